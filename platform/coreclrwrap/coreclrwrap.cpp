@@ -1,0 +1,146 @@
+// The runtime-wrapper library: five C entry points over CoreCLR's native hosting API.
+//
+// One copy of this library serves every extension module of a process (the hosts find it again
+// with RTLD_NOLOAD under the same path), so the runtime's host handle and domain id live here.
+// When the caller's trusted-platform list is empty, the list is built from the assemblies that
+// lie beside the runtime library; everything else is probed through APP_PATHS.
+#include <dirent.h>
+#include <dlfcn.h>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#define ZK_WRAP_API extern "C" __attribute__((visibility("default")))
+
+namespace {
+
+using coreclr_initialize_fn = int (*)(const char* exe_path, const char* domain_name, int property_count,
+                                      const char** keys, const char** values, void** host_handle,
+                                      unsigned int* domain_id);
+using coreclr_create_delegate_fn = int (*)(void* host_handle, unsigned int domain_id, const char* assembly,
+                                           const char* type, const char* method, void** delegate);
+using coreclr_shutdown_fn = int (*)(void* host_handle, unsigned int domain_id);
+
+// HRESULTs this library reports for its own refusals.
+constexpr int kNotLoaded = static_cast<int>(0x80004005u);        // E_FAIL
+constexpr int kNotInitialized = static_cast<int>(0x8000FFFFu);   // E_UNEXPECTED
+constexpr int kBadArgument = static_cast<int>(0x80070057u);      // E_INVALIDARG
+
+struct Runtime {
+    void* library = nullptr;
+    std::string folder;
+    coreclr_initialize_fn initialize = nullptr;
+    coreclr_create_delegate_fn create_delegate = nullptr;
+    coreclr_shutdown_fn shutdown = nullptr;
+    void* host_handle = nullptr;
+    unsigned int domain_id = 0;
+    bool domain_ready = false;
+};
+
+Runtime& runtime() {
+    static Runtime instance;
+    return instance;
+}
+
+bool ends_with(const char* text, const char* suffix) {
+    size_t n = std::strlen(text), m = std::strlen(suffix);
+    return n >= m && std::strcmp(text + n - m, suffix) == 0;
+}
+
+// Every managed assembly of the runtime folder, joined with ':'.
+std::string framework_assemblies(const std::string& folder) {
+    std::string list;
+    DIR* dir = opendir(folder.c_str());
+    if (!dir) return list;
+    while (dirent* entry = readdir(dir)) {
+        if (!ends_with(entry->d_name, ".dll")) continue;
+        if (!list.empty()) list += ':';
+        list += folder;
+        list += '/';
+        list += entry->d_name;
+    }
+    closedir(dir);
+    return list;
+}
+
+}  // namespace
+
+ZK_WRAP_API int coreclr_wrap_load(const char* runtime_library_path) {
+    Runtime& rt = runtime();
+    if (rt.library) return 1;
+    if (!runtime_library_path) return 0;
+    void* library = dlopen(runtime_library_path, RTLD_NOW | RTLD_LOCAL);
+    if (!library) return 0;
+    auto initialize = reinterpret_cast<coreclr_initialize_fn>(dlsym(library, "coreclr_initialize"));
+    auto create = reinterpret_cast<coreclr_create_delegate_fn>(dlsym(library, "coreclr_create_delegate"));
+    auto shutdown = reinterpret_cast<coreclr_shutdown_fn>(dlsym(library, "coreclr_shutdown"));
+    if (!initialize || !create || !shutdown) {
+        dlclose(library);
+        return 0;
+    }
+    std::string path(runtime_library_path);
+    size_t slash = path.rfind('/');
+    rt.folder = slash == std::string::npos ? std::string(".") : path.substr(0, slash);
+    rt.library = library;
+    rt.initialize = initialize;
+    rt.create_delegate = create;
+    rt.shutdown = shutdown;
+    return 1;
+}
+
+ZK_WRAP_API int coreclr_wrap_initialize(const char* exe_path, const char* domain_name, int property_count,
+                                        const char** keys, const char** values) {
+    Runtime& rt = runtime();
+    if (!rt.library) return kNotLoaded;
+    if (rt.domain_ready) return 0;
+    if (property_count < 0 || (property_count > 0 && (!keys || !values))) return kBadArgument;
+
+    std::vector<const char*> k(keys, keys + property_count);
+    std::vector<const char*> v(values, values + property_count);
+    std::string tpa;
+    bool has_tpa = false;
+    for (int i = 0; i < property_count; ++i) {
+        if (!k[i] || !v[i]) return kBadArgument;
+        if (std::strcmp(k[i], "TRUSTED_PLATFORM_ASSEMBLIES") == 0) {
+            has_tpa = true;
+            if (*v[i] == '\0') {
+                tpa = framework_assemblies(rt.folder);
+                v[i] = tpa.c_str();
+            }
+        }
+    }
+    if (!has_tpa) {
+        tpa = framework_assemblies(rt.folder);
+        k.push_back("TRUSTED_PLATFORM_ASSEMBLIES");
+        v.push_back(tpa.c_str());
+    }
+    int status = rt.initialize(exe_path ? exe_path : "", domain_name ? domain_name : "", static_cast<int>(k.size()),
+                               k.data(), v.data(), &rt.host_handle, &rt.domain_id);
+    if (status >= 0) {
+        rt.domain_ready = true;
+        return 0;
+    }
+    return status;
+}
+
+ZK_WRAP_API int coreclr_wrap_create_delegate(const char* assembly, const char* type, const char* method,
+                                             void** delegate) {
+    Runtime& rt = runtime();
+    if (!delegate || !assembly || !type || !method) return kBadArgument;
+    *delegate = nullptr;
+    if (!rt.domain_ready) return kNotInitialized;
+    int status = rt.create_delegate(rt.host_handle, rt.domain_id, assembly, type, method, delegate);
+    return status >= 0 ? 0 : status;
+}
+
+ZK_WRAP_API int coreclr_wrap_is_domain_initialized() {
+    return runtime().domain_ready ? 1 : 0;
+}
+
+ZK_WRAP_API int coreclr_wrap_shutdown() {
+    Runtime& rt = runtime();
+    if (!rt.domain_ready) return kNotInitialized;
+    rt.domain_ready = false;
+    return rt.shutdown(rt.host_handle, rt.domain_id);
+}

@@ -1,0 +1,169 @@
+using System;
+using System.Runtime.InteropServices;
+using Zelkor.WrpGen.Testing;
+
+namespace Zelkor.WrpGen.Interop
+{
+    /// <summary>
+    /// Start-up and handle services bound by the native module through coreclr_create_delegate.
+    /// Entries are plain static methods with blittable signatures; none may let an exception out.
+    /// </summary>
+    public static unsafe class ExchangeHost
+    {
+#if !ZK_OMIT_ExchangeHost_GetTypeName
+        /// <summary>The target's type name as a native UTF-16 buffer (owned by the caller), or 0.</summary>
+        public static IntPtr GetTypeName(IntPtr handle)
+        {
+            try
+            {
+                Type type = Handles.Target(handle).GetType();
+                return Callbacks.NewU16(type.FullName ?? type.Name);
+            }
+            catch (Exception e)
+            {
+                Failure.Report(e);
+                return IntPtr.Zero;
+            }
+        }
+#endif
+
+        public static void SetExceptionCallback(IntPtr fn)
+        {
+            try
+            {
+                Callbacks.RaiseError = (delegate* unmanaged<IntPtr, IntPtr, void>)fn;
+                CallRecord.Add(nameof(SetExceptionCallback));
+            }
+            catch (Exception e) { Failure.Report(e); }
+        }
+
+        public static void SetCatchAndClearErrorCallback(IntPtr fn)
+        {
+            try
+            {
+                Callbacks.CatchAndClear = (delegate* unmanaged<IntPtr*, PyStringArg*, int>)fn;
+                CallRecord.Add(nameof(SetCatchAndClearErrorCallback));
+            }
+            catch (Exception e) { Failure.Report(e); }
+        }
+
+        public static void SetU16StrBuilderCallback(IntPtr fn)
+        {
+            try
+            {
+                Callbacks.U16Builder = (delegate* unmanaged<char*, int, IntPtr>)fn;
+                CallRecord.Add(nameof(SetU16StrBuilderCallback));
+            }
+            catch (Exception e) { Failure.Report(e); }
+        }
+
+#if !ZK_OMIT_ExchangeHost_SetPyStrBuilderCallback
+        public static void SetPyStrBuilderCallback(IntPtr fn)
+        {
+            try
+            {
+                Callbacks.StrBuilder = (delegate* unmanaged<char*, int, IntPtr>)fn;
+                CallRecord.Add(nameof(SetPyStrBuilderCallback));
+            }
+            catch (Exception e) { Failure.Report(e); }
+        }
+#endif
+
+#if !ZK_OMIT_ExchangeHost_SetPyUnraisableStrBuilderCallback
+        public static void SetPyUnraisableStrBuilderCallback(IntPtr fn)
+        {
+            try
+            {
+                Callbacks.UnraisableStrBuilder = (delegate* unmanaged<char*, int, IntPtr>)fn;
+                CallRecord.Add(nameof(SetPyUnraisableStrBuilderCallback));
+            }
+            catch (Exception e) { Failure.Report(e); }
+        }
+#endif
+
+        public static void SetPyBytesBuilderCallback(IntPtr fn)
+        {
+            try
+            {
+                Callbacks.BytesBuilder = (delegate* unmanaged<byte*, int, IntPtr>)fn;
+                CallRecord.Add(nameof(SetPyBytesBuilderCallback));
+            }
+            catch (Exception e) { Failure.Report(e); }
+        }
+
+        public static void SetPyObjApiCallbacks(IntPtr table)
+        {
+            try
+            {
+                Callbacks.SetObjectApi(table);
+                CallRecord.Add(nameof(SetPyObjApiCallbacks));
+            }
+            catch (Exception e) { Failure.Report(e); }
+        }
+
+        public static void SetPyStaticCallbacks(IntPtr tables)
+        {
+            try
+            {
+                Callbacks.StaticTables = tables;
+                CallRecord.Add(nameof(SetPyStaticCallbacks));
+            }
+            catch (Exception e) { Failure.Report(e); }
+        }
+
+        public static void SetPyGenericCallbacks(IntPtr tables)
+        {
+            try
+            {
+                Callbacks.GenericTables = tables;
+                CallRecord.Add(nameof(SetPyGenericCallbacks));
+            }
+            catch (Exception e) { Failure.Report(e); }
+        }
+
+        /// <summary>Releases what marshalled arguments kept alive; none of the current kinds keeps anything.</summary>
+        public static void FreePendingArgs(VariantArg* args, int count)
+        {
+            try
+            {
+                CallRecord.Add(nameof(FreePendingArgs));
+            }
+            catch (Exception e) { Failure.Report(e); }
+        }
+
+        /// <summary>Frees a handle given to native code (class or struct); 0 is ignored.</summary>
+        public static void FreeInstance(IntPtr handle)
+        {
+            try
+            {
+                if (handle != IntPtr.Zero) GCHandle.FromIntPtr(handle).Free();
+            }
+            catch (Exception e) { Failure.Report(e); }
+        }
+
+#if !ZK_OMIT_ExchangeHost_InitServices
+        public static void InitServices()
+        {
+            try
+            {
+                CallRecord.Add(nameof(InitServices));
+            }
+            catch (Exception e) { Failure.Report(e); }
+        }
+#endif
+
+        /// <summary>A second handle to the object a struct handle holds, or 0.</summary>
+        public static IntPtr BoxStcTarget(IntPtr handle)
+        {
+            try
+            {
+                return Handles.New(Handles.Target(handle));
+            }
+            catch (Exception e)
+            {
+                Failure.Report(e);
+                return IntPtr.Zero;
+            }
+        }
+    }
+}

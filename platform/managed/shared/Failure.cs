@@ -1,0 +1,78 @@
+using System;
+using System.Runtime.InteropServices;
+
+namespace Zelkor.WrpGen.Interop
+{
+    /// <summary>
+    /// Turns a managed exception into a Python error. Every entry called from native code catches
+    /// everything (an exception escaping into native code ends the process) and hands it here.
+    /// </summary>
+    internal static class Failure
+    {
+        /// <summary>Raises (type's FullName, Message) through the exception callback; returns 0 for the caller to pass on.</summary>
+        internal static int Report(Exception error)
+        {
+            try
+            {
+                Raise(error.GetType().FullName, error.Message);
+            }
+            catch
+            {
+                // Nothing may escape from here either.
+            }
+            return 0;
+        }
+
+        /// <summary>Raises a Python error with the two texts; swallowed while no callback is registered.</summary>
+        internal static unsafe void Raise(string first, string second)
+        {
+            var raise = Callbacks.RaiseError;
+            if (raise == null) return;
+            IntPtr firstText = Callbacks.TryNewErrorText(first);
+            IntPtr secondText = Callbacks.TryNewErrorText(second);
+            raise(firstText, secondText);
+        }
+    }
+
+    /// <summary>GC handles exchanged with native code, and checks of the pointers it passes.</summary>
+    internal static unsafe class Handles
+    {
+        internal static IntPtr New(object target) => GCHandle.ToIntPtr(GCHandle.Alloc(target));
+
+        /// <summary>The object a handle holds; a null handle is an error.</summary>
+        internal static object Target(IntPtr handle, string name = "handle")
+        {
+            if (handle == IntPtr.Zero) throw new ArgumentNullException(name, "The object handle is null.");
+            object target = GCHandle.FromIntPtr(handle).Target;
+            if (target == null) throw new ArgumentNullException(name, "The object handle holds no object.");
+            return target;
+        }
+
+        /// <summary>The object an argument refers to, or null for a null handle.</summary>
+        internal static object Target(VariantArg* arg, string name = "arg")
+        {
+            if (arg == null) throw new ArgumentNullException(name, "The argument is missing.");
+            switch (arg->Kind)
+            {
+                case VariantArg.ClassHandle:
+                case VariantArg.StructHandle:
+                    return arg->Value == 0 ? null : GCHandle.FromIntPtr((IntPtr)arg->Value).Target;
+                default:
+                    throw new NotSupportedException($"Argument kind {arg->Kind} is not supported.");
+            }
+        }
+
+        /// <summary>Checks an out-pointer and clears what it points to.</summary>
+        internal static void Clear(IntPtr* slot, string name)
+        {
+            if (slot == null) throw new ArgumentNullException(name);
+            *slot = IntPtr.Zero;
+        }
+
+        internal static void Clear(int* slot, string name)
+        {
+            if (slot == null) throw new ArgumentNullException(name);
+            *slot = 0;
+        }
+    }
+}

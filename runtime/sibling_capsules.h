@@ -1,0 +1,42 @@
+// Converters taken from the sibling modules' capsules at start-up, and helpers to take them.
+#pragma once
+
+#include <Python.h>
+
+using ConvPyToClr = int (*)(PyObject* obj, void* out);
+using ConvClrToPy = PyObject* (*)(const void* value);
+using TranPyToClr = int (*)(PyObject* obj, void** handle);
+using CastOpResultNew = PyObject* (*)(int status, PyObject* obj);
+
+extern CastOpResultNew PyShCastOpResult_New;
+extern ConvPyToClr wrpPyl_convcaps_py_to_clr_C08ECFAB_Type;
+extern ConvClrToPy wrpPyl_convcaps_clr_to_py_C08ECFAB_Type;
+extern TranPyToClr wrpPyl_trancaps_py_to_clr_C08ECFAB_Type;
+extern ConvClrToPy wrpPyl_convcaps_clr_to_py_359C4ED8_Object;
+extern TranPyToClr wrpPyl_trancaps_py_to_clr_359C4ED8_Object;
+extern ConvClrToPy wrpPyl_convcaps_clr_to_py_738AFABA_Enum;
+
+namespace zk {
+
+// One capsule and the slots to copy out of it; a null destination skips the slot.
+struct CapsuleSlots {
+    const char* name;
+    void** slot0;
+    void** slot1;
+    void** slot2;
+};
+
+// Imports the sibling with the version test and copies the slots of each capsule in order.
+// Returns 0, or -1 with the error set; slots copied before a failure keep their values.
+int import_capsules(const char* importer, const char* sibling, const int32_t referenced[4],
+                    const CapsuleSlots* capsules, size_t count);
+
+// Takes slot 0 of "zelkor.heapward._C_APIF" into PyShCastOpResult_New. Returns 0 or -1.
+int import_heapward(const char* importer, const int32_t referenced[4]);
+
+template <typename F>
+void** slot(F& pointer) {
+    return reinterpret_cast<void**>(&pointer);
+}
+
+}  // namespace zk

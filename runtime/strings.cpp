@@ -1,0 +1,120 @@
+#include "strings.h"
+
+#include <new>
+
+#include "interned.h"
+
+int fn_conv_py_string_to_clr_string_value(PyObject* str, PyStringArg* out) {
+    if (PyUnicode_READY(str) < 0) {
+        PyErr_SetString(PyExc_TypeError, "unicode object is not ready");
+        return 0;
+    }
+    const int kind = PyUnicode_KIND(str);
+    if (kind != PyUnicode_1BYTE_KIND && kind != PyUnicode_2BYTE_KIND && kind != PyUnicode_4BYTE_KIND) {
+        PyErr_Format(PyExc_TypeError, "unknown unicode encoding '%i'", kind);
+        return 0;
+    }
+    const Py_ssize_t length = PyUnicode_GET_LENGTH(str);
+    if (length > INT32_MAX) {
+        PyErr_SetString(PyExc_OverflowError, "string is too long to pass to .Net");
+        return 0;
+    }
+    out->length = static_cast<int32_t>(length);
+    out->width = static_cast<uint32_t>(kind);
+    out->data = PyUnicode_DATA(str);
+    return 1;
+}
+
+int fn_conv_py_string_to_clr_string(PyObject* obj, PyStringArg* out) {
+    if (obj == Py_None) {
+        out->length = -1;
+        return 1;
+    }
+    if (!PyUnicode_Check(obj)) {
+        PyErr_Format(PyExc_TypeError, "can't build String from '%s'", Py_TYPE(obj)->tp_name);
+        return 0;
+    }
+    return fn_conv_py_string_to_clr_string_value(obj, out);
+}
+
+int fn_read_py_string(PyObject* str, PyStringArg* out) { return fn_conv_py_string_to_clr_string_value(str, out); }
+
+int fn_conv_py_strorpath_to_clr_string(PyObject* obj, PyEphStrArg* out) {
+    out->temporary = nullptr;
+    if (obj == Py_None) {
+        out->str.length = -1;
+        return 1;
+    }
+    if (PyUnicode_Check(obj)) return fn_conv_py_string_to_clr_string_value(obj, &out->str);
+    PyObject* decoded = nullptr;
+    if (!PyUnicode_FSDecoder(obj, &decoded)) return 0;
+    if (!fn_conv_py_string_to_clr_string_value(decoded, &out->str)) {
+        Py_DECREF(decoded);
+        return 0;
+    }
+    out->temporary = decoded;
+    return 1;
+}
+
+int fn_conv_py_string_to_clr_char(PyObject* obj, uint16_t* out) {
+    if (!PyUnicode_Check(obj)) {
+        PyErr_Format(PyExc_TypeError, "can't build Char from '%s'", Py_TYPE(obj)->tp_name);
+        return 0;
+    }
+    if (PyUnicode_READY(obj) < 0) {
+        PyErr_SetString(PyExc_TypeError, "unicode object is not ready");
+        return 0;
+    }
+    PyObject* encoded = PyUnicode_AsUTF16String(obj);
+    if (!encoded) {
+        if (!PyErr_Occurred()) PyErr_SetString(PyExc_TypeError, "cannot convert unicode object to byte string");
+        return 0;
+    }
+    if (PyBytes_GET_SIZE(encoded) != 4) {
+        Py_DECREF(encoded);
+        PyErr_SetString(PyExc_TypeError, "string must contain one UTF-16 code unit");
+        return 0;
+    }
+    const unsigned char* bytes = reinterpret_cast<const unsigned char*>(PyBytes_AS_STRING(encoded));
+    *out = static_cast<uint16_t>(bytes[2] | (bytes[3] << 8));
+    Py_DECREF(encoded);
+    return 1;
+}
+
+PyObject* fn_conv_clr_string_to_py_string_value(const char16_t* data, int64_t count) {
+    if (count < 0 || count > PY_SSIZE_T_MAX / 2) {
+        PyErr_SetString(PyExc_ValueError, "invalid UTF-16 length");
+        return nullptr;
+    }
+    // Little-endian, a leading U+FEFF kept as a character; the empty handler name makes a lone
+    // surrogate fail with the interpreter's LookupError.
+    int byteorder = -1;
+    return PyUnicode_DecodeUTF16(reinterpret_cast<const char*>(data), static_cast<Py_ssize_t>(count) * 2, "",
+                                 &byteorder);
+}
+
+PyObject* fn_conv_clr_string_to_py_string(const char16_t* data, int32_t count) {
+    return fn_conv_clr_string_to_py_string_value(data, count);
+}
+
+PyObject* fn_conv_clr_string_to_py_unraisable(const char16_t* data, int32_t count) {
+    PyObject* text = fn_conv_clr_string_to_py_string_value(data, count);
+    if (!text) PyErr_WriteUnraisable(PyWrpIdTraceBack_FormatExceptionWarning);
+    return text;
+}
+
+PyObject* fn_conv_clr_char_to_py_string(uint16_t unit) {
+    const char16_t data = static_cast<char16_t>(unit);
+    return fn_conv_clr_string_to_py_string_value(&data, 1);
+}
+
+PyObject* fn_write_py_char(uint16_t unit) { return fn_conv_clr_char_to_py_string(unit); }
+
+std::u16string* fn_create_u16_buffer(const char16_t* src, int32_t count) {
+    if (count < 0 || (!src && count > 0)) return nullptr;
+    try {
+        return count == 0 ? new std::u16string() : new std::u16string(src, static_cast<size_t>(count));
+    } catch (...) {
+        return nullptr;
+    }
+}

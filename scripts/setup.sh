@@ -1,0 +1,35 @@
+# Shared by scripts/demo and scripts/test: installs what is missing and builds into build/.
+# Sourced, not run.
+set -euo pipefail
+
+ZK_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+ZK_BUILD="${ZK_BUILD:-$ZK_ROOT/build}"
+ZK_PYTHON="${ZK_PYTHON:-/usr/bin/python3}"
+
+zk_install_packages() {
+    local wanted=(cmake ninja-build ccache g++ python3-dev python3-pytest googletest libgtest-dev)
+    local missing=()
+    for pkg in "${wanted[@]}"; do
+        dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
+    done
+    if ((${#missing[@]})); then
+        echo "installing: ${missing[*]}"
+        local sudo=""
+        [ "$(id -u)" -eq 0 ] || sudo="sudo"
+        $sudo apt-get update -q
+        DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q "${missing[@]}"
+    fi
+    if ! command -v dotnet >/dev/null 2>&1; then
+        echo "the .NET SDK (dotnet) must be on PATH" >&2
+        exit 1
+    fi
+}
+
+zk_build() {
+    if [ ! -f "$ZK_BUILD/build.ninja" ]; then
+        cmake -S "$ZK_ROOT" -B "$ZK_BUILD" -G Ninja -DZELKOR_PYTHON="$ZK_PYTHON"
+    fi
+    cmake --build "$ZK_BUILD" -j "${ZK_JOBS:-2}"
+}
+
+export DOTNET_CLI_TELEMETRY_OPTOUT=1 DOTNET_NOLOGO=1 DOTNET_SKIP_FIRST_TIME_EXPERIENCE=1

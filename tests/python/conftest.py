@@ -1,0 +1,79 @@
+"""Every test runs its code in a fresh interpreter: importing the modules starts the runtime,
+which happens once per process."""
+import os
+import pathlib
+import subprocess
+import sys
+import textwrap
+
+import pytest
+
+HERE = pathlib.Path(__file__).resolve().parent
+
+
+def pytest_addoption(parser):
+    parser.addoption("--build-dir", default=str(HERE.parents[1] / "build"), help="the CMake build folder")
+
+
+class Build:
+    def __init__(self, root):
+        self.root = pathlib.Path(root).resolve()
+        self.python = self.root / "python"
+        self.package = self.python / "zelkor"
+        self.netcore = self.root / "netcore"
+        self.assemblies = self.root / "assemblies"
+        self.test_assemblies = self.root / "test-assemblies"
+        (self.runtime_folder,) = self.netcore.glob("netcore*.*")
+
+    def module_file(self, leaf):
+        (path,) = self.package.glob(leaf + ".*.so")
+        return path
+
+    def env(self, **overrides):
+        """The environment of a test interpreter: the build tree, tracing off, no stand-in hooks."""
+        env = {k: v for k, v in os.environ.items() if not k.startswith(("ZELKOR_STANDIN_", "COREHOST_TRACE"))}
+        env.update(
+            PYTHONPATH=os.pathsep.join([str(self.python), str(HERE)]),
+            NETCORE_WRAPPER_NETCORE_DIR_zelkor=str(self.netcore),
+            NETCORE_WRAPPER_ASSEMBLY_DIR_zelkor=str(self.assemblies),
+            PYTHONDONTWRITEBYTECODE="1",
+        )
+        for key, value in overrides.items():
+            if value is None:
+                env.pop(key, None)
+            else:
+                env[key] = str(value)
+        return env
+
+    def package_without(self, tmp_path, *leaves):
+        """A copy of the package (by links) that lacks the given modules; returns its python folder."""
+        root = tmp_path / "python"
+        package = root / "zelkor"
+        package.mkdir(parents=True)
+        for item in self.package.iterdir():
+            if item.name.split(".")[0] not in leaves:
+                (package / item.name).symlink_to(item)
+        return root
+
+    def run(self, code, env=None, pythonpath=None, check=True, timeout=120, prelude=""):
+        """Runs prelude and code in a fresh interpreter; returns the completed process."""
+        env = env or self.env()
+        if pythonpath is not None:
+            env = dict(env, PYTHONPATH=os.pathsep.join([str(pythonpath), str(HERE)]))
+        result = subprocess.run(
+            [sys.executable, "-c", textwrap.dedent(prelude) + textwrap.dedent(code)],
+            env=env,
+            capture_output=True,
+            timeout=timeout,
+        )
+        # Decoded by hand: the host's lines end in "\r\n", which text mode would fold.
+        result.stdout = result.stdout.decode("utf-8", "replace")
+        result.stderr = result.stderr.decode("utf-8", "replace")
+        if check and result.returncode != 0:
+            pytest.fail(f"interpreter failed ({result.returncode}):\n{result.stdout}\n{result.stderr}")
+        return result
+
+
+@pytest.fixture(scope="session")
+def build(request):
+    return Build(request.config.getoption("--build-dir"))

@@ -1,0 +1,55 @@
+"""Helpers imported by the code that the tests run in a fresh interpreter.
+
+`managed` binds a static method of an interop assembly through the runtime-wrapper library, the
+way the modules themselves bind, so that a test can read what crossed the boundary."""
+import ctypes
+import glob
+import os
+import traceback
+
+
+def wrapper_library():
+    (folder,) = glob.glob(os.path.join(os.environ["NETCORE_WRAPPER_NETCORE_DIR_zelkor"], "netcore*.*"))
+    path = os.path.join(folder, "libzelkor.embed.coreclrwrap.so")
+    return ctypes.CDLL(path, mode=os.RTLD_NOLOAD | ctypes.RTLD_GLOBAL)
+
+
+def managed(method, restype, *argtypes, cls="Zelkor.WrpGen.Testing.CallRecord",
+            assembly="WrpInterop.Zelkor.Zeduva"):
+    """A callable for a managed static method; it keeps the interpreter lock and raises a Python
+    error that the call left pending."""
+    library = wrapper_library()
+    out = ctypes.c_void_p()
+    status = library.coreclr_wrap_create_delegate(assembly.encode(), cls.encode(), method.encode(), ctypes.byref(out))
+    if status != 0:
+        raise LookupError(f"{cls}.{method}: error {status}")
+    return ctypes.PYFUNCTYPE(restype, *argtypes)(out.value)
+
+
+def call_record(assembly="WrpInterop.Zelkor.Zeduva"):
+    """The entries that the managed side recorded, in order."""
+    dump = managed("Dump", ctypes.c_int, ctypes.c_char_p, ctypes.c_int, assembly=assembly)
+    size = dump(None, 0)
+    buffer = ctypes.create_string_buffer(size + 1)
+    dump(buffer, size + 1)
+    return buffer.value.decode().split("\n") if size else []
+
+
+def utf16(text):
+    """A ctypes buffer of UTF-16 code units and their count; `text` may hold lone surrogates."""
+    data = text.encode("utf-16-le", "surrogatepass")
+    return ctypes.create_string_buffer(data, len(data)), len(data) // 2
+
+
+def chain(error):
+    """The exception and its causes, outermost first, as (type name, message) pairs."""
+    items = []
+    while error is not None:
+        items.append((type(error).__name__, str(error)))
+        error = error.__cause__
+    return items
+
+
+def print_chain(error):
+    for name, message in chain(error):
+        print(f"{name}: {message}")

@@ -1,0 +1,128 @@
+"""What crosses the boundary during a managed call: strings built from UTF-16, errors handed to
+the managed side as text, bytes copied out, and managed memory lent to Python."""
+import textwrap
+
+import pytest
+
+PRELUDE = """
+import ctypes, probe, sys
+import zelkor.zeduva
+"""
+
+
+def test_str_builders(build):
+    out = build.run(prelude=PRELUDE, code="""
+        probe_str = probe.managed("ProbeStrBuilder", ctypes.c_int, ctypes.c_char_p, ctypes.c_int, ctypes.c_int)
+        seen = []
+        sys.unraisablehook = lambda u: seen.append((type(u.exc_value).__name__, u.object))
+        for text in ("", "A\\u00e9", "\\u20ac", "\\U0001F600", "\\ufeffbom"):
+            print(probe_str(*probe.utf16(text), 0), probe_str(*probe.utf16(text), 1))
+        try:
+            probe_str(*probe.utf16("a\\ud800"), 0)
+        except LookupError as e:
+            print("LookupError")
+        print(probe_str(*probe.utf16("a\\ud800"), 1), seen)
+    """).stdout.splitlines()
+    assert out[:5] == ["1 1"] * 5
+    assert out[5] == "LookupError"
+    # The unraisable builder reports its failure itself and leaves nothing pending.
+    assert out[6] == "0 [('LookupError', 'FormatCallbackException')]"
+
+
+def test_object_service_string_form_goes_through_the_str_builder(build):
+    out = build.run(prelude=PRELUDE, code="""
+        new = probe.managed("NewTestObject", ctypes.c_void_p, ctypes.c_int)
+        to_string = probe.managed("ToStringOfObj", ctypes.c_int, ctypes.c_void_p, ctypes.POINTER(ctypes.py_object),
+                                  cls="Zelkor.WrpGen.Interop.ObjectHost")
+        free = probe.managed("FreeInstance", None, ctypes.c_void_p, cls="Zelkor.WrpGen.Interop.ExchangeHost")
+        handle = new(1)
+        text = ctypes.py_object()
+        print(to_string(handle, ctypes.byref(text)), text.value)
+        free(handle)
+    """).stdout.splitlines()
+    assert out == ["1 text"]
+
+
+@pytest.mark.parametrize("setup, expected", [
+    ("", "LookupError: unknown error handler name ''\n"),
+    # Without the traceback module the text falls back to the type's qualified name.
+    ("sys.modules['traceback'] = None", "LookupError: unknown error handler name ''"),
+])
+def test_catch_and_clear_hands_the_error_to_the_managed_side_as_text(build, setup, expected):
+    out = build.run(prelude=PRELUDE, code=f"""
+        catch = probe.managed("ProbeCatchAndClear", ctypes.c_int, ctypes.c_char_p, ctypes.c_int,
+                              ctypes.c_char_p, ctypes.c_int)
+        seen = []
+        sys.unraisablehook = lambda u: seen.append(type(u.exc_value).__name__)
+        {setup}
+        out = ctypes.create_string_buffer(4096)
+        n = catch(*probe.utf16("\\udc00"), out, 4096)
+        print(repr(out.raw[:n].decode()), sys.exc_info()[0], seen)
+    """).stdout.splitlines()
+    unraisable = "['ModuleNotFoundError']" if setup else "[]"
+    assert out == [f"{expected!r} None {unraisable}"]
+
+
+def test_bytes_builder_copies_into_a_bytearray(build):
+    out = build.run(prelude=PRELUDE, code="""
+        make = probe.managed("ProbeBytesBuilder", ctypes.py_object, ctypes.c_char_p, ctypes.c_int)
+        source = ctypes.create_string_buffer(b"\\x00abc", 4)
+        made = make(source, 4)
+        source[1] = b"z"
+        print(type(made).__name__, bytes(made), make(None, 0))
+    """).stdout.splitlines()
+    assert out == ["bytearray b'\\x00abc' bytearray(b'')"]
+
+
+BUFFER_VIEW = PRELUDE + textwrap.dedent("""
+    lib = ctypes.PyDLL(zelkor.zeduva.__file__)
+    lib.fn_create_shlbuffer_view.restype = ctypes.py_object
+    lib.fn_create_shlbuffer_view.argtypes = [ctypes.c_void_p, ctypes.c_ssize_t, ctypes.c_int]
+    lib.fn_release_shlbuffer_view.restype = ctypes.c_int
+    lib.fn_release_shlbuffer_view.argtypes = [ctypes.py_object]
+    memory = ctypes.create_string_buffer(b"abcdef", 6)
+    def attempt(f):
+        try:
+            return f()
+        except Exception as e:
+            return f"{type(e).__name__}: {e}"
+""")
+
+
+def test_buffer_view_lends_memory_read_only_or_writable(build):
+    out = build.run(prelude=BUFFER_VIEW, code="""
+        ro = lib.fn_create_shlbuffer_view(ctypes.addressof(memory), 6, 1)
+        rw = lib.fn_create_shlbuffer_view(ctypes.addressof(memory), 6, 0)
+        print(bytes(memoryview(ro)), memoryview(ro).readonly, type(ro).__name__, type(ro).__module__)
+        print(attempt(lambda: memoryview(ro).__setitem__(0, 65)))
+        memoryview(rw)[0] = ord("A")
+        print(memory.raw)
+        print(attempt(lambda: type(ro)()), attempt(lambda: type("S", (type(ro),), {})))
+        print(hasattr(type(ro), "_zelkor_clr_host"))
+    """).stdout.splitlines()
+    assert out[0] == "b'abcdef' True _ShlBufferView zelkor.zeduva._wrpgen._interop"
+    assert out[1] == "TypeError: cannot modify read-only memory"
+    assert out[2] == "b'Abcdef'"
+    assert out[3].startswith("TypeError: cannot create") and "TypeError" in out[3].split(" ", 3)[3]
+    assert out[4] == "False"
+
+
+def test_a_buffer_view_kept_after_its_callback_no_longer_reaches_the_memory(build):
+    out = build.run(prelude=BUFFER_VIEW, code="""
+        view = lib.fn_create_shlbuffer_view(ctypes.addressof(memory), 6, 0)
+        kept = memoryview(view)
+        kept_slice = kept[2:]
+        second = memoryview(kept)
+        print(lib.fn_release_shlbuffer_view(view))
+        del memory
+        for use in (lambda: kept[0], lambda: bytes(kept_slice), lambda: second.tobytes(),
+                    lambda: kept_slice.__setitem__(0, 1), lambda: memoryview(view), lambda: bytes(view)):
+            print(attempt(use))
+        kept.release()
+        del kept, kept_slice, second
+        import gc; gc.collect()
+        print(sys.getrefcount(view))
+    """).stdout.splitlines()
+    assert out[0] == "0"
+    assert out[1:7] == ["ValueError: operation forbidden on released memoryview object"] * 6
+    assert out[7] == "2"  # nothing holds the view any more

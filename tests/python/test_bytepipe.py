@@ -71,3 +71,85 @@ def test_converters_outlive_the_module_attribute(build):
         print(repr(to_py(2)))
     """).stdout.splitlines()
     assert out == ["<SeekOrigin.END: 2>"]
+
+
+BUILTINS = """
+import zelkor.bytepipe as bp
+def attempt(f):
+    try:
+        return repr(f())
+    except Exception as e:
+        return f"{type(e).__name__}: {e}"
+"""
+
+
+def test_builtins_reach_the_managed_enumeration(build):
+    out = build.run(prelude=BUILTINS, code="""
+        F = bp.FileMode
+        t = F._type_of()
+        print(type(t).__name__, type(F.OPEN.get_type()).__name__, type(F.OPEN._as_uni_enum()).__name__)
+        # A Type is a managed object but no enumeration value: the managed side refuses it.
+        print(attempt(lambda: F._reinterpret_obj(t)))
+        print(attempt(lambda: F._reinterpret_obj(3)))
+        print(attempt(lambda: F._cast_to(None)), attempt(lambda: F._cast_as(5)), attempt(lambda: F._is_assignable(5)))
+        print(attempt(lambda: F.OPEN._cast_from(object())), attempt(lambda: F._cast_from(F.OPEN, 1)))
+        print(attempt(lambda: F._cast_from()), attempt(lambda: F._cast_from(1, 2)))
+        print(attempt(lambda: F._type_of(1)), attempt(lambda: F._cast_to()))
+    """).stdout.splitlines()
+    assert out[0] == "Type Type Enum"
+    assert out[1].startswith("RuntimeError: Proxy error(System.InvalidCastException): ")
+    assert out[2] == "TypeError: _reinterpret_obj() expects a .Net Object argument, got a int object"
+    assert out[3] == ("<CastResult status=0 value=None> <CastResult status=0 value=None> False")
+    assert out[4] == "<CastResult status=0 value=None> <CastResult status=0 value=None>"
+    assert out[5] == ("TypeError: unbound method _cast_from() needs a 'self' argument "
+                      "TypeError: descriptor '_cast_from' for 'FileMode' objects doesn't apply to a 'int' object")
+    assert out[6] == ("TypeError: _type_of() takes no arguments (1 given) "
+                      "TypeError: _cast_to() takes exactly one argument (0 given)")
+
+
+def test_a_class_that_only_names_the_wrapper_marker_is_no_wrapper(build):
+    out = build.run(prelude=BUILTINS, code="""
+        class Fake:
+            _zelkor_clr_host = None
+            _zelkor_clr_castable_obj = None
+        for name in ("_cast_to", "_cast_as", "_is_assignable"):
+            print(attempt(lambda: getattr(bp.SeekOrigin, name)(Fake())))
+    """).stdout.splitlines()
+    assert out == ["<CastResult status=0 value=None>", "<CastResult status=0 value=None>", "False"]
+
+
+def test_builtin_descriptors(build):
+    out = build.run(prelude=BUILTINS, code="""
+        F, M = bp.FileMode, bp.FileMode.OPEN
+        print(repr(F.__dict__["_type_of"]), repr(F.__dict__["get_type"]))
+        print(repr(F._type_of), repr(F._cast_from))
+        print(repr(M.get_type).startswith("<extension method get_type of FileMode object at 0x"))
+        print(M.get_type == M.get_type, hash(M.get_type) == hash(M.get_type), M.get_type is M.get_type)
+        print(M.get_type == bp.FileMode.CREATE.get_type, F._type_of.__doc__, F.__dict__["_cast_to"].__doc__)
+        print(type(F.__dict__["_type_of"]).__name__, type(F.__dict__["get_type"]).__name__, type(F._type_of).__name__)
+    """).stdout.splitlines()
+    assert out[0] == "<method '_type_of' of 'FileMode' objects> <method 'get_type' of 'FileMode' objects>"
+    assert out[1] == "<extension method _type_of of FileMode objects> <extension method _cast_from of FileMode objects>"
+    assert out[2] == "True"
+    assert out[3] == "True True False"
+    assert out[4] == "False None None"
+    assert out[5] == "_StaticMethodDescrType _InstanceMethodDescrType _MethodObjectType"
+
+
+def test_a_failed_enumeration_binding_fails_the_builtins_but_not_the_converters(build):
+    out = build.run(prelude=CAPSULES + BUILTINS.replace("import zelkor.bytepipe as bp\n", ""), code="""
+        A = bp.FileAccess
+        for call in (A._type_of, lambda: A.READ.get_type(), lambda: A._is_assignable(1), A._type_of):
+            print(attempt(call))
+        print(attempt(lambda: A.READ._cast_from(1)), attempt(lambda: bp.SeekOrigin._type_of() is not None))
+        value = ctypes.c_int32()
+        to_clr, to_py = slots("zelkor.bytepipe._C_APIT_FileAccess")
+        print(to_clr(A.WRITE, ctypes.byref(value)), value.value, repr(to_py(1)))
+    """, env=build.env(NETCORE_WRAPPER_ASSEMBLY_DIR_zelkor=build.test_assemblies / "bytepipe-fileaccess-no-castto"))
+    out = out.stdout.splitlines()
+    message = ("TypeError: While initializing the host for the 'WrpNs_Zelkor.WrpNs_BytePipe.WrpCs_FileAcce_0457C63F "
+               "(Assembly=WrpInterop.Zelkor.BytePipe)' type, an error occurred - Method 'btp_CastTo' not found "
+               "(error=-2146233069)")
+    assert out[:4] == [message] * 4
+    assert out[4] == "<CastResult status=0 value=None> True"
+    assert out[5] == "1 2 <FileAccess.READ: 1>"

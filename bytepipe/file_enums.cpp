@@ -213,7 +213,19 @@ PyObject* builtin_get_type(PyObject* self, PyObject*) {
     return type_result(handle);
 }
 
-#define ZK_PYCF(f) reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(f))
+// A built-in as the interpreter calls it: no C++ exception (exhausted memory while binding, say)
+// leaves it.
+template <PyObject* (*F)(PyObject*, PyObject*)>
+PyObject* guarded(PyObject* self, PyObject* arg) noexcept {
+    try {
+        return F(self, arg);
+    } catch (...) {
+        zk_set_error_from_current_exception();
+        return nullptr;
+    }
+}
+
+#define ZK_PYCF(f) guarded<f>
 
 // The built-ins in the order they are installed; METH_STATIC marks the static ones.
 template <const EnumSpec& S>

@@ -8,7 +8,7 @@
 #include "../runtime/errors.h"
 #include "../runtime/sibling_capsules.h"
 #include "../runtime/version.h"
-#include "file_enums.h"
+#include "bytepipe/file_enums.h"
 
 namespace {
 

@@ -13,3 +13,12 @@ zk::ProxyBase::ProxyBase() : assembly(ExchangeHost::get_instance()->get_assembly
 void zk::ProxyBase::bind(const char* managed_class, const MethodSlot* slots, size_t count) {
     not_valid = !bind_methods(HostEnvironment::instance(), assembly, managed_class, slots, count, error_text);
 }
+
+PyHostState zk::host_state_of(const ProxyBase& proxy) {
+    PyHostState state;
+    if (proxy.is_not_valid()) {
+        state.invalid = true;
+        state.message = proxy.error_msg();
+    }
+    return state;
+}

@@ -20,6 +20,17 @@ namespace zk {
 // not initialized" when the failure lies in a referenced type.
 void raise_host_state_error(const PyHostState& state);
 
+// Raises as above and returns true when the state is invalid.
+inline bool raise_if_invalid(const PyHostState& state) {
+    if (!state.invalid) return false;
+    raise_host_state_error(state);
+    return true;
+}
+
+class ProxyBase;
+// The state of a type that refers to nothing: its own proxy's binding.
+PyHostState host_state_of(const ProxyBase& proxy);
+
 // The common part of every proxy: the assembly, the binding result and its message. A proxy
 // binds its entries in order once, in its constructor, and stops at the first that fails.
 class ProxyBase {

@@ -4,9 +4,13 @@
 
 #include <initializer_list>
 
-#include "../../runtime/descriptors.h"
-#include "../../runtime/errors.h"
-#include "../../runtime/version.h"
+#include "runtime/descriptors.h"
+#include "runtime/enums.h"
+#include "runtime/errors.h"
+#include "runtime/version.h"
+
+// The root namespace's enumerations, in ascending ordinal order of their names (generated).
+extern const zk::EnumEntry zk_enums_zeduva[];
 
 namespace {
 
@@ -119,6 +123,20 @@ PyObject* wrpPy_mlit_148E3D00_zeduva() {
             PyShlErr_ModuleInitializationInternalError(-1002, wrpPy_mlds_148E3D00_zeduva.m_name,
                                                        PyModule_GetName(child));
             Py_DECREF(child);
+            Py_DECREF(module);
+            return nullptr;
+        }
+    }
+    for (const zk::EnumEntry* entry = zk_enums_zeduva; entry->attribute; ++entry) {
+        PyObject* type = entry->builder();
+        if (!type) {
+            PyShlErr_TypeInitializationInternalError(-1013, entry->qualified);
+            Py_DECREF(module);
+            return nullptr;
+        }
+        if (PyModule_AddObject(module, entry->attribute, type) < 0) {
+            PyShlErr_TypeInitializationInternalError(-1014, wrpPy_mlds_148E3D00_zeduva.m_name, entry->qualified);
+            Py_DECREF(type);
             Py_DECREF(module);
             return nullptr;
         }

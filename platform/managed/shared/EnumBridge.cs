@@ -1,7 +1,6 @@
 using System;
-using Zelkor.WrpGen.Interop;
 
-namespace WrpNs_Zelkor.WrpNs_BytePipe
+namespace Zelkor.WrpGen.Interop
 {
     /// <summary>
     /// The entries of an enum's bridge class, written once for every int-based enum. The bridge

@@ -1,0 +1,38 @@
+# The wrapper types are described once (*.zkd) and generated: C++ for the extension modules and
+# C# for the interop assemblies. Generated sources live in the build tree only.
+set(ZELKOR_GENERATED "${CMAKE_BINARY_DIR}/generated")
+set(ZELKOR_GENERATED_CPP "${ZELKOR_GENERATED}/cpp")
+set(ZELKOR_GENERATED_CS "${ZELKOR_GENERATED}/cs")
+set(_zk_wrapgen "${PROJECT_SOURCE_DIR}/tools/wrapgen/wrapgen.py")
+
+file(GLOB_RECURSE ZELKOR_DESCRIPTIONS CONFIGURE_DEPENDS RELATIVE "${PROJECT_SOURCE_DIR}"
+  "${PROJECT_SOURCE_DIR}/api/*.zkd" "${PROJECT_SOURCE_DIR}/bytepipe/*.zkd")
+list(SORT ZELKOR_DESCRIPTIONS)
+
+set(ZELKOR_GENERATED_ZEDUVA "${ZELKOR_GENERATED_CPP}/modules/zeduva_tables.cpp")
+set(ZELKOR_GENERATED_BYTEPIPE)
+set(_zk_outputs "${ZELKOR_GENERATED_ZEDUVA}")
+set(_zk_inputs)
+foreach(_d IN LISTS ZELKOR_DESCRIPTIONS)
+  string(REGEX REPLACE "\\.zkd$" "" _stem "${_d}")
+  set(_cpp "${ZELKOR_GENERATED_CPP}/${_stem}.cpp")
+  list(APPEND _zk_outputs "${_cpp}" "${ZELKOR_GENERATED_CPP}/${_stem}.h")
+  list(APPEND _zk_inputs "${PROJECT_SOURCE_DIR}/${_d}")
+  if(_d MATCHES "^bytepipe/")
+    list(APPEND ZELKOR_GENERATED_BYTEPIPE "${_cpp}")
+  else()
+    list(APPEND ZELKOR_GENERATED_ZEDUVA "${_cpp}")
+  endif()
+endforeach()
+
+set(ZELKOR_GENERATED_STAMP "${ZELKOR_GENERATED}/wrapgen.stamp")
+add_custom_command(
+  OUTPUT ${_zk_outputs} "${ZELKOR_GENERATED_STAMP}"
+  COMMAND "${ZELKOR_PYTHON}" "${_zk_wrapgen}" --root "${PROJECT_SOURCE_DIR}"
+          --cpp-out "${ZELKOR_GENERATED_CPP}" --cs-out "${ZELKOR_GENERATED_CS}"
+          --table zelkor.zeduva=zeduva ${_zk_inputs}
+  COMMAND "${CMAKE_COMMAND}" -E touch "${ZELKOR_GENERATED_STAMP}"
+  DEPENDS "${_zk_wrapgen}" ${_zk_inputs}
+  COMMENT "Generating the wrapper types"
+  VERBATIM)
+add_custom_target(zk_wrapgen DEPENDS "${ZELKOR_GENERATED_STAMP}")

@@ -1,0 +1,269 @@
+#include "enums.h"
+
+#include "descriptors.h"
+#include "errors.h"
+#include "markers.h"
+#include "sibling_capsules.h"
+#include "version.h"
+
+namespace {
+
+using zk::EnumSpec;
+using zk::EnumWidth;
+
+PyObject* member_tuple(const EnumSpec& spec) {
+    PyObject* members = PyTuple_New(static_cast<Py_ssize_t>(spec.count));
+    if (!members) return nullptr;
+    for (size_t i = 0; i < spec.count; ++i) {
+        PyObject* pair = Py_BuildValue("(sL)", spec.members[i].name, spec.members[i].value);
+        if (!pair) {
+            Py_DECREF(members);
+            return nullptr;
+        }
+        PyTuple_SET_ITEM(members, static_cast<Py_ssize_t>(i), pair);
+    }
+    return members;
+}
+
+bool install_builtins(PyTypeObject* type, const EnumSpec& spec) {
+    for (PyMethodDef* def = spec.builtins; def != spec.builtins + 8; ++def) {
+        PyObject* descr = (def->ml_flags & METH_STATIC) ? PyShDescr_NewStaticMethod(type, def)
+                                                         : PyShDescr_NewInstanceMethod(type, def);
+        if (!descr) return false;
+        int stored = PyObject_SetAttrString(reinterpret_cast<PyObject*>(type), def->ml_name, descr);
+        Py_DECREF(descr);
+        if (stored < 0) {
+            PyShlErr_TypeInitializationInternalError(-1020, spec.qualified, def->ml_name);
+            return false;
+        }
+    }
+    return true;
+}
+
+struct Range {
+    long long low, high;
+    const char* managed;
+};
+
+Range range_of(EnumWidth width) {
+    switch (width) {
+        case EnumWidth::SByte:
+            return {INT8_MIN, INT8_MAX, "SByte"};
+        case EnumWidth::Byte:
+            return {0, UINT8_MAX, "Byte"};
+        default:
+            return {INT32_MIN, INT32_MAX, "Int32"};
+    }
+}
+
+// The member's value when it is a member of the enumeration (or of a subclass) that fits the
+// managed width; false with the error set otherwise.
+bool checked_value(const EnumSpec& spec, PyObject* value, long long* number) {
+    PyTypeObject* type = *spec.type;
+    if (!type || !PyObject_TypeCheck(value, type)) {
+        PyErr_Format(PyExc_TypeError, "can't build %s value from '%s'", spec.name, Py_TYPE(value)->tp_name);
+        return false;
+    }
+    *number = PyLong_AsLongLong(value);
+    if (*number == -1 && PyErr_Occurred()) return false;
+    if (spec.width == EnumWidth::Int32Low) return true;
+    const Range range = range_of(spec.width);
+    if (*number < range.low || *number > range.high) {
+        PyErr_Format(PyExc_OverflowError, *number < range.low ? "%s too small to convert to '%s'"
+                                                              : "%s too big to convert to '%s'",
+                     "value", range.managed);
+        return false;
+    }
+    return true;
+}
+
+// The 32-bit value of a member (self of the instance built-ins).
+bool member_value(PyObject* self, int32_t* value) {
+    long long number = PyLong_AsLongLong(self);
+    if (number == -1 && PyErr_Occurred()) return false;
+    *value = static_cast<int32_t>(static_cast<uint32_t>(static_cast<unsigned long long>(number)));
+    return true;
+}
+
+// A cast result: status 0 means not castable; otherwise the member for the value.
+PyObject* cast_result(const EnumSpec& spec, int32_t status, int32_t value) {
+    if (PyErr_Occurred()) return nullptr;
+    if (status == 0) return PyShCastOpResult_New(0, nullptr);
+    PyObject* member = zk::enum_to_py(spec, value);
+    if (!member) return nullptr;
+    PyObject* result = PyShCastOpResult_New(status, member);
+    Py_DECREF(member);
+    return result;
+}
+
+PyObject* type_result(void* handle) {
+    if (PyErr_Occurred()) return nullptr;
+    return wrpPyl_convcaps_clr_to_py_C08ECFAB_Type(handle);
+}
+
+// Runs a built-in so that no C++ exception (exhausted memory while binding, say) leaves it.
+template <typename F>
+PyObject* guarded(F body) noexcept {
+    try {
+        return body();
+    } catch (...) {
+        zk_set_error_from_current_exception();
+        return nullptr;
+    }
+}
+
+}  // namespace
+
+zk::EnumProxy::EnumProxy(const char* managed_class) {
+    const MethodSlot slots[] = {
+        {"btp_TypeOf", slot_of(btp_TypeOf)},
+        {"btp_CastTo", slot_of(btp_CastTo)},
+        {"btp_ReInterpretObj", slot_of(btp_ReInterpretObj)},
+        {"btp_AsUniEnum", slot_of(btp_AsUniEnum)},
+        {"btp_CastAs", slot_of(btp_CastAs)},
+        {"btp_IsAssignable", slot_of(btp_IsAssignable)},
+        {"btp_GetType", slot_of(btp_GetType)},
+    };
+    bind(managed_class, slots, sizeof slots / sizeof slots[0]);
+}
+
+PyObject* zk::build_enum(const EnumSpec& spec) {
+    PyObject* base = PyShImport_ImportType("enum", *spec.base);
+    if (!base) return nullptr;
+    PyObject* members = member_tuple(spec);
+    PyObject* object = members ? PyObject_CallFunction(base, "sO", spec.name, members) : nullptr;
+    Py_XDECREF(members);
+    Py_DECREF(base);
+    if (!object) return nullptr;
+    auto* type = reinterpret_cast<PyTypeObject*>(object);
+    if (!fn_set_castable_type_markattr(type, Py_Ellipsis)) {
+        PyShlErr_TypeInitializationInternalError(-1021, spec.qualified);
+        Py_DECREF(object);
+        return nullptr;
+    }
+    if (!install_builtins(type, spec)) {
+        Py_DECREF(object);
+        return nullptr;
+    }
+    // The converters keep the class alive whatever happens to the module attribute.
+    PyTypeObject* previous = *spec.type;
+    Py_INCREF(object);
+    *spec.type = type;
+    Py_XDECREF(previous);
+    return object;
+}
+
+int zk::enum_to_clr(const EnumSpec& spec, PyObject* value, int32_t* out) {
+    long long number = 0;
+    if (!checked_value(spec, value, &number)) return 0;
+    *out = static_cast<int32_t>(static_cast<uint32_t>(static_cast<unsigned long long>(number)));
+    return 1;
+}
+
+int zk::enum_to_clr(const EnumSpec& spec, PyObject* value, int8_t* out) {
+    long long number = 0;
+    if (!checked_value(spec, value, &number)) return 0;
+    *out = static_cast<int8_t>(number);
+    return 1;
+}
+
+int zk::enum_to_clr(const EnumSpec& spec, PyObject* value, uint8_t* out) {
+    long long number = 0;
+    if (!checked_value(spec, value, &number)) return 0;
+    *out = static_cast<uint8_t>(number);
+    return 1;
+}
+
+PyObject* zk::enum_to_py(const EnumSpec& spec, long long value) {
+    PyObject* number = PyLong_FromLongLong(value);
+    if (!number) return nullptr;
+    PyObject* member = PyObject_CallOneArg(reinterpret_cast<PyObject*>(*spec.type), number);
+    Py_DECREF(number);
+    return member;
+}
+
+PyObject* zk::enum_type_of(const EnumSpec& spec, PyObject*, PyObject*) noexcept {
+    return guarded([&]() -> PyObject* {
+        if (spec.invalidate()) return nullptr;
+        void* handle = nullptr;
+        spec.proxy()->btp_TypeOf(&handle);
+        return type_result(handle);
+    });
+}
+
+PyObject* zk::enum_cast_to(const EnumSpec& spec, PyObject*, PyObject* value) noexcept {
+    return guarded([&]() -> PyObject* {
+        if (spec.invalidate()) return nullptr;
+        VariantArg source;
+        if (!fn_conv_py_obj_to_clr_gen_handle(value, &source)) return PyShCastOpResult_New(0, nullptr);
+        int32_t out = 0;
+        int32_t status = spec.proxy()->btp_CastTo(&source, &out);
+        return cast_result(spec, status, out);
+    });
+}
+
+PyObject* zk::enum_cast_from(const EnumSpec&, PyObject*, PyObject*) noexcept {
+    return PyShCastOpResult_New(0, nullptr);
+}
+
+PyObject* zk::enum_reinterpret_obj(const EnumSpec& spec, PyObject*, PyObject* value) noexcept {
+    return guarded([&]() -> PyObject* {
+        if (spec.invalidate()) return nullptr;
+        void* handle = nullptr;
+        if (!wrpPyl_trancaps_py_to_clr_359C4ED8_Object(value, &handle)) {
+            PyErr_Clear();
+            PyErr_Format(PyExc_TypeError, "_reinterpret_obj() expects a .Net Object argument, got a %.100s object",
+                         Py_TYPE(value)->tp_name);
+            return nullptr;
+        }
+        int32_t out = 0;
+        spec.proxy()->btp_ReInterpretObj(handle, &out);
+        if (PyErr_Occurred()) return nullptr;
+        return enum_to_py(spec, out);
+    });
+}
+
+PyObject* zk::enum_as_uni_enum(const EnumSpec& spec, PyObject* self, PyObject*) noexcept {
+    return guarded([&]() -> PyObject* {
+        if (spec.invalidate()) return nullptr;
+        int32_t value = 0;
+        if (!member_value(self, &value)) return nullptr;
+        void* handle = nullptr;
+        spec.proxy()->btp_AsUniEnum(value, &handle);
+        if (PyErr_Occurred()) return nullptr;
+        return wrpPyl_convcaps_clr_to_py_738AFABA_Enum(handle);
+    });
+}
+
+PyObject* zk::enum_cast_as(const EnumSpec& spec, PyObject*, PyObject* value) noexcept {
+    return guarded([&]() -> PyObject* {
+        if (spec.invalidate()) return nullptr;
+        void* handle = nullptr;
+        if (!fn_conv_py_obj_to_clr_refobj_not_null_handle(value, &handle)) return PyShCastOpResult_New(0, nullptr);
+        int32_t out = 0;
+        int32_t status = spec.proxy()->btp_CastAs(handle, &out);
+        return cast_result(spec, status, out);
+    });
+}
+
+PyObject* zk::enum_is_assignable(const EnumSpec& spec, PyObject*, PyObject* value) noexcept {
+    return guarded([&]() -> PyObject* {
+        if (spec.invalidate()) return nullptr;
+        void* handle = nullptr;
+        if (!fn_conv_py_obj_to_clr_refobj_not_null_handle(value, &handle)) Py_RETURN_FALSE;
+        int32_t assignable = spec.proxy()->btp_IsAssignable(handle);
+        if (PyErr_Occurred()) return nullptr;
+        return PyBool_FromLong(assignable != 0);
+    });
+}
+
+PyObject* zk::enum_get_type(const EnumSpec& spec, PyObject* self, PyObject*) noexcept {
+    return guarded([&]() -> PyObject* {
+        if (spec.invalidate()) return nullptr;
+        int32_t value = 0;
+        if (!member_value(self, &value)) return nullptr;
+        void* handle = nullptr;
+        spec.proxy()->btp_GetType(value, &handle);
+        return type_result(handle);
+    });
+}

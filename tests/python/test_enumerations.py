@@ -1,0 +1,51 @@
+"""The root module's enumerations, made from their descriptions: exact members, the IntFlag base,
+the castable marker and the built-ins reaching the managed enumeration."""
+
+DOCUMENT_ENUMS = {
+    "LoadFormat": [("AUTO", 0), ("PPT", 1), ("PPS", 2), ("PPTX", 3), ("PPSX", 4), ("ODP", 5), ("POTX", 6),
+                   ("PPTM", 7), ("PPSM", 8), ("POTM", 9), ("OTP", 10), ("PPT95", 11), ("POT", 12), ("FODP", 13),
+                   ("UNKNOWN", 255)],
+    "LoadingStreamBehavior": [("READ_STREAM_AND_RELEASE", 0), ("KEEP_LOCKED", 1)],
+    "PersistenceType": [("NOT_DEFINED", -1), ("PERSIST_PROPERTY_BAG", 0), ("PERSIST_STREAM", 1),
+                        ("PERSIST_STREAM_INIT", 2), ("PERSIST_STORAGE", 3)],
+    "PresentationLockingBehavior": [("LOAD_AND_RELEASE", 0), ("KEEP_LOCKED", 1)],
+    "ResourceLoadingAction": [("DEFAULT", 0), ("SKIP", 1), ("USER_PROVIDED", 2)],
+    "SourceFormat": [("PPT", 0), ("PPTX", 1), ("ODP", 2)],
+}
+
+
+def test_document_enumerations_have_their_exact_members(build):
+    out = build.run("""
+        import enum
+        import zelkor.zeduva as z
+        names = [n for n, v in vars(z).items() if isinstance(v, enum.EnumMeta)]
+        print(names)
+        for name in names:
+            e = getattr(z, name)
+            print(name, e.__bases__ == (enum.IntFlag,), e._zelkor_clr_castable_obj,
+                  [(n, m.value) for n, m in e.__members__.items()])
+    """).stdout.splitlines()
+    assert out[0] == str(sorted(DOCUMENT_ENUMS))
+    for line, (name, members) in zip(out[1:], sorted(DOCUMENT_ENUMS.items())):
+        assert line == f"{name} True Ellipsis {members}"
+
+
+def test_enumeration_values_and_builtins(build):
+    out = build.run("""
+        import zelkor.zeduva as z
+        L, S = z.LoadFormat, z.SourceFormat
+        print(L.PPT | L.PPS == L.PPTX, int(L(14)), L.PPTX == S.PPTX, S.ODP.value)
+        print(type(L._type_of()).__name__, type(S.ODP.get_type()).__name__, type(S.ODP._as_uni_enum()).__name__)
+        try:
+            L._reinterpret_obj(L._type_of())
+        except RuntimeError as e:
+            print(str(e).startswith("Proxy error(System.InvalidCastException)"))
+        print(L._cast_to(None), L._is_assignable(3), L.AUTO._cast_from(L.AUTO))
+        print(sorted(k for k in vars(L) if k.startswith(("_cast", "_type", "_re", "_is", "_as", "get_"))))
+    """).stdout.splitlines()
+    assert out[0] == "True 14 False 2"
+    assert out[1] == "Type Type Enum"
+    assert out[2] == "True"
+    assert out[3] == "<CastResult status=0 value=None> False <CastResult status=0 value=None>"
+    assert out[4] == str(sorted(["_type_of", "_cast_to", "_cast_from", "_reinterpret_obj", "_as_uni_enum", "_cast_as",
+                                 "_is_assignable", "get_type"]))

@@ -1,0 +1,63 @@
+"""The wrapper generator's description parser: every description error names its file and line."""
+import pathlib
+import subprocess
+import sys
+
+import pytest
+
+WRAPGEN = pathlib.Path(__file__).resolve().parents[2] / "tools" / "wrapgen" / "wrapgen.py"
+HEAD = "module zelkor.zeduva\nassembly zeduva\nnamespace Zelkor.Zeduva\n"
+ENUM = "enum E 0123ABCD WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_E_01234567\n"
+
+
+def generate(tmp_path, *texts):
+    files = []
+    for i, text in enumerate(texts):
+        path = tmp_path / f"d{i}.zkd"
+        path.write_text(text)
+        files.append(str(path))
+    return subprocess.run(
+        [sys.executable, str(WRAPGEN), "--root", str(tmp_path), "--cpp-out", str(tmp_path / "cpp"),
+         "--cs-out", str(tmp_path / "cs"), "--table", "zelkor.zeduva=zeduva", *files],
+        capture_output=True, text=True)
+
+
+@pytest.mark.parametrize("text, line, message", [
+    (ENUM, 1, "'module', 'assembly' and 'namespace' must come before the first type"),
+    (HEAD + "enum E 0123abcd WrpNs_X.WrpCs_E\n    members A=1\n", 4, "bad type ID '0123abcd'"),
+    (HEAD + ENUM, 4, "enum 'E' has no members"),
+    (HEAD + ENUM + "    members A=1 a=2\n", 5, "bad member 'a=2'"),
+    (HEAD + ENUM + "    members A=1 A=2\n", 5, "member 'A' is listed twice"),
+    (HEAD + ENUM + "    width SByte\n    members A=200\n", 6, "member 'A' = 200 does not fit SByte"),
+    (HEAD + ENUM + "    colour red\n", 5, "unknown enum directive 'colour'"),
+    (HEAD + "    members A=1\n", 4, "an indented line must belong to a type"),
+    (HEAD + "struct S\n", 4, "unknown directive 'struct'"),
+    (HEAD + "assembly other\n", 4, "unknown assembly 'other'"),
+    (HEAD + ENUM + "\tmembers A=1\n", 5, "tabs are not allowed"),
+    (HEAD + ENUM + "    members A=1\n" + ENUM + "    members B=1\n", 6, "type 'E' is described twice"),
+])
+def test_description_errors_name_the_file_and_line(tmp_path, text, line, message):
+    result = generate(tmp_path, text)
+    assert result.returncode == 1
+    assert result.stderr.startswith(f"d0.zkd:{line}: {message}"), result.stderr
+
+
+def test_a_type_described_in_two_files(tmp_path):
+    body = HEAD + ENUM + "    members A=1\n"
+    result = generate(tmp_path, body, body)
+    assert result.returncode == 1
+    assert result.stderr.strip() == "d1.zkd:4: type 'E' is also described at d0.zkd:4"
+
+
+def test_outputs_are_rewritten_only_when_they_change(tmp_path):
+    body = HEAD + ENUM + "    converters py_to_clr\n    members B=2 A=-1\n"
+    assert generate(tmp_path, body).returncode == 0
+    outputs = sorted(p for p in tmp_path.rglob("*") if p.is_file() and p.suffix in (".cpp", ".h", ".cs"))
+    assert [p.relative_to(tmp_path).as_posix() for p in outputs] == [
+        "cpp/d0.cpp", "cpp/d0.h", "cpp/modules/zeduva_tables.cpp", "cs/zeduva/d0.cs"]
+    stamps = [p.stat().st_mtime_ns for p in outputs]
+    assert generate(tmp_path, body).returncode == 0
+    assert [p.stat().st_mtime_ns for p in outputs] == stamps
+    source = (tmp_path / "cpp" / "d0.cpp").read_text()
+    assert "wrpPy_conv_py_to_clr_0123ABCD_E" in source and "wrpPy_conv_clr_to_py_0123ABCD_E" not in source
+    assert "B = 2,\n        A = -1," in (tmp_path / "cs" / "zeduva" / "d0.cs").read_text()

@@ -1,6 +1,7 @@
 #include "markers.h"
 
 #include <cstdarg>
+#include <vector>
 
 #include "clr_object.h"
 #include "interned.h"
@@ -67,11 +68,11 @@ bool fn_set_castable_type_markattr(PyTypeObject* type, PyObject* value) {
     return store(type, PyWrpIdMarkattr_ZelkorClrCastableObj, value);
 }
 
-bool fn_set_any_ifcs_markattr(PyTypeObject* type, PyObject* key, int n, va_list interfaces) {
+bool zk::set_interface_set(PyTypeObject* type, PyObject* key, PyTypeObject* const* interfaces, size_t count) {
     PyObject* set = PySet_New(nullptr);
     if (!set) return false;
-    for (int i = 0; i < n; ++i) {
-        if (PySet_Add(set, reinterpret_cast<PyObject*>(va_arg(interfaces, PyTypeObject*))) < 0) {
+    for (size_t i = 0; i < count; ++i) {
+        if (PySet_Add(set, reinterpret_cast<PyObject*>(interfaces[i])) < 0) {
             Py_DECREF(set);
             return false;
         }
@@ -79,6 +80,17 @@ bool fn_set_any_ifcs_markattr(PyTypeObject* type, PyObject* key, int n, va_list 
     bool stored = store(type, key, set);
     Py_DECREF(set);
     return stored;
+}
+
+bool fn_set_any_ifcs_markattr(PyTypeObject* type, PyObject* key, int n, va_list interfaces) {
+    try {
+        std::vector<PyTypeObject*> types;
+        for (int i = 0; i < n; ++i) types.push_back(va_arg(interfaces, PyTypeObject*));
+        return zk::set_interface_set(type, key, types.data(), types.size());
+    } catch (const std::bad_alloc&) {
+        PyErr_NoMemory();
+        return false;
+    }
 }
 
 bool fn_set_additional_ifcs_markattr(PyTypeObject* type, int n, ...) {

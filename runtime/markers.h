@@ -13,6 +13,10 @@ bool fn_set_additional_ifcs_markattr(PyTypeObject* type, int n, ...);
 bool fn_set_implicit_ifcs_markattr(PyTypeObject* type, int n, ...);
 bool fn_set_any_ifcs_markattr(PyTypeObject* type, PyObject* key, int n, va_list interfaces);
 bool fn_set_external_ancestor_markattr(PyTypeObject* type, PyTypeObject* ancestor);
+namespace zk {
+// Stores the set of the given interface types under the key.
+bool set_interface_set(PyTypeObject* type, PyObject* key, PyTypeObject* const* interfaces, size_t count);
+}
 
 bool fn_contains_additional_ifc_markattr(PyObject* obj, PyTypeObject* ifc);
 bool fn_contains_implicit_ifc_markattr(PyTypeObject* type, PyTypeObject* ifc);

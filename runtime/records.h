@@ -30,3 +30,19 @@ struct PyBytesArg {
     const void* data;
 };
 static_assert(sizeof(PyBytesArg) == 16, "PyBytesArg layout");
+
+// A managed object coming back: its handle (or, inside a PyCollectionArg of kind 2, a Python
+// object) and the key of its managed type.
+struct PyObjectOutArg {
+    void* value;
+    int64_t type_key;
+};
+static_assert(sizeof(PyObjectOutArg) == 16, "PyObjectOutArg layout");
+
+// A result that may be a managed object or a Python object: kind 0 class handle, 1 struct
+// handle, 2 Python object.
+struct PyCollectionArg {
+    uint32_t kind;
+    PyObjectOutArg out;
+};
+static_assert(sizeof(PyCollectionArg) == 24 && offsetof(PyCollectionArg, out) == 8, "PyCollectionArg layout");

@@ -118,3 +118,12 @@ std::u16string* fn_create_u16_buffer(const char16_t* src, int32_t count) {
         return nullptr;
     }
 }
+
+int fn_conv_py_bool_to_clr_bool(PyObject* obj, uint8_t* out) {
+    if (!PyBool_Check(obj)) {
+        PyErr_Format(PyExc_TypeError, "can't build bool from '%s'", Py_TYPE(obj)->tp_name);
+        return 0;
+    }
+    *out = obj == Py_True ? 1 : 0;
+    return 1;
+}

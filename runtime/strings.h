@@ -31,6 +31,8 @@ int fn_conv_py_string_to_clr_string_value(PyObject* str, PyStringArg* out);
 int fn_conv_py_string_to_clr_string(PyObject* obj, PyStringArg* out);
 int fn_conv_py_strorpath_to_clr_string(PyObject* obj, PyEphStrArg* out);
 int fn_conv_py_string_to_clr_char(PyObject* obj, uint16_t* out);
+// Managed Boolean parameters take exactly a bool.
+int fn_conv_py_bool_to_clr_bool(PyObject* obj, uint8_t* out);
 PyObject* fn_conv_clr_string_to_py_string_value(const char16_t* data, int64_t count);
 PyObject* fn_conv_clr_char_to_py_string(uint16_t unit);
 

@@ -9,8 +9,12 @@
 #include "runtime/errors.h"
 #include "runtime/version.h"
 
-// The root namespace's enumerations, in ascending ordinal order of their names (generated).
+#include "runtime/wrapper_types.h"
+
+// The root namespace's enumerations and its classes and interfaces, each in ascending ordinal
+// order of their names (generated).
 extern const zk::EnumEntry zk_enums_zeduva[];
+extern const zk::Registration zk_types_zeduva[];
 
 namespace {
 
@@ -127,6 +131,10 @@ PyObject* wrpPy_mlit_148E3D00_zeduva() {
             return nullptr;
         }
     }
+    if (zk::ready_types(zk_types_zeduva) < 0) {
+        Py_DECREF(module);
+        return nullptr;
+    }
     for (const zk::EnumEntry* entry = zk_enums_zeduva; entry->attribute; ++entry) {
         PyObject* type = entry->builder();
         if (!type) {
@@ -140,6 +148,10 @@ PyObject* wrpPy_mlit_148E3D00_zeduva() {
             Py_DECREF(module);
             return nullptr;
         }
+    }
+    if (zk::register_types(module, zk_types_zeduva) < 0) {
+        Py_DECREF(module);
+        return nullptr;
     }
     return module;
 }

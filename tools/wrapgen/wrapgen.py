@@ -21,6 +21,25 @@ Description format (one directive a line; "#" starts a comment; a type's body is
         converters py_to_clr clr_to_py   which converters exist (default: none)
         model <managed type>        the managed enum (default: a model enum <namespace>.<Name>)
         members NAME=value ...      in declared order; may repeat
+
+    class|interface|static <Name> <TypeID> <managed class>
+        key <managed full name>     the type-map key (default <namespace>.<Name>)
+        base <Class>                the Python base (a class described here)
+        interfaces <I> ...          both interface sets (interfaces described here)
+        refs <Type> ...             further types whose binding this type's host state includes
+        converters py_to_clr clr_to_py
+        model custom                the managed model class is written by hand
+        ctor <entry> (<params>)     one constructor overload; repeat for overloads, in trial order
+        method <name> <entry> (<params>) -> <type>
+                                    one overload; lines with one name form an overload group
+        smethod ...                 the same for a static method
+        property <name> <getter> [<setter>] -> <type>
+        static <NAME> <entry> -> <type>
+                                    a static field, read through a "getsa_" entry
+
+    Entries bind in the order their lines stand, then the built-ins of the kind. <params> is a
+    comma-separated list of "name: type"; a type is void (results only), bool, int32, str, or a
+    type described here (enum, class or interface).
 """
 import argparse
 import os
@@ -97,6 +116,58 @@ class Enum:
         return self.model or f"{self.namespace}.{self.name}"
 
 
+SCALARS = ("void", "bool", "int32", "str")
+TYPE_KINDS = ("class", "interface", "static")
+PARAM = re.compile(r"^([a-z_][a-z0-9_]*)\s*:\s*([A-Za-z_][A-Za-z0-9_]*)$")
+SIGNATURE = re.compile(r"^(?P<entry>[A-Za-z_][A-Za-z0-9_]*)\s*\((?P<params>[^)]*)\)\s*(->\s*(?P<result>\S+))?$")
+
+
+class Member:
+    """One managed entry and what the Python side makes of it."""
+
+    def __init__(self, kind, name, entry, params, result, where, setter=None):
+        self.kind, self.name, self.entry = kind, name, entry
+        self.params, self.result, self.where, self.setter = params, result, where, setter
+
+    @property
+    def managed_name(self):
+        """The model member behind the entry: call_000_Interrupt -> Interrupt, get_Token -> Token."""
+        return re.sub(r"^(call_[0-9]{3}_|getsa_|get_|set_|ctor_[0-9]{3}_)", "", self.entry)
+
+
+class Wrapper:
+    """A class, interface or static class."""
+
+    def __init__(self, kind, module, assembly, namespace, name, type_id, managed, where):
+        self.kind, self.module, self.assembly, self.namespace = kind, module, assembly, namespace
+        self.name, self.type_id, self.managed, self.where = name, type_id, managed, where
+        self.key = f"{namespace}.{name}"
+        self.base = None
+        self.interfaces = []
+        self.refs = []
+        self.converters = []
+        self.custom_model = False
+        self.ctors = []
+        self.methods = []       # methods and static methods, in line order
+        self.properties = []
+        self.statics = []
+        self.members = []       # every entry in binding order
+
+    symbol = Enum.symbol
+    qualified = Enum.qualified
+
+    @property
+    def model_type(self):
+        return self.key
+
+    def groups(self):
+        """The methods by Python name, in the order of their first line."""
+        groups = {}
+        for method in self.methods:
+            groups.setdefault(method.name, []).append(method)
+        return list(groups.values())
+
+
 class Description:
     """One parsed .zkd file."""
 
@@ -142,6 +213,20 @@ def parse(path, relpath):
                     assembly = args[0]
                 else:
                     namespace = args[0]
+            elif keyword in TYPE_KINDS:
+                if module is None or assembly is None or namespace is None:
+                    fail(number, "'module', 'assembly' and 'namespace' must come before the first type")
+                if len(args) != 3:
+                    fail(number, f"'{keyword}' takes a name, a type ID and a managed class")
+                name, type_id, managed = args
+                if not IDENT.match(name) or not TYPE_ID.match(type_id) or not DOTTED.match(managed):
+                    fail(number, f"bad name, type ID or managed class in '{text.strip()}'")
+                if (module, name) in names:
+                    fail(number, f"type '{name}' is described twice")
+                names.add((module, name))
+                current = Wrapper({"static": "static class"}.get(keyword, keyword), module, assembly, namespace,
+                                  name, type_id, managed, (relpath, number))
+                description.types.append(current)
             elif keyword == "enum":
                 if module is None or assembly is None or namespace is None:
                     fail(number, "'module', 'assembly' and 'namespace' must come before the first type")
@@ -164,9 +249,13 @@ def parse(path, relpath):
             continue
         if current is None:
             fail(number, "an indented line must belong to a type")
-        parse_enum_line(current, keyword, args, lambda message: fail(number, message))
+        if current.kind == "enum":
+            parse_enum_line(current, keyword, args, lambda message: fail(number, message))
+        else:
+            parse_wrapper_line(current, keyword, text.strip()[len(keyword):].strip(), args,
+                               (relpath, number), lambda message: fail(number, message))
     for item in description.types:
-        if not item.members:
+        if item.kind == "enum" and not item.members:
             raise DescriptionError(relpath, item.where[1], f"enum '{item.name}' has no members")
     return description
 
@@ -205,6 +294,132 @@ def parse_enum_line(item, keyword, args, fail):
             item.members.append((name, value))
     else:
         fail(f"unknown enum directive '{keyword}'")
+
+
+def parse_params(text, fail):
+    params = []
+    for part in filter(None, (p.strip() for p in text.split(","))):
+        match = PARAM.match(part)
+        if not match:
+            fail(f"bad parameter '{part}' (name: type)")
+        if any(match.group(1) == existing for existing, _ in params):
+            fail(f"parameter '{match.group(1)}' is listed twice")
+        params.append((match.group(1), match.group(2)))
+    return params
+
+
+def parse_wrapper_line(item, keyword, rest, args, where, fail):
+    if keyword == "key":
+        if len(args) != 1 or not DOTTED.match(args[0]):
+            fail("'key' takes one managed type name")
+        item.key = args[0]
+    elif keyword == "base":
+        if len(args) != 1 or not IDENT.match(args[0]) or item.kind != "class":
+            fail("'base' takes one class name, and only a class has a base")
+        item.base = args[0]
+    elif keyword in ("interfaces", "refs"):
+        if not args or not all(IDENT.match(a) for a in args):
+            fail(f"'{keyword}' takes type names")
+        getattr(item, keyword).extend(args)
+    elif keyword == "converters":
+        for arg in args:
+            if arg not in CONVERTERS or arg in item.converters:
+                fail(f"bad or repeated converter '{arg}' (known: {', '.join(CONVERTERS)})")
+            item.converters.append(arg)
+    elif keyword == "model":
+        if args != ["custom"]:
+            fail("'model' takes 'custom'")
+        item.custom_model = True
+    elif keyword in ("ctor", "method", "smethod"):
+        if keyword == "ctor":
+            if item.kind != "class":
+                fail("only a class has constructors")
+            name, signature = "__init__", rest
+        else:
+            name, _, signature = rest.partition(" ")
+            if not re.match(r"^[a-z_][a-z0-9_]*$", name):
+                fail(f"bad method name '{name}'")
+        match = SIGNATURE.match(signature.strip())
+        if not match:
+            fail("expected '<entry> (<params>) -> <type>'")
+        result = match.group("result") or "void"
+        if keyword == "ctor" and match.group("result"):
+            fail("a constructor has no result type")
+        member = Member(keyword, name, match.group("entry"), parse_params(match.group("params"), fail), result, where)
+        if keyword == "ctor":
+            item.ctors.append(member)
+        else:
+            if any(m.name == name and m.kind != keyword for m in item.methods):
+                fail(f"'{name}' mixes static and instance overloads")
+            item.methods.append(member)
+        item.members.append(member)
+    elif keyword == "property":
+        if "->" not in rest:
+            fail("expected 'property <name> <getter> [<setter>] -> <type>'")
+        head, result = (part.strip() for part in rest.split("->", 1))
+        words = head.split()
+        if len(words) not in (2, 3) or not re.match(r"^[a-z_][a-z0-9_]*$", words[0]):
+            fail("expected 'property <name> <getter> [<setter>] -> <type>'")
+        member = Member("property", words[0], words[1], [], result, where, setter=words[2] if len(words) == 3 else None)
+        item.properties.append(member)
+        item.members.append(member)
+    elif keyword == "static":
+        if "->" not in rest:
+            fail("expected 'static <NAME> <entry> -> <type>'")
+        head, result = (part.strip() for part in rest.split("->", 1))
+        words = head.split()
+        if len(words) != 2 or not re.match(r"^[A-Za-z_][A-Za-z0-9_]*$", words[0]) or not words[1].startswith("getsa_"):
+            fail("expected 'static <NAME> getsa_<Entry> -> <type>'")
+        member = Member("static", words[0], words[1], [], result, where)
+        item.statics.append(member)
+        item.members.append(member)
+    else:
+        fail(f"unknown {item.kind} directive '{keyword}'")
+
+
+def resolve(types):
+    """Checks every type name used and adds the converters that members need."""
+    by_name = {}
+    for item in types:
+        by_name.setdefault(item.name, item)
+
+    def lookup(name, where, what, kinds=("enum", "class", "interface")):
+        if name in SCALARS:
+            return None
+        target = by_name.get(name)
+        if target is None or target.kind not in kinds:
+            raise DescriptionError(where[0], where[1], f"{what} '{name}' is not a described {' or '.join(kinds)}")
+        return target
+
+    def need(target, converter):
+        if target is not None and converter not in target.converters:
+            target.converters.append(converter)
+
+    for item in types:
+        if item.kind == "enum":
+            continue
+        if item.base:
+            lookup(item.base, item.where, "base", ("class",))
+        for name in item.interfaces:
+            lookup(name, item.where, "interface", ("interface",))
+        for name in item.refs:
+            lookup(name, item.where, "referenced type", ("class", "interface", "static class"))
+        for member in item.members:
+            for _, type_name in member.params:
+                if type_name == "void":
+                    raise DescriptionError(*member.where, "a parameter cannot be void")
+                need(lookup(type_name, member.where, "parameter type"), "py_to_clr")
+            if member.kind != "ctor":
+                if member.kind in ("property", "static") and member.result == "void":
+                    raise DescriptionError(*member.where, "a property has a value type")
+                target = lookup(member.result, member.where, "result type")
+                # Class results are wrapped as the declared class directly; enumeration and
+                # interface results go through the type's result converter.
+                if target is not None and target.kind != "class":
+                    need(target, "clr_to_py")
+            if member.setter:
+                need(lookup(member.result, member.where, "property type"), "py_to_clr")
+    return by_name
 
 
 # --- C++ -------------------------------------------------------------------------------------
@@ -295,45 +510,538 @@ def write_if_changed(path, text):
         handle.write(text)
 
 
-def emit_cpp(description, cpp_out):
+def emit_cpp(description, cpp_out, by_name):
     header_lines = []
     source_lines = []
     for item in description.types:
-        header_lines += emit_enum_header(item)
-        source_lines += emit_enum_source(item) + [""]
+        if item.kind == "enum":
+            header_lines += emit_enum_header(item)
+            source_lines += emit_enum_source(item) + [""]
+        else:
+            header_lines += emit_wrapper_header(item, by_name)
+            source_lines += emit_wrapper_source(item, by_name) + [""]
     stem = description.stem
-    header = GENERATED.format(source=description.relpath) + "#pragma once\n\n#include <Python.h>\n\n#include <cstdint>\n\n"
+    header = GENERATED.format(source=description.relpath)
+    header += "#pragma once\n\n#include <Python.h>\n\n#include <cstdint>\n#include <string>\n\n"
+    header += '#include "runtime/records.h"\n\n'
     header += "\n".join(header_lines) + "\n"
     source = GENERATED.format(source=description.relpath)
-    source += f'#include "{os.path.basename(stem)}.h"\n\n#include "runtime/enums.h"\n#include "runtime/interned.h"\n\n'
+    source += '#include "modules/api.h"\n\n#include "runtime/enums.h"\n#include "runtime/interned.h"\n'
+    source += '#include "runtime/strings.h"\n#include "runtime/type_registry.h"\n#include "runtime/wrapper_types.h"\n\n'
     source += "\n".join(source_lines)
     write_if_changed(os.path.join(cpp_out, stem + ".h"), header)
     write_if_changed(os.path.join(cpp_out, stem + ".cpp"), source)
 
 
-def emit_module_table(module, descriptions, cpp_out, leaf):
-    """The enumerations of a module, in ascending ordinal order of their names."""
-    enums = sorted((t for d in descriptions for t in d.types if t.kind == "enum" and t.module == module),
-                   key=lambda t: t.name)
-    includes = sorted({d.stem for d in descriptions for t in d.types if t in enums})
+def emit_api_header(descriptions, cpp_out):
+    """One header that declares every generated type, for the sources that refer to each other."""
+    text = GENERATED.format(source="every description") + "#pragma once\n\n"
+    text += "".join(f'#include "{d.stem}.h"\n' for d in sorted(descriptions, key=lambda d: d.stem))
+    write_if_changed(os.path.join(cpp_out, "modules", "api.h"), text)
+
+
+# --- C++ of classes, interfaces and static classes ---------------------------------------------
+
+class Value:
+    """How one value type crosses: as a parameter (local, converter, argument) and as a result."""
+
+    def __init__(self, type_name, by_name):
+        self.name = type_name
+        self.target = by_name.get(type_name) if type_name not in SCALARS else None
+        self.kind = self.target.kind if self.target else type_name
+
+    # parameters
+    def local(self, var):
+        return {
+            "str": f"PyStringArg {var}{{-1, 0, nullptr}};",
+            "bool": f"uint8_t {var} = 0;",
+            "enum": f"{self.ctype()} {var} = 0;",
+            "class": f"void* {var} = nullptr;",
+            "interface": f"VariantArg {var}{{0, 0}};",
+        }[self.kind]
+
+    def converter(self):
+        if self.kind == "str":
+            return "fn_conv_py_string_to_clr_string"
+        if self.kind == "bool":
+            return "fn_conv_py_bool_to_clr_bool"
+        return f"wrpPy_conv_py_to_clr_{self.target.symbol}"
+
+    def argument(self, var):
+        return f"&{var}" if self.kind in ("str", "interface") else var
+
+    def param_ctype(self):
+        return {"str": "const PyStringArg*", "bool": "uint8_t", "class": "void*",
+                "interface": "const VariantArg*"}.get(self.kind) or self.ctype()
+
+    def ctype(self):
+        return WIDTHS[self.target.width][0]
+
+    # results
+    def result_ctype(self):
+        return {"void": "void", "bool": "uint8_t", "int32": "int32_t", "str": "PyObject*", "class": "void*",
+                "interface": "void"}.get(self.kind) or self.ctype()
+
+    def out_param(self):
+        return self.kind == "interface"
+
+    def result_code(self, call):
+        k = self.kind
+        if k == "void":
+            return [f"{call};", "return zk::result_none();"]
+        if k == "bool":
+            return [f"const uint8_t result = {call};", "return zk::result_bool(result);"]
+        if k == "int32":
+            return [f"const int32_t result = {call};", "return zk::result_int32(result);"]
+        if k == "str":
+            return [f"return zk::result_object({call});"]
+        if k == "enum":
+            return [f"const {self.ctype()} result = {call};", "if (PyErr_Occurred()) return nullptr;",
+                    f"return wrpPy_conv_clr_to_py_{self.target.symbol}(result);"]
+        if k == "class":
+            return [f"return zk::result_class({call}, &wrpPy_tyds_{self.target.symbol});"]
+        return ["PyObjectOutArg out{nullptr, 0};", f"{call};",
+                f"return zk::result_interface(out, wrpPy_conv_clr_to_py_{self.target.symbol});"]
+
+
+def check_param_types(item, by_name):
+    for member in item.members:
+        for _, type_name in member.params + ([("value", member.result)] if member.setter else []):
+            if type_name == "int32":
+                raise DescriptionError(*member.where, "int32 parameters are not supported yet")
+
+
+def entry_signature(member, by_name, instance):
+    """The native form of a managed entry: (result C type, parameter C types)."""
+    params = ["void*"] if instance else []
+    params += [Value(t, by_name).param_ctype() for _, t in member.params]
+    if member.kind == "ctor":
+        return "void*", params
+    result = Value(member.result, by_name)
+    if result.out_param():
+        params.append("PyObjectOutArg*")
+    return result.result_ctype(), params
+
+
+def try_block(body, failure):
+    lines = ["    try {"] + [f"        {line}" for line in body]
+    lines += ["    } catch (...) {", f"        {failure}", "    }"]
+    return lines
+
+
+def parse_block(member, by_name, format_name, failure):
+    """Declares the locals of a member's parameters and parses the call's arguments into them."""
+    lines = []
+    values = [(f"arg{i}", Value(t, by_name)) for i, (_, t) in enumerate(member.params)]
+    for var, value in values:
+        lines.append(value.local(var))
+    keywords = ", ".join([cpp_string(n) for n, _ in member.params] + ["nullptr"])
+    lines.append(f"static const char* const keywords[] = {{{keywords}}};")
+    converters = "".join(f", reinterpret_cast<zk::ParseConverter>({v.converter()}), &{var}" for var, v in values)
+    fmt = cpp_string("O&" * len(values) + ":" + format_name)
+    lines.append(f"if (!PyArg_ParseTupleAndKeywords(args, kwds, {fmt}, const_cast<char**>(keywords){converters})) "
+                 f"return {failure};")
+    return lines, ", ".join(v.argument(var) for var, v in values)
+
+
+def call_expression(member, arguments, instance):
+    parts = (["handle"] if instance else []) + ([arguments] if arguments else [])
+    return f"proxy->{member.entry}({', '.join(parts)}"
+
+
+def finish_call(call, member, by_name):
+    value = Value(member.result, by_name)
+    if value.out_param():
+        call += (", &out" if not call.endswith("(") else "&out")
+    return value.result_code(call + ")")
+
+
+def emit_wrapper_header(item, by_name):
+    s = item.symbol
+    lines = [f"extern PyTypeObject wrpPy_tyds_{s};", f"bool wrpPy_bltp_{s}_is_not_valid(std::string& message);"]
+    if item.kind == "interface":
+        lines.append(f"bool wrpPy_uafn_{s}_invalidate();")
+    if item.statics:
+        lines.append(f"int wrpPy_eypi_{s}();")
+    if "py_to_clr" in item.converters:
+        out = "void**" if item.kind == "class" else "VariantArg*"
+        lines.append(f"int wrpPy_conv_py_to_clr_{s}(PyObject* value, {out} out);")
+    if "clr_to_py" in item.converters:
+        arg = "void* handle" if item.kind == "class" else "const PyObjectOutArg& out"
+        lines.append(f"PyObject* wrpPy_conv_clr_to_py_{s}({arg});")
+    return lines
+
+
+def emit_wrapper_source(item, by_name):
+    check_param_types(item, by_name)
+    s = item.symbol
+    kind = {"class": "Class", "interface": "Interface", "static class": "StaticClass"}[item.kind]
+    proxy = f"PyHost_cs_{s}"
+    out = [f"// {item.qualified} ({item.where[0]}:{item.where[1]})", f"class {proxy} : public zk::TypeProxy {{", "public:",
+           f"    static {proxy}* get_instance() {{", f"        static {proxy} instance;", "        return &instance;", "    }"]
+    slots = []
+    for member in item.members:
+        instance = member.kind not in ("smethod", "static", "ctor")
+        result, params = entry_signature(member, by_name, instance)
+        out.append(f"    {result} (*{member.entry})({', '.join(params)}) = nullptr;")
+        slots.append(f"{{{cpp_string(member.entry)}, zk::slot_of({member.entry})}}")
+        if member.setter:
+            setter_params = ["void*", Value(member.result, by_name).param_ctype()]
+            out.append(f"    void (*{member.setter})({', '.join(setter_params)}) = nullptr;")
+            slots.append(f"{{{cpp_string(member.setter)}, zk::slot_of({member.setter})}}")
+    out += ["", "private:", f"    {proxy}() {{",
+            f"        bind_type({cpp_string(item.managed)}, zk::TypeKind::{kind}, {{{', '.join(slots)}}});",
+            "    }", "};", ""]
+
+    # Host state and guard.
+    references = ([f"wrpPy_bltp_{by_name[item.base].symbol}_is_not_valid"] if item.base else [])
+    references += [f"wrpPy_bltp_{by_name[r].symbol}_is_not_valid" for r in item.refs]
+    aggregate = f"zk::aggregate_host_state(*{proxy}::get_instance(), {{{', '.join(references)}}})"
+    if item.kind == "interface":
+        out += [f"bool wrpPy_uafn_{s}_invalidate() {{", f"    static const PyHostState state = {aggregate};",
+                "    return zk::raise_if_invalid(state);", "}", "",
+                f"bool wrpPy_bltp_{s}_is_not_valid(std::string& message) {{",
+                f"    return zk::proxy_is_not_valid(*{proxy}::get_instance(), message);", "}", "",
+                "namespace {", f"bool guard_{s}() {{ return wrpPy_uafn_{s}_invalidate(); }}"]
+    else:
+        out += [f"const PyHostState& wrpPy_uafn_{s}_get_aggregate_host_state() {{",
+                f"    static const PyHostState state = {aggregate};", "    return state;", "}", "",
+                f"bool wrpPy_bltp_{s}_is_not_valid(std::string& message) {{",
+                f"    return zk::state_is_not_valid(wrpPy_uafn_{s}_get_aggregate_host_state(), message);", "}", "",
+                "namespace {",
+                f"bool guard_{s}() {{ return zk::raise_if_invalid(wrpPy_uafn_{s}_get_aggregate_host_state()); }}"]
+    out += [f"zk::TypeProxy* proxy_{s}() {{ return {proxy}::get_instance(); }}",
+            f"const zk::TypeSpec spec_{s} = {{&wrpPy_tyds_{s}, zk::TypeKind::{kind}, proxy_{s}, guard_{s}}};",
+            "}  // namespace", ""]
+
+    fail_exc = "return zk::fail_from_exception();"
+    # tp_new and tp_init.
+    out += [f"PyObject* wrpPy_tpsb_{s}_tp_new(PyTypeObject* type, PyObject* args, PyObject* kwds) {{",
+            f"    return zk::type_new(spec_{s}, type, args, kwds);", "}", ""]
+    init = "wrapClrObject_tp_init_fault"
+    if item.ctors:
+        init = f"wrpPy_tpsb_{s}_tp_init"
+        grouped = len(item.ctors) > 1
+        for index, ctor in enumerate(item.ctors):
+            name = f"wrpPy_tpsb_{s}_{index:03d}_ctor"
+            parse, arguments = parse_block(ctor, by_name, item.name, "zk::kNoMatch" if grouped else "nullptr")
+            body = parse + [f"auto* proxy = {proxy}::get_instance();",
+                            f"if (zk::init_result(self, proxy->{ctor.entry}({arguments})) < 0) return nullptr;",
+                            "Py_RETURN_NONE;"]
+            out += [f"PyObject* {name}(PyObject* self, PyObject* args, PyObject* kwds) noexcept {{"]
+            out += try_block(body, fail_exc) + ["}", ""]
+        if grouped:
+            table = ", ".join(f"wrpPy_tpsb_{s}_{i:03d}_ctor" for i in range(len(item.ctors)))
+            out += [f"int wrpPy_tpsb_{s}_tp_init(PyObject* self, PyObject* args, PyObject* kwds) {{",
+                    f"    static const zk::Overload overloads[] = {{{table}}};",
+                    f"    return zk::init_overloads(self, args, kwds, overloads, {len(item.ctors)});", "}", ""]
+        else:
+            out += [f"int wrpPy_tpsb_{s}_tp_init(PyObject* self, PyObject* args, PyObject* kwds) {{",
+                    f"    PyObject* result = wrpPy_tpsb_{s}_000_ctor(self, args, kwds);",
+                    "    if (!result) return -1;", "    Py_DECREF(result);", "    return 0;", "}", ""]
+
+    # Methods.
+    method_rows = []
+    for group in item.groups():
+        first = group[0]
+        static = first.kind == "smethod"
+        flags_static = " | METH_STATIC" if static else ""
+        grouped = len(group) > 1
+        for index, method in enumerate(group):
+            fname = f"wrpPy_mtfn_{s}_{index:03d}_{method.name}"
+            guard = [f"if (guard_{s}()) return nullptr;"] if static and not grouped else []
+            handle = [] if static else ["void* handle = zk::handle_of(self);", "if (!handle) return nullptr;"]
+            call_lines = [f"auto* proxy = {proxy}::get_instance();"]
+            if not method.params and not grouped:
+                call_lines += finish_call(call_expression(method, "", not static), method, by_name)
+                body = guard + handle + call_lines
+                out += [f"PyObject* {fname}(PyObject* self, PyObject*) noexcept {{"] + try_block(body, fail_exc) + ["}", ""]
+                method_rows.append((method.name, fname, "METH_NOARGS" + flags_static))
+                continue
+            parse, arguments = parse_block(method, by_name, method.name, "zk::kNoMatch" if grouped else "nullptr")
+            call_lines += finish_call(call_expression(method, arguments, not static), method, by_name)
+            body = guard + parse + handle + call_lines
+            out += [f"PyObject* {fname}(PyObject* self, PyObject* args, PyObject* kwds) noexcept {{"]
+            out += try_block(body, fail_exc) + ["}", ""]
+            if not grouped:
+                method_rows.append((method.name, fname, "METH_VARARGS | METH_KEYWORDS" + flags_static))
+        if grouped:
+            gname = f"wrpPy_mgfn_{s}_000_{first.name}"
+            table = ", ".join(f"wrpPy_mtfn_{s}_{i:03d}_{first.name}" for i in range(len(group)))
+            guard = [f"    if (guard_{s}()) return nullptr;"] if static else []
+            out += [f"PyObject* {gname}(PyObject* self, PyObject* args, PyObject* kwds) {{"] + guard
+            out += [f"    static const zk::Overload overloads[] = {{{table}}};",
+                    f"    return zk::call_overloads(self, args, kwds, overloads, {len(group)});", "}", ""]
+            method_rows.append((first.name, gname, "METH_VARARGS | METH_KEYWORDS" + flags_static))
+
+    # Built-ins.
+    for builtin, call in (("type_of", f"zk::builtin_type_of(spec_{s})"), ("cast_to", f"zk::builtin_cast_to(spec_{s}, arg)"),
+                          ("reinterpret_obj", f"zk::builtin_reinterpret_obj(spec_{s}, arg)"),
+                          ("cast_as", f"zk::builtin_cast_as(spec_{s}, arg)"),
+                          ("is_assignable", f"zk::builtin_is_assignable(spec_{s}, arg)")):
+        out.append(f"PyObject* wrpPy_blts_{s}_000_{builtin}(PyObject*, PyObject* arg) {{ return {call}; }}")
+    out.append("")
+    out.append(f"PyMethodDef wrpPy_tymd_{s}[] = {{")
+    for name, fname, flags in method_rows:
+        out.append(f"    {{{cpp_string(name)}, reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>({fname})), {flags}, nullptr}},")
+    out += ['    {"get_type", wrapClrObject_get_type, METH_NOARGS, nullptr},',
+            f'    {{"_type_of", wrpPy_blts_{s}_000_type_of, METH_NOARGS | METH_STATIC, nullptr}},',
+            f'    {{"_cast_to", wrpPy_blts_{s}_000_cast_to, METH_O | METH_STATIC, nullptr}},',
+            '    {"_cast_from", zk::builtin_cast_from, METH_O, nullptr},',
+            f'    {{"_reinterpret_obj", wrpPy_blts_{s}_000_reinterpret_obj, METH_O | METH_STATIC, nullptr}},',
+            f'    {{"_cast_as", wrpPy_blts_{s}_000_cast_as, METH_O | METH_STATIC, nullptr}},',
+            f'    {{"_is_assignable", wrpPy_blts_{s}_000_is_assignable, METH_O | METH_STATIC, nullptr}},',
+            "    {nullptr, nullptr, 0, nullptr},", "};", ""]
+
+    # Properties.
+    getset = "nullptr"
+    if item.properties:
+        rows = []
+        for prop in item.properties:
+            gname = f"wrpPy_pafn_{s}_000_get_{prop.name}"
+            body = ["void* handle = zk::handle_of(self);", "if (!handle) return nullptr;",
+                    f"auto* proxy = {proxy}::get_instance();"]
+            body += finish_call(call_expression(prop, "", True), prop, by_name)
+            out += [f"PyObject* {gname}(PyObject* self, void*) noexcept {{"] + try_block(body, fail_exc) + ["}", ""]
+            sname = "nullptr"
+            if prop.setter:
+                sname = f"wrpPy_pafn_{s}_000_set_{prop.name}"
+                value = Value(prop.result, by_name)
+                body = [f"if (!value) return zk::refuse_delete(self, {cpp_string(prop.name)});",
+                        "void* handle = zk::handle_of(self);", "if (!handle) return -1;", value.local("arg"),
+                        f"if (!{value.converter()}(value, &arg)) return -1;",
+                        f"{proxy}::get_instance()->{prop.setter}(handle, {value.argument('arg')});",
+                        "return PyErr_Occurred() ? -1 : 0;"]
+                out += [f"int {sname}(PyObject* self, PyObject* value, void*) noexcept {{"]
+                out += try_block(body, "zk::fail_from_exception();\n        return -1;") + ["}", ""]
+            rows.append(f"    {{{cpp_string(prop.name)}, {gname}, {sname}, nullptr, nullptr}},")
+        out += [f"PyGetSetDef wrpPy_typd_{s}[] = {{"] + rows + ["    {nullptr, nullptr, nullptr, nullptr, nullptr},", "};", ""]
+        getset = f"wrpPy_typd_{s}"
+
+    # Static fields.
+    if item.statics:
+        records = []
+        for field in item.statics:
+            gname = f"wrpPy_spvg_{s}_000_get_{field.name}"
+            body = [f"if (guard_{s}()) return nullptr;", f"auto* proxy = {proxy}::get_instance();"]
+            body += finish_call(call_expression(field, "", False), field, by_name)
+            out += [f"PyObject* {gname}(PyObject*, void*) noexcept {{"] + try_block(body, fail_exc) + ["}", ""]
+            out.append(f"PyGetSetDef wrpPy_sgsf_{s}_000_{field.name} = {{{cpp_string(field.name)}, {gname}, nullptr, nullptr, nullptr}};")
+            records.append(f"&wrpPy_sgsf_{s}_000_{field.name}")
+        out += ["", f"int wrpPy_eypi_{s}() {{", f"    static PyGetSetDef* const fields[] = {{{', '.join(records)}}};",
+                f"    return zk::install_static_fields(&wrpPy_tyds_{s}, fields, {len(records)});", "}", ""]
+
+    # Converters.
+    if "py_to_clr" in item.converters:
+        if item.kind == "class":
+            out.append(f"int wrpPy_conv_py_to_clr_{s}(PyObject* value, void** out) {{ "
+                       f"return zk::class_to_clr(spec_{s}, {cpp_string(item.name)}, value, out); }}")
+        else:
+            out.append(f"int wrpPy_conv_py_to_clr_{s}(PyObject* value, VariantArg* out) {{ "
+                       f"return zk::interface_to_clr(spec_{s}, {cpp_string(item.name)}, value, out); }}")
+    if "clr_to_py" in item.converters:
+        if item.kind == "class":
+            out.append(f"PyObject* wrpPy_conv_clr_to_py_{s}(void* handle) {{ "
+                       f"return fn_conv_clr_clsobj_to_py_clsobj(handle, &wrpPy_tyds_{s}); }}")
+        else:
+            out.append(f"PyObject* wrpPy_conv_clr_to_py_{s}(const PyObjectOutArg& out) {{ "
+                       f"return fn_conv_clr_ifcimpl_to_py_ifcimpl(out, &wrpPy_tyds_{s}); }}")
+
+    base = f"&wrpPy_tyds_{by_name[item.base].symbol}" if item.base else "nullptr"
+    out += ["", f"PyTypeObject wrpPy_tyds_{s} = zk::make_wrapper_type({cpp_string(item.qualified)}, {base}, "
+            f"wrpPy_tymd_{s}, {getset}, wrpPy_tpsb_{s}_tp_new, {init});"]
+    return out
+
+
+def emit_module_table(module, types, cpp_out, leaf):
+    """A module's enumerations and its classes and interfaces, in ascending ordinal order of
+    their names, for the module's initialisation."""
+    ordered = sorted((t for t in types if t.module == module), key=lambda t: t.name)
+    enums = [t for t in ordered if t.kind == "enum"]
+    wrappers = [t for t in ordered if t.kind != "enum"]
+    by_name = {t.name: t for t in types}
     text = GENERATED.format(source="the descriptions of " + module)
-    text += '#include "runtime/enums.h"\n'
-    text += "".join(f'#include "{stem}.h"\n' for stem in includes)
-    text += f"\nextern const zk::EnumEntry zk_enums_{leaf}[] = {{\n"
+    text += '#include "modules/api.h"\n#include "runtime/enums.h"\n#include "runtime/wrapper_types.h"\n\n'
+    text += f"extern const zk::EnumEntry zk_enums_{leaf}[] = {{\n"
     text += "".join(f"    {{{cpp_string(t.name)}, {cpp_string(t.qualified)}, wrpPy_eypi_{t.symbol}}},\n" for t in enums)
-    text += "    {nullptr, nullptr, nullptr},\n};\n"
+    text += "    {nullptr, nullptr, nullptr},\n};\n\n"
+    text += "namespace {\n"
+    for t in wrappers:
+        if t.interfaces:
+            members = ", ".join(f"&wrpPy_tyds_{by_name[i].symbol}" for i in t.interfaces)
+            text += f"PyTypeObject* const interfaces_{t.symbol}[] = {{{members}}};\n"
+    text += "}  // namespace\n\n"
+    text += f"extern const zk::Registration zk_types_{leaf}[] = {{\n"
+    for t in wrappers:
+        interfaces = f"interfaces_{t.symbol}, {len(t.interfaces)}" if t.interfaces else "nullptr, 0"
+        install = f"wrpPy_eypi_{t.symbol}" if t.statics else "nullptr"
+        text += (f"    {{{cpp_string(t.name)}, &wrpPy_tyds_{t.symbol}, u{cpp_string(t.key)}, {interfaces}, "
+                 f"{install}}},\n")
+    text += "    {nullptr, nullptr, nullptr, nullptr, 0, nullptr},\n};\n"
     write_if_changed(os.path.join(cpp_out, "modules", f"{leaf}_tables.cpp"), text)
 
 
 # --- C# --------------------------------------------------------------------------------------
 
-def emit_cs(description, cs_out, written):
+CS_SCALARS = {"void": "void", "bool": "bool", "int32": "int", "str": "string"}
+
+
+def cs_type(type_name, by_name):
+    """The model's type for a described value type."""
+    if type_name in CS_SCALARS:
+        return CS_SCALARS[type_name]
+    return by_name[type_name].model_type
+
+
+def cs_param(name, type_name, by_name):
+    """(native parameter, expression of the model value) of one entry parameter."""
+    kind = by_name[type_name].kind if type_name in by_name else type_name
+    camel = re.sub(r"_([a-z0-9])", lambda m: m.group(1).upper(), name)
+    if kind == "str":
+        return f"PyStringArg* {camel}", f"Marshalling.ReadString({camel})"
+    if kind == "bool":
+        return f"byte {camel}", f"{camel} != 0"
+    if kind == "int32":
+        return f"int {camel}", camel
+    if kind == "enum":
+        return f"int {camel}", f"({cs_type(type_name, by_name)}){camel}"
+    if kind == "class":
+        return f"IntPtr {camel}", f"({cs_type(type_name, by_name)})Handles.TargetOrNull({camel})"
+    return f"VariantArg* {camel}", f"({cs_type(type_name, by_name)})Handles.Target({camel}, \"{camel}\")"
+
+
+def cs_result(type_name, by_name):
+    """(native result type, how a model value is returned, the failure value)."""
+    kind = by_name[type_name].kind if type_name in by_name else type_name
+    return {
+        "void": ("void", "{};", "return;"),
+        "bool": ("byte", "return {} ? (byte)1 : (byte)0;", "return 0;"),
+        "int32": ("int", "return {};", "return 0;"),
+        "str": ("IntPtr", "return Callbacks.NewStr({});", "return IntPtr.Zero;"),
+        "enum": ("int", "return (int){};", "return 0;"),
+        "class": ("IntPtr", "return Handles.NewOrZero({});", "return IntPtr.Zero;"),
+        "interface": ("void", "Results.Out({}, outArg);", "return;"),
+    }[kind]
+
+
+def emit_cs_wrapper(item, by_name):
+    """The managed class that answers a wrapper type's entries, forwarding to the model."""
+    namespace, cls = item.managed.rsplit(".", 1)
+    model = item.model_type
+    lines = [f"namespace {namespace}", "{", f"    public static unsafe class {cls}", "    {",
+             f"        private static {model} Target(IntPtr handle) => ({model})Handles.Target(handle);", ""]
+
+    def entry(name, params, result_type, expression, instance):
+        native, returns, failure = cs_result(result_type, by_name)
+        natives = (["IntPtr handle"] if instance else []) + [n for n, _ in params]
+        if native == "void" and result_type != "void":
+            natives.append("PyObjectOutArg* outArg")
+        summary = " + \",\" + ".join(["\"\""] + [f"CallRecord.Summary({e})" for _, e in params]) if params else "\"\""
+        out = [f"#if !ZK_OMIT_{cls}_{name}",
+               f"        public static {native} {name}({', '.join(natives)})", "        {", "            try", "            {",
+               f"                if (CallRecord.Enabled) CallRecord.Add(\"{cls}.{name}(\" + {summary} + \")\");",
+               f"                {returns.format(expression)}", "            }",
+               "            catch (Exception e)", "            {", "                Failure.Report(e);"]
+        if failure != "return;":
+            out.append(f"                {failure}")
+        out += ["            }", "        }", "#endif"]
+        return out
+
+    for member in item.members:
+        params = [cs_param(n, t, by_name) for n, t in member.params]
+        args = ", ".join(e for _, e in params)
+        name = member.managed_name
+        if member.kind == "ctor":
+            lines += ctor_entry(cls, member, params, model)
+        elif member.kind in ("method", "smethod"):
+            target = model if member.kind == "smethod" else "Target(handle)"
+            lines += entry(member.entry, params, member.result, f"{target}.{name}({args})", member.kind == "method")
+        elif member.kind == "property":
+            lines += entry(member.entry, [], member.result, f"Target(handle).{name}", True)
+            if member.setter:
+                value = [cs_param("value", member.result, by_name)]
+                lines += entry(member.setter, value, "void", f"Target(handle).{name} = {value[0][1]}", True)
+        else:
+            lines += entry(member.entry, [], member.result, f"{model}.{name}", False)
+    bridge = f"TypeBridge<{model}>"
+    builtins = [("btp_TypeOf", "IntPtr* outType", "TypeOf(outType)")]
+    if item.kind == "class":
+        builtins += [("btp_CastTo", "VariantArg* src, IntPtr* outHandle", "CastTo(src, outHandle)"),
+                     ("btp_ReInterpretObj", "IntPtr handle, IntPtr* outHandle", "ReInterpretObj(handle, outHandle)"),
+                     ("btp_CastAs", "IntPtr handle, IntPtr* outHandle", "CastAs(handle, outHandle)"),
+                     ("btp_IsAssignable", "IntPtr handle", "IsAssignable(handle)")]
+    elif item.kind == "interface":
+        builtins += [("btp_CastTo", "VariantArg* src, IntPtr* outHandle", "CastTo(src, outHandle)"),
+                     ("btp_CastAs", "VariantArg* src, IntPtr* outHandle", "CastAs(src, outHandle)"),
+                     ("btp_IsAssignable", "VariantArg* src", "IsAssignable(src)")]
+    for name, params, call in builtins:
+        lines += [f"#if !ZK_OMIT_{cls}_{name}", f"        public static int {name}({params}) => {bridge}.{call};", "#endif"]
+    lines += ["    }", "}", ""]
+    lines += emit_cs_model(item, by_name)
+    return lines
+
+
+def ctor_entry(cls, member, params, model):
+    natives = ", ".join(n for n, _ in params)
+    args = ", ".join(e for _, e in params)
+    return [f"#if !ZK_OMIT_{cls}_{member.entry}",
+            f"        public static IntPtr {member.entry}({natives})", "        {",
+            "            try", "            {",
+            f"                if (CallRecord.Enabled) CallRecord.Add(\"{cls}.{member.entry}()\");",
+            f"                return Handles.New(new {model}({args}));", "            }",
+            "            catch (Exception e)", "            {", "                Failure.Report(e);",
+            "                return IntPtr.Zero;", "            }", "        }", "#endif"]
+
+
+def emit_cs_model(item, by_name):
+    """The model type: interfaces always; classes unless their model is written by hand, with
+    the generic behaviour of the model (a property keeps what was set, a method returns a default)."""
+    namespace, name = item.model_type.rsplit(".", 1)
+    if item.kind == "interface":
+        lines = [f"namespace {namespace}", "{", f"    public partial interface {name}", "    {"]
+        for member in item.members:
+            if member.kind == "method":
+                params = ", ".join(f"{cs_type(t, by_name)} {n}" for n, t in member.params)
+                lines.append(f"        {cs_type(member.result, by_name)} {member.managed_name}({params});")
+            elif member.kind == "property":
+                accessors = "get; set;" if member.setter else "get;"
+                lines.append(f"        {cs_type(member.result, by_name)} {member.managed_name} {{ {accessors} }}")
+        return lines + ["    }", "}", ""]
+    if item.custom_model:
+        return []
+    bases = ([by_name[item.base].model_type] if item.base else []) + [by_name[i].model_type for i in item.interfaces]
+    heritage = f" : {', '.join(bases)}" if bases else ""
+    static = "static " if item.kind == "static class" else ""
+    lines = [f"namespace {namespace}", "{", f"    public {static}partial class {name}{heritage}", "    {"]
+    for member in item.members:
+        result = cs_type(member.result, by_name) if member.kind != "ctor" else None
+        if member.kind == "ctor":
+            params = ", ".join(f"{cs_type(t, by_name)} {n}" for n, t in member.params)
+            lines.append(f"        public {name}({params}) {{ }}")
+        elif member.kind in ("method", "smethod"):
+            params = ", ".join(f"{cs_type(t, by_name)} {n}" for n, t in member.params)
+            body = "{ }" if result == "void" else "=> default;"
+            mod = "static " if member.kind == "smethod" else ""
+            lines.append(f"        public {mod}{result} {member.managed_name}({params}) {body}")
+        elif member.kind == "property":
+            accessors = "get; set;" if member.setter else "get;"
+            lines.append(f"        public {result} {member.managed_name} {{ {accessors} }}")
+        else:
+            lines.append(f"        public static {result} {member.managed_name} => default;")
+    return lines + ["    }", "}", ""]
+
+
+def emit_cs(description, cs_out, written, by_name):
     by_assembly = {}
     for item in description.types:
         by_assembly.setdefault(item.assembly, []).append(item)
     for assembly, items in by_assembly.items():
-        lines = [GENERATED.format(source=description.relpath).rstrip(), "using System;", "using Zelkor.WrpGen.Interop;", ""]
+        lines = [GENERATED.format(source=description.relpath).rstrip(), "using System;", "using Zelkor.WrpGen.Interop;",
+                 "using Zelkor.WrpGen.Testing;", ""]
         for item in items:
+            if item.kind != "enum":
+                lines += emit_cs_wrapper(item, by_name)
+                continue
             namespace, cls = item.managed.rsplit(".", 1)
             model = item.model_type
             lines += [f"namespace {namespace}", "{", f"    public static unsafe class {cls}", "    {"]
@@ -384,14 +1092,17 @@ def main(argv=None):
                     raise DescriptionError(item.where[0], item.where[1],
                                            f"type '{item.name}' is also described at {seen[key][0]}:{seen[key][1]}")
                 seen[key] = item.where
+        types = [t for d in descriptions for t in d.types]
+        by_name = resolve(types)
         written = set()
         for description in descriptions:
-            emit_cpp(description, args.cpp_out)
-            emit_cs(description, args.cs_out, written)
+            emit_cpp(description, args.cpp_out, by_name)
+            emit_cs(description, args.cs_out, written, by_name)
         remove_stale(args.cs_out, written)
+        emit_api_header(descriptions, args.cpp_out)
         for table in args.table:
             module, _, leaf = table.partition("=")
-            emit_module_table(module, descriptions, args.cpp_out, leaf)
+            emit_module_table(module, types, args.cpp_out, leaf)
     except DescriptionError as error:
         print(error, file=sys.stderr)
         return 1

@@ -15,6 +15,21 @@ namespace Zelkor.WrpGen.Testing
         private static readonly object Gate = new object();
         private static readonly List<string> Entries = new List<string>();
 
+        /// <summary>Whether the generated entries record their calls (off unless a test asks).</summary>
+        internal static volatile bool Enabled;
+
+        public static void Enable(int on) => Enabled = on != 0;
+
+        /// <summary>A short text of an argument for the record.</summary>
+        internal static string Summary(object value) => value switch
+        {
+            null => "null",
+            string text => "'" + text + "'",
+            Enum member => member.GetType().Name + "." + member,
+            bool or int or long => value.ToString(),
+            _ => value.GetType().Name,
+        };
+
         internal static void Add(string entry)
         {
             lock (Gate) Entries.Add(entry);

@@ -40,6 +40,13 @@ namespace Zelkor.WrpGen.Interop
         internal static IntPtr New(object target) => GCHandle.ToIntPtr(GCHandle.Alloc(target));
 
         /// <summary>The object a handle holds; a null handle is an error.</summary>
+        /// <summary>A new handle to the object, or 0 for null.</summary>
+        internal static IntPtr NewOrZero(object target) => target == null ? IntPtr.Zero : New(target);
+
+        /// <summary>The object a handle holds, or null for a null handle.</summary>
+        internal static object TargetOrNull(IntPtr handle) =>
+            handle == IntPtr.Zero ? null : GCHandle.FromIntPtr(handle).Target;
+
         internal static object Target(IntPtr handle, string name = "handle")
         {
             if (handle == IntPtr.Zero) throw new ArgumentNullException(name, "The object handle is null.");

@@ -1,0 +1,113 @@
+using System;
+using System.Runtime.InteropServices;
+
+namespace Zelkor.WrpGen.Interop
+{
+    /// <summary>A managed object handed back: its handle and the key of its managed type.</summary>
+    [StructLayout(LayoutKind.Sequential)]
+    public struct PyObjectOutArg
+    {
+        public IntPtr Value;
+        public long TypeKey;
+    }
+
+    /// <summary>Conversions of entry arguments and results shared by the generated classes.</summary>
+    internal static unsafe class Marshalling
+    {
+        /// <summary>The .NET string a lent str holds; null for a null string (length -1).</summary>
+        internal static string ReadString(PyStringArg* arg)
+        {
+            if (arg == null) throw new ArgumentNullException(nameof(arg));
+            return arg->Length == -1 ? null : arg->Read();
+        }
+    }
+
+    internal static unsafe class Results
+    {
+        /// <summary>
+        /// The key of a managed type: equal keys mean the same type for the life of the process,
+        /// which is all the native side relies on.
+        /// </summary>
+        internal static long TypeKey(Type type) => type.TypeHandle.Value.ToInt64();
+
+        /// <summary>Fills an out record with a new handle to the value (a null record for null).</summary>
+        internal static void Out(object value, PyObjectOutArg* outArg)
+        {
+            if (outArg == null) throw new ArgumentNullException(nameof(outArg));
+            outArg->Value = IntPtr.Zero;
+            outArg->TypeKey = 0;
+            if (value == null) return;
+            outArg->TypeKey = TypeKey(value.GetType());
+            outArg->Value = Handles.New(value);
+        }
+    }
+
+    /// <summary>
+    /// The built-in entries of a class or interface, written once: the type object, casts, the
+    /// reinterpretation of an object, assignability.
+    /// </summary>
+    internal static unsafe class TypeBridge<T> where T : class
+    {
+        internal static int TypeOf(IntPtr* outType)
+        {
+            try
+            {
+                Handles.Clear(outType, nameof(outType));
+                *outType = Handles.New(typeof(T));
+                return 1;
+            }
+            catch (Exception e) { return Failure.Report(e); }
+        }
+
+        /// <summary>1 with a new handle when the source is a T; 0 (no cast) otherwise.</summary>
+        internal static int CastTo(VariantArg* src, IntPtr* outHandle)
+        {
+            try
+            {
+                Handles.Clear(outHandle, nameof(outHandle));
+                if (Handles.Target(src, nameof(src)) is not T target) return 0;
+                *outHandle = Handles.New(target);
+                return 1;
+            }
+            catch (Exception e) { return Failure.Report(e); }
+        }
+
+        internal static int CastAs(IntPtr handle, IntPtr* outHandle)
+        {
+            try
+            {
+                Handles.Clear(outHandle, nameof(outHandle));
+                if (Handles.Target(handle) is not T target) return 0;
+                *outHandle = Handles.New(target);
+                return 1;
+            }
+            catch (Exception e) { return Failure.Report(e); }
+        }
+
+        internal static int CastAs(VariantArg* src, IntPtr* outHandle) => CastTo(src, outHandle);
+
+        /// <summary>The object itself as a T; an object of another type is an invalid cast.</summary>
+        internal static int ReInterpretObj(IntPtr handle, IntPtr* outHandle)
+        {
+            try
+            {
+                Handles.Clear(outHandle, nameof(outHandle));
+                *outHandle = Handles.New((T)Handles.Target(handle));
+                return 1;
+            }
+            catch (Exception e) { return Failure.Report(e); }
+        }
+
+        internal static int IsAssignable(IntPtr handle)
+        {
+            try { return Handles.Target(handle) is T ? 1 : 0; }
+            catch (Exception e) { return Failure.Report(e); }
+        }
+
+        internal static int IsAssignable(VariantArg* src)
+        {
+            try { return Handles.Target(src, nameof(src)) is T ? 1 : 0; }
+            catch (Exception e) { return Failure.Report(e); }
+        }
+    }
+}

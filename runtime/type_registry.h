@@ -1,0 +1,49 @@
+// The registry from managed type names to wrapper types, and the converters that turn a
+// returned handle into the wrapper of its most derived registered type.
+#pragma once
+
+#include <Python.h>
+
+#include <mutex>
+#include <string>
+#include <unordered_map>
+
+#include "records.h"
+
+class PyWrpTypesMap {
+public:
+    static PyWrpTypesMap* get_instance();
+
+    void add(const std::u16string& name, PyTypeObject* type);
+    bool find(const std::u16string& name, PyTypeObject*& type) const;
+    void add(int64_t key, PyTypeObject* type);
+    bool find(int64_t key, PyTypeObject*& type);
+    void add_weak(int64_t key, PyTypeObject* type);
+    bool find_weak(int64_t key, PyTypeObject*& type);
+    void reserve(int n);
+
+private:
+    PyWrpTypesMap();
+    std::unordered_map<std::u16string, PyTypeObject*> names;
+    std::unordered_map<int64_t, PyTypeObject*> ids;
+    std::unordered_map<int64_t, PyTypeObject*> weak;
+    std::mutex ids_mutex;
+    std::mutex weak_mutex;
+};
+
+PyTypeObject* get_py_type_object_by_obj(void* handle, int64_t key);
+PyTypeObject* get_py_type_weak_object_by_arg(const PyObjectOutArg& out);
+
+PyObject* fn_conv_clr_clsobj_to_py_clsobj(void* handle, PyTypeObject* declared);
+PyObject* fn_conv_clr_ifcimpl_to_py_ifcimpl(const PyObjectOutArg& out, PyTypeObject* declared_interface);
+PyObject* fn_conv_clr_ifcimpl_to_py_ifcimpl_wps(const PyCollectionArg& arg, PyTypeObject* declared);
+PyObject* fn_conv_clr_absobj_to_py_absobj(const PyCollectionArg& arg, PyTypeObject* declared);
+PyObject* fn_conv_clr_btpobj_to_py_btpobj(const PyCollectionArg& arg, PyTypeObject* declared);
+PyObject* fn_conv_clr_vlarr_to_py_vlarr(const VariantArg& arg, PyTypeObject* class_type, PyTypeObject* struct_type);
+PyObject* fn_py_return_none();
+int fn_py_unknown_to_clr_unknown(PyObject* obj, void** handle);
+
+extern "C" {
+PyObject* fn_write_py_tpo(void* handle, int64_t key);
+int32_t fn_try_write_py_tpo(void* handle, int64_t key, PyObject** out);
+}

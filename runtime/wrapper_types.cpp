@@ -1,0 +1,412 @@
+#include "wrapper_types.h"
+
+#include <vector>
+
+#include "../host/host_environment.h"
+#include "descriptors.h"
+#include "errors.h"
+#include "interned.h"
+#include "markers.h"
+#include "sibling_capsules.h"
+#include "type_registry.h"
+
+namespace {
+
+using zk::TypeKind;
+using zk::TypeSpec;
+
+template <typename F>
+PyObject* guarded(F body) noexcept {
+    try {
+        return body();
+    } catch (...) {
+        zk_set_error_from_current_exception();
+        return nullptr;
+    }
+}
+
+PyObject* empty_cast() { return PyShCastOpResult_New(0, nullptr); }
+
+PyObject* cannot_convert(const TypeSpec& spec, PyObject* value) {
+    PyErr_Format(PyExc_TypeError, "cannot convert from  '%.100s' to '%.100s'", Py_TYPE(value)->tp_name,
+                 spec.type->tp_name);
+    return nullptr;
+}
+
+// A cast result: status 0 means not castable; otherwise a new wrapper of this very type.
+PyObject* cast_result(const TypeSpec& spec, int32_t status, void* handle) {
+    if (PyErr_Occurred()) return nullptr;
+    if (status == 0) return empty_cast();
+    PyObject* wrapped = fn_conv_clr_clsobj_to_py_clsobj(handle, spec.type);
+    if (!wrapped) return nullptr;
+    PyObject* result = PyShCastOpResult_New(status, wrapped);
+    Py_DECREF(wrapped);
+    return result;
+}
+
+}  // namespace
+
+void zk::TypeProxy::bind_type(const char* managed_class, TypeKind kind, std::initializer_list<MethodSlot> entries) {
+    std::vector<MethodSlot> slots(entries);
+    slots.push_back({"btp_TypeOf", slot_of(btp_TypeOf)});
+    if (kind == TypeKind::Class) {
+        slots.push_back({"btp_CastTo", slot_of(btp_CastTo)});
+        slots.push_back({"btp_ReInterpretObj", slot_of(btp_ReInterpretObj)});
+        slots.push_back({"btp_CastAs", slot_of(btp_CastAs_handle)});
+        slots.push_back({"btp_IsAssignable", slot_of(btp_IsAssignable_handle)});
+    } else if (kind == TypeKind::Interface) {
+        slots.push_back({"btp_CastTo", slot_of(btp_CastTo)});
+        slots.push_back({"btp_CastAs", slot_of(btp_CastAs_variant)});
+        slots.push_back({"btp_IsAssignable", slot_of(btp_IsAssignable_variant)});
+    }
+    bind(managed_class, slots.data(), slots.size());
+}
+
+PyHostState zk::aggregate_host_state(const ProxyBase& proxy, std::initializer_list<IsNotValid> references) {
+    PyHostState state = host_state_of(proxy);
+    if (state.invalid) return state;
+    for (IsNotValid reference : references) {
+        if (reference(state.message)) {
+            state.invalid = true;
+            state.referenced = true;
+            break;
+        }
+    }
+    return state;
+}
+
+bool zk::state_is_not_valid(const PyHostState& state, std::string& message) {
+    if (state.invalid) message = state.message;
+    return state.invalid;
+}
+
+bool zk::proxy_is_not_valid(const ProxyBase& proxy, std::string& message) {
+    if (proxy.is_not_valid()) message = proxy.error_msg();
+    return proxy.is_not_valid();
+}
+
+PyObject* zk::type_new(const TypeSpec& spec, PyTypeObject* type, PyObject* args, PyObject* kwds) noexcept {
+    return guarded([&]() -> PyObject* {
+        if (spec.guard()) return nullptr;
+        PyObject* object = PyType_GenericNew(type, args, kwds);
+        if (object) reinterpret_cast<PyClrObject*>(object)->handle = nullptr;
+        return object;
+    });
+}
+
+PyObject* zk::builtin_type_of(const TypeSpec& spec) noexcept {
+    return guarded([&]() -> PyObject* {
+        if (spec.guard()) return nullptr;
+        void* handle = nullptr;
+        spec.proxy()->btp_TypeOf(&handle);
+        if (PyErr_Occurred()) return nullptr;
+        return wrpPyl_convcaps_clr_to_py_C08ECFAB_Type(handle);
+    });
+}
+
+PyObject* zk::builtin_cast_to(const TypeSpec& spec, PyObject* value) noexcept {
+    if (spec.kind == TypeKind::StaticClass) return empty_cast();
+    return guarded([&]() -> PyObject* {
+        if (spec.guard()) return nullptr;
+        VariantArg source;
+        if (!fn_conv_py_obj_to_clr_gen_handle(value, &source)) return empty_cast();
+        void* handle = nullptr;
+        int32_t status = spec.proxy()->btp_CastTo(&source, &handle);
+        return cast_result(spec, status, handle);
+    });
+}
+
+PyObject* zk::builtin_cast_from(PyObject*, PyObject*) { return empty_cast(); }
+
+PyObject* zk::builtin_reinterpret_obj(const TypeSpec& spec, PyObject* value) noexcept {
+    if (spec.kind != TypeKind::Class) return cannot_convert(spec, value);
+    return guarded([&]() -> PyObject* {
+        if (spec.guard()) return nullptr;
+        void* object = nullptr;
+        if (!wrpPyl_trancaps_py_to_clr_359C4ED8_Object(value, &object)) {
+            PyErr_Clear();
+            PyErr_Format(PyExc_TypeError, "_reinterpret_obj() expects a .Net Object argument, got a %.100s object",
+                         Py_TYPE(value)->tp_name);
+            return nullptr;
+        }
+        void* handle = nullptr;
+        spec.proxy()->btp_ReInterpretObj(object, &handle);
+        if (PyErr_Occurred()) return nullptr;
+        return fn_conv_clr_clsobj_to_py_clsobj(handle, spec.type);
+    });
+}
+
+PyObject* zk::builtin_cast_as(const TypeSpec& spec, PyObject* value) noexcept {
+    if (spec.kind == TypeKind::StaticClass) return empty_cast();
+    return guarded([&]() -> PyObject* {
+        if (spec.guard()) return nullptr;
+        void* handle = nullptr;
+        int32_t status = 0;
+        if (spec.kind == TypeKind::Class) {
+            void* source = nullptr;
+            if (!fn_conv_py_obj_to_clr_refobj_not_null_handle(value, &source)) return empty_cast();
+            status = spec.proxy()->btp_CastAs_handle(source, &handle);
+        } else {
+            VariantArg source;
+            if (!fn_conv_py_obj_to_clr_gen_not_null_handle(value, &source)) return empty_cast();
+            status = spec.proxy()->btp_CastAs_variant(&source, &handle);
+        }
+        return cast_result(spec, status, handle);
+    });
+}
+
+PyObject* zk::builtin_is_assignable(const TypeSpec& spec, PyObject* value) noexcept {
+    if (spec.kind == TypeKind::StaticClass) Py_RETURN_FALSE;
+    return guarded([&]() -> PyObject* {
+        if (spec.guard()) return nullptr;
+        int32_t assignable = 0;
+        if (spec.kind == TypeKind::Class) {
+            void* source = nullptr;
+            if (!fn_conv_py_obj_to_clr_refobj_not_null_handle(value, &source)) Py_RETURN_FALSE;
+            assignable = spec.proxy()->btp_IsAssignable_handle(source);
+        } else {
+            VariantArg source;
+            if (!fn_conv_py_obj_to_clr_gen_not_null_handle(value, &source)) Py_RETURN_FALSE;
+            assignable = spec.proxy()->btp_IsAssignable_variant(&source);
+        }
+        if (PyErr_Occurred()) return nullptr;
+        return PyBool_FromLong(assignable != 0);
+    });
+}
+
+int zk::class_to_clr(const TypeSpec& spec, const char* name, PyObject* value, void** out) noexcept {
+    if (value == Py_None) {
+        *out = nullptr;
+        return 1;
+    }
+    if (PyObject_TypeCheck(value, spec.type)) {
+        *out = reinterpret_cast<PyClrObject*>(value)->handle;
+        return 1;
+    }
+    void* handle = nullptr;
+    if (fn_conv_py_obj_to_clr_refobj_not_null_handle(value, &handle)) {
+        try {
+            if (spec.guard()) return 0;
+        } catch (...) {
+            zk_set_error_from_current_exception();
+            return 0;
+        }
+        int32_t assignable = spec.proxy()->btp_IsAssignable_handle(handle);
+        if (PyErr_Occurred()) return 0;
+        if (assignable) {
+            *out = handle;
+            return 1;
+        }
+    }
+    PyErr_Format(PyExc_TypeError, "can't build %s value from '%s'", name, Py_TYPE(value)->tp_name);
+    return 0;
+}
+
+int zk::interface_to_clr(const TypeSpec& spec, const char* name, PyObject* value, VariantArg* out) noexcept {
+    if (value == Py_None) {
+        out->kind = 0;
+        out->value = 0;
+        return 1;
+    }
+    int kind = 0;
+    if (Py_TYPE(value) == spec.type ||
+        (fn_is_this_module_clr_instance(value, &kind) && fn_contains_additional_ifc_markattr(value, spec.type))) {
+        out->kind = kind;
+        out->value = reinterpret_cast<int64_t>(reinterpret_cast<PyClrObject*>(value)->handle);
+        return 1;
+    }
+    VariantArg source;
+    if (fn_conv_py_obj_to_clr_gen_not_null_handle(value, &source)) {
+        try {
+            if (spec.guard()) return 0;
+        } catch (...) {
+            zk_set_error_from_current_exception();
+            return 0;
+        }
+        int32_t assignable = spec.proxy()->btp_IsAssignable_variant(&source);
+        if (PyErr_Occurred()) return 0;
+        if (assignable) {
+            *out = source;
+            return 1;
+        }
+    }
+    PyErr_Format(PyExc_TypeError, "can't build %s value from '%s'", name, Py_TYPE(value)->tp_name);
+    return 0;
+}
+
+PyObject* zk::result_object(PyObject* value) {
+    if (PyErr_Occurred()) {
+        Py_XDECREF(value);
+        return nullptr;
+    }
+    if (!value) Py_RETURN_NONE;
+    return value;
+}
+
+int zk::refuse_delete(PyObject* self, const char* name) {
+    PyErr_Format(PyExc_TypeError, "can't delete the '%s' attribute of '%.100s' objects", name, Py_TYPE(self)->tp_name);
+    return -1;
+}
+
+namespace {
+char no_match_marker;
+// The list of the overloads' messages, raised as the value of one TypeError.
+void raise_no_overload(std::vector<PyObject*>& failures) {
+    PyObject* messages = PyList_New(static_cast<Py_ssize_t>(failures.size()));
+    for (size_t i = 0; i < failures.size(); ++i) {
+        PyObject* text = messages ? PyObject_Str(failures[i]) : nullptr;
+        Py_CLEAR(failures[i]);
+        if (messages && !text) Py_CLEAR(messages);
+        if (messages) PyList_SET_ITEM(messages, static_cast<Py_ssize_t>(i), text);
+    }
+    if (messages) {
+        PyErr_SetObject(PyExc_TypeError, messages);
+        Py_DECREF(messages);
+    }
+}
+}  // namespace
+
+PyObject* const zk::kNoMatch = reinterpret_cast<PyObject*>(&no_match_marker);
+
+PyObject* zk::call_overloads(PyObject* self, PyObject* args, PyObject* kwds, const Overload* overloads, size_t count) {
+    std::vector<PyObject*> failures;
+    failures.reserve(count);
+    for (size_t i = 0; i < count; ++i) {
+        PyObject* result = overloads[i](self, args, kwds);
+        if (result != kNoMatch) {
+            for (PyObject* failure : failures) Py_XDECREF(failure);
+            return result;
+        }
+        PyObject *type, *value, *tb;
+        PyErr_Fetch(&type, &value, &tb);
+        PyErr_NormalizeException(&type, &value, &tb);
+        if (!value) {
+            // A parse that failed without an exception still fails with one.
+            value = PyUnicode_FromString("the arguments do not fit this overload");
+            if (!value) {
+                for (PyObject* failure : failures) Py_XDECREF(failure);
+                return nullptr;
+            }
+        }
+        Py_XDECREF(type);
+        Py_XDECREF(tb);
+        failures.push_back(value);
+    }
+    raise_no_overload(failures);
+    return nullptr;
+}
+
+int zk::init_overloads(PyObject* self, PyObject* args, PyObject* kwds, const Overload* overloads, size_t count) {
+    PyObject* result = call_overloads(self, args, kwds, overloads, count);
+    if (!result) return -1;
+    Py_DECREF(result);
+    return 0;
+}
+
+int zk::ready_types(const Registration* registrations) {
+    for (const Registration* r = registrations; r->attribute; ++r) {
+        if (PyType_Ready(r->type) < 0) {
+            PyShlErr_TypeInitializationInternalError(-1015, r->type->tp_name);
+            return -1;
+        }
+    }
+    return 0;
+}
+
+int zk::register_types(PyObject* module, const Registration* registrations) {
+    const char* module_name = PyModule_GetName(module);
+    if (!module_name) return -1;
+    for (const Registration* r = registrations; r->attribute; ++r) {
+        PyTypeObject* type = r->type;
+        PyWrpTypesMap::get_instance()->add(std::u16string(r->key), type);
+        if (r->interfaces) {
+            if (!set_interface_set(type, PyWrpIdMarkattr_AdditionalInterfaces, r->interfaces, r->interface_count)) {
+                PyShlErr_TypeInitializationInternalError(-1017, type->tp_name);
+                return -1;
+            }
+            if (!set_interface_set(type, PyWrpIdMarkattr_ImplicitInterfaces, r->interfaces, r->interface_count)) {
+                PyShlErr_TypeInitializationInternalError(-1018, type->tp_name);
+                return -1;
+            }
+        }
+        if (!fn_set_obj_type_host_markattr(type)) {
+            PyShlErr_TypeInitializationInternalError(-1016, type->tp_name);
+            return -1;
+        }
+        if (!fn_set_castable_type_markattr(type, Py_None)) {
+            PyShlErr_TypeInitializationInternalError(-1021, type->tp_name);
+            return -1;
+        }
+        Py_INCREF(type);
+        if (PyModule_AddObject(module, r->attribute, reinterpret_cast<PyObject*>(type)) < 0) {
+            Py_DECREF(type);
+            PyShlErr_TypeInitializationInternalError(-1014, module_name, type->tp_name);
+            return -1;
+        }
+        if (r->install_static && r->install_static() < 0) return -1;
+    }
+    return 0;
+}
+
+int zk::init_result(PyObject* self, void* handle) {
+    if (PyErr_Occurred()) {
+        if (handle) ExchangeHost::get_instance()->free_instance(handle);
+        return -1;
+    }
+    store_handle(self, handle);
+    return 0;
+}
+
+PyObject* zk::result_class(void* handle, PyTypeObject* declared) {
+    if (PyErr_Occurred()) {
+        if (handle) ExchangeHost::get_instance()->free_instance(handle);
+        return nullptr;
+    }
+    return fn_conv_clr_clsobj_to_py_clsobj(handle, declared);
+}
+
+PyObject* zk::result_interface(const PyObjectOutArg& out, PyObject* (*convert)(const PyObjectOutArg&)) {
+    if (PyErr_Occurred()) {
+        if (out.value) ExchangeHost::get_instance()->free_instance(out.value);
+        return nullptr;
+    }
+    return convert(out);
+}
+
+PyObject* zk::fail_from_exception() noexcept {
+    zk_set_error_from_current_exception();
+    return nullptr;
+}
+
+PyTypeObject zk::make_wrapper_type(const char* name, PyTypeObject* base, PyMethodDef* methods, PyGetSetDef* getset,
+                                   newfunc tp_new, initproc tp_init) {
+    PyTypeObject type = {PyVarObject_HEAD_INIT(nullptr, 0)};
+    type.tp_name = name;
+    type.tp_basicsize = sizeof(PyClrObject);
+    type.tp_dealloc = wrapClrObject_tp_dealloc;
+    type.tp_repr = wrapClrObject_str;
+    type.tp_hash = wrapClrObject_hash;
+    type.tp_flags = Py_TPFLAGS_DEFAULT;
+    type.tp_richcompare = wrapClrObject_tp_richcompare;
+    type.tp_methods = methods;
+    type.tp_getset = getset;
+    type.tp_base = base;
+    type.tp_init = tp_init;
+    type.tp_alloc = PyType_GenericAlloc;
+    type.tp_new = tp_new;
+    return type;
+}
+
+int zk::install_static_fields(PyTypeObject* type, PyGetSetDef* const* fields, size_t count) {
+    for (size_t i = 0; i < count; ++i) {
+        PyObject* descr = PyShDescr_NewStaticField(type, fields[i]);
+        if (!descr || PyDict_SetItemString(type->tp_dict, fields[i]->name, descr) < 0) {
+            Py_XDECREF(descr);
+            PyShlErr_TypeInitializationInternalError(-1020, type->tp_name, fields[i]->name);
+            return -1;
+        }
+        Py_DECREF(descr);
+    }
+    PyType_Modified(type);
+    return 0;
+}

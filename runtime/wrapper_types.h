@@ -1,0 +1,121 @@
+// What every generated class, interface and static class shares: its proxy's built-in entries,
+// its host state, its creation guard, its cast built-ins, its converters, its members' result
+// conversions and overload trials, and its registration in its module. The generator writes,
+// per type, thin functions over these helpers.
+#pragma once
+
+#include <Python.h>
+
+#include <initializer_list>
+#include <string>
+
+#include "clr_object.h"
+#include "host_state.h"
+#include "records.h"
+
+namespace zk {
+
+enum class TypeKind { Class, Interface, StaticClass };
+
+// The converter form of the argument parser's "O&".
+using ParseConverter = int (*)(PyObject*, void*);
+
+// The static type object of a generated class, interface or static class.
+PyTypeObject make_wrapper_type(const char* name, PyTypeObject* base, PyMethodDef* methods, PyGetSetDef* getset,
+                               newfunc tp_new, initproc tp_init);
+
+// Installs the static fields of a class as field descriptors in its dictionary (-1020).
+int install_static_fields(PyTypeObject* type, PyGetSetDef* const* fields, size_t count);
+
+// A proxy of a class, interface or static class: the type's own entries (declared by the
+// generated subclass) come first in binding order, then the built-ins of the type's kind.
+class TypeProxy : public ProxyBase {
+public:
+    int32_t (*btp_TypeOf)(void** type) = nullptr;
+    int32_t (*btp_CastTo)(const VariantArg* source, void** handle) = nullptr;
+    int32_t (*btp_ReInterpretObj)(void* handle, void** result) = nullptr;
+    int32_t (*btp_CastAs_handle)(void* handle, void** result) = nullptr;           // classes
+    int32_t (*btp_CastAs_variant)(const VariantArg* source, void** result) = nullptr;  // interfaces
+    int32_t (*btp_IsAssignable_handle)(void* handle) = nullptr;                    // classes
+    int32_t (*btp_IsAssignable_variant)(const VariantArg* source) = nullptr;       // interfaces
+
+protected:
+    void bind_type(const char* managed_class, TypeKind kind, std::initializer_list<MethodSlot> entries);
+};
+
+using IsNotValid = bool (*)(std::string& message);
+
+// The state of a type: its own proxy, then, in order, the types it refers to.
+PyHostState aggregate_host_state(const ProxyBase& proxy, std::initializer_list<IsNotValid> references);
+bool state_is_not_valid(const PyHostState& state, std::string& message);
+bool proxy_is_not_valid(const ProxyBase& proxy, std::string& message);
+
+struct TypeSpec {
+    PyTypeObject* type;
+    TypeKind kind;
+    TypeProxy* (*proxy)();
+    bool (*guard)();  // true with the binding TypeError set
+};
+
+PyObject* type_new(const TypeSpec& spec, PyTypeObject* type, PyObject* args, PyObject* kwds) noexcept;
+
+PyObject* builtin_type_of(const TypeSpec& spec) noexcept;
+PyObject* builtin_cast_to(const TypeSpec& spec, PyObject* value) noexcept;
+PyObject* builtin_cast_from(PyObject* self, PyObject* value);
+PyObject* builtin_reinterpret_obj(const TypeSpec& spec, PyObject* value) noexcept;
+PyObject* builtin_cast_as(const TypeSpec& spec, PyObject* value) noexcept;
+PyObject* builtin_is_assignable(const TypeSpec& spec, PyObject* value) noexcept;
+
+// Converters from Python ("O&" form) with the converter's own message text ("IAudio").
+int class_to_clr(const TypeSpec& spec, const char* name, PyObject* value, void** out) noexcept;
+int interface_to_clr(const TypeSpec& spec, const char* name, PyObject* value, VariantArg* out) noexcept;
+
+// A constructor's new handle: stored in the wrapper (0), or released when the call left an error (-1).
+int init_result(PyObject* self, void* handle);
+// A class result: a wrapper of the declared class, None for a null handle, NULL (the handle
+// released) when the call left an error.
+PyObject* result_class(void* handle, PyTypeObject* declared);
+
+// An interface result through the interface's result converter.
+PyObject* result_interface(const PyObjectOutArg& out, PyObject* (*convert)(const PyObjectOutArg&));
+
+// For the catch block of a generated function: the Python error for the C++ exception.
+PyObject* fail_from_exception() noexcept;
+
+// Results of a managed call: NULL when the call left a Python error.
+inline PyObject* result_none() {
+    if (PyErr_Occurred()) return nullptr;
+    Py_RETURN_NONE;
+}
+inline PyObject* result_bool(uint8_t value) { return PyErr_Occurred() ? nullptr : PyBool_FromLong(value); }
+inline PyObject* result_int32(int32_t value) { return PyErr_Occurred() ? nullptr : PyLong_FromLong(value); }
+// A finished Python object built by the managed side (str, bytearray, object).
+PyObject* result_object(PyObject* value);
+
+int refuse_delete(PyObject* self, const char* name);
+
+// Overload groups: each overload parses the call's arguments and either calls (returning its
+// result or NULL) or fails to parse (returning kNoMatch with the parse error pending).
+extern PyObject* const kNoMatch;
+using Overload = PyObject* (*)(PyObject* self, PyObject* args, PyObject* kwds);
+PyObject* call_overloads(PyObject* self, PyObject* args, PyObject* kwds, const Overload* overloads, size_t count);
+// The same for constructors (tp_init): 0, or -1 with the error set.
+int init_overloads(PyObject* self, PyObject* args, PyObject* kwds, const Overload* overloads, size_t count);
+
+// One class, interface or static class of a module, for its registration.
+struct Registration {
+    const char* attribute;
+    PyTypeObject* type;
+    const char16_t* key;                  // managed full type name
+    PyTypeObject* const* interfaces;      // both interface sets, or null
+    size_t interface_count;
+    int (*install_static)();              // static fields, or null
+};
+
+// Readies the types of a module (-1015).
+int ready_types(const Registration* registrations);
+// Registers each type: registry, interface sets (-1017, -1018), host marker (-1016), castable
+// marker (-1021), module attribute (-1014), static fields (-1020).
+int register_types(PyObject* module, const Registration* registrations);
+
+}  // namespace zk

@@ -35,6 +35,17 @@ def generate(tmp_path, *texts):
     (HEAD + "assembly other\n", 4, "unknown assembly 'other'"),
     (HEAD + ENUM + "\tmembers A=1\n", 5, "tabs are not allowed"),
     (HEAD + ENUM + "    members A=1\n" + ENUM + "    members B=1\n", 6, "type 'E' is described twice"),
+    (HEAD + "interface I 0123ABCD WrpNs_X.WrpCs_I\n    ctor ctor_000_I ()\n", 5, "only a class has constructors"),
+    (HEAD + "class C 0123ABCD WrpNs_X.WrpCs_C\n    property p get_P -> Missing\n", 5,
+     "result type 'Missing' is not a described enum or class or interface"),
+    (HEAD + "class C 0123ABCD WrpNs_X.WrpCs_C\n    method m call_000_M (x: Nope) -> void\n", 5,
+     "parameter type 'Nope' is not a described enum or class or interface"),
+    (HEAD + "class C 0123ABCD WrpNs_X.WrpCs_C\n    method m call_000_M (x: str, x: str) -> void\n", 5,
+     "parameter 'x' is listed twice"),
+    (HEAD + "class C 0123ABCD WrpNs_X.WrpCs_C\n    method m call_000_M () -> void\n    smethod m call_001_M () -> void\n",
+     6, "'m' mixes static and instance overloads"),
+    (HEAD + "class C 0123ABCD WrpNs_X.WrpCs_C\n    interfaces C\n", 4, "interface 'C' is not a described interface"),
+    (HEAD + "class C 0123ABCD WrpNs_X.WrpCs_C\n    static X get_X -> str\n", 5, "expected 'static <NAME> getsa_<Entry>"),
 ])
 def test_description_errors_name_the_file_and_line(tmp_path, text, line, message):
     result = generate(tmp_path, text)
@@ -54,7 +65,7 @@ def test_outputs_are_rewritten_only_when_they_change(tmp_path):
     assert generate(tmp_path, body).returncode == 0
     outputs = sorted(p for p in tmp_path.rglob("*") if p.is_file() and p.suffix in (".cpp", ".h", ".cs"))
     assert [p.relative_to(tmp_path).as_posix() for p in outputs] == [
-        "cpp/d0.cpp", "cpp/d0.h", "cpp/modules/zeduva_tables.cpp", "cs/zeduva/d0.cs"]
+        "cpp/d0.cpp", "cpp/d0.h", "cpp/modules/api.h", "cpp/modules/zeduva_tables.cpp", "cs/zeduva/d0.cs"]
     stamps = [p.stat().st_mtime_ns for p in outputs]
     assert generate(tmp_path, body).returncode == 0
     assert [p.stat().st_mtime_ns for p in outputs] == stamps

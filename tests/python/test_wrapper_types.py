@@ -1,0 +1,121 @@
+"""Generated classes and interfaces on the real runtime, shown on the interruption tokens:
+construction, members, result wrapping by implicit interface, static fields, registration,
+markers, equality and the cast built-ins."""
+
+PRELUDE = """
+import zelkor.zeduva as z
+def attempt(f):
+    try:
+        return repr(f())
+    except Exception as e:
+        return f"{type(e).__name__}: {e}"
+"""
+
+TYPES = ["IInterruptionToken", "IInterruptionTokenSource", "InterruptionToken", "InterruptionTokenSource"]
+
+
+def test_types_are_registered_with_their_markers_and_tables(build):
+    out = build.run(prelude=PRELUDE, code="""
+        for name in %r:
+            t = getattr(z, name)
+            d = t.__dict__
+            print(name, t.__module__, t.__doc__, t.__bases__ == (object,),
+                  d.get("_zelkor_clr_host", "-"), d.get("_zelkor_clr_castable_obj", "-"),
+                  sorted(i.__name__ for i in d.get("_additional_interfaces", ())),
+                  d.get("_additional_interfaces") == d.get("_implicit_interfaces"),
+                  [k for k in d if not k.startswith("__") and not k.startswith("_z") and k not in
+                   ("_additional_interfaces", "_implicit_interfaces")])
+        print(attempt(lambda: type("Sub", (z.InterruptionToken,), {})))
+    """ % TYPES).stdout.splitlines()
+    builtins = "'get_type', '_type_of', '_cast_to', '_cast_from', '_reinterpret_obj', '_cast_as', '_is_assignable'"
+    assert out[0] == (f"IInterruptionToken zelkor.zeduva None True None None [] True "
+                      f"['throw_if_interruption_requested', {builtins}, 'is_interruption_requested']")
+    assert out[1] == (f"IInterruptionTokenSource zelkor.zeduva None True None None [] True "
+                      f"['interrupt', {builtins}, 'token', 'is_interruption_requested']")
+    assert out[2] == (f"InterruptionToken zelkor.zeduva None True None None ['IInterruptionToken'] True "
+                      f"['throw_if_interruption_requested', {builtins}, 'is_interruption_requested', 'none']")
+    assert out[3] == (f"InterruptionTokenSource zelkor.zeduva None True None None ['IInterruptionTokenSource'] True "
+                      f"['interrupt', {builtins}, 'token', 'is_interruption_requested']")
+    assert out[4].startswith("TypeError: type 'zelkor.zeduva.InterruptionToken' is not an acceptable base type")
+
+
+def test_a_source_interrupts_its_token(build):
+    out = build.run(prelude=PRELUDE, code="""
+        source = z.InterruptionTokenSource()
+        token = source.token
+        print(type(token).__name__, source.is_interruption_requested, token.is_interruption_requested,
+              token.throw_if_interruption_requested())
+        print(source.interrupt(), source.is_interruption_requested, token.is_interruption_requested)
+        print(attempt(token.throw_if_interruption_requested))
+        # Every read makes a new wrapper of the same managed token.
+        again = source.token
+        print(again is token, again == token, hash(again) == hash(token), token != again)
+        print(str(source), repr(token) == str(token))
+        print(attempt(lambda: source.interrupt(1)), attempt(lambda: setattr(source, "token", None)))
+    """).stdout.splitlines()
+    assert out[0] == "InterruptionToken False False None"
+    assert out[1] == "None True True"
+    assert out[2] == "RuntimeError: Proxy error(System.OperationCanceledException): The operation was interrupted."
+    assert out[3] == "False True True False"
+    assert out[4] == "Zelkor.Zeduva.InterruptionTokenSource True"
+    assert out[5] == ("TypeError: InterruptionTokenSource.interrupt() takes no arguments (1 given) "
+                      "AttributeError: attribute 'token' of 'zelkor.zeduva.InterruptionTokenSource' objects is not "
+                      "writable")
+
+
+def test_construction(build):
+    out = build.run(prelude=PRELUDE, code="""
+        for call in (z.InterruptionToken, z.IInterruptionToken, lambda: z.InterruptionTokenSource(1),
+                     lambda: z.InterruptionTokenSource(x=1)):
+            print(attempt(call))
+        source = z.InterruptionTokenSource()
+        source.__init__()  # a second construction replaces (and releases) the managed object
+        print(source.is_interruption_requested)
+        bare = z.InterruptionTokenSource.__new__(z.InterruptionTokenSource)
+        print(attempt(lambda: bare.is_interruption_requested), attempt(bare.interrupt), attempt(lambda: hash(bare)))
+        print(attempt(lambda: bare == bare), attempt(lambda: bare == source), repr(bare).startswith("<zelkor.zeduva."))
+    """).stdout.splitlines()
+    assert out[0] == "TypeError: type has no available constructor"
+    assert out[1] == "TypeError: type has no available constructor"
+    assert out[2] == "TypeError: InterruptionTokenSource() takes at most 0 arguments (1 given)"
+    assert out[3].startswith("TypeError: ") and "keyword argument" in out[3]
+    assert out[4] == "False"
+    uninitialized = "ValueError: 'zelkor.zeduva.InterruptionTokenSource' object is not initialized: it holds no .Net object"
+    assert out[5] == f"{uninitialized} {uninitialized} {uninitialized}"
+    assert out[6] == f"True {uninitialized} True"
+
+
+def test_static_field_reads_on_the_class_and_on_instances(build):
+    out = build.run(prelude=PRELUDE, code="""
+        T = z.InterruptionToken
+        none = T.none
+        print(type(none).__name__, none.is_interruption_requested, T.none == none, T.none is none,
+              none.none == none, type(T.__dict__["none"]).__name__)
+        print(attempt(lambda: setattr(T, "none", None)))
+    """).stdout.splitlines()
+    assert out[0] == "InterruptionToken False True False True _FieldDescrType"
+    assert out[1].startswith("TypeError: cannot set 'none' attribute of immutable type")
+
+
+def test_cast_builtins(build):
+    out = build.run(prelude=PRELUDE, code="""
+        source = z.InterruptionTokenSource()
+        token, T, I = source.token, z.InterruptionToken, z.IInterruptionToken
+        print(T._cast_to(token), I._cast_to(token), T._cast_to(source), T._cast_to(5), T._cast_to(None))
+        print(T._cast_as(token), T._cast_as(None), I._cast_as(source), token._cast_from(token))
+        print(T._is_assignable(token), T._is_assignable(source), I._is_assignable(token), I._is_assignable(None),
+              z.IInterruptionTokenSource._is_assignable(source))
+        print(attempt(lambda: I._reinterpret_obj(1)), attempt(lambda: T._reinterpret_obj(1)))
+        print(type(T._type_of()).__name__, type(token.get_type()).__name__)
+        cast = I._cast_to(token)
+        print(type(cast.value).__name__)
+    """).stdout.splitlines()
+    ok = "<CastResult status=1 value=Zelkor.Zeduva.InterruptionToken>"
+    empty = "<CastResult status=0 value=None>"
+    assert out[0] == f"{ok} {ok} {empty} {empty} {empty}"
+    assert out[1] == f"{ok} {empty} {empty} {empty}"
+    assert out[2] == "True False True False True"
+    assert out[3] == ("TypeError: cannot convert from  'int' to 'zelkor.zeduva.IInterruptionToken' "
+                      "TypeError: _reinterpret_obj() expects a .Net Object argument, got a int object")
+    assert out[4] == "Type Type"
+    assert out[5] == "IInterruptionToken"  # a cast result is exactly the type asked for

@@ -1,6 +1,7 @@
 #include "callback_tables.h"
 
 #include "bytes.h"
+#include "datetimes.h"
 #include "strings.h"
 #include "type_registry.h"
 
@@ -10,8 +11,9 @@ namespace {
 
 // Slots whose callbacks are not built yet hold null; the managed side must not call them.
 void* const m_py_read_callbacks[12] = {ZK_FN(fn_read_py_string)};
-void* const m_py_write_callbacks[14] = {ZK_FN(fn_write_py_tpo), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                        nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, ZK_FN(fn_write_py_char)};
+void* const m_py_write_callbacks[14] = {
+    ZK_FN(fn_write_py_tpo), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+    ZK_FN(fn_write_py_date_time), ZK_FN(fn_write_py_date_time_offset), nullptr, nullptr, nullptr, ZK_FN(fn_write_py_char)};
 void* const m_py_buffer_callbacks[4] = {ZK_FN(fn_get_sizeof_py_byffer), ZK_FN(fn_create_py_byffer),
                                         ZK_FN(fn_read_py_buffer_view), ZK_FN(fn_release_py_buffer)};
 void* const m_py_tpo_api_callbacks[1] = {ZK_FN(fn_try_write_py_tpo)};

@@ -38,8 +38,8 @@ Description format (one directive a line; "#" starts a comment; a type's body is
                                     a static field, read through a "getsa_" entry
 
     Entries bind in the order their lines stand, then the built-ins of the kind. <params> is a
-    comma-separated list of "name: type"; a type is void (results only), bool, int32, str, or a
-    type described here (enum, class or interface).
+    comma-separated list of "name: type"; a type is void, object or datetime (results only),
+    bytes (parameters only), bool, int32, str, or a type described here (enum, class, interface).
 """
 import argparse
 import os
@@ -116,7 +116,7 @@ class Enum:
         return self.model or f"{self.namespace}.{self.name}"
 
 
-SCALARS = ("void", "bool", "int32", "str")
+SCALARS = ("void", "bool", "int32", "str", "bytes", "object", "datetime")
 TYPE_KINDS = ("class", "interface", "static")
 PARAM = re.compile(r"^([a-z_][a-z0-9_]*)\s*:\s*([A-Za-z_][A-Za-z0-9_]*)$")
 SIGNATURE = re.compile(r"^(?P<entry>[A-Za-z_][A-Za-z0-9_]*)\s*\((?P<params>[^)]*)\)\s*(->\s*(?P<result>\S+))?$")
@@ -527,7 +527,8 @@ def emit_cpp(description, cpp_out, by_name):
     header += "\n".join(header_lines) + "\n"
     source = GENERATED.format(source=description.relpath)
     source += '#include "modules/api.h"\n\n#include "runtime/enums.h"\n#include "runtime/interned.h"\n'
-    source += '#include "runtime/strings.h"\n#include "runtime/type_registry.h"\n#include "runtime/wrapper_types.h"\n\n'
+    source += '#include "runtime/bytes.h"\n#include "runtime/datetimes.h"\n#include "runtime/strings.h"\n'
+    source += '#include "runtime/type_registry.h"\n#include "runtime/wrapper_types.h"\n\n'
     source += "\n".join(source_lines)
     write_if_changed(os.path.join(cpp_out, stem + ".h"), header)
     write_if_changed(os.path.join(cpp_out, stem + ".cpp"), source)
@@ -552,10 +553,12 @@ class Value:
 
     # parameters
     def local(self, var):
+        if self.kind == "enum":
+            return f"{self.ctype()} {var} = 0;"
         return {
             "str": f"PyStringArg {var}{{-1, 0, nullptr}};",
+            "bytes": f"PyBytesArgBuilder {var};",
             "bool": f"uint8_t {var} = 0;",
-            "enum": f"{self.ctype()} {var} = 0;",
             "class": f"void* {var} = nullptr;",
             "interface": f"VariantArg {var}{{0, 0}};",
         }[self.kind]
@@ -565,13 +568,17 @@ class Value:
             return "fn_conv_py_string_to_clr_string"
         if self.kind == "bool":
             return "fn_conv_py_bool_to_clr_bool"
+        if self.kind == "bytes":
+            return "fn_conv_py_bytes_to_clr_bytes"
         return f"wrpPy_conv_py_to_clr_{self.target.symbol}"
 
     def argument(self, var):
+        if self.kind == "bytes":
+            return f"{var}.get_info()"
         return f"&{var}" if self.kind in ("str", "interface") else var
 
     def param_ctype(self):
-        return {"str": "const PyStringArg*", "bool": "uint8_t", "class": "void*",
+        return {"str": "const PyStringArg*", "bytes": "const PyBytesArg*", "bool": "uint8_t", "class": "void*",
                 "interface": "const VariantArg*"}.get(self.kind) or self.ctype()
 
     def ctype(self):
@@ -579,11 +586,12 @@ class Value:
 
     # results
     def result_ctype(self):
-        return {"void": "void", "bool": "uint8_t", "int32": "int32_t", "str": "PyObject*", "class": "void*",
-                "interface": "void"}.get(self.kind) or self.ctype()
+        return {"void": "void", "bool": "uint8_t", "int32": "int32_t", "str": "PyObject*", "object": "PyObject*",
+                "class": "void*", "interface": "void", "datetime": "void"}.get(self.kind) or self.ctype()
 
     def out_param(self):
-        return self.kind == "interface"
+        """The record a result comes back in, when it is not the entry's return value."""
+        return {"interface": "PyObjectOutArg*", "datetime": "int64_t*"}.get(self.kind)
 
     def result_code(self, call):
         k = self.kind
@@ -593,8 +601,11 @@ class Value:
             return [f"const uint8_t result = {call};", "return zk::result_bool(result);"]
         if k == "int32":
             return [f"const int32_t result = {call};", "return zk::result_int32(result);"]
-        if k == "str":
+        if k in ("str", "object"):
             return [f"return zk::result_object({call});"]
+        if k == "datetime":
+            return ["int64_t words[2] = {0, 0};", f"{call};", "if (PyErr_Occurred()) return nullptr;",
+                    "return fn_conv_clr_datetime_to_py_datetime(words);"]
         if k == "enum":
             return [f"const {self.ctype()} result = {call};", "if (PyErr_Occurred()) return nullptr;",
                     f"return wrpPy_conv_clr_to_py_{self.target.symbol}(result);"]
@@ -619,7 +630,7 @@ def entry_signature(member, by_name, instance):
         return "void*", params
     result = Value(member.result, by_name)
     if result.out_param():
-        params.append("PyObjectOutArg*")
+        params.append(result.out_param())
     return result.result_ctype(), params
 
 
@@ -652,7 +663,8 @@ def call_expression(member, arguments, instance):
 def finish_call(call, member, by_name):
     value = Value(member.result, by_name)
     if value.out_param():
-        call += (", &out" if not call.endswith("(") else "&out")
+        record = "&out" if value.kind == "interface" else "words"
+        call += (f", {record}" if not call.endswith("(") else record)
     return value.result_code(call + ")")
 
 
@@ -883,7 +895,8 @@ def emit_module_table(module, types, cpp_out, leaf):
 
 # --- C# --------------------------------------------------------------------------------------
 
-CS_SCALARS = {"void": "void", "bool": "bool", "int32": "int", "str": "string"}
+CS_SCALARS = {"void": "void", "bool": "bool", "int32": "int", "str": "string", "bytes": "byte[]", "object": "object",
+              "datetime": "DateTime"}
 
 
 def cs_type(type_name, by_name):
@@ -899,6 +912,8 @@ def cs_param(name, type_name, by_name):
     camel = re.sub(r"_([a-z0-9])", lambda m: m.group(1).upper(), name)
     if kind == "str":
         return f"PyStringArg* {camel}", f"Marshalling.ReadString({camel})"
+    if kind == "bytes":
+        return f"PyBytesArg* {camel}", f"Marshalling.ReadBytes({camel})"
     if kind == "bool":
         return f"byte {camel}", f"{camel} != 0"
     if kind == "int32":
@@ -917,7 +932,9 @@ def cs_result(type_name, by_name):
         "void": ("void", "{};", "return;"),
         "bool": ("byte", "return {} ? (byte)1 : (byte)0;", "return 0;"),
         "int32": ("int", "return {};", "return 0;"),
-        "str": ("IntPtr", "return Callbacks.NewStr({});", "return IntPtr.Zero;"),
+        "str": ("IntPtr", "return Results.Str({});", "return IntPtr.Zero;"),
+        "object": ("IntPtr", "return Results.ToPython({});", "return IntPtr.Zero;"),
+        "datetime": ("void", "Results.DateTime({}, outWords);", "return;"),
         "enum": ("int", "return (int){};", "return 0;"),
         "class": ("IntPtr", "return Handles.NewOrZero({});", "return IntPtr.Zero;"),
         "interface": ("void", "Results.Out({}, outArg);", "return;"),
@@ -934,7 +951,9 @@ def emit_cs_wrapper(item, by_name):
     def entry(name, params, result_type, expression, instance):
         native, returns, failure = cs_result(result_type, by_name)
         natives = (["IntPtr handle"] if instance else []) + [n for n, _ in params]
-        if native == "void" and result_type != "void":
+        if result_type == "datetime":
+            natives.append("long* outWords")
+        elif native == "void" and result_type != "void":
             natives.append("PyObjectOutArg* outArg")
         summary = " + \",\" + ".join(["\"\""] + [f"CallRecord.Summary({e})" for _, e in params]) if params else "\"\""
         out = [f"#if !ZK_OMIT_{cls}_{name}",
@@ -1011,8 +1030,11 @@ def emit_cs_model(item, by_name):
         return []
     bases = ([by_name[item.base].model_type] if item.base else []) + [by_name[i].model_type for i in item.interfaces]
     heritage = f" : {', '.join(bases)}" if bases else ""
-    static = "static " if item.kind == "static class" else ""
-    lines = [f"namespace {namespace}", "{", f"    public {static}partial class {name}{heritage}", "    {"]
+    # A static class is a sealed class that cannot be made, so that it can stand as a type argument.
+    sealed = "sealed " if item.kind == "static class" else ""
+    lines = [f"namespace {namespace}", "{", f"    public {sealed}partial class {name}{heritage}", "    {"]
+    if item.kind == "static class":
+        lines.append(f"        private {name}() {{ }}")
     for member in item.members:
         result = cs_type(member.result, by_name) if member.kind != "ctor" else None
         if member.kind == "ctor":

@@ -43,6 +43,14 @@ namespace Zelkor.WrpGen.Interop
         }
 
         /// <summary>Like <see cref="NewStr"/> but 0 rather than an exception when no builder is registered.</summary>
+        /// <summary>A new Python bytearray holding the bytes (0 with the Python error pending).</summary>
+        internal static IntPtr NewBytes(byte[] bytes)
+        {
+            var build = BytesBuilder;
+            if (build == null) throw new InvalidOperationException("The bytes builder is not registered.");
+            fixed (byte* data = bytes) return build(data, bytes.Length);
+        }
+
         internal static IntPtr TryNewStr(char* units, int count)
         {
             var build = StrBuilder;

@@ -11,9 +11,28 @@ namespace Zelkor.WrpGen.Interop
         public long TypeKey;
     }
 
+    /// <summary>Bytes lent by a Python buffer; length -1 is a null array.</summary>
+    [StructLayout(LayoutKind.Sequential)]
+    public unsafe struct PyBytesArg
+    {
+        public uint Acquired;
+        public int Length;
+        public byte* Data;
+    }
+
     /// <summary>Conversions of entry arguments and results shared by the generated classes.</summary>
     internal static unsafe class Marshalling
     {
+        /// <summary>A copy of the lent bytes; null for a null array (length -1).</summary>
+        internal static byte[] ReadBytes(PyBytesArg* arg)
+        {
+            if (arg == null) throw new ArgumentNullException(nameof(arg));
+            if (arg->Length == -1) return null;
+            if (arg->Length < 0 || (arg->Length > 0 && arg->Data == null))
+                throw new ArgumentException("Malformed byte argument.", nameof(arg));
+            return new ReadOnlySpan<byte>(arg->Data, arg->Length).ToArray();
+        }
+
         /// <summary>The .NET string a lent str holds; null for a null string (length -1).</summary>
         internal static string ReadString(PyStringArg* arg)
         {
@@ -24,6 +43,34 @@ namespace Zelkor.WrpGen.Interop
 
     internal static unsafe class Results
     {
+        /// <summary>A new Python str, or 0 (None) for a null string.</summary>
+        internal static IntPtr Str(string text) => text == null ? IntPtr.Zero : Callbacks.NewStr(text);
+
+        /// <summary>A new Python object for a managed value: str, bytearray, bool, int or None.</summary>
+        internal static IntPtr ToPython(object value)
+        {
+            switch (value)
+            {
+                case null:
+                    return IntPtr.Zero;
+                case string text:
+                    return Callbacks.NewStr(text);
+                case byte[] bytes:
+                    return Callbacks.NewBytes(bytes);
+                default:
+                    throw new NotSupportedException($"No Python form for {value.GetType().FullName}.");
+            }
+        }
+
+        /// <summary>A DateTime as the native side reads it: ticks with the kind, then the local offset.</summary>
+        internal static void DateTime(System.DateTime value, long* outWords)
+        {
+            if (outWords == null) throw new ArgumentNullException(nameof(outWords));
+            long kind = value.Kind switch { DateTimeKind.Utc => 1, DateTimeKind.Local => 2, _ => 0 };
+            outWords[0] = value.Ticks | (kind << 62);
+            outWords[1] = value.Kind == DateTimeKind.Local ? TimeZoneInfo.Local.GetUtcOffset(value).Ticks : 0;
+        }
+
         /// <summary>
         /// The key of a managed type: equal keys mean the same type for the life of the process,
         /// which is all the native side relies on.

@@ -955,7 +955,7 @@ def emit_cs_wrapper(item, by_name):
             natives.append("long* outWords")
         elif native == "void" and result_type != "void":
             natives.append("PyObjectOutArg* outArg")
-        summary = " + \",\" + ".join(["\"\""] + [f"CallRecord.Summary({e})" for _, e in params]) if params else "\"\""
+        summary = record_summary(params)
         out = [f"#if !ZK_OMIT_{cls}_{name}",
                f"        public static {native} {name}({', '.join(natives)})", "        {", "            try", "            {",
                f"                if (CallRecord.Enabled) CallRecord.Add(\"{cls}.{name}(\" + {summary} + \")\");",
@@ -1006,10 +1006,17 @@ def ctor_entry(cls, member, params, model):
     return [f"#if !ZK_OMIT_{cls}_{member.entry}",
             f"        public static IntPtr {member.entry}({natives})", "        {",
             "            try", "            {",
-            f"                if (CallRecord.Enabled) CallRecord.Add(\"{cls}.{member.entry}()\");",
+            f"                if (CallRecord.Enabled) CallRecord.Add(\"{cls}.{member.entry}(\" + {record_summary(params)} + \")\");",
             f"                return Handles.New(new {model}({args}));", "            }",
             "            catch (Exception e)", "            {", "                Failure.Report(e);",
             "                return IntPtr.Zero;", "            }", "        }", "#endif"]
+
+
+def record_summary(params):
+    """The C# expression of an entry's arguments as the call record writes them."""
+    if not params:
+        return '""'
+    return " + \", \" + ".join(f"CallRecord.Summary({e})" for _, e in params)
 
 
 def emit_cs_model(item, by_name):

@@ -25,6 +25,7 @@ namespace Zelkor.WrpGen.Testing
         {
             null => "null",
             string text => "'" + text + "'",
+            byte[] bytes => $"byte[{bytes.Length}]",
             Enum member => member.GetType().Name + "." + member,
             bool or int or long => value.ToString(),
             _ => value.GetType().Name,

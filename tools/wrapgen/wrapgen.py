@@ -29,6 +29,7 @@ Description format (one directive a line; "#" starts a comment; a type's body is
         refs <Type> ...             further types whose binding this type's host state includes
         converters py_to_clr clr_to_py
         model custom                the managed model class is written by hand
+        model extends <type>        the managed base of a model class without a described base
         ctor <entry> (<params>)     one constructor overload; repeat for overloads, in trial order
         method <name> <entry> (<params>) -> <type>
                                     one overload; lines with one name form an overload group
@@ -147,6 +148,7 @@ class Wrapper:
         self.refs = []
         self.converters = []
         self.custom_model = False
+        self.model_base = None
         self.ctors = []
         self.methods = []       # methods and static methods, in line order
         self.properties = []
@@ -327,9 +329,12 @@ def parse_wrapper_line(item, keyword, rest, args, where, fail):
                 fail(f"bad or repeated converter '{arg}' (known: {', '.join(CONVERTERS)})")
             item.converters.append(arg)
     elif keyword == "model":
-        if args != ["custom"]:
-            fail("'model' takes 'custom'")
-        item.custom_model = True
+        if args == ["custom"]:
+            item.custom_model = True
+        elif len(args) == 2 and args[0] == "extends" and DOTTED.match(args[1]):
+            item.model_base = args[1]
+        else:
+            fail("'model' takes 'custom' or 'extends <managed type>'")
     elif keyword in ("ctor", "method", "smethod"):
         if keyword == "ctor":
             if item.kind != "class":
@@ -1035,7 +1040,8 @@ def emit_cs_model(item, by_name):
         return lines + ["    }", "}", ""]
     if item.custom_model:
         return []
-    bases = ([by_name[item.base].model_type] if item.base else []) + [by_name[i].model_type for i in item.interfaces]
+    base = by_name[item.base].model_type if item.base else item.model_base
+    bases = ([base] if base else []) + [by_name[i].model_type for i in item.interfaces]
     heritage = f" : {', '.join(bases)}" if bases else ""
     # A static class is a sealed class that cannot be made, so that it can stand as a type argument.
     sealed = "sealed " if item.kind == "static class" else ""
@@ -1046,7 +1052,9 @@ def emit_cs_model(item, by_name):
         result = cs_type(member.result, by_name) if member.kind != "ctor" else None
         if member.kind == "ctor":
             params = ", ".join(f"{cs_type(t, by_name)} {n}" for n, t in member.params)
-            lines.append(f"        public {name}({params}) {{ }}")
+            # A model class with a base hands the arguments on to the base's constructor.
+            forward = f" : base({', '.join(n for n, _ in member.params)})" if base else ""
+            lines.append(f"        public {name}({params}){forward} {{ }}")
         elif member.kind in ("method", "smethod"):
             params = ", ".join(f"{cs_type(t, by_name)} {n}" for n, t in member.params)
             body = "{ }" if result == "void" else "=> default;"

@@ -126,3 +126,34 @@ def test_a_missing_constructor_entry(build):
                         "(Assembly=WrpInterop.Zelkor.Zeduva)' type, an error occurred - Method "
                         "'ctor_001_DigitalSignature' not found (error=-2146233069)")
     assert lines[1] == "False"
+
+
+def test_property_round_trips_and_refusals_by_value_kind(build):
+    out = build.run(prelude=PRELUDE, code="""
+        b = z.BlobManagementOptions()
+        cases = [
+            ("presentation_locking_behavior", [z.PresentationLockingBehavior.KEEP_LOCKED], [1, z.LoadFormat.PPT]),
+            ("is_temporary_files_allowed", [True, False], [1, None]),
+            ("temp_files_root_path", ["/tmp/\\u00e9", None], [b"/tmp", 3]),
+            ("max_blobs_bytes_in_memory", [0, 2**64 - 1, z.LoadFormat.PPTX], [-1, 2**64, True, 1.0, "1"]),
+        ]
+        for name, good, bad in cases:
+            print(name, [repr(getattr(b, name)) for v in good if setattr(b, name, v) is None],
+                  [attempt(lambda: setattr(b, name, v)) for v in bad], repr(getattr(b, name)))
+        s = z.SpreadsheetOptions()
+        s.recover_workbook_from_chart_cache = True
+        print(s.recover_workbook_from_chart_cache, z.ISpreadsheetOptions._is_assignable(s))
+    """).stdout.splitlines()
+    assert out[0] == ("presentation_locking_behavior ['<PresentationLockingBehavior.KEEP_LOCKED: 1>'] "
+                      "[\"TypeError: can't build PresentationLockingBehavior value from 'int'\", "
+                      "\"TypeError: can't build PresentationLockingBehavior value from 'LoadFormat'\"] "
+                      "<PresentationLockingBehavior.KEEP_LOCKED: 1>")
+    assert out[1] == ("is_temporary_files_allowed ['True', 'False'] [\"TypeError: can't build bool from 'int'\", "
+                      "\"TypeError: can't build bool from 'NoneType'\"] False")
+    assert out[2] == ("temp_files_root_path [\"'/tmp/\u00e9'\", 'None'] [\"TypeError: can't build String from 'bytes'\", "
+                      "\"TypeError: can't build String from 'int'\"] None")
+    assert out[3] == ("max_blobs_bytes_in_memory ['0', '18446744073709551615', '3'] "
+                      "[\"OverflowError: can't convert negative int to unsigned\", 'OverflowError: int too big to convert', "
+                      "\"TypeError: can't build 'UInt64' from 'bool'\", \"TypeError: can't build 'UInt64' from 'float'\", "
+                      "\"TypeError: can't build 'UInt64' from 'str'\"] 3")
+    assert out[4] == "True True"

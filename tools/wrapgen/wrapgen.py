@@ -40,7 +40,8 @@ Description format (one directive a line; "#" starts a comment; a type's body is
 
     Entries bind in the order their lines stand, then the built-ins of the kind. <params> is a
     comma-separated list of "name: type"; a type is void, object or datetime (results only),
-    bytes (parameters only), bool, int32, str, or a type described here (enum, class, interface).
+    bytes (parameters only), bool, int32, uint64, str, or a type described here (enum, class,
+    interface).
 """
 import argparse
 import os
@@ -117,7 +118,7 @@ class Enum:
         return self.model or f"{self.namespace}.{self.name}"
 
 
-SCALARS = ("void", "bool", "int32", "str", "bytes", "object", "datetime")
+SCALARS = ("void", "bool", "int32", "uint64", "str", "bytes", "object", "datetime")
 TYPE_KINDS = ("class", "interface", "static")
 PARAM = re.compile(r"^([a-z_][a-z0-9_]*)\s*:\s*([A-Za-z_][A-Za-z0-9_]*)$")
 SIGNATURE = re.compile(r"^(?P<entry>[A-Za-z_][A-Za-z0-9_]*)\s*\((?P<params>[^)]*)\)\s*(->\s*(?P<result>\S+))?$")
@@ -533,7 +534,7 @@ def emit_cpp(description, cpp_out, by_name):
     source = GENERATED.format(source=description.relpath)
     source += '#include "modules/api.h"\n\n#include "runtime/enums.h"\n#include "runtime/interned.h"\n'
     source += '#include "runtime/bytes.h"\n#include "runtime/datetimes.h"\n#include "runtime/strings.h"\n'
-    source += '#include "runtime/type_registry.h"\n#include "runtime/wrapper_types.h"\n\n'
+    source += '#include "runtime/numbers.h"\n#include "runtime/type_registry.h"\n#include "runtime/wrapper_types.h"\n\n'
     source += "\n".join(source_lines)
     write_if_changed(os.path.join(cpp_out, stem + ".h"), header)
     write_if_changed(os.path.join(cpp_out, stem + ".cpp"), source)
@@ -564,6 +565,8 @@ class Value:
             "str": f"PyStringArg {var}{{-1, 0, nullptr}};",
             "bytes": f"PyBytesArgBuilder {var};",
             "bool": f"uint8_t {var} = 0;",
+            "int32": f"int32_t {var} = 0;",
+            "uint64": f"uint64_t {var} = 0;",
             "class": f"void* {var} = nullptr;",
             "interface": f"VariantArg {var}{{0, 0}};",
         }[self.kind]
@@ -575,6 +578,10 @@ class Value:
             return "fn_conv_py_bool_to_clr_bool"
         if self.kind == "bytes":
             return "fn_conv_py_bytes_to_clr_bytes"
+        if self.kind == "int32":
+            return "fn_conv_py_long_to_clr_int32"
+        if self.kind == "uint64":
+            return "fn_conv_py_ulong_to_clr_uint64"
         return f"wrpPy_conv_py_to_clr_{self.target.symbol}"
 
     def argument(self, var):
@@ -583,15 +590,16 @@ class Value:
         return f"&{var}" if self.kind in ("str", "interface") else var
 
     def param_ctype(self):
-        return {"str": "const PyStringArg*", "bytes": "const PyBytesArg*", "bool": "uint8_t", "class": "void*",
-                "interface": "const VariantArg*"}.get(self.kind) or self.ctype()
+        return {"str": "const PyStringArg*", "bytes": "const PyBytesArg*", "bool": "uint8_t", "int32": "int32_t",
+                "uint64": "uint64_t", "class": "void*", "interface": "const VariantArg*"}.get(self.kind) or self.ctype()
 
     def ctype(self):
         return WIDTHS[self.target.width][0]
 
     # results
     def result_ctype(self):
-        return {"void": "void", "bool": "uint8_t", "int32": "int32_t", "str": "PyObject*", "object": "PyObject*",
+        return {"void": "void", "bool": "uint8_t", "int32": "int32_t", "uint64": "uint64_t", "str": "PyObject*",
+                "object": "PyObject*",
                 "class": "void*", "interface": "void", "datetime": "void"}.get(self.kind) or self.ctype()
 
     def out_param(self):
@@ -606,6 +614,8 @@ class Value:
             return [f"const uint8_t result = {call};", "return zk::result_bool(result);"]
         if k == "int32":
             return [f"const int32_t result = {call};", "return zk::result_int32(result);"]
+        if k == "uint64":
+            return [f"const uint64_t result = {call};", "return zk::result_uint64(result);"]
         if k in ("str", "object"):
             return [f"return zk::result_object({call});"]
         if k == "datetime":
@@ -623,8 +633,8 @@ class Value:
 def check_param_types(item, by_name):
     for member in item.members:
         for _, type_name in member.params + ([("value", member.result)] if member.setter else []):
-            if type_name == "int32":
-                raise DescriptionError(*member.where, "int32 parameters are not supported yet")
+            if type_name in ("void", "object", "datetime"):
+                raise DescriptionError(*member.where, f"{type_name} is a result type only")
 
 
 def entry_signature(member, by_name, instance):
@@ -900,7 +910,7 @@ def emit_module_table(module, types, cpp_out, leaf):
 
 # --- C# --------------------------------------------------------------------------------------
 
-CS_SCALARS = {"void": "void", "bool": "bool", "int32": "int", "str": "string", "bytes": "byte[]", "object": "object",
+CS_SCALARS = {"void": "void", "bool": "bool", "int32": "int", "uint64": "ulong", "str": "string", "bytes": "byte[]", "object": "object",
               "datetime": "DateTime"}
 
 
@@ -923,6 +933,8 @@ def cs_param(name, type_name, by_name):
         return f"byte {camel}", f"{camel} != 0"
     if kind == "int32":
         return f"int {camel}", camel
+    if kind == "uint64":
+        return f"ulong {camel}", camel
     if kind == "enum":
         return f"int {camel}", f"({cs_type(type_name, by_name)}){camel}"
     if kind == "class":
@@ -937,6 +949,7 @@ def cs_result(type_name, by_name):
         "void": ("void", "{};", "return;"),
         "bool": ("byte", "return {} ? (byte)1 : (byte)0;", "return 0;"),
         "int32": ("int", "return {};", "return 0;"),
+        "uint64": ("ulong", "return {};", "return 0;"),
         "str": ("IntPtr", "return Results.Str({});", "return IntPtr.Zero;"),
         "object": ("IntPtr", "return Results.ToPython({});", "return IntPtr.Zero;"),
         "datetime": ("void", "Results.DateTime({}, outWords);", "return;"),

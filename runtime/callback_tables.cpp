@@ -1,19 +1,57 @@
 #include "callback_tables.h"
 
+#include <Python.h>
+
+#include <cstdint>
+
 #include "bytes.h"
 #include "datetimes.h"
+#include "records.h"
 #include "strings.h"
 #include "type_registry.h"
+
+// The slot functions of the read and write tables. Each is defined where its conversion is;
+// a slot whose conversion is not built yet resolves to null (weak reference), and the managed
+// side refuses to call a null slot.
+#define ZK_SLOT extern "C" __attribute__((weak))
+ZK_SLOT int32_t fn_read_py_bool(PyObject* obj);
+ZK_SLOT int32_t fn_read_py_vers_long(PyObject* obj, int64_t* out);
+ZK_SLOT int32_t fn_read_py_double(PyObject* obj, double* out);
+ZK_SLOT int32_t fn_read_py_decimal(PyObject* obj, uint32_t* out);
+ZK_SLOT int32_t fn_read_py_decimal_tuple(PyObject* obj, uint32_t* out);
+ZK_SLOT int32_t fn_read_py_vers_datetime(PyObject* obj, int64_t* out);
+ZK_SLOT int32_t fn_read_py_vers_date(PyObject* obj, int64_t* out);
+ZK_SLOT int32_t fn_read_py_vers_time(PyObject* obj, int64_t* out);
+ZK_SLOT int32_t fn_read_py_datetimedelta(PyObject* obj, int64_t* out);
+ZK_SLOT void fn_read_py_guid(PyObject* obj, uint8_t* out);
+ZK_SLOT PyObject* fn_write_py_bool(int32_t value);
+ZK_SLOT PyObject* fn_write_py_long(int32_t value);
+ZK_SLOT PyObject* fn_write_py_ulong(uint32_t value);
+ZK_SLOT PyObject* fn_write_py_longlong(int64_t value);
+ZK_SLOT PyObject* fn_write_py_ulonglong(uint64_t value);
+ZK_SLOT PyObject* fn_write_py_double(double value);
+ZK_SLOT PyObject* fn_write_py_decimal(const uint32_t* value);
+ZK_SLOT PyObject* fn_write_py_datetimedelta(int64_t ticks);
+ZK_SLOT PyObject* fn_write_py_timezone(const char16_t* name, int32_t count, int64_t offset_ticks);
+ZK_SLOT PyObject* fn_write_py_guid(const uint8_t* value);
 
 #define ZK_FN(f) reinterpret_cast<void*>(f)
 
 namespace {
 
-// Slots whose callbacks are not built yet hold null; the managed side must not call them.
-void* const m_py_read_callbacks[12] = {ZK_FN(fn_read_py_string)};
+void* const m_py_read_callbacks[12] = {
+    ZK_FN(fn_read_py_string),         ZK_FN(fn_read_py_bool),        ZK_FN(fn_read_py_vers_long),
+    ZK_FN(fn_read_py_double),         ZK_FN(fn_read_py_decimal),     ZK_FN(fn_read_py_decimal_tuple),
+    ZK_FN(fn_read_py_vers_datetime),  ZK_FN(fn_read_py_vers_date),   ZK_FN(fn_read_py_vers_time),
+    ZK_FN(fn_read_py_datetimedelta),  ZK_FN(fn_read_py_guid),        nullptr,
+};
 void* const m_py_write_callbacks[14] = {
-    ZK_FN(fn_write_py_tpo), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-    ZK_FN(fn_write_py_date_time), ZK_FN(fn_write_py_date_time_offset), nullptr, nullptr, nullptr, ZK_FN(fn_write_py_char)};
+    ZK_FN(fn_write_py_tpo),           ZK_FN(fn_write_py_bool),          ZK_FN(fn_write_py_long),
+    ZK_FN(fn_write_py_ulong),         ZK_FN(fn_write_py_longlong),      ZK_FN(fn_write_py_ulonglong),
+    ZK_FN(fn_write_py_double),        ZK_FN(fn_write_py_decimal),       ZK_FN(fn_write_py_date_time),
+    ZK_FN(fn_write_py_date_time_offset), ZK_FN(fn_write_py_datetimedelta), ZK_FN(fn_write_py_timezone),
+    ZK_FN(fn_write_py_guid),          ZK_FN(fn_write_py_char),
+};
 void* const m_py_buffer_callbacks[4] = {ZK_FN(fn_get_sizeof_py_byffer), ZK_FN(fn_create_py_byffer),
                                         ZK_FN(fn_read_py_buffer_view), ZK_FN(fn_release_py_buffer)};
 void* const m_py_tpo_api_callbacks[1] = {ZK_FN(fn_try_write_py_tpo)};

@@ -77,3 +77,104 @@ int fn_conv_py_ulong_to_clr_uint8(PyObject* obj, uint8_t* out) { return convert_
 int fn_conv_py_ulong_to_clr_uint16(PyObject* obj, uint16_t* out) { return convert_unsigned(obj, out, "UInt16"); }
 int fn_conv_py_ulong_to_clr_uint32(PyObject* obj, uint32_t* out) { return convert_unsigned(obj, out, "UInt32"); }
 int fn_conv_py_ulong_to_clr_uint64(PyObject* obj, uint64_t* out) { return convert_unsigned(obj, out, "UInt64"); }
+
+namespace {
+
+// A float, or an integer by the integer rule, as the nearest double.
+bool to_double(PyObject* obj, const char* managed, double* out) {
+    if (PyFloat_Check(obj)) {
+        double value = PyFloat_AsDouble(obj);
+        if (value == -1.0 && PyErr_Occurred()) return false;
+        *out = value;
+        return true;
+    }
+    if (!check_integer(obj, managed)) return false;
+    long long value = PyLong_AsLongLong(obj);
+    if (value == -1 && PyErr_Occurred()) {
+        PyErr_Clear();
+        unsigned long long unsigned_value = PyLong_AsUnsignedLongLong(obj);
+        if (unsigned_value == static_cast<unsigned long long>(-1) && PyErr_Occurred()) return false;
+        *out = static_cast<double>(unsigned_value);
+        return true;
+    }
+    *out = static_cast<double>(value);
+    return true;
+}
+
+}  // namespace
+
+int fn_conv_py_float_to_clr_double(PyObject* obj, double* out) { return to_double(obj, "Double", out) ? 1 : 0; }
+
+int fn_conv_py_float_to_clr_float(PyObject* obj, float* out) {
+    double value = 0;
+    if (!to_double(obj, "Single", &value)) return 0;
+    *out = static_cast<float>(value);
+    return 1;
+}
+
+bool fn_check_args_count_out_of_range(Py_ssize_t given, const char* name, Py_ssize_t min, Py_ssize_t max) {
+    if (given >= min && given <= max) return false;
+    const bool below = given < min;
+    const Py_ssize_t bound = below ? min : max;
+    PyErr_Format(PyExc_TypeError, "%.150s%s takes %s %d argument%s (%zd given)", name ? name : "function",
+                 name ? "()" : "", min == max ? "exactly" : (below ? "at least" : "at most"),
+                 static_cast<int>(bound), bound == 1 ? "" : "s", given);
+    return true;
+}
+
+int fn_conv_py_obj_to_ssize_t(PyObject* obj, Py_ssize_t* out) {
+    if (!PyIndex_Check(obj)) {
+        PyErr_Format(PyExc_TypeError, "argument should be integer or None, not '%.200s'", Py_TYPE(obj)->tp_name);
+        return 0;
+    }
+    Py_ssize_t value = PyNumber_AsSsize_t(obj, PyExc_OverflowError);
+    if (value == -1 && PyErr_Occurred()) return 0;
+    *out = value;
+    return 1;
+}
+
+bool fn_conv_py_optional_to_ssize_t(PyObject* args, Py_ssize_t* out) {
+    PyObject* item = PyTuple_GET_ITEM(args, 0);
+    if (item == Py_None) return true;
+    return fn_conv_py_obj_to_ssize_t(item, out) == 1;
+}
+
+int32_t fn_read_py_bool(PyObject* obj) { return PyObject_IsTrue(obj) > 0 ? 1 : 0; }
+
+int32_t fn_read_py_vers_long(PyObject* obj, int64_t* out) {
+    int overflow = 0;
+    long long value = PyLong_AsLongLongAndOverflow(obj, &overflow);
+    if (value == -1 && PyErr_Occurred()) {
+        PyErr_Clear();
+        PyErr_Format(PyExc_TypeError, "can't build integer value from '%s'", Py_TYPE(obj)->tp_name);
+        return 0;
+    }
+    if (overflow == 0) {
+        *out = value;
+        return value >= INT32_MIN && value <= INT32_MAX ? 1 : 2;
+    }
+    if (overflow > 0) {
+        unsigned long long unsigned_value = PyLong_AsUnsignedLongLong(obj);
+        if (!(unsigned_value == static_cast<unsigned long long>(-1) && PyErr_Occurred())) {
+            *out = static_cast<int64_t>(unsigned_value);
+            return 3;
+        }
+        PyErr_Clear();
+    }
+    PyErr_Format(PyExc_TypeError, "can't build integer value from '%s'", Py_TYPE(obj)->tp_name);
+    return 0;
+}
+
+int32_t fn_read_py_double(PyObject* obj, double* out) {
+    double value = PyFloat_AsDouble(obj);
+    if (value == -1.0 && PyErr_Occurred()) return 0;
+    *out = value;
+    return 1;
+}
+
+PyObject* fn_write_py_bool(int32_t value) { return PyBool_FromLong(value != 0); }
+PyObject* fn_write_py_long(int32_t value) { return PyLong_FromLong(value); }
+PyObject* fn_write_py_ulong(uint32_t value) { return PyLong_FromUnsignedLong(value); }
+PyObject* fn_write_py_longlong(int64_t value) { return PyLong_FromLongLong(value); }
+PyObject* fn_write_py_ulonglong(uint64_t value) { return PyLong_FromUnsignedLongLong(value); }
+PyObject* fn_write_py_double(double value) { return PyFloat_FromDouble(value); }

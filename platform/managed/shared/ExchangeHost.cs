@@ -106,6 +106,7 @@ namespace Zelkor.WrpGen.Interop
             try
             {
                 Callbacks.StaticTables = tables;
+                PyTables.Load(tables);
                 CallRecord.Add(nameof(SetPyStaticCallbacks));
             }
             catch (Exception e) { Failure.Report(e); }

@@ -1,0 +1,93 @@
+using System;
+
+namespace Zelkor.WrpGen.Interop
+{
+    /// <summary>
+    /// The native module's callback tables, in their slot order: the table of tables holds read,
+    /// write, buffer, tpo api, iter, ucol, olist, oseq and rawio. A slot the module does not fill
+    /// is null; calling it is an error.
+    /// </summary>
+    internal static unsafe class PyTables
+    {
+        // Read: a lent Python object into a managed value.
+        internal static delegate* unmanaged<IntPtr, PyStringArg*, int> ReadString;
+        internal static delegate* unmanaged<IntPtr, int> ReadBool;
+        internal static delegate* unmanaged<IntPtr, long*, int> ReadVersLong;
+        internal static delegate* unmanaged<IntPtr, double*, int> ReadDouble;
+        internal static delegate* unmanaged<IntPtr, uint*, int> ReadDecimal;
+        internal static delegate* unmanaged<IntPtr, uint*, int> ReadDecimalTuple;
+        internal static delegate* unmanaged<IntPtr, long*, int> ReadVersDateTime;
+        internal static delegate* unmanaged<IntPtr, long*, int> ReadVersDate;
+        internal static delegate* unmanaged<IntPtr, long*, int> ReadVersTime;
+        internal static delegate* unmanaged<IntPtr, long*, int> ReadTimeDelta;
+        internal static delegate* unmanaged<IntPtr, byte*, void> ReadGuid;
+
+        // Write: a new Python object from a managed value (0 with a Python error pending).
+        internal static delegate* unmanaged<IntPtr, long, IntPtr> WriteTpo;
+        internal static delegate* unmanaged<int, IntPtr> WriteBool;
+        internal static delegate* unmanaged<int, IntPtr> WriteLong;
+        internal static delegate* unmanaged<uint, IntPtr> WriteULong;
+        internal static delegate* unmanaged<long, IntPtr> WriteLongLong;
+        internal static delegate* unmanaged<ulong, IntPtr> WriteULongLong;
+        internal static delegate* unmanaged<double, IntPtr> WriteDouble;
+        internal static delegate* unmanaged<uint*, IntPtr> WriteDecimal;
+        internal static delegate* unmanaged<long*, IntPtr> WriteDateTime;
+        internal static delegate* unmanaged<long*, IntPtr> WriteDateTimeOffset;
+        internal static delegate* unmanaged<long, IntPtr> WriteTimeDelta;
+        internal static delegate* unmanaged<char*, int, long, IntPtr> WriteTimeZone;
+        internal static delegate* unmanaged<byte*, IntPtr> WriteGuid;
+        internal static delegate* unmanaged<ushort, IntPtr> WriteChar;
+
+        // Buffer: a lent buffer-protocol object read in place.
+        internal static delegate* unmanaged<int> BufferSize;
+        internal static delegate* unmanaged<void*, void> BufferCreate;
+        internal static delegate* unmanaged<IntPtr, void*, PyBytesArg*, int> BufferRead;
+        internal static delegate* unmanaged<void*, void> BufferRelease;
+
+        /// <summary>Takes the slots out of the table of tables handed over at start-up.</summary>
+        internal static void Load(IntPtr tables)
+        {
+            IntPtr* all = (IntPtr*)tables;
+            if (all == null) throw new ArgumentNullException(nameof(tables));
+            IntPtr* read = (IntPtr*)all[0], write = (IntPtr*)all[1], buffer = (IntPtr*)all[2];
+
+            ReadString = (delegate* unmanaged<IntPtr, PyStringArg*, int>)read[0];
+            ReadBool = (delegate* unmanaged<IntPtr, int>)read[1];
+            ReadVersLong = (delegate* unmanaged<IntPtr, long*, int>)read[2];
+            ReadDouble = (delegate* unmanaged<IntPtr, double*, int>)read[3];
+            ReadDecimal = (delegate* unmanaged<IntPtr, uint*, int>)read[4];
+            ReadDecimalTuple = (delegate* unmanaged<IntPtr, uint*, int>)read[5];
+            ReadVersDateTime = (delegate* unmanaged<IntPtr, long*, int>)read[6];
+            ReadVersDate = (delegate* unmanaged<IntPtr, long*, int>)read[7];
+            ReadVersTime = (delegate* unmanaged<IntPtr, long*, int>)read[8];
+            ReadTimeDelta = (delegate* unmanaged<IntPtr, long*, int>)read[9];
+            ReadGuid = (delegate* unmanaged<IntPtr, byte*, void>)read[10];
+
+            WriteTpo = (delegate* unmanaged<IntPtr, long, IntPtr>)write[0];
+            WriteBool = (delegate* unmanaged<int, IntPtr>)write[1];
+            WriteLong = (delegate* unmanaged<int, IntPtr>)write[2];
+            WriteULong = (delegate* unmanaged<uint, IntPtr>)write[3];
+            WriteLongLong = (delegate* unmanaged<long, IntPtr>)write[4];
+            WriteULongLong = (delegate* unmanaged<ulong, IntPtr>)write[5];
+            WriteDouble = (delegate* unmanaged<double, IntPtr>)write[6];
+            WriteDecimal = (delegate* unmanaged<uint*, IntPtr>)write[7];
+            WriteDateTime = (delegate* unmanaged<long*, IntPtr>)write[8];
+            WriteDateTimeOffset = (delegate* unmanaged<long*, IntPtr>)write[9];
+            WriteTimeDelta = (delegate* unmanaged<long, IntPtr>)write[10];
+            WriteTimeZone = (delegate* unmanaged<char*, int, long, IntPtr>)write[11];
+            WriteGuid = (delegate* unmanaged<byte*, IntPtr>)write[12];
+            WriteChar = (delegate* unmanaged<ushort, IntPtr>)write[13];
+
+            BufferSize = (delegate* unmanaged<int>)buffer[0];
+            BufferCreate = (delegate* unmanaged<void*, void>)buffer[1];
+            BufferRead = (delegate* unmanaged<IntPtr, void*, PyBytesArg*, int>)buffer[2];
+            BufferRelease = (delegate* unmanaged<void*, void>)buffer[3];
+        }
+
+        /// <summary>A slot the native module left empty.</summary>
+        internal static void Require(void* slot, string name)
+        {
+            if (slot == null) throw new InvalidOperationException($"The callback '{name}' is not available.");
+        }
+    }
+}

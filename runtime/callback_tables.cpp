@@ -34,6 +34,32 @@ ZK_SLOT PyObject* fn_write_py_decimal(const uint32_t* value);
 ZK_SLOT PyObject* fn_write_py_datetimedelta(int64_t ticks);
 ZK_SLOT PyObject* fn_write_py_timezone(const char16_t* name, int32_t count, int64_t offset_ticks);
 ZK_SLOT PyObject* fn_write_py_guid(const uint8_t* value);
+ZK_SLOT int32_t fn_clbk_iter_next(PyObject* iterator, PyObject** keep, VariantArg* out);
+ZK_SLOT int32_t fn_clbk_ucol_list_length(PyObject* list);
+ZK_SLOT int64_t fn_clbk_ucol_list_longlength(PyObject* list);
+ZK_SLOT int32_t fn_clbk_ucol_remove_at(PyObject* list, int32_t index);
+ZK_SLOT int32_t fn_clbk_ucol_clear(PyObject* list);
+ZK_SLOT int32_t fn_clbk_ucol_sequence_length(PyObject* sequence);
+ZK_SLOT int64_t fn_clbk_ucol_sequence_longlength(PyObject* sequence);
+ZK_SLOT PyObject* fn_clbk_ucol_get_enumerator(PyObject* object);
+ZK_SLOT int32_t fn_clbk_ucol_object_length(PyObject* object);
+ZK_SLOT PyObject** fn_clbk_ucol_create_fast_list(int32_t count, PyObject** list);
+ZK_SLOT PyObject** fn_clbk_ucol_create_fast_longlist(int64_t count, PyObject** list);
+ZK_SLOT int32_t fn_clbk_ucol_get_unicode_bytes(PyObject* str, PyObject** keep, int32_t* count, const char16_t** data);
+ZK_SLOT int32_t fn_clbk_olist_get_item(PyObject* list, int32_t index, VariantArg* out);
+ZK_SLOT int32_t fn_clbk_olist_set_item(PyObject* list, int32_t index, PyObject* item);
+ZK_SLOT int32_t fn_clbk_olist_add(PyObject* list, PyObject* item);
+ZK_SLOT int32_t fn_clbk_olist_insert(PyObject* list, int32_t index, PyObject* item);
+ZK_SLOT int32_t fn_clbk_olist_remove(PyObject* list, PyObject* item);
+ZK_SLOT int32_t fn_clbk_olist_contains(PyObject* list, PyObject* item);
+ZK_SLOT int32_t fn_clbk_olist_index_of(PyObject* list, PyObject* item);
+ZK_SLOT void fn_clbk_olist_set_fast_item(PyObject** items, int32_t index, PyObject* item);
+ZK_SLOT PyObject* fn_clbk_olist_write_clr_ilist(void* handle);
+ZK_SLOT PyObject* fn_clbk_olist_write_clr_arrlist(void* handle);
+ZK_SLOT PyObject* fn_clbk_olist_write_clr_array(void* handle);
+ZK_SLOT int32_t fn_clbk_oseq_get_item(PyObject* sequence, int32_t index, VariantArg* out);
+ZK_SLOT int32_t fn_clbk_oseq_contains(PyObject* sequence, PyObject* item);
+ZK_SLOT int32_t fn_clbk_oseq_index_of(PyObject* sequence, PyObject* item);
 
 #define ZK_FN(f) reinterpret_cast<void*>(f)
 
@@ -55,10 +81,21 @@ void* const m_py_write_callbacks[14] = {
 void* const m_py_buffer_callbacks[4] = {ZK_FN(fn_get_sizeof_py_byffer), ZK_FN(fn_create_py_byffer),
                                         ZK_FN(fn_read_py_buffer_view), ZK_FN(fn_release_py_buffer)};
 void* const m_py_tpo_api_callbacks[1] = {ZK_FN(fn_try_write_py_tpo)};
-void* const m_py_iter_callbacks[1] = {};
-void* const m_py_ucol_callbacks[12] = {};
-void* const m_py_olist_callbacks[12] = {};
-void* const m_py_oseq_callbacks[4] = {};
+void* const m_py_iter_callbacks[1] = {ZK_FN(fn_clbk_iter_next)};
+void* const m_py_ucol_callbacks[12] = {
+    ZK_FN(fn_clbk_ucol_list_length),      ZK_FN(fn_clbk_ucol_list_longlength),     ZK_FN(fn_clbk_ucol_remove_at),
+    ZK_FN(fn_clbk_ucol_clear),            ZK_FN(fn_clbk_ucol_sequence_length),     ZK_FN(fn_clbk_ucol_sequence_longlength),
+    ZK_FN(fn_clbk_ucol_get_enumerator),   ZK_FN(fn_clbk_ucol_object_length),       ZK_FN(fn_clbk_ucol_create_fast_list),
+    ZK_FN(fn_clbk_ucol_create_fast_longlist), ZK_FN(fn_clbk_ucol_get_unicode_bytes), nullptr,
+};
+void* const m_py_olist_callbacks[12] = {
+    ZK_FN(fn_clbk_olist_get_item),        ZK_FN(fn_clbk_olist_set_item),   ZK_FN(fn_clbk_olist_add),
+    ZK_FN(fn_clbk_olist_insert),          ZK_FN(fn_clbk_olist_remove),     ZK_FN(fn_clbk_olist_contains),
+    ZK_FN(fn_clbk_olist_index_of),        ZK_FN(fn_clbk_olist_set_fast_item), ZK_FN(fn_clbk_olist_write_clr_ilist),
+    ZK_FN(fn_clbk_olist_write_clr_arrlist), ZK_FN(fn_clbk_olist_write_clr_array), nullptr,
+};
+void* const m_py_oseq_callbacks[4] = {ZK_FN(fn_clbk_oseq_get_item), ZK_FN(fn_clbk_oseq_contains),
+                                      ZK_FN(fn_clbk_oseq_index_of), nullptr};
 void* const m_py_rawio_callbacks[12] = {};
 
 #define ZK_TABLE(t) const_cast<void**>(t)

@@ -44,6 +44,34 @@ namespace Zelkor.WrpGen.Interop
         internal static delegate* unmanaged<IntPtr, void*, PyBytesArg*, int> BufferRead;
         internal static delegate* unmanaged<void*, void> BufferRelease;
 
+        // Iter, ucol, olist, oseq: walking, reading and filling Python collections.
+        internal static delegate* unmanaged<IntPtr, IntPtr*, VariantArg*, int> IterNext;
+        internal static delegate* unmanaged<IntPtr, int> ListLength;
+        internal static delegate* unmanaged<IntPtr, long> ListLongLength;
+        internal static delegate* unmanaged<IntPtr, int, int> ListRemoveAt;
+        internal static delegate* unmanaged<IntPtr, int> ListClear;
+        internal static delegate* unmanaged<IntPtr, int> SequenceLength;
+        internal static delegate* unmanaged<IntPtr, long> SequenceLongLength;
+        internal static delegate* unmanaged<IntPtr, IntPtr> GetEnumerator;
+        internal static delegate* unmanaged<IntPtr, int> ObjectLength;
+        internal static delegate* unmanaged<int, IntPtr*, IntPtr*> CreateFastList;
+        internal static delegate* unmanaged<long, IntPtr*, IntPtr*> CreateFastLongList;
+        internal static delegate* unmanaged<IntPtr, IntPtr*, int*, char**, int> GetUnicodeBytes;
+        internal static delegate* unmanaged<IntPtr, int, VariantArg*, int> ListGetItem;
+        internal static delegate* unmanaged<IntPtr, int, IntPtr, int> ListSetItem;
+        internal static delegate* unmanaged<IntPtr, IntPtr, int> ListAdd;
+        internal static delegate* unmanaged<IntPtr, int, IntPtr, int> ListInsert;
+        internal static delegate* unmanaged<IntPtr, IntPtr, int> ListRemove;
+        internal static delegate* unmanaged<IntPtr, IntPtr, int> ListContains;
+        internal static delegate* unmanaged<IntPtr, IntPtr, int> ListIndexOf;
+        internal static delegate* unmanaged<IntPtr*, int, IntPtr, void> SetFastItem;
+        internal static delegate* unmanaged<IntPtr, IntPtr> WriteClrIList;
+        internal static delegate* unmanaged<IntPtr, IntPtr> WriteClrArrayList;
+        internal static delegate* unmanaged<IntPtr, IntPtr> WriteClrArray;
+        internal static delegate* unmanaged<IntPtr, int, VariantArg*, int> SequenceGetItem;
+        internal static delegate* unmanaged<IntPtr, IntPtr, int> SequenceContains;
+        internal static delegate* unmanaged<IntPtr, IntPtr, int> SequenceIndexOf;
+
         /// <summary>Takes the slots out of the table of tables handed over at start-up.</summary>
         internal static void Load(IntPtr tables)
         {
@@ -82,6 +110,34 @@ namespace Zelkor.WrpGen.Interop
             BufferCreate = (delegate* unmanaged<void*, void>)buffer[1];
             BufferRead = (delegate* unmanaged<IntPtr, void*, PyBytesArg*, int>)buffer[2];
             BufferRelease = (delegate* unmanaged<void*, void>)buffer[3];
+
+            IntPtr* iter = (IntPtr*)all[4], ucol = (IntPtr*)all[5], olist = (IntPtr*)all[6], oseq = (IntPtr*)all[7];
+            IterNext = (delegate* unmanaged<IntPtr, IntPtr*, VariantArg*, int>)iter[0];
+            ListLength = (delegate* unmanaged<IntPtr, int>)ucol[0];
+            ListLongLength = (delegate* unmanaged<IntPtr, long>)ucol[1];
+            ListRemoveAt = (delegate* unmanaged<IntPtr, int, int>)ucol[2];
+            ListClear = (delegate* unmanaged<IntPtr, int>)ucol[3];
+            SequenceLength = (delegate* unmanaged<IntPtr, int>)ucol[4];
+            SequenceLongLength = (delegate* unmanaged<IntPtr, long>)ucol[5];
+            GetEnumerator = (delegate* unmanaged<IntPtr, IntPtr>)ucol[6];
+            ObjectLength = (delegate* unmanaged<IntPtr, int>)ucol[7];
+            CreateFastList = (delegate* unmanaged<int, IntPtr*, IntPtr*>)ucol[8];
+            CreateFastLongList = (delegate* unmanaged<long, IntPtr*, IntPtr*>)ucol[9];
+            GetUnicodeBytes = (delegate* unmanaged<IntPtr, IntPtr*, int*, char**, int>)ucol[10];
+            ListGetItem = (delegate* unmanaged<IntPtr, int, VariantArg*, int>)olist[0];
+            ListSetItem = (delegate* unmanaged<IntPtr, int, IntPtr, int>)olist[1];
+            ListAdd = (delegate* unmanaged<IntPtr, IntPtr, int>)olist[2];
+            ListInsert = (delegate* unmanaged<IntPtr, int, IntPtr, int>)olist[3];
+            ListRemove = (delegate* unmanaged<IntPtr, IntPtr, int>)olist[4];
+            ListContains = (delegate* unmanaged<IntPtr, IntPtr, int>)olist[5];
+            ListIndexOf = (delegate* unmanaged<IntPtr, IntPtr, int>)olist[6];
+            SetFastItem = (delegate* unmanaged<IntPtr*, int, IntPtr, void>)olist[7];
+            WriteClrIList = (delegate* unmanaged<IntPtr, IntPtr>)olist[8];
+            WriteClrArrayList = (delegate* unmanaged<IntPtr, IntPtr>)olist[9];
+            WriteClrArray = (delegate* unmanaged<IntPtr, IntPtr>)olist[10];
+            SequenceGetItem = (delegate* unmanaged<IntPtr, int, VariantArg*, int>)oseq[0];
+            SequenceContains = (delegate* unmanaged<IntPtr, IntPtr, int>)oseq[1];
+            SequenceIndexOf = (delegate* unmanaged<IntPtr, IntPtr, int>)oseq[2];
         }
 
         /// <summary>A slot the native module left empty.</summary>

@@ -6,6 +6,7 @@
 
 #include "bytes.h"
 #include "datetimes.h"
+#include "rawio.h"
 #include "records.h"
 #include "strings.h"
 #include "type_registry.h"
@@ -96,7 +97,12 @@ void* const m_py_olist_callbacks[12] = {
 };
 void* const m_py_oseq_callbacks[4] = {ZK_FN(fn_clbk_oseq_get_item), ZK_FN(fn_clbk_oseq_contains),
                                       ZK_FN(fn_clbk_oseq_index_of), nullptr};
-void* const m_py_rawio_callbacks[12] = {};
+void* const m_py_rawio_callbacks[12] = {
+    ZK_FN(fn_clbk_rawio_write),    ZK_FN(fn_clbk_rawio_write_byte), ZK_FN(fn_clbk_rawio_read),
+    ZK_FN(fn_clbk_rawio_readbyte), ZK_FN(fn_clbk_rawio_seek),       ZK_FN(fn_clbk_rawio_flush),
+    ZK_FN(fn_clbk_rawio_close),    ZK_FN(fn_clbk_rawio_readable),   ZK_FN(fn_clbk_rawio_writable),
+    ZK_FN(fn_clbk_rawio_seekable), ZK_FN(fn_clbk_rawio_tell),       ZK_FN(fn_clbk_rawio_length),
+};
 
 #define ZK_TABLE(t) const_cast<void**>(t)
 void* const m_all_py_wrapper_callbacks[10] = {

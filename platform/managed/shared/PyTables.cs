@@ -72,6 +72,20 @@ namespace Zelkor.WrpGen.Interop
         internal static delegate* unmanaged<IntPtr, IntPtr, int> SequenceContains;
         internal static delegate* unmanaged<IntPtr, IntPtr, int> SequenceIndexOf;
 
+        // Rawio: a Python byte stream read, written, sought and closed.
+        internal static delegate* unmanaged<IntPtr, void*, int, int> StreamWrite;
+        internal static delegate* unmanaged<IntPtr, int, int> StreamWriteByte;
+        internal static delegate* unmanaged<IntPtr, void*, int, int> StreamRead;
+        internal static delegate* unmanaged<IntPtr, int> StreamReadByte;
+        internal static delegate* unmanaged<IntPtr, long, int, long> StreamSeek;
+        internal static delegate* unmanaged<IntPtr, int> StreamFlush;
+        internal static delegate* unmanaged<IntPtr, void> StreamClose;
+        internal static delegate* unmanaged<IntPtr, int> StreamReadable;
+        internal static delegate* unmanaged<IntPtr, int> StreamWritable;
+        internal static delegate* unmanaged<IntPtr, int> StreamSeekable;
+        internal static delegate* unmanaged<IntPtr, long> StreamTell;
+        internal static delegate* unmanaged<IntPtr, long> StreamLength;
+
         /// <summary>Takes the slots out of the table of tables handed over at start-up.</summary>
         internal static void Load(IntPtr tables)
         {
@@ -138,6 +152,20 @@ namespace Zelkor.WrpGen.Interop
             SequenceGetItem = (delegate* unmanaged<IntPtr, int, VariantArg*, int>)oseq[0];
             SequenceContains = (delegate* unmanaged<IntPtr, IntPtr, int>)oseq[1];
             SequenceIndexOf = (delegate* unmanaged<IntPtr, IntPtr, int>)oseq[2];
+
+            IntPtr* rawio = (IntPtr*)all[8];
+            StreamWrite = (delegate* unmanaged<IntPtr, void*, int, int>)rawio[0];
+            StreamWriteByte = (delegate* unmanaged<IntPtr, int, int>)rawio[1];
+            StreamRead = (delegate* unmanaged<IntPtr, void*, int, int>)rawio[2];
+            StreamReadByte = (delegate* unmanaged<IntPtr, int>)rawio[3];
+            StreamSeek = (delegate* unmanaged<IntPtr, long, int, long>)rawio[4];
+            StreamFlush = (delegate* unmanaged<IntPtr, int>)rawio[5];
+            StreamClose = (delegate* unmanaged<IntPtr, void>)rawio[6];
+            StreamReadable = (delegate* unmanaged<IntPtr, int>)rawio[7];
+            StreamWritable = (delegate* unmanaged<IntPtr, int>)rawio[8];
+            StreamSeekable = (delegate* unmanaged<IntPtr, int>)rawio[9];
+            StreamTell = (delegate* unmanaged<IntPtr, long>)rawio[10];
+            StreamLength = (delegate* unmanaged<IntPtr, long>)rawio[11];
         }
 
         /// <summary>A slot the native module left empty.</summary>

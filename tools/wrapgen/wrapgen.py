@@ -952,7 +952,7 @@ def cs_result(type_name, by_name):
         "uint64": ("ulong", "return {};", "return 0;"),
         "str": ("IntPtr", "return Results.Str({});", "return IntPtr.Zero;"),
         "object": ("IntPtr", "return Results.ToPython({});", "return IntPtr.Zero;"),
-        "datetime": ("void", "Results.DateTime({}, outWords);", "return;"),
+        "datetime": ("void", "DateTimeCodec.EncodeDateTime({}, outWords);", "return;"),
         "enum": ("int", "return (int){};", "return 0;"),
         "class": ("IntPtr", "return Handles.NewOrZero({});", "return IntPtr.Zero;"),
         "interface": ("void", "Results.Out({}, outArg);", "return;"),

@@ -62,14 +62,6 @@ namespace Zelkor.WrpGen.Interop
             }
         }
 
-        /// <summary>A DateTime as the native side reads it: ticks with the kind, then the local offset.</summary>
-        internal static void DateTime(System.DateTime value, long* outWords)
-        {
-            if (outWords == null) throw new ArgumentNullException(nameof(outWords));
-            long kind = value.Kind switch { DateTimeKind.Utc => 1, DateTimeKind.Local => 2, _ => 0 };
-            outWords[0] = value.Ticks | (kind << 62);
-            outWords[1] = value.Kind == DateTimeKind.Local ? TimeZoneInfo.Local.GetUtcOffset(value).Ticks : 0;
-        }
 
         /// <summary>
         /// The key of a managed type: equal keys mean the same type for the life of the process,

@@ -2,6 +2,7 @@
 
 #include "descriptors.h"
 #include "errors.h"
+#include "guarded.h"
 #include "markers.h"
 #include "sibling_capsules.h"
 #include "version.h"
@@ -101,16 +102,6 @@ PyObject* type_result(void* handle) {
     return wrpPyl_convcaps_clr_to_py_C08ECFAB_Type(handle);
 }
 
-// Runs a built-in so that no C++ exception (exhausted memory while binding, say) leaves it.
-template <typename F>
-PyObject* guarded(F body) noexcept {
-    try {
-        return body();
-    } catch (...) {
-        zk_set_error_from_current_exception();
-        return nullptr;
-    }
-}
 
 }  // namespace
 
@@ -183,7 +174,7 @@ PyObject* zk::enum_to_py(const EnumSpec& spec, long long value) {
 }
 
 PyObject* zk::enum_type_of(const EnumSpec& spec, PyObject*, PyObject*) noexcept {
-    return guarded([&]() -> PyObject* {
+    return zk::guarded([&]() -> PyObject* {
         if (spec.invalidate()) return nullptr;
         void* handle = nullptr;
         spec.proxy()->btp_TypeOf(&handle);
@@ -192,7 +183,7 @@ PyObject* zk::enum_type_of(const EnumSpec& spec, PyObject*, PyObject*) noexcept 
 }
 
 PyObject* zk::enum_cast_to(const EnumSpec& spec, PyObject*, PyObject* value) noexcept {
-    return guarded([&]() -> PyObject* {
+    return zk::guarded([&]() -> PyObject* {
         if (spec.invalidate()) return nullptr;
         VariantArg source;
         if (!fn_conv_py_obj_to_clr_gen_handle(value, &source)) return PyShCastOpResult_New(0, nullptr);
@@ -207,15 +198,10 @@ PyObject* zk::enum_cast_from(const EnumSpec&, PyObject*, PyObject*) noexcept {
 }
 
 PyObject* zk::enum_reinterpret_obj(const EnumSpec& spec, PyObject*, PyObject* value) noexcept {
-    return guarded([&]() -> PyObject* {
+    return zk::guarded([&]() -> PyObject* {
         if (spec.invalidate()) return nullptr;
         void* handle = nullptr;
-        if (!wrpPyl_trancaps_py_to_clr_359C4ED8_Object(value, &handle)) {
-            PyErr_Clear();
-            PyErr_Format(PyExc_TypeError, "_reinterpret_obj() expects a .Net Object argument, got a %.100s object",
-                         Py_TYPE(value)->tp_name);
-            return nullptr;
-        }
+        if (!reinterpret_source(value, &handle)) return nullptr;
         int32_t out = 0;
         spec.proxy()->btp_ReInterpretObj(handle, &out);
         if (PyErr_Occurred()) return nullptr;
@@ -224,7 +210,7 @@ PyObject* zk::enum_reinterpret_obj(const EnumSpec& spec, PyObject*, PyObject* va
 }
 
 PyObject* zk::enum_as_uni_enum(const EnumSpec& spec, PyObject* self, PyObject*) noexcept {
-    return guarded([&]() -> PyObject* {
+    return zk::guarded([&]() -> PyObject* {
         if (spec.invalidate()) return nullptr;
         int32_t value = 0;
         if (!member_value(self, &value)) return nullptr;
@@ -236,7 +222,7 @@ PyObject* zk::enum_as_uni_enum(const EnumSpec& spec, PyObject* self, PyObject*) 
 }
 
 PyObject* zk::enum_cast_as(const EnumSpec& spec, PyObject*, PyObject* value) noexcept {
-    return guarded([&]() -> PyObject* {
+    return zk::guarded([&]() -> PyObject* {
         if (spec.invalidate()) return nullptr;
         void* handle = nullptr;
         if (!fn_conv_py_obj_to_clr_refobj_not_null_handle(value, &handle)) return PyShCastOpResult_New(0, nullptr);
@@ -247,7 +233,7 @@ PyObject* zk::enum_cast_as(const EnumSpec& spec, PyObject*, PyObject* value) noe
 }
 
 PyObject* zk::enum_is_assignable(const EnumSpec& spec, PyObject*, PyObject* value) noexcept {
-    return guarded([&]() -> PyObject* {
+    return zk::guarded([&]() -> PyObject* {
         if (spec.invalidate()) return nullptr;
         void* handle = nullptr;
         if (!fn_conv_py_obj_to_clr_refobj_not_null_handle(value, &handle)) Py_RETURN_FALSE;
@@ -258,7 +244,7 @@ PyObject* zk::enum_is_assignable(const EnumSpec& spec, PyObject*, PyObject* valu
 }
 
 PyObject* zk::enum_get_type(const EnumSpec& spec, PyObject* self, PyObject*) noexcept {
-    return guarded([&]() -> PyObject* {
+    return zk::guarded([&]() -> PyObject* {
         if (spec.invalidate()) return nullptr;
         int32_t value = 0;
         if (!member_value(self, &value)) return nullptr;

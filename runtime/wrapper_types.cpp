@@ -5,6 +5,7 @@
 #include "../host/host_environment.h"
 #include "descriptors.h"
 #include "errors.h"
+#include "guarded.h"
 #include "interned.h"
 #include "markers.h"
 #include "sibling_capsules.h"
@@ -15,15 +16,6 @@ namespace {
 using zk::TypeKind;
 using zk::TypeSpec;
 
-template <typename F>
-PyObject* guarded(F body) noexcept {
-    try {
-        return body();
-    } catch (...) {
-        zk_set_error_from_current_exception();
-        return nullptr;
-    }
-}
 
 PyObject* empty_cast() { return PyShCastOpResult_New(0, nullptr); }
 
@@ -86,7 +78,7 @@ bool zk::proxy_is_not_valid(const ProxyBase& proxy, std::string& message) {
 }
 
 PyObject* zk::type_new(const TypeSpec& spec, PyTypeObject* type, PyObject* args, PyObject* kwds) noexcept {
-    return guarded([&]() -> PyObject* {
+    return zk::guarded([&]() -> PyObject* {
         if (spec.guard()) return nullptr;
         PyObject* object = PyType_GenericNew(type, args, kwds);
         if (object) reinterpret_cast<PyClrObject*>(object)->handle = nullptr;
@@ -95,7 +87,7 @@ PyObject* zk::type_new(const TypeSpec& spec, PyTypeObject* type, PyObject* args,
 }
 
 PyObject* zk::builtin_type_of(const TypeSpec& spec) noexcept {
-    return guarded([&]() -> PyObject* {
+    return zk::guarded([&]() -> PyObject* {
         if (spec.guard()) return nullptr;
         void* handle = nullptr;
         spec.proxy()->btp_TypeOf(&handle);
@@ -106,7 +98,7 @@ PyObject* zk::builtin_type_of(const TypeSpec& spec) noexcept {
 
 PyObject* zk::builtin_cast_to(const TypeSpec& spec, PyObject* value) noexcept {
     if (spec.kind == TypeKind::StaticClass) return empty_cast();
-    return guarded([&]() -> PyObject* {
+    return zk::guarded([&]() -> PyObject* {
         if (spec.guard()) return nullptr;
         VariantArg source;
         if (!fn_conv_py_obj_to_clr_gen_handle(value, &source)) return empty_cast();
@@ -120,15 +112,10 @@ PyObject* zk::builtin_cast_from(PyObject*, PyObject*) { return empty_cast(); }
 
 PyObject* zk::builtin_reinterpret_obj(const TypeSpec& spec, PyObject* value) noexcept {
     if (spec.kind != TypeKind::Class) return cannot_convert(spec, value);
-    return guarded([&]() -> PyObject* {
+    return zk::guarded([&]() -> PyObject* {
         if (spec.guard()) return nullptr;
         void* object = nullptr;
-        if (!wrpPyl_trancaps_py_to_clr_359C4ED8_Object(value, &object)) {
-            PyErr_Clear();
-            PyErr_Format(PyExc_TypeError, "_reinterpret_obj() expects a .Net Object argument, got a %.100s object",
-                         Py_TYPE(value)->tp_name);
-            return nullptr;
-        }
+        if (!reinterpret_source(value, &object)) return nullptr;
         void* handle = nullptr;
         spec.proxy()->btp_ReInterpretObj(object, &handle);
         if (PyErr_Occurred()) return nullptr;
@@ -138,7 +125,7 @@ PyObject* zk::builtin_reinterpret_obj(const TypeSpec& spec, PyObject* value) noe
 
 PyObject* zk::builtin_cast_as(const TypeSpec& spec, PyObject* value) noexcept {
     if (spec.kind == TypeKind::StaticClass) return empty_cast();
-    return guarded([&]() -> PyObject* {
+    return zk::guarded([&]() -> PyObject* {
         if (spec.guard()) return nullptr;
         void* handle = nullptr;
         int32_t status = 0;
@@ -157,7 +144,7 @@ PyObject* zk::builtin_cast_as(const TypeSpec& spec, PyObject* value) noexcept {
 
 PyObject* zk::builtin_is_assignable(const TypeSpec& spec, PyObject* value) noexcept {
     if (spec.kind == TypeKind::StaticClass) Py_RETURN_FALSE;
-    return guarded([&]() -> PyObject* {
+    return zk::guarded([&]() -> PyObject* {
         if (spec.guard()) return nullptr;
         int32_t assignable = 0;
         if (spec.kind == TypeKind::Class) {
@@ -409,4 +396,12 @@ int zk::install_static_fields(PyTypeObject* type, PyGetSetDef* const* fields, si
     }
     PyType_Modified(type);
     return 0;
+}
+
+bool zk::reinterpret_source(PyObject* value, void** handle) {
+    if (wrpPyl_trancaps_py_to_clr_359C4ED8_Object(value, handle)) return true;
+    PyErr_Clear();
+    PyErr_Format(PyExc_TypeError, "_reinterpret_obj() expects a .Net Object argument, got a %.100s object",
+                 Py_TYPE(value)->tp_name);
+    return false;
 }

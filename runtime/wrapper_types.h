@@ -89,6 +89,7 @@ inline PyObject* result_none() {
 }
 inline PyObject* result_bool(uint8_t value) { return PyErr_Occurred() ? nullptr : PyBool_FromLong(value); }
 inline PyObject* result_int32(int32_t value) { return PyErr_Occurred() ? nullptr : PyLong_FromLong(value); }
+inline PyObject* result_double(double value) { return PyErr_Occurred() ? nullptr : PyFloat_FromDouble(value); }
 inline PyObject* result_uint64(uint64_t value) {
     return PyErr_Occurred() ? nullptr : PyLong_FromUnsignedLongLong(value);
 }

@@ -39,9 +39,11 @@ Description format (one directive a line; "#" starts a comment; a type's body is
                                     a static field, read through a "getsa_" entry
 
     Entries bind in the order their lines stand, then the built-ins of the kind. <params> is a
-    comma-separated list of "name: type"; a type is void, object or datetime (results only),
-    bytes (parameters only), bool, int32, uint64, str, or a type described here (enum, class,
-    interface).
+    comma-separated list of "name: type"; a type is void or object (results only), bytes
+    (parameters only), bool, int32, uint64, float, double, str, datetime, timespan, or a type
+    described here (enum, class, interface). "name: ref <type>" is a by-reference parameter: a list
+    that carries the value in and out (bool, int32, datetime, str, float or double; the method's
+    result is then void).
 """
 import argparse
 import os
@@ -118,9 +120,11 @@ class Enum:
         return self.model or f"{self.namespace}.{self.name}"
 
 
-SCALARS = ("void", "bool", "int32", "uint64", "str", "bytes", "object", "datetime")
+SCALARS = ("void", "bool", "int32", "uint64", "float", "double", "str", "bytes", "object", "datetime", "timespan")
+# The value types a by-reference parameter may carry.
+BYREF_KINDS = ("bool", "int32", "datetime", "str", "float", "double")
 TYPE_KINDS = ("class", "interface", "static")
-PARAM = re.compile(r"^([a-z_][a-z0-9_]*)\s*:\s*([A-Za-z_][A-Za-z0-9_]*)$")
+PARAM = re.compile(r"^([a-z_][a-z0-9_]*)\s*:\s*(ref\s+)?([A-Za-z_][A-Za-z0-9_]*)$")
 SIGNATURE = re.compile(r"^(?P<entry>[A-Za-z_][A-Za-z0-9_]*)\s*\((?P<params>[^)]*)\)\s*(->\s*(?P<result>\S+))?$")
 
 
@@ -307,7 +311,12 @@ def parse_params(text, fail):
             fail(f"bad parameter '{part}' (name: type)")
         if any(match.group(1) == existing for existing, _ in params):
             fail(f"parameter '{match.group(1)}' is listed twice")
-        params.append((match.group(1), match.group(2)))
+        type_name = match.group(3)
+        if match.group(2):
+            if type_name not in BYREF_KINDS:
+                fail(f"a by-reference parameter carries one of {', '.join(BYREF_KINDS)}")
+            type_name = "ref:" + type_name
+        params.append((match.group(1), type_name))
     return params
 
 
@@ -414,6 +423,10 @@ def resolve(types):
             for _, type_name in member.params:
                 if type_name == "void":
                     raise DescriptionError(*member.where, "a parameter cannot be void")
+                if type_name.startswith("ref:"):
+                    if member.result != "void":
+                        raise DescriptionError(*member.where, "a method with a by-reference parameter returns void")
+                    continue
                 need(lookup(type_name, member.where, "parameter type"), "py_to_clr")
             if member.kind != "ctor":
                 if member.kind in ("property", "static") and member.result == "void":
@@ -533,7 +546,8 @@ def emit_cpp(description, cpp_out, by_name):
     header += "\n".join(header_lines) + "\n"
     source = GENERATED.format(source=description.relpath)
     source += '#include "modules/api.h"\n\n#include "runtime/enums.h"\n#include "runtime/interned.h"\n'
-    source += '#include "runtime/bytes.h"\n#include "runtime/datetimes.h"\n#include "runtime/strings.h"\n'
+    source += '#include "runtime/arguments.h"\n#include "runtime/bytes.h"\n#include "runtime/datetimes.h"\n'
+    source += '#include "runtime/strings.h"\n'
     source += '#include "runtime/numbers.h"\n#include "runtime/type_registry.h"\n#include "runtime/wrapper_types.h"\n\n'
     source += "\n".join(source_lines)
     write_if_changed(os.path.join(cpp_out, stem + ".h"), header)
@@ -554,11 +568,19 @@ class Value:
 
     def __init__(self, type_name, by_name):
         self.name = type_name
+        self.inner = Value(type_name[4:], by_name) if type_name.startswith("ref:") else None
         self.target = by_name.get(type_name) if type_name not in SCALARS else None
-        self.kind = self.target.kind if self.target else type_name
+        self.kind = "ref" if self.inner else (self.target.kind if self.target else type_name)
 
     # parameters
     def local(self, var):
+        if self.kind == "ref":
+            # The value passed in (preset to the default), the value coming back, and the list.
+            inner = self.inner
+            out = {"bool": "uint8_t {} = 0;", "int32": "int32_t {} = 0;", "datetime": "int64_t {}[2] = {{0, 0}};",
+                   "str": "PyObject* {} = nullptr;", "float": "float {} = 0;", "double": "double {} = 0;"}[inner.kind]
+            return (f"{inner.local(var + '_in')} {out.format(var + '_out')} "
+                    f"PyParamByRef {var}{{nullptr, reinterpret_cast<ItemConverter>({inner.converter()}), &{var}_in}};")
         if self.kind == "enum":
             return f"{self.ctype()} {var} = 0;"
         return {
@@ -567,11 +589,29 @@ class Value:
             "bool": f"uint8_t {var} = 0;",
             "int32": f"int32_t {var} = 0;",
             "uint64": f"uint64_t {var} = 0;",
+            "float": f"float {var} = 0;",
+            "double": f"double {var} = 0;",
+            "datetime": f"int64_t {var} = 0;",
+            "timespan": f"int64_t {var} = 0;",
             "class": f"void* {var} = nullptr;",
             "interface": f"VariantArg {var}{{0, 0}};",
         }[self.kind]
 
+    def out_value(self, var):
+        """The Python value of a by-reference parameter after the call (a new reference or NULL)."""
+        return {"bool": f"PyBool_FromLong({var}_out)", "int32": f"PyLong_FromLong({var}_out)",
+                "datetime": f"fn_conv_clr_datetime_to_py_datetime({var}_out)",
+                "str": f"zk::result_object({var}_out)", "float": f"PyFloat_FromDouble({var}_out)",
+                "double": f"PyFloat_FromDouble({var}_out)"}[self.inner.kind]
+
     def converter(self):
+        if self.kind == "ref":
+            return "fn_conv_py_parbyref_to_clr_parbyref"
+        simple = {"datetime": "fn_conv_py_datetime_to_clr_datetime",
+                  "timespan": "fn_conv_py_datetimedelta_to_clr_timespan",
+                  "float": "fn_conv_py_float_to_clr_float", "double": "fn_conv_py_float_to_clr_double"}
+        if self.kind in simple:
+            return simple[self.kind]
         if self.kind == "str":
             return "fn_conv_py_string_to_clr_string"
         if self.kind == "bool":
@@ -585,13 +625,21 @@ class Value:
         return f"wrpPy_conv_py_to_clr_{self.target.symbol}"
 
     def argument(self, var):
+        if self.kind == "ref":
+            out = f"{var}_out" if self.inner.kind == "datetime" else f"&{var}_out"
+            return f"{self.inner.argument(var + '_in')}, {out}"
         if self.kind == "bytes":
             return f"{var}.get_info()"
         return f"&{var}" if self.kind in ("str", "interface") else var
 
     def param_ctype(self):
+        if self.kind == "ref":
+            out = {"bool": "uint8_t*", "int32": "int32_t*", "datetime": "int64_t*", "str": "PyObject**",
+                   "float": "float*", "double": "double*"}[self.inner.kind]
+            return f"{self.inner.param_ctype()}, {out}"
         return {"str": "const PyStringArg*", "bytes": "const PyBytesArg*", "bool": "uint8_t", "int32": "int32_t",
-                "uint64": "uint64_t", "class": "void*", "interface": "const VariantArg*"}.get(self.kind) or self.ctype()
+                "uint64": "uint64_t", "float": "float", "double": "double", "datetime": "int64_t",
+                "timespan": "int64_t", "class": "void*", "interface": "const VariantArg*"}.get(self.kind) or self.ctype()
 
     def ctype(self):
         return WIDTHS[self.target.width][0]
@@ -599,7 +647,7 @@ class Value:
     # results
     def result_ctype(self):
         return {"void": "void", "bool": "uint8_t", "int32": "int32_t", "uint64": "uint64_t", "str": "PyObject*",
-                "object": "PyObject*",
+                "object": "PyObject*", "float": "float", "double": "double", "timespan": "int64_t",
                 "class": "void*", "interface": "void", "datetime": "void"}.get(self.kind) or self.ctype()
 
     def out_param(self):
@@ -616,6 +664,11 @@ class Value:
             return [f"const int32_t result = {call};", "return zk::result_int32(result);"]
         if k == "uint64":
             return [f"const uint64_t result = {call};", "return zk::result_uint64(result);"]
+        if k in ("float", "double"):
+            return [f"const double result = {call};", "return zk::result_double(result);"]
+        if k == "timespan":
+            return [f"const int64_t result = {call};", "if (PyErr_Occurred()) return nullptr;",
+                    "return fn_conv_clr_timespan_to_py_datetimedelta(result);"]
         if k in ("str", "object"):
             return [f"return zk::result_object({call});"]
         if k == "datetime":
@@ -633,7 +686,7 @@ class Value:
 def check_param_types(item, by_name):
     for member in item.members:
         for _, type_name in member.params + ([("value", member.result)] if member.setter else []):
-            if type_name in ("void", "object", "datetime"):
+            if type_name in ("void", "object"):
                 raise DescriptionError(*member.where, f"{type_name} is a result type only")
 
 
@@ -676,6 +729,15 @@ def call_expression(member, arguments, instance):
 
 
 def finish_call(call, member, by_name):
+    byrefs = [(f"arg{i}", Value(t, by_name)) for i, (_, t) in enumerate(member.params) if t.startswith("ref:")]
+    if byrefs:
+        # After the call, each by-reference list receives the value that came back.
+        lines = [f"{call});", "if (PyErr_Occurred()) return nullptr;"]
+        for var, value in byrefs:
+            lines += [f"PyObject* {var}_value = {value.out_value(var)};", f"if (!{var}_value) return nullptr;",
+                      f"if (fn_push_parbyref_outvalue({var}.list, {var}_value) < 0) {{",
+                      f"    Py_DECREF({var}_value);", "    return nullptr;", "}"]
+        return lines + ["Py_RETURN_NONE;"]
     value = Value(member.result, by_name)
     if value.out_param():
         record = "&out" if value.kind == "interface" else "words"
@@ -910,36 +972,65 @@ def emit_module_table(module, types, cpp_out, leaf):
 
 # --- C# --------------------------------------------------------------------------------------
 
-CS_SCALARS = {"void": "void", "bool": "bool", "int32": "int", "uint64": "ulong", "str": "string", "bytes": "byte[]", "object": "object",
+CS_SCALARS = {"void": "void", "bool": "bool", "int32": "int", "uint64": "ulong", "float": "float", "double": "double",
+              "timespan": "TimeSpan", "str": "string", "bytes": "byte[]", "object": "object",
               "datetime": "DateTime"}
 
 
 def cs_type(type_name, by_name):
     """The model's type for a described value type."""
+    if type_name.startswith("ref:"):
+        return "ref " + cs_type(type_name[4:], by_name)
     if type_name in CS_SCALARS:
         return CS_SCALARS[type_name]
     return by_name[type_name].model_type
 
 
+class CsParam:
+    """One entry parameter on the managed side: its native form(s), the model value, and the
+    statements around the model call (a by-reference value is decoded before and written back
+    after)."""
+
+    def __init__(self, native, expression, before=(), after=()):
+        self.native, self.expression = native, expression
+        self.before, self.after = list(before), list(after)
+
+
 def cs_param(name, type_name, by_name):
-    """(native parameter, expression of the model value) of one entry parameter."""
     kind = by_name[type_name].kind if type_name in by_name else type_name
     camel = re.sub(r"_([a-z0-9])", lambda m: m.group(1).upper(), name)
+    if type_name.startswith("ref:"):
+        inner = type_name[4:]
+        value = f"{camel}Value"
+        decode = cs_param(name, inner, by_name)
+        out_native, write_back = {
+            "bool": ("byte*", f"*{camel}Out = {value} ? (byte)1 : (byte)0;"),
+            "int32": ("int*", f"*{camel}Out = {value};"),
+            "datetime": ("long*", f"DateTimeCodec.EncodeDateTime({value}, {camel}Out);"),
+            "str": ("IntPtr*", f"*{camel}Out = Results.Str({value});"),
+            "float": ("float*", f"*{camel}Out = {value};"),
+            "double": ("double*", f"*{camel}Out = {value};"),
+        }[inner]
+        return CsParam(f"{decode.native}, {out_native} {camel}Out", f"ref {value}",
+                       [f"{cs_type(inner, by_name)} {value} = {decode.expression};"], [write_back])
     if kind == "str":
-        return f"PyStringArg* {camel}", f"Marshalling.ReadString({camel})"
+        return CsParam(f"PyStringArg* {camel}", f"Marshalling.ReadString({camel})")
     if kind == "bytes":
-        return f"PyBytesArg* {camel}", f"Marshalling.ReadBytes({camel})"
+        return CsParam(f"PyBytesArg* {camel}", f"Marshalling.ReadBytes({camel})")
     if kind == "bool":
-        return f"byte {camel}", f"{camel} != 0"
-    if kind == "int32":
-        return f"int {camel}", camel
-    if kind == "uint64":
-        return f"ulong {camel}", camel
+        return CsParam(f"byte {camel}", f"{camel} != 0")
+    scalars = {"int32": "int", "uint64": "ulong", "float": "float", "double": "double"}
+    if kind in scalars:
+        return CsParam(f"{scalars[kind]} {camel}", camel)
+    if kind == "datetime":
+        return CsParam(f"long {camel}", f"DateTimeCodec.DecodeDateTime({camel})")
+    if kind == "timespan":
+        return CsParam(f"long {camel}", f"DateTimeCodec.DecodeTimeSpan({camel})")
     if kind == "enum":
-        return f"int {camel}", f"({cs_type(type_name, by_name)}){camel}"
+        return CsParam(f"int {camel}", f"({cs_type(type_name, by_name)}){camel}")
     if kind == "class":
-        return f"IntPtr {camel}", f"({cs_type(type_name, by_name)})Handles.TargetOrNull({camel})"
-    return f"VariantArg* {camel}", f"({cs_type(type_name, by_name)})Handles.Target({camel}, \"{camel}\")"
+        return CsParam(f"IntPtr {camel}", f"({cs_type(type_name, by_name)})Handles.TargetOrNull({camel})")
+    return CsParam(f"VariantArg* {camel}", f"({cs_type(type_name, by_name)})Handles.Target({camel}, \"{camel}\")")
 
 
 def cs_result(type_name, by_name):
@@ -950,6 +1041,9 @@ def cs_result(type_name, by_name):
         "bool": ("byte", "return {} ? (byte)1 : (byte)0;", "return 0;"),
         "int32": ("int", "return {};", "return 0;"),
         "uint64": ("ulong", "return {};", "return 0;"),
+        "float": ("float", "return {};", "return 0;"),
+        "double": ("double", "return {};", "return 0;"),
+        "timespan": ("long", "return {}.Ticks;", "return 0;"),
         "str": ("IntPtr", "return Results.Str({});", "return IntPtr.Zero;"),
         "object": ("IntPtr", "return Results.ToPython({});", "return IntPtr.Zero;"),
         "datetime": ("void", "DateTimeCodec.EncodeDateTime({}, outWords);", "return;"),
@@ -968,16 +1062,21 @@ def emit_cs_wrapper(item, by_name):
 
     def entry(name, params, result_type, expression, instance):
         native, returns, failure = cs_result(result_type, by_name)
-        natives = (["IntPtr handle"] if instance else []) + [n for n, _ in params]
+        natives = (["IntPtr handle"] if instance else []) + [p.native for p in params]
+        before = [line for p in params for line in p.before]
+        after = [line for p in params for line in p.after]
         if result_type == "datetime":
             natives.append("long* outWords")
         elif native == "void" and result_type != "void":
             natives.append("PyObjectOutArg* outArg")
         summary = record_summary(params)
         out = [f"#if !ZK_OMIT_{cls}_{name}",
-               f"        public static {native} {name}({', '.join(natives)})", "        {", "            try", "            {",
-               f"                if (CallRecord.Enabled) CallRecord.Add(\"{cls}.{name}(\" + {summary} + \")\");",
-               f"                {returns.format(expression)}", "            }",
+               f"        public static {native} {name}({', '.join(natives)})", "        {", "            try", "            {"]
+        out += [f"                {line}" for line in before]
+        out += [f"                if (CallRecord.Enabled) CallRecord.Add(\"{cls}.{name}(\" + {summary} + \")\");",
+                f"                {returns.format(expression)}"]
+        out += [f"                {line}" for line in after]
+        out += ["            }",
                "            catch (Exception e)", "            {", "                Failure.Report(e);"]
         if failure != "return;":
             out.append(f"                {failure}")
@@ -986,7 +1085,7 @@ def emit_cs_wrapper(item, by_name):
 
     for member in item.members:
         params = [cs_param(n, t, by_name) for n, t in member.params]
-        args = ", ".join(e for _, e in params)
+        args = ", ".join(p.expression for p in params)
         name = member.managed_name
         if member.kind == "ctor":
             lines += ctor_entry(cls, member, params, model)
@@ -997,7 +1096,7 @@ def emit_cs_wrapper(item, by_name):
             lines += entry(member.entry, [], member.result, f"Target(handle).{name}", True)
             if member.setter:
                 value = [cs_param("value", member.result, by_name)]
-                lines += entry(member.setter, value, "void", f"Target(handle).{name} = {value[0][1]}", True)
+                lines += entry(member.setter, value, "void", f"Target(handle).{name} = {value[0].expression}", True)
         else:
             lines += entry(member.entry, [], member.result, f"{model}.{name}", False)
     bridge = f"TypeBridge<{model}>"
@@ -1019,8 +1118,8 @@ def emit_cs_wrapper(item, by_name):
 
 
 def ctor_entry(cls, member, params, model):
-    natives = ", ".join(n for n, _ in params)
-    args = ", ".join(e for _, e in params)
+    natives = ", ".join(p.native for p in params)
+    args = ", ".join(p.expression for p in params)
     return [f"#if !ZK_OMIT_{cls}_{member.entry}",
             f"        public static IntPtr {member.entry}({natives})", "        {",
             "            try", "            {",
@@ -1034,7 +1133,7 @@ def record_summary(params):
     """The C# expression of an entry's arguments as the call record writes them."""
     if not params:
         return '""'
-    return " + \", \" + ".join(f"CallRecord.Summary({e})" for _, e in params)
+    return " + \", \" + ".join(f"CallRecord.Summary({p.expression.removeprefix('ref ')})" for p in params)
 
 
 def emit_cs_model(item, by_name):

@@ -46,7 +46,10 @@ namespace Zelkor.WrpGen.Interop
         /// <summary>A new Python str, or 0 (None) for a null string.</summary>
         internal static IntPtr Str(string text) => text == null ? IntPtr.Zero : Callbacks.NewStr(text);
 
-        /// <summary>A new Python object for a managed value: str, bytearray, bool, int or None.</summary>
+        /// <summary>
+        /// A new Python object for a managed value: None, a str, a bytearray, or the wrapper of its
+        /// registered type (the write callback makes it; an unregistered type is a Python error).
+        /// </summary>
         internal static IntPtr ToPython(object value)
         {
             switch (value)
@@ -58,7 +61,8 @@ namespace Zelkor.WrpGen.Interop
                 case byte[] bytes:
                     return Callbacks.NewBytes(bytes);
                 default:
-                    throw new NotSupportedException($"No Python form for {value.GetType().FullName}.");
+                    PyTables.Require(PyTables.WriteTpo, "write_py_tpo");
+                    return PyTables.WriteTpo(Handles.New(value), TypeKey(value.GetType()));
             }
         }
 

@@ -1,0 +1,104 @@
+using System;
+using System.Collections.Generic;
+using System.Linq;
+
+namespace Zelkor.Zeduva
+{
+    /// <summary>A document's built-in properties and its named custom values.</summary>
+    public partial class DocumentProperties : IDocumentProperties
+    {
+        private readonly List<KeyValuePair<string, object>> custom = new List<KeyValuePair<string, object>>();
+
+        public DocumentProperties() => Clear();
+
+        public string AppVersion => "23.5";
+        public string NameOfApplication { get; set; }
+        public string Company { get; set; }
+        public string Manager { get; set; }
+        public string PresentationFormat { get; set; }
+        public bool SharedDoc { get; set; }
+        public string ApplicationTemplate { get; set; }
+        public TimeSpan TotalEditingTime { get; set; }
+        public string Title { get; set; }
+        public string Subject { get; set; }
+        public string Author { get; set; }
+        public string Keywords { get; set; }
+        public string Comments { get; set; }
+        public string Category { get; set; }
+        public DateTime CreatedTime { get; set; }
+        public DateTime LastSavedTime { get; set; }
+        public DateTime LastPrinted { get; set; }
+        public string LastSavedBy { get; set; }
+        public int RevisionNumber { get; set; }
+        public string ContentStatus { get; set; }
+        public string ContentType { get; set; }
+        public string HyperlinkBase { get; set; }
+        public int CountOfCustomProperties => custom.Count;
+
+        public void GetCustomPropertyValue(string name, ref bool value) => value = Get<bool>(name);
+        public void GetCustomPropertyValue(string name, ref int value) => value = Get<int>(name);
+        public void GetCustomPropertyValue(string name, ref DateTime value) => value = Get<DateTime>(name);
+        public void GetCustomPropertyValue(string name, ref string value) => value = Get<string>(name);
+        public void GetCustomPropertyValue(string name, ref float value) => value = Get<float>(name);
+        public void GetCustomPropertyValue(string name, ref double value) => value = Get<double>(name);
+
+        public void SetCustomPropertyValue(string name, bool value) => Set(name, value);
+        public void SetCustomPropertyValue(string name, int value) => Set(name, value);
+        public void SetCustomPropertyValue(string name, DateTime value) => Set(name, value);
+        public void SetCustomPropertyValue(string name, string value) => Set(name, value);
+        public void SetCustomPropertyValue(string name, float value) => Set(name, value);
+        public void SetCustomPropertyValue(string name, double value) => Set(name, value);
+
+        public string GetCustomPropertyName(int index) => custom[index].Key;
+
+        public bool RemoveCustomProperty(string name) => custom.RemoveAll(p => p.Key == name) > 0;
+
+        public bool ContainsCustomProperty(string name) => custom.Any(p => p.Key == name);
+
+        public void ClearCustomProperties() => custom.Clear();
+
+        public void ClearBuiltInProperties() => Clear();
+
+        public object Clone() => CloneT();
+
+        public IDocumentProperties CloneT()
+        {
+            var copy = (DocumentProperties)MemberwiseClone();
+            copy.custom.Clear();
+            copy.custom.AddRange(custom);
+            return copy;
+        }
+
+        private void Clear()
+        {
+            NameOfApplication = Company = Manager = PresentationFormat = ApplicationTemplate = string.Empty;
+            Title = Subject = Author = Keywords = Comments = Category = LastSavedBy = string.Empty;
+            ContentStatus = ContentType = HyperlinkBase = string.Empty;
+            SharedDoc = false;
+            TotalEditingTime = TimeSpan.Zero;
+            CreatedTime = LastSavedTime = LastPrinted = DateTime.MinValue;
+            RevisionNumber = 0;
+        }
+
+        private T Get<T>(string name)
+        {
+            foreach (var pair in custom)
+            {
+                if (pair.Key != name) continue;
+                if (pair.Value is T value) return value;
+                if (pair.Value == null && default(T) == null) return default;
+                throw new InvalidCastException($"The custom property '{name}' holds a {pair.Value?.GetType().Name ?? "null"}.");
+            }
+            throw new KeyNotFoundException($"No custom property '{name}'.");
+        }
+
+        private void Set(string name, object value)
+        {
+            if (name == null) throw new ArgumentNullException(nameof(name));
+            int index = custom.FindIndex(p => p.Key == name);
+            var pair = new KeyValuePair<string, object>(name, value);
+            if (index < 0) custom.Add(pair);
+            else custom[index] = pair;
+        }
+    }
+}

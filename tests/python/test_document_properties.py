@@ -1,0 +1,88 @@
+"""Document properties: by-reference custom values whose overload is picked by the value in the
+list, property round trips of every value kind, and results of the object and interface kinds."""
+
+PRELUDE = """
+import ctypes, datetime, probe
+import zelkor.zeduva as z
+probe.managed("Enable", None, ctypes.c_int)(1)
+def calls():
+    entries = [e.split(".", 1)[1] for e in probe.call_record() if e.startswith("WrpCs_Document_DCB978DD.")]
+    probe.managed("Clear", None)()
+    return entries
+def attempt(f):
+    try:
+        return repr(f())
+    except Exception as e:
+        return f"{type(e).__name__}: {e}"
+"""
+
+
+def test_custom_values_pick_their_overload_and_come_back_through_the_list(build):
+    out = build.run(prelude=PRELUDE, code="""
+        d = z.DocumentProperties()
+        values = [("b", True), ("i", -5), ("d", datetime.datetime(2020, 1, 2, 3, 4, 5)), ("s", "text"), ("n", None),
+                  ("f", 0.25), ("big", 2**40)]
+        for name, value in values:
+            d.set_custom_property_value(name, value)
+        print(calls())
+        for name, first in [("b", []), ("b", [None]), ("i", [0, "ignored"]), ("d", [datetime.date(1, 1, 1)]),
+                            ("s", [""]), ("n", [""]), ("f", [0.0]), ("big", [2**40])]:
+            box = list(first)
+            result = d.get_custom_property_value(name, box)
+            print(name, result, box)
+        print(calls())
+        print(attempt(lambda: d.get_custom_property_value("i", (0,))))
+        print(attempt(lambda: d.get_custom_property_value("i", [True])))
+    """).stdout.splitlines()
+    assert out[0] == str(["ctor_000_DocumentProperties()", "call_000_SetCustomPropertyValue('b', True)",
+                          "call_001_SetCustomPropertyValue('i', -5)", "call_002_SetCustomPropertyValue('d', DateTime)", "call_003_SetCustomPropertyValue('s', 'text')",
+                          "call_003_SetCustomPropertyValue('n', null)", "call_004_SetCustomPropertyValue('f', Single)",
+                          "call_004_SetCustomPropertyValue('big', Single)"])
+    assert out[1:9] == ["b None [True]", "b None [True]", "i None [-5, 'ignored']",
+                        "d None [datetime.datetime(2020, 1, 2, 3, 4, 5)]", "s None ['text']", "n None [None]",
+                        "f None [0.25]", "big None [1099511627776.0]"]
+    assert out[9] == str(["call_000_GetCustomPropertyValue('b', False)", "call_000_GetCustomPropertyValue('b', False)",
+                          "call_001_GetCustomPropertyValue('i', 0)", "call_002_GetCustomPropertyValue('d', DateTime)",
+                          "call_003_GetCustomPropertyValue('s', '')", "call_003_GetCustomPropertyValue('n', '')",
+                          "call_004_GetCustomPropertyValue('f', Single)",
+                          "call_004_GetCustomPropertyValue('big', Single)"])
+    refusal = "argument should be empty list or list contains default value, not 'tuple'"
+    assert out[10] == "TypeError: " + str([refusal] * 6)
+    # The Boolean overload parses first and decides, although the stored value is an integer.
+    assert out[11] == "RuntimeError: Proxy error(System.InvalidCastException): The custom property 'i' holds a Int32."
+
+
+def test_set_refuses_a_value_of_no_kind_with_every_overload_message(build):
+    out = build.run(prelude=PRELUDE, code="""
+        print(attempt(lambda: z.DocumentProperties().set_custom_property_value("x", object())))
+    """).stdout.splitlines()
+    assert out == ["TypeError: [\"can't build bool from 'object'\", \"can't build 'Int32' from 'object'\", "
+                   "\"can't build DateTime from 'object'\", \"can't build String from 'object'\", "
+                   "\"can't build 'Single' from 'object'\", \"can't build 'Double' from 'object'\"]"]
+
+
+def test_properties_of_every_kind(build):
+    out = build.run(prelude=PRELUDE, code="""
+        d = z.DocumentProperties()
+        values = {"title": "Deck \\u20ac", "shared_doc": True, "revision_number": -3,
+                  "total_editing_time": datetime.timedelta(hours=2, microseconds=7),
+                  "created_time": datetime.datetime(2024, 2, 29, 12, 30, 1, 999999),
+                  "last_printed": datetime.datetime(2020, 5, 1, tzinfo=datetime.timezone.utc)}
+        for name, value in values.items():
+            setattr(d, name, value)
+            print(name, repr(getattr(d, name)))
+        print(d.app_version, d.count_of_custom_properties, attempt(lambda: setattr(d, "app_version", "x")).split(":")[0])
+        for name, value in (("revision_number", 2**31), ("total_editing_time", 5), ("created_time", "2020")):
+            print(attempt(lambda: setattr(d, name, value)))
+        c, o = d.clone_t(), d.clone()
+        print(type(c).__name__, type(o).__name__, c.title == d.title == o.title, c == d, o == c)
+    """).stdout.splitlines()
+    assert out[:6] == ["title 'Deck \u20ac'", "shared_doc True", "revision_number -3",
+                       "total_editing_time datetime.timedelta(seconds=7200, microseconds=7)",
+                       "created_time datetime.datetime(2024, 2, 29, 12, 30, 1, 999999)",
+                       "last_printed datetime.datetime(2020, 5, 1, 0, 0, tzinfo=datetime.timezone.utc)"]
+    assert out[6] == "23.5 0 AttributeError"
+    assert out[7] == "OverflowError: value too big to convert to 'Int32'"
+    assert out[8] == "TypeError: can't build TimeSpan from 'int'"
+    assert out[9] == "TypeError: can't build DateTime from 'str'"
+    assert out[10] == "DocumentProperties DocumentProperties True False False"

@@ -324,32 +324,32 @@ int fn_conv_py_datetime_to_clr_datetime(PyObject* obj, int64_t* out) {
     return refuse("DateTime", obj);
 }
 
-int fn_conv_py_datetime_ex_to_clr_datetimeoffset(PyObject* datetime, int64_t* out) {
-    DateTimeArgBuilder builder;
-    copy_py_datetime(datetime, builder);
+namespace {
+// The clock ticks and the offset of an aware value whose fields the builder holds; a naive
+// value fails with the given message.
+int aware_clock_and_offset(PyObject* value, const DateTimeArgBuilder& builder, const char* naive, int64_t* out) {
     int64_t offset = 0;
-    const int aware = get_utc_offset(datetime, &offset);
+    const int aware = get_utc_offset(value, &offset);
     if (aware < 0) return 0;
-    if (!aware) return fail_with(PyExc_ValueError, "The tzinfo property of a given datetime should not be None");
+    if (!aware) return fail_with(PyExc_ValueError, naive);
     int64_t clock = 0;
     if (!builder.to_ticks_non_kind(&clock)) return fail_with(PyExc_OverflowError, kDateTimeOverflow);
     out[0] = clock;
     out[1] = offset;
     return 1;
 }
+}  // namespace
+
+int fn_conv_py_datetime_ex_to_clr_datetimeoffset(PyObject* datetime, int64_t* out) {
+    DateTimeArgBuilder builder;
+    copy_py_datetime(datetime, builder);
+    return aware_clock_and_offset(datetime, builder, "The tzinfo property of a given datetime should not be None", out);
+}
 
 int fn_conv_py_time_to_clr_datetimeoffset(PyObject* time, int64_t* out) {
     DateTimeArgBuilder builder;
     copy_py_time(time, builder);
-    int64_t offset = 0;
-    const int aware = get_utc_offset(time, &offset);
-    if (aware < 0) return 0;
-    if (!aware) return fail_with(PyExc_ValueError, "The tzinfo property of a given time should not be None");
-    int64_t clock = 0;
-    if (!builder.to_ticks_non_kind(&clock)) return fail_with(PyExc_OverflowError, kDateTimeOverflow);
-    out[0] = clock;
-    out[1] = offset;
-    return 1;
+    return aware_clock_and_offset(time, builder, "The tzinfo property of a given time should not be None", out);
 }
 
 int fn_conv_py_datetime_to_clr_datetimeoffset(PyObject* obj, int64_t* out) {

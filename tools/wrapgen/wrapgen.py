@@ -368,25 +368,24 @@ def parse_wrapper_line(item, keyword, rest, args, where, fail):
                 fail(f"'{name}' mixes static and instance overloads")
             item.methods.append(member)
         item.members.append(member)
-    elif keyword == "property":
+    elif keyword in ("property", "static"):
+        usage = ("expected 'property <name> <getter> [<setter>] -> <type>'" if keyword == "property"
+                 else "expected 'static <NAME> getsa_<Entry> -> <type>'")
         if "->" not in rest:
-            fail("expected 'property <name> <getter> [<setter>] -> <type>'")
+            fail(usage)
         head, result = (part.strip() for part in rest.split("->", 1))
         words = head.split()
-        if len(words) not in (2, 3) or not re.match(r"^[a-z_][a-z0-9_]*$", words[0]):
-            fail("expected 'property <name> <getter> [<setter>] -> <type>'")
-        member = Member("property", words[0], words[1], [], result, where, setter=words[2] if len(words) == 3 else None)
-        item.properties.append(member)
-        item.members.append(member)
-    elif keyword == "static":
-        if "->" not in rest:
-            fail("expected 'static <NAME> <entry> -> <type>'")
-        head, result = (part.strip() for part in rest.split("->", 1))
-        words = head.split()
-        if len(words) != 2 or not re.match(r"^[A-Za-z_][A-Za-z0-9_]*$", words[0]) or not words[1].startswith("getsa_"):
-            fail("expected 'static <NAME> getsa_<Entry> -> <type>'")
-        member = Member("static", words[0], words[1], [], result, where)
-        item.statics.append(member)
+        if keyword == "property":
+            if len(words) not in (2, 3) or not re.match(r"^[a-z_][a-z0-9_]*$", words[0]):
+                fail(usage)
+            member = Member("property", words[0], words[1], [], result, where,
+                            setter=words[2] if len(words) == 3 else None)
+            item.properties.append(member)
+        else:
+            if len(words) != 2 or not IDENT.match(words[0]) or not words[1].startswith("getsa_"):
+                fail(usage)
+            member = Member("static", words[0], words[1], [], result, where)
+            item.statics.append(member)
         item.members.append(member)
     else:
         fail(f"unknown {item.kind} directive '{keyword}'")

@@ -12,6 +12,8 @@ import zelkor.zeduva as z
 source = z.InterruptionTokenSource()
 signature = z.DigitalSignature(b"certificate")
 signature.comments = "signed"
+properties = z.DocumentProperties()
+properties.set_custom_property_value("n", True)
 text = "slide"
 number = 12345
 
@@ -20,6 +22,9 @@ CASES = [
     ("str property get (managed)", lambda: signature.comments),
     ("str property set (managed)", lambda: setattr(signature, "comments", "signed")),
     ("method, no arguments (managed)", source.interrupt),
+    ("method, one argument (managed)", lambda: properties.contains_custom_property("n")),
+    ("method, two arguments, first overload (managed)", lambda: properties.set_custom_property_value("n", True)),
+    ("method, two arguments, second overload (managed)", lambda: properties.set_custom_property_value("n", 5)),
     ("int.bit_length() (CPython C method)", number.bit_length),
     ("str.startswith(x) (CPython C method)", lambda: text.startswith("sl")),
     ("empty lambda (call overhead)", lambda: None),
@@ -27,10 +32,10 @@ CASES = [
 
 
 def main(count=200000):
-    print(f"{'case':40} ns per call")
+    print(f"{'case':50} ns per call")
     for name, call in CASES:
         best = min(timeit.repeat(call, number=count, repeat=5)) / count
-        print(f"{name:40} {best * 1e9:8.1f}")
+        print(f"{name:50} {best * 1e9:8.1f}")
 
 
 if __name__ == "__main__":

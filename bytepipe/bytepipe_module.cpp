@@ -9,6 +9,7 @@
 #include "../runtime/sibling_capsules.h"
 #include "../runtime/version.h"
 #include "bytepipe/file_enums.h"
+#include "buffer_stream.h"
 
 namespace {
 
@@ -113,7 +114,7 @@ void* const* get_all_pygn_generic_callbacks() { return m_all_pygn_generic_callba
 PyMODINIT_FUNC PyInit_bytepipe() {
     static const zk::StartUp road = {
         "zelkor.bytepipe", "WrpInterop.Zelkor.BytePipe", "bytepipe", wrpPyl_ciap_37FB89B0_bytepipe,
-        wrpPy_mlit_37FB89B0_bytepipe, nullptr,
+        wrpPy_mlit_37FB89B0_bytepipe, PyShAddOn_Init,
     };
     return zk::run_start_up(road);
 }

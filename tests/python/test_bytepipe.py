@@ -36,7 +36,8 @@ def test_enumerations(build):
     assert out[2] == "SeekOrigin IntEnum [('BEGIN', 0), ('CURRENT', 1), ('END', 2)] Ellipsis"
     assert out[3] == "True"
     assert out[4] == str(["_FieldDescrType", "_MixMethodDescrType", "FileAccess", "_C_APIT_FileAccess", "FileMode",
-                          "_C_APIT_FileMode", "SeekOrigin", "_C_APIT_SeekOrigin", "_wrpgen", "_ModuleVersionType",
+                          "_C_APIT_FileMode", "SeekOrigin", "_C_APIT_SeekOrigin", "_wrpgen", "BufferStream",
+                          "_ModuleVersionType",
                           "VERSION", "_BACKWARD_COMPATIBILITY_THRESHOLD"])
     assert out[5] == "[]"
 

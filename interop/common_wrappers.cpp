@@ -1,8 +1,13 @@
 #include "common_wrappers.h"
 
+#include <initializer_list>
+
 #include "../runtime/bytes.h"
 #include "../runtime/errors.h"
+#include "../runtime/interned.h"
+#include "../runtime/markers.h"
 #include "../runtime/module_names.h"
+#include "iteration.h"
 
 namespace {
 
@@ -11,14 +16,47 @@ PyMethodDef no_methods[] = {{nullptr, nullptr, 0, nullptr}};
 PyModuleDef interop_def = {PyModuleDef_HEAD_INIT, ZK_QUALIFIED("_wrpgen._interop"), nullptr, -1, no_methods};
 PyModuleDef wrpgen_def = {PyModuleDef_HEAD_INIT, ZK_QUALIFIED("_wrpgen"), nullptr, -1, no_methods};
 
-// Readies a type and adds it to the module under its name.
-bool add_interop_type(PyObject* module, PyTypeObject* type, const char* name) {
+// One type of `_interop`, in the order of the module. A managed-object wrapper carries the
+// host and castable markers and, when it names interfaces, both interface sets; the buffer view
+// carries none of them.
+struct InteropType {
+    const char* name;
+    PyTypeObject* type;
+    bool managed;
+    std::initializer_list<PyTypeObject*> interfaces;
+};
+
+// Readies the type, marks it and adds it to the module under its name.
+bool add_interop_type(PyObject* module, const InteropType& entry) {
+    PyTypeObject* type = entry.type;
     if (PyType_Ready(type) < 0) {
         PyShlErr_TypeInitializationInternalError(-1015, type->tp_name);
         return false;
     }
+    if (entry.managed) {
+        if (entry.interfaces.size() != 0) {
+            if (!zk::set_interface_set(type, PyWrpIdMarkattr_AdditionalInterfaces, entry.interfaces.begin(),
+                                       entry.interfaces.size())) {
+                PyShlErr_TypeInitializationInternalError(-1017, type->tp_name);
+                return false;
+            }
+            if (!zk::set_interface_set(type, PyWrpIdMarkattr_ImplicitInterfaces, entry.interfaces.begin(),
+                                       entry.interfaces.size())) {
+                PyShlErr_TypeInitializationInternalError(-1018, type->tp_name);
+                return false;
+            }
+        }
+        if (!fn_set_obj_type_host_markattr(type)) {
+            PyShlErr_TypeInitializationInternalError(-1016, type->tp_name);
+            return false;
+        }
+        if (!fn_set_castable_type_markattr(type, Py_None)) {
+            PyShlErr_TypeInitializationInternalError(-1021, type->tp_name);
+            return false;
+        }
+    }
     Py_INCREF(type);
-    if (PyModule_AddObject(module, name, reinterpret_cast<PyObject*>(type)) < 0) {
+    if (PyModule_AddObject(module, entry.name, reinterpret_cast<PyObject*>(type)) < 0) {
         Py_DECREF(type);
         PyShlErr_TypeInitializationInternalError(-1014, interop_def.m_name, type->tp_name);
         return false;
@@ -44,11 +82,19 @@ PyObject* wrpPye_mlit_FFFFFFFF_interop_wrappers() {
         PyShlErr_ModuleInitializationInternalError(-1003, interop_def.m_name);
         return nullptr;
     }
-    // The managed-object wrappers join the buffer view here as they are built; the view carries
-    // no markers, so it is never taken for a wrapper of a managed object.
-    if (!add_interop_type(module, &wrpPye_tyds_FFFFFFFF_ShlBufferView, "_ShlBufferView")) {
-        Py_DECREF(module);
-        return nullptr;
+    // The collection, list, array, array-list, collection-base and stream wrappers take their
+    // places in this order as they are built.
+    const InteropType types[] = {
+        {"_IDisposableWrapper", &wrpPye_tyds_FFFFFFFF_IDisposableWrapper, true, {}},
+        {"_IterWrapper", &wrpPye_tyds_FFFFFFFF_IterWrapper, true, {}},
+        {"_IterableWrapper", &wrpPye_tyds_FFFFFFFF_IterableWrapper, true, {}},
+        {"_ShlBufferView", &wrpPye_tyds_FFFFFFFF_ShlBufferView, false, {}},
+    };
+    for (const InteropType& entry : types) {
+        if (!add_interop_type(module, entry)) {
+            Py_DECREF(module);
+            return nullptr;
+        }
     }
     return module;
 }

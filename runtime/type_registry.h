@@ -34,8 +34,10 @@ private:
 PyTypeObject* get_py_type_object_by_obj(void* handle, int64_t key);
 PyTypeObject* get_py_type_weak_object_by_arg(const PyObjectOutArg& out);
 
+extern "C" {
 PyObject* fn_conv_clr_clsobj_to_py_clsobj(void* handle, PyTypeObject* declared);
 PyObject* fn_conv_clr_ifcimpl_to_py_ifcimpl(const PyObjectOutArg& out, PyTypeObject* declared_interface);
+}
 PyObject* fn_conv_clr_ifcimpl_to_py_ifcimpl_wps(const PyCollectionArg& arg, PyTypeObject* declared);
 PyObject* fn_conv_clr_absobj_to_py_absobj(const PyCollectionArg& arg, PyTypeObject* declared);
 PyObject* fn_conv_clr_btpobj_to_py_btpobj(const PyCollectionArg& arg, PyTypeObject* declared);

@@ -1,0 +1,368 @@
+#include "iteration.h"
+
+#include <vector>
+
+#include "../host/services.h"
+#include "../runtime/clr_object.h"
+#include "../runtime/errors.h"
+#include "../runtime/guarded.h"
+#include "../runtime/markers.h"
+#include "../runtime/module_names.h"
+#include "../runtime/sibling_capsules.h"
+#include "../runtime/type_registry.h"
+#include "../runtime/variants.h"
+#include "../runtime/wrapper_types.h"
+
+// ---------------------------------------------------------------------------------------------
+// The pattern
+
+void zk::InteropProxy::bind_interop(const char* managed_class, std::initializer_list<MethodSlot> own) {
+    std::vector<MethodSlot> slots(own);
+    slots.push_back({"btp_IsAssignable", slot_of(m_is_assignable)});
+    slots.push_back({"btp_TypeOf", slot_of(m_type_of)});
+    slots.push_back({"btp_CastTo", slot_of(m_cast_to)});
+    slots.push_back({"btp_CastAs", slot_of(m_cast_as)});
+    bind(managed_class, slots.data(), slots.size());
+}
+
+PyTypeObject zk::make_interop_type(const char* name, PyMethodDef* methods, newfunc tp_new) {
+    PyTypeObject type = {PyVarObject_HEAD_INIT(nullptr, 0)};
+    type.tp_name = name;
+    type.tp_basicsize = sizeof(PyClrObject);
+    type.tp_dealloc = wrapClrObject_tp_dealloc;
+    type.tp_hash = wrapClrObject_hash;
+    type.tp_flags = Py_TPFLAGS_DEFAULT;
+    type.tp_richcompare = wrapClrObject_tp_richcompare;
+    type.tp_methods = methods;
+    type.tp_init = wrapClrObject_tp_init_fault;
+    type.tp_alloc = PyType_GenericAlloc;
+    type.tp_new = tp_new;
+    return type;
+}
+
+PyObject* zk::interop_type_new(const InteropSpec& spec, PyTypeObject* type) noexcept {
+    return guarded([&]() -> PyObject* {
+        if (spec.invalidate()) return nullptr;
+        PyObject* object = PyType_GenericNew(type, nullptr, nullptr);
+        if (object) reinterpret_cast<PyClrObject*>(object)->handle = nullptr;
+        return object;
+    });
+}
+
+namespace {
+
+// The host state, or true with the error set also when computing it threw.
+bool invalid(const zk::InteropSpec& spec) noexcept {
+    try {
+        return spec.invalidate();
+    } catch (...) {
+        zk_set_error_from_current_exception();
+        return true;
+    }
+}
+
+}  // namespace
+
+int zk::interop_to_clr(const InteropSpec& spec, PyObject* obj, VariantArg* out) noexcept {
+    if (obj == Py_None) {
+        out->kind = kReferenceClass;
+        out->value = 0;
+        return 1;
+    }
+    int kind = 0;
+    if (Py_TYPE(obj) == spec.type ||
+        (fn_is_this_module_clr_instance(obj, &kind) && fn_contains_additional_ifc_markattr(obj, spec.type))) {
+        out->kind = kind;
+        out->value = reinterpret_cast<int64_t>(reinterpret_cast<PyClrObject*>(obj)->handle);
+        return 1;
+    }
+    VariantArg source;
+    if (fn_conv_py_obj_to_clr_gen_not_null_handle(obj, &source)) {
+        if (invalid(spec)) return 0;
+        int32_t assignable = spec.proxy()->btp_IsAssignable(&source);
+        if (PyErr_Occurred()) return 0;
+        if (assignable) {
+            *out = source;
+            return 1;
+        }
+    } else if (spec.accepts_plain && spec.accepts_plain(obj)) {
+        out->kind = kReferencePulled;
+        out->value = reinterpret_cast<int64_t>(obj);
+        return 1;
+    }
+    PyErr_Format(PyExc_TypeError, "can't build %s value from '%s'", spec.interface, Py_TYPE(obj)->tp_name);
+    return 0;
+}
+
+namespace {
+
+// A cast result: code 0 gives no object; otherwise a new wrapper of this interop type itself
+// (None for a null handle).
+PyObject* cast_result(const zk::InteropSpec& spec, int32_t status, void* handle) {
+    if (PyErr_Occurred()) {
+        if (handle) ExchangeHost::get_instance()->free_instance(handle);
+        return nullptr;
+    }
+    if (status == 0) {
+        if (handle) ExchangeHost::get_instance()->free_instance(handle);
+        return PyShCastOpResult_New(0, nullptr);
+    }
+    PyObject* wrapped = fn_conv_clr_clsobj_to_py_clsobj(handle, spec.type);
+    if (!wrapped) return nullptr;
+    PyObject* result = PyShCastOpResult_New(status, wrapped);
+    Py_DECREF(wrapped);
+    return result;
+}
+
+using CastEntry = int32_t (zk::InteropProxy::*)(const VariantArg*, void**);
+
+PyObject* cast(const zk::InteropSpec& spec, PyObject* value, CastEntry entry) noexcept {
+    return zk::guarded([&]() -> PyObject* {
+        if (spec.invalidate()) return nullptr;
+        VariantArg source;
+        if (!fn_conv_py_obj_to_clr_gen_handle(value, &source)) return PyShCastOpResult_New(0, nullptr);
+        void* handle = nullptr;
+        int32_t status = (spec.proxy()->*entry)(&source, &handle);
+        return cast_result(spec, status, handle);
+    });
+}
+
+}  // namespace
+
+PyObject* zk::interop_type_of(const InteropSpec& spec) noexcept {
+    return guarded([&]() -> PyObject* {
+        if (spec.invalidate()) return nullptr;
+        void* handle = nullptr;
+        spec.proxy()->btp_TypeOf(&handle);
+        if (PyErr_Occurred()) {
+            if (handle) ExchangeHost::get_instance()->free_instance(handle);
+            return nullptr;
+        }
+        return wrpPyl_convcaps_clr_to_py_C08ECFAB_Type(handle);
+    });
+}
+
+PyObject* zk::interop_cast_to(const InteropSpec& spec, PyObject* value) noexcept {
+    return cast(spec, value, &InteropProxy::btp_CastTo);
+}
+
+PyObject* zk::interop_cast_as(const InteropSpec& spec, PyObject* value) noexcept {
+    return cast(spec, value, &InteropProxy::btp_CastAs);
+}
+
+PyObject* zk::interop_is_assignable(const InteropSpec& spec, PyObject* value) noexcept {
+    return guarded([&]() -> PyObject* {
+        if (spec.invalidate()) return nullptr;
+        VariantArg source;
+        if (!fn_conv_py_obj_to_clr_gen_not_null_handle(value, &source)) Py_RETURN_FALSE;
+        int32_t assignable = spec.proxy()->btp_IsAssignable(&source);
+        if (PyErr_Occurred()) return nullptr;
+        return PyBool_FromLong(assignable != 0);
+    });
+}
+
+PyObject* zk::interop_reinterpret_obj(const InteropSpec& spec, PyObject* value) noexcept {
+    PyErr_Format(PyExc_TypeError, "cannot convert from  '%.100s' to '%.100s'", Py_TYPE(value)->tp_name,
+                 spec.type->tp_name);
+    return nullptr;
+}
+
+bool PyShlObject_HasIter(PyObject* obj) { return Py_TYPE(obj)->tp_iter != nullptr || PySequence_Check(obj); }
+
+// ---------------------------------------------------------------------------------------------
+// Proxies
+
+PyHost_ph_Disposable* PyHost_ph_Disposable::get_instance() {
+    static PyHost_ph_Disposable proxy;
+    return &proxy;
+}
+
+PyHost_ph_Disposable::PyHost_ph_Disposable() { bind_interop("Zelkor.WrpGen.Interop.SiApiDisposable", {}); }
+
+PyHost_ph_Iter* PyHost_ph_Iter::get_instance() {
+    static PyHost_ph_Iter proxy;
+    return &proxy;
+}
+
+PyHost_ph_Iter::PyHost_ph_Iter() {
+    bind_interop("Zelkor.WrpGen.Interop.SiApiEnumerator", {{"MoveNext", zk::slot_of(m_move_next)}});
+}
+
+PyHost_ph_Iterable* PyHost_ph_Iterable::get_instance() {
+    static PyHost_ph_Iterable proxy;
+    return &proxy;
+}
+
+PyHost_ph_Iterable::PyHost_ph_Iterable() {
+    bind_interop("Zelkor.WrpGen.Interop.SiApiEnumerable",
+                 {{"GetEnumerator", zk::slot_of(m_get_enumerator)},
+                  {"CreateInstanceFromPyIterable", zk::slot_of(m_create_instance_from_py_iterable)}});
+}
+
+// ---------------------------------------------------------------------------------------------
+// Host states, specs and converters
+
+bool wrpPye_bltp_idisposable_is_not_valid(std::string& message) {
+    return zk::proxy_is_not_valid(*PyHost_ph_Disposable::get_instance(), message);
+}
+bool wrpPye_bltp_iter_is_not_valid(std::string& message) {
+    return zk::proxy_is_not_valid(*PyHost_ph_Iter::get_instance(), message);
+}
+bool wrpPye_bltp_iterable_is_not_valid(std::string& message) {
+    return zk::proxy_is_not_valid(*PyHost_ph_Iterable::get_instance(), message);
+}
+
+bool wrpPye_uafn_idisposable_invalidate() {
+    static const PyHostState state = zk::host_state_of(*PyHost_ph_Disposable::get_instance());
+    return zk::raise_if_invalid(state);
+}
+bool wrpPye_uafn_iter_invalidate() {
+    static const PyHostState state = zk::host_state_of(*PyHost_ph_Iter::get_instance());
+    return zk::raise_if_invalid(state);
+}
+bool wrpPye_uafn_iterable_invalidate() {
+    static const PyHostState state = zk::host_state_of(*PyHost_ph_Iterable::get_instance());
+    return zk::raise_if_invalid(state);
+}
+
+namespace {
+
+zk::InteropProxy* disposable_proxy() { return PyHost_ph_Disposable::get_instance(); }
+zk::InteropProxy* iter_proxy() { return PyHost_ph_Iter::get_instance(); }
+zk::InteropProxy* iterable_proxy() { return PyHost_ph_Iterable::get_instance(); }
+
+bool is_iterator(PyObject* obj) { return PyIter_Check(obj) != 0; }
+
+const zk::InteropSpec disposable_spec{&wrpPye_tyds_FFFFFFFF_IDisposableWrapper, disposable_proxy,
+                                      wrpPye_uafn_idisposable_invalidate, "IDisposable", nullptr};
+const zk::InteropSpec iter_spec{&wrpPye_tyds_FFFFFFFF_IterWrapper, iter_proxy, wrpPye_uafn_iter_invalidate,
+                                "IEnumerator", is_iterator};
+const zk::InteropSpec iterable_spec{&wrpPye_tyds_FFFFFFFF_IterableWrapper, iterable_proxy,
+                                    wrpPye_uafn_iterable_invalidate, "IEnumerable", PyShlObject_HasIter};
+
+}  // namespace
+
+PyObject* wrpPye_tpsb_idisposable_tp_new(PyTypeObject* type, PyObject*, PyObject*) {
+    return zk::interop_type_new(disposable_spec, type);
+}
+PyObject* wrpPye_tpsb_iter_tp_new(PyTypeObject* type, PyObject*, PyObject*) {
+    return zk::interop_type_new(iter_spec, type);
+}
+PyObject* wrpPye_tpsb_iterable_tp_new(PyTypeObject* type, PyObject*, PyObject*) {
+    return zk::interop_type_new(iterable_spec, type);
+}
+
+int wrpPye_conv_py_to_clr_idisposable(PyObject* obj, VariantArg* out) {
+    return zk::interop_to_clr(disposable_spec, obj, out);
+}
+int wrpPye_conv_py_to_clr_iter(PyObject* obj, VariantArg* out) { return zk::interop_to_clr(iter_spec, obj, out); }
+int wrpPye_conv_py_to_clr_iterable(PyObject* obj, VariantArg* out) {
+    return zk::interop_to_clr(iterable_spec, obj, out);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Members and slots
+
+namespace {
+
+PyObject* disposable_enter(PyObject* self, PyObject*) {
+    Py_INCREF(self);
+    return self;
+}
+
+// Disposes and returns None, so that an exception raised in the block propagates.
+PyObject* disposable_exit(PyObject* self, PyObject*) {
+    void* handle = zk::handle_of(self);
+    if (!handle) return nullptr;
+    ObjectHost::get_instance()->dispose(handle);
+    if (PyErr_Occurred()) return nullptr;
+    Py_RETURN_NONE;
+}
+
+PyObject* iter_self(PyObject* self) {
+    Py_INCREF(self);
+    return self;
+}
+
+PyObject* iter_next(PyObject* self) {
+    void* handle = zk::handle_of(self);
+    if (!handle) return nullptr;
+    void* out = nullptr;
+    int32_t status = PyHost_ph_Iter::get_instance()->move_next(handle, &out);
+    PyObject* item = static_cast<PyObject*>(out);
+    if (PyErr_Occurred()) {
+        Py_XDECREF(item);
+        return nullptr;
+    }
+    if (status == 0 && item) return item;
+    Py_XDECREF(item);
+    if (status == 1) {
+        PyErr_SetNone(PyExc_StopIteration);
+    } else {
+        // Returning NULL without an error would read as the end of the iteration.
+        PyErr_Format(PyExc_SystemError, "MoveNext failed without an error (%d)", static_cast<int>(status));
+    }
+    return nullptr;
+}
+
+PyMethodDef disposable_methods[] = {
+    {"__enter__", disposable_enter, METH_NOARGS, nullptr},
+    {"__exit__", disposable_exit, METH_VARARGS, nullptr},
+    {"get_type", wrapClrObject_get_type, METH_NOARGS, nullptr},
+    ZK_INTEROP_CAST_BUILTINS(disposable_spec),
+    {nullptr, nullptr, 0, nullptr},
+};
+
+PyMethodDef iter_methods[] = {
+    {"get_type", wrapClrObject_get_type, METH_NOARGS, nullptr},
+    ZK_INTEROP_CAST_BUILTINS(iter_spec),
+    {nullptr, nullptr, 0, nullptr},
+};
+
+PyMethodDef iterable_methods[] = {
+    {"get_type", wrapClrObject_get_type, METH_NOARGS, nullptr},
+    ZK_INTEROP_CAST_BUILTINS(iterable_spec),
+    {nullptr, nullptr, 0, nullptr},
+};
+
+PyTypeObject make_iter_type() {
+    PyTypeObject type =
+        zk::make_interop_type(ZK_QUALIFIED("_wrpgen._interop._IterWrapper"), iter_methods, wrpPye_tpsb_iter_tp_new);
+    type.tp_iter = iter_self;
+    type.tp_iternext = iter_next;
+    return type;
+}
+
+PyTypeObject make_iterable_type() {
+    PyTypeObject type = zk::make_interop_type(ZK_QUALIFIED("_wrpgen._interop._IterableWrapper"), iterable_methods,
+                                              wrpPye_tpsb_iterable_tp_new);
+    type.tp_iter = wrpPye_tpsl_iterable_tp_iter;
+    return type;
+}
+
+}  // namespace
+
+PyTypeObject wrpPye_tyds_FFFFFFFF_IDisposableWrapper = zk::make_interop_type(
+    ZK_QUALIFIED("_wrpgen._interop._IDisposableWrapper"), disposable_methods, wrpPye_tpsb_idisposable_tp_new);
+PyTypeObject wrpPye_tyds_FFFFFFFF_IterWrapper = make_iter_type();
+PyTypeObject wrpPye_tyds_FFFFFFFF_IterableWrapper = make_iterable_type();
+
+PyObject* wrpPye_tpsl_iterable_tp_iter(PyObject* self) {
+    void* handle = zk::handle_of(self);
+    if (!handle) return nullptr;
+    return zk::guarded([&]() -> PyObject* {
+        PyObjectOutArg out{nullptr, 0};
+        int32_t status = PyHost_ph_Iterable::get_instance()->get_enumerator(handle, &out);
+        if (status < 0 || PyErr_Occurred()) {
+            if (out.value) ExchangeHost::get_instance()->free_instance(out.value);
+            if (!PyErr_Occurred()) PyErr_Format(PyExc_SystemError, "GetEnumerator failed without an error (%d)", status);
+            return nullptr;
+        }
+        // None: the interpreter refuses it as a non-iterator.
+        if (!out.value) Py_RETURN_NONE;
+        PyTypeObject* type = get_py_type_weak_object_by_arg(out);
+        if (!type || !fn_contains_implicit_ifc_markattr(type, &wrpPye_tyds_FFFFFFFF_IterWrapper))
+            type = &wrpPye_tyds_FFFFFFFF_IterWrapper;
+        return fn_py_clr_type_generic_new(out.value, type);
+    });
+}

@@ -1,0 +1,316 @@
+using System;
+using System.Collections;
+using System.Runtime.InteropServices;
+using Zelkor.WrpGen.Testing;
+
+namespace Zelkor.WrpGen.Interop
+{
+    /// <summary>Stands for a Python error that a callback left pending; nothing more is to be raised for it.</summary>
+    internal sealed class PythonErrorPending : Exception
+    {
+    }
+
+    /// <summary>Managed values as new Python objects, for elements handed to Python one by one.</summary>
+    internal static unsafe class Elements
+    {
+        /// <summary>
+        /// A new Python object for the value: None, a bool, an int, a float, a str, a bytearray,
+        /// or the wrapper of the value's registered type. 0 with a Python error pending when the
+        /// value cannot be converted (a type without a wrapper, say).
+        /// </summary>
+        internal static IntPtr ToPython(object value)
+        {
+            switch (value)
+            {
+                case null:
+                    PyTables.Require(Callbacks.NewNone, "new_none");
+                    return Callbacks.NewNone();
+                case bool flag:
+                    return PyTables.WriteBool(flag ? 1 : 0);
+                case sbyte or byte or short or ushort or int:
+                    return PyTables.WriteLong(Convert.ToInt32(value));
+                case uint number:
+                    return PyTables.WriteULong(number);
+                case long number:
+                    return PyTables.WriteLongLong(number);
+                case ulong number:
+                    return PyTables.WriteULongLong(number);
+                case float number:
+                    return PyTables.WriteDouble(number);
+                case double number:
+                    return PyTables.WriteDouble(number);
+                case char unit:
+                    return PyTables.WriteChar(unit);
+                default:
+                    return Results.ToPython(value);
+            }
+        }
+
+        /// <summary>
+        /// The managed value of an item read from Python (variant kinds): None, a wrapper's
+        /// object, a str, bytes, a bool, an int (long), a float. Other kinds are not supported.
+        /// </summary>
+        internal static object FromPython(VariantArg* item)
+        {
+            IntPtr obj = (IntPtr)item->Value;
+            switch (item->Kind)
+            {
+                case 0:
+                    return null;
+                case 1:
+                case 2:
+                    return obj == IntPtr.Zero ? null : GCHandle.FromIntPtr(obj).Target;
+                case 3:
+                {
+                    PyStringArg text;
+                    if (PyTables.ReadString(obj, &text) == 0) throw new PythonErrorPending();
+                    return Marshalling.ReadString(&text);
+                }
+                case 4:
+                {
+                    byte* view = stackalloc byte[PyTables.BufferSize()];
+                    PyTables.BufferCreate(view);
+                    try
+                    {
+                        PyBytesArg bytes;
+                        if (PyTables.BufferRead(obj, view, &bytes) == 0) throw new PythonErrorPending();
+                        return Marshalling.ReadBytes(&bytes);
+                    }
+                    finally { PyTables.BufferRelease(view); }
+                }
+                case 5:
+                    return PyTables.ReadBool(obj) != 0;
+                case 6:
+                {
+                    long number = 0;
+                    int range = PyTables.ReadVersLong(obj, &number);
+                    if (range == 0) throw new PythonErrorPending();
+                    return range == 3 ? unchecked((ulong)number) : number;
+                }
+                case 7:
+                {
+                    double number = 0;
+                    if (PyTables.ReadDouble(obj, &number) == 0) throw new PythonErrorPending();
+                    return number;
+                }
+                default:
+                    throw new NotSupportedException($"Python values of kind {item->Kind} are not supported here.");
+            }
+        }
+    }
+
+    /// <summary>
+    /// A Python iterable seen as a managed IEnumerable: each enumeration asks Python for a new
+    /// iterator and converts its items. It holds a reference to the Python object until it is
+    /// disposed; it must be used, and disposed, while the interpreter lock is held.
+    /// </summary>
+    internal sealed unsafe class PythonIterable : IEnumerable, IDisposable
+    {
+        private IntPtr obj;
+
+        internal PythonIterable(IntPtr obj)
+        {
+            if (obj == IntPtr.Zero) throw new ArgumentNullException(nameof(obj));
+            PyTables.Require(Callbacks.IncRef, "incref");
+            Callbacks.IncRef(obj);
+            this.obj = obj;
+        }
+
+        public IEnumerator GetEnumerator()
+        {
+            if (obj == IntPtr.Zero) throw new ObjectDisposedException(nameof(PythonIterable));
+            IntPtr iterator = PyTables.GetEnumerator(obj);
+            if (iterator == IntPtr.Zero) throw new PythonErrorPending();
+            return new Steps(iterator);
+        }
+
+        public void Dispose()
+        {
+            IntPtr held = obj;
+            obj = IntPtr.Zero;
+            Callbacks.Release(held);
+        }
+
+        /// <summary>The steps of one Python iterator; released at the end or on Dispose.</summary>
+        private sealed class Steps : IEnumerator, IDisposable
+        {
+            private IntPtr iterator;
+            private object current;
+
+            internal Steps(IntPtr iterator) => this.iterator = iterator;
+
+            public object Current => current;
+
+            public bool MoveNext()
+            {
+                if (iterator == IntPtr.Zero) return false;
+                IntPtr keep = IntPtr.Zero;
+                VariantArg item;
+                int code = PyTables.IterNext(iterator, &keep, &item);
+                if (code == 1)
+                {
+                    Dispose();
+                    return false;
+                }
+                if (code != 0) throw new PythonErrorPending();
+                try { current = Elements.FromPython(&item); }
+                finally { Callbacks.Release(keep); }
+                return true;
+            }
+
+            public void Reset() => throw new NotSupportedException("A Python iterator cannot be reset.");
+
+            public void Dispose()
+            {
+                IntPtr held = iterator;
+                iterator = IntPtr.Zero;
+                Callbacks.Release(held);
+            }
+        }
+    }
+
+    /// <summary>The entries of the native IDisposable wrapper, in binding order.</summary>
+    public static unsafe class SiApiDisposable
+    {
+#if !ZK_OMIT_SiApiDisposable_btp_IsAssignable
+        public static int btp_IsAssignable(VariantArg* src)
+        {
+            if (CallRecord.Enabled) CallRecord.Add("SiApiDisposable.btp_IsAssignable");
+            return TypeBridge<IDisposable>.IsAssignable(src);
+        }
+#endif
+#if !ZK_OMIT_SiApiDisposable_btp_TypeOf
+        public static int btp_TypeOf(IntPtr* outType) => TypeBridge<IDisposable>.TypeOf(outType);
+#endif
+#if !ZK_OMIT_SiApiDisposable_btp_CastTo
+        public static int btp_CastTo(VariantArg* src, IntPtr* outHandle)
+        {
+            if (CallRecord.Enabled) CallRecord.Add("SiApiDisposable.btp_CastTo");
+            return TypeBridge<IDisposable>.CastTo(src, outHandle);
+        }
+#endif
+#if !ZK_OMIT_SiApiDisposable_btp_CastAs
+        public static int btp_CastAs(VariantArg* src, IntPtr* outHandle)
+        {
+            if (CallRecord.Enabled) CallRecord.Add("SiApiDisposable.btp_CastAs");
+            return TypeBridge<IDisposable>.CastAs(src, outHandle);
+        }
+#endif
+    }
+
+    /// <summary>The entries of the native IEnumerator wrapper, in binding order.</summary>
+    public static unsafe class SiApiEnumerator
+    {
+#if !ZK_OMIT_SiApiEnumerator_MoveNext
+        /// <summary>0 with the next element as a new Python object, 1 at the end, 2 on failure (Python error pending).</summary>
+        public static int MoveNext(IntPtr handle, IntPtr* outItem)
+        {
+            try
+            {
+                if (CallRecord.Enabled) CallRecord.Add("SiApiEnumerator.MoveNext");
+                Handles.Clear(outItem, nameof(outItem));
+                var enumerator = (IEnumerator)Handles.Target(handle);
+                if (!enumerator.MoveNext()) return 1;
+                IntPtr item = Elements.ToPython(enumerator.Current);
+                if (item == IntPtr.Zero) return 2;
+                *outItem = item;
+                return 0;
+            }
+            catch (PythonErrorPending) { return 2; }
+            catch (Exception e)
+            {
+                Failure.Report(e);
+                return 2;
+            }
+        }
+#endif
+#if !ZK_OMIT_SiApiEnumerator_btp_IsAssignable
+        public static int btp_IsAssignable(VariantArg* src)
+        {
+            if (CallRecord.Enabled) CallRecord.Add("SiApiEnumerator.btp_IsAssignable");
+            return TypeBridge<IEnumerator>.IsAssignable(src);
+        }
+#endif
+#if !ZK_OMIT_SiApiEnumerator_btp_TypeOf
+        public static int btp_TypeOf(IntPtr* outType) => TypeBridge<IEnumerator>.TypeOf(outType);
+#endif
+#if !ZK_OMIT_SiApiEnumerator_btp_CastTo
+        public static int btp_CastTo(VariantArg* src, IntPtr* outHandle)
+        {
+            if (CallRecord.Enabled) CallRecord.Add("SiApiEnumerator.btp_CastTo");
+            return TypeBridge<IEnumerator>.CastTo(src, outHandle);
+        }
+#endif
+#if !ZK_OMIT_SiApiEnumerator_btp_CastAs
+        public static int btp_CastAs(VariantArg* src, IntPtr* outHandle)
+        {
+            if (CallRecord.Enabled) CallRecord.Add("SiApiEnumerator.btp_CastAs");
+            return TypeBridge<IEnumerator>.CastAs(src, outHandle);
+        }
+#endif
+    }
+
+    /// <summary>The entries of the native IEnumerable wrapper, in binding order.</summary>
+    public static unsafe class SiApiEnumerable
+    {
+#if !ZK_OMIT_SiApiEnumerable_GetEnumerator
+        /// <summary>0 with the enumerator (possibly null) in the out record; -1 on failure (Python error pending).</summary>
+        public static int GetEnumerator(IntPtr handle, PyObjectOutArg* outArg)
+        {
+            try
+            {
+                if (CallRecord.Enabled) CallRecord.Add("SiApiEnumerable.GetEnumerator");
+                Results.Out(null, outArg);
+                Results.Out(((IEnumerable)Handles.Target(handle)).GetEnumerator(), outArg);
+                return 0;
+            }
+            catch (PythonErrorPending) { return -1; }
+            catch (Exception e)
+            {
+                Failure.Report(e);
+                return -1;
+            }
+        }
+#endif
+#if !ZK_OMIT_SiApiEnumerable_CreateInstanceFromPyIterable
+        /// <summary>A handle to a managed IEnumerable over the Python iterable; 0 on failure (Python error pending).</summary>
+        public static IntPtr CreateInstanceFromPyIterable(IntPtr obj)
+        {
+            try
+            {
+                if (CallRecord.Enabled) CallRecord.Add("SiApiEnumerable.CreateInstanceFromPyIterable");
+                return Handles.New(new PythonIterable(obj));
+            }
+            catch (Exception e)
+            {
+                Failure.Report(e);
+                return IntPtr.Zero;
+            }
+        }
+#endif
+#if !ZK_OMIT_SiApiEnumerable_btp_IsAssignable
+        public static int btp_IsAssignable(VariantArg* src)
+        {
+            if (CallRecord.Enabled) CallRecord.Add("SiApiEnumerable.btp_IsAssignable");
+            return TypeBridge<IEnumerable>.IsAssignable(src);
+        }
+#endif
+#if !ZK_OMIT_SiApiEnumerable_btp_TypeOf
+        public static int btp_TypeOf(IntPtr* outType) => TypeBridge<IEnumerable>.TypeOf(outType);
+#endif
+#if !ZK_OMIT_SiApiEnumerable_btp_CastTo
+        public static int btp_CastTo(VariantArg* src, IntPtr* outHandle)
+        {
+            if (CallRecord.Enabled) CallRecord.Add("SiApiEnumerable.btp_CastTo");
+            return TypeBridge<IEnumerable>.CastTo(src, outHandle);
+        }
+#endif
+#if !ZK_OMIT_SiApiEnumerable_btp_CastAs
+        public static int btp_CastAs(VariantArg* src, IntPtr* outHandle)
+        {
+            if (CallRecord.Enabled) CallRecord.Add("SiApiEnumerable.btp_CastAs");
+            return TypeBridge<IEnumerable>.CastAs(src, outHandle);
+        }
+#endif
+    }
+}

@@ -26,17 +26,8 @@ void zk::InteropProxy::bind_interop(const char* managed_class, std::initializer_
 }
 
 PyTypeObject zk::make_interop_type(const char* name, PyMethodDef* methods, newfunc tp_new) {
-    PyTypeObject type = {PyVarObject_HEAD_INIT(nullptr, 0)};
-    type.tp_name = name;
-    type.tp_basicsize = sizeof(PyClrObject);
-    type.tp_dealloc = wrapClrObject_tp_dealloc;
-    type.tp_hash = wrapClrObject_hash;
-    type.tp_flags = Py_TPFLAGS_DEFAULT;
-    type.tp_richcompare = wrapClrObject_tp_richcompare;
-    type.tp_methods = methods;
-    type.tp_init = wrapClrObject_tp_init_fault;
-    type.tp_alloc = PyType_GenericAlloc;
-    type.tp_new = tp_new;
+    PyTypeObject type = make_wrapper_type(name, nullptr, methods, nullptr, tp_new, wrapClrObject_tp_init_fault);
+    type.tp_repr = nullptr;  // the interpreter's default representation
     return type;
 }
 

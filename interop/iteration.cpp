@@ -14,153 +14,6 @@
 #include "../runtime/wrapper_types.h"
 
 // ---------------------------------------------------------------------------------------------
-// The pattern
-
-void zk::InteropProxy::bind_interop(const char* managed_class, std::initializer_list<MethodSlot> own) {
-    std::vector<MethodSlot> slots(own);
-    slots.push_back({"btp_IsAssignable", slot_of(m_is_assignable)});
-    slots.push_back({"btp_TypeOf", slot_of(m_type_of)});
-    slots.push_back({"btp_CastTo", slot_of(m_cast_to)});
-    slots.push_back({"btp_CastAs", slot_of(m_cast_as)});
-    bind(managed_class, slots.data(), slots.size());
-}
-
-PyTypeObject zk::make_interop_type(const char* name, PyMethodDef* methods, newfunc tp_new) {
-    PyTypeObject type = make_wrapper_type(name, nullptr, methods, nullptr, tp_new, wrapClrObject_tp_init_fault);
-    type.tp_repr = nullptr;  // the interpreter's default representation
-    return type;
-}
-
-PyObject* zk::interop_type_new(const InteropSpec& spec, PyTypeObject* type) noexcept {
-    return guarded([&]() -> PyObject* {
-        if (spec.invalidate()) return nullptr;
-        PyObject* object = PyType_GenericNew(type, nullptr, nullptr);
-        if (object) reinterpret_cast<PyClrObject*>(object)->handle = nullptr;
-        return object;
-    });
-}
-
-namespace {
-
-// The host state, or true with the error set also when computing it threw.
-bool invalid(const zk::InteropSpec& spec) noexcept {
-    try {
-        return spec.invalidate();
-    } catch (...) {
-        zk_set_error_from_current_exception();
-        return true;
-    }
-}
-
-}  // namespace
-
-int zk::interop_to_clr(const InteropSpec& spec, PyObject* obj, VariantArg* out) noexcept {
-    if (obj == Py_None) {
-        out->kind = kReferenceClass;
-        out->value = 0;
-        return 1;
-    }
-    int kind = 0;
-    if (Py_TYPE(obj) == spec.type ||
-        (fn_is_this_module_clr_instance(obj, &kind) && fn_contains_additional_ifc_markattr(obj, spec.type))) {
-        out->kind = kind;
-        out->value = reinterpret_cast<int64_t>(reinterpret_cast<PyClrObject*>(obj)->handle);
-        return 1;
-    }
-    VariantArg source;
-    if (fn_conv_py_obj_to_clr_gen_not_null_handle(obj, &source)) {
-        if (invalid(spec)) return 0;
-        int32_t assignable = spec.proxy()->btp_IsAssignable(&source);
-        if (PyErr_Occurred()) return 0;
-        if (assignable) {
-            *out = source;
-            return 1;
-        }
-    } else if (spec.accepts_plain && spec.accepts_plain(obj)) {
-        out->kind = kReferencePulled;
-        out->value = reinterpret_cast<int64_t>(obj);
-        return 1;
-    }
-    PyErr_Format(PyExc_TypeError, "can't build %s value from '%s'", spec.interface, Py_TYPE(obj)->tp_name);
-    return 0;
-}
-
-namespace {
-
-// A cast result: code 0 gives no object; otherwise a new wrapper of this interop type itself
-// (None for a null handle).
-PyObject* cast_result(const zk::InteropSpec& spec, int32_t status, void* handle) {
-    if (PyErr_Occurred()) {
-        if (handle) ExchangeHost::get_instance()->free_instance(handle);
-        return nullptr;
-    }
-    if (status == 0) {
-        if (handle) ExchangeHost::get_instance()->free_instance(handle);
-        return PyShCastOpResult_New(0, nullptr);
-    }
-    PyObject* wrapped = fn_conv_clr_clsobj_to_py_clsobj(handle, spec.type);
-    if (!wrapped) return nullptr;
-    PyObject* result = PyShCastOpResult_New(status, wrapped);
-    Py_DECREF(wrapped);
-    return result;
-}
-
-using CastEntry = int32_t (zk::InteropProxy::*)(const VariantArg*, void**);
-
-PyObject* cast(const zk::InteropSpec& spec, PyObject* value, CastEntry entry) noexcept {
-    return zk::guarded([&]() -> PyObject* {
-        if (spec.invalidate()) return nullptr;
-        VariantArg source;
-        if (!fn_conv_py_obj_to_clr_gen_handle(value, &source)) return PyShCastOpResult_New(0, nullptr);
-        void* handle = nullptr;
-        int32_t status = (spec.proxy()->*entry)(&source, &handle);
-        return cast_result(spec, status, handle);
-    });
-}
-
-}  // namespace
-
-PyObject* zk::interop_type_of(const InteropSpec& spec) noexcept {
-    return guarded([&]() -> PyObject* {
-        if (spec.invalidate()) return nullptr;
-        void* handle = nullptr;
-        spec.proxy()->btp_TypeOf(&handle);
-        if (PyErr_Occurred()) {
-            if (handle) ExchangeHost::get_instance()->free_instance(handle);
-            return nullptr;
-        }
-        return wrpPyl_convcaps_clr_to_py_C08ECFAB_Type(handle);
-    });
-}
-
-PyObject* zk::interop_cast_to(const InteropSpec& spec, PyObject* value) noexcept {
-    return cast(spec, value, &InteropProxy::btp_CastTo);
-}
-
-PyObject* zk::interop_cast_as(const InteropSpec& spec, PyObject* value) noexcept {
-    return cast(spec, value, &InteropProxy::btp_CastAs);
-}
-
-PyObject* zk::interop_is_assignable(const InteropSpec& spec, PyObject* value) noexcept {
-    return guarded([&]() -> PyObject* {
-        if (spec.invalidate()) return nullptr;
-        VariantArg source;
-        if (!fn_conv_py_obj_to_clr_gen_not_null_handle(value, &source)) Py_RETURN_FALSE;
-        int32_t assignable = spec.proxy()->btp_IsAssignable(&source);
-        if (PyErr_Occurred()) return nullptr;
-        return PyBool_FromLong(assignable != 0);
-    });
-}
-
-PyObject* zk::interop_reinterpret_obj(const InteropSpec& spec, PyObject* value) noexcept {
-    PyErr_Format(PyExc_TypeError, "cannot convert from  '%.100s' to '%.100s'", Py_TYPE(value)->tp_name,
-                 spec.type->tp_name);
-    return nullptr;
-}
-
-bool PyShlObject_HasIter(PyObject* obj) { return Py_TYPE(obj)->tp_iter != nullptr || PySequence_Check(obj); }
-
-// ---------------------------------------------------------------------------------------------
 // Proxies
 
 PyHost_ph_Disposable* PyHost_ph_Disposable::get_instance() {
@@ -222,14 +75,16 @@ zk::InteropProxy* disposable_proxy() { return PyHost_ph_Disposable::get_instance
 zk::InteropProxy* iter_proxy() { return PyHost_ph_Iter::get_instance(); }
 zk::InteropProxy* iterable_proxy() { return PyHost_ph_Iterable::get_instance(); }
 
-bool is_iterator(PyObject* obj) { return PyIter_Check(obj) != 0; }
+constexpr auto kInterface = zk::InteropForm::Interface;
 
 const zk::InteropSpec disposable_spec{&wrpPye_tyds_FFFFFFFF_IDisposableWrapper, disposable_proxy,
-                                      wrpPye_uafn_idisposable_invalidate, "IDisposable", nullptr};
+                                      wrpPye_uafn_idisposable_invalidate, kInterface,
+                                      "can't build IDisposable value from '%s'", nullptr};
 const zk::InteropSpec iter_spec{&wrpPye_tyds_FFFFFFFF_IterWrapper, iter_proxy, wrpPye_uafn_iter_invalidate,
-                                "IEnumerator", is_iterator};
+                                kInterface, "can't build IEnumerator value from '%s'", zk::lend_iterator};
 const zk::InteropSpec iterable_spec{&wrpPye_tyds_FFFFFFFF_IterableWrapper, iterable_proxy,
-                                    wrpPye_uafn_iterable_invalidate, "IEnumerable", PyShlObject_HasIter};
+                                    wrpPye_uafn_iterable_invalidate, kInterface,
+                                    "can't build IEnumerable value from '%s'", zk::lend_iterable};
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "../runtime/markers.h"
 #include "../runtime/module_names.h"
 #include "iteration.h"
+#include "lists.h"
 
 namespace {
 
@@ -82,12 +83,19 @@ PyObject* wrpPye_mlit_FFFFFFFF_interop_wrappers() {
         PyShlErr_ModuleInitializationInternalError(-1003, interop_def.m_name);
         return nullptr;
     }
-    // The collection, list, array, array-list, collection-base and stream wrappers take their
-    // places in this order as they are built.
+    PyTypeObject* const iterable = &wrpPye_tyds_FFFFFFFF_IterableWrapper;
+    PyTypeObject* const collection = &wrpPye_tyds_FFFFFFFF_IColWrapper;
+    PyTypeObject* const list = &wrpPye_tyds_FFFFFFFF_IListWrapper;
     const InteropType types[] = {
         {"_IDisposableWrapper", &wrpPye_tyds_FFFFFFFF_IDisposableWrapper, true, {}},
         {"_IterWrapper", &wrpPye_tyds_FFFFFFFF_IterWrapper, true, {}},
-        {"_IterableWrapper", &wrpPye_tyds_FFFFFFFF_IterableWrapper, true, {}},
+        {"_IterableWrapper", iterable, true, {}},
+        {"_IColWrapper", collection, true, {iterable}},
+        {"_IListWrapper", list, true, {iterable, collection}},
+        {"_RoColBaseWrapper", &wrpPye_tyds_FFFFFFFF_RoColBaseWrapper, true, {iterable, collection}},
+        {"_ColBaseWrapper", &wrpPye_tyds_FFFFFFFF_ColBaseWrapper, true, {iterable, collection, list}},
+        {"_ArrayWrapper", &wrpPye_tyds_FFFFFFFF_ArrayWrapper, true, {iterable, collection, list}},
+        {"_ArrListWrapper", &wrpPye_tyds_FFFFFFFF_ArrListWrapper, true, {iterable, collection, list}},
         {"_ShlBufferView", &wrpPye_tyds_FFFFFFFF_ShlBufferView, false, {}},
     };
     for (const InteropType& entry : types) {

@@ -13,6 +13,7 @@
 #include "rawio.h"
 #include "strings.h"
 #include "type_registry.h"
+#include "../interop/lists.h"
 
 #define ZK_FN(f) reinterpret_cast<void*>(f)
 
@@ -44,10 +45,9 @@ void* const m_py_ucol_callbacks[12] = {
 void* const m_py_olist_callbacks[12] = {
     ZK_FN(fn_clbk_olist_get_item),        ZK_FN(fn_clbk_olist_set_item),   ZK_FN(fn_clbk_olist_add),
     ZK_FN(fn_clbk_olist_insert),          ZK_FN(fn_clbk_olist_remove),     ZK_FN(fn_clbk_olist_contains),
-    // Slots 8 to 10 hand a managed list, array list or array to Python as its interop wrapper;
-    // they stay empty until those wrappers exist.
-    ZK_FN(fn_clbk_olist_index_of),        ZK_FN(fn_clbk_olist_set_fast_item), nullptr,
-    nullptr,                              nullptr,                          nullptr,
+    // Slots 8 to 10 hand a managed list, array list or array to Python as its interop wrapper.
+    ZK_FN(fn_clbk_olist_index_of),        ZK_FN(fn_clbk_olist_set_fast_item), ZK_FN(fn_clbk_olist_write_clr_ilist),
+    ZK_FN(fn_clbk_olist_write_clr_arrlist), ZK_FN(fn_clbk_olist_write_clr_array), nullptr,
 };
 void* const m_py_oseq_callbacks[4] = {ZK_FN(fn_clbk_oseq_get_item), ZK_FN(fn_clbk_oseq_contains),
                                       ZK_FN(fn_clbk_oseq_index_of), nullptr};

@@ -82,14 +82,16 @@ namespace Zelkor.WrpGen.Testing
 
         /// <summary>
         /// What an argument of the reference vocabulary holds, as a Python str: "0:null", "0:Type",
-        /// "1:Type", or for kind 2 "2:[items]" after walking the Python object through the
-        /// enumerable made by "CreateInstanceFromPyIterable".
+        /// "1:Type", for kind 2 "2:[items]" after walking the Python object through the
+        /// enumerable made by "CreateInstanceFromPyIterable", for kind 3 "3:[items]" after reading
+        /// the Python sequence by index into a managed list.
         /// </summary>
         public static IntPtr Describe(VariantArg* arg)
         {
             try
             {
-                if (arg->Kind == 2) return Callbacks.NewStr("2:" + Walk((IntPtr)arg->Value));
+                if (arg->Kind == 2) return Callbacks.NewStr("2:" + Walk(SiApiEnumerable.CreateInstanceFromPyIterable((IntPtr)arg->Value)));
+                if (arg->Kind == 3) return Callbacks.NewStr("3:" + Walk(SiApiCntList.CreateInstanceFromPySequence((IntPtr)arg->Value)));
                 object target = Handles.Target(arg);
                 return Callbacks.NewStr(arg->Kind + ":" + (target == null ? "null" : target.GetType().Name));
             }
@@ -101,9 +103,9 @@ namespace Zelkor.WrpGen.Testing
             }
         }
 
-        private static string Walk(IntPtr obj)
+        /// <summary>The items of the managed enumerable that a handle holds; the handle is freed.</summary>
+        private static string Walk(IntPtr handle)
         {
-            IntPtr handle = SiApiEnumerable.CreateInstanceFromPyIterable(obj);
             if (handle == IntPtr.Zero) throw new PythonErrorPending();
             GCHandle held = GCHandle.FromIntPtr(handle);
             var items = (IEnumerable)held.Target;

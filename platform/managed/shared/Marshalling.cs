@@ -1,4 +1,5 @@
 using System;
+using System.Collections;
 using System.Runtime.InteropServices;
 
 namespace Zelkor.WrpGen.Interop
@@ -60,6 +61,16 @@ namespace Zelkor.WrpGen.Interop
                     return Callbacks.NewStr(text);
                 case byte[] bytes:
                     return Callbacks.NewBytes(bytes);
+                // Framework collections without wrappers of their own become the interop list types.
+                case Array array:
+                    PyTables.Require(PyTables.WriteClrArray, "write_clr_array");
+                    return PyTables.WriteClrArray(Handles.New(array));
+                case ArrayList list:
+                    PyTables.Require(PyTables.WriteClrArrayList, "write_clr_arraylist");
+                    return PyTables.WriteClrArrayList(Handles.New(list));
+                case IList list when list.GetType().Assembly == typeof(object).Assembly:
+                    PyTables.Require(PyTables.WriteClrIList, "write_clr_ilist");
+                    return PyTables.WriteClrIList(Handles.New(list));
                 default:
                     PyTables.Require(PyTables.WriteTpo, "write_py_tpo");
                     return PyTables.WriteTpo(Handles.New(value), TypeKey(value.GetType()));

@@ -7,6 +7,8 @@ set(_zk_wrapgen "${PROJECT_SOURCE_DIR}/tools/wrapgen/wrapgen.py")
 
 file(GLOB_RECURSE ZELKOR_DESCRIPTIONS CONFIGURE_DEPENDS RELATIVE "${PROJECT_SOURCE_DIR}"
   "${PROJECT_SOURCE_DIR}/api/*.zkd" "${PROJECT_SOURCE_DIR}/bytepipe/*.zkd")
+# The element table of the generic wrappers is read by the generic generator, not as types.
+list(FILTER ZELKOR_DESCRIPTIONS EXCLUDE REGEX "^api/generic/")
 list(SORT ZELKOR_DESCRIPTIONS)
 
 set(ZELKOR_GENERATED_ZEDUVA "${ZELKOR_GENERATED_CPP}/modules/zeduva_tables.cpp")

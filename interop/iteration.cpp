@@ -109,21 +109,21 @@ int wrpPye_conv_py_to_clr_iterable(PyObject* obj, VariantArg* out) {
 // ---------------------------------------------------------------------------------------------
 // Members and slots
 
-namespace {
-
-PyObject* disposable_enter(PyObject* self, PyObject*) {
+PyObject* wrpPye_bltp_idisposable_enter(PyObject* self, PyObject*) {
     Py_INCREF(self);
     return self;
 }
 
 // Disposes and returns None, so that an exception raised in the block propagates.
-PyObject* disposable_exit(PyObject* self, PyObject*) {
+PyObject* wrpPye_bltp_idisposable_exit(PyObject* self, PyObject*) {
     void* handle = zk::handle_of(self);
     if (!handle) return nullptr;
     ObjectHost::get_instance()->dispose(handle);
     if (PyErr_Occurred()) return nullptr;
     Py_RETURN_NONE;
 }
+
+namespace {
 
 PyObject* iter_self(PyObject* self) {
     Py_INCREF(self);
@@ -152,8 +152,8 @@ PyObject* iter_next(PyObject* self) {
 }
 
 PyMethodDef disposable_methods[] = {
-    {"__enter__", disposable_enter, METH_NOARGS, nullptr},
-    {"__exit__", disposable_exit, METH_VARARGS, nullptr},
+    {"__enter__", wrpPye_bltp_idisposable_enter, METH_NOARGS, nullptr},
+    {"__exit__", wrpPye_bltp_idisposable_exit, METH_VARARGS, nullptr},
     {"get_type", wrapClrObject_get_type, METH_NOARGS, nullptr},
     ZK_INTEROP_CAST_BUILTINS(disposable_spec),
     {nullptr, nullptr, 0, nullptr},

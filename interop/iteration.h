@@ -62,6 +62,11 @@ PyObject* wrpPye_tpsb_idisposable_tp_new(PyTypeObject* type, PyObject* args, PyO
 PyObject* wrpPye_tpsb_iter_tp_new(PyTypeObject* type, PyObject* args, PyObject* kwds);
 PyObject* wrpPye_tpsb_iterable_tp_new(PyTypeObject* type, PyObject* args, PyObject* kwds);
 
+// The context manager of a managed disposable (of `_IDisposableWrapper` and of every disposable API
+// type): `__enter__` gives the object itself, `__exit__` disposes it and returns None.
+PyObject* wrpPye_bltp_idisposable_enter(PyObject* self, PyObject* ignored);
+PyObject* wrpPye_bltp_idisposable_exit(PyObject* self, PyObject* args);
+
 // The iteration slot of `_IterableWrapper` and of every collection-like interop type: an
 // `_IterWrapper` (or the enumerator's own registered type, when it lists `_IterWrapper` among
 // its implicit interfaces) over the managed enumerator.

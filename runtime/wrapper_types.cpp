@@ -291,10 +291,18 @@ int zk::init_overloads(PyObject* self, PyObject* args, PyObject* kwds, const Ove
 }
 
 int zk::ready_types(const Registration* registrations) {
+    // The interface sets may name types of other modules (the interop wrappers among them), which
+    // must be ready before they go into a set; readying a ready type succeeds at once.
     for (const Registration* r = registrations; r->attribute; ++r) {
         if (PyType_Ready(r->type) < 0) {
             PyShlErr_TypeInitializationInternalError(-1015, r->type->tp_name);
             return -1;
+        }
+        for (size_t i = 0; i < r->interface_count; ++i) {
+            if (PyType_Ready(r->interfaces[i]) < 0) {
+                PyShlErr_TypeInitializationInternalError(-1015, r->interfaces[i]->tp_name);
+                return -1;
+            }
         }
     }
     return 0;

@@ -46,6 +46,12 @@ def generate(tmp_path, *texts):
      6, "'m' mixes static and instance overloads"),
     (HEAD + "class C 0123ABCD WrpNs_X.WrpCs_C\n    interfaces C\n", 4, "interface 'C' is not a described interface"),
     (HEAD + "class C 0123ABCD WrpNs_X.WrpCs_C\n    static X get_X -> str\n", 5, "expected 'static <NAME> getsa_<Entry>"),
+    (HEAD + "class C 0123ABCD WrpNs_X.WrpCs_C\n    shared property p get_P -> str\n", 5, "only an interface shares members"),
+    (HEAD + "interface I 0123ABCD WrpNs_X.WrpCs_I\n    property p get_P -> str\n"
+     "class C 0123ABCD WrpNs_X.WrpCs_C\n    uses I.p\n", 7, "'I' shares no member 'p'"),
+    (HEAD + "interface I 0123ABCD WrpNs_X.WrpCs_I\n    shared property p get_P -> str\n"
+     "class C 0123ABCD WrpNs_X.WrpCs_C\n    property p get_P -> str\n    uses I.p\n", 8, "'p' is also a member of 'C'"),
+    (HEAD + "class C 0123ABCD WrpNs_X.WrpCs_C\n    uses I\n", 5, "'uses' takes <Interface>.<member>"),
 ])
 def test_description_errors_name_the_file_and_line(tmp_path, text, line, message):
     result = generate(tmp_path, text)

@@ -37,11 +37,18 @@ Description format (one directive a line; "#" starts a comment; a type's body is
         property <name> <getter> [<setter>] -> <type>
         static <NAME> <entry> -> <type>
                                     a static field, read through a "getsa_" entry
+        shared property|method ...  (interfaces) a member that the types carrying it list too; it
+                                    always calls the entry of this interface's proxy
+        uses <Interface>.<member>   lists a shared member of an interface after the own members
+                                    of its table; the interface joins the host state's references
+        disposable                  a context manager: __enter__ and __exit__ (dispose) come first
+                                    in the method table
 
     Entries bind in the order their lines stand, then the built-ins of the kind. <params> is a
     comma-separated list of "name: type"; a type is void or object (results only), bytes
     (parameters only), bool, int32, uint64, float, double, str, datetime, timespan, or a type
-    described here (enum, class, interface). "name: ref <type>" is a by-reference parameter: a list
+    described here (enum, class, interface). `interfaces` and `refs` also take the interop types
+    _IDisposableWrapper, _IterableWrapper, _IColWrapper and _IListWrapper. "name: ref <type>" is a by-reference parameter: a list
     that carries the value in and out (bool, int32, datetime, str, float or double; the method's
     result is then void).
 """
@@ -65,6 +72,22 @@ WIDTHS = {
 ENUM_BASES = {"IntFlag": "PyWrpIdTypeName_IntFlag", "IntEnum": "PyWrpIdTypeName_IntEnum"}
 CONVERTERS = ("py_to_clr", "clr_to_py")
 ASSEMBLIES = ("zeduva", "bytepipe")
+# Interop types a description may name in interface sets and references: (type object, validity,
+# the managed interface).
+INTEROP = {
+    "_IDisposableWrapper": ("wrpPye_tyds_FFFFFFFF_IDisposableWrapper", "wrpPye_bltp_idisposable_is_not_valid",
+                            "System.IDisposable"),
+    "_IterableWrapper": ("wrpPye_tyds_FFFFFFFF_IterableWrapper", "wrpPye_bltp_iterable_is_not_valid",
+                         "System.Collections.IEnumerable"),
+    "_IColWrapper": ("wrpPye_tyds_FFFFFFFF_IColWrapper", "wrpPye_bltp_icollection_is_not_valid",
+                     "System.Collections.ICollection"),
+    "_IListWrapper": ("wrpPye_tyds_FFFFFFFF_IListWrapper", "wrpPye_bltp_ilist_is_not_valid",
+                      "System.Collections.IList"),
+}
+
+
+def model_interface(name, by_name):
+    return INTEROP[name][2] if name in INTEROP else by_name[name].model_type
 
 # The enumeration built-ins in the order of the enumeration's dictionary, with their kind.
 ENUM_BUILTINS = [
@@ -134,6 +157,7 @@ class Member:
     def __init__(self, kind, name, entry, params, result, where, setter=None):
         self.kind, self.name, self.entry = kind, name, entry
         self.params, self.result, self.where, self.setter = params, result, where, setter
+        self.shared = False
 
     @property
     def managed_name(self):
@@ -159,6 +183,9 @@ class Wrapper:
         self.properties = []
         self.statics = []
         self.members = []       # every entry in binding order
+        self.uses = []          # (interface name, member name, where), in line order
+        self.used = []          # the same resolved: (interface, member)
+        self.disposable = False
 
     symbol = Enum.symbol
     qualified = Enum.qualified
@@ -167,12 +194,15 @@ class Wrapper:
     def model_type(self):
         return self.key
 
-    def groups(self):
+    def groups_by_name(self):
         """The methods by Python name, in the order of their first line."""
         groups = {}
         for method in self.methods:
             groups.setdefault(method.name, []).append(method)
-        return list(groups.values())
+        return groups
+
+    def groups(self):
+        return list(self.groups_by_name().values())
 
 
 class Description:
@@ -333,6 +363,22 @@ def parse_wrapper_line(item, keyword, rest, args, where, fail):
         if not args or not all(IDENT.match(a) for a in args):
             fail(f"'{keyword}' takes type names")
         getattr(item, keyword).extend(args)
+    elif keyword == "shared":
+        if item.kind != "interface":
+            fail("only an interface shares members")
+        if not args or args[0] not in ("property", "method"):
+            fail("expected 'shared property ...' or 'shared method ...'")
+        parse_wrapper_line(item, args[0], rest[len(args[0]):].strip(), args[1:], where, fail)
+        item.members[-1].shared = True
+    elif keyword == "uses":
+        if len(args) != 1 or not re.match(r"^[A-Za-z_][A-Za-z0-9_]*\.[a-z_][a-z0-9_]*$", args[0]):
+            fail("'uses' takes <Interface>.<member>")
+        interface, member = args[0].split(".")
+        item.uses.append((interface, member, where))
+    elif keyword == "disposable":
+        if args:
+            fail("'disposable' takes no arguments")
+        item.disposable = True
     elif keyword == "converters":
         for arg in args:
             if arg not in CONVERTERS or arg in item.converters:
@@ -366,6 +412,8 @@ def parse_wrapper_line(item, keyword, rest, args, where, fail):
         else:
             if any(m.name == name and m.kind != keyword for m in item.methods):
                 fail(f"'{name}' mixes static and instance overloads")
+            if keyword == "smethod" and item.kind == "interface":
+                fail("an interface has no static methods")
             item.methods.append(member)
         item.members.append(member)
     elif keyword in ("property", "static"):
@@ -415,9 +463,21 @@ def resolve(types):
         if item.base:
             lookup(item.base, item.where, "base", ("class",))
         for name in item.interfaces:
-            lookup(name, item.where, "interface", ("interface",))
+            if name not in INTEROP:
+                lookup(name, item.where, "interface", ("interface",))
+        for interface, member_name, where in item.uses:
+            declaring = lookup(interface, where, "interface", ("interface",))
+            shared = [m for m in declaring.members if m.shared and m.name == member_name]
+            if not shared:
+                raise DescriptionError(*where, f"'{interface}' shares no member '{member_name}'")
+            if any(m.name == member_name for m in item.members):
+                raise DescriptionError(*where, f"'{member_name}' is also a member of '{item.name}'")
+            item.used.append((declaring, shared))
+            if declaring is not item and interface not in item.refs:
+                item.refs.append(interface)
         for name in item.refs:
-            lookup(name, item.where, "referenced type", ("class", "interface", "static class"))
+            if name not in INTEROP:
+                lookup(name, item.where, "referenced type", ("class", "interface", "static class"))
         for member in item.members:
             for _, type_name in member.params:
                 if type_name == "void":
@@ -544,7 +604,8 @@ def emit_cpp(description, cpp_out, by_name):
     header += '#include "runtime/records.h"\n\n'
     header += "\n".join(header_lines) + "\n"
     source = GENERATED.format(source=description.relpath)
-    source += '#include "modules/api.h"\n\n#include "runtime/enums.h"\n#include "runtime/interned.h"\n'
+    source += '#include "modules/api.h"\n\n#include "interop/iteration.h"\n#include "interop/lists.h"\n'
+    source += '#include "runtime/enums.h"\n#include "runtime/interned.h"\n'
     source += '#include "runtime/arguments.h"\n#include "runtime/bytes.h"\n#include "runtime/datetimes.h"\n'
     source += '#include "runtime/strings.h"\n'
     source += '#include "runtime/numbers.h"\n#include "runtime/type_registry.h"\n#include "runtime/wrapper_types.h"\n\n'
@@ -751,6 +812,18 @@ def emit_wrapper_header(item, by_name):
         lines.append(f"bool wrpPy_uafn_{s}_invalidate();")
     if item.statics:
         lines.append(f"int wrpPy_eypi_{s}();")
+    for member in item.members:
+        if not member.shared:
+            continue
+        if member.kind == "property":
+            lines.append(f"PyObject* {shared_function(item, member)}(PyObject* self, void*) noexcept;")
+            if member.setter:
+                lines.append(f"int {shared_function(item, member, setter=True)}(PyObject* self, PyObject* value, void*) noexcept;")
+        elif member is item.groups_by_name()[member.name][0]:
+            group = item.groups_by_name()[member.name]
+            tail = ") noexcept;" if len(group) == 1 else ");"
+            params = "PyObject* self, PyObject*" if len(group) == 1 and not member.params else "PyObject* self, PyObject* args, PyObject* kwds"
+            lines.append(f"PyObject* {shared_function(item, member)}({params}{tail}")
     if "py_to_clr" in item.converters:
         out = "void**" if item.kind == "class" else "VariantArg*"
         lines.append(f"int wrpPy_conv_py_to_clr_{s}(PyObject* value, {out} out);")
@@ -758,6 +831,20 @@ def emit_wrapper_header(item, by_name):
         arg = "void* handle" if item.kind == "class" else "const PyObjectOutArg& out"
         lines.append(f"PyObject* wrpPy_conv_clr_to_py_{s}({arg});")
     return lines
+
+
+def shared_function(item, member, setter=False):
+    """The exported name of a shared member's function: a property's getter or setter, a method,
+    or a method's overload group."""
+    s = item.symbol
+    if member.kind == "property":
+        return f"wrpPy_phfn_{s}_000_{'set' if setter else 'get'}_{member.name}"
+    grouped = len(item.groups_by_name()[member.name]) > 1
+    return f"wrpPy_{'hgfn' if grouped else 'htfn'}_{s}_000_{member.name}"
+
+
+def method_flags(group):
+    return "METH_NOARGS" if len(group) == 1 and not group[0].params else "METH_VARARGS | METH_KEYWORDS"
 
 
 def emit_wrapper_source(item, by_name):
@@ -783,7 +870,8 @@ def emit_wrapper_source(item, by_name):
 
     # Host state and guard.
     references = ([f"wrpPy_bltp_{by_name[item.base].symbol}_is_not_valid"] if item.base else [])
-    references += [f"wrpPy_bltp_{by_name[r].symbol}_is_not_valid" for r in item.refs]
+    references += [INTEROP[r][1] if r in INTEROP else f"wrpPy_bltp_{by_name[r].symbol}_is_not_valid"
+                   for r in item.refs]
     aggregate = f"zk::aggregate_host_state(*{proxy}::get_instance(), {{{', '.join(references)}}})"
     if item.kind == "interface":
         out += [f"bool wrpPy_uafn_{s}_invalidate() {{", f"    static const PyHostState state = {aggregate};",
@@ -837,6 +925,8 @@ def emit_wrapper_source(item, by_name):
         grouped = len(group) > 1
         for index, method in enumerate(group):
             fname = f"wrpPy_mtfn_{s}_{index:03d}_{method.name}"
+            if first.shared and not grouped:
+                fname = shared_function(item, first)
             guard = [f"if (guard_{s}()) return nullptr;"] if static and not grouped else []
             handle = [] if static else ["void* handle = zk::handle_of(self);", "if (!handle) return nullptr;"]
             call_lines = [f"auto* proxy = {proxy}::get_instance();"]
@@ -854,13 +944,20 @@ def emit_wrapper_source(item, by_name):
             if not grouped:
                 method_rows.append((method.name, fname, "METH_VARARGS | METH_KEYWORDS" + flags_static))
         if grouped:
-            gname = f"wrpPy_mgfn_{s}_000_{first.name}"
+            gname = shared_function(item, first) if first.shared else f"wrpPy_mgfn_{s}_000_{first.name}"
             table = ", ".join(f"wrpPy_mtfn_{s}_{i:03d}_{first.name}" for i in range(len(group)))
             guard = [f"    if (guard_{s}()) return nullptr;"] if static else []
             out += [f"PyObject* {gname}(PyObject* self, PyObject* args, PyObject* kwds) {{"] + guard
             out += [f"    static const zk::Overload overloads[] = {{{table}}};",
                     f"    return zk::call_overloads(self, args, kwds, overloads, {len(group)});", "}", ""]
             method_rows.append((first.name, gname, "METH_VARARGS | METH_KEYWORDS" + flags_static))
+
+    for declaring, group in item.used:
+        if group[0].kind != "property":
+            method_rows.append((group[0].name, shared_function(declaring, group[0]), method_flags(group)))
+    if item.disposable:
+        method_rows[:0] = [("__enter__", "wrpPye_bltp_idisposable_enter", "METH_NOARGS"),
+                           ("__exit__", "wrpPye_bltp_idisposable_exit", "METH_VARARGS")]
 
     # Built-ins.
     for builtin, call in (("type_of", f"zk::builtin_type_of(spec_{s})"), ("cast_to", f"zk::builtin_cast_to(spec_{s}, arg)"),
@@ -883,17 +980,19 @@ def emit_wrapper_source(item, by_name):
 
     # Properties.
     getset = "nullptr"
-    if item.properties:
+    used_properties = [(d, g[0]) for d, g in item.used if g[0].kind == "property"]
+    if item.properties or used_properties:
         rows = []
         for prop in item.properties:
-            gname = f"wrpPy_pafn_{s}_000_get_{prop.name}"
+            gname = shared_function(item, prop) if prop.shared else f"wrpPy_pafn_{s}_000_get_{prop.name}"
             body = ["void* handle = zk::handle_of(self);", "if (!handle) return nullptr;",
                     f"auto* proxy = {proxy}::get_instance();"]
             body += finish_call(call_expression(prop, "", True), prop, by_name)
             out += [f"PyObject* {gname}(PyObject* self, void*) noexcept {{"] + try_block(body, fail_exc) + ["}", ""]
             sname = "nullptr"
             if prop.setter:
-                sname = f"wrpPy_pafn_{s}_000_set_{prop.name}"
+                sname = (shared_function(item, prop, setter=True) if prop.shared
+                         else f"wrpPy_pafn_{s}_000_set_{prop.name}")
                 value = Value(prop.result, by_name)
                 body = [f"if (!value) return zk::refuse_delete(self, {cpp_string(prop.name)});",
                         "void* handle = zk::handle_of(self);", "if (!handle) return -1;", value.local("arg"),
@@ -903,6 +1002,9 @@ def emit_wrapper_source(item, by_name):
                 out += [f"int {sname}(PyObject* self, PyObject* value, void*) noexcept {{"]
                 out += try_block(body, "zk::fail_from_exception();\n        return -1;") + ["}", ""]
             rows.append(f"    {{{cpp_string(prop.name)}, {gname}, {sname}, nullptr, nullptr}},")
+        for declaring, prop in used_properties:
+            sname = shared_function(declaring, prop, setter=True) if prop.setter else "nullptr"
+            rows.append(f"    {{{cpp_string(prop.name)}, {shared_function(declaring, prop)}, {sname}, nullptr, nullptr}},")
         out += [f"PyGetSetDef wrpPy_typd_{s}[] = {{"] + rows + ["    {nullptr, nullptr, nullptr, nullptr, nullptr},", "};", ""]
         getset = f"wrpPy_typd_{s}"
 
@@ -949,14 +1051,16 @@ def emit_module_table(module, types, cpp_out, leaf):
     wrappers = [t for t in ordered if t.kind != "enum"]
     by_name = {t.name: t for t in types}
     text = GENERATED.format(source="the descriptions of " + module)
-    text += '#include "modules/api.h"\n#include "runtime/enums.h"\n#include "runtime/wrapper_types.h"\n\n'
+    text += '#include "modules/api.h"\n#include "interop/iteration.h"\n#include "interop/lists.h"\n'
+    text += '#include "runtime/enums.h"\n#include "runtime/wrapper_types.h"\n\n'
     text += f"extern const zk::EnumEntry zk_enums_{leaf}[] = {{\n"
     text += "".join(f"    {{{cpp_string(t.name)}, {cpp_string(t.qualified)}, wrpPy_eypi_{t.symbol}}},\n" for t in enums)
     text += "    {nullptr, nullptr, nullptr},\n};\n\n"
     text += "namespace {\n"
     for t in wrappers:
         if t.interfaces:
-            members = ", ".join(f"&wrpPy_tyds_{by_name[i].symbol}" for i in t.interfaces)
+            members = ", ".join(f"&{INTEROP[i][0]}" if i in INTEROP else f"&wrpPy_tyds_{by_name[i].symbol}"
+                                for i in t.interfaces)
             text += f"PyTypeObject* const interfaces_{t.symbol}[] = {{{members}}};\n"
     text += "}  // namespace\n\n"
     text += f"extern const zk::Registration zk_types_{leaf}[] = {{\n"
@@ -1140,7 +1244,9 @@ def emit_cs_model(item, by_name):
     the generic behaviour of the model (a property keeps what was set, a method returns a default)."""
     namespace, name = item.model_type.rsplit(".", 1)
     if item.kind == "interface":
-        lines = [f"namespace {namespace}", "{", f"    public partial interface {name}", "    {"]
+        heritage = ", ".join(model_interface(i, by_name) for i in item.interfaces)
+        heritage = f" : {heritage}" if heritage else ""
+        lines = [f"namespace {namespace}", "{", f"    public partial interface {name}{heritage}", "    {"]
         for member in item.members:
             if member.kind == "method":
                 params = ", ".join(f"{cs_type(t, by_name)} {n}" for n, t in member.params)
@@ -1152,7 +1258,7 @@ def emit_cs_model(item, by_name):
     if item.custom_model:
         return []
     base = by_name[item.base].model_type if item.base else item.model_base
-    bases = ([base] if base else []) + [by_name[i].model_type for i in item.interfaces]
+    bases = ([base] if base else []) + [model_interface(i, by_name) for i in item.interfaces]
     heritage = f" : {', '.join(bases)}" if bases else ""
     # A static class is a sealed class that cannot be made, so that it can stand as a type argument.
     sealed = "sealed " if item.kind == "static class" else ""
@@ -1176,6 +1282,20 @@ def emit_cs_model(item, by_name):
             lines.append(f"        public {result} {member.managed_name} {{ {accessors} }}")
         else:
             lines.append(f"        public static {result} {member.managed_name} => default;")
+    # The shared members that the class carries, and disposal, with the same generic behaviour.
+    for _, group in item.used:
+        member = group[0]
+        if member.kind == "property":
+            accessors = "get; set;" if member.setter else "get;"
+            lines.append(f"        public {cs_type(member.result, by_name)} {member.managed_name} {{ {accessors} }}")
+        else:
+            for overload in group:
+                params = ", ".join(f"{cs_type(t, by_name)} {n}" for n, t in overload.params)
+                result = cs_type(overload.result, by_name)
+                body = "{ }" if result == "void" else "=> default;"
+                lines.append(f"        public {result} {overload.managed_name}({params}) {body}")
+    if "_IDisposableWrapper" in item.interfaces:
+        lines.append("        public void Dispose() { }")
     return lines + ["    }", "}", ""]
 
 

@@ -1,0 +1,33 @@
+using System;
+using Zelkor.WrpGen.Testing;
+
+namespace Zelkor.Zeduva
+{
+    /// <summary>
+    /// A presentation of the model: it owns itself as a component, keeps its date and records
+    /// its disposal (the last disposal, readable by tests).
+    /// </summary>
+    public partial class Presentation : IPresentation
+    {
+        public Presentation() => CurrentDateTime = new DateTime(2026, 1, 1);
+
+        public DateTime CurrentDateTime { get; set; }
+
+        public bool Disposed { get; private set; }
+
+        IPresentation IPresentationComponent.Presentation => this;
+
+        IPresentationComponent IPresentation.AsIPresentationComponent => this;
+
+        public void JoinPortionsWithSameFormatting()
+        {
+            if (CallRecord.Enabled) CallRecord.Add("Presentation.JoinPortionsWithSameFormatting");
+        }
+
+        public void Dispose()
+        {
+            if (CallRecord.Enabled) CallRecord.Add("Presentation.Dispose");
+            Disposed = true;
+        }
+    }
+}

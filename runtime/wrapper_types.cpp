@@ -368,6 +368,14 @@ PyObject* zk::result_interface(const PyObjectOutArg& out, PyObject* (*convert)(c
     return convert(out);
 }
 
+PyObject* zk::result_interface_as(const PyObjectOutArg& out, PyTypeObject* declared) {
+    if (PyErr_Occurred()) {
+        if (out.value) ExchangeHost::get_instance()->free_instance(out.value);
+        return nullptr;
+    }
+    return fn_conv_clr_ifcimpl_to_py_ifcimpl(out, declared);
+}
+
 PyObject* zk::fail_from_exception() noexcept {
     zk_set_error_from_current_exception();
     return nullptr;

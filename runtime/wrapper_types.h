@@ -78,6 +78,8 @@ PyObject* result_class(void* handle, PyTypeObject* declared);
 
 // An interface result through the interface's result converter.
 PyObject* result_interface(const PyObjectOutArg& out, PyObject* (*convert)(const PyObjectOutArg&));
+// An interface result declared as a type without a converter of its own (an interop wrapper).
+PyObject* result_interface_as(const PyObjectOutArg& out, PyTypeObject* declared);
 
 // For the catch block of a generated function: the Python error for the C++ exception.
 PyObject* fail_from_exception() noexcept;

@@ -28,6 +28,7 @@ def test_shared_members_reach_the_declaring_interface(build):
         component = p.as_i_presentation_component
         print(type(component).__name__, type(component.presentation).__name__, entries())
         print(type(owner.as_i_presentation_component.presentation).__name__, entries())
+        print(type(p.as_i_disposable).__name__, p.as_i_disposable == p, entries()[0])
         for T in (z.Presentation, z.IPresentation, z.IPresentationComponent):
             d = T.__dict__
             print(T.__name__, [k for k, v in d.items() if type(v).__name__ == "getset_descriptor"],
@@ -41,15 +42,17 @@ def test_shared_members_reach_the_declaring_interface(build):
                       "'WrpCs_IPresent_E2607843.get_Presentation()']")
     assert out[2] == ("Presentation ['WrpCs_IPresent_15EC3F5D.get_AsIPresentationComponent()', "
                       "'WrpCs_IPresent_E2607843.get_Presentation()']")
-    assert out[3] == ("Presentation ['current_date_time', 'as_i_presentation_component', 'presentation'] "
+    # An interop upcast comes back as the object's registered type, which lists the interop type.
+    assert out[3] == "Presentation True WrpCs_IPresent_15EC3F5D.get_AsIDisposable()"
+    assert out[4] == ("Presentation ['current_date_time', 'as_i_disposable', 'as_i_presentation_component', 'presentation'] "
                       "['__enter__', '__exit__', 'join_portions_with_same_formatting'] "
                       "['IPresentation', 'IPresentationComponent', '_IDisposableWrapper']")
-    assert out[4] == ("IPresentation ['current_date_time', 'as_i_presentation_component', 'presentation'] "
+    assert out[5] == ("IPresentation ['current_date_time', 'as_i_disposable', 'as_i_presentation_component', 'presentation'] "
                       "['__enter__', '__exit__', 'join_portions_with_same_formatting'] "
                       "['IPresentationComponent', '_IDisposableWrapper']")
-    assert out[5] == "IPresentationComponent ['presentation'] ['get_type', '_cast_from'] []"
+    assert out[6] == "IPresentationComponent ['presentation'] ['get_type', '_cast_from'] []"
     # Each type lists the shared function under its own descriptor; none of them has a setter.
-    assert out[6].startswith("False [('AttributeError', ")
+    assert out[7].startswith("False [('AttributeError', ")
 
 
 def test_presentations_are_context_managers(build):

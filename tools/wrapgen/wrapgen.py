@@ -490,6 +490,12 @@ def resolve(types):
             if member.kind != "ctor":
                 if member.kind in ("property", "static") and member.result == "void":
                     raise DescriptionError(*member.where, "a property has a value type")
+                if member.result in INTEROP:
+                    if member.result != "_IDisposableWrapper" or member.setter or member.kind == "static":
+                        raise DescriptionError(*member.where, f"'{member.result}' is a result of a getter or method only"
+                                               if member.result == "_IDisposableWrapper"
+                                               else f"results of type '{member.result}' are not supported yet")
+                    continue
                 target = lookup(member.result, member.where, "result type")
                 # Class results are wrapped as the declared class directly; enumeration and
                 # interface results go through the type's result converter.
@@ -631,6 +637,8 @@ class Value:
         self.inner = Value(type_name[4:], by_name) if type_name.startswith("ref:") else None
         self.target = by_name.get(type_name) if type_name not in SCALARS else None
         self.kind = "ref" if self.inner else (self.target.kind if self.target else type_name)
+        if type_name in INTEROP:
+            self.kind = "interop"
 
     # parameters
     def local(self, var):
@@ -708,11 +716,11 @@ class Value:
     def result_ctype(self):
         return {"void": "void", "bool": "uint8_t", "int32": "int32_t", "uint64": "uint64_t", "str": "PyObject*",
                 "object": "PyObject*", "float": "float", "double": "double", "timespan": "int64_t",
-                "class": "void*", "interface": "void", "datetime": "void"}.get(self.kind) or self.ctype()
+                "class": "void*", "interface": "void", "interop": "void", "datetime": "void"}.get(self.kind) or self.ctype()
 
     def out_param(self):
         """The record a result comes back in, when it is not the entry's return value."""
-        return {"interface": "PyObjectOutArg*", "datetime": "int64_t*"}.get(self.kind)
+        return {"interface": "PyObjectOutArg*", "interop": "PyObjectOutArg*", "datetime": "int64_t*"}.get(self.kind)
 
     def result_code(self, call):
         k = self.kind
@@ -739,6 +747,9 @@ class Value:
                     f"return wrpPy_conv_clr_to_py_{self.target.symbol}(result);"]
         if k == "class":
             return [f"return zk::result_class({call}, &wrpPy_tyds_{self.target.symbol});"]
+        if k == "interop":
+            return ["PyObjectOutArg out{nullptr, 0};", f"{call};",
+                    f"return zk::result_interface_as(out, &{INTEROP[self.name][0]});"]
         return ["PyObjectOutArg out{nullptr, 0};", f"{call};",
                 f"return zk::result_interface(out, wrpPy_conv_clr_to_py_{self.target.symbol});"]
 
@@ -800,7 +811,7 @@ def finish_call(call, member, by_name):
         return lines + ["Py_RETURN_NONE;"]
     value = Value(member.result, by_name)
     if value.out_param():
-        record = "&out" if value.kind == "interface" else "words"
+        record = "&out" if value.kind in ("interface", "interop") else "words"
         call += (f", {record}" if not call.endswith("(") else record)
     return value.result_code(call + ")")
 
@@ -1086,7 +1097,7 @@ def cs_type(type_name, by_name):
         return "ref " + cs_type(type_name[4:], by_name)
     if type_name in CS_SCALARS:
         return CS_SCALARS[type_name]
-    return by_name[type_name].model_type
+    return model_interface(type_name, by_name)
 
 
 class CsParam:
@@ -1139,6 +1150,8 @@ def cs_param(name, type_name, by_name):
 def cs_result(type_name, by_name):
     """(native result type, how a model value is returned, the failure value)."""
     kind = by_name[type_name].kind if type_name in by_name else type_name
+    if type_name in INTEROP:
+        kind = "interface"
     return {
         "void": ("void", "{};", "return;"),
         "bool": ("byte", "return {} ? (byte)1 : (byte)0;", "return 0;"),

@@ -19,6 +19,8 @@ namespace Zelkor.Zeduva
 
         IPresentationComponent IPresentation.AsIPresentationComponent => this;
 
+        IDisposable IPresentation.AsIDisposable => this;
+
         public void JoinPortionsWithSameFormatting()
         {
             if (CallRecord.Enabled) CallRecord.Add("Presentation.JoinPortionsWithSameFormatting");

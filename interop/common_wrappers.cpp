@@ -8,6 +8,7 @@
 #include "../runtime/markers.h"
 #include "../runtime/module_names.h"
 #include "iteration.h"
+#include "stream.h"
 
 namespace {
 
@@ -89,6 +90,7 @@ PyObject* wrpPye_mlit_FFFFFFFF_interop_wrappers() {
         {"_IterWrapper", &wrpPye_tyds_FFFFFFFF_IterWrapper, true, {}},
         {"_IterableWrapper", &wrpPye_tyds_FFFFFFFF_IterableWrapper, true, {}},
         {"_ShlBufferView", &wrpPye_tyds_FFFFFFFF_ShlBufferView, false, {}},
+        {"_StreamWrapper", &wrpPye_tyds_FFFFFFFF_StreamWrapper, true, {&wrpPye_tyds_FFFFFFFF_IDisposableWrapper}},
     };
     for (const InteropType& entry : types) {
         if (!add_interop_type(module, entry)) {

@@ -78,7 +78,7 @@ def test_registration_markers_and_refused_construction(build):
               attempt(lambda: D.__new__(D).__exit__(None, None, None)))
         print(I._ShlBufferView.__dict__.get("_zelkor_clr_host", "-"))
     """ % NAMES).stdout.splitlines()
-    assert out[0] == "['_IDisposableWrapper', '_IterWrapper', '_IterableWrapper', '_ShlBufferView']"
+    assert out[0] == "['_IDisposableWrapper', '_IterWrapper', '_IterableWrapper', '_ShlBufferView', '_StreamWrapper']"
     methods = {
         "_IDisposableWrapper": f"{['__enter__', '__exit__', 'get_type'] + CASTS} False False",
         "_IterWrapper": f"{['get_type'] + CASTS} True True",

@@ -100,7 +100,7 @@ def test_module_layout(build):
     assert out[0] == "True"
     assert out[1] == "zelkor.zeduva.dom.ole zelkor.zeduva.export.web zelkor.zeduva.export.xaml None"
     assert out[2] == "_FieldDescrType zelkor.zeduva"
-    assert out[3] == "['_generic', '_interop'] ['_IDisposableWrapper', '_IterWrapper', '_IterableWrapper', '_ShlBufferView'] []"
+    assert out[3] == "['_generic', '_interop'] ['_IDisposableWrapper', '_IterWrapper', '_IterableWrapper', '_ShlBufferView', '_StreamWrapper'] []"
     assert out[4] == "zelkor.zeduva._wrpgen zelkor.zeduva._wrpgen._interop zelkor.zeduva._wrpgen._generic"
     assert out[5] == "[]"
 

@@ -9,6 +9,7 @@
 #include "../runtime/module_names.h"
 #include "iteration.h"
 #include "lists.h"
+#include "stream.h"
 
 namespace {
 
@@ -97,6 +98,7 @@ PyObject* wrpPye_mlit_FFFFFFFF_interop_wrappers() {
         {"_ArrayWrapper", &wrpPye_tyds_FFFFFFFF_ArrayWrapper, true, {iterable, collection, list}},
         {"_ArrListWrapper", &wrpPye_tyds_FFFFFFFF_ArrListWrapper, true, {iterable, collection, list}},
         {"_ShlBufferView", &wrpPye_tyds_FFFFFFFF_ShlBufferView, false, {}},
+        {"_StreamWrapper", &wrpPye_tyds_FFFFFFFF_StreamWrapper, true, {&wrpPye_tyds_FFFFFFFF_IDisposableWrapper}},
     };
     for (const InteropType& entry : types) {
         if (!add_interop_type(module, entry)) {

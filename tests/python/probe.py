@@ -35,6 +35,27 @@ def call_record(assembly="WrpInterop.Zelkor.Zeduva"):
     return buffer.value.decode().split("\n") if size else []
 
 
+def attempt(f):
+    """What f returns, or "Type: message" of the exception it raises."""
+    try:
+        return f()
+    except Exception as e:
+        return f"{type(e).__name__}: {e}"
+
+
+def recorded(f, prefix="SiApi"):
+    """attempt(f) and the entries of the interop classes (names starting with prefix) that the
+    managed side recorded during the call, in order."""
+    managed("Clear", None)()
+    enable = managed("Enable", None, ctypes.c_int)
+    enable(1)
+    try:
+        result = attempt(f)
+    finally:
+        enable(0)
+    return result, [e for e in call_record() if e.startswith(prefix)]
+
+
 def utf16(text):
     """A ctypes buffer of UTF-16 code units and their count; `text` may hold lone surrogates."""
     data = text.encode("utf-16-le", "surrogatepass")

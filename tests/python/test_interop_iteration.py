@@ -5,6 +5,7 @@ arguments (Python iterables included) and the cast built-ins."""
 
 PRELUDE = """
 import ctypes, probe
+from probe import attempt, recorded
 import zelkor.zeduva as z
 I = z._wrpgen._interop
 D, It, Ib = I._IDisposableWrapper, I._IterWrapper, I._IterableWrapper
@@ -22,8 +23,6 @@ _enumerator = probe.managed("Enumerator", ctypes.c_int, ctypes.c_int, ctypes.POI
 _disposable = probe.managed("Disposable", ctypes.c_int, ctypes.c_wchar_p, ctypes.c_int, ctypes.POINTER(Out), cls=P)
 log = probe.managed("Log", ctypes.py_object, cls=P)
 _describe = probe.managed("Describe", ctypes.py_object, ctypes.POINTER(VariantArg), cls=P)
-record_on = probe.managed("Enable", None, ctypes.c_int)
-record_clear = probe.managed("Clear", None)
 MIXED, EMPTY, NULL_ENUMERATOR, FAILING, UNWRAPPABLE = range(5)
 
 def _result(fill, declared):
@@ -42,19 +41,6 @@ def convert(name, value):
     arg = VariantArg(-1, 0)
     f(value, ctypes.byref(arg))
     return _describe(ctypes.byref(arg))
-def recorded(f):
-    record_clear()
-    record_on(1)
-    try:
-        result = attempt(f)
-    finally:
-        record_on(0)
-    return result, [e for e in probe.call_record() if e.startswith("SiApi")]
-def attempt(f):
-    try:
-        return f()
-    except Exception as e:
-        return f"{type(e).__name__}: {e}"
 """
 
 NAMES = ["_IDisposableWrapper", "_IterWrapper", "_IterableWrapper"]

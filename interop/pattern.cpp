@@ -93,8 +93,9 @@ bool own_instance(const zk::InteropSpec& spec, PyObject* obj, VariantArg* out) {
         own = PyObject_TypeCheck(obj, spec.type) != 0;
     }
     if (!own) return false;
+    // An instance made by __new__ alone holds no handle and passes as a null reference.
     out->kind = kind;
-    out->value = reinterpret_cast<int64_t>(zk::handle_of(obj));
+    out->value = reinterpret_cast<int64_t>(reinterpret_cast<PyClrObject*>(obj)->handle);
     return true;
 }
 

@@ -307,7 +307,8 @@ def test_converters(build):
         arr, lst = make(ARRAY, [1]), make(LIST, [2])
         col = collection(COLLECTION, [3])
         cases = [
-            ("array", None), ("array", arr), ("array", [1, "a"]), ("array", Sub([2])), ("array", (3,)),
+            ("array", None), ("array", arr), ("array", I._ArrayWrapper.__new__(I._ArrayWrapper)),
+            ("ilist", I._IListWrapper.__new__(I._IListWrapper)), ("array", [1, "a"]), ("array", Sub([2])), ("array", (3,)),
             ("array", "ab"), ("array", lst), ("array", {1}), ("array", 5), ("array", z.InterruptionToken.none),
             ("arrlist", make(ARRAYLIST, [1])), ("arrlist", arr), ("arrlist", [1]), ("arrlist", {1}),
             ("ilist", lst), ("ilist", arr), ("ilist", col), ("ilist", [1]), ("ilist", (1,)), ("ilist", (x for x in [1])),
@@ -322,6 +323,9 @@ def test_converters(build):
     assert out == [
         "array 0:null",
         "array 0:Object[]",
+        # An instance made by __new__ alone passes as a null reference, as None does.
+        "array 0:null",
+        "ilist 0:null",
         "array 2:[Int64 1, 'a']",
         "array 2:[Int64 2]",
         "array 3:[Int64 3]",

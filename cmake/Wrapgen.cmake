@@ -11,9 +11,22 @@ file(GLOB_RECURSE ZELKOR_DESCRIPTIONS CONFIGURE_DEPENDS RELATIVE "${PROJECT_SOUR
 list(FILTER ZELKOR_DESCRIPTIONS EXCLUDE REGEX "^api/generic/")
 list(SORT ZELKOR_DESCRIPTIONS)
 
-set(ZELKOR_GENERATED_ZEDUVA "${ZELKOR_GENERATED_CPP}/modules/zeduva_tables.cpp")
+# The namespace modules of zelkor.zeduva, each with its own tables: "<module>=<leaf>".
+set(_zk_namespaces zelkor.zeduva=zeduva)
+foreach(_n animation charts dom dom.ole effects export export.web export.xaml importing ink lowcode mathtext
+        slideshow smartart spreadsheet theme util vba warnings)
+  string(REPLACE "." "_" _leaf "${_n}")
+  list(APPEND _zk_namespaces "zelkor.zeduva.${_n}=${_leaf}")
+endforeach()
+set(ZELKOR_GENERATED_ZEDUVA)
+set(_zk_tables)
+foreach(_t IN LISTS _zk_namespaces)
+  string(REGEX REPLACE "^.*=" "" _leaf "${_t}")
+  list(APPEND ZELKOR_GENERATED_ZEDUVA "${ZELKOR_GENERATED_CPP}/modules/${_leaf}_tables.cpp")
+  list(APPEND _zk_tables --table "${_t}")
+endforeach()
 set(ZELKOR_GENERATED_BYTEPIPE)
-set(_zk_outputs "${ZELKOR_GENERATED_ZEDUVA}")
+set(_zk_outputs ${ZELKOR_GENERATED_ZEDUVA})
 set(_zk_inputs)
 foreach(_d IN LISTS ZELKOR_DESCRIPTIONS)
   string(REGEX REPLACE "\\.zkd$" "" _stem "${_d}")
@@ -32,7 +45,7 @@ add_custom_command(
   OUTPUT ${_zk_outputs} "${ZELKOR_GENERATED_STAMP}"
   COMMAND "${ZELKOR_PYTHON}" "${_zk_wrapgen}" --root "${PROJECT_SOURCE_DIR}"
           --cpp-out "${ZELKOR_GENERATED_CPP}" --cs-out "${ZELKOR_GENERATED_CS}"
-          --table zelkor.zeduva=zeduva ${_zk_inputs}
+          ${_zk_tables} ${_zk_inputs}
   COMMAND "${CMAKE_COMMAND}" -E touch "${ZELKOR_GENERATED_STAMP}"
   DEPENDS "${_zk_wrapgen}" ${_zk_inputs}
   COMMENT "Generating the wrapper types"

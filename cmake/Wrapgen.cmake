@@ -40,14 +40,22 @@ foreach(_d IN LISTS ZELKOR_DESCRIPTIONS)
   endif()
 endforeach()
 
+# The generic wrappers, one instantiation per element type of the element table.
+set(_zk_genericgen "${PROJECT_SOURCE_DIR}/tools/wrapgen/genericgen.py")
+set(_zk_elements "${PROJECT_SOURCE_DIR}/api/generic/elements.zkd")
+list(APPEND ZELKOR_GENERATED_ZEDUVA "${ZELKOR_GENERATED_CPP}/generic/generic_types.cpp")
+list(APPEND _zk_outputs "${ZELKOR_GENERATED_CPP}/generic/generic_types.cpp" "${ZELKOR_GENERATED_CPP}/generic/generic_types.h")
+
 set(ZELKOR_GENERATED_STAMP "${ZELKOR_GENERATED}/wrapgen.stamp")
 add_custom_command(
   OUTPUT ${_zk_outputs} "${ZELKOR_GENERATED_STAMP}"
   COMMAND "${ZELKOR_PYTHON}" "${_zk_wrapgen}" --root "${PROJECT_SOURCE_DIR}"
           --cpp-out "${ZELKOR_GENERATED_CPP}" --cs-out "${ZELKOR_GENERATED_CS}"
           ${_zk_tables} ${_zk_inputs}
+  COMMAND "${ZELKOR_PYTHON}" "${_zk_genericgen}" --root "${PROJECT_SOURCE_DIR}" --table "${_zk_elements}"
+          --cpp-out "${ZELKOR_GENERATED_CPP}" --cs-out "${ZELKOR_GENERATED_CS}/zeduva_generic"
   COMMAND "${CMAKE_COMMAND}" -E touch "${ZELKOR_GENERATED_STAMP}"
-  DEPENDS "${_zk_wrapgen}" ${_zk_inputs}
+  DEPENDS "${_zk_wrapgen}" ${_zk_inputs} "${_zk_genericgen}" "${_zk_elements}"
   COMMENT "Generating the wrapper types"
   VERBATIM)
 add_custom_target(zk_wrapgen DEPENDS "${ZELKOR_GENERATED_STAMP}")

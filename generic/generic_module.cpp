@@ -1,8 +1,13 @@
 // The generic wrappers module of zelkor.zeduva and its element callback table.
 #include "../interop/common_wrappers.h"
+#include "../interop/iteration.h"
+#include "../interop/lists.h"
 #include "../runtime/callback_tables.h"
 #include "../runtime/errors.h"
+#include "../runtime/interned.h"
+#include "../runtime/markers.h"
 #include "../runtime/module_names.h"
+#include "registration.h"
 
 namespace {
 PyMethodDef wrpPygn_mlmd_FFFFFF_generic_wrappers[] = {{nullptr, nullptr, 0, nullptr}};
@@ -11,11 +16,79 @@ PyModuleDef wrpPygn_mlds_FFFFFF_generic_wrappers = {
 
 // Thirty element callback tables; each slot fills in as its element family is built.
 void* const m_all_pygn_generic_callbacks[30] = {};
+
+// Both interface sets of a type of the family.
+struct Interfaces {
+    PyTypeObject* const* types;
+    size_t count;
+};
+
+Interfaces interfaces_of(zk::gen::Family family) {
+    static PyTypeObject* const iter[] = {&wrpPye_tyds_FFFFFFFF_IDisposableWrapper, &wrpPye_tyds_FFFFFFFF_IterWrapper};
+    static PyTypeObject* const iterable[] = {&wrpPye_tyds_FFFFFFFF_IterableWrapper};
+    static PyTypeObject* const array[] = {&wrpPye_tyds_FFFFFFFF_IListWrapper, &wrpPye_tyds_FFFFFFFF_IColWrapper,
+                                          &wrpPye_tyds_FFFFFFFF_IterableWrapper};
+    switch (family) {
+        case zk::gen::Family::Iter:
+            return {iter, 2};
+        case zk::gen::Family::Array:
+            return {array, 3};
+        default:
+            return {iterable, 1};
+    }
+}
+
+// Marks one readied type and adds it to the module; false with the ImportError set.
+bool register_type(PyObject* module, const zk::gen::Registration& entry) {
+    PyTypeObject* type = entry.type;
+    Interfaces sets = interfaces_of(entry.family);
+    if (!zk::set_interface_set(type, PyWrpIdMarkattr_AdditionalInterfaces, sets.types, sets.count)) {
+        PyShlErr_TypeInitializationInternalError(-1017, type->tp_name);
+        return false;
+    }
+    if (!zk::set_interface_set(type, PyWrpIdMarkattr_ImplicitInterfaces, sets.types, sets.count)) {
+        PyShlErr_TypeInitializationInternalError(-1018, type->tp_name);
+        return false;
+    }
+    if (!fn_set_obj_type_host_markattr(type)) {
+        PyShlErr_TypeInitializationInternalError(-1016, type->tp_name);
+        return false;
+    }
+    if (!fn_set_castable_type_markattr(type, Py_None)) {
+        PyShlErr_TypeInitializationInternalError(-1021, type->tp_name);
+        return false;
+    }
+    Py_INCREF(type);
+    if (PyModule_AddObject(module, entry.name, reinterpret_cast<PyObject*>(type)) < 0) {
+        Py_DECREF(type);
+        PyShlErr_TypeInitializationInternalError(-1014, wrpPygn_mlds_FFFFFF_generic_wrappers.m_name, type->tp_name);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 PyObject* wrpPygn_mlit_FFFFFFFF_generic_wrappers() {
     PyObject* module = PyModule_Create2(&wrpPygn_mlds_FFFFFF_generic_wrappers, 1013);
-    if (!module) PyShlErr_ModuleInitializationInternalError(-1003, wrpPygn_mlds_FFFFFF_generic_wrappers.m_name);
+    if (!module) {
+        PyShlErr_ModuleInitializationInternalError(-1003, wrpPygn_mlds_FFFFFF_generic_wrappers.m_name);
+        return nullptr;
+    }
+    // Every type is ready before the first marker is written.
+    for (const zk::gen::Registration* entry = zk_generic_types; entry->name; ++entry) {
+        if (PyType_Ready(entry->type) < 0) {
+            PyShlErr_TypeInitializationInternalError(-1015, entry->type->tp_name);
+            Py_DECREF(module);
+            return nullptr;
+        }
+    }
+    for (const zk::gen::Registration* entry = zk_generic_types; entry->name; ++entry) {
+        if (!register_type(module, *entry)) {
+            Py_DECREF(module);
+            return nullptr;
+        }
+    }
     return module;
 }
 

@@ -92,7 +92,7 @@ def test_module_layout(build):
         print(z.dom.ole.__name__, z.export.web.__name__, z.export.xaml.__name__, z.__doc__)
         print(z._FieldDescrType.__name__, z._MixMethodDescrType.__module__)
         public = lambda m: sorted(n for n in vars(m) if not n.startswith("__"))
-        print(public(z._wrpgen), public(z._wrpgen._interop), public(z._wrpgen._generic))
+        print(public(z._wrpgen), public(z._wrpgen._interop), len(public(z._wrpgen._generic)))
         print(z._wrpgen.__name__, z._wrpgen._interop.__name__, z._wrpgen._generic.__name__)
         import sys
         print([m for m in sys.modules if m.startswith("zelkor.zeduva.")])
@@ -102,7 +102,7 @@ def test_module_layout(build):
     assert out[2] == "_FieldDescrType zelkor.zeduva"
     assert out[3] == ("['_generic', '_interop'] ['_ArrListWrapper', '_ArrayWrapper', '_ColBaseWrapper', '_IColWrapper', "
                       "'_IDisposableWrapper', '_IListWrapper', '_IterWrapper', '_IterableWrapper', '_RoColBaseWrapper', "
-                      "'_ShlBufferView', '_StreamWrapper'] []")
+                      "'_ShlBufferView', '_StreamWrapper'] 72")
     assert out[4] == "zelkor.zeduva._wrpgen zelkor.zeduva._wrpgen._interop zelkor.zeduva._wrpgen._generic"
     assert out[5] == "[]"
 

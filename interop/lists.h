@@ -17,64 +17,59 @@
 #include <string>
 
 #include "../runtime/records.h"
+#include "../runtime/variants.h"
+#include "list_protocol.h"
 #include "pattern.h"
 
 namespace zk {
 
-// The entries of a managed list-like class (list, array, array list). The array has no entries
-// that change the length (null here); only the array list asks for capacity.
-struct ListEntries {
-    int32_t (*length)(void* handle) = nullptr;
-    int32_t (*contains)(void* handle, VariantArg* value) = nullptr;
-    // 0 with a new reference in `out`, 2 out of range, other: failure.
-    int32_t (*get_item)(void* handle, int32_t index, PyObject** out) = nullptr;
-    PyObject* (*get_item_no_check)(void* handle, int32_t index) = nullptr;
-    int32_t (*set_item)(void* handle, int32_t index, VariantArg* value) = nullptr;
-    void (*set_item_no_check)(void* handle, int32_t index, VariantArg* value) = nullptr;
-    int32_t (*set_items)(void* handle, VariantArg* source, int32_t start, int32_t count, int32_t step) = nullptr;
-    void (*reverse)(void* handle) = nullptr;
-    void (*sort)(void* handle, int32_t reverse) = nullptr;
-    int32_t (*index_by)(void* handle, int32_t has_start, int32_t start, int32_t has_stop, int32_t stop,
-                        VariantArg* value) = nullptr;
-    int32_t (*count_of)(void* handle, VariantArg* value) = nullptr;
-
-    void (*add)(void* handle, VariantArg* value) = nullptr;
-    void (*insert)(void* handle, int32_t index, VariantArg* value) = nullptr;
-    int32_t (*remove)(void* handle, VariantArg* value) = nullptr;
-    int32_t (*remove_at)(void* handle, int32_t index) = nullptr;
-    // 0 with the removed item in `out`, 1 empty, 2 out of range, other: failure.
-    int32_t (*pop)(void* handle, int32_t has_index, int32_t index, PyObject** out) = nullptr;
-    void (*clear)(void* handle) = nullptr;
-    int32_t (*inplace_concat)(void* handle, VariantArg* source) = nullptr;
-    void (*inplace_repeat)(void* handle, int32_t count) = nullptr;
-    // From `start` by `step` (negative); a step of -1 with `lowest_first` names the lowest index
-    // of the run instead of the highest.
-    void (*remove_items)(void* handle, int32_t start, int32_t count, int32_t step) = nullptr;
-    void (*ensure_capacity)(void* handle, int32_t count) = nullptr;
-    bool lowest_first = false;
+// Elements of the interop collections: any Python value goes in through the variant conversion;
+// the managed side hands elements back as finished Python objects.
+struct VariantPolicy {
+    using Arg = VariantArg*;
+    struct In {
+        VariantArg record{0, 0};
+        bool set(PyObject* value) { return fn_conv_py_variant_to_clr_variant(value, &record) != 0; }
+        Arg arg() { return &record; }
+    };
+    using Out = PyObject*;
+    static PyObject* to_python(Out& out) {
+        if (!out) lists::raise_silent_failure("the item access", -1);
+        return out;
+    }
+    static void discard(Out& out) { Py_XDECREF(out); }
+    using NoCheck = PyObject* (*)(void*, int32_t);
+    static PyObject* fetch(NoCheck entry, void* handle, int32_t index) {
+        PyObject* item = entry(handle, index);
+        if (lists::failed()) {
+            Py_XDECREF(item);
+            return nullptr;
+        }
+        if (!item) lists::raise_silent_failure("SqGetItemNoCheck", -1);
+        return item;
+    }
 };
+
+using VariantEntries = ListEntries<VariantPolicy>;
 
 }  // namespace zk
 
-class PyHost_ph_ICol : public zk::InteropProxy {
+// A proxy over a collection or a list-like managed class.
+class PyHost_ph_ListLike : public zk::InteropProxy {
+public:
+    zk::VariantEntries entries;
+    void* (*create_instance_from_py_list)(PyObject*) = nullptr;
+    void* (*create_instance_from_py_sequence)(PyObject*) = nullptr;
+};
+
+// The collection binds its length, containment and counting, and its creation entries.
+class PyHost_ph_ICol : public PyHost_ph_ListLike {
 public:
     static PyHost_ph_ICol* get_instance();
-    int32_t (*sq_length)(void*) = nullptr;
-    int32_t (*sq_contains)(void*, VariantArg*) = nullptr;
-    int32_t (*count_of)(void*, VariantArg*) = nullptr;
-    void* (*create_instance_from_py_list)(PyObject*) = nullptr;
     void* (*create_instance_from_py_iterable)(PyObject*) = nullptr;
 
 private:
     PyHost_ph_ICol();
-};
-
-// A proxy over a list-like managed class.
-class PyHost_ph_ListLike : public zk::InteropProxy {
-public:
-    zk::ListEntries entries;
-    void* (*create_instance_from_py_list)(PyObject*) = nullptr;
-    void* (*create_instance_from_py_sequence)(PyObject*) = nullptr;
 };
 
 class PyHost_ph_IList : public PyHost_ph_ListLike {

@@ -39,8 +39,7 @@ def test_types_and_markers(build):
                   "__iter__" in d, "__next__" in d,
                   attempt(T), attempt(lambda: type("Sub", (T,), {})))
     """).stdout.splitlines()
-    # The enumeration wrappers stand in the module's order (the other generic types follow as they are built).
-    assert out[0].startswith("72 ['_IterableWrapper_58A30D0C', '_IterableWrapper_AD806D64', '_IterWrapper_4D3484D7'] None")
+    assert out[0] == "94 ['_IListWrapper_0A61B97E', '_ArrayWrapper_2652F50E', '_ArrayWrapper_FCB07591'] None"
     refusal = "TypeError: type has no available constructor"
     assert out[1] == ("_IterWrapper_4D3484D7 zelkor.zeduva._wrpgen._generic True ['_IDisposableWrapper', '_IterWrapper'] "
                       "True None None ['_type_of', '_cast_to', '_cast_from', '_reinterpret_obj', "

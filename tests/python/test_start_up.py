@@ -102,7 +102,7 @@ def test_module_layout(build):
     assert out[2] == "_FieldDescrType zelkor.zeduva"
     assert out[3] == ("['_generic', '_interop'] ['_ArrListWrapper', '_ArrayWrapper', '_ColBaseWrapper', '_IColWrapper', "
                       "'_IDisposableWrapper', '_IListWrapper', '_IterWrapper', '_IterableWrapper', '_RoColBaseWrapper', "
-                      "'_ShlBufferView', '_StreamWrapper'] 72")
+                      "'_ShlBufferView', '_StreamWrapper'] 94")
     assert out[4] == "zelkor.zeduva._wrpgen zelkor.zeduva._wrpgen._interop zelkor.zeduva._wrpgen._generic"
     assert out[5] == "[]"
 

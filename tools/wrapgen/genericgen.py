@@ -138,6 +138,13 @@ def cpp_element(element):
             "bitmap": "zk::gen::BitmapElement"}[element.kind]
 
 
+def cpp_policy(element):
+    if element.kind == "interface":
+        return f"zk::gen::InterfacePolicy<wrpPy_conv_py_to_clr_{element.symbol}, wrpPy_conv_clr_to_py_{element.symbol}>"
+    return {"string": "zk::gen::StringPolicy", "bytes": "zk::gen::BytesPolicy", "single": "zk::gen::SinglePolicy",
+            "pointf": "zk::gen::PointFPolicy", "bitmap": "zk::gen::BitmapPolicy"}.get(element.kind)
+
+
 def enumerable_form(element):
     if "iterable" in element.families:
         return "Full"
@@ -146,53 +153,87 @@ def enumerable_form(element):
 
 
 def emit_cpp(module, types, elements, cpp_out, source):
-    enumerated = [e for e in sorted(elements.values(), key=lambda e: e.id) if "iter" in e.families]
     header = GENERATED.format(source=source) + "#pragma once\n\n#include <Python.h>\n\n#include <string>\n\n"
     # Exported under their plain names, as the other generated families are looked up.
     header += 'extern "C" {\n\n'
     body = GENERATED.format(source=source)
-    body += '#include "generic_types.h"\n\n#include "generic/enumeration.h"\n#include "generic/registration.h"\n'
-    body += '#include "modules/api.h"\n\n'
-    for e in enumerated:
+    body += '#include "generic_types.h"\n\n#include "generic/collections.h"\n#include "generic/enumeration.h"\n'
+    body += '#include "generic/registration.h"\n#include "modules/api.h"\n\n'
+    for e in sorted(elements.values(), key=lambda e: e.id):
+        f = e.families
         g = f"G_{e.id}"
         header += f"// {e.id}: {e.name}\n"
-        header += f"extern PyTypeObject wrpPygn_tyds_{e.id}_IterWrapper;\n"
-        header += f"PyObject* wrpPygn_bltp_{e.id}_iterable_iter(PyObject* self);\n"
-        header += f"bool wrpPygn_bltp_{e.id}_iterable_is_not_valid(std::string& message);\n"
-        header += f"bool wrpPygn_bltp_{e.id}_iter_is_not_valid(std::string& message);\n"
-        full = "iterable" in e.families
-        if full:
-            header += f"extern PyTypeObject wrpPygn_tyds_{e.id}_IterableWrapper;\n"
-        iterable_type = f"&wrpPygn_tyds_{e.id}_IterableWrapper" if full else "nullptr"
-        body += (f"// {e.id}: {e.name}\n"
-                 f"struct {g} {{\n"
-                 f"    static constexpr const char* id = \"{e.id}\";\n"
-                 f"    using Element = {cpp_element(e)};\n"
-                 f"    static constexpr zk::gen::EnumerableForm form = zk::gen::EnumerableForm::{enumerable_form(e)};\n"
-                 f"    static PyTypeObject* iter_type() {{ return &wrpPygn_tyds_{e.id}_IterWrapper; }}\n"
-                 f"    static PyTypeObject* iterable_type() {{ return {iterable_type}; }}\n"
-                 f"}};\n"
-                 f"PyTypeObject wrpPygn_tyds_{e.id}_IterWrapper =\n"
-                 f"    zk::gen::Enumeration<{g}>::make_iter_type(\"{module}._IterWrapper_{e.id}\");\n")
-        if full:
-            body += (f"PyTypeObject wrpPygn_tyds_{e.id}_IterableWrapper =\n"
-                     f"    zk::gen::Enumeration<{g}>::make_iterable_type(\"{module}._IterableWrapper_{e.id}\");\n")
-        body += (f"PyObject* wrpPygn_bltp_{e.id}_iterable_iter(PyObject* self) {{ "
-                 f"return zk::gen::Enumeration<{g}>::iterable_iter(self); }}\n"
-                 f"bool wrpPygn_bltp_{e.id}_iterable_is_not_valid(std::string& message) {{ "
-                 f"return zk::gen::Enumeration<{g}>::iterable_is_not_valid(message); }}\n"
-                 f"bool wrpPygn_bltp_{e.id}_iter_is_not_valid(std::string& message) {{ "
-                 f"return zk::gen::Enumeration<{g}>::iter_is_not_valid(message); }}\n\n")
-    # The module's types in registration order; the families not generated yet are skipped.
-    built = {"iter", "iterable"}
+        decls, defs = [], []
+        if "iter" in f:
+            decls += [f"extern PyTypeObject wrpPygn_tyds_{e.id}_IterWrapper;",
+                      f"PyObject* wrpPygn_bltp_{e.id}_iterable_iter(PyObject* self);",
+                      f"bool wrpPygn_bltp_{e.id}_iterable_is_not_valid(std::string& message);",
+                      f"bool wrpPygn_bltp_{e.id}_iter_is_not_valid(std::string& message);"]
+            defs += [f"PyTypeObject wrpPygn_tyds_{e.id}_IterWrapper =\n"
+                     f"    zk::gen::Enumeration<{g}>::make_iter_type(\"{module}._IterWrapper_{e.id}\");",
+                     f"PyObject* wrpPygn_bltp_{e.id}_iterable_iter(PyObject* self) {{ "
+                     f"return zk::gen::Enumeration<{g}>::iterable_iter(self); }}",
+                     f"bool wrpPygn_bltp_{e.id}_iterable_is_not_valid(std::string& message) {{ "
+                     f"return zk::gen::Enumeration<{g}>::iterable_is_not_valid(message); }}",
+                     f"bool wrpPygn_bltp_{e.id}_iter_is_not_valid(std::string& message) {{ "
+                     f"return zk::gen::Enumeration<{g}>::iter_is_not_valid(message); }}"]
+        if "iterable" in f:
+            decls.append(f"extern PyTypeObject wrpPygn_tyds_{e.id}_IterableWrapper;")
+            defs.append(f"PyTypeObject wrpPygn_tyds_{e.id}_IterableWrapper =\n"
+                        f"    zk::gen::Enumeration<{g}>::make_iterable_type(\"{module}._IterableWrapper_{e.id}\");")
+        if "array" in f:
+            decls += [f"extern PyTypeObject wrpPygn_tyds_{e.id}_ArrayWrapper;",
+                      f"bool wrpPygn_bltp_{e.id}_array_is_not_valid(std::string& message);"]
+            defs += [f"PyTypeObject wrpPygn_tyds_{e.id}_ArrayWrapper =\n"
+                     f"    zk::gen::Array<{g}>::make_type(\"{module}._ArrayWrapper_{e.id}\");",
+                     f"bool wrpPygn_bltp_{e.id}_array_is_not_valid(std::string& message) {{ "
+                     f"return zk::gen::Array<{g}>::is_not_valid(message); }}"]
+        if "array-conversion" in f:
+            decls.append(f"bool wrpPygn_bltp_{e.id}_array_is_not_valid(std::string& message);")
+            defs.append(f"bool wrpPygn_bltp_{e.id}_array_is_not_valid(std::string& message) {{ "
+                        f"return zk::gen::ConversionArray<{g}>::is_not_valid(message); }}")
+        if "collection" in f:
+            decls.append(f"bool wrpPygn_bltp_{e.id}_icol_is_not_valid(std::string& message);")
+            defs.append(f"bool wrpPygn_bltp_{e.id}_icol_is_not_valid(std::string& message) {{ "
+                        f"return zk::gen::Collection<{g}>::is_not_valid(message); }}")
+        if "list" in f or "list-untyped" in f:
+            decls.append(f"bool wrpPygn_bltp_{e.id}_ilist_is_not_valid(std::string& message);")
+            defs.append(f"bool wrpPygn_bltp_{e.id}_ilist_is_not_valid(std::string& message) {{ "
+                        f"return zk::gen::List<{g}>::is_not_valid(message); }}")
+        if "list" in f:
+            decls.append(f"extern PyTypeObject wrpPygn_tyds_{e.id}_IListWrapper;")
+            defs.append(f"PyTypeObject wrpPygn_tyds_{e.id}_IListWrapper =\n"
+                        f"    zk::gen::ListType<{g}>::make_type(\"{module}._IListWrapper_{e.id}\");")
+        header += "\n".join(decls) + "\n"
+        traits = [f"struct {g} {{", f"    static constexpr const char* id = \"{e.id}\";"]
+        if "iter" in f:
+            iterable_type = f"&wrpPygn_tyds_{e.id}_IterableWrapper" if "iterable" in f else "nullptr"
+            traits += [f"    using Element = {cpp_element(e)};",
+                       f"    static constexpr zk::gen::EnumerableForm form = zk::gen::EnumerableForm::{enumerable_form(e)};",
+                       f"    static PyTypeObject* iter_type() {{ return &wrpPygn_tyds_{e.id}_IterWrapper; }}",
+                       f"    static PyTypeObject* iterable_type() {{ return {iterable_type}; }}",
+                       f"    static constexpr auto iterable_iter = wrpPygn_bltp_{e.id}_iterable_iter;",
+                       f"    static constexpr auto iterable_is_not_valid = wrpPygn_bltp_{e.id}_iterable_is_not_valid;"]
+        policy = cpp_policy(e)
+        if policy and any(x in f for x in ("array", "collection", "list", "list-untyped")):
+            traits.append(f"    using Policy = {policy};")
+        if "array" in f:
+            traits.append(f"    static PyTypeObject* array_type() {{ return &wrpPygn_tyds_{e.id}_ArrayWrapper; }}")
+        if "list" in f or "list-untyped" in f:
+            traits.append(f"    static constexpr bool typed_list = {'true' if 'list' in f else 'false'};")
+        if "list" in f:
+            traits.append(f"    static PyTypeObject* list_type() {{ return &wrpPygn_tyds_{e.id}_IListWrapper; }}")
+        traits.append("};")
+        body += f"// {e.id}: {e.name}\n" + "\n".join(traits) + "\n" + "\n".join(defs) + "\n\n"
+    # The module's types in registration order.
+    suffixes = {"iter": ("IterWrapper", "Iter"), "iterable": ("IterableWrapper", "Iterable"),
+                "array": ("ArrayWrapper", "Array"), "list": ("IListWrapper", "List")}
     body += "extern const zk::gen::Registration zk_generic_types[] = {\n"
     for name, family, generic_id, _ in types:
-        if family in built:
-            suffix = {"iter": "IterWrapper", "iterable": "IterableWrapper"}[family]
-            family_name = {"iter": "Iter", "iterable": "Iterable"}[family]
-            body += f"    {{\"{name}\", &wrpPygn_tyds_{generic_id}_{suffix}, zk::gen::Family::{family_name}}},\n"
+        suffix, family_name = suffixes[family]
+        body += f"    {{\"{name}\", &wrpPygn_tyds_{generic_id}_{suffix}, zk::gen::Family::{family_name}}},\n"
     body += "    {nullptr, nullptr, zk::gen::Family::Iter},\n};\n"
-    header += '}  // extern "C"\n'
+    header += '\n}  // extern "C"\n'
     write_if_changed(os.path.join(cpp_out, "generic", "generic_types.h"), header)
     write_if_changed(os.path.join(cpp_out, "generic", "generic_types.cpp"), body)
 
@@ -218,6 +259,7 @@ def emit_cs(types, elements, cs_out, source):
              "using Zelkor.WrpGen.Interop;", "", "namespace Zelkor.WrpGen.Generic", "{"]
     for e in sorted(elements.values(), key=lambda e: e.id):
         if "iter" not in e.families:
+            lines += cs_collections(e)
             continue
         t = cs_element_type(e)
         enumerable = f"IEnumerable<{t}>"
@@ -247,8 +289,113 @@ def emit_cs(types, elements, cs_out, source):
                   f"TypeBridge<{enumerator}>.CastAs(src, outHandle);",
                   f"        public static int btp_IsAssignable(VariantArg* src) => TypeBridge<{enumerator}>.IsAssignable(src);",
                   "    }", ""]
+        lines += cs_collections(e)
     lines += ["}", ""]
     write_if_changed(os.path.join(cs_out, "generic_types.cs"), "\n".join(guard_entries(lines)))
+
+
+# How one element crosses on the managed side, by kind: (argument type, its value, out-record
+# type, storing `v` into `outItem`, the no-check entry's result type and value, or None for an
+# out record).
+CS_CROSSING = {
+    "interface": ("VariantArg*", "({t})Handles.Target(value, \"value\")", "PyObjectOutArg*", "Results.Out(v, outItem)", None),
+    "string": ("PyStringArg*", "Marshalling.ReadString(value)", "IntPtr*", "*outItem = Results.Str(v)",
+               ("IntPtr", "Results.Str(v)")),
+    "bytes": ("PyBytesArg*", "Marshalling.ReadBytes(value)", "IntPtr*",
+              "*outItem = v == null ? IntPtr.Zero : Callbacks.NewBytes(v)",
+              ("IntPtr", "v == null ? IntPtr.Zero : Callbacks.NewBytes(v)")),
+    "single": ("float", "value", "float*", "*outItem = v", ("float", "v")),
+    "pointf": ("global::System.Drawing.PointF*", "*value", "global::System.Drawing.PointF*", "*outItem = v", None),
+    "bitmap": ("IntPtr", "Handles.TargetOrNull(value)", "IntPtr*", "*outItem = Handles.NewOrZero(v)",
+               ("IntPtr", "Handles.NewOrZero(v)")),
+}
+
+
+def cs_collections(e):
+    """The array, collection and list classes of one element type."""
+    f = e.families
+    t = cs_element_type(e)
+    ops = f"GenericCollections<{t}>"
+    lines = []
+    if "array-conversion" in f:
+        lines += [f"    /// <summary>{e.id}: the arrays of {e.name}, as parameters only.</summary>",
+                  f"    public static unsafe class SiApiArray_{e.id}", "    {",
+                  f"        public static int btp_IsAssignable(IntPtr handle) => TypeBridge<{t}[]>.IsAssignable(handle);",
+                  "    }", ""]
+    if not any(x in f for x in ("array", "collection", "list", "list-untyped")):
+        return lines
+    arg, read, out, store, no_check = CS_CROSSING[e.kind]
+    read = read.format(t=t)
+    value = f"() => {read}"
+    entries = {
+        "SqLength": "public static int SqLength(IntPtr handle) => PyListOps.Length(handle);",
+        "SqContains": f"public static int SqContains(IntPtr handle, {arg} value) => {ops}.Contains(handle, {value});",
+        "CountOf": f"public static int CountOf(IntPtr handle, {arg} value) => {ops}.CountOf(handle, {value});",
+        "SqGetItem": f"public static int SqGetItem(IntPtr handle, int index, {out} outItem) => "
+                     f"{ops}.GetItem(handle, index, v => {{ {store}; }});",
+        "SqSetItem": f"public static int SqSetItem(IntPtr handle, int index, {arg} value) => "
+                     f"{ops}.SetItem(handle, index, {value});",
+        "SqSetItemNoChek": f"public static void SqSetItemNoChek(IntPtr handle, int index, {arg} value) => "
+                           f"{ops}.SetItemNoCheck(handle, index, {value});",
+        "MpSetItems": "public static int MpSetItems(IntPtr handle, VariantArg* source, int start, int count, int step) => "
+                      "PyListOps.SetItems(handle, source, start, count, step);",
+        "Reverse": "public static void Reverse(IntPtr handle) => PyListOps.Reverse(handle);",
+        "Sort": "public static void Sort(IntPtr handle, int reverse) => PyListOps.Sort(handle, reverse);",
+        "IndexBy": f"public static int IndexBy(IntPtr handle, int hasStart, int start, int hasStop, int stop, {arg} value) => "
+                   f"{ops}.IndexBy(handle, hasStart, start, hasStop, stop, {value});",
+        "Add": f"public static void Add(IntPtr handle, {arg} value) => {ops}.Add(handle, {value});",
+        "Remove": f"public static int Remove(IntPtr handle, {arg} value) => {ops}.Remove(handle, {value});",
+        "Clear": f"public static void Clear(IntPtr handle) => {ops}.Clear(handle);",
+        "SqInplaceConcat": f"public static int SqInplaceConcat(IntPtr handle, VariantArg* source) => "
+                           f"{ops}.InplaceConcat(handle, source);",
+        "SqInplaceRepeat": f"public static void SqInplaceRepeat(IntPtr handle, int count) => {ops}.InplaceRepeat(handle, count);",
+        "Insert": f"public static void Insert(IntPtr handle, int index, {arg} value) => {ops}.Insert(handle, index, {value});",
+        "RemoveAt": "public static int RemoveAt(IntPtr handle, int index) => PyListOps.RemoveAt(handle, index);",
+        "Pop": f"public static int Pop(IntPtr handle, int hasIndex, int index, {out} outItem) => "
+               f"{ops}.Pop(handle, hasIndex, index, v => {{ {store}; }});",
+        "MpRemoveItems": "public static void MpRemoveItems(IntPtr handle, int start, int count, int step) => "
+                         "PyListOps.RemoveItems(handle, start, count, step);",
+    }
+    if no_check:
+        result, convert = no_check
+        entries["SqGetItemNoCheck"] = (f"public static {result} SqGetItemNoCheck(IntPtr handle, int index) => "
+                                       f"{ops}.GetItemNoCheck(handle, index, v => {convert});")
+    else:
+        entries["SqGetItemNoCheck"] = (f"public static void SqGetItemNoCheck(IntPtr handle, int index, {out} outItem) => "
+                                       f"{ops}.GetItem(handle, index, v => {{ {store}; }});")
+
+    def block(kind, summary, names, builtins):
+        out_lines = [f"    /// <summary>{e.id}: {summary} of {e.name}.</summary>",
+                     f"    public static unsafe class {kind}_{e.id}", "    {"]
+        out_lines += [f"        {entries[n]}" for n in names]
+        out_lines += [f"        {b}" for b in builtins]
+        return out_lines + ["    }", ""]
+
+    if "array" in f:
+        bridge = f"TypeBridge<{t}[]>"
+        lines += block("SiApiArray", "the arrays", ["SqLength", "SqContains", "SqGetItem", "SqGetItemNoCheck", "SqSetItem",
+                                                   "SqSetItemNoChek", "MpSetItems", "Reverse", "Sort", "IndexBy", "CountOf"],
+                       [f"public static int btp_TypeOf(IntPtr* outType) => {bridge}.TypeOf(outType);",
+                        f"public static int btp_CastTo(VariantArg* src, IntPtr* outHandle) => {bridge}.CastTo(src, outHandle);",
+                        f"public static int btp_ReInterpretObj(IntPtr handle, IntPtr* outHandle) => "
+                        f"{bridge}.ReInterpretObj(handle, outHandle);",
+                        f"public static int btp_CastAs(IntPtr handle, IntPtr* outHandle) => {bridge}.CastAs(handle, outHandle);",
+                        f"public static int btp_IsAssignable(IntPtr handle) => {bridge}.IsAssignable(handle);"])
+    if "collection" in f:
+        lines += block("SiApiCntCollection", "the collections", ["SqLength", "Add", "Remove", "Clear", "SqInplaceConcat",
+                                                                "SqInplaceRepeat", "SqContains", "CountOf"], [])
+    if "list" in f or "list-untyped" in f:
+        builtins = []
+        if "list" in f:
+            bridge = f"TypeBridge<IList<{t}>>"
+            builtins = [f"public static int btp_TypeOf(IntPtr* outType) => {bridge}.TypeOf(outType);",
+                        f"public static int btp_CastTo(VariantArg* src, IntPtr* outHandle) => {bridge}.CastTo(src, outHandle);",
+                        f"public static int btp_CastAs(VariantArg* src, IntPtr* outHandle) => {bridge}.CastAs(src, outHandle);",
+                        f"public static int btp_IsAssignable(VariantArg* src) => {bridge}.IsAssignable(src);"]
+        lines += block("SiApiCntList", "the lists", ["SqGetItem", "SqGetItemNoCheck", "SqSetItem", "SqSetItemNoChek", "Insert",
+                                                    "RemoveAt", "Pop", "SqInplaceConcat", "SqInplaceRepeat", "MpSetItems",
+                                                    "MpRemoveItems", "Reverse", "Sort", "IndexBy", "CountOf"], builtins)
+    return lines
 
 
 ENTRY = re.compile(r"^        public static \S+ (\w+)\(")

@@ -27,6 +27,49 @@ namespace Zelkor.WrpGen.Testing
             }
         }
 
+        /// <summary>
+        /// Fills the out record with a sample collection: 0 a string array, 1 a float array, 2 a
+        /// point array, 3 an array of byte arrays, 4 an array of three shapes, 5 a list of three
+        /// hyperlink containers. Returns 0, or -1 with a Python error pending.
+        /// </summary>
+        public static int Collection(int which, PyObjectOutArg* outArg)
+        {
+            try
+            {
+                Results.Out(CollectionSample(which), outArg);
+                return 0;
+            }
+            catch (Exception e)
+            {
+                Failure.Report(e);
+                return -1;
+            }
+        }
+
+        private static object CollectionSample(int which)
+        {
+            switch (which)
+            {
+                case 0: return new[] { "b", "a", "c" };
+                case 1: return new[] { 2.5f, 1f };
+                case 2: return new[] { new PointF(1, 2), new PointF(3, 4) };
+                case 3: return new[] { new byte[] { 1 }, null };
+                case 4: return new Zelkor.Zeduva.IShape[] { new Named("s0"), new Named("s1"), new Named("s2") };
+                case 5: return new List<Zelkor.Zeduva.IHyperlinkContainer> { new Named("h0"), new Named("h1"), new Named("h2") };
+                default: throw new ArgumentOutOfRangeException(nameof(which));
+            }
+        }
+
+        /// <summary>A named element of the sample collections; its name is its text.</summary>
+        private sealed class Named : Zelkor.Zeduva.IShape, Zelkor.Zeduva.IHyperlinkContainer
+        {
+            private readonly string name;
+
+            internal Named(string name) => this.name = name;
+
+            public override string ToString() => name;
+        }
+
         private static object Sample(int which)
         {
             switch (which)

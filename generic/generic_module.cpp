@@ -14,8 +14,6 @@ PyMethodDef wrpPygn_mlmd_FFFFFF_generic_wrappers[] = {{nullptr, nullptr, 0, null
 PyModuleDef wrpPygn_mlds_FFFFFF_generic_wrappers = {
     PyModuleDef_HEAD_INIT, ZK_QUALIFIED("_wrpgen._generic"), nullptr, -1, wrpPygn_mlmd_FFFFFF_generic_wrappers};
 
-// Thirty element callback tables; each slot fills in as its element family is built.
-void* const m_all_pygn_generic_callbacks[30] = {};
 
 // Both interface sets of a type of the family.
 struct Interfaces {
@@ -92,4 +90,4 @@ PyObject* wrpPygn_mlit_FFFFFFFF_generic_wrappers() {
     return module;
 }
 
-void* const* get_all_pygn_generic_callbacks() { return m_all_pygn_generic_callbacks; }
+void* const* get_all_pygn_generic_callbacks() { return m_all_py_generic_callbacks; }

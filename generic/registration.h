@@ -20,3 +20,7 @@ struct Registration {
 }  // namespace zk::gen
 
 extern const zk::gen::Registration zk_generic_types[];
+
+// The element readers of the generic conversions, one one-slot table each, in the order that the
+// managed side knows (generated).
+extern void* const m_all_py_generic_callbacks[30];

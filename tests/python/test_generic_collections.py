@@ -151,3 +151,83 @@ def test_generic_arrays_pass_where_interop_collections_are_expected(build):
         "1 _ArrayWrapper_CBE911FC 0 1 0 True False Type TypeError: _reinterpret_obj() expects a .Net Object argument, "
         "got a zelkor.zeduva._wrpgen._generic._ArrayWrapper_CBE911FC object",
     ]
+
+
+def test_python_values_for_generic_array_and_enumerable_parameters(build):
+    out = build.run(prelude=PRELUDE, code="""
+        read = probe.managed("Read", ctypes.py_object, ctypes.c_int, ctypes.POINTER(VariantArg),
+                             cls="Zelkor.WrpGen.Testing.GenericProbe")
+        _slide = probe.managed("Slide", ctypes.c_int, ctypes.c_int, ctypes.POINTER(Out), cls="Zelkor.WrpGen.Testing.GenericProbe")
+        ifc = lib.fn_conv_clr_ifcimpl_to_py_ifcimpl
+        ifc.restype, ifc.argtypes = ctypes.py_object, [ctypes.POINTER(Out), ctypes.py_object]
+        def slide(number):
+            out = Out()
+            _slide(number, ctypes.byref(out))
+            return ifc(ctypes.byref(out), z.ISlide)
+        STRINGS_IN, SHAPES_IN, INTS_IN, CHARS_IN, SLIDES_IN = range(5)
+        def passed(converter, which, value):
+            f = getattr(lib, "wrpPygn_conv_py_to_clr_" + converter)
+            f.restype, f.argtypes = ctypes.c_int, [ctypes.py_object, ctypes.POINTER(VariantArg)]
+            arg = VariantArg(-1, 0)
+            if not f(value, ctypes.byref(arg)):
+                raise AssertionError("refused without an error")
+            return f"{arg.kind} {read(which, ctypes.byref(arg))}"
+        one, two = slide(1), slide(2)
+        shapes = collection(SHAPES)
+        for converter, which, value in [
+                ("array_CBE911FC", STRINGS_IN, ["a", None, "c"]), ("array_CBE911FC", STRINGS_IN, ("x", "y")),
+                ("array_CBE911FC", STRINGS_IN, collection(STRINGS)), ("array_CBE911FC", STRINGS_IN, None),
+                ("array_CBE911FC", STRINGS_IN, ["a", 5]), ("array_CBE911FC", STRINGS_IN, {"a"}),
+                ("array_CBE911FC", STRINGS_IN, (s for s in "ab")), ("array_CBE911FC", STRINGS_IN, collection(FLOATS)),
+                ("array_E4915DEF", SHAPES_IN, [shapes[2], shapes[0]]), ("array_E4915DEF", SHAPES_IN, shapes),
+                ("array_E4915DEF", SHAPES_IN, [one]),
+                ("array_A4A29720", INTS_IN, [1, 2, 3]), ("array_A4A29720", INTS_IN, range(3)), ("array_A4A29720", INTS_IN, [1, "x"]),
+                ("array_A6D8D2A5", CHARS_IN, "h\\u20acy"), ("array_A6D8D2A5", CHARS_IN, "\\U0001F600"),
+                ("iterable_5CF41E59", SLIDES_IN, (s for s in (one, two))), ("iterable_5CF41E59", SLIDES_IN, [two]),
+                ("iterable_5CF41E59", SLIDES_IN, [one, 3]), ("iterable_5CF41E59", SLIDES_IN, 5),
+                ("iterable_5CF41E59", SLIDES_IN, collection(STRINGS))]:
+            print(converter, attempt(lambda: passed(converter, which, value)))
+    """).stdout.splitlines()
+    assert out == [
+        # A list is lent whole (kind 2), another sized sequence read by index (kind 3); either way
+        # the managed side pulls the elements through the element type's readers.
+        "array_CBE911FC 2 3: a|None|c",
+        "array_CBE911FC 3 2: x|y",
+        "array_CBE911FC 0 3: b|a|c",
+        "array_CBE911FC 0 None",
+        "array_CBE911FC TypeError: can't build String from 'int'",
+        "array_CBE911FC TypeError: can't build Array value from 'set'",
+        "array_CBE911FC TypeError: can't build Array value from 'generator'",
+        # A managed array of another element type is refused by the managed assignability test.
+        "array_CBE911FC TypeError: can't build Array value from 'zelkor.zeduva._wrpgen._generic._ArrayWrapper_FCB07591'",
+        "array_E4915DEF 2 2: s2|s0",
+        "array_E4915DEF 0 3: s0|s1|s2",
+        "array_E4915DEF 2 1: slide1",
+        "array_A4A29720 2 3: 1|2|3",
+        "array_A4A29720 3 3: 0|1|2",
+        "array_A4A29720 TypeError: can't build 'Int32' from 'str'",
+        "array_A6D8D2A5 3 3: h|\u20ac|y",
+        "array_A6D8D2A5 TypeError: string must contain one UTF-16 code unit",
+        "iterable_5CF41E59 2 2: slide1|slide2",
+        "iterable_5CF41E59 2 1: slide2",
+        "iterable_5CF41E59 TypeError: can't build ISlide value from 'int'",
+        "iterable_5CF41E59 TypeError: can't build IEnumerable value from 'int'",
+        "iterable_5CF41E59 TypeError: can't build IEnumerable value from 'zelkor.zeduva._wrpgen._generic._ArrayWrapper_CBE911FC'",
+    ]
+
+
+def test_the_element_reader_table(build):
+    out = build.run(prelude=PRELUDE, code="""
+        table = (ctypes.c_void_p * 30).in_dll(lib, "m_all_py_generic_callbacks")
+        slots = [ctypes.c_void_p.from_address(entry).value for entry in table]
+        order = ["D72F2413", "CCD332E7", "4D3484D7", "CA80CAA3", "E4915DEF", "5CF41E59", "2652F50E", "8A028265",
+                 "A6D8D2A5", "1BA766B5", "2A1D6ECF", "A4A29720", "FCB07591", "CBE911FC"]
+        names = []
+        for generic_id in order:
+            names.append(f"fn_clbk_pylist_{generic_id}_get_item")
+            if generic_id in ("5CF41E59", "2652F50E"):
+                names.append(f"fn_clbk_pyiter_{generic_id}_iter_next")
+        names += [f"fn_clbk_pyseq_{generic_id}_get_item" for generic_id in order]
+        print(len(names), [n for n, slot in zip(names, slots) if ctypes.cast(getattr(lib, n), ctypes.c_void_p).value != slot])
+    """).stdout.splitlines()
+    assert out == ["30 []"]

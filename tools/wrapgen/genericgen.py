@@ -18,6 +18,9 @@ Table format (one directive a line; "#" starts a comment; bodies are indented):
         module <python module of the element, or ->
         type <type ID> <managed class> <type-map key>      (API types)
         families iter iterable array array-conversion collection list list-untyped
+        parameter array|iterable    a converter for managed parameters of the array or enumerable type
+        feed list <n> [iterator <n>] sequence <n>
+                                    the element readers' entries in the generic callback table
         note <text>                 free text
 """
 import argparse
@@ -47,6 +50,8 @@ class Element:
         self.module = None
         self.type_id = self.managed = self.key = None
         self.families = []
+        self.parameters = []
+        self.feeds = {}
 
     @property
     def symbol(self):
@@ -110,6 +115,17 @@ def parse(path, relpath):
                 if family not in FAMILIES:
                     fail(f"unknown family '{family}'")
             current.families = args
+        elif keyword == "parameter":
+            if args not in (["array"], ["iterable"]):
+                fail("'parameter' is 'array' or 'iterable'")
+            current.parameters.append(args[0])
+        elif keyword == "feed":
+            if len(args) % 2 or not args:
+                fail("'feed' takes pairs of a reader and an entry number")
+            for reader, entry in zip(args[::2], args[1::2]):
+                if reader not in ("list", "iterator", "sequence") or not entry.isdigit():
+                    fail(f"bad reader '{reader} {entry}'")
+                current.feeds[reader] = int(entry)
         elif keyword != "note":
             fail(f"unknown element directive '{keyword}'")
     if module is None:
@@ -118,6 +134,9 @@ def parse(path, relpath):
         element = elements.get(generic_id)
         if element is None or family not in element.families:
             raise TableError(*where, f"'{name}': element {generic_id} has no family '{family}'")
+    entries = sorted(n for e in elements.values() for n in e.feeds.values())
+    if entries and entries != list(range(len(entries))):
+        raise TableError(relpath, 1, f"the feed entries must number 0 to {len(entries) - 1} once each")
     for element in elements.values():
         if element.kind is None:
             raise TableError(*element.where, f"element {element.id} has no kind")
@@ -145,6 +164,29 @@ def cpp_policy(element):
             "pointf": "zk::gen::PointFPolicy", "bitmap": "zk::gen::BitmapPolicy"}.get(element.kind)
 
 
+# The record and converter of one element read from a lent Python list, sequence or iterator.
+FEED = {"string": ("PyStringArg", "fn_conv_py_string_to_clr_string"), "char": ("uint16_t", "fn_conv_py_string_to_clr_char"),
+        "double": ("double", "fn_conv_py_float_to_clr_double"), "int32": ("int32_t", "fn_conv_py_long_to_clr_int32"),
+        "single": ("float", "fn_conv_py_float_to_clr_float"), "pointf": ("ShlPointFObject", "zk::gen::pointf_to_clr")}
+
+
+def cpp_feed(element):
+    if element.kind == "bytes":
+        return "zk::gen::BytesFeed"
+    if element.kind == "interface":
+        return f"zk::gen::Feed<VariantArg, wrpPy_conv_py_to_clr_{element.symbol}>"
+    record, convert = FEED[element.kind]
+    return f"zk::gen::Feed<{record}, {convert}>"
+
+
+def feed_params(element, reader):
+    """The parameters of a reader after the source (and the keep slot)."""
+    if element.kind == "bytes":
+        return ["Py_buffer* view", "PyBytesArg* out"]
+    record = "VariantArg" if element.kind == "interface" else FEED[element.kind][0]
+    return [f"{record}* out"]
+
+
 def enumerable_form(element):
     if "iterable" in element.families:
         return "Full"
@@ -153,11 +195,13 @@ def enumerable_form(element):
 
 
 def emit_cpp(module, types, elements, cpp_out, source):
-    header = GENERATED.format(source=source) + "#pragma once\n\n#include <Python.h>\n\n#include <string>\n\n"
+    header = GENERATED.format(source=source) + "#pragma once\n\n#include <Python.h>\n\n#include <cstdint>\n#include <string>\n\n"
+    header += '#include "platform/siblings/zelkor_drawing_records.h"\n#include "runtime/records.h"\n\n'
     # Exported under their plain names, as the other generated families are looked up.
     header += 'extern "C" {\n\n'
     body = GENERATED.format(source=source)
-    body += '#include "generic_types.h"\n\n#include "generic/collections.h"\n#include "generic/enumeration.h"\n'
+    body += '#include "generic_types.h"\n\n#include "generic/collections.h"\n#include "generic/conversions.h"\n'
+    body += '#include "generic/enumeration.h"\n'
     body += '#include "generic/registration.h"\n#include "modules/api.h"\n\n'
     for e in sorted(elements.values(), key=lambda e: e.id):
         f = e.families
@@ -204,6 +248,29 @@ def emit_cpp(module, types, elements, cpp_out, source):
             decls.append(f"extern PyTypeObject wrpPygn_tyds_{e.id}_IListWrapper;")
             defs.append(f"PyTypeObject wrpPygn_tyds_{e.id}_IListWrapper =\n"
                         f"    zk::gen::ListType<{g}>::make_type(\"{module}._IListWrapper_{e.id}\");")
+        if "array" in e.parameters:
+            typed = "array" in f
+            proxy = f"zk::gen::ArrayProxy<{g}>" if typed else f"zk::gen::ConversionArrayProxy<{g}>"
+            state = f"zk::gen::Array<{g}>::state" if typed else f"zk::gen::ConversionArray<{g}>::state"
+            decls.append(f"int wrpPygn_conv_py_to_clr_array_{e.id}(PyObject* obj, VariantArg* out);")
+            defs.append(f"int wrpPygn_conv_py_to_clr_array_{e.id}(PyObject* obj, VariantArg* out) {{ return "
+                        f"zk::gen::array_to_clr<{g}, {'true' if typed else 'false'}, {proxy}, {state}>(obj, out); }}")
+        if "iterable" in e.parameters:
+            decls.append(f"int wrpPygn_conv_py_to_clr_iterable_{e.id}(PyObject* obj, VariantArg* out);")
+            defs.append(f"int wrpPygn_conv_py_to_clr_iterable_{e.id}(PyObject* obj, VariantArg* out) {{ return "
+                        f"zk::gen::iterable_to_clr<{g}>(obj, out); }}")
+        for reader in ("list", "iterator", "sequence"):
+            if reader not in e.feeds:
+                continue
+            short = {"list": "pylist", "iterator": "pyiter", "sequence": "pyseq"}[reader]
+            name = f"fn_clbk_{short}_{e.id}_{'iter_next' if reader == 'iterator' else 'get_item'}"
+            head = {"list": ["PyObject* list", "int32_t index"], "sequence": ["PyObject* sequence", "int32_t index", "PyObject** keep"],
+                    "iterator": ["PyObject* iterator", "PyObject** keep"]}[reader]
+            params = head + feed_params(e, reader)
+            args = ", ".join(p.split()[-1].lstrip("*") for p in params)
+            member = {"list": "list_get_item", "sequence": "seq_get_item", "iterator": "iter_next"}[reader]
+            decls.append(f"int32_t {name}({', '.join(params)});")
+            defs.append(f"int32_t {name}({', '.join(params)}) {{ return {cpp_feed(e)}::{member}({args}); }}")
         header += "\n".join(decls) + "\n"
         traits = [f"struct {g} {{", f"    static constexpr const char* id = \"{e.id}\";"]
         if "iter" in f:
@@ -233,6 +300,19 @@ def emit_cpp(module, types, elements, cpp_out, source):
         suffix, family_name = suffixes[family]
         body += f"    {{\"{name}\", &wrpPygn_tyds_{generic_id}_{suffix}, zk::gen::Family::{family_name}}},\n"
     body += "    {nullptr, nullptr, zk::gen::Family::Iter},\n};\n"
+    # The element readers, each in a one-slot table, in the order of their entries.
+    tables = {}
+    for e in elements.values():
+        for reader, entry in e.feeds.items():
+            short = {"list": "pylist", "iterator": "pyiter", "sequence": "pyseq"}[reader]
+            function = f"fn_clbk_{short}_{e.id}_{'iter_next' if reader == 'iterator' else 'get_item'}"
+            tables[entry] = (f"m_pygn_{short}_{e.id}_callbacks", function)
+    for entry in sorted(tables):
+        table, function = tables[entry]
+        body += f"void* const {table}[1] = {{reinterpret_cast<void*>({function})}};\n"
+    body += f"\nextern void* const m_all_py_generic_callbacks[{len(tables)}] = {{\n"
+    body += "".join(f"    const_cast<void*>(static_cast<const void*>({tables[n][0]})),\n" for n in sorted(tables))
+    body += "};\n"
     header += '\n}  // extern "C"\n'
     write_if_changed(os.path.join(cpp_out, "generic", "generic_types.h"), header)
     write_if_changed(os.path.join(cpp_out, "generic", "generic_types.cpp"), body)
@@ -290,6 +370,13 @@ def emit_cs(types, elements, cs_out, source):
                   f"        public static int btp_IsAssignable(VariantArg* src) => TypeBridge<{enumerator}>.IsAssignable(src);",
                   "    }", ""]
         lines += cs_collections(e)
+    for e in sorted(elements.values(), key=lambda e: e.id):
+        if e.feeds:
+            names = {"list": "List", "iterator": "Iterator", "sequence": "Sequence"}
+            lines += [f"    /// <summary>{e.id}: the entries of the readers of lent Python {e.name} elements.</summary>",
+                      f"    internal static class Feed_{e.id}", "    {"]
+            lines += [f"        internal const int {names[r]} = {n};" for r, n in sorted(e.feeds.items())]
+            lines += ["    }", ""]
     lines += ["}", ""]
     write_if_changed(os.path.join(cs_out, "generic_types.cs"), "\n".join(guard_entries(lines)))
 

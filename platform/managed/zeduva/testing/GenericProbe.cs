@@ -1,6 +1,7 @@
 using System;
 using System.Collections.Generic;
 using System.Drawing;
+using Zelkor.WrpGen.Generic;
 using Zelkor.WrpGen.Interop;
 
 namespace Zelkor.WrpGen.Testing
@@ -61,13 +62,76 @@ namespace Zelkor.WrpGen.Testing
         }
 
         /// <summary>A named element of the sample collections; its name is its text.</summary>
-        private sealed class Named : Zelkor.Zeduva.IShape, Zelkor.Zeduva.IHyperlinkContainer
+        private sealed class Named : Zelkor.Zeduva.IShape, Zelkor.Zeduva.IHyperlinkContainer, Zelkor.Zeduva.ISlide
         {
             private readonly string name;
 
             internal Named(string name) => this.name = name;
 
             public override string ToString() => name;
+        }
+
+        /// <summary>
+        /// What the managed side reads from an argument record of the generic converters, as a
+        /// Python str: "Type[n]: item|item" for 0 a String[], 1 an IShape[], 2 an Int32[], 3 a
+        /// Char[], 4 an IEnumerable of ISlide. 0 with a Python error pending.
+        /// </summary>
+        public static IntPtr Read(int which, VariantArg* arg)
+        {
+            try
+            {
+                IEnumerable<object> items;
+                switch (which)
+                {
+                    case 0:
+                        items = GenericFeeds.Array<string, PyStringArg>(arg, Generic.Feed_CBE911FC.List, Generic.Feed_CBE911FC.Sequence,
+                                                                         p => Marshalling.ReadString((PyStringArg*)p));
+                        break;
+                    case 1:
+                        items = GenericFeeds.Array<Zelkor.Zeduva.IShape, VariantArg>(arg, Generic.Feed_E4915DEF.List,
+                            Generic.Feed_E4915DEF.Sequence, p => (Zelkor.Zeduva.IShape)Handles.Target((VariantArg*)p));
+                        break;
+                    case 2:
+                        items = System.Linq.Enumerable.Cast<object>(GenericFeeds.Array<int, int>(arg, Generic.Feed_A4A29720.List,
+                            Generic.Feed_A4A29720.Sequence, p => *(int*)p));
+                        break;
+                    case 3:
+                        items = System.Linq.Enumerable.Cast<object>(GenericFeeds.Array<char, ushort>(arg, Generic.Feed_A6D8D2A5.List,
+                            Generic.Feed_A6D8D2A5.Sequence, p => (char)*(ushort*)p));
+                        break;
+                    case 4:
+                        items = GenericFeeds.Enumerable<Zelkor.Zeduva.ISlide, VariantArg>(arg, Generic.Feed_5CF41E59.Iterator,
+                            p => (Zelkor.Zeduva.ISlide)Handles.Target((VariantArg*)p));
+                        break;
+                    default:
+                        throw new ArgumentOutOfRangeException(nameof(which));
+                }
+                if (items == null) return Callbacks.NewStr("None");
+                var text = new List<string>();
+                foreach (object item in items) text.Add(item?.ToString() ?? "None");
+                return Callbacks.NewStr($"{text.Count}: {string.Join("|", text)}");
+            }
+            catch (Zelkor.WrpGen.Interop.PythonErrorPending) { return IntPtr.Zero; }
+            catch (Exception e)
+            {
+                Failure.Report(e);
+                return IntPtr.Zero;
+            }
+        }
+
+        /// <summary>Fills the out record with a new slide named "slide" and the number.</summary>
+        public static int Slide(int number, PyObjectOutArg* outArg)
+        {
+            try
+            {
+                Results.Out(new Named("slide" + number), outArg);
+                return 0;
+            }
+            catch (Exception e)
+            {
+                Failure.Report(e);
+                return -1;
+            }
         }
 
         private static object Sample(int which)

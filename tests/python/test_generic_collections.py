@@ -101,6 +101,12 @@ def test_element_kinds(build):
 def test_the_generic_list(build):
     out = build.run(prelude=PRELUDE, code="""
         l = collection(HYPERLINKS)
+        # The function families that API collection types of the element install.
+        length = lib.wrpPygn_bltp_0A61B97E_icol_sq_length
+        length.restype, length.argtypes = ctypes.c_ssize_t, [ctypes.py_object]
+        copy = lib.wrpPygn_bltp_0A61B97E_ilist_copy
+        copy.restype, copy.argtypes = ctypes.py_object, [ctypes.py_object, ctypes.py_object]
+        print(length(l), [str(x) for x in copy(l, None)])
         names = lambda: [str(x) for x in l]
         first = l[0]
         for code in ("r = l.pop()", "l.insert(0, first)", "del l[1]", "l.append(None)", "l.extend([first])",
@@ -113,6 +119,7 @@ def test_the_generic_list(build):
               l._is_assignable(collection(STRINGS)))
     """).stdout.splitlines()
     assert out == [
+        "3 ['h0', 'h1', 'h2']",
         "r = l.pop() -> h2 ['h0', 'h1'] 2",
         "l.insert(0, first) -> None ['h0', 'h0', 'h1'] 3",
         "del l[1] -> None ['h0', 'h1'] 2",

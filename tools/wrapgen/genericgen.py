@@ -187,6 +187,57 @@ def feed_params(element, reader):
     return [f"{record}* out"]
 
 
+# The function families of the generic collections and lists: (name, parameters, the protocol's
+# member). The list's length, additions, removals and membership are the collection's.
+ICOL_FAMILY = [
+    ("sq_length", "PyObject* self", "length"),
+    ("length", "PyObject* self, void* closure", "length_get"),
+    ("append", "PyObject* self, PyObject* value", "append"),
+    ("remove", "PyObject* self, PyObject* value", "remove"),
+    ("clear", "PyObject* self, PyObject* ignored", "clear"),
+    ("extend", "PyObject* self, PyObject* other", "extend_method"),
+    ("contains", "PyObject* self, PyObject* value", "contains_method"),
+    ("count", "PyObject* self, PyObject* value", "count"),
+    ("copy", "PyObject* self, PyObject* ignored", "copy"),
+    ("sq_contains", "PyObject* self, PyObject* value", "contains"),
+    ("sq_concat", "PyObject* self, PyObject* other", "concat"),
+    ("sq_repeat", "PyObject* self, Py_ssize_t count", "repeat"),
+    ("sq_inplace_concat", "PyObject* self, PyObject* other", "inplace_concat"),
+    ("sq_inplace_repeat", "PyObject* self, Py_ssize_t count", "inplace_repeat"),
+]
+ILIST_FAMILY = [
+    ("sq_item", "PyObject* self, Py_ssize_t index", "item"),
+    ("sq_ssitem", "PyObject* self, Py_ssize_t index, PyObject* value", "ass_item"),
+    ("mp_subscript", "PyObject* self, PyObject* key", "subscript"),
+    ("mp_ssubscript", "PyObject* self, PyObject* key, PyObject* value", "ass_subscript"),
+    ("sq_concat", "PyObject* self, PyObject* other", "concat"),
+    ("sq_repeat", "PyObject* self, Py_ssize_t count", "repeat"),
+    ("sq_inplace_concat", "PyObject* self, PyObject* other", "inplace_concat"),
+    ("sq_inplace_repeat", "PyObject* self, Py_ssize_t count", "inplace_repeat"),
+    ("extend", "PyObject* self, PyObject* other", "extend_method"),
+    ("insert", "PyObject* self, PyObject* args", "insert"),
+    ("pop", "PyObject* self, PyObject* args", "pop"),
+    ("index", "PyObject* self, PyObject* args", "index"),
+    ("count", "PyObject* self, PyObject* value", "count"),
+    ("sort", "PyObject* self, PyObject* args, PyObject* kwds", "sort"),
+    ("reverse", "PyObject* self, PyObject* ignored", "reverse"),
+    ("copy", "PyObject* self, PyObject* ignored", "copy"),
+]
+
+
+def family_result(params, name=""):
+    """The C result type of a family function: sizes and statuses for the slots that return them."""
+    if name == "sq_length":
+        return "Py_ssize_t"
+    if name in ("sq_contains", "sq_ssitem", "mp_ssubscript"):
+        return "int"
+    return "PyObject*"
+
+
+def family_args(params):
+    return ", ".join(p.split()[-1].lstrip("*") for p in params.split(", "))
+
+
 def enumerable_form(element):
     if "iterable" in element.families:
         return "Full"
@@ -240,7 +291,17 @@ def emit_cpp(module, types, elements, cpp_out, source):
             decls.append(f"bool wrpPygn_bltp_{e.id}_icol_is_not_valid(std::string& message);")
             defs.append(f"bool wrpPygn_bltp_{e.id}_icol_is_not_valid(std::string& message) {{ "
                         f"return zk::gen::Collection<{g}>::is_not_valid(message); }}")
+        if "collection" in f:
+            # The collection functions that the API collection types of the element install.
+            for name, params, member in ICOL_FAMILY:
+                decls.append(f"{family_result(params, name)} wrpPygn_bltp_{e.id}_icol_{name}({params});")
+                defs.append(f"{family_result(params, name)} wrpPygn_bltp_{e.id}_icol_{name}({params}) {{ return "
+                            f"zk::gen::Collection<{g}>::Protocol::{member}({family_args(params)}); }}")
         if "list" in f or "list-untyped" in f:
+            for name, params, member in ILIST_FAMILY:
+                decls.append(f"{family_result(params, name)} wrpPygn_bltp_{e.id}_ilist_{name}({params});")
+                defs.append(f"{family_result(params, name)} wrpPygn_bltp_{e.id}_ilist_{name}({params}) {{ return "
+                            f"zk::gen::List<{g}>::Protocol::{member}({family_args(params)}); }}")
             decls.append(f"bool wrpPygn_bltp_{e.id}_ilist_is_not_valid(std::string& message);")
             defs.append(f"bool wrpPygn_bltp_{e.id}_ilist_is_not_valid(std::string& message) {{ "
                         f"return zk::gen::List<{g}>::is_not_valid(message); }}")

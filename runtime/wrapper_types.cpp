@@ -11,6 +11,8 @@
 #include "sibling_capsules.h"
 #include "type_registry.h"
 
+#include "../interop/lists.h"
+
 namespace {
 
 using zk::TypeKind;
@@ -374,6 +376,83 @@ PyObject* zk::result_interface_as(const PyObjectOutArg& out, PyTypeObject* decla
         return nullptr;
     }
     return fn_conv_clr_ifcimpl_to_py_ifcimpl(out, declared);
+}
+
+PyObject* zk::result_collection(const PyCollectionArg& out, PyTypeObject* declared) {
+    if (PyErr_Occurred()) {
+        if (out.out.value && out.kind != 2) ExchangeHost::get_instance()->free_instance(out.out.value);
+        return nullptr;
+    }
+    return fn_conv_clr_ifcimpl_to_py_ifcimpl_wps(out, declared);
+}
+
+namespace {
+
+// An element fetched into `out`: converted, or its handle released when the call failed.
+PyObject* converted_item(PyObjectOutArg& out, zk::CollectionItemConvert convert) {
+    if (PyErr_Occurred()) {
+        if (out.value) ExchangeHost::get_instance()->free_instance(out.value);
+        return nullptr;
+    }
+    return convert(out);
+}
+
+}  // namespace
+
+PyObject* zk::collection_item(PyObject* self, Py_ssize_t index, CollectionItemEntry entry,
+                              CollectionItemConvert convert) {
+    void* handle = handle_of(self);
+    if (!handle) return nullptr;
+    if (index < INT32_MIN || index > INT32_MAX) {
+        PyErr_SetString(PyExc_IndexError, "list index out of range");
+        return nullptr;
+    }
+    PyObjectOutArg out{nullptr, 0};
+    int32_t status = entry(handle, static_cast<int32_t>(index), &out);
+    if (status == 2 && !PyErr_Occurred()) {
+        PyErr_SetString(PyExc_IndexError, "list index out of range");
+        return nullptr;
+    }
+    if (status != 0 && !PyErr_Occurred())
+        PyErr_Format(PyExc_SystemError, "btp_SqGetItem failed without an error (%d)", static_cast<int>(status));
+    return converted_item(out, convert);
+}
+
+PyObject* zk::collection_subscript(PyObject* self, PyObject* key, CollectionItemEntry entry,
+                                   CollectionItemNoCheckEntry no_check, CollectionItemConvert convert) {
+    Py_ssize_t length = wrpPye_bltp_icol_sq_length(self);
+    if (length < 0) return nullptr;
+    if (PyIndex_Check(key)) {
+        Py_ssize_t index = 0;
+        if (!lists::index_key(key, length, &index)) return nullptr;
+        return collection_item(self, index, entry, convert);
+    }
+    if (!PySlice_Check(key)) return lists::bad_key(key);
+    lists::Slice slice;
+    if (!lists::unpack_slice(key, length, &slice)) return nullptr;
+    void* handle = handle_of(self);
+    if (!handle) return nullptr;
+    PyObject* list = lists::new_list(slice.count, 0);
+    if (!list) return nullptr;
+    for (Py_ssize_t j = 0; j < slice.count; ++j) {
+        PyObjectOutArg out{nullptr, 0};
+        no_check(handle, lists::clamp32(slice.start + j * slice.step), &out);
+        PyObject* item = converted_item(out, convert);
+        if (!item) {
+            Py_DECREF(list);
+            return nullptr;
+        }
+        PyList_SET_ITEM(list, j, item);
+    }
+    return list;
+}
+
+PyTypeObject zk::make_collection_type(PyTypeObject type, PySequenceMethods* sequence, PyMappingMethods* mapping,
+                                      getiterfunc iter) {
+    type.tp_as_sequence = sequence;
+    type.tp_as_mapping = mapping;
+    type.tp_iter = iter;
+    return type;
 }
 
 PyObject* zk::fail_from_exception() noexcept {

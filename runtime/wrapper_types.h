@@ -80,6 +80,19 @@ PyObject* result_class(void* handle, PyTypeObject* declared);
 PyObject* result_interface(const PyObjectOutArg& out, PyObject* (*convert)(const PyObjectOutArg&));
 // An interface result declared as a type without a converter of its own (an interop wrapper).
 PyObject* result_interface_as(const PyObjectOutArg& out, PyTypeObject* declared);
+// A managed collection result, which may be a Python object the managed side hands back.
+PyObject* result_collection(const PyCollectionArg& out, PyTypeObject* declared);
+
+// Collection types of the API: item access through the type's own entries, the length from the
+// interop collection binding; items are converted by the element type's result converter.
+using CollectionItemEntry = int32_t (*)(void* handle, int32_t index, PyObjectOutArg* out);
+using CollectionItemNoCheckEntry = void (*)(void* handle, int32_t index, PyObjectOutArg* out);
+using CollectionItemConvert = PyObject* (*)(const PyObjectOutArg& out);
+PyObject* collection_item(PyObject* self, Py_ssize_t index, CollectionItemEntry entry, CollectionItemConvert convert);
+PyObject* collection_subscript(PyObject* self, PyObject* key, CollectionItemEntry entry,
+                               CollectionItemNoCheckEntry no_check, CollectionItemConvert convert);
+PyTypeObject make_collection_type(PyTypeObject type, PySequenceMethods* sequence, PyMappingMethods* mapping,
+                                  getiterfunc iter);
 
 // For the catch block of a generated function: the Python error for the C++ exception.
 PyObject* fail_from_exception() noexcept;

@@ -44,10 +44,10 @@ def test_shared_members_reach_the_declaring_interface(build):
                       "'WrpCs_IPresent_E2607843.get_Presentation()']")
     # An interop upcast comes back as the object's registered type, which lists the interop type.
     assert out[3] == "Presentation True WrpCs_IPresent_15EC3F5D.get_AsIDisposable()"
-    assert out[4] == ("Presentation ['current_date_time', 'as_i_disposable', 'as_i_presentation_component', 'presentation'] "
+    assert out[4] == ("Presentation ['current_date_time', 'digital_signatures', 'as_i_disposable', 'as_i_presentation_component', 'presentation'] "
                       "['__enter__', '__exit__', 'join_portions_with_same_formatting'] "
                       "['IPresentation', 'IPresentationComponent', '_IDisposableWrapper']")
-    assert out[5] == ("IPresentation ['current_date_time', 'as_i_disposable', 'as_i_presentation_component', 'presentation'] "
+    assert out[5] == ("IPresentation ['current_date_time', 'digital_signatures', 'as_i_disposable', 'as_i_presentation_component', 'presentation'] "
                       "['__enter__', '__exit__', 'join_portions_with_same_formatting'] "
                       "['IPresentationComponent', '_IDisposableWrapper']")
     assert out[6] == "IPresentationComponent ['presentation'] ['get_type', '_cast_from'] []"

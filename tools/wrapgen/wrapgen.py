@@ -43,6 +43,11 @@ Description format (one directive a line; "#" starts a comment; a type's body is
                                     of its table; the interface joins the host state's references
         disposable                  a context manager: __enter__ and __exit__ (dispose) come first
                                     in the method table
+        collection <ID> <Element>   a collection of the element type (an interface described here)
+                                    whose generic ID is <ID>: length, +, *, in, contains, count,
+                                    copy and length from the interop collection, item access
+                                    through "btp_SqGetItem" and "btp_SqGetItemNoCheck" (bound where
+                                    the line stands), iteration through the generic enumeration
 
     Entries bind in the order their lines stand, then the built-ins of the kind. <params> is a
     comma-separated list of "name: type"; a type is void or object (results only), bytes
@@ -186,6 +191,7 @@ class Wrapper:
         self.uses = []          # (interface name, member name, where), in line order
         self.used = []          # the same resolved: (interface, member)
         self.disposable = False
+        self.collection = None   # (generic ID, element type name)
 
     symbol = Enum.symbol
     qualified = Enum.qualified
@@ -379,6 +385,14 @@ def parse_wrapper_line(item, keyword, rest, args, where, fail):
         if args:
             fail("'disposable' takes no arguments")
         item.disposable = True
+    elif keyword == "collection":
+        if len(args) != 2 or not TYPE_ID.match(args[0]) or not IDENT.match(args[1]):
+            fail("'collection' takes a generic ID and an element type")
+        if item.collection:
+            fail("'collection' is given twice")
+        item.collection = (args[0], args[1])
+        for entry in ("btp_SqGetItem", "btp_SqGetItemNoCheck"):
+            item.members.append(Member("sqitem", entry, entry, [], args[1], where))
     elif keyword == "converters":
         for arg in args:
             if arg not in CONVERTERS or arg in item.converters:
@@ -487,14 +501,16 @@ def resolve(types):
                         raise DescriptionError(*member.where, "a method with a by-reference parameter returns void")
                     continue
                 need(lookup(type_name, member.where, "parameter type"), "py_to_clr")
+            if member.kind == "sqitem":
+                element = lookup(member.result, member.where, "element type", ("interface",))
+                need(element, "clr_to_py")
+                continue
             if member.kind != "ctor":
                 if member.kind in ("property", "static") and member.result == "void":
                     raise DescriptionError(*member.where, "a property has a value type")
                 if member.result in INTEROP:
-                    if member.result != "_IDisposableWrapper" or member.setter or member.kind == "static":
-                        raise DescriptionError(*member.where, f"'{member.result}' is a result of a getter or method only"
-                                               if member.result == "_IDisposableWrapper"
-                                               else f"results of type '{member.result}' are not supported yet")
+                    if member.setter or member.kind == "static" or member.result == "_IListWrapper":
+                        raise DescriptionError(*member.where, f"'{member.result}' is not a result here")
                     continue
                 target = lookup(member.result, member.where, "result type")
                 # Class results are wrapped as the declared class directly; enumeration and
@@ -610,7 +626,8 @@ def emit_cpp(description, cpp_out, by_name):
     header += '#include "runtime/records.h"\n\n'
     header += "\n".join(header_lines) + "\n"
     source = GENERATED.format(source=description.relpath)
-    source += '#include "modules/api.h"\n\n#include "interop/iteration.h"\n#include "interop/lists.h"\n'
+    source += '#include "modules/api.h"\n\n#include "generic/generic_types.h"\n#include "interop/iteration.h"\n'
+    source += '#include "interop/lists.h"\n'
     source += '#include "runtime/enums.h"\n#include "runtime/interned.h"\n'
     source += '#include "runtime/arguments.h"\n#include "runtime/bytes.h"\n#include "runtime/datetimes.h"\n'
     source += '#include "runtime/strings.h"\n'
@@ -720,6 +737,8 @@ class Value:
 
     def out_param(self):
         """The record a result comes back in, when it is not the entry's return value."""
+        if self.kind == "interop" and self.name != "_IDisposableWrapper":
+            return "PyCollectionArg*"
         return {"interface": "PyObjectOutArg*", "interop": "PyObjectOutArg*", "datetime": "int64_t*"}.get(self.kind)
 
     def result_code(self, call):
@@ -747,6 +766,10 @@ class Value:
                     f"return wrpPy_conv_clr_to_py_{self.target.symbol}(result);"]
         if k == "class":
             return [f"return zk::result_class({call}, &wrpPy_tyds_{self.target.symbol});"]
+        if k == "interop" and self.name != "_IDisposableWrapper":
+            # A collection may come back as a Python object of its own.
+            return ["PyCollectionArg out{0, {nullptr, 0}};", f"{call};",
+                    f"return zk::result_collection(out, &{INTEROP[self.name][0]});"]
         if k == "interop":
             return ["PyObjectOutArg out{nullptr, 0};", f"{call};",
                     f"return zk::result_interface_as(out, &{INTEROP[self.name][0]});"]
@@ -867,6 +890,11 @@ def emit_wrapper_source(item, by_name):
            f"    static {proxy}* get_instance() {{", f"        static {proxy} instance;", "        return &instance;", "    }"]
     slots = []
     for member in item.members:
+        if member.kind == "sqitem":
+            result = "int32_t" if member.entry == "btp_SqGetItem" else "void"
+            out.append(f"    {result} (*{member.entry})(void*, int32_t, PyObjectOutArg*) = nullptr;")
+            slots.append(f"{{{cpp_string(member.entry)}, zk::slot_of({member.entry})}}")
+            continue
         instance = member.kind not in ("smethod", "static", "ctor")
         result, params = entry_signature(member, by_name, instance)
         out.append(f"    {result} (*{member.entry})({', '.join(params)}) = nullptr;")
@@ -881,6 +909,8 @@ def emit_wrapper_source(item, by_name):
 
     # Host state and guard.
     references = ([f"wrpPy_bltp_{by_name[item.base].symbol}_is_not_valid"] if item.base else [])
+    if item.collection:
+        references += [f"wrpPygn_bltp_{item.collection[0]}_iterable_is_not_valid", "wrpPye_bltp_icollection_is_not_valid"]
     references += [INTEROP[r][1] if r in INTEROP else f"wrpPy_bltp_{by_name[r].symbol}_is_not_valid"
                    for r in item.refs]
     aggregate = f"zk::aggregate_host_state(*{proxy}::get_instance(), {{{', '.join(references)}}})"
@@ -929,6 +959,9 @@ def emit_wrapper_source(item, by_name):
 
     # Methods.
     method_rows = []
+    if item.collection:
+        method_rows += [("contains", "wrpPye_bltp_icol_contains", "METH_O"), ("count", "wrpPye_bltp_icol_count", "METH_O"),
+                        ("copy", "wrpPye_bltp_icol_copy", "METH_NOARGS")]
     for group in item.groups():
         first = group[0]
         static = first.kind == "smethod"
@@ -967,8 +1000,9 @@ def emit_wrapper_source(item, by_name):
         if group[0].kind != "property":
             method_rows.append((group[0].name, shared_function(declaring, group[0]), method_flags(group)))
     if item.disposable:
-        method_rows[:0] = [("__enter__", "wrpPye_bltp_idisposable_enter", "METH_NOARGS"),
-                           ("__exit__", "wrpPye_bltp_idisposable_exit", "METH_VARARGS")]
+        at = 3 if item.collection else 0
+        method_rows[at:at] = [("__enter__", "wrpPye_bltp_idisposable_enter", "METH_NOARGS"),
+                              ("__exit__", "wrpPye_bltp_idisposable_exit", "METH_VARARGS")]
 
     # Built-ins.
     for builtin, call in (("type_of", f"zk::builtin_type_of(spec_{s})"), ("cast_to", f"zk::builtin_cast_to(spec_{s}, arg)"),
@@ -992,8 +1026,10 @@ def emit_wrapper_source(item, by_name):
     # Properties.
     getset = "nullptr"
     used_properties = [(d, g[0]) for d, g in item.used if g[0].kind == "property"]
-    if item.properties or used_properties:
+    if item.properties or used_properties or item.collection:
         rows = []
+        if item.collection:
+            rows.append('    {"length", wrpPye_bltp_icol_length, nullptr, nullptr, nullptr},')
         for prop in item.properties:
             gname = shared_function(item, prop) if prop.shared else f"wrpPy_pafn_{s}_000_get_{prop.name}"
             body = ["void* handle = zk::handle_of(self);", "if (!handle) return nullptr;",
@@ -1049,8 +1085,24 @@ def emit_wrapper_source(item, by_name):
                        f"return fn_conv_clr_ifcimpl_to_py_ifcimpl(out, &wrpPy_tyds_{s}); }}")
 
     base = f"&wrpPy_tyds_{by_name[item.base].symbol}" if item.base else "nullptr"
-    out += ["", f"PyTypeObject wrpPy_tyds_{s} = zk::make_wrapper_type({cpp_string(item.qualified)}, {base}, "
-            f"wrpPy_tymd_{s}, {getset}, wrpPy_tpsb_{s}_tp_new, {init});"]
+    make = (f"zk::make_wrapper_type({cpp_string(item.qualified)}, {base}, wrpPy_tymd_{s}, {getset}, "
+            f"wrpPy_tpsb_{s}_tp_new, {init})")
+    if item.collection:
+        generic_id, element = item.collection
+        convert = f"wrpPy_conv_clr_to_py_{by_name[element].symbol}"
+        out += ["", f"PyObject* wrpPy_bltp_{s}_sq_item(PyObject* self, Py_ssize_t index) {{",
+                f"    return zk::collection_item(self, index, {proxy}::get_instance()->btp_SqGetItem, {convert});", "}",
+                f"PyObject* wrpPy_bltp_{s}_mp_subscript_sizable(PyObject* self, PyObject* key) {{",
+                f"    auto* proxy = {proxy}::get_instance();",
+                f"    return zk::collection_subscript(self, key, proxy->btp_SqGetItem, proxy->btp_SqGetItemNoCheck, {convert});",
+                "}",
+                f"PySequenceMethods wrpPy_tysd_{s} = {{wrpPye_bltp_icol_sq_length, wrpPye_bltp_icol_sq_concat, "
+                f"wrpPye_bltp_icol_sq_repeat, wrpPy_bltp_{s}_sq_item, nullptr, nullptr, nullptr, wrpPye_bltp_icol_sq_contains, "
+                "nullptr, nullptr};",
+                f"PyMappingMethods wrpPy_tygd_{s} = {{wrpPye_bltp_icol_sq_length, wrpPy_bltp_{s}_mp_subscript_sizable, nullptr}};"]
+        make = (f"zk::make_collection_type({make}, &wrpPy_tysd_{s}, &wrpPy_tygd_{s}, "
+                f"wrpPygn_bltp_{generic_id}_iterable_iter)")
+    out += ["", f"PyTypeObject wrpPy_tyds_{s} = {make};"]
     return out
 
 
@@ -1151,7 +1203,7 @@ def cs_result(type_name, by_name):
     """(native result type, how a model value is returned, the failure value)."""
     kind = by_name[type_name].kind if type_name in by_name else type_name
     if type_name in INTEROP:
-        kind = "interface"
+        kind = "interface" if type_name == "_IDisposableWrapper" else "collection"
     return {
         "void": ("void", "{};", "return;"),
         "bool": ("byte", "return {} ? (byte)1 : (byte)0;", "return 0;"),
@@ -1166,6 +1218,7 @@ def cs_result(type_name, by_name):
         "enum": ("int", "return (int){};", "return 0;"),
         "class": ("IntPtr", "return Handles.NewOrZero({});", "return IntPtr.Zero;"),
         "interface": ("void", "Results.Out({}, outArg);", "return;"),
+        "collection": ("void", "Results.OutCollection({}, outArg);", "return;"),
     }[kind]
 
 
@@ -1183,6 +1236,8 @@ def emit_cs_wrapper(item, by_name):
         after = [line for p in params for line in p.after]
         if result_type == "datetime":
             natives.append("long* outWords")
+        elif result_type in INTEROP and result_type != "_IDisposableWrapper":
+            natives.append("PyCollectionArg* outArg")
         elif native == "void" and result_type != "void":
             natives.append("PyObjectOutArg* outArg")
         summary = record_summary(params)
@@ -1200,6 +1255,21 @@ def emit_cs_wrapper(item, by_name):
         return out
 
     for member in item.members:
+        if member.kind == "sqitem":
+            element = cs_type(member.result, by_name)
+            check = member.entry == "btp_SqGetItem"
+            lines += [f"#if !ZK_OMIT_{cls}_{member.entry}",
+                      f"        public static {'int' if check else 'void'} {member.entry}(IntPtr handle, int index, PyObjectOutArg* outItem)",
+                      "        {", "            try", "            {",
+                      f"                var items = (System.Collections.Generic.IList<{element}>)Handles.Target(handle);"]
+            if check:
+                lines += ["                if (index < 0 || index >= items.Count) return 2;"]
+            lines += ["                Results.Out(items[index], outItem);"]
+            lines += ["                return 0;"] if check else []
+            lines += ["            }", "            catch (Exception e)", "            {", "                Failure.Report(e);"]
+            lines += ["                return 3;"] if check else []
+            lines += ["            }", "        }", "#endif"]
+            continue
         params = [cs_param(n, t, by_name) for n, t in member.params]
         args = ", ".join(p.expression for p in params)
         name = member.managed_name
@@ -1293,7 +1363,7 @@ def emit_cs_model(item, by_name):
         elif member.kind == "property":
             accessors = "get; set;" if member.setter else "get;"
             lines.append(f"        public {result} {member.managed_name} {{ {accessors} }}")
-        else:
+        elif member.kind == "static":
             lines.append(f"        public static {result} {member.managed_name} => default;")
     # The shared members that the class carries, and disposal, with the same generic behaviour.
     for _, group in item.used:

@@ -22,3 +22,15 @@ namespace Zelkor.Zeduva
         public string Comments { get; set; }
     }
 }
+
+namespace Zelkor.Zeduva
+{
+    /// <summary>A presentation's digital signatures: a list that the wrappers index, count and walk.</summary>
+    public partial class DigitalSignatureCollection : System.Collections.ObjectModel.Collection<IDigitalSignature>,
+        IDigitalSignatureCollection
+    {
+        public System.Collections.ICollection AsICollection => this;
+
+        public System.Collections.IEnumerable AsIEnumerable => this;
+    }
+}

@@ -13,6 +13,8 @@ namespace Zelkor.Zeduva
 
         public DateTime CurrentDateTime { get; set; }
 
+        public IDigitalSignatureCollection DigitalSignatures { get; } = new DigitalSignatureCollection();
+
         public bool Disposed { get; private set; }
 
         IPresentation IPresentationComponent.Presentation => this;

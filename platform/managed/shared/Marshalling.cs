@@ -12,6 +12,14 @@ namespace Zelkor.WrpGen.Interop
         public long TypeKey;
     }
 
+    /// <summary>A managed collection handed back: kind 0 a class object, 1 a struct, 2 a Python object.</summary>
+    [StructLayout(LayoutKind.Sequential)]
+    public struct PyCollectionArg
+    {
+        public uint Kind;
+        public PyObjectOutArg Out;
+    }
+
     /// <summary>Bytes lent by a Python buffer; length -1 is a null array.</summary>
     [StructLayout(LayoutKind.Sequential)]
     public unsafe struct PyBytesArg
@@ -83,6 +91,14 @@ namespace Zelkor.WrpGen.Interop
         /// which is all the native side relies on.
         /// </summary>
         internal static long TypeKey(Type type) => type.TypeHandle.Value.ToInt64();
+
+        /// <summary>Fills a collection record with a new handle to the managed collection (a null record for null).</summary>
+        internal static void OutCollection(object value, PyCollectionArg* outArg)
+        {
+            if (outArg == null) throw new ArgumentNullException(nameof(outArg));
+            outArg->Kind = 0;
+            Out(value, &outArg->Out);
+        }
 
         /// <summary>Fills an out record with a new handle to the value (a null record for null).</summary>
         internal static void Out(object value, PyObjectOutArg* outArg)

@@ -7,6 +7,7 @@
 #include "../runtime/interned.h"
 #include "../runtime/markers.h"
 #include "../runtime/module_names.h"
+#include "../runtime/wrapper_types.h"
 #include "registration.h"
 
 namespace {
@@ -36,35 +37,6 @@ Interfaces interfaces_of(zk::gen::Family family) {
     }
 }
 
-// Marks one readied type and adds it to the module; false with the ImportError set.
-bool register_type(PyObject* module, const zk::gen::Registration& entry) {
-    PyTypeObject* type = entry.type;
-    Interfaces sets = interfaces_of(entry.family);
-    if (!zk::set_interface_set(type, PyWrpIdMarkattr_AdditionalInterfaces, sets.types, sets.count)) {
-        PyShlErr_TypeInitializationInternalError(-1017, type->tp_name);
-        return false;
-    }
-    if (!zk::set_interface_set(type, PyWrpIdMarkattr_ImplicitInterfaces, sets.types, sets.count)) {
-        PyShlErr_TypeInitializationInternalError(-1018, type->tp_name);
-        return false;
-    }
-    if (!fn_set_obj_type_host_markattr(type)) {
-        PyShlErr_TypeInitializationInternalError(-1016, type->tp_name);
-        return false;
-    }
-    if (!fn_set_castable_type_markattr(type, Py_None)) {
-        PyShlErr_TypeInitializationInternalError(-1021, type->tp_name);
-        return false;
-    }
-    Py_INCREF(type);
-    if (PyModule_AddObject(module, entry.name, reinterpret_cast<PyObject*>(type)) < 0) {
-        Py_DECREF(type);
-        PyShlErr_TypeInitializationInternalError(-1014, wrpPygn_mlds_FFFFFF_generic_wrappers.m_name, type->tp_name);
-        return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 PyObject* wrpPygn_mlit_FFFFFFFF_generic_wrappers() {
@@ -82,7 +54,9 @@ PyObject* wrpPygn_mlit_FFFFFFFF_generic_wrappers() {
         }
     }
     for (const zk::gen::Registration* entry = zk_generic_types; entry->name; ++entry) {
-        if (!register_type(module, *entry)) {
+        Interfaces sets = interfaces_of(entry->family);
+        if (!zk::mark_and_add_type(module, wrpPygn_mlds_FFFFFF_generic_wrappers.m_name, entry->name, entry->type,
+                                   sets.types, sets.count)) {
             Py_DECREF(module);
             return nullptr;
         }

@@ -7,6 +7,7 @@
 #include "../runtime/interned.h"
 #include "../runtime/markers.h"
 #include "../runtime/module_names.h"
+#include "../runtime/wrapper_types.h"
 #include "iteration.h"
 #include "lists.h"
 #include "stream.h"
@@ -36,26 +37,8 @@ bool add_interop_type(PyObject* module, const InteropType& entry) {
         return false;
     }
     if (entry.managed) {
-        if (entry.interfaces.size() != 0) {
-            if (!zk::set_interface_set(type, PyWrpIdMarkattr_AdditionalInterfaces, entry.interfaces.begin(),
-                                       entry.interfaces.size())) {
-                PyShlErr_TypeInitializationInternalError(-1017, type->tp_name);
-                return false;
-            }
-            if (!zk::set_interface_set(type, PyWrpIdMarkattr_ImplicitInterfaces, entry.interfaces.begin(),
-                                       entry.interfaces.size())) {
-                PyShlErr_TypeInitializationInternalError(-1018, type->tp_name);
-                return false;
-            }
-        }
-        if (!fn_set_obj_type_host_markattr(type)) {
-            PyShlErr_TypeInitializationInternalError(-1016, type->tp_name);
-            return false;
-        }
-        if (!fn_set_castable_type_markattr(type, Py_None)) {
-            PyShlErr_TypeInitializationInternalError(-1021, type->tp_name);
-            return false;
-        }
+        return zk::mark_and_add_type(module, interop_def.m_name, entry.name, type, entry.interfaces.begin(),
+                                     entry.interfaces.size());
     }
     Py_INCREF(type);
     if (PyModule_AddObject(module, entry.name, reinterpret_cast<PyObject*>(type)) < 0) {

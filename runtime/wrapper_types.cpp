@@ -310,36 +310,42 @@ int zk::ready_types(const Registration* registrations) {
     return 0;
 }
 
+bool zk::mark_and_add_type(PyObject* module, const char* module_name, const char* attribute, PyTypeObject* type,
+                           PyTypeObject* const* interfaces, size_t count) {
+    if (count != 0) {
+        if (!set_interface_set(type, PyWrpIdMarkattr_AdditionalInterfaces, interfaces, count)) {
+            PyShlErr_TypeInitializationInternalError(-1017, type->tp_name);
+            return false;
+        }
+        if (!set_interface_set(type, PyWrpIdMarkattr_ImplicitInterfaces, interfaces, count)) {
+            PyShlErr_TypeInitializationInternalError(-1018, type->tp_name);
+            return false;
+        }
+    }
+    if (!fn_set_obj_type_host_markattr(type)) {
+        PyShlErr_TypeInitializationInternalError(-1016, type->tp_name);
+        return false;
+    }
+    if (!fn_set_castable_type_markattr(type, Py_None)) {
+        PyShlErr_TypeInitializationInternalError(-1021, type->tp_name);
+        return false;
+    }
+    Py_INCREF(type);
+    if (PyModule_AddObject(module, attribute, reinterpret_cast<PyObject*>(type)) < 0) {
+        Py_DECREF(type);
+        PyShlErr_TypeInitializationInternalError(-1014, module_name, type->tp_name);
+        return false;
+    }
+    return true;
+}
+
 int zk::register_types(PyObject* module, const Registration* registrations) {
     const char* module_name = PyModule_GetName(module);
     if (!module_name) return -1;
     for (const Registration* r = registrations; r->attribute; ++r) {
         PyTypeObject* type = r->type;
         PyWrpTypesMap::get_instance()->add(std::u16string(r->key), type);
-        if (r->interfaces) {
-            if (!set_interface_set(type, PyWrpIdMarkattr_AdditionalInterfaces, r->interfaces, r->interface_count)) {
-                PyShlErr_TypeInitializationInternalError(-1017, type->tp_name);
-                return -1;
-            }
-            if (!set_interface_set(type, PyWrpIdMarkattr_ImplicitInterfaces, r->interfaces, r->interface_count)) {
-                PyShlErr_TypeInitializationInternalError(-1018, type->tp_name);
-                return -1;
-            }
-        }
-        if (!fn_set_obj_type_host_markattr(type)) {
-            PyShlErr_TypeInitializationInternalError(-1016, type->tp_name);
-            return -1;
-        }
-        if (!fn_set_castable_type_markattr(type, Py_None)) {
-            PyShlErr_TypeInitializationInternalError(-1021, type->tp_name);
-            return -1;
-        }
-        Py_INCREF(type);
-        if (PyModule_AddObject(module, r->attribute, reinterpret_cast<PyObject*>(type)) < 0) {
-            Py_DECREF(type);
-            PyShlErr_TypeInitializationInternalError(-1014, module_name, type->tp_name);
-            return -1;
-        }
+        if (!mark_and_add_type(module, module_name, r->attribute, type, r->interfaces, r->interface_count)) return -1;
         if (r->install_static && r->install_static() < 0) return -1;
     }
     return 0;

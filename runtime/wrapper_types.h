@@ -131,6 +131,12 @@ struct Registration {
     int (*install_static)();              // static fields, or null
 };
 
+// Marks a readied managed-object wrapper type and adds it to its module: both interface sets
+// (-1017, -1018; none when `count` is 0), the host marker None (-1016), the castable marker None
+// (-1021), the module attribute (-1014). False with the ImportError set.
+bool mark_and_add_type(PyObject* module, const char* module_name, const char* attribute, PyTypeObject* type,
+                       PyTypeObject* const* interfaces, size_t count);
+
 // Readies the types of a module (-1015).
 int ready_types(const Registration* registrations);
 // Registers each type: registry, interface sets (-1017, -1018), host marker (-1016), castable

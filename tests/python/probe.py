@@ -74,3 +74,31 @@ def chain(error):
 def print_chain(error):
     for name, message in chain(error):
         print(f"{name}: {message}")
+
+
+class Out(ctypes.Structure):
+    """A managed object handed back: its handle and the key of its managed type."""
+    _fields_ = [("value", ctypes.c_void_p), ("key", ctypes.c_int64)]
+
+
+class VariantArg(ctypes.Structure):
+    """A value on its way to the managed side: a kind and one 64-bit value."""
+    _fields_ = [("kind", ctypes.c_int32), ("value", ctypes.c_int64)]
+
+
+def module_function(module, name, restype, *argtypes):
+    """A function that a module exports, called with the interpreter lock held."""
+    function = getattr(ctypes.PyDLL(module.__file__), name)
+    function.restype, function.argtypes = restype, list(argtypes)
+    return function
+
+
+def converter(module, name):
+    """An exported "O&" converter as a callable: the record it filled, or the Python error it set."""
+    function = module_function(module, name, ctypes.c_int, ctypes.py_object, ctypes.POINTER(VariantArg))
+
+    def convert(value):
+        arg = VariantArg(-1, 0)
+        function(value, ctypes.byref(arg))
+        return arg
+    return convert

@@ -10,10 +10,7 @@ from probe import attempt
 import zelkor.zeduva as z
 G, I = z._wrpgen._generic, z._wrpgen._interop
 lib = ctypes.PyDLL(z.__file__)
-class Out(ctypes.Structure):
-    _fields_ = [("value", ctypes.c_void_p), ("key", ctypes.c_int64)]
-class VariantArg(ctypes.Structure):
-    _fields_ = [("kind", ctypes.c_int32), ("value", ctypes.c_int64)]
+from probe import Out, VariantArg
 wrap = lib.fn_conv_clr_clsobj_to_py_clsobj
 wrap.restype, wrap.argtypes = ctypes.py_object, [ctypes.c_void_p, ctypes.py_object]
 _collection = probe.managed("Collection", ctypes.c_int, ctypes.c_int, ctypes.POINTER(Out),
@@ -28,11 +25,7 @@ def collection(which):
     _collection(which, ctypes.byref(out))
     return wrap(out.value, getattr(G, TYPES[which]))
 def convert(name, value):
-    f = getattr(lib, "wrpPye_conv_py_to_clr_" + name)
-    f.restype, f.argtypes = ctypes.c_int, [ctypes.py_object, ctypes.POINTER(VariantArg)]
-    arg = VariantArg(-1, 0)
-    f(value, ctypes.byref(arg))
-    return _describe(ctypes.byref(arg))
+    return _describe(ctypes.byref(probe.converter(z, "wrpPye_conv_py_to_clr_" + name)(value)))
 """
 
 

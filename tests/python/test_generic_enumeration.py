@@ -9,8 +9,7 @@ from probe import attempt
 import zelkor.zeduva as z
 G, I = z._wrpgen._generic, z._wrpgen._interop
 lib = ctypes.PyDLL(z.__file__)
-class Out(ctypes.Structure):
-    _fields_ = [("value", ctypes.c_void_p), ("key", ctypes.c_int64)]
+from probe import Out
 wrap = lib.fn_conv_clr_ifcimpl_to_py_ifcimpl
 wrap.restype, wrap.argtypes = ctypes.py_object, [ctypes.POINTER(Out), ctypes.py_object]
 _enumerable = probe.managed("Enumerable", ctypes.c_int, ctypes.c_int, ctypes.POINTER(Out),

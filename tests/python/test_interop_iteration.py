@@ -10,10 +10,7 @@ import zelkor.zeduva as z
 I = z._wrpgen._interop
 D, It, Ib = I._IDisposableWrapper, I._IterWrapper, I._IterableWrapper
 lib = ctypes.PyDLL(z.__file__)
-class Out(ctypes.Structure):
-    _fields_ = [("value", ctypes.c_void_p), ("key", ctypes.c_int64)]
-class VariantArg(ctypes.Structure):
-    _fields_ = [("kind", ctypes.c_int32), ("value", ctypes.c_int64)]
+from probe import Out, VariantArg
 # The result wrapping of an interface-typed managed result.
 wrap = lib.fn_conv_clr_ifcimpl_to_py_ifcimpl
 wrap.restype, wrap.argtypes = ctypes.py_object, [ctypes.POINTER(Out), ctypes.py_object]
@@ -36,11 +33,7 @@ def enumerator(which):
 def disposable(name):
     return _result(lambda out: _disposable(name, len(name), out), D)
 def convert(name, value):
-    f = getattr(lib, "wrpPye_conv_py_to_clr_" + name)
-    f.restype, f.argtypes = ctypes.c_int, [ctypes.py_object, ctypes.POINTER(VariantArg)]
-    arg = VariantArg(-1, 0)
-    f(value, ctypes.byref(arg))
-    return _describe(ctypes.byref(arg))
+    return _describe(ctypes.byref(probe.converter(z, "wrpPye_conv_py_to_clr_" + name)(value)))
 """
 
 NAMES = ["_IDisposableWrapper", "_IterWrapper", "_IterableWrapper"]

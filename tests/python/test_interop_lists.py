@@ -9,10 +9,7 @@ import ctypes, probe
 import zelkor.zeduva as z
 I = z._wrpgen._interop
 lib = ctypes.PyDLL(z.__file__)
-class Out(ctypes.Structure):
-    _fields_ = [("value", ctypes.c_void_p), ("key", ctypes.c_int64)]
-class VariantArg(ctypes.Structure):
-    _fields_ = [("kind", ctypes.c_int32), ("value", ctypes.c_int64)]
+from probe import Out, VariantArg
 wrap = lib.fn_conv_clr_ifcimpl_to_py_ifcimpl
 wrap.restype, wrap.argtypes = ctypes.py_object, [ctypes.POINTER(Out), ctypes.py_object]
 P = "Zelkor.WrpGen.Testing.ListProbe"
@@ -31,11 +28,7 @@ def collection(kind, items, declared=None):
     _make_collection(kind, items, ctypes.byref(out))
     return wrap(ctypes.byref(out), declared or I._IColWrapper)
 def convert(name, value):
-    f = getattr(lib, "wrpPye_conv_py_to_clr_" + name)
-    f.restype, f.argtypes = ctypes.c_int, [ctypes.py_object, ctypes.POINTER(VariantArg)]
-    arg = VariantArg(-1, 0)
-    f(value, ctypes.byref(arg))
-    return _describe(ctypes.byref(arg))
+    return _describe(ctypes.byref(probe.converter(z, "wrpPye_conv_py_to_clr_" + name)(value)))
 def recorded(f):
     record_clear()
     record_on(1)

@@ -28,6 +28,8 @@ import os
 import re
 import sys
 
+from wrapgen import write_if_changed
+
 KINDS = ("interface", "class", "string", "single", "double", "int32", "char", "bytes", "pointf", "bitmap")
 FAMILIES = ("iter", "iterable", "array", "array-conversion", "collection", "list", "list-untyped")
 GENERIC_ID = re.compile(r"^[0-9A-F]{8}$")
@@ -562,16 +564,6 @@ def guard_entries(lines):
         else:
             out.append(line)
     return out
-
-
-def write_if_changed(path, text):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    if os.path.exists(path):
-        with open(path, encoding="utf-8") as handle:
-            if handle.read() == text:
-                return
-    with open(path, "w", encoding="utf-8") as handle:
-        handle.write(text)
 
 
 def main(argv=None):

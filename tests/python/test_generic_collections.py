@@ -231,3 +231,17 @@ def test_the_element_reader_table(build):
         print(len(names), [n for n, slot in zip(names, slots) if ctypes.cast(getattr(lib, n), ctypes.c_void_p).value != slot])
     """).stdout.splitlines()
     assert out == ["30 []"]
+
+
+def test_a_failed_array_binding(build):
+    out = build.run(prelude=PRELUDE, code="""
+        print(attempt(lambda: collection(STRINGS)))
+        print(attempt(lambda: G._ArrayWrapper_CBE911FC._type_of()))
+        convert = probe.converter(z, "wrpPygn_conv_py_to_clr_array_CBE911FC")
+        print(attempt(lambda: convert(z.InterruptionToken.none).kind), convert(["a"]).kind, list(collection(FLOATS)))
+    """, env=build.env(NETCORE_WRAPPER_ASSEMBLY_DIR_zelkor=build.test_assemblies / "generic-strings-no-castas")).stdout.splitlines()
+    unbound = ("TypeError: While initializing the host for the 'Zelkor.WrpGen.Generic.SiApiArray_CBE911FC "
+               "(Assembly=WrpInterop.Zelkor.Zeduva)' type, an error occurred - Method 'SqSetItemNoChek' not found "
+               "(error=-2146233069)")
+    # The proxy stops at the missing entry; a lent Python list needs no managed array binding.
+    assert out == [unbound, unbound, f"{unbound} 2 [2.5, 1.0]"]

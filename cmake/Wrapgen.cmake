@@ -43,8 +43,12 @@ endforeach()
 # The generic wrappers, one instantiation per element type of the element table.
 set(_zk_genericgen "${PROJECT_SOURCE_DIR}/tools/wrapgen/genericgen.py")
 set(_zk_elements "${PROJECT_SOURCE_DIR}/api/generic/elements.zkd")
-list(APPEND ZELKOR_GENERATED_ZEDUVA "${ZELKOR_GENERATED_CPP}/generic/generic_types.cpp")
-list(APPEND _zk_outputs "${ZELKOR_GENERATED_CPP}/generic/generic_types.cpp" "${ZELKOR_GENERATED_CPP}/generic/generic_types.h")
+set(_zk_generic_sources "${ZELKOR_GENERATED_CPP}/generic/generic_types.cpp")
+foreach(_unit RANGE 7)
+  list(APPEND _zk_generic_sources "${ZELKOR_GENERATED_CPP}/generic/generic_types_${_unit}.cpp")
+endforeach()
+list(APPEND ZELKOR_GENERATED_ZEDUVA ${_zk_generic_sources})
+list(APPEND _zk_outputs ${_zk_generic_sources} "${ZELKOR_GENERATED_CPP}/generic/generic_types.h")
 
 set(ZELKOR_GENERATED_STAMP "${ZELKOR_GENERATED}/wrapgen.stamp")
 add_custom_command(

@@ -81,7 +81,7 @@ int assignable(const zk::InteropSpec& spec, VariantArg* source) {
     return answer != 0;
 }
 
-// The wrapper's own handle when it is an instance of the spec's type (for the interface form:
+// The wrapper's own handle when it is an instance of the interop type (for the interface form:
 // exactly, or through its additional interfaces; for the class form: or of a subtype).
 bool own_instance(const zk::InteropSpec& spec, PyObject* obj, VariantArg* out) {
     int kind = 0;

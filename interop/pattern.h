@@ -72,7 +72,7 @@ PyTypeObject make_interop_type(const char* name, PyMethodDef* methods, newfunc t
 PyObject* interop_type_new(const InteropSpec& spec, PyTypeObject* type) noexcept;
 // The converter ("O&" shape): 1 with `out` filled, 0 with the TypeError set.
 int interop_to_clr(const InteropSpec& spec, PyObject* obj, VariantArg* out) noexcept;
-// A new instance of the spec's type holding `handle` (made through its tp_new, so the host state
+// A new instance of the interop type holding `handle` (made through its tp_new, so the host state
 // guards it); the handle is released when that fails.
 PyObject* interop_wrap(const InteropSpec& spec, void* handle) noexcept;
 

@@ -192,7 +192,6 @@ inline void store_copies(PyObject* list, PyObject* item, Py_ssize_t k, Py_ssize_
     }
 }
 
-
 // Fills a list with the collection's items through its own iteration slot; the walk must yield
 // exactly `length` items.
 inline bool collect(PyObject* self, PyObject* list, Py_ssize_t length, Py_ssize_t copies) {
@@ -223,11 +222,6 @@ inline bool collect(PyObject* self, PyObject* list, Py_ssize_t length, Py_ssize_
     }
     return true;
 }
-
-inline auto collector(PyObject* self) {
-    return [self](PyObject* list, Py_ssize_t length, Py_ssize_t copies) { return collect(self, list, length, copies); };
-}
-
 
 // A count over one converted value: -1 with the error set.
 template <typename P>
@@ -695,7 +689,6 @@ struct ListProtocol {
     }
     static PyMappingMethods mapping() { return {length, subscript, ass_subscript}; }
 };
-
 
 }  // namespace lists
 }  // namespace zk

@@ -255,9 +255,6 @@ private:
     }
 };
 
-#define ZK_LIST_METHOD_ENTRY(P, name, function, flags) \
-    {name, reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)(void)>(P::function)), flags, nullptr}
-
 // -- arrays
 
 template <typename G>
@@ -284,12 +281,12 @@ struct Array {
     static inline PyMethodDef methods[] = {
         ZK_GENERIC_CAST_BUILTINS(Casts),
         {"get_type", wrapClrObject_get_type, METH_NOARGS, nullptr},
-        ZK_LIST_METHOD_ENTRY(Protocol, "index", index, METH_VARARGS),
-        ZK_LIST_METHOD_ENTRY(Protocol, "count", count, METH_O),
-        ZK_LIST_METHOD_ENTRY(Protocol, "sort", sort, METH_VARARGS | METH_KEYWORDS),
-        ZK_LIST_METHOD_ENTRY(Protocol, "reverse", reverse, METH_NOARGS),
-        ZK_LIST_METHOD_ENTRY(Protocol, "copy", copy, METH_NOARGS),
-        ZK_LIST_METHOD_ENTRY(Protocol, "contains", contains_method, METH_O),
+        ZK_LIST_METHOD(Protocol, index),
+        ZK_LIST_METHOD(Protocol, count),
+        ZK_LIST_METHOD(Protocol, sort),
+        ZK_LIST_METHOD(Protocol, reverse),
+        ZK_LIST_METHOD(Protocol, copy),
+        ZK_LIST_METHOD(Protocol, contains),
         {nullptr, nullptr, 0, nullptr},
     };
     static inline PyGetSetDef getset[] = {{"length", Protocol::length_get, nullptr, nullptr, nullptr}, {}};
@@ -358,18 +355,18 @@ struct ListType {
     static inline PyMethodDef methods[] = {
         ZK_GENERIC_CAST_BUILTINS(Casts),
         {"get_type", wrapClrObject_get_type, METH_NOARGS, nullptr},
-        ZK_LIST_METHOD_ENTRY(Protocol, "extend", extend_method, METH_O),
-        ZK_LIST_METHOD_ENTRY(Protocol, "insert", insert, METH_VARARGS),
-        ZK_LIST_METHOD_ENTRY(Protocol, "pop", pop, METH_VARARGS),
-        ZK_LIST_METHOD_ENTRY(Protocol, "index", index, METH_VARARGS),
-        ZK_LIST_METHOD_ENTRY(Protocol, "count", count, METH_O),
-        ZK_LIST_METHOD_ENTRY(Protocol, "sort", sort, METH_VARARGS | METH_KEYWORDS),
-        ZK_LIST_METHOD_ENTRY(Protocol, "reverse", reverse, METH_NOARGS),
-        ZK_LIST_METHOD_ENTRY(Protocol, "copy", copy, METH_NOARGS),
-        ZK_LIST_METHOD_ENTRY(Protocol, "append", append, METH_O),
-        ZK_LIST_METHOD_ENTRY(Protocol, "remove", remove, METH_O),
-        ZK_LIST_METHOD_ENTRY(Protocol, "clear", clear, METH_NOARGS),
-        ZK_LIST_METHOD_ENTRY(Protocol, "contains", contains_method, METH_O),
+        ZK_LIST_METHOD(Protocol, extend),
+        ZK_LIST_METHOD(Protocol, insert),
+        ZK_LIST_METHOD(Protocol, pop),
+        ZK_LIST_METHOD(Protocol, index),
+        ZK_LIST_METHOD(Protocol, count),
+        ZK_LIST_METHOD(Protocol, sort),
+        ZK_LIST_METHOD(Protocol, reverse),
+        ZK_LIST_METHOD(Protocol, copy),
+        ZK_LIST_METHOD(Protocol, append),
+        ZK_LIST_METHOD(Protocol, remove),
+        ZK_LIST_METHOD(Protocol, clear),
+        ZK_LIST_METHOD(Protocol, contains),
         {nullptr, nullptr, 0, nullptr},
     };
     static inline PyGetSetDef getset[] = {{"length", Protocol::length_get, nullptr, nullptr, nullptr}, {}};

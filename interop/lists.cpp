@@ -255,23 +255,6 @@ using IList = ListProtocol<zk::VariantPolicy, ilist_entries>;
 using Array = ListProtocol<zk::VariantPolicy, array_entries>;
 using ArrList = ListProtocol<zk::VariantPolicy, arrlist_entries>;
 
-#define ZK_METHOD(function, flags) reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)(void)>(function)), flags
-
-// The list methods of a type in the order of its table.
-#define ZK_LIST_METHOD(P, name) ZK_LIST_METHOD_##name(P)
-#define ZK_LIST_METHOD_append(P) {"append", ZK_METHOD(P::append, METH_O), nullptr}
-#define ZK_LIST_METHOD_insert(P) {"insert", ZK_METHOD(P::insert, METH_VARARGS), nullptr}
-#define ZK_LIST_METHOD_extend(P) {"extend", ZK_METHOD(P::extend_method, METH_O), nullptr}
-#define ZK_LIST_METHOD_remove(P) {"remove", ZK_METHOD(P::remove, METH_O), nullptr}
-#define ZK_LIST_METHOD_pop(P) {"pop", ZK_METHOD(P::pop, METH_VARARGS), nullptr}
-#define ZK_LIST_METHOD_clear(P) {"clear", ZK_METHOD(P::clear, METH_NOARGS), nullptr}
-#define ZK_LIST_METHOD_index(P) {"index", ZK_METHOD(P::index, METH_VARARGS), nullptr}
-#define ZK_LIST_METHOD_count(P) {"count", ZK_METHOD(P::count, METH_O), nullptr}
-#define ZK_LIST_METHOD_contains(P) {"contains", ZK_METHOD(P::contains_method, METH_O), nullptr}
-#define ZK_LIST_METHOD_sort(P) {"sort", ZK_METHOD(P::sort, METH_VARARGS | METH_KEYWORDS), nullptr}
-#define ZK_LIST_METHOD_reverse(P) {"reverse", ZK_METHOD(P::reverse, METH_NOARGS), nullptr}
-#define ZK_LIST_METHOD_copy(P) {"copy", ZK_METHOD(P::copy, METH_NOARGS), nullptr}
-
 #define ZK_GET_TYPE {"get_type", wrapClrObject_get_type, METH_NOARGS, nullptr}
 #define ZK_END {nullptr, nullptr, 0, nullptr}
 

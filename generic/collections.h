@@ -34,9 +34,7 @@ struct InterfacePolicy {
     };
     using Out = PyObjectOutArg;
     static PyObject* to_python(Out& out) { return ToPy(out); }
-    static void discard(Out& out) {
-        if (out.value) ExchangeHost::get_instance()->free_instance(out.value);
-    }
+    static void discard(Out& out) { release_handle(out.value); }
     using NoCheck = void (*)(void*, int32_t, Out*);
     static PyObject* fetch(NoCheck entry, void* handle, int32_t index) {
         Out out{nullptr, 0};
@@ -128,9 +126,7 @@ struct BitmapPolicy {
     };
     using Out = void*;
     static PyObject* to_python(Out& out) { return BitmapElement::to_python(out); }
-    static void discard(Out& out) {
-        if (out) ExchangeHost::get_instance()->free_instance(out);
-    }
+    static void discard(Out& out) { release_handle(out); }
     using NoCheck = void* (*)(void*, int32_t);
     static PyObject* fetch(NoCheck entry, void* handle, int32_t index) {
         void* out = entry(handle, index);

@@ -7,6 +7,7 @@
 
 #include "../platform/siblings/zelkor_drawing_records.h"
 #include "../runtime/records.h"
+#include "../host/services.h"
 #include "../runtime/sibling_capsules.h"
 
 // The drawing sibling's converters of the element kinds PointF and Bitmap, taken at start-up.
@@ -19,10 +20,16 @@ namespace zk::gen {
 
 // An API interface: the record carries the handle and the type key, and the interface's result
 // converter picks the most derived registered wrapper.
+// Releases a managed handle that a failed call left in a record.
+inline void release_handle(void* handle) {
+    if (handle) ExchangeHost::get_instance()->free_instance(handle);
+}
+
 template <PyObject* (*Convert)(const PyObjectOutArg&)>
 struct InterfaceElement {
     using Out = PyObjectOutArg;
     static PyObject* to_python(Out& out) { return Convert(out); }
+    static void discard(Out& out) { release_handle(out.value); }
 };
 
 // An API class: a handle wrapped as exactly that class.
@@ -30,6 +37,7 @@ template <PyObject* (*Convert)(void*)>
 struct ClassElement {
     using Out = void*;
     static PyObject* to_python(Out& out) { return Convert(out); }
+    static void discard(Out& out) { release_handle(out); }
 };
 
 // A str or a bytearray that the managed side has already built (null: None).
@@ -39,21 +47,25 @@ struct FinishedElement {
         if (out) return out;
         Py_RETURN_NONE;
     }
+    static void discard(Out& out) { Py_XDECREF(out); }
 };
 
 struct SingleElement {
     using Out = float;
     static PyObject* to_python(Out& out) { return PyFloat_FromDouble(out); }
+    static void discard(Out&) {}
 };
 
 struct PointFElement {
     using Out = ShlPointFObject;
     static PyObject* to_python(Out& out) { return wrpPyl_convcaps_clr_to_py_EDE1485C_PointF(&out); }
+    static void discard(Out&) {}
 };
 
 struct BitmapElement {
     using Out = void*;
     static PyObject* to_python(Out& out) { return wrpPyl_convcaps_clr_to_py_0C548EAB_Bitmap(out); }
+    static void discard(Out& out) { release_handle(out); }
 };
 
 }  // namespace zk::gen

@@ -154,6 +154,7 @@ struct Enumeration {
         typename Element::Out out{};
         int32_t status = EnumeratorProxy<G>::get_instance()->move_next(handle, &out);
         if (status == 0 && !PyErr_Occurred()) return Element::to_python(out);
+        if (status == 0) Element::discard(out);
         if (status == 1 && !PyErr_Occurred()) {
             PyErr_SetNone(PyExc_StopIteration);
         } else if (!PyErr_Occurred()) {

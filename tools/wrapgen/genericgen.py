@@ -231,7 +231,7 @@ ILIST_FAMILY = [
 ]
 
 
-def family_result(params, name=""):
+def family_result(name):
     """The C result type of a family function: sizes and statuses for the slots that return them."""
     if name == "sq_length":
         return "Py_ssize_t"
@@ -303,13 +303,13 @@ def emit_cpp(module, types, elements, cpp_out, source):
         if "collection" in f:
             # The collection functions that the API collection types of the element install.
             for name, params, member in ICOL_FAMILY:
-                decls.append(f"{family_result(params, name)} wrpPygn_bltp_{e.id}_icol_{name}({params});")
-                defs.append(f"{family_result(params, name)} wrpPygn_bltp_{e.id}_icol_{name}({params}) {{ return "
+                decls.append(f"{family_result(name)} wrpPygn_bltp_{e.id}_icol_{name}({params});")
+                defs.append(f"{family_result(name)} wrpPygn_bltp_{e.id}_icol_{name}({params}) {{ return "
                             f"zk::gen::Collection<{g}>::Protocol::{member}({family_args(params)}); }}")
         if "list" in f or "list-untyped" in f:
             for name, params, member in ILIST_FAMILY:
-                decls.append(f"{family_result(params, name)} wrpPygn_bltp_{e.id}_ilist_{name}({params});")
-                defs.append(f"{family_result(params, name)} wrpPygn_bltp_{e.id}_ilist_{name}({params}) {{ return "
+                decls.append(f"{family_result(name)} wrpPygn_bltp_{e.id}_ilist_{name}({params});")
+                defs.append(f"{family_result(name)} wrpPygn_bltp_{e.id}_ilist_{name}({params}) {{ return "
                             f"zk::gen::List<{g}>::Protocol::{member}({family_args(params)}); }}")
             decls.append(f"bool wrpPygn_bltp_{e.id}_ilist_is_not_valid(std::string& message);")
             defs.append(f"bool wrpPygn_bltp_{e.id}_ilist_is_not_valid(std::string& message) {{ "

@@ -78,3 +78,28 @@ def test_outputs_are_rewritten_only_when_they_change(tmp_path):
     source = (tmp_path / "cpp" / "d0.cpp").read_text()
     assert "wrpPy_conv_py_to_clr_0123ABCD_E" in source and "wrpPy_conv_clr_to_py_0123ABCD_E" not in source
     assert "B = 2,\n        A = -1," in (tmp_path / "cs" / "zeduva" / "d0.cs").read_text()
+
+
+GENERICGEN = WRAPGEN.parent / "genericgen.py"
+TABLE_HEAD = "module zelkor.zeduva._wrpgen._generic\ntypes\n    _IterWrapper_0123ABCD\n"
+
+
+@pytest.mark.parametrize("text, line, message", [
+    (TABLE_HEAD + "element 0123abcd IX\n", 4, "bad generic ID '0123abcd'"),
+    (TABLE_HEAD + "element 0123ABCD IX\n    kind interface\n    families array\n", 3,
+     "'_IterWrapper_0123ABCD': element 0123ABCD has no family 'iter'"),
+    (TABLE_HEAD + "element 0123ABCD IX\n    families iter\n", 4, "element 0123ABCD has no kind"),
+    (TABLE_HEAD + "element 0123ABCD IX\n    kind interface\n    families iter\n", 4,
+     "element 0123ABCD is an API type and needs a 'type' line"),
+    (TABLE_HEAD + "element 0123ABCD IX\n    kind string\n    families iter\n    feed list 1\n", 1,
+     "the feed entries must number 0 to 0 once each"),
+    (TABLE_HEAD + "element 0123ABCD IX\n    colour red\n", 5, "unknown element directive 'colour'"),
+])
+def test_element_table_errors_name_the_file_and_line(tmp_path, text, line, message):
+    table = tmp_path / "elements.zkd"
+    table.write_text(text)
+    result = subprocess.run([sys.executable, str(GENERICGEN), "--root", str(tmp_path), "--table", str(table),
+                             "--cpp-out", str(tmp_path / "cpp"), "--cs-out", str(tmp_path / "cs")],
+                            capture_output=True, text=True)
+    assert result.returncode == 1
+    assert result.stderr.startswith(f"elements.zkd:{line}: {message}"), result.stderr

@@ -265,14 +265,8 @@ struct Array {
         return state;
     }
     static bool is_not_valid(std::string& message) { return state_is_not_valid(state(), message); }
-    static bool guard() { return raise_if_invalid(state()); }
-    static TypeProxy* proxy() { return ArrayProxy<G>::get_instance(); }
-    static const TypeSpec& spec() {
-        static const TypeSpec spec{G::array_type(), TypeKind::Class, proxy, guard};
-        return spec;
-    }
-    static PyObject* tp_new(PyTypeObject* type, PyObject* args, PyObject* kwds) { return type_new(spec(), type, args, kwds); }
-    using Casts = CastBuiltins<spec>;
+    using Type = Binding<ArrayProxy<G>, state, G::array_type, TypeKind::Class>;
+    using Casts = typename Type::Casts;
 
     static inline PyMethodDef methods[] = {
         ZK_GENERIC_CAST_BUILTINS(Casts),
@@ -290,7 +284,7 @@ struct Array {
     static inline PyMappingMethods mapping = Protocol::mapping();
 
     static PyTypeObject make_type(const char* name) {
-        PyTypeObject type = make_wrapper_type(name, &wrpPye_tyds_FFFFFFFF_ArrayWrapper, methods, getset, tp_new,
+        PyTypeObject type = make_wrapper_type(name, &wrpPye_tyds_FFFFFFFF_ArrayWrapper, methods, getset, Type::tp_new,
                                               wrapClrObject_tp_init_fault);
         type.tp_repr = nullptr;
         type.tp_iter = G::iterable_iter;
@@ -339,14 +333,8 @@ struct ListType {
             *ListProxy<G>::get_instance(), {Collection<G>::is_not_valid, G::iterable_is_not_valid});
         return state;
     }
-    static bool guard() { return raise_if_invalid(state()); }
-    static TypeProxy* proxy() { return ListProxy<G>::get_instance(); }
-    static const TypeSpec& spec() {
-        static const TypeSpec spec{G::list_type(), TypeKind::Interface, proxy, guard};
-        return spec;
-    }
-    static PyObject* tp_new(PyTypeObject* type, PyObject* args, PyObject* kwds) { return type_new(spec(), type, args, kwds); }
-    using Casts = CastBuiltins<spec>;
+    using Type = Binding<ListProxy<G>, state, G::list_type, TypeKind::Interface>;
+    using Casts = typename Type::Casts;
 
     static inline PyMethodDef methods[] = {
         ZK_GENERIC_CAST_BUILTINS(Casts),
@@ -370,7 +358,7 @@ struct ListType {
     static inline PyMappingMethods mapping = Protocol::mapping();
 
     static PyTypeObject make_type(const char* name) {
-        PyTypeObject type = make_wrapper_type(name, nullptr, methods, getset, tp_new, wrapClrObject_tp_init_fault);
+        PyTypeObject type = make_wrapper_type(name, nullptr, methods, getset, Type::tp_new, wrapClrObject_tp_init_fault);
         type.tp_repr = nullptr;
         type.tp_iter = G::iterable_iter;
         type.tp_as_sequence = &sequence;

@@ -126,10 +126,8 @@ int iterable_to_clr(PyObject* obj, VariantArg* out) noexcept {
     out->value = 0;
     if (obj == Py_None) return 1;
     if (fn_conv_py_obj_to_clr_gen_not_null_handle(obj, out)) {
-        auto* proxy = EnumerableProxy<G>::get_instance();
-        static const PyHostState state = host_state_of(*proxy);
-        if (raise_if_invalid(state)) return 0;
-        int32_t assignable = proxy->btp_IsAssignable_variant(out);
+        if (raise_if_invalid(Enumeration<G>::iterable_state())) return 0;
+        int32_t assignable = EnumerableProxy<G>::get_instance()->btp_IsAssignable_variant(out);
         if (PyErr_Occurred()) return 0;
         return assignable ? 1 : refuse("can't build IEnumerable value from '%s'", obj);
     }

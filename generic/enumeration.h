@@ -91,6 +91,22 @@ struct CastBuiltins {
     static PyObject* is_assignable(PyObject*, PyObject* value) { return builtin_is_assignable(Spec(), value); }
 };
 
+// What a generic wrapper type binds to: its proxy and host state give the guard that its
+// creation and its static built-ins run, the type spec, tp_new and the six cast built-ins.
+template <typename Proxy, const PyHostState& (*State)(), PyTypeObject* (*Type)(), TypeKind Kind>
+struct Binding {
+    static bool guard() { return raise_if_invalid(State()); }
+    static TypeProxy* proxy() { return Proxy::get_instance(); }
+    static const TypeSpec& spec() {
+        static const TypeSpec spec{Type(), Kind, proxy, guard};
+        return spec;
+    }
+    static PyObject* tp_new(PyTypeObject* type, PyObject* args, PyObject* kwds) {
+        return type_new(spec(), type, args, kwds);
+    }
+    using Casts = CastBuiltins<spec>;
+};
+
 // The six built-ins in the order of the generic types' method tables.
 #define ZK_GENERIC_CAST_BUILTINS(B)                                                          \
     {"_type_of", B::type_of, METH_NOARGS | METH_STATIC, nullptr},                             \
@@ -135,15 +151,8 @@ struct Enumeration {
             aggregate_host_state(*EnumeratorProxy<G>::get_instance(), {wrpPye_bltp_idisposable_is_not_valid});
         return state;
     }
-    static bool iter_guard() { return raise_if_invalid(iter_state()); }
-    static TypeProxy* iter_proxy() { return EnumeratorProxy<G>::get_instance(); }
-    static const TypeSpec& iter_spec() {
-        static const TypeSpec spec{G::iter_type(), TypeKind::Interface, iter_proxy, iter_guard};
-        return spec;
-    }
-    static PyObject* iter_new(PyTypeObject* type, PyObject* args, PyObject* kwds) {
-        return type_new(iter_spec(), type, args, kwds);
-    }
+    using Iter = Binding<EnumeratorProxy<G>, iter_state, G::iter_type, TypeKind::Interface>;
+    using IterCasts = typename Iter::Casts;
     static PyObject* iter_self(PyObject* self) {
         Py_INCREF(self);
         return self;
@@ -163,7 +172,6 @@ struct Enumeration {
         }
         return nullptr;
     }
-    using IterCasts = CastBuiltins<iter_spec>;
     static inline PyMethodDef iter_methods[] = {
         ZK_GENERIC_CAST_BUILTINS(IterCasts),
         {"get_type", wrapClrObject_get_type, METH_NOARGS, nullptr},
@@ -172,7 +180,7 @@ struct Enumeration {
         {nullptr, nullptr, 0, nullptr},
     };
     static PyTypeObject make_iter_type(const char* name) {
-        PyTypeObject type = make_wrapper_type(name, nullptr, iter_methods, nullptr, iter_new, wrapClrObject_tp_init_fault);
+        PyTypeObject type = make_wrapper_type(name, nullptr, iter_methods, nullptr, Iter::tp_new, wrapClrObject_tp_init_fault);
         type.tp_repr = nullptr;
         type.tp_iter = iter_self;
         type.tp_iternext = iter_next;
@@ -185,16 +193,8 @@ struct Enumeration {
         static const PyHostState state = host_state_of(*EnumerableProxy<G>::get_instance());
         return state;
     }
-    static bool iterable_guard() { return raise_if_invalid(iterable_state()); }
-    static TypeProxy* iterable_proxy() { return EnumerableProxy<G>::get_instance(); }
-    static const TypeSpec& iterable_spec() {
-        static const TypeSpec spec{G::iterable_type(), TypeKind::Interface, iterable_proxy, iterable_guard};
-        return spec;
-    }
-    static PyObject* iterable_new(PyTypeObject* type, PyObject* args, PyObject* kwds) {
-        return type_new(iterable_spec(), type, args, kwds);
-    }
-    using IterableCasts = CastBuiltins<iterable_spec>;
+    using Iterable = Binding<EnumerableProxy<G>, iterable_state, G::iterable_type, TypeKind::Interface>;
+    using IterableCasts = typename Iterable::Casts;
     static inline PyMethodDef iterable_methods[] = {
         ZK_GENERIC_CAST_BUILTINS(IterableCasts),
         {"get_type", wrapClrObject_get_type, METH_NOARGS, nullptr},
@@ -202,7 +202,7 @@ struct Enumeration {
     };
     static PyTypeObject make_iterable_type(const char* name) {
         PyTypeObject type =
-            make_wrapper_type(name, nullptr, iterable_methods, nullptr, iterable_new, wrapClrObject_tp_init_fault);
+            make_wrapper_type(name, nullptr, iterable_methods, nullptr, Iterable::tp_new, wrapClrObject_tp_init_fault);
         type.tp_repr = nullptr;
         type.tp_iter = iterable_iter;
         return type;

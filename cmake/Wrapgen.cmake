@@ -18,11 +18,10 @@ foreach(_n animation charts dom dom.ole effects export export.web export.xaml im
   string(REPLACE "." "_" _leaf "${_n}")
   list(APPEND _zk_namespaces "zelkor.zeduva.${_n}=${_leaf}")
 endforeach()
-set(ZELKOR_GENERATED_ZEDUVA)
+# One unit holds every module's tables, one instantiates every member shape.
+set(ZELKOR_GENERATED_ZEDUVA "${ZELKOR_GENERATED_CPP}/modules/tables.cpp" "${ZELKOR_GENERATED_CPP}/modules/shapes.cpp")
 set(_zk_tables)
 foreach(_t IN LISTS _zk_namespaces)
-  string(REGEX REPLACE "^.*=" "" _leaf "${_t}")
-  list(APPEND ZELKOR_GENERATED_ZEDUVA "${ZELKOR_GENERATED_CPP}/modules/${_leaf}_tables.cpp")
   list(APPEND _zk_tables --table "${_t}")
 endforeach()
 set(ZELKOR_GENERATED_BYTEPIPE)

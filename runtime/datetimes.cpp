@@ -365,6 +365,12 @@ int fn_conv_py_datetimedelta_to_clr_timespan_value(PyObject* delta, int64_t* out
     return span.to_ticks(out) ? 1 : fail_with(PyExc_OverflowError, kTimeSpanOverflow);
 }
 
+bool zk::refuses_datetime(PyObject* obj) {
+    return PyDateTimeAPI && !PyDateTime_Check(obj) && !PyDate_Check(obj) && !PyTime_Check(obj);
+}
+
+bool zk::refuses_timedelta(PyObject* obj) { return PyDateTimeAPI && !PyDelta_Check(obj); }
+
 int fn_conv_py_datetimedelta_to_clr_timespan(PyObject* obj, int64_t* out) {
     if (!import_datetime_api()) return 0;
     if (!PyDelta_Check(obj)) return refuse("TimeSpan", obj);

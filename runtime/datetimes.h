@@ -79,6 +79,12 @@ PyObject* fn_conv_clr_datetime_to_py_datetime(const int64_t* words);
 PyObject* fn_conv_clr_datetimeoffset_to_py_datetime(const int64_t* words);
 PyObject* fn_conv_clr_timespan_to_py_datetimedelta(int64_t ticks);
 
+namespace zk {
+// Tests without side effects: true only when the converter is sure to refuse the object.
+bool refuses_datetime(PyObject* obj);
+bool refuses_timedelta(PyObject* obj);
+}  // namespace zk
+
 extern "C" {
 // "O&" converters for managed parameters: 1 with the output written, 0 with an exception set.
 // One DateTime word from a datetime, date or time.

@@ -11,7 +11,6 @@
 #include "sibling_capsules.h"
 #include "type_registry.h"
 
-#include "../interop/lists.h"
 
 namespace {
 
@@ -42,6 +41,10 @@ PyObject* cast_result(const TypeSpec& spec, int32_t status, void* handle) {
 
 void zk::TypeProxy::bind_type(const char* managed_class, TypeKind kind, std::initializer_list<MethodSlot> entries) {
     std::vector<MethodSlot> slots(entries);
+    bind_type_slots(managed_class, kind, slots);
+}
+
+void zk::TypeProxy::bind_type_slots(const char* managed_class, TypeKind kind, std::vector<MethodSlot>& slots) {
     slots.push_back({"btp_TypeOf", slot_of(btp_TypeOf)});
     if (kind == TypeKind::Class) {
         slots.push_back({"btp_CastTo", slot_of(btp_CastTo)});
@@ -54,6 +57,15 @@ void zk::TypeProxy::bind_type(const char* managed_class, TypeKind kind, std::ini
         slots.push_back({"btp_IsAssignable", slot_of(btp_IsAssignable_variant)});
     }
     bind(managed_class, slots.data(), slots.size());
+}
+
+void zk::TypeProxy::bind_entries(const char* managed_class, TypeKind kind, const char* const* names, void** entries,
+                                 size_t count) {
+    own_entries = entries;
+    std::vector<MethodSlot> slots;
+    slots.reserve(count);
+    for (size_t i = 0; i < count; ++i) slots.push_back({names[i], &entries[i]});
+    bind_type_slots(managed_class, kind, slots);
 }
 
 PyHostState zk::aggregate_host_state(const ProxyBase& proxy, std::initializer_list<IsNotValid> references) {
@@ -239,58 +251,9 @@ int zk::refuse_delete(PyObject* self, const char* name) {
 
 namespace {
 char no_match_marker;
-// The list of the overloads' messages, raised as the value of one TypeError.
-void raise_no_overload(std::vector<PyObject*>& failures) {
-    PyObject* messages = PyList_New(static_cast<Py_ssize_t>(failures.size()));
-    for (size_t i = 0; i < failures.size(); ++i) {
-        PyObject* text = messages ? PyObject_Str(failures[i]) : nullptr;
-        Py_CLEAR(failures[i]);
-        if (messages && !text) Py_CLEAR(messages);
-        if (messages) PyList_SET_ITEM(messages, static_cast<Py_ssize_t>(i), text);
-    }
-    if (messages) {
-        PyErr_SetObject(PyExc_TypeError, messages);
-        Py_DECREF(messages);
-    }
-}
 }  // namespace
 
 PyObject* const zk::kNoMatch = reinterpret_cast<PyObject*>(&no_match_marker);
-
-PyObject* zk::call_overloads(PyObject* self, PyObject* args, PyObject* kwds, const Overload* overloads, size_t count) {
-    std::vector<PyObject*> failures;
-    failures.reserve(count);
-    for (size_t i = 0; i < count; ++i) {
-        PyObject* result = overloads[i](self, args, kwds);
-        if (result != kNoMatch) {
-            for (PyObject* failure : failures) Py_XDECREF(failure);
-            return result;
-        }
-        PyObject *type, *value, *tb;
-        PyErr_Fetch(&type, &value, &tb);
-        PyErr_NormalizeException(&type, &value, &tb);
-        if (!value) {
-            // A parse that failed without an exception still fails with one.
-            value = PyUnicode_FromString("the arguments do not fit this overload");
-            if (!value) {
-                for (PyObject* failure : failures) Py_XDECREF(failure);
-                return nullptr;
-            }
-        }
-        Py_XDECREF(type);
-        Py_XDECREF(tb);
-        failures.push_back(value);
-    }
-    raise_no_overload(failures);
-    return nullptr;
-}
-
-int zk::init_overloads(PyObject* self, PyObject* args, PyObject* kwds, const Overload* overloads, size_t count) {
-    PyObject* result = call_overloads(self, args, kwds, overloads, count);
-    if (!result) return -1;
-    Py_DECREF(result);
-    return 0;
-}
 
 int zk::ready_types(const Registration* registrations) {
     // The interface sets may name types of other modules (the interop wrappers among them), which
@@ -390,67 +353,6 @@ PyObject* zk::result_collection(const PyCollectionArg& out, PyTypeObject* declar
         return nullptr;
     }
     return fn_conv_clr_ifcimpl_to_py_ifcimpl_wps(out, declared);
-}
-
-namespace {
-
-// An element fetched into `out`: converted, or its handle released when the call failed.
-PyObject* converted_item(PyObjectOutArg& out, zk::CollectionItemConvert convert) {
-    if (PyErr_Occurred()) {
-        if (out.value) ExchangeHost::get_instance()->free_instance(out.value);
-        return nullptr;
-    }
-    return convert(out);
-}
-
-}  // namespace
-
-PyObject* zk::collection_item(PyObject* self, Py_ssize_t index, CollectionItemEntry entry,
-                              CollectionItemConvert convert) {
-    void* handle = handle_of(self);
-    if (!handle) return nullptr;
-    if (index < INT32_MIN || index > INT32_MAX) {
-        PyErr_SetString(PyExc_IndexError, "list index out of range");
-        return nullptr;
-    }
-    PyObjectOutArg out{nullptr, 0};
-    int32_t status = entry(handle, static_cast<int32_t>(index), &out);
-    if (status == 2 && !PyErr_Occurred()) {
-        PyErr_SetString(PyExc_IndexError, "list index out of range");
-        return nullptr;
-    }
-    if (status != 0 && !PyErr_Occurred())
-        PyErr_Format(PyExc_SystemError, "btp_SqGetItem failed without an error (%d)", static_cast<int>(status));
-    return converted_item(out, convert);
-}
-
-PyObject* zk::collection_subscript(PyObject* self, PyObject* key, CollectionItemEntry entry,
-                                   CollectionItemNoCheckEntry no_check, CollectionItemConvert convert) {
-    Py_ssize_t length = wrpPye_bltp_icol_sq_length(self);
-    if (length < 0) return nullptr;
-    if (PyIndex_Check(key)) {
-        Py_ssize_t index = 0;
-        if (!lists::index_key(key, length, &index)) return nullptr;
-        return collection_item(self, index, entry, convert);
-    }
-    if (!PySlice_Check(key)) return lists::bad_key(key);
-    lists::Slice slice;
-    if (!lists::unpack_slice(key, length, &slice)) return nullptr;
-    void* handle = handle_of(self);
-    if (!handle) return nullptr;
-    PyObject* list = lists::new_list(slice.count, 0);
-    if (!list) return nullptr;
-    for (Py_ssize_t j = 0; j < slice.count; ++j) {
-        PyObjectOutArg out{nullptr, 0};
-        no_check(handle, lists::clamp32(slice.start + j * slice.step), &out);
-        PyObject* item = converted_item(out, convert);
-        if (!item) {
-            Py_DECREF(list);
-            return nullptr;
-        }
-        PyList_SET_ITEM(list, j, item);
-    }
-    return list;
 }
 
 PyTypeObject zk::make_collection_type(PyTypeObject type, PySequenceMethods* sequence, PyMappingMethods* mapping,

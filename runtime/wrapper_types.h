@@ -8,6 +8,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "clr_object.h"
 #include "host_state.h"
@@ -39,9 +40,36 @@ public:
     int32_t (*btp_IsAssignable_handle)(void* handle) = nullptr;                    // classes
     int32_t (*btp_IsAssignable_variant)(const VariantArg* source) = nullptr;       // interfaces
 
+    // The type's own entry `index` (binding order); null when the binding stopped before it.
+    void* entry(uint16_t index) const { return own_entries[index]; }
+
 protected:
     void bind_type(const char* managed_class, TypeKind kind, std::initializer_list<MethodSlot> entries);
+    // Binds the type's own entries, named in binding order, into `entries`, then the built-ins.
+    void bind_entries(const char* managed_class, TypeKind kind, const char* const* names, void** entries,
+                      size_t count);
+
+private:
+    void bind_type_slots(const char* managed_class, TypeKind kind, std::vector<MethodSlot>& slots);
+    void** own_entries = nullptr;
 };
+
+// The proxy of a generated type with N entries of its own.
+template <size_t N>
+class ApiProxy : public TypeProxy {
+protected:
+    ApiProxy(const char* managed_class, TypeKind kind, const char* const* names) {
+        bind_entries(managed_class, kind, names, entries, N);
+    }
+
+private:
+    void* entries[N > 0 ? N : 1] = {};
+};
+
+template <typename P>
+TypeProxy* proxy_of() {
+    return P::get_instance();
+}
 
 using IsNotValid = bool (*)(std::string& message);
 
@@ -83,14 +111,6 @@ PyObject* result_interface_as(const PyObjectOutArg& out, PyTypeObject* declared)
 // A managed collection result, which may be a Python object the managed side hands back.
 PyObject* result_collection(const PyCollectionArg& out, PyTypeObject* declared);
 
-// Collection types of the API: item access through the type's own entries, the length from the
-// interop collection binding; items are converted by the element type's result converter.
-using CollectionItemEntry = int32_t (*)(void* handle, int32_t index, PyObjectOutArg* out);
-using CollectionItemNoCheckEntry = void (*)(void* handle, int32_t index, PyObjectOutArg* out);
-using CollectionItemConvert = PyObject* (*)(const PyObjectOutArg& out);
-PyObject* collection_item(PyObject* self, Py_ssize_t index, CollectionItemEntry entry, CollectionItemConvert convert);
-PyObject* collection_subscript(PyObject* self, PyObject* key, CollectionItemEntry entry,
-                               CollectionItemNoCheckEntry no_check, CollectionItemConvert convert);
 PyTypeObject make_collection_type(PyTypeObject type, PySequenceMethods* sequence, PyMappingMethods* mapping,
                                   getiterfunc iter);
 
@@ -113,13 +133,8 @@ PyObject* result_object(PyObject* value);
 
 int refuse_delete(PyObject* self, const char* name);
 
-// Overload groups: each overload parses the call's arguments and either calls (returning its
-// result or NULL) or fails to parse (returning kNoMatch with the parse error pending).
+// What a member's trial returns when the call's arguments do not fit that overload.
 extern PyObject* const kNoMatch;
-using Overload = PyObject* (*)(PyObject* self, PyObject* args, PyObject* kwds);
-PyObject* call_overloads(PyObject* self, PyObject* args, PyObject* kwds, const Overload* overloads, size_t count);
-// The same for constructors (tp_init): 0, or -1 with the error set.
-int init_overloads(PyObject* self, PyObject* args, PyObject* kwds, const Overload* overloads, size_t count);
 
 // One class, interface or static class of a module, for its registration.
 struct Registration {

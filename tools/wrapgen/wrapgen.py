@@ -148,7 +148,6 @@ class Enum:
         return self.model or f"{self.namespace}.{self.name}"
 
 
-SCALARS = ("void", "bool", "int32", "uint64", "float", "double", "str", "bytes", "object", "datetime", "timespan")
 # The value types a by-reference parameter may carry.
 BYREF_KINDS = ("bool", "int32", "datetime", "str", "float", "double")
 TYPE_KINDS = ("class", "interface", "static")
@@ -610,171 +609,155 @@ def write_if_changed(path, text):
         handle.write(text)
 
 
-def emit_cpp(description, cpp_out, by_name):
+def emit_cpp(description, cpp_out, by_name, shapes):
     header_lines = []
     source_lines = []
+    needs = Needs(description)
     for item in description.types:
         if item.kind == "enum":
             header_lines += emit_enum_header(item)
             source_lines += emit_enum_source(item) + [""]
+            needs.headers.update(["runtime/enums.h", "runtime/interned.h"])
         else:
             header_lines += emit_wrapper_header(item, by_name)
-            source_lines += emit_wrapper_source(item, by_name) + [""]
+            source_lines += emit_wrapper_source(item, by_name, needs, shapes) + [""]
     stem = description.stem
     header = GENERATED.format(source=description.relpath)
     header += "#pragma once\n\n#include <Python.h>\n\n#include <cstdint>\n#include <string>\n\n"
     header += '#include "runtime/records.h"\n\n'
     header += "\n".join(header_lines) + "\n"
     source = GENERATED.format(source=description.relpath)
-    source += '#include "modules/api.h"\n\n#include "generic/generic_types.h"\n#include "interop/iteration.h"\n'
-    source += '#include "interop/lists.h"\n'
-    source += '#include "runtime/enums.h"\n#include "runtime/interned.h"\n'
-    source += '#include "runtime/arguments.h"\n#include "runtime/bytes.h"\n#include "runtime/datetimes.h"\n'
-    source += '#include "runtime/strings.h"\n'
-    source += '#include "runtime/numbers.h"\n#include "runtime/type_registry.h"\n#include "runtime/wrapper_types.h"\n\n'
-    source += "\n".join(source_lines)
+    source += f'#include "{stem}.h"\n\n'
+    source += "".join(f'#include "{h}"\n' for h in sorted(needs.headers_for(description)))
+    arrays = needs.array_lines()
+    if arrays:
+        source += "\nnamespace {\n" + "\n".join(arrays) + "\n}  // namespace\n"
+    source += "\n" + "\n".join(source_lines)
     write_if_changed(os.path.join(cpp_out, stem + ".h"), header)
     write_if_changed(os.path.join(cpp_out, stem + ".cpp"), source)
 
 
-def emit_api_header(descriptions, cpp_out):
-    """One header that declares every generated type, for the sources that refer to each other."""
-    text = GENERATED.format(source="every description") + "#pragma once\n\n"
-    text += "".join(f'#include "{d.stem}.h"\n' for d in sorted(descriptions, key=lambda d: d.stem))
-    write_if_changed(os.path.join(cpp_out, "modules", "api.h"), text)
+class Needs:
+    """What one generated unit names: the headers of the types of other descriptions and of the
+    runtime pieces it uses, so that it includes nothing else."""
+
+    def __init__(self, description):
+        self.description = description
+        self.headers = set()
+        self.arrays = {}    # (prefix, element type, items) -> name
+
+    def array(self, prefix, element, items):
+        """The name of a constant array of the unit with these items, shared by every record
+        that needs the same."""
+        key = (prefix, element, tuple(items))
+        if key not in self.arrays:
+            self.arrays[key] = f"{prefix}_{sum(1 for k in self.arrays if k[0] == prefix)}"
+        return self.arrays[key]
+
+    def array_lines(self):
+        return [f"{element} {name}[] = {{{', '.join(items)}}};" for (_, element, items), name in self.arrays.items()]
+
+    def type(self, item):
+        if item is not None and getattr(item, "stem", None) != self.description.stem:
+            self.headers.add(item.stem + ".h")
+
+    def headers_for(self, description):
+        return self.headers - {description.stem + ".h"}
 
 
 # --- C++ of classes, interfaces and static classes ---------------------------------------------
 
-class Value:
-    """How one value type crosses: as a parameter (local, converter, argument) and as a result."""
+class ValueKind:
+    """One value kind, as it crosses on both sides.
 
-    def __init__(self, type_name, by_name):
-        self.name = type_name
-        self.inner = Value(type_name[4:], by_name) if type_name.startswith("ref:") else None
-        self.target = by_name.get(type_name) if type_name not in SCALARS else None
-        self.kind = "ref" if self.inner else (self.target.kind if self.target else type_name)
-        if type_name in INTEROP:
-            self.kind = "interop"
+    C++: the dispatchers' tag (runtime/members.h), the "O&" converter of a parameter and the
+    header that declares it. C#: the model's type, a parameter's native form and how it becomes
+    the model's value ({} is the parameter's name), and a result's native type, how a model value
+    ({}) is returned, what a failure returns and the out record the result comes back in."""
 
-    # parameters
-    def local(self, var):
-        if self.kind == "ref":
-            # The value passed in (preset to the default), the value coming back, and the list.
-            inner = self.inner
-            out = {"bool": "uint8_t {} = 0;", "int32": "int32_t {} = 0;", "datetime": "int64_t {}[2] = {{0, 0}};",
-                   "str": "PyObject* {} = nullptr;", "float": "float {} = 0;", "double": "double {} = 0;"}[inner.kind]
-            return (f"{inner.local(var + '_in')} {out.format(var + '_out')} "
-                    f"PyParamByRef {var}{{nullptr, reinterpret_cast<ItemConverter>({inner.converter()}), &{var}_in}};")
-        if self.kind == "enum":
-            return f"{self.ctype()} {var} = 0;"
-        return {
-            "str": f"PyStringArg {var}{{-1, 0, nullptr}};",
-            "bytes": f"PyBytesArgBuilder {var};",
-            "bool": f"uint8_t {var} = 0;",
-            "int32": f"int32_t {var} = 0;",
-            "uint64": f"uint64_t {var} = 0;",
-            "float": f"float {var} = 0;",
-            "double": f"double {var} = 0;",
-            "datetime": f"int64_t {var} = 0;",
-            "timespan": f"int64_t {var} = 0;",
-            "class": f"void* {var} = nullptr;",
-            "interface": f"VariantArg {var}{{0, 0}};",
-        }[self.kind]
+    def __init__(self, name, tag, converter=None, header=None, cs_type=None, cs_param=None, cs_value="{}",
+                 cs_result=None, cs_returns="return {};", cs_failure="return 0;", cs_out=None, result=True):
+        self.name, self.tag, self.converter, self.header = name, tag, converter, header
+        self.cs_type, self.cs_param, self.cs_value = cs_type, cs_param, cs_value
+        self.cs_result, self.cs_returns, self.cs_failure, self.cs_out = cs_result, cs_returns, cs_failure, cs_out
+        self.result = result
+        self.target = None
 
-    def out_value(self, var):
-        """The Python value of a by-reference parameter after the call (a new reference or NULL)."""
-        return {"bool": f"PyBool_FromLong({var}_out)", "int32": f"PyLong_FromLong({var}_out)",
-                "datetime": f"fn_conv_clr_datetime_to_py_datetime({var}_out)",
-                "str": f"zk::result_object({var}_out)", "float": f"PyFloat_FromDouble({var}_out)",
-                "double": f"PyFloat_FromDouble({var}_out)"}[self.inner.kind]
+    @property
+    def param(self):
+        return self.converter is not None
 
-    def converter(self):
-        if self.kind == "ref":
-            return "fn_conv_py_parbyref_to_clr_parbyref"
-        simple = {"datetime": "fn_conv_py_datetime_to_clr_datetime",
-                  "timespan": "fn_conv_py_datetimedelta_to_clr_timespan",
-                  "float": "fn_conv_py_float_to_clr_float", "double": "fn_conv_py_float_to_clr_double"}
-        if self.kind in simple:
-            return simple[self.kind]
-        if self.kind == "str":
-            return "fn_conv_py_string_to_clr_string"
-        if self.kind == "bool":
-            return "fn_conv_py_bool_to_clr_bool"
-        if self.kind == "bytes":
-            return "fn_conv_py_bytes_to_clr_bytes"
-        if self.kind == "int32":
-            return "fn_conv_py_long_to_clr_int32"
-        if self.kind == "uint64":
-            return "fn_conv_py_ulong_to_clr_uint64"
-        return f"wrpPy_conv_py_to_clr_{self.target.symbol}"
 
-    def argument(self, var):
-        if self.kind == "ref":
-            out = f"{var}_out" if self.inner.kind == "datetime" else f"&{var}_out"
-            return f"{self.inner.argument(var + '_in')}, {out}"
-        if self.kind == "bytes":
-            return f"{var}.get_info()"
-        return f"&{var}" if self.kind in ("str", "interface") else var
+KINDS = {k.name: k for k in [
+    ValueKind("void", "zk::Void", cs_type="void", cs_result="void", cs_returns="{};", cs_failure="return;"),
+    ValueKind("bool", "zk::Bool", "fn_conv_py_bool_to_clr_bool", "runtime/strings.h", "bool", "byte {}", "{} != 0",
+              "byte", "return {} ? (byte)1 : (byte)0;"),
+    ValueKind("int32", "zk::Int32", "fn_conv_py_long_to_clr_int32", "runtime/numbers.h", "int", "int {}", cs_result="int"),
+    ValueKind("uint64", "zk::UInt64", "fn_conv_py_ulong_to_clr_uint64", "runtime/numbers.h", "ulong", "ulong {}",
+              cs_result="ulong"),
+    ValueKind("float", "zk::Float", "fn_conv_py_float_to_clr_float", "runtime/numbers.h", "float", "float {}",
+              cs_result="float"),
+    ValueKind("double", "zk::Double", "fn_conv_py_float_to_clr_double", "runtime/numbers.h", "double", "double {}",
+              cs_result="double"),
+    ValueKind("str", "zk::Str", "fn_conv_py_string_to_clr_string", "runtime/strings.h", "string", "PyStringArg* {}",
+              "Marshalling.ReadString({})", "IntPtr", "return Results.Str({});", "return IntPtr.Zero;"),
+    ValueKind("bytes", "zk::Bytes", "fn_conv_py_bytes_to_clr_bytes", "runtime/bytes.h", "byte[]", "PyBytesArg* {}",
+              "Marshalling.ReadBytes({})", result=False),
+    ValueKind("object", "zk::Object", cs_type="object", cs_result="IntPtr", cs_returns="return Results.ToPython({});",
+              cs_failure="return IntPtr.Zero;"),
+    ValueKind("datetime", "zk::DateTime", "fn_conv_py_datetime_to_clr_datetime", "runtime/datetimes.h", "DateTime",
+              "long {}", "DateTimeCodec.DecodeDateTime({})", "void", "DateTimeCodec.EncodeDateTime({}, outWords);",
+              "return;", "long* outWords"),
+    ValueKind("timespan", "zk::TimeSpan", "fn_conv_py_datetimedelta_to_clr_timespan", "runtime/datetimes.h", "TimeSpan",
+              "long {}", "DateTimeCodec.DecodeTimeSpan({})", "long", "return {}.Ticks;"),
+]}
+SCALARS = tuple(KINDS)
+ENUM_TAGS = {"Int32": "zk::Enum32", "Int32Low": "zk::Enum32", "SByte": "zk::EnumSByte", "Byte": "zk::EnumByte"}
 
-    def param_ctype(self):
-        if self.kind == "ref":
-            out = {"bool": "uint8_t*", "int32": "int32_t*", "datetime": "int64_t*", "str": "PyObject**",
-                   "float": "float*", "double": "double*"}[self.inner.kind]
-            return f"{self.inner.param_ctype()}, {out}"
-        return {"str": "const PyStringArg*", "bytes": "const PyBytesArg*", "bool": "uint8_t", "int32": "int32_t",
-                "uint64": "uint64_t", "float": "float", "double": "double", "datetime": "int64_t",
-                "timespan": "int64_t", "class": "void*", "interface": "const VariantArg*"}.get(self.kind) or self.ctype()
 
-    def ctype(self):
-        return WIDTHS[self.target.width][0]
+def interop_header(name):
+    return "interop/lists.h" if name in ("_IColWrapper", "_IListWrapper") else "interop/iteration.h"
 
-    # results
-    def result_ctype(self):
-        return {"void": "void", "bool": "uint8_t", "int32": "int32_t", "uint64": "uint64_t", "str": "PyObject*",
-                "object": "PyObject*", "float": "float", "double": "double", "timespan": "int64_t",
-                "class": "void*", "interface": "void", "interop": "void", "datetime": "void"}.get(self.kind) or self.ctype()
 
-    def out_param(self):
-        """The record a result comes back in, when it is not the entry's return value."""
-        if self.kind == "interop" and self.name != "_IDisposableWrapper":
-            return "PyCollectionArg*"
-        return {"interface": "PyObjectOutArg*", "interop": "PyObjectOutArg*", "datetime": "int64_t*"}.get(self.kind)
-
-    def result_code(self, call):
-        k = self.kind
-        if k == "void":
-            return [f"{call};", "return zk::result_none();"]
-        if k == "bool":
-            return [f"const uint8_t result = {call};", "return zk::result_bool(result);"]
-        if k == "int32":
-            return [f"const int32_t result = {call};", "return zk::result_int32(result);"]
-        if k == "uint64":
-            return [f"const uint64_t result = {call};", "return zk::result_uint64(result);"]
-        if k in ("float", "double"):
-            return [f"const double result = {call};", "return zk::result_double(result);"]
-        if k == "timespan":
-            return [f"const int64_t result = {call};", "if (PyErr_Occurred()) return nullptr;",
-                    "return fn_conv_clr_timespan_to_py_datetimedelta(result);"]
-        if k in ("str", "object"):
-            return [f"return zk::result_object({call});"]
-        if k == "datetime":
-            return ["int64_t words[2] = {0, 0};", f"{call};", "if (PyErr_Occurred()) return nullptr;",
-                    "return fn_conv_clr_datetime_to_py_datetime(words);"]
-        if k == "enum":
-            return [f"const {self.ctype()} result = {call};", "if (PyErr_Occurred()) return nullptr;",
-                    f"return wrpPy_conv_clr_to_py_{self.target.symbol}(result);"]
-        if k == "class":
-            return [f"return zk::result_class({call}, &wrpPy_tyds_{self.target.symbol});"]
-        if k == "interop" and self.name != "_IDisposableWrapper":
-            # A collection may come back as a Python object of its own.
-            return ["PyCollectionArg out{0, {nullptr, 0}};", f"{call};",
-                    f"return zk::result_collection(out, &{INTEROP[self.name][0]});"]
-        if k == "interop":
-            return ["PyObjectOutArg out{nullptr, 0};", f"{call};",
-                    f"return zk::result_interface_as(out, &{INTEROP[self.name][0]});"]
-        return ["PyObjectOutArg out{nullptr, 0};", f"{call};",
-                f"return zk::result_interface(out, wrpPy_conv_clr_to_py_{self.target.symbol});"]
+def value_kind(type_name, by_name):
+    """The kind of a described value type: a scalar, a by-reference value, or a described or
+    interop type with the converters of that type."""
+    if type_name.startswith("ref:"):
+        inner = value_kind(type_name[4:], by_name)
+        kind = ValueKind(type_name, f"zk::Ref<{inner.tag}>", "fn_conv_py_parbyref_to_clr_parbyref", "runtime/arguments.h",
+                         result=False)
+        kind.inner = inner
+        return kind
+    if type_name in KINDS:
+        return KINDS[type_name]
+    if type_name in INTEROP:
+        collection = type_name != "_IDisposableWrapper"
+        header = interop_header(type_name)
+        kind = ValueKind(type_name, "zk::Collection" if collection else "zk::InteropAs", header=header,
+                         cs_result="void", cs_returns=("Results.OutCollection({}, outArg);" if collection
+                                                      else "Results.Out({}, outArg);"), cs_failure="return;",
+                         cs_out="PyCollectionArg* outArg" if collection else "PyObjectOutArg* outArg")
+        kind.result_aux = f"&{INTEROP[type_name][0]}"
+        return kind
+    target = by_name[type_name]
+    s = target.symbol
+    if target.kind == "enum":
+        kind = ValueKind(type_name, ENUM_TAGS[target.width], f"wrpPy_conv_py_to_clr_{s}", cs_param="int {}",
+                         cs_value=f"({target.model_type}){{}}", cs_result="int", cs_returns="return (int){};")
+        kind.result_aux = f"reinterpret_cast<const void*>(wrpPy_conv_clr_to_py_{s})"
+    elif target.kind == "class":
+        kind = ValueKind(type_name, "zk::Class", f"wrpPy_conv_py_to_clr_{s}", cs_param="IntPtr {}",
+                         cs_value=f"({target.model_type})Handles.TargetOrNull({{}})", cs_result="IntPtr",
+                         cs_returns="return Handles.NewOrZero({});", cs_failure="return IntPtr.Zero;")
+        kind.result_aux = f"&wrpPy_tyds_{s}"
+    else:
+        kind = ValueKind(type_name, "zk::Interface", f"wrpPy_conv_py_to_clr_{s}", cs_param="VariantArg* {}",
+                         cs_value=f"({target.model_type})Handles.Target({{}}, \"{{}}\")", cs_result="void",
+                         cs_returns="Results.Out({}, outArg);", cs_failure="return;", cs_out="PyObjectOutArg* outArg")
+        kind.result_aux = f"reinterpret_cast<const void*>(wrpPy_conv_clr_to_py_{s})"
+    kind.target = target
+    kind.cs_type = model_interface(type_name, by_name)
+    return kind
 
 
 def check_param_types(item, by_name):
@@ -784,59 +767,18 @@ def check_param_types(item, by_name):
                 raise DescriptionError(*member.where, f"{type_name} is a result type only")
 
 
-def entry_signature(member, by_name, instance):
-    """The native form of a managed entry: (result C type, parameter C types)."""
-    params = ["void*"] if instance else []
-    params += [Value(t, by_name).param_ctype() for _, t in member.params]
-    if member.kind == "ctor":
-        return "void*", params
-    result = Value(member.result, by_name)
-    if result.out_param():
-        params.append(result.out_param())
-    return result.result_ctype(), params
+def shared_function(item, member, setter=False):
+    """The exported name of a shared member's function: a property's getter or setter, a method,
+    or a method's overload group."""
+    s = item.symbol
+    if member.kind == "property":
+        return f"wrpPy_phfn_{s}_000_{'set' if setter else 'get'}_{member.name}"
+    grouped = len(item.groups_by_name()[member.name]) > 1
+    return f"wrpPy_{'hgfn' if grouped else 'htfn'}_{s}_000_{member.name}"
 
 
-def try_block(body, failure):
-    lines = ["    try {"] + [f"        {line}" for line in body]
-    lines += ["    } catch (...) {", f"        {failure}", "    }"]
-    return lines
-
-
-def parse_block(member, by_name, format_name, failure):
-    """Declares the locals of a member's parameters and parses the call's arguments into them."""
-    lines = []
-    values = [(f"arg{i}", Value(t, by_name)) for i, (_, t) in enumerate(member.params)]
-    for var, value in values:
-        lines.append(value.local(var))
-    keywords = ", ".join([cpp_string(n) for n, _ in member.params] + ["nullptr"])
-    lines.append(f"static const char* const keywords[] = {{{keywords}}};")
-    converters = "".join(f", reinterpret_cast<zk::ParseConverter>({v.converter()}), &{var}" for var, v in values)
-    fmt = cpp_string("O&" * len(values) + ":" + format_name)
-    lines.append(f"if (!PyArg_ParseTupleAndKeywords(args, kwds, {fmt}, const_cast<char**>(keywords){converters})) "
-                 f"return {failure};")
-    return lines, ", ".join(v.argument(var) for var, v in values)
-
-
-def call_expression(member, arguments, instance):
-    parts = (["handle"] if instance else []) + ([arguments] if arguments else [])
-    return f"proxy->{member.entry}({', '.join(parts)}"
-
-
-def finish_call(call, member, by_name):
-    byrefs = [(f"arg{i}", Value(t, by_name)) for i, (_, t) in enumerate(member.params) if t.startswith("ref:")]
-    if byrefs:
-        # After the call, each by-reference list receives the value that came back.
-        lines = [f"{call});", "if (PyErr_Occurred()) return nullptr;"]
-        for var, value in byrefs:
-            lines += [f"PyObject* {var}_value = {value.out_value(var)};", f"if (!{var}_value) return nullptr;",
-                      f"if (fn_push_parbyref_outvalue({var}.list, {var}_value) < 0) {{",
-                      f"    Py_DECREF({var}_value);", "    return nullptr;", "}"]
-        return lines + ["Py_RETURN_NONE;"]
-    value = Value(member.result, by_name)
-    if value.out_param():
-        record = "&out" if value.kind in ("interface", "interop") else "words"
-        call += (f", {record}" if not call.endswith("(") else record)
-    return value.result_code(call + ")")
+def method_flags(group):
+    return "METH_NOARGS" if len(group) == 1 and not group[0].params else "METH_VARARGS | METH_KEYWORDS"
 
 
 def emit_wrapper_header(item, by_name):
@@ -855,9 +797,8 @@ def emit_wrapper_header(item, by_name):
                 lines.append(f"int {shared_function(item, member, setter=True)}(PyObject* self, PyObject* value, void*) noexcept;")
         elif member is item.groups_by_name()[member.name][0]:
             group = item.groups_by_name()[member.name]
-            tail = ") noexcept;" if len(group) == 1 else ");"
-            params = "PyObject* self, PyObject*" if len(group) == 1 and not member.params else "PyObject* self, PyObject* args, PyObject* kwds"
-            lines.append(f"PyObject* {shared_function(item, member)}({params}{tail}")
+            params = "PyObject* self, PyObject*" if method_flags(group) == "METH_NOARGS" else "PyObject* self, PyObject* args, PyObject* kwds"
+            lines.append(f"PyObject* {shared_function(item, member)}({params}) noexcept;")
     if "py_to_clr" in item.converters:
         out = "void**" if item.kind == "class" else "VariantArg*"
         lines.append(f"int wrpPy_conv_py_to_clr_{s}(PyObject* value, {out} out);")
@@ -867,95 +808,123 @@ def emit_wrapper_header(item, by_name):
     return lines
 
 
-def shared_function(item, member, setter=False):
-    """The exported name of a shared member's function: a property's getter or setter, a method,
-    or a method's overload group."""
-    s = item.symbol
-    if member.kind == "property":
-        return f"wrpPy_phfn_{s}_000_{'set' if setter else 'get'}_{member.name}"
-    grouped = len(item.groups_by_name()[member.name]) > 1
-    return f"wrpPy_{'hgfn' if grouped else 'htfn'}_{s}_000_{member.name}"
+class Records:
+    """The member records of one type, in the order of its tables, with the shapes they use."""
+
+    def __init__(self, item, by_name, needs, shapes):
+        self.item, self.by_name, self.needs, self.shapes = item, by_name, needs, shapes
+        self.rows = []        # the records' initialisers
+        self.entries = {}     # entry name -> index in binding order
+        for member in item.members:
+            for entry in (member.entry, member.setter):
+                if entry:
+                    self.entries[entry] = len(self.entries)
+
+    def kind(self, type_name):
+        kind = value_kind(type_name, self.by_name)
+        for part in (kind, getattr(kind, "inner", None)):
+            if part is not None:
+                if part.header:
+                    self.needs.headers.add(part.header)
+                self.needs.type(part.target)
+        return kind
+
+    def add(self, member, shape=None, parser_name=None, params=(), result="nullptr", second=None, converters=()):
+        """Adds a record; returns its index in the type's record array."""
+        s = self.item.symbol
+        index = len(self.rows)
+        keywords = "zk::kNoKeywords"
+        if params:
+            keywords = self.needs.array("kw", "const char* const", [cpp_string(n) for n, _ in params] + ["nullptr"])
+        converters = list(converters) + [self.kind(t).converter for _, t in params]
+        table = "nullptr"
+        if converters:
+            table = self.needs.array("cv", "const zk::ParseConverter",
+                                     [f"reinterpret_cast<zk::ParseConverter>({c})" for c in converters])
+        invoke = "nullptr, nullptr"
+        if shape:
+            self.shapes.add(shape)
+            invoke = f"{shape}::call, {shape}::explain"
+        second = str(self.entries[second]) if second else "zk::kNoEntry"
+        static = "true" if member.kind in ("smethod", "static") else "false"
+        parser = cpp_string(parser_name) if parser_name else "nullptr"
+        self.rows.append(f"{{spec_{s}, {self.entries[member.entry]}, {second}, {cpp_string(member.name)}, {parser}, "
+                         f"{keywords}, {table}, {result}, {static}, {invoke}}},")
+        return index
+
+    def result_aux(self, type_name):
+        kind = self.kind(type_name)
+        return getattr(kind, "result_aux", "nullptr")
+
+    def method_shape(self, member):
+        tags = [self.kind(member.result).tag] + [self.kind(t).tag for _, t in member.params]
+        return f"zk::Method<{', '.join(tags)}>"
 
 
-def method_flags(group):
-    return "METH_NOARGS" if len(group) == 1 and not group[0].params else "METH_VARARGS | METH_KEYWORDS"
-
-
-def emit_wrapper_source(item, by_name):
+def emit_wrapper_source(item, by_name, needs, shapes):
     check_param_types(item, by_name)
     s = item.symbol
     kind = {"class": "Class", "interface": "Interface", "static class": "StaticClass"}[item.kind]
     proxy = f"PyHost_cs_{s}"
-    out = [f"// {item.qualified} ({item.where[0]}:{item.where[1]})", f"class {proxy} : public zk::TypeProxy {{", "public:",
-           f"    static {proxy}* get_instance() {{", f"        static {proxy} instance;", "        return &instance;", "    }"]
-    slots = []
-    for member in item.members:
-        if member.kind == "sqitem":
-            result = "int32_t" if member.entry == "btp_SqGetItem" else "void"
-            out.append(f"    {result} (*{member.entry})(void*, int32_t, PyObjectOutArg*) = nullptr;")
-            slots.append(f"{{{cpp_string(member.entry)}, zk::slot_of({member.entry})}}")
-            continue
-        instance = member.kind not in ("smethod", "static", "ctor")
-        result, params = entry_signature(member, by_name, instance)
-        out.append(f"    {result} (*{member.entry})({', '.join(params)}) = nullptr;")
-        slots.append(f"{{{cpp_string(member.entry)}, zk::slot_of({member.entry})}}")
-        if member.setter:
-            setter_params = ["void*", Value(member.result, by_name).param_ctype()]
-            out.append(f"    void (*{member.setter})({', '.join(setter_params)}) = nullptr;")
-            slots.append(f"{{{cpp_string(member.setter)}, zk::slot_of({member.setter})}}")
-    out += ["", "private:", f"    {proxy}() {{",
-            f"        bind_type({cpp_string(item.managed)}, zk::TypeKind::{kind}, {{{', '.join(slots)}}});",
-            "    }", "};", ""]
+    records = Records(item, by_name, needs, shapes)
+    needs.headers.add("runtime/members.h")
+    for name in [item.base] + item.refs + item.interfaces + [i for i, _, _ in item.uses]:
+        if name in INTEROP:
+            needs.headers.add(interop_header(name))
+        elif name:
+            needs.type(by_name[name])
+    entries = ", ".join(cpp_string(e) for e in records.entries)
+    out = [f"// {item.qualified} ({item.where[0]}:{item.where[1]})",
+           "namespace {", f"const char* const entries_{s}[] = {{{entries or 'nullptr'}}};", "}  // namespace",
+           f"class {proxy} final : public zk::ApiProxy<{len(records.entries)}> {{", "public:",
+           f"    static {proxy}* get_instance() {{", f"        static {proxy} instance;", "        return &instance;",
+           "    }", "", "private:",
+           f"    {proxy}() : ApiProxy({cpp_string(item.managed)}, zk::TypeKind::{kind}, entries_{s}) {{}}", "};", ""]
 
     # Host state and guard.
     references = ([f"wrpPy_bltp_{by_name[item.base].symbol}_is_not_valid"] if item.base else [])
     if item.collection:
+        needs.headers.update(["generic/generic_types.h", "interop/lists.h"])
         references += [f"wrpPygn_bltp_{item.collection[0]}_iterable_is_not_valid", "wrpPye_bltp_icollection_is_not_valid"]
     references += [INTEROP[r][1] if r in INTEROP else f"wrpPy_bltp_{by_name[r].symbol}_is_not_valid"
                    for r in item.refs]
     aggregate = f"zk::aggregate_host_state(*{proxy}::get_instance(), {{{', '.join(references)}}})"
     if item.kind == "interface":
         out += [f"bool wrpPy_uafn_{s}_invalidate() {{", f"    static const PyHostState state = {aggregate};",
-                "    return zk::raise_if_invalid(state);", "}", "",
+                "    return zk::raise_if_invalid(state);", "}",
                 f"bool wrpPy_bltp_{s}_is_not_valid(std::string& message) {{",
                 f"    return zk::proxy_is_not_valid(*{proxy}::get_instance(), message);", "}", "",
                 "namespace {", f"bool guard_{s}() {{ return wrpPy_uafn_{s}_invalidate(); }}"]
     else:
         out += [f"const PyHostState& wrpPy_uafn_{s}_get_aggregate_host_state() {{",
-                f"    static const PyHostState state = {aggregate};", "    return state;", "}", "",
+                f"    static const PyHostState state = {aggregate};", "    return state;", "}",
                 f"bool wrpPy_bltp_{s}_is_not_valid(std::string& message) {{",
                 f"    return zk::state_is_not_valid(wrpPy_uafn_{s}_get_aggregate_host_state(), message);", "}", "",
                 "namespace {",
                 f"bool guard_{s}() {{ return zk::raise_if_invalid(wrpPy_uafn_{s}_get_aggregate_host_state()); }}"]
-    out += [f"zk::TypeProxy* proxy_{s}() {{ return {proxy}::get_instance(); }}",
-            f"const zk::TypeSpec spec_{s} = {{&wrpPy_tyds_{s}, zk::TypeKind::{kind}, proxy_{s}, guard_{s}}};",
-            "}  // namespace", ""]
+    out += [f"const zk::TypeSpec spec_{s} = {{&wrpPy_tyds_{s}, zk::TypeKind::{kind}, zk::proxy_of<{proxy}>, guard_{s}}};"]
+    records_at = len(out)
+    out += ["}  // namespace", "",
+            f"PyObject* wrpPy_tpsb_{s}_tp_new(PyTypeObject* type, PyObject* args, PyObject* kwds) {{ "
+            f"return zk::type_new(spec_{s}, type, args, kwds); }}"]
+    functions = []
+    R = f"members_{s}"
 
-    fail_exc = "return zk::fail_from_exception();"
-    # tp_new and tp_init.
-    out += [f"PyObject* wrpPy_tpsb_{s}_tp_new(PyTypeObject* type, PyObject* args, PyObject* kwds) {{",
-            f"    return zk::type_new(spec_{s}, type, args, kwds);", "}", ""]
+    # Constructors.
     init = "wrapClrObject_tp_init_fault"
     if item.ctors:
         init = f"wrpPy_tpsb_{s}_tp_init"
-        grouped = len(item.ctors) > 1
-        for index, ctor in enumerate(item.ctors):
-            name = f"wrpPy_tpsb_{s}_{index:03d}_ctor"
-            parse, arguments = parse_block(ctor, by_name, item.name, "zk::kNoMatch" if grouped else "nullptr")
-            body = parse + [f"auto* proxy = {proxy}::get_instance();",
-                            f"if (zk::init_result(self, proxy->{ctor.entry}({arguments})) < 0) return nullptr;",
-                            "Py_RETURN_NONE;"]
-            out += [f"PyObject* {name}(PyObject* self, PyObject* args, PyObject* kwds) noexcept {{"]
-            out += try_block(body, fail_exc) + ["}", ""]
-        if grouped:
-            table = ", ".join(f"wrpPy_tpsb_{s}_{i:03d}_ctor" for i in range(len(item.ctors)))
-            out += [f"int wrpPy_tpsb_{s}_tp_init(PyObject* self, PyObject* args, PyObject* kwds) {{",
-                    f"    static const zk::Overload overloads[] = {{{table}}};",
-                    f"    return zk::init_overloads(self, args, kwds, overloads, {len(item.ctors)});", "}", ""]
+        first = None
+        for ctor in item.ctors:
+            shape = f"zk::Ctor<{', '.join(records.kind(t).tag for _, t in ctor.params)}>"
+            index = records.add(ctor, shape, item.name, ctor.params)
+            first = index if first is None else first
+        head = f"int {init}(PyObject* self, PyObject* args, PyObject* kwds) {{ "
+        if len(item.ctors) > 1:
+            functions += [f"const zk::Group ctors_{s} = {{&{R}[{first}], {len(item.ctors)}}};"]
+            functions += [head + f"return zk::init_group(ctors_{s}, self, args, kwds); }}"]
         else:
-            out += [f"int wrpPy_tpsb_{s}_tp_init(PyObject* self, PyObject* args, PyObject* kwds) {{",
-                    f"    PyObject* result = wrpPy_tpsb_{s}_000_ctor(self, args, kwds);",
-                    "    if (!result) return -1;", "    Py_DECREF(result);", "    return 0;", "}", ""]
+            functions += [head + f"return {shape}::init({R}[{first}], self, args, kwds); }}"]
 
     # Methods.
     method_rows = []
@@ -964,38 +933,26 @@ def emit_wrapper_source(item, by_name):
                         ("copy", "wrpPye_bltp_icol_copy", "METH_NOARGS")]
     for group in item.groups():
         first = group[0]
-        static = first.kind == "smethod"
-        flags_static = " | METH_STATIC" if static else ""
-        grouped = len(group) > 1
-        for index, method in enumerate(group):
-            fname = f"wrpPy_mtfn_{s}_{index:03d}_{method.name}"
-            if first.shared and not grouped:
-                fname = shared_function(item, first)
-            guard = [f"if (guard_{s}()) return nullptr;"] if static and not grouped else []
-            handle = [] if static else ["void* handle = zk::handle_of(self);", "if (!handle) return nullptr;"]
-            call_lines = [f"auto* proxy = {proxy}::get_instance();"]
-            if not method.params and not grouped:
-                call_lines += finish_call(call_expression(method, "", not static), method, by_name)
-                body = guard + handle + call_lines
-                out += [f"PyObject* {fname}(PyObject* self, PyObject*) noexcept {{"] + try_block(body, fail_exc) + ["}", ""]
-                method_rows.append((method.name, fname, "METH_NOARGS" + flags_static))
-                continue
-            parse, arguments = parse_block(method, by_name, method.name, "zk::kNoMatch" if grouped else "nullptr")
-            call_lines += finish_call(call_expression(method, arguments, not static), method, by_name)
-            body = guard + parse + handle + call_lines
-            out += [f"PyObject* {fname}(PyObject* self, PyObject* args, PyObject* kwds) noexcept {{"]
-            out += try_block(body, fail_exc) + ["}", ""]
-            if not grouped:
-                method_rows.append((method.name, fname, "METH_VARARGS | METH_KEYWORDS" + flags_static))
-        if grouped:
+        static = " | METH_STATIC" if first.kind == "smethod" else ""
+        indexes = [records.add(m, records.method_shape(m), m.name, m.params, records.result_aux(m.result))
+                   for m in group]
+        if len(group) > 1:
             gname = shared_function(item, first) if first.shared else f"wrpPy_mgfn_{s}_000_{first.name}"
-            table = ", ".join(f"wrpPy_mtfn_{s}_{i:03d}_{first.name}" for i in range(len(group)))
-            guard = [f"    if (guard_{s}()) return nullptr;"] if static else []
-            out += [f"PyObject* {gname}(PyObject* self, PyObject* args, PyObject* kwds) {{"] + guard
-            out += [f"    static const zk::Overload overloads[] = {{{table}}};",
-                    f"    return zk::call_overloads(self, args, kwds, overloads, {len(group)});", "}", ""]
-            method_rows.append((first.name, gname, "METH_VARARGS | METH_KEYWORDS" + flags_static))
-
+            functions += [f"const zk::Group group_{s}_{first.name} = {{&{R}[{indexes[0]}], {len(group)}}};",
+                          f"PyObject* {gname}(PyObject* self, PyObject* args, PyObject* kwds) noexcept {{ "
+                          f"return zk::call_group(group_{s}_{first.name}, self, args, kwds); }}"]
+            method_rows.append((first.name, gname, "METH_VARARGS | METH_KEYWORDS" + static))
+            continue
+        fname = shared_function(item, first) if first.shared else f"wrpPy_mtfn_{s}_000_{first.name}"
+        shape = records.method_shape(first)
+        if first.params:
+            functions.append(f"PyObject* {fname}(PyObject* self, PyObject* args, PyObject* kwds) noexcept {{ "
+                             f"return {shape}::call({R}[{indexes[0]}], self, args, kwds); }}")
+            method_rows.append((first.name, fname, "METH_VARARGS | METH_KEYWORDS" + static))
+        else:
+            functions.append(f"PyObject* {fname}(PyObject* self, PyObject*) noexcept {{ "
+                             f"return {shape}::call({R}[{indexes[0]}], self, nullptr, nullptr); }}")
+            method_rows.append((first.name, fname, "METH_NOARGS" + static))
     for declaring, group in item.used:
         if group[0].kind != "property":
             method_rows.append((group[0].name, shared_function(declaring, group[0]), method_flags(group)))
@@ -1004,69 +961,74 @@ def emit_wrapper_source(item, by_name):
         method_rows[at:at] = [("__enter__", "wrpPye_bltp_idisposable_enter", "METH_NOARGS"),
                               ("__exit__", "wrpPye_bltp_idisposable_exit", "METH_VARARGS")]
 
-    # Built-ins.
-    for builtin, call in (("type_of", f"zk::builtin_type_of(spec_{s})"), ("cast_to", f"zk::builtin_cast_to(spec_{s}, arg)"),
-                          ("reinterpret_obj", f"zk::builtin_reinterpret_obj(spec_{s}, arg)"),
-                          ("cast_as", f"zk::builtin_cast_as(spec_{s}, arg)"),
-                          ("is_assignable", f"zk::builtin_is_assignable(spec_{s}, arg)")):
-        out.append(f"PyObject* wrpPy_blts_{s}_000_{builtin}(PyObject*, PyObject* arg) {{ return {call}; }}")
-    out.append("")
-    out.append(f"PyMethodDef wrpPy_tymd_{s}[] = {{")
-    for name, fname, flags in method_rows:
-        out.append(f"    {{{cpp_string(name)}, reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>({fname})), {flags}, nullptr}},")
-    out += ['    {"get_type", wrapClrObject_get_type, METH_NOARGS, nullptr},',
-            f'    {{"_type_of", wrpPy_blts_{s}_000_type_of, METH_NOARGS | METH_STATIC, nullptr}},',
-            f'    {{"_cast_to", wrpPy_blts_{s}_000_cast_to, METH_O | METH_STATIC, nullptr}},',
-            '    {"_cast_from", zk::builtin_cast_from, METH_O, nullptr},',
-            f'    {{"_reinterpret_obj", wrpPy_blts_{s}_000_reinterpret_obj, METH_O | METH_STATIC, nullptr}},',
-            f'    {{"_cast_as", wrpPy_blts_{s}_000_cast_as, METH_O | METH_STATIC, nullptr}},',
-            f'    {{"_is_assignable", wrpPy_blts_{s}_000_is_assignable, METH_O | METH_STATIC, nullptr}},',
-            "    {nullptr, nullptr, 0, nullptr},", "};", ""]
-
     # Properties.
     getset = "nullptr"
     used_properties = [(d, g[0]) for d, g in item.used if g[0].kind == "property"]
-    if item.properties or used_properties or item.collection:
-        rows = []
-        if item.collection:
-            rows.append('    {"length", wrpPye_bltp_icol_length, nullptr, nullptr, nullptr},')
-        for prop in item.properties:
-            gname = shared_function(item, prop) if prop.shared else f"wrpPy_pafn_{s}_000_get_{prop.name}"
-            body = ["void* handle = zk::handle_of(self);", "if (!handle) return nullptr;",
-                    f"auto* proxy = {proxy}::get_instance();"]
-            body += finish_call(call_expression(prop, "", True), prop, by_name)
-            out += [f"PyObject* {gname}(PyObject* self, void*) noexcept {{"] + try_block(body, fail_exc) + ["}", ""]
-            sname = "nullptr"
-            if prop.setter:
-                sname = (shared_function(item, prop, setter=True) if prop.shared
-                         else f"wrpPy_pafn_{s}_000_set_{prop.name}")
-                value = Value(prop.result, by_name)
-                body = [f"if (!value) return zk::refuse_delete(self, {cpp_string(prop.name)});",
-                        "void* handle = zk::handle_of(self);", "if (!handle) return -1;", value.local("arg"),
-                        f"if (!{value.converter()}(value, &arg)) return -1;",
-                        f"{proxy}::get_instance()->{prop.setter}(handle, {value.argument('arg')});",
-                        "return PyErr_Occurred() ? -1 : 0;"]
-                out += [f"int {sname}(PyObject* self, PyObject* value, void*) noexcept {{"]
-                out += try_block(body, "zk::fail_from_exception();\n        return -1;") + ["}", ""]
-            rows.append(f"    {{{cpp_string(prop.name)}, {gname}, {sname}, nullptr, nullptr}},")
-        for declaring, prop in used_properties:
-            sname = shared_function(declaring, prop, setter=True) if prop.setter else "nullptr"
-            rows.append(f"    {{{cpp_string(prop.name)}, {shared_function(declaring, prop)}, {sname}, nullptr, nullptr}},")
-        out += [f"PyGetSetDef wrpPy_typd_{s}[] = {{"] + rows + ["    {nullptr, nullptr, nullptr, nullptr, nullptr},", "};", ""]
-        getset = f"wrpPy_typd_{s}"
+    property_rows = []
+    if item.collection:
+        property_rows.append('    {"length", wrpPye_bltp_icol_length, nullptr, nullptr, nullptr},')
+    for prop in item.properties:
+        gname = shared_function(item, prop) if prop.shared else f"wrpPy_pafn_{s}_000_get_{prop.name}"
+        value = records.kind(prop.result)
+        index = records.add(prop, result=records.result_aux(prop.result), second=prop.setter,
+                            converters=[value.converter] if prop.setter else [])
+        getter = f"zk::Getter<{value.tag}>"
+        records.shapes.add(getter)
+        functions.append(f"PyObject* {gname}(PyObject* self, void*) noexcept {{ return {getter}::get({R}[{index}], self); }}")
+        sname = "nullptr"
+        if prop.setter:
+            sname = shared_function(item, prop, setter=True) if prop.shared else f"wrpPy_pafn_{s}_000_set_{prop.name}"
+            setter = f"zk::Setter<{value.tag}>"
+            records.shapes.add(setter)
+            functions.append(f"int {sname}(PyObject* self, PyObject* value, void*) noexcept {{ "
+                             f"return {setter}::set({R}[{index}], self, value); }}")
+        property_rows.append(f"    {{{cpp_string(prop.name)}, {gname}, {sname}, nullptr, nullptr}},")
+    for declaring, prop in used_properties:
+        sname = shared_function(declaring, prop, setter=True) if prop.setter else "nullptr"
+        property_rows.append(f"    {{{cpp_string(prop.name)}, {shared_function(declaring, prop)}, {sname}, nullptr, nullptr}},")
 
     # Static fields.
     if item.statics:
-        records = []
+        fields = []
         for field in item.statics:
             gname = f"wrpPy_spvg_{s}_000_get_{field.name}"
-            body = [f"if (guard_{s}()) return nullptr;", f"auto* proxy = {proxy}::get_instance();"]
-            body += finish_call(call_expression(field, "", False), field, by_name)
-            out += [f"PyObject* {gname}(PyObject*, void*) noexcept {{"] + try_block(body, fail_exc) + ["}", ""]
-            out.append(f"PyGetSetDef wrpPy_sgsf_{s}_000_{field.name} = {{{cpp_string(field.name)}, {gname}, nullptr, nullptr, nullptr}};")
-            records.append(f"&wrpPy_sgsf_{s}_000_{field.name}")
-        out += ["", f"int wrpPy_eypi_{s}() {{", f"    static PyGetSetDef* const fields[] = {{{', '.join(records)}}};",
-                f"    return zk::install_static_fields(&wrpPy_tyds_{s}, fields, {len(records)});", "}", ""]
+            getter = f"zk::Getter<{records.kind(field.result).tag}>"
+            records.shapes.add(getter)
+            index = records.add(field, result=records.result_aux(field.result))
+            functions += [f"PyObject* {gname}(PyObject*, void*) noexcept {{ return {getter}::get_static({R}[{index}]); }}",
+                          f"PyGetSetDef wrpPy_sgsf_{s}_000_{field.name} = "
+                          f"{{{cpp_string(field.name)}, {gname}, nullptr, nullptr, nullptr}};"]
+            fields.append(f"&wrpPy_sgsf_{s}_000_{field.name}")
+        functions += [f"int wrpPy_eypi_{s}() {{", f"    static PyGetSetDef* const fields[] = {{{', '.join(fields)}}};",
+                      f"    return zk::install_static_fields(&wrpPy_tyds_{s}, fields, {len(fields)});", "}"]
+
+    # Collection slots.
+    make_collection = None
+    if item.collection:
+        generic_id, element = item.collection
+        element_type = by_name[element]
+        needs.type(element_type)
+        sqitem = next(m for m in item.members if m.kind == "sqitem" and m.entry == "btp_SqGetItem")
+        index = records.add(sqitem, second="btp_SqGetItemNoCheck",
+                            result=f"reinterpret_cast<const void*>(wrpPy_conv_clr_to_py_{element_type.symbol})")
+        functions += [f"PyObject* wrpPy_bltp_{s}_sq_item(PyObject* self, Py_ssize_t index) {{ "
+                      f"return zk::collection_item({R}[{index}], self, index); }}",
+                      f"PyObject* wrpPy_bltp_{s}_mp_subscript_sizable(PyObject* self, PyObject* key) {{ "
+                      f"return zk::collection_subscript({R}[{index}], self, key, wrpPye_bltp_icol_sq_length); }}",
+                      f"PySequenceMethods wrpPy_tysd_{s} = {{wrpPye_bltp_icol_sq_length, wrpPye_bltp_icol_sq_concat, "
+                      f"wrpPye_bltp_icol_sq_repeat, wrpPy_bltp_{s}_sq_item, nullptr, nullptr, nullptr, "
+                      "wrpPye_bltp_icol_sq_contains, nullptr, nullptr};",
+                      f"PyMappingMethods wrpPy_tygd_{s} = {{wrpPye_bltp_icol_sq_length, wrpPy_bltp_{s}_mp_subscript_sizable, nullptr}};"]
+        make_collection = generic_id
+
+    if records.rows:
+        out[records_at:records_at] = [f"const zk::Member {R}[] = {{"] + [f"    {row}" for row in records.rows] + ["};"]
+    out += functions + ["", f"ZK_TYPE_BUILTINS({s})", f"PyMethodDef wrpPy_tymd_{s}[] = {{"]
+    out += [f"    ZK_ROW({cpp_string(name)}, {fname}, {flags})," for name, fname, flags in method_rows]
+    out += [f"    ZK_TYPE_BUILTIN_ROWS({s}),", "};"]
+    if property_rows or item.collection:
+        out += [f"PyGetSetDef wrpPy_typd_{s}[] = {{"] + property_rows + ["    {nullptr, nullptr, nullptr, nullptr, nullptr},", "};"]
+        getset = f"wrpPy_typd_{s}"
 
     # Converters.
     if "py_to_clr" in item.converters:
@@ -1077,6 +1039,7 @@ def emit_wrapper_source(item, by_name):
             out.append(f"int wrpPy_conv_py_to_clr_{s}(PyObject* value, VariantArg* out) {{ "
                        f"return zk::interface_to_clr(spec_{s}, {cpp_string(item.name)}, value, out); }}")
     if "clr_to_py" in item.converters:
+        needs.headers.add("runtime/type_registry.h")
         if item.kind == "class":
             out.append(f"PyObject* wrpPy_conv_clr_to_py_{s}(void* handle) {{ "
                        f"return fn_conv_clr_clsobj_to_py_clsobj(handle, &wrpPy_tyds_{s}); }}")
@@ -1087,53 +1050,52 @@ def emit_wrapper_source(item, by_name):
     base = f"&wrpPy_tyds_{by_name[item.base].symbol}" if item.base else "nullptr"
     make = (f"zk::make_wrapper_type({cpp_string(item.qualified)}, {base}, wrpPy_tymd_{s}, {getset}, "
             f"wrpPy_tpsb_{s}_tp_new, {init})")
-    if item.collection:
-        generic_id, element = item.collection
-        convert = f"wrpPy_conv_clr_to_py_{by_name[element].symbol}"
-        out += ["", f"PyObject* wrpPy_bltp_{s}_sq_item(PyObject* self, Py_ssize_t index) {{",
-                f"    return zk::collection_item(self, index, {proxy}::get_instance()->btp_SqGetItem, {convert});", "}",
-                f"PyObject* wrpPy_bltp_{s}_mp_subscript_sizable(PyObject* self, PyObject* key) {{",
-                f"    auto* proxy = {proxy}::get_instance();",
-                f"    return zk::collection_subscript(self, key, proxy->btp_SqGetItem, proxy->btp_SqGetItemNoCheck, {convert});",
-                "}",
-                f"PySequenceMethods wrpPy_tysd_{s} = {{wrpPye_bltp_icol_sq_length, wrpPye_bltp_icol_sq_concat, "
-                f"wrpPye_bltp_icol_sq_repeat, wrpPy_bltp_{s}_sq_item, nullptr, nullptr, nullptr, wrpPye_bltp_icol_sq_contains, "
-                "nullptr, nullptr};",
-                f"PyMappingMethods wrpPy_tygd_{s} = {{wrpPye_bltp_icol_sq_length, wrpPy_bltp_{s}_mp_subscript_sizable, nullptr}};"]
+    if make_collection:
         make = (f"zk::make_collection_type({make}, &wrpPy_tysd_{s}, &wrpPy_tygd_{s}, "
-                f"wrpPygn_bltp_{generic_id}_iterable_iter)")
-    out += ["", f"PyTypeObject wrpPy_tyds_{s} = {make};"]
+                f"wrpPygn_bltp_{make_collection}_iterable_iter)")
+    out += [f"PyTypeObject wrpPy_tyds_{s} = {make};"]
     return out
 
 
-def emit_module_table(module, types, cpp_out, leaf):
-    """A module's enumerations and its classes and interfaces, in ascending ordinal order of
-    their names, for the module's initialisation."""
-    ordered = sorted((t for t in types if t.module == module), key=lambda t: t.name)
-    enums = [t for t in ordered if t.kind == "enum"]
-    wrappers = [t for t in ordered if t.kind != "enum"]
+def emit_shapes(shapes, cpp_out):
+    """The one unit that instantiates every member shape the descriptions use."""
+    text = GENERATED.format(source="every description") + '#include "runtime/members_impl.h"\n\n'
+    text += "".join(f"template struct {shape};\n" for shape in sorted(shapes))
+    write_if_changed(os.path.join(cpp_out, "modules", "shapes.cpp"), text)
+
+
+def emit_module_tables(tables, types, descriptions, cpp_out):
+    """Every module's enumerations and its classes and interfaces, in ascending ordinal order of
+    their names, for the modules' initialisations: one unit for all of them."""
     by_name = {t.name: t for t in types}
-    text = GENERATED.format(source="the descriptions of " + module)
-    text += '#include "modules/api.h"\n#include "interop/iteration.h"\n#include "interop/lists.h"\n'
-    text += '#include "runtime/enums.h"\n#include "runtime/wrapper_types.h"\n\n'
-    text += f"extern const zk::EnumEntry zk_enums_{leaf}[] = {{\n"
-    text += "".join(f"    {{{cpp_string(t.name)}, {cpp_string(t.qualified)}, wrpPy_eypi_{t.symbol}}},\n" for t in enums)
-    text += "    {nullptr, nullptr, nullptr},\n};\n\n"
-    text += "namespace {\n"
-    for t in wrappers:
-        if t.interfaces:
-            members = ", ".join(f"&{INTEROP[i][0]}" if i in INTEROP else f"&wrpPy_tyds_{by_name[i].symbol}"
-                                for i in t.interfaces)
-            text += f"PyTypeObject* const interfaces_{t.symbol}[] = {{{members}}};\n"
-    text += "}  // namespace\n\n"
-    text += f"extern const zk::Registration zk_types_{leaf}[] = {{\n"
-    for t in wrappers:
-        interfaces = f"interfaces_{t.symbol}, {len(t.interfaces)}" if t.interfaces else "nullptr, 0"
-        install = f"wrpPy_eypi_{t.symbol}" if t.statics else "nullptr"
-        text += (f"    {{{cpp_string(t.name)}, &wrpPy_tyds_{t.symbol}, u{cpp_string(t.key)}, {interfaces}, "
-                 f"{install}}},\n")
-    text += "    {nullptr, nullptr, nullptr, nullptr, 0, nullptr},\n};\n"
-    write_if_changed(os.path.join(cpp_out, "modules", f"{leaf}_tables.cpp"), text)
+    wanted = {module for module, _ in tables}
+    stems = sorted({t.stem for t in types if t.module in wanted})
+    text = GENERATED.format(source="the descriptions of every module")
+    text += "".join(f'#include "{stem}.h"\n' for stem in stems)
+    text += '#include "interop/iteration.h"\n#include "interop/lists.h"\n'
+    text += '#include "runtime/enums.h"\n#include "runtime/wrapper_types.h"\n'
+    for module, leaf in tables:
+        ordered = sorted((t for t in types if t.module == module), key=lambda t: t.name)
+        enums = [t for t in ordered if t.kind == "enum"]
+        wrappers = [t for t in ordered if t.kind != "enum"]
+        text += f"\n// {module}\nextern const zk::EnumEntry zk_enums_{leaf}[] = {{\n"
+        text += "".join(f"    {{{cpp_string(t.name)}, {cpp_string(t.qualified)}, wrpPy_eypi_{t.symbol}}},\n" for t in enums)
+        text += "    {nullptr, nullptr, nullptr},\n};\n\n"
+        text += "namespace {\n"
+        for t in wrappers:
+            if t.interfaces:
+                members = ", ".join(f"&{INTEROP[i][0]}" if i in INTEROP else f"&wrpPy_tyds_{by_name[i].symbol}"
+                                    for i in t.interfaces)
+                text += f"PyTypeObject* const interfaces_{t.symbol}[] = {{{members}}};\n"
+        text += "}  // namespace\n\n"
+        text += f"extern const zk::Registration zk_types_{leaf}[] = {{\n"
+        for t in wrappers:
+            interfaces = f"interfaces_{t.symbol}, {len(t.interfaces)}" if t.interfaces else "nullptr, 0"
+            install = f"wrpPy_eypi_{t.symbol}" if t.statics else "nullptr"
+            text += (f"    {{{cpp_string(t.name)}, &wrpPy_tyds_{t.symbol}, u{cpp_string(t.key)}, {interfaces}, "
+                     f"{install}}},\n")
+        text += "    {nullptr, nullptr, nullptr, nullptr, 0, nullptr},\n};\n"
+    write_if_changed(os.path.join(cpp_out, "modules", "tables.cpp"), text)
 
 
 # --- C# --------------------------------------------------------------------------------------
@@ -1445,15 +1407,17 @@ def main(argv=None):
                 seen[key] = item.where
         types = [t for d in descriptions for t in d.types]
         by_name = resolve(types)
-        written = set()
         for description in descriptions:
-            emit_cpp(description, args.cpp_out, by_name)
+            for item in description.types:
+                item.stem = description.stem
+        written = set()
+        shapes = set()
+        for description in descriptions:
+            emit_cpp(description, args.cpp_out, by_name, shapes)
             emit_cs(description, args.cs_out, written, by_name)
         remove_stale(args.cs_out, written)
-        emit_api_header(descriptions, args.cpp_out)
-        for table in args.table:
-            module, _, leaf = table.partition("=")
-            emit_module_table(module, types, args.cpp_out, leaf)
+        emit_shapes(shapes, args.cpp_out)
+        emit_module_tables([tuple(t.partition("=")[::2]) for t in args.table], types, descriptions, args.cpp_out)
     except DescriptionError as error:
         print(error, file=sys.stderr)
         return 1

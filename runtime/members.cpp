@@ -1,0 +1,203 @@
+#include "members_impl.h"
+
+#include <vector>
+
+#include "errors.h"
+#include "guarded.h"
+
+#include "../interop/lists.h"
+
+const char* const zk::kNoKeywords[] = {nullptr};
+
+bool zk::match_arguments(PyObject* args, PyObject* kwds, const char* const* keywords, size_t count,
+                         PyObject** values) {
+    const size_t given = args ? static_cast<size_t>(PyTuple_GET_SIZE(args)) : 0;
+    const size_t named = kwds ? static_cast<size_t>(PyDict_GET_SIZE(kwds)) : 0;
+    if (given + named != count) return false;
+    for (size_t i = 0; i < given; ++i) values[i] = PyTuple_GET_ITEM(args, static_cast<Py_ssize_t>(i));
+    if (named == 0) return true;
+    // Each keyword names one parameter after the positional ones; with as many keywords as
+    // parameters left, every one of them is then given.
+    Py_ssize_t position = 0;
+    PyObject *key, *value;
+    while (PyDict_Next(kwds, &position, &key, &value)) {
+        if (!PyUnicode_Check(key)) return false;
+        size_t i = given;
+        while (i < count && PyUnicode_CompareWithASCIIString(key, keywords[i]) != 0) ++i;
+        if (i == count) return false;
+        values[i] = value;
+    }
+    return true;
+}
+
+std::string zk::parser_format(const Member& member, size_t count) {
+    std::string format;
+    format.reserve(2 * count + 1 + (member.parser_name ? std::strlen(member.parser_name) : 0));
+    for (size_t i = 0; i < count; ++i) format += "O&";
+    if (member.parser_name) {
+        format += ':';
+        format += member.parser_name;
+    }
+    return format;
+}
+
+void zk::raise_unbound(const TypeSpec& type) {
+    const std::string& message = type.proxy()->error_msg();
+    PyErr_SetString(PyExc_TypeError, message.empty() ? "the managed entry is not bound" : message.c_str());
+}
+
+void zk::explain_refusal(const Member& member, PyObject* args, PyObject* kwds) {
+    member.explain(member, args, kwds);
+    if (!PyErr_Occurred()) raise_unexplained();
+}
+
+void zk::raise_unexplained() {
+    PyErr_SetString(PyExc_TypeError, "the arguments do not fit this overload");
+}
+
+namespace {
+
+// The pending error's value, normalised, as an overload's failure value (or null).
+PyObject* take_failure() {
+    PyObject *type, *value, *traceback;
+    PyErr_Fetch(&type, &value, &traceback);
+    PyErr_NormalizeException(&type, &value, &traceback);
+    Py_XDECREF(type);
+    Py_XDECREF(traceback);
+    return value;
+}
+
+// Every overload refused the call: TypeError whose value is the list of their messages, in
+// overload order. Overloads refused before converting are parsed again for their message.
+[[gnu::cold, gnu::noinline]] void raise_no_overload(const zk::Group& group, PyObject* args, PyObject* kwds,
+                                                    std::vector<PyObject*>& failures) {
+    failures.resize(group.count, nullptr);
+    for (size_t k = 0; k < group.count; ++k) {
+        if (failures[k]) continue;
+        const zk::Member& overload = group.overloads[k];
+        overload.explain(overload, args, kwds);
+        if (!PyErr_Occurred()) zk::raise_unexplained();
+        failures[k] = take_failure();
+    }
+    PyObject* messages = PyList_New(static_cast<Py_ssize_t>(group.count));
+    for (size_t k = 0; k < group.count; ++k) {
+        PyObject* text = messages && failures[k] ? PyObject_Str(failures[k]) : nullptr;
+        Py_CLEAR(failures[k]);
+        if (messages && !text) Py_CLEAR(messages);
+        if (messages) PyList_SET_ITEM(messages, static_cast<Py_ssize_t>(k), text);
+    }
+    if (messages) {
+        PyErr_SetObject(PyExc_TypeError, messages);
+        Py_DECREF(messages);
+    } else if (!PyErr_Occurred()) {
+        PyErr_NoMemory();
+    }
+}
+
+}  // namespace
+
+PyObject* zk::call_group(const Group& group, PyObject* self, PyObject* args, PyObject* kwds) noexcept {
+    try {
+        if (group.overloads[0].is_static && group.overloads[0].type.guard()) return nullptr;
+        std::vector<PyObject*> failures;
+        for (size_t k = 0; k < group.count; ++k) {
+            const Member& overload = group.overloads[k];
+            PyObject* result = overload.invoke(overload, self, args, kwds, true);
+            if (result != kNoMatch) {
+                for (PyObject* failure : failures) Py_XDECREF(failure);
+                return result;
+            }
+            if (PyErr_Occurred()) {
+                failures.resize(group.count, nullptr);
+                failures[k] = take_failure();
+                if (!failures[k]) failures[k] = PyUnicode_FromString("the arguments do not fit this overload");
+                if (!failures[k]) {
+                    for (PyObject* failure : failures) Py_XDECREF(failure);
+                    return nullptr;
+                }
+            }
+        }
+        raise_no_overload(group, args, kwds, failures);
+        return nullptr;
+    } catch (...) {
+        return fail_from_exception();
+    }
+}
+
+int zk::init_group(const Group& group, PyObject* self, PyObject* args, PyObject* kwds) noexcept {
+    PyObject* result = call_group(group, self, args, kwds);
+    if (!result) return -1;
+    Py_DECREF(result);
+    return 0;
+}
+
+namespace {
+
+using ItemEntry = int32_t (*)(void* handle, int32_t index, PyObjectOutArg* out);
+using ItemNoCheckEntry = void (*)(void* handle, int32_t index, PyObjectOutArg* out);
+using ItemConvert = PyObject* (*)(const PyObjectOutArg& out);
+
+// An element fetched into `out`: converted, or its handle released when the call failed.
+PyObject* converted_item(PyObjectOutArg& out, const zk::Member& member) {
+    if (PyErr_Occurred()) {
+        if (out.value) ExchangeHost::get_instance()->free_instance(out.value);
+        return nullptr;
+    }
+    return reinterpret_cast<ItemConvert>(const_cast<void*>(member.result))(out);
+}
+
+}  // namespace
+
+PyObject* zk::collection_item(const Member& member, PyObject* self, Py_ssize_t index) noexcept {
+    return guarded([&]() -> PyObject* {
+        void* handle = handle_of(self);
+        if (!handle) return nullptr;
+        if (index < INT32_MIN || index > INT32_MAX) {
+            PyErr_SetString(PyExc_IndexError, "list index out of range");
+            return nullptr;
+        }
+        auto entry = reinterpret_cast<ItemEntry>(entry_of(member.type, member.entry));
+        if (!entry) return nullptr;
+        PyObjectOutArg out{nullptr, 0};
+        int32_t status = entry(handle, static_cast<int32_t>(index), &out);
+        if (status == 2 && !PyErr_Occurred()) {
+            PyErr_SetString(PyExc_IndexError, "list index out of range");
+            return nullptr;
+        }
+        if (status != 0 && !PyErr_Occurred())
+            PyErr_Format(PyExc_SystemError, "btp_SqGetItem failed without an error (%d)", static_cast<int>(status));
+        return converted_item(out, member);
+    });
+}
+
+PyObject* zk::collection_subscript(const Member& member, PyObject* self, PyObject* key, lenfunc length) noexcept {
+    return guarded([&]() -> PyObject* {
+        Py_ssize_t size = length(self);
+        if (size < 0) return nullptr;
+        if (PyIndex_Check(key)) {
+            Py_ssize_t index = 0;
+            if (!lists::index_key(key, size, &index)) return nullptr;
+            return collection_item(member, self, index);
+        }
+        if (!PySlice_Check(key)) return lists::bad_key(key);
+        lists::Slice slice;
+        if (!lists::unpack_slice(key, size, &slice)) return nullptr;
+        void* handle = handle_of(self);
+        if (!handle) return nullptr;
+        auto no_check = reinterpret_cast<ItemNoCheckEntry>(entry_of(member.type, member.setter));
+        if (!no_check) return nullptr;
+        PyObject* list = lists::new_list(slice.count, 0);
+        if (!list) return nullptr;
+        for (Py_ssize_t j = 0; j < slice.count; ++j) {
+            PyObjectOutArg out{nullptr, 0};
+            no_check(handle, lists::clamp32(slice.start + j * slice.step), &out);
+            PyObject* item = converted_item(out, member);
+            if (!item) {
+                Py_DECREF(list);
+                return nullptr;
+            }
+            PyList_SET_ITEM(list, j, item);
+        }
+        return list;
+    });
+}

@@ -1,0 +1,130 @@
+// The members of generated types as data. Each member is a record (its entry, keywords,
+// converters, result conversion); one dispatcher per member shape (the kinds of its parameters
+// and result) reads it. The generated functions that the method and property tables point to
+// are one-line calls of these dispatchers, whose bodies (members_impl.h) are instantiated once
+// for every shape in one generated unit.
+#pragma once
+
+#include <Python.h>
+
+#include <cstdint>
+
+#include "wrapper_types.h"
+
+namespace zk {
+
+// Value kinds: a parameter or result type as it crosses to the managed side. A kind is a tag;
+// members_impl.h says how each one is held, converted, passed and returned.
+struct Void;
+struct Bool;
+struct Int32;
+struct UInt64;
+struct Float;
+struct Double;
+struct Str;
+struct Object;    // results only: a finished Python object
+struct Bytes;     // parameters only
+struct DateTime;
+struct TimeSpan;
+struct Enum32;    // an enumeration by its managed width
+struct EnumSByte;
+struct EnumByte;
+struct Class;     // parameter: the class's converter; result: a wrapper of the declared class
+struct Interface; // parameter: the interface's converter; result: its result converter
+struct InteropAs; // results only: an interface declared as an interop wrapper type
+struct Collection;// results only: a managed collection, or a Python object handed back
+template <typename K> struct Ref;  // a by-reference parameter: a list carrying the value in and out
+
+struct Member;
+using Invoke = PyObject* (*)(const Member& member, PyObject* self, PyObject* args, PyObject* kwds, bool trial) noexcept;
+using Explain = void (*)(const Member& member, PyObject* args, PyObject* kwds) noexcept;
+
+// One managed overload of a method or constructor, one property or one static property.
+struct Member {
+    const TypeSpec& type;             // its proxy and its guard
+    uint16_t entry;                   // the entry among the type's own entries
+    uint16_t setter;                  // a property's setter, a collection's unchecked item entry, or kNoEntry
+    const char* name;                 // the Python name
+    const char* parser_name;          // the function name in the argument parser's messages
+    const char* const* keywords;      // the parameters' names, null-terminated
+    const ParseConverter* converters; // one per parameter
+    const void* result;               // the result's converter or declared type, by its kind
+    bool is_static;
+    Invoke invoke;                    // the shape's trial (overload groups)
+    Explain explain;                  // raises what the argument parser says of the call
+};
+constexpr uint16_t kNoEntry = 0xFFFF;
+// The keyword list of a member without parameters.
+extern const char* const kNoKeywords[];
+
+// Methods and constructors of one shape: R the result kind, P the parameter kinds.
+template <typename R, typename... P>
+struct Method {
+    // A call: the result, or NULL with the error set. In a trial (an overload group), a call
+    // whose arguments do not fit returns kNoMatch, with the converter's error pending or, when
+    // the argument count, the keywords or a type test refused it, with no error.
+    static PyObject* call(const Member& member, PyObject* self, PyObject* args, PyObject* kwds,
+                          bool trial = false) noexcept;
+    static void explain(const Member& member, PyObject* args, PyObject* kwds) noexcept;
+};
+
+template <typename... P>
+struct Ctor {
+    static PyObject* call(const Member& member, PyObject* self, PyObject* args, PyObject* kwds,
+                          bool trial = false) noexcept;
+    static void explain(const Member& member, PyObject* args, PyObject* kwds) noexcept;
+    static int init(const Member& member, PyObject* self, PyObject* args, PyObject* kwds) noexcept;
+};
+
+template <typename R>
+struct Getter {
+    static PyObject* get(const Member& member, PyObject* self) noexcept;
+    static PyObject* get_static(const Member& member) noexcept;
+};
+
+template <typename P>
+struct Setter {
+    static int set(const Member& member, PyObject* self, PyObject* value) noexcept;
+};
+
+// An overload group: its overloads in trial order. The first whose arguments fit is called
+// (also when its call then fails); when none fits, TypeError with the list of their messages.
+struct Group {
+    const Member* overloads;
+    uint16_t count;
+};
+PyObject* call_group(const Group& group, PyObject* self, PyObject* args, PyObject* kwds) noexcept;
+int init_group(const Group& group, PyObject* self, PyObject* args, PyObject* kwds) noexcept;
+
+// Collection types: items through the type's "btp_SqGetItem" (member.entry) and
+// "btp_SqGetItemNoCheck" (member.setter) entries, converted by the element type's result
+// converter (member.result); the length from the given slot.
+PyObject* collection_item(const Member& member, PyObject* self, Py_ssize_t index) noexcept;
+PyObject* collection_subscript(const Member& member, PyObject* self, PyObject* key, lenfunc length) noexcept;
+
+// The built-ins of a class, interface or static class, and their rows in its method table.
+#define ZK_TYPE_BUILTINS(S)                                                                                   \
+    PyObject* wrpPy_blts_##S##_000_type_of(PyObject*, PyObject*) { return zk::builtin_type_of(spec_##S); }   \
+    PyObject* wrpPy_blts_##S##_000_cast_to(PyObject*, PyObject* arg) { return zk::builtin_cast_to(spec_##S, arg); } \
+    PyObject* wrpPy_blts_##S##_000_reinterpret_obj(PyObject*, PyObject* arg) {                               \
+        return zk::builtin_reinterpret_obj(spec_##S, arg);                                                   \
+    }                                                                                                         \
+    PyObject* wrpPy_blts_##S##_000_cast_as(PyObject*, PyObject* arg) { return zk::builtin_cast_as(spec_##S, arg); } \
+    PyObject* wrpPy_blts_##S##_000_is_assignable(PyObject*, PyObject* arg) {                                 \
+        return zk::builtin_is_assignable(spec_##S, arg);                                                     \
+    }
+#define ZK_TYPE_BUILTIN_ROWS(S)                                                                   \
+    {"get_type", wrapClrObject_get_type, METH_NOARGS, nullptr},                                   \
+        {"_type_of", wrpPy_blts_##S##_000_type_of, METH_NOARGS | METH_STATIC, nullptr},           \
+        {"_cast_to", wrpPy_blts_##S##_000_cast_to, METH_O | METH_STATIC, nullptr},                \
+        {"_cast_from", zk::builtin_cast_from, METH_O, nullptr},                                   \
+        {"_reinterpret_obj", wrpPy_blts_##S##_000_reinterpret_obj, METH_O | METH_STATIC, nullptr}, \
+        {"_cast_as", wrpPy_blts_##S##_000_cast_as, METH_O | METH_STATIC, nullptr},                \
+        {"_is_assignable", wrpPy_blts_##S##_000_is_assignable, METH_O | METH_STATIC, nullptr},    \
+        {nullptr, nullptr, 0, nullptr}
+
+// A method table row for a function of any of the table's signatures.
+#define ZK_ROW(NAME, FUNCTION, FLAGS) \
+    {NAME, reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(FUNCTION)), FLAGS, nullptr}
+
+}  // namespace zk

@@ -86,3 +86,32 @@ def test_properties_of_every_kind(build):
     assert out[8] == "TypeError: can't build TimeSpan from 'int'"
     assert out[9] == "TypeError: can't build DateTime from 'str'"
     assert out[10] == "DocumentProperties DocumentProperties True False False"
+
+
+def test_overloads_match_keywords_and_positions_as_the_argument_parser_does(build):
+    # Each call: the overload it reaches, or the message list (one message for every overload).
+    out = build.run(prelude=PRELUDE, code="""
+        d = z.DocumentProperties()
+        calls()
+        for call in (lambda: d.set_custom_property_value(name="n", value=5),
+                     lambda: d.set_custom_property_value(value=True, name="b"),
+                     lambda: d.set_custom_property_value("f", value=2.5),
+                     lambda: d.set_custom_property_value("n", 2**40),
+                     lambda: d.set_custom_property_value("n", val=1),
+                     lambda: d.set_custom_property_value("n", 1, name="x"),
+                     lambda: d.set_custom_property_value(value=1),
+                     lambda: d.contains_custom_property(nme="n"),
+                     lambda: d.get_custom_property_value("n", (1,))):
+            result = attempt(call)
+            print(" ".join(calls()) or result)
+    """).stdout.splitlines()
+    assert out[:4] == ["call_001_SetCustomPropertyValue('n', 5)", "call_000_SetCustomPropertyValue('b', True)",
+                       "call_004_SetCustomPropertyValue('f', Single)",
+                       # Too big for the Int32 overload: the Single overload takes it.
+                       "call_004_SetCustomPropertyValue('n', Single)"]
+    set_name = "set_custom_property_value()"
+    assert out[4] == "TypeError: " + str([f"{set_name} missing required argument 'value' (pos 2)"] * 6)
+    assert out[5] == "TypeError: " + str([f"{set_name} takes at most 2 arguments (3 given)"] * 6)
+    assert out[6] == "TypeError: " + str([f"{set_name} missing required argument 'name' (pos 1)"] * 6)
+    assert out[7] == "TypeError: contains_custom_property() missing required argument 'name' (pos 1)"
+    assert out[8] == "TypeError: " + str(["argument should be empty list or list contains default value, not 'tuple'"] * 6)

@@ -17,9 +17,9 @@
 #include <climits>
 #include <cstdint>
 
+#include "../contracts/records.h"
 #include "../runtime/clr_object.h"
 #include "../runtime/numbers.h"
-#include "../runtime/records.h"
 #include "pattern.h"
 
 namespace zk {

@@ -623,7 +623,7 @@ def emit_cpp(description, cpp_out, by_name):
     stem = description.stem
     header = GENERATED.format(source=description.relpath)
     header += "#pragma once\n\n#include <Python.h>\n\n#include <cstdint>\n#include <string>\n\n"
-    header += '#include "runtime/records.h"\n\n'
+    header += '#include "contracts/records.h"\n\n'
     header += "\n".join(header_lines) + "\n"
     source = GENERATED.format(source=description.relpath)
     source += '#include "modules/api.h"\n\n#include "generic/generic_types.h"\n#include "interop/iteration.h"\n'

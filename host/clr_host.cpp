@@ -2,6 +2,7 @@
 
 #include <Python.h>
 
+#include "../interop/common_wrappers.h"
 #include "../runtime/bytes.h"
 #include "../runtime/callback_tables.h"
 #include "../runtime/exception_bridge.h"
@@ -24,6 +25,7 @@ int initialize_clr_host(const std::string& version, const char* assembly, bool d
     exchange->set_py_str_builder_callback(fn_conv_clr_string_to_py_string);
     exchange->set_py_unraisable_str_builder(fn_conv_clr_string_to_py_unraisable);
     exchange->set_py_obj_api_callbacks(m_py_obj_api_callbacks);
+    zk::register_interop_callbacks();
     exchange->set_py_static_callbacks(get_all_py_wrapper_callbacks());
     exchange->set_py_generic_callbacks(get_all_pygn_generic_callbacks());
     exchange->set_py_bytes_builder_callback(fn_conv_clr_bytes_to_py_bytes);

@@ -2,13 +2,13 @@
 
 #include <Python.h>
 
+#include "../host/host_environment.h"
+#include "../host/services.h"
 #include "../interop/common_wrappers.h"
 #include "../runtime/bytes.h"
 #include "../runtime/callback_tables.h"
 #include "../runtime/exception_bridge.h"
 #include "../runtime/strings.h"
-#include "host_environment.h"
-#include "services.h"
 
 int initialize_clr_host(const std::string& version, const char* assembly, bool debug, const std::string& package,
                         const std::string& module) {

@@ -82,7 +82,7 @@ std::string get_entry_point_exe() {
     return path;
 }
 
-// The loader's error text is cleared before each call, so that a failure's text is its own.
+// load_library and get_symbol clear the loader's error text first, so that a failure's text is its own.
 void* load_library(const std::string& path) {
     dlerror();
     return dlopen(path.c_str(), RTLD_NOW | RTLD_GLOBAL);

@@ -1,13 +1,13 @@
 // The entry point of zelkor.bytepipe, its module initialisation and its empty generic module.
 #include <Python.h>
 
-#include "../host/start_up.h"
 #include "../interop/common_wrappers.h"
 #include "../runtime/callback_tables.h"
 #include "../runtime/descriptors.h"
 #include "../runtime/errors.h"
 #include "../runtime/sibling_capsules.h"
 #include "../runtime/version.h"
+#include "../startup/start_up.h"
 #include "bytepipe/file_enums.h"
 #include "buffer_stream.h"
 

@@ -5,8 +5,8 @@
 
 #include <Python.h>
 
-#include "../platform/siblings/zelkor_drawing_records.h"
-#include "../runtime/records.h"
+#include "../contracts/records.h"
+#include "../contracts/zelkor_drawing_records.h"
 #include "../host/services.h"
 #include "../runtime/sibling_capsules.h"
 

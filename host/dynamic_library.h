@@ -1,7 +1,6 @@
 // The owner of one handle of the dynamic loader.
 #pragma once
 
-#include <stdexcept>
 #include <string>
 
 #include "pal.h"
@@ -21,19 +20,25 @@ public:
     bool is_first_load() const { return first_load_; }
     bool is_loaded() const { return handle_ != nullptr; }
 
-    static bool try_load(const std::string& path, const std::string& name, DynamicLibrary& library);
+    const std::string& path() const { return path_; }
+
+    // On failure, `error` (when given) receives the text naming the path and the loader's error.
+    static bool try_load(const std::string& path, const std::string& name, DynamicLibrary& library,
+                         std::string* error = nullptr);
+    // Throws a HostException with that text when the library cannot be loaded.
     static DynamicLibrary load(const std::string& path, const std::string& name);
 
+    // Throws a HostException naming the export and the library when the export is missing.
     template <typename F>
     F get_symbol(const char* name) const {
-        if (!handle_) throw std::logic_error("Library was not opened!");
-        void* symbol = pal::get_symbol(handle_, name);
-        if (!symbol) throw std::runtime_error(std::string("No such symbol: ") + name);
-        return reinterpret_cast<F>(symbol);
+        return reinterpret_cast<F>(require_symbol(name));
     }
 
 private:
+    void* require_symbol(const char* name) const;
+
     bool can_free_ = true;
     void* handle_ = nullptr;
+    std::string path_;
     bool first_load_ = false;
 };

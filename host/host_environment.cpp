@@ -72,7 +72,12 @@ void HostEnvironment::initialize(bool debug, const char* package, const char* ne
         auto coreclr_wrap_load = wrapper_library.get_symbol<wrap_load_fn>("coreclr_wrap_load");
         const std::string runtime_path = pal::build_path(netcore_dir, kRuntimeName);
         trace::verbose("Loading2: '%s'", runtime_path.c_str());
-        if (coreclr_wrap_load(runtime_path.c_str()) == 0) throw std::runtime_error("init coreclr wap");
+        if (coreclr_wrap_load(runtime_path.c_str()) == 0) {
+            const std::string message = pal::with_load_error("Failed to load the runtime '" + runtime_path +
+                                                             "' through the wrapper library '" + wrapper_path + "'");
+            trace::verbose("%s", message.c_str());
+            throw HostException(message);
+        }
     }
     trace::info(".NET Core host ready.");
 }

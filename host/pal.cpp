@@ -82,7 +82,11 @@ std::string get_entry_point_exe() {
     return path;
 }
 
-void* load_library(const std::string& path) { return dlopen(path.c_str(), RTLD_NOW | RTLD_GLOBAL); }
+// load_library and get_symbol clear the loader's error text first, so that a failure's text is its own.
+void* load_library(const std::string& path) {
+    dlerror();
+    return dlopen(path.c_str(), RTLD_NOW | RTLD_GLOBAL);
+}
 
 bool get_module(const std::string& path, void*& handle) {
     handle = dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD);
@@ -91,7 +95,18 @@ bool get_module(const std::string& path, void*& handle) {
 
 void free_library(void* handle) { dlclose(handle); }
 
-void* get_symbol(void* handle, const char* name) { return dlsym(handle, name); }
+void* get_symbol(void* handle, const char* name) {
+    dlerror();
+    return dlsym(handle, name);
+}
+
+std::string with_load_error(std::string what) {
+    if (const char* text = dlerror()) {
+        what += ": ";
+        what += text;
+    }
+    return what;
+}
 
 std::string join(const std::vector<std::string>& list, char separator, bool unique) {
     std::string result;

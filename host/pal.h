@@ -42,6 +42,8 @@ void* load_library(const std::string& path);
 bool get_module(const std::string& path, void*& handle);
 void free_library(void* handle);
 void* get_symbol(void* handle, const char* name);
+// `what`, followed by ": " and the dynamic loader's text for its last failure, when it has one.
+std::string with_load_error(std::string what);
 
 std::string join(const std::vector<std::string>& list, char separator, bool unique);
 inline std::string join_unique(const std::vector<std::string>& list, char separator) {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "../runtime/records.h"
+#include "../contracts/records.h"
 
 class HostEnvironment;
 

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "../runtime/bytes.h"
+#include "../runtime/callback_tables.h"
 #include "../runtime/errors.h"
 #include "../runtime/interned.h"
 #include "../runtime/markers.h"
@@ -104,4 +105,9 @@ PyObject* wrpPye_mlit_FFFFFFFF_common_wrappers(PyObject* root) {
     PyObject* generic = wrpPygn_mlit_FFFFFFFF_generic_wrappers();
     if (!generic || !attach(wrpgen, "_generic", generic)) return nullptr;
     return wrpgen;
+}
+
+void zk::register_interop_callbacks() {
+    set_olist_wrapper_writers(fn_clbk_olist_write_clr_ilist, fn_clbk_olist_write_clr_arrlist,
+                              fn_clbk_olist_write_clr_array);
 }

@@ -8,3 +8,9 @@ PyObject* wrpPye_mlit_FFFFFFFF_interop_wrappers();
 PyObject* wrpPye_mlit_FFFFFFFF_common_wrappers(PyObject* root);
 // Each extension builds its own generic module.
 PyObject* wrpPygn_mlit_FFFFFFFF_generic_wrappers();
+
+namespace zk {
+// Writes the interop functions into the runtime's callback tables (the olist slots that hand a
+// managed list, array list or array to Python); called before the host registers the tables.
+void register_interop_callbacks();
+}  // namespace zk

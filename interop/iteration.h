@@ -8,8 +8,8 @@
 #include <initializer_list>
 #include <string>
 
+#include "../contracts/records.h"
 #include "../runtime/host_state.h"
-#include "../runtime/records.h"
 #include "pattern.h"
 
 class PyHost_ph_Disposable : public zk::InteropProxy {

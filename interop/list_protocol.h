@@ -17,9 +17,10 @@
 #include <climits>
 #include <cstdint>
 
+#include "../contracts/records.h"
 #include "../runtime/clr_object.h"
 #include "../runtime/numbers.h"
-#include "../runtime/records.h"
+#include "../runtime/slices.h"
 #include "pattern.h"
 
 namespace zk {
@@ -64,15 +65,6 @@ struct ListEntries {
 
 namespace lists {
 
-inline int32_t clamp32(Py_ssize_t value) {
-    if (value > INT32_MAX) return INT32_MAX;
-    if (value < INT32_MIN) return INT32_MIN;
-    return static_cast<int32_t>(value);
-}
-
-// After a managed call: a pending Python error is its failure, whatever it returned.
-inline bool failed() { return PyErr_Occurred() != nullptr; }
-
 inline void raise_silent_failure(const char* entry, int32_t status) {
     if (!failed()) PyErr_Format(PyExc_SystemError, "%s failed without an error (%d)", entry, static_cast<int>(status));
 }
@@ -110,12 +102,6 @@ inline bool has_sequence_length(PyObject* obj) {
 }
 
 inline bool is_sized_sequence(PyObject* obj) { return PySequence_Check(obj) && has_sequence_length(obj); }
-
-// A new list of `own + more` empty slots; MemoryError when the size does not fit.
-inline PyObject* new_list(Py_ssize_t own, Py_ssize_t more) {
-    if (own < 0 || more < 0 || own > PY_SSIZE_T_MAX - more) return PyErr_NoMemory();
-    return PyList_New(own + more);
-}
 
 // Repetition and concatenation into new lists, over the way a type fills a list with its own
 // items: `fill(list, length, copies)` stores item k at k, k + length, ..., k + (copies - 1) *
@@ -285,29 +271,6 @@ int list_ass_item(const ListEntries<P>& e, PyObject* self, Py_ssize_t index, PyO
     typename P::In arg;
     if (!arg.set(value)) return -1;
     return item_status(e.set_item(handle, clamp32(index), arg.arg()), "SqSetItem") ? 0 : -1;
-}
-
-inline PyObject* bad_key(PyObject* key) {
-    PyErr_Format(PyExc_TypeError, "list indices must be integers or slices, not %.200s", Py_TYPE(key)->tp_name);
-    return nullptr;
-}
-
-// An index key, adjusted once against the length: false with the error set.
-inline bool index_key(PyObject* key, Py_ssize_t length, Py_ssize_t* index) {
-    *index = PyNumber_AsSsize_t(key, PyExc_IndexError);
-    if (*index == -1 && failed()) return false;
-    if (*index < 0) *index += length;
-    return true;
-}
-
-struct Slice {
-    Py_ssize_t start, stop, step, count;
-};
-
-inline bool unpack_slice(PyObject* key, Py_ssize_t length, Slice* slice) {
-    if (PySlice_Unpack(key, &slice->start, &slice->stop, &slice->step) < 0) return false;
-    slice->count = PySlice_AdjustIndices(length, &slice->start, &slice->stop, slice->step);
-    return true;
 }
 
 template <typename P>

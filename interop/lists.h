@@ -16,7 +16,7 @@
 #include <cstdint>
 #include <string>
 
-#include "../runtime/records.h"
+#include "../contracts/records.h"
 #include "../runtime/variants.h"
 #include "list_protocol.h"
 #include "pattern.h"

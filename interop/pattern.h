@@ -21,8 +21,8 @@
 #include <initializer_list>
 #include <string>
 
+#include "../contracts/records.h"
 #include "../runtime/host_state.h"
-#include "../runtime/records.h"
 
 namespace zk {
 

@@ -10,8 +10,8 @@
 #include <cstdint>
 #include <string>
 
+#include "../contracts/records.h"
 #include "../runtime/clr_object.h"
-#include "../runtime/records.h"
 #include "pattern.h"
 
 // A stream wrapper: the wrapper record (its handle released by wrapClrObject_tp_dealloc), then

@@ -4,7 +4,7 @@
 
 #include <Python.h>
 
-#include "records.h"
+#include "../contracts/records.h"
 
 class PyBytesArgBuilder {
 public:

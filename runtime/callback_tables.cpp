@@ -13,7 +13,6 @@
 #include "rawio.h"
 #include "strings.h"
 #include "type_registry.h"
-#include "../interop/lists.h"
 
 #define ZK_FN(f) reinterpret_cast<void*>(f)
 
@@ -42,12 +41,12 @@ void* const m_py_ucol_callbacks[12] = {
     ZK_FN(fn_clbk_ucol_get_enumerator),   ZK_FN(fn_clbk_ucol_object_length),       ZK_FN(fn_clbk_ucol_create_fast_list),
     ZK_FN(fn_clbk_ucol_create_fast_longlist), ZK_FN(fn_clbk_ucol_get_unicode_bytes), nullptr,
 };
-void* const m_py_olist_callbacks[12] = {
+// Slots 8 to 10 are the interop layer's (set_olist_wrapper_writers).
+void* m_py_olist_callbacks[12] = {
     ZK_FN(fn_clbk_olist_get_item),        ZK_FN(fn_clbk_olist_set_item),   ZK_FN(fn_clbk_olist_add),
     ZK_FN(fn_clbk_olist_insert),          ZK_FN(fn_clbk_olist_remove),     ZK_FN(fn_clbk_olist_contains),
-    // Slots 8 to 10 hand a managed list, array list or array to Python as its interop wrapper.
-    ZK_FN(fn_clbk_olist_index_of),        ZK_FN(fn_clbk_olist_set_fast_item), ZK_FN(fn_clbk_olist_write_clr_ilist),
-    ZK_FN(fn_clbk_olist_write_clr_arrlist), ZK_FN(fn_clbk_olist_write_clr_array), nullptr,
+    ZK_FN(fn_clbk_olist_index_of),        ZK_FN(fn_clbk_olist_set_fast_item), nullptr,
+    nullptr,                              nullptr,                         nullptr,
 };
 void* const m_py_oseq_callbacks[4] = {ZK_FN(fn_clbk_oseq_get_item), ZK_FN(fn_clbk_oseq_contains),
                                       ZK_FN(fn_clbk_oseq_index_of), nullptr};
@@ -69,3 +68,9 @@ void* const m_all_py_wrapper_callbacks[10] = {
 }  // namespace
 
 void* const* get_all_py_wrapper_callbacks() { return m_all_py_wrapper_callbacks; }
+
+void set_olist_wrapper_writers(OlistWriter ilist, OlistWriter arrlist, OlistWriter array) {
+    m_py_olist_callbacks[8] = ZK_FN(ilist);
+    m_py_olist_callbacks[9] = ZK_FN(arrlist);
+    m_py_olist_callbacks[10] = ZK_FN(array);
+}

@@ -22,7 +22,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "records.h"
+#include "../contracts/records.h"
 
 extern "C" {
 int32_t fn_clbk_iter_next(PyObject* iterator, PyObject** keep, VariantArg* out);

@@ -3,7 +3,7 @@
 
 #include <Python.h>
 
-#include "records.h"
+#include "../contracts/records.h"
 
 extern "C" {
 void on_clr_exception(PyObject* first, PyObject* second);

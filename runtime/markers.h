@@ -4,7 +4,7 @@
 
 #include <Python.h>
 
-#include "records.h"
+#include "../contracts/records.h"
 
 bool fn_set_obj_type_host_markattr(PyTypeObject* type);
 bool fn_set_stc_type_host_markattr(PyTypeObject* type);

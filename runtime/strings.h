@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "records.h"
+#include "../contracts/records.h"
 
 // A str-or-path argument: the lent string and the str decoded from a path-like argument, which
 // must outlive the managed call.

@@ -8,7 +8,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "records.h"
+#include "../contracts/records.h"
 
 class PyWrpTypesMap {
 public:

@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-#include "records.h"
+#include "../contracts/records.h"
 
 // Variant vocabulary. `value` holds the object itself (borrowed) except for kinds 1 and 2, which
 // hold the wrapper's managed handle.

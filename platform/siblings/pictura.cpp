@@ -4,7 +4,7 @@
 #define STANDIN_LEAF "pictura"
 #define STANDIN_NAME "PICTURA"
 #include "standin_common.h"
-#include "zelkor_drawing_records.h"
+#include "../../contracts/zelkor_drawing_records.h"
 
 #include <cstdio>
 

@@ -118,8 +118,16 @@ TEST(HostExceptions, WhatPrefersTheMessageThenBuildsFromPrefixAndCode) {
     EXPECT_EQ(std::string(base.what()), "p" + pal::to_error_string(0));
 }
 
+// The failure texts name the library and the export, followed by the loader's own text.
 TEST(DynamicLibraryTest, LoadReuseAndSymbols) {
-    EXPECT_THROW(DynamicLibrary::load("/nonexistent/libnothing.so", "libnothing.so"), std::runtime_error);
+    try {
+        DynamicLibrary::load("/nonexistent/libnothing.so", "libnothing.so");
+        FAIL();
+    } catch (const HostException& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Failed to load the library '/nonexistent/libnothing.so': /nonexistent/libnothing.so: cannot open "
+                  "shared object file: No such file or directory");
+    }
     DynamicLibrary empty;
     EXPECT_THROW(empty.get_symbol<void (*)()>("anything"), std::logic_error);
     EXPECT_FALSE(empty.free());
@@ -131,11 +139,15 @@ TEST(DynamicLibraryTest, LoadReuseAndSymbols) {
     try {
         libc.get_symbol<void (*)()>("zk_no_such_symbol");
         FAIL();
-    } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), "No such symbol: zk_no_such_symbol");
+    } catch (const HostException& e) {
+        const std::string text = e.what();
+        const std::string head = "Failed to find the export 'zk_no_such_symbol' in the library 'libc.so.6': ";
+        EXPECT_EQ(text.substr(0, head.size()), head);
+        EXPECT_NE(text.find("libc.so.6: undefined symbol: zk_no_such_symbol", head.size()), std::string::npos) << text;
     }
     DynamicLibrary moved(std::move(libc));
     EXPECT_TRUE(moved.is_loaded());
+    EXPECT_EQ(moved.path(), "libc.so.6");
     EXPECT_FALSE(libc.is_loaded());
 }
 

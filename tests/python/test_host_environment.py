@@ -1,11 +1,14 @@
 """The host's search for the runtime and assembly folders, its tracing, and its failures, seen
 through the trace lines and the coded ImportError of a real import."""
+import ctypes
 import os
+import shutil
 import sys
 
 import pytest
 
 WRAPPER = "libzelkor.embed.coreclrwrap.so"
+START_FAILED = "ImportError: One or more errors occurred while loading the module 'zelkor.bytepipe' (-1007)"
 
 
 def traced_import(build, module="zelkor.bytepipe", **env):
@@ -21,6 +24,15 @@ def traced_import(build, module="zelkor.bytepipe", **env):
     """, env=build.env(COREHOST_TRACE=1, **env))
     out, _, rest = result.stdout.partition("=== failed\n")
     return out.split("\r\n"), result.stderr, rest.partition("=== end\n")[0].splitlines()
+
+
+def loader_error(path):
+    """The dynamic loader's own text for a library that does not load."""
+    try:
+        ctypes.CDLL(str(path))
+    except OSError as error:
+        return str(error)
+    raise AssertionError(f"{path} loads")
 
 
 def make_runtime_root(tmp_path, folders, holding):
@@ -42,9 +54,11 @@ def test_the_highest_runtime_folder_holding_the_wrapper_is_chosen(build, tmp_pat
     for value in (str(root), str(root) + "/"):
         lines, _, chain = traced_import(build, NETCORE_WRAPPER_NETCORE_DIR_zelkor=value)
         assert f"NETCORE_DIR: '{root}/{expected}'" in lines
-        # The fake wrapper cannot be loaded: the host fails, the interpreter lives on.
-        assert chain == ["ImportError: One or more errors occurred while loading the module 'zelkor.bytepipe' "
-                         "(-1007)", "RuntimeError: DynamicLibrary::load"]
+        # The fake wrapper cannot be loaded: the host fails, naming it, and the interpreter lives on.
+        wrapper = root / expected / WRAPPER
+        message = f"Failed to load the library '{wrapper}': {loader_error(wrapper)}"
+        assert chain == [START_FAILED, "RuntimeError: " + message]
+        assert message in lines
 
 
 @pytest.mark.parametrize("value", [None, "", "/nonexistent/folder", "relative/nothing", "/etc/hostname", "\x01"])
@@ -52,14 +66,35 @@ def test_without_a_runtime_folder_the_executable_folder_is_used(build, value):
     lines, _, chain = traced_import(build, NETCORE_WRAPPER_NETCORE_DIR_zelkor=value)
     exe_folder = os.path.dirname(os.path.realpath(sys.executable))
     assert f"NETCORE_DIR: '{exe_folder}'" in lines
-    assert chain[-1] == "RuntimeError: DynamicLibrary::load"
+    wrapper = os.path.join(exe_folder, WRAPPER)
+    assert chain[-1] == f"RuntimeError: Failed to load the library '{wrapper}': {loader_error(wrapper)}"
+
+
+@pytest.mark.parametrize("copy_of", ["stand-in module", "wrapper library"])
+def test_a_wrapper_that_loads_but_cannot_start_names_what_failed(build, tmp_path, copy_of):
+    folder = tmp_path / "netcore" / "netcore7.0"
+    folder.mkdir(parents=True)
+    wrapper = folder / WRAPPER
+    if copy_of == "stand-in module":
+        # A library without the wrapper's entry points: the first one looked up is missing.
+        shutil.copy(build.module_file("heapward"), wrapper)
+        message = (f"Failed to find the export 'coreclr_wrap_initialize' in the library '{wrapper}': "
+                   f"{wrapper}: undefined symbol: coreclr_wrap_initialize")
+    else:
+        # The real wrapper in a folder without the runtime.
+        shutil.copy(build.runtime_folder / WRAPPER, wrapper)
+        runtime = folder / "libcoreclr.so"
+        message = (f"Failed to load the runtime '{runtime}' through the wrapper library '{wrapper}': "
+                   f"{loader_error(runtime)}")
+    lines, _, chain = traced_import(build, NETCORE_WRAPPER_NETCORE_DIR_zelkor=folder.parent)
+    assert chain == [START_FAILED, "RuntimeError: " + message]
+    assert message in lines
 
 
 def test_a_runtime_folder_number_too_large_is_reported(build, tmp_path):
     root = make_runtime_root(tmp_path, ["netcore99999999999.0"], [])
     _, _, chain = traced_import(build, NETCORE_WRAPPER_NETCORE_DIR_zelkor=root)
-    assert chain == ["ImportError: One or more errors occurred while loading the module 'zelkor.bytepipe' (-1007)",
-                     "RuntimeError: stoi"]
+    assert chain == [START_FAILED, "RuntimeError: stoi"]
 
 
 def test_assembly_folders_reverse_the_listing_put_pictura_last_and_end_with_the_runtime(build, tmp_path):

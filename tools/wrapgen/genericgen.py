@@ -253,7 +253,7 @@ def enumerable_form(element):
 
 def emit_cpp(module, types, elements, cpp_out, source):
     header = GENERATED.format(source=source) + "#pragma once\n\n#include <Python.h>\n\n#include <cstdint>\n#include <string>\n\n"
-    header += '#include "platform/siblings/zelkor_drawing_records.h"\n#include "runtime/records.h"\n\n'
+    header += '#include "contracts/zelkor_drawing_records.h"\n#include "contracts/records.h"\n\n'
     # Exported under their plain names, as the other generated families are looked up.
     header += 'extern "C" {\n\n'
     # The instantiations are spread over a few sources, so that they compile in parallel.

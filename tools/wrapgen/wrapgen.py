@@ -624,7 +624,7 @@ def emit_cpp(description, cpp_out, by_name, shapes):
     stem = description.stem
     header = GENERATED.format(source=description.relpath)
     header += "#pragma once\n\n#include <Python.h>\n\n#include <cstdint>\n#include <string>\n\n"
-    header += '#include "runtime/records.h"\n\n'
+    header += '#include "contracts/records.h"\n\n'
     header += "\n".join(header_lines) + "\n"
     source = GENERATED.format(source=description.relpath)
     source += f'#include "{stem}.h"\n\n'

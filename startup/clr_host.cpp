@@ -2,12 +2,13 @@
 
 #include <Python.h>
 
+#include "../host/host_environment.h"
+#include "../host/services.h"
+#include "../interop/common_wrappers.h"
 #include "../runtime/bytes.h"
 #include "../runtime/callback_tables.h"
 #include "../runtime/exception_bridge.h"
 #include "../runtime/strings.h"
-#include "host_environment.h"
-#include "services.h"
 
 int initialize_clr_host(const std::string& version, const char* assembly, bool debug, const std::string& package,
                         const std::string& module) {
@@ -24,6 +25,7 @@ int initialize_clr_host(const std::string& version, const char* assembly, bool d
     exchange->set_py_str_builder_callback(fn_conv_clr_string_to_py_string);
     exchange->set_py_unraisable_str_builder(fn_conv_clr_string_to_py_unraisable);
     exchange->set_py_obj_api_callbacks(m_py_obj_api_callbacks);
+    zk::register_interop_callbacks();
     exchange->set_py_static_callbacks(get_all_py_wrapper_callbacks());
     exchange->set_py_generic_callbacks(get_all_pygn_generic_callbacks());
     exchange->set_py_bytes_builder_callback(fn_conv_clr_bytes_to_py_bytes);

@@ -5,7 +5,7 @@
 #include "errors.h"
 #include "guarded.h"
 
-#include "../interop/lists.h"
+#include "slices.h"
 
 const char* const zk::kNoKeywords[] = {nullptr};
 

@@ -12,7 +12,7 @@
 
 #include "clr_object.h"
 #include "host_state.h"
-#include "records.h"
+#include "../contracts/records.h"
 
 namespace zk {
 

@@ -8,8 +8,6 @@ ROOT = pathlib.Path(__file__).resolve().parents[2]
 LAYERS = [("contracts",), ("host",), ("runtime",), ("interop",), ("generic",), ("api", "bytepipe", "startup")]
 # The stand-ins share the contract records with the modules, nothing else.
 STAND_INS = {"platform": {"platform", "contracts"}}
-# runtime/wrapper_types.cpp still takes its collection length from interop/lists.h.
-KNOWN = {("runtime/wrapper_types.cpp", "interop")}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 
@@ -41,6 +39,6 @@ def test_no_source_includes_from_a_folder_above_its_own():
             path = source.relative_to(ROOT).as_posix()
             for name in INCLUDE.findall(source.read_text()):
                 target = folder_of_include(source, name)
-                if target and target not in allowed and (path, target) not in KNOWN:
+                if target and target not in allowed:
                     upward.append(f"{path}: {name}")
     assert upward == []

@@ -19,7 +19,10 @@ foreach(_n animation charts dom dom.ole effects export export.web export.xaml im
   list(APPEND _zk_namespaces "zelkor.zeduva.${_n}=${_leaf}")
 endforeach()
 # One unit holds every module's tables, one instantiates every member shape.
-set(ZELKOR_GENERATED_ZEDUVA "${ZELKOR_GENERATED_CPP}/modules/tables.cpp" "${ZELKOR_GENERATED_CPP}/modules/shapes.cpp")
+set(ZELKOR_GENERATED_ZEDUVA "${ZELKOR_GENERATED_CPP}/modules/tables.cpp")
+foreach(_unit RANGE 3)
+  list(APPEND ZELKOR_GENERATED_ZEDUVA "${ZELKOR_GENERATED_CPP}/modules/shapes_${_unit}.cpp")
+endforeach()
 set(_zk_tables)
 foreach(_t IN LISTS _zk_namespaces)
   list(APPEND _zk_tables --table "${_t}")

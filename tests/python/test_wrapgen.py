@@ -71,7 +71,7 @@ def test_outputs_are_rewritten_only_when_they_change(tmp_path):
     assert generate(tmp_path, body).returncode == 0
     outputs = sorted(p for p in tmp_path.rglob("*") if p.is_file() and p.suffix in (".cpp", ".h", ".cs"))
     assert [p.relative_to(tmp_path).as_posix() for p in outputs] == [
-        "cpp/d0.cpp", "cpp/d0.h", "cpp/modules/shapes.cpp", "cpp/modules/tables.cpp", "cs/zeduva/d0.cs"]
+        "cpp/d0.cpp", "cpp/d0.h", *(f"cpp/modules/shapes_{n}.cpp" for n in range(4)), "cpp/modules/tables.cpp", "cs/zeduva/d0.cs"]
     stamps = [p.stat().st_mtime_ns for p in outputs]
     assert generate(tmp_path, body).returncode == 0
     assert [p.stat().st_mtime_ns for p in outputs] == stamps

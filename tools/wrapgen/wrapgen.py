@@ -61,6 +61,7 @@ import argparse
 import os
 import re
 import sys
+import zlib
 
 TYPE_ID = re.compile(r"^[0-9A-F]{8}$")
 IDENT = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*$")
@@ -454,13 +455,18 @@ def parse_wrapper_line(item, keyword, rest, args, where, fail):
 
 def resolve(types):
     """Checks every type name used and adds the converters that members need."""
-    by_name = {}
+    # Names resolve across modules; a name that two modules describe resolves to neither.
+    modules = {}
     for item in types:
-        by_name.setdefault(item.name, item)
+        modules.setdefault(item.name, []).append(item.module)
+    by_name = {item.name: item for item in types if len(modules[item.name]) == 1}
 
     def lookup(name, where, what, kinds=("enum", "class", "interface")):
         if name in SCALARS:
             return None
+        if len(modules.get(name, ())) > 1:
+            raise DescriptionError(where[0], where[1], f"{what} '{name}' could be the type of "
+                                   + " or of ".join(sorted(modules[name])))
         target = by_name.get(name)
         if target is None or target.kind not in kinds:
             raise DescriptionError(where[0], where[1], f"{what} '{name}' is not a described {' or '.join(kinds)}")
@@ -1057,11 +1063,19 @@ def emit_wrapper_source(item, by_name, needs, shapes):
     return out
 
 
+SHAPE_UNITS = 4
+
+
 def emit_shapes(shapes, cpp_out):
-    """The one unit that instantiates every member shape the descriptions use."""
-    text = GENERATED.format(source="every description") + '#include "runtime/members_impl.h"\n\n'
-    text += "".join(f"template struct {shape};\n" for shape in sorted(shapes))
-    write_if_changed(os.path.join(cpp_out, "modules", "shapes.cpp"), text)
+    """The units that instantiate every member shape the descriptions use, each shape in the unit
+    its name falls to, so that a new shape recompiles one of them and they build side by side."""
+    units = [[] for _ in range(SHAPE_UNITS)]
+    for shape in sorted(shapes):
+        units[zlib.crc32(shape.encode()) % SHAPE_UNITS].append(shape)
+    for number, unit in enumerate(units):
+        text = GENERATED.format(source="every description") + '#include "runtime/members_impl.h"\n\n'
+        text += "".join(f"template struct {shape};\n" for shape in unit)
+        write_if_changed(os.path.join(cpp_out, "modules", f"shapes_{number}.cpp"), text)
 
 
 def emit_module_tables(tables, types, descriptions, cpp_out):

@@ -1,0 +1,131 @@
+"""What the wrapper generator makes of each member kind and value kind: tiny descriptions and the
+C++ and C# lines they must give, so that a change to the generator shows its effect here."""
+import pathlib
+import subprocess
+import sys
+
+import pytest
+
+WRAPGEN = pathlib.Path(__file__).resolve().parents[2] / "tools" / "wrapgen" / "wrapgen.py"
+HEAD = "module zelkor.zeduva\nassembly zeduva\nnamespace Zelkor.Zeduva\n"
+TYPES = """
+enum E 0123ABCD WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_E_01234567
+    members A=1
+interface I 11111111 WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_I_22222222
+    converters py_to_clr clr_to_py
+    shared property owner get_Owner -> I
+class K 55555555 WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_K_66666666
+    converters py_to_clr
+"""
+
+
+def generate(tmp_path, body):
+    (tmp_path / "d0.zkd").write_text(HEAD + TYPES + body)
+    subprocess.run([sys.executable, str(WRAPGEN), "--root", str(tmp_path), "--cpp-out", str(tmp_path / "cpp"),
+                    "--cs-out", str(tmp_path / "cs"), "--table", "zelkor.zeduva=zeduva", str(tmp_path / "d0.zkd")],
+                   check=True)
+    cpp = (tmp_path / "cpp" / "d0.cpp").read_text()
+    shapes = {line for unit in (tmp_path / "cpp" / "modules").glob("shapes_*.cpp")
+              for line in unit.read_text().splitlines() if line.startswith("template struct")}
+    cs = (tmp_path / "cs" / "zeduva" / "d0.cs").read_text()
+    return cpp, shapes, cs
+
+
+def test_each_member_kind_is_a_record_and_a_one_line_function_over_its_shape(tmp_path):
+    cpp, shapes, cs = generate(tmp_path, """
+class C 33333333 WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_C_44444444
+    interfaces I
+    ctor ctor_000_C (name: str)
+    method reset call_000_Reset () -> void
+    method scale call_000_Scale (factor: double, mode: E) -> I
+    method put call_000_Put (value: bool) -> void
+    method put call_001_Put (value: int32) -> void
+    property title get_Title set_Title -> str
+    static LIMIT getsa_Limit -> int32
+    uses I.owner
+""")
+    S, R = "33333333_C", "members_33333333_C"
+    for line in [
+        # the proxy binds the type's entries in the description's order
+        f'const char* const entries_{S}[] = {{"ctor_000_C", "call_000_Reset", "call_000_Scale", "call_000_Put", '
+        '"call_001_Put", "get_Title", "set_Title", "getsa_Limit"};',
+        f"class PyHost_cs_{S} final : public zk::ApiProxy<8> {{",
+        # records: entry, second entry, names, keywords, converters, result, static, trial and message
+        f'    {{spec_{S}, 2, zk::kNoEntry, "scale", "scale", kw_1, cv_1, '
+        "reinterpret_cast<const void*>(wrpPy_conv_clr_to_py_11111111_I), false, "
+        "zk::Method<zk::Interface, zk::Double, zk::Enum32>::call, zk::Method<zk::Interface, zk::Double, zk::Enum32>::explain},",
+        f'    {{spec_{S}, 5, 6, "title", nullptr, zk::kNoKeywords, cv_0, nullptr, false, nullptr, nullptr}},',
+        'const char* const kw_1[] = {"factor", "mode", nullptr};',
+        "const zk::ParseConverter cv_1[] = {reinterpret_cast<zk::ParseConverter>(fn_conv_py_float_to_clr_double), "
+        "reinterpret_cast<zk::ParseConverter>(wrpPy_conv_py_to_clr_0123ABCD_E)};",
+        # the functions the tables point to
+        f"int wrpPy_tpsb_{S}_tp_init(PyObject* self, PyObject* args, PyObject* kwds) "
+        f"{{ return zk::Ctor<zk::Str>::init({R}[0], self, args, kwds); }}",
+        f"PyObject* wrpPy_mtfn_{S}_000_reset(PyObject* self, PyObject*) noexcept "
+        f"{{ return zk::Method<zk::Void>::call({R}[1], self, nullptr, nullptr); }}",
+        f"PyObject* wrpPy_mtfn_{S}_000_scale(PyObject* self, PyObject* args, PyObject* kwds) noexcept "
+        f"{{ return zk::Method<zk::Interface, zk::Double, zk::Enum32>::call({R}[2], self, args, kwds); }}",
+        f"const zk::Group group_{S}_put = {{&{R}[3], 2}};",
+        f"PyObject* wrpPy_mgfn_{S}_000_put(PyObject* self, PyObject* args, PyObject* kwds) noexcept "
+        f"{{ return zk::call_group(group_{S}_put, self, args, kwds); }}",
+        f"PyObject* wrpPy_pafn_{S}_000_get_title(PyObject* self, void*) noexcept "
+        f"{{ return zk::Getter<zk::Str>::get({R}[5], self); }}",
+        f"int wrpPy_pafn_{S}_000_set_title(PyObject* self, PyObject* value, void*) noexcept "
+        f"{{ return zk::Setter<zk::Str>::set({R}[5], self, value); }}",
+        f"PyObject* wrpPy_spvg_{S}_000_get_LIMIT(PyObject*, void*) noexcept "
+        f"{{ return zk::Getter<zk::Int32>::get_static({R}[6]); }}",
+        # the tables: own members, then the shared member the class lists, then the built-ins
+        f'    ZK_ROW("put", wrpPy_mgfn_{S}_000_put, METH_VARARGS | METH_KEYWORDS),',
+        f"    ZK_TYPE_BUILTIN_ROWS({S}),",
+        '    {"owner", wrpPy_phfn_11111111_I_000_get_owner, nullptr, nullptr, nullptr},',
+    ]:
+        assert line in cpp.splitlines(), line
+    assert {"template struct zk::Method<zk::Interface, zk::Double, zk::Enum32>;",
+            "template struct zk::Method<zk::Void, zk::Bool>;", "template struct zk::Method<zk::Void, zk::Int32>;",
+            "template struct zk::Ctor<zk::Str>;", "template struct zk::Setter<zk::Str>;",
+            "template struct zk::Getter<zk::Int32>;"} <= shapes
+    for line in ["public static IntPtr ctor_000_C(PyStringArg* name)",
+                 "public static void call_000_Scale(IntPtr handle, double factor, int mode, PyObjectOutArg* outArg)",
+                 "public static void call_001_Put(IntPtr handle, int value)",
+                 "public static void set_Title(IntPtr handle, PyStringArg* value)",
+                 "public static int getsa_Limit()"]:
+        assert line in cs
+
+
+# kind: (C++ tag, parameter converter or None, C# native parameter or None, C# native result or None)
+KINDS = {
+    "bool": ("zk::Bool", "fn_conv_py_bool_to_clr_bool", "byte v", "byte"),
+    "int32": ("zk::Int32", "fn_conv_py_long_to_clr_int32", "int v", "int"),
+    "uint64": ("zk::UInt64", "fn_conv_py_ulong_to_clr_uint64", "ulong v", "ulong"),
+    "float": ("zk::Float", "fn_conv_py_float_to_clr_float", "float v", "float"),
+    "double": ("zk::Double", "fn_conv_py_float_to_clr_double", "double v", "double"),
+    "str": ("zk::Str", "fn_conv_py_string_to_clr_string", "PyStringArg* v", "IntPtr"),
+    "datetime": ("zk::DateTime", "fn_conv_py_datetime_to_clr_datetime", "long v", "void"),
+    "timespan": ("zk::TimeSpan", "fn_conv_py_datetimedelta_to_clr_timespan", "long v", "long"),
+    "bytes": ("zk::Bytes", "fn_conv_py_bytes_to_clr_bytes", "PyBytesArg* v", None),
+    "object": ("zk::Object", None, None, "IntPtr"),
+    "E": ("zk::Enum32", "wrpPy_conv_py_to_clr_0123ABCD_E", "int v", "int"),
+    "I": ("zk::Interface", "wrpPy_conv_py_to_clr_11111111_I", "VariantArg* v", "void"),
+    "K": ("zk::Class", "wrpPy_conv_py_to_clr_55555555_K", "IntPtr v", "IntPtr"),
+    "ref int32": ("zk::Ref<zk::Int32>", "fn_conv_py_parbyref_to_clr_parbyref", "int v, int* vOut", None),
+    "ref str": ("zk::Ref<zk::Str>", "fn_conv_py_parbyref_to_clr_parbyref", "PyStringArg* v, IntPtr* vOut", None),
+}
+
+
+@pytest.mark.parametrize("kind", KINDS)
+def test_each_value_kind_crosses_as_its_tag_converter_and_managed_form(tmp_path, kind):
+    tag, converter, cs_param, cs_result = KINDS[kind]
+    lines = ["class C 33333333 WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_C_44444444"]
+    if converter:
+        lines.append(f"    method take call_000_Take (v: {kind}) -> void")
+    if cs_result:
+        lines.append(f"    method give call_000_Give () -> {kind}")
+    cpp, shapes, cs = generate(tmp_path, "\n".join(lines) + "\n")
+    if converter:
+        assert f"template struct zk::Method<zk::Void, {tag}>;" in shapes
+        assert f"reinterpret_cast<zk::ParseConverter>({converter})" in cpp
+        assert f"public static void call_000_Take(IntPtr handle, {cs_param})" in cs
+    if cs_result:
+        assert f"template struct zk::Method<{tag}>;" in shapes
+        out = {"datetime": ", long* outWords", "I": ", PyObjectOutArg* outArg"}.get(kind, "")
+        assert f"public static {cs_result} call_000_Give(IntPtr handle{out})" in cs

@@ -186,10 +186,11 @@ def measure(name, tree, folder, log):
         per_type_lines, per_type_bytes, (probe_lines, probe_bytes) = generated_per_type(tree, folder)
         figures.update(per_type_lines=per_type_lines, per_type_bytes=per_type_bytes,
                        probe_lines=probe_lines, probe_bytes=probe_bytes)
-        say(f"{name}: compiling the probe unit")
-        figures["compile_cpu"] = compile_cpu(folder)
         say(f"{name}: incremental rebuild after touching {TOUCHED}")
         figures["rebuild_wall"], figures["rebuild_steps"] = incremental(tree, folder, log)
+        # Last: ninja takes an object that was compiled outside it for out of date.
+        say(f"{name}: compiling the probe unit")
+        figures["compile_cpu"] = compile_cpu(folder)
     finally:
         os.remove(probe)
     say(f"{name}: call costs")

@@ -16,7 +16,7 @@ Figures (lower is better in every row):
   (the probe's files left out) divided by the number of types the descriptions describe;
 - probe class, generated C++: lines and bytes of the probe's .cpp and .h;
 - probe unit, compile CPU: user+sys seconds of the compiler on the probe's .cpp, with the
-  build's own command (ninja -t commands) and ccache disabled, best of 3;
+  build's own command (ninja -t commands -s) and ccache disabled, best of 3;
 - incremental rebuild: wall seconds and compile steps of `cmake --build` (ccache disabled) after
   a comment line is appended to api/zeduva/interruption.zkd (the file is restored afterwards);
 - call costs, ns per call, best of 5 timeit repeats in a process of the tree's build/env.sh: a
@@ -25,6 +25,9 @@ Figures (lower is better in every row):
   gets to the sixth, Double, since Single accepts whatever Double does), and int.bit_length() as
   the CPython reference; derived from them, one failed overload trial ((fifth - first) / 4) and
   the property get over int.bit_length().
+The compile and call figures are taken in three rounds that alternate between the trees, so that
+a change of the machine's load falls on both: the compile CPU is the best of the three runs, a
+call figure the best of the three processes.
 The targets are printed beside the ratios; nothing is asserted.
 """
 import argparse
@@ -134,21 +137,20 @@ def generated_per_type(tree, folder):
     return lines / types, size / types, count_text(sorted(probe))
 
 
-def compile_cpu(folder):
-    """User+sys CPU seconds of the compile command of the probe's object, best of 3."""
+def compile_command(folder):
+    """The build's own command for the probe's object."""
     targets = run(["ninja", "-t", "targets", "all"], folder)
     (target,) = {line.split(":")[0] for line in targets.splitlines()
                  if line.split(":")[0].endswith(os.path.basename(PROBE)[:-4] + ".cpp.o")}
-    command = run(["ninja", "-t", "commands", "-s", target], folder).strip()
-    env = dict(os.environ, CCACHE_DISABLE="1")
-    best = None
-    for _ in range(3):
-        before = resource.getrusage(resource.RUSAGE_CHILDREN)
-        subprocess.run(command, shell=True, cwd=folder, env=env, check=True)
-        after = resource.getrusage(resource.RUSAGE_CHILDREN)
-        cpu = after.ru_utime - before.ru_utime + after.ru_stime - before.ru_stime
-        best = cpu if best is None else min(best, cpu)
-    return best
+    return run(["ninja", "-t", "commands", "-s", target], folder).strip()
+
+
+def compile_cpu(command, folder):
+    """User+sys CPU seconds of one run of the compile command, ccache disabled."""
+    before = resource.getrusage(resource.RUSAGE_CHILDREN)
+    subprocess.run(command, shell=True, cwd=folder, env=dict(os.environ, CCACHE_DISABLE="1"), check=True)
+    after = resource.getrusage(resource.RUSAGE_CHILDREN)
+    return after.ru_utime - before.ru_utime + after.ru_stime - before.ru_stime
 
 
 def incremental(tree, folder, log):
@@ -175,29 +177,37 @@ def call_costs(folder, count=200000):
     return json.loads(run(["bash", "-c", script, "calls", folder, CALLS, str(count)], ROOT))
 
 
-def measure(name, tree, folder, log):
+def measure_build(name, tree, folder, log):
+    """Builds the tree with the probe and takes the figures of the generated code and the rebuild."""
     probe = os.path.join(tree, PROBE)
     with open(probe, "w", encoding="utf-8") as handle:
         handle.write(PROBE_TEXT)
     try:
         say(f"{name}: building {tree} into {folder} (log: {log})")
         build(tree, folder, log)
-        figures = {}
         per_type_lines, per_type_bytes, (probe_lines, probe_bytes) = generated_per_type(tree, folder)
-        figures.update(per_type_lines=per_type_lines, per_type_bytes=per_type_bytes,
-                       probe_lines=probe_lines, probe_bytes=probe_bytes)
         say(f"{name}: incremental rebuild after touching {TOUCHED}")
-        figures["rebuild_wall"], figures["rebuild_steps"] = incremental(tree, folder, log)
-        # Last: ninja takes an object that was compiled outside it for out of date.
-        say(f"{name}: compiling the probe unit")
-        figures["compile_cpu"] = compile_cpu(folder)
+        rebuild_wall, rebuild_steps = incremental(tree, folder, log)
     finally:
         os.remove(probe)
-    say(f"{name}: call costs")
-    calls = call_costs(folder)
-    figures.update(calls)
-    figures["failed_trial"] = (calls["fifth"] - calls["first"]) / 4
-    figures["property_over_bit_length"] = calls["property"] / calls["bit_length"]
+    return dict(per_type_lines=per_type_lines, per_type_bytes=per_type_bytes, probe_lines=probe_lines,
+                probe_bytes=probe_bytes, rebuild_wall=rebuild_wall, rebuild_steps=rebuild_steps)
+
+
+def measure_times(trees, rounds=3):
+    """The compile CPU (best of 3) and the call costs of the trees, taken in turns so that a change of
+    the machine's load falls on both; a call figure is the best of the rounds' processes."""
+    commands = {name: compile_command(folder) for name, folder in trees.items()}
+    figures = {name: {} for name in trees}
+    for turn in range(rounds):
+        say(f"compiling the probe unit and timing the calls, round {turn + 1} of {rounds}")
+        for name, folder in trees.items():
+            found = dict(compile_cpu=compile_cpu(commands[name], folder), **call_costs(folder))
+            for key, value in found.items():
+                figures[name][key] = min(value, figures[name].get(key, value))
+    for calls in figures.values():
+        calls["failed_trial"] = (calls["fifth"] - calls["first"]) / 4
+        calls["property_over_bit_length"] = calls["property"] / calls["bit_length"]
     return figures
 
 
@@ -254,8 +264,12 @@ def main():
             run(["git", "checkout", "--detach", "-q", baseline_rev], tree)
         else:
             run(["git", "worktree", "add", "--detach", tree, baseline_rev], ROOT)
-        baseline = measure("baseline", tree, os.path.join(work, "build-baseline"), os.path.join(work, "baseline.log"))
-        current = measure("current", ROOT, os.path.join(work, "build-current"), os.path.join(work, "current.log"))
+        folders = {"baseline": os.path.join(work, "build-baseline"), "current": os.path.join(work, "build-current")}
+        baseline = measure_build("baseline", tree, folders["baseline"], os.path.join(work, "baseline.log"))
+        current = measure_build("current", ROOT, folders["current"], os.path.join(work, "current.log"))
+        times = measure_times(folders)
+        baseline.update(times["baseline"])
+        current.update(times["current"])
     finally:
         if not args.keep:
             subprocess.run(["git", "worktree", "remove", "--force", tree], cwd=ROOT, stdout=subprocess.DEVNULL,

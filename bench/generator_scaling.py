@@ -105,9 +105,9 @@ def run(args, cwd, log=None, env=None):
     return done.stdout
 
 
-def build(tree, folder, log, **extra):
-    env = dict(os.environ, ZK_BUILD=folder, **extra)
-    return run(["bash", "-c", 'source scripts/setup.sh && zk_build'], tree, log, env)
+def build(tree, folder, log):
+    """Builds the tree as scripts/test does, into the folder."""
+    return run(["bash", "-c", "source scripts/setup.sh && zk_build"], tree, log, dict(os.environ, ZK_BUILD=folder))
 
 
 def count_text(paths):
@@ -120,21 +120,22 @@ def count_text(paths):
 
 
 def generated_per_type(tree, folder):
+    """Generated C++ lines and bytes per described type (the probe left out), and the probe's own."""
     cpp = os.path.join(folder, "generated", "cpp")
-    probe = {os.path.join(cpp, PROBE[:-4] + suffix) for suffix in (".cpp", ".h")}
-    files = [p for part in ("api", "modules", "bytepipe") for p in glob.glob(os.path.join(cpp, part, "**", "*"),
-                                                                            recursive=True)
+    probe = [os.path.join(cpp, PROBE[:-4] + suffix) for suffix in (".cpp", ".h")]
+    files = [p for part in ("api", "modules", "bytepipe")
+             for p in glob.glob(os.path.join(cpp, part, "**", "*"), recursive=True)
              if os.path.isfile(p) and p not in probe]
-    descriptions = [p for p in glob.glob(os.path.join(tree, "api", "**", "*.zkd"), recursive=True)
-                    if not p.startswith(os.path.join(tree, "api", "generic", ""))]
+    descriptions = glob.glob(os.path.join(tree, "api", "**", "*.zkd"), recursive=True)
     descriptions += glob.glob(os.path.join(tree, "bytepipe", "*.zkd"))
     types = 0
     for path in descriptions:
-        if not path.endswith(PROBE):
+        relative = os.path.relpath(path, tree)
+        if relative != PROBE and not relative.startswith("api/generic/"):  # the generic element table
             with open(path, encoding="utf-8") as handle:
                 types += len(TYPE_LINE.findall(handle.read()))
     lines, size = count_text(files)
-    return lines / types, size / types, count_text(sorted(probe))
+    return lines / types, size / types, count_text(probe)
 
 
 def compile_command(folder):
@@ -240,11 +241,10 @@ def report(baseline_rev, current_rev, baseline, current):
         goal = ""
         if target:
             on, bound = target
-            value = ratio if on == "ratio" else cur
-            met = "-" if value is None else ("met" if value <= bound else "not met")
+            met = "met" if cur <= (bound * base if on == "ratio" else bound) else "not met"
             goal = f"{on} <= {bound:g} ({met})"
         print(f"{label:46} {form.format(base):>10} {form.format(cur):>10} {shown:>9}  {goal}")
-    print("every row: no worse than the baseline (ratio <= 1)")
+    print("every row: no worse than the baseline (ratio <= 1); the timed rows vary by a few percent between runs")
 
 
 def main():

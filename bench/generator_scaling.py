@@ -244,7 +244,7 @@ def report(baseline_rev, current_rev, baseline, current):
             met = "met" if cur <= (bound * base if on == "ratio" else bound) else "not met"
             goal = f"{on} <= {bound:g} ({met})"
         print(f"{label:46} {form.format(base):>10} {form.format(cur):>10} {shown:>9}  {goal}")
-    print("every row: no worse than the baseline (ratio <= 1); the timed rows vary by a few percent between runs")
+    print("every row: no worse than the baseline (ratio <= 1); the timed rows move with the machine's load")
 
 
 def main():

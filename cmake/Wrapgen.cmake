@@ -11,21 +11,12 @@ file(GLOB_RECURSE ZELKOR_DESCRIPTIONS CONFIGURE_DEPENDS RELATIVE "${PROJECT_SOUR
 list(FILTER ZELKOR_DESCRIPTIONS EXCLUDE REGEX "^api/generic/")
 list(SORT ZELKOR_DESCRIPTIONS)
 
-# The namespace modules of zelkor.zeduva, each with its own tables: "<module>=<leaf>".
-set(_zk_namespaces zelkor.zeduva=zeduva)
-foreach(_n animation charts dom dom.ole effects export export.web export.xaml importing ink lowcode mathtext
-        slideshow smartart spreadsheet theme util vba warnings)
-  string(REPLACE "." "_" _leaf "${_n}")
-  list(APPEND _zk_namespaces "zelkor.zeduva.${_n}=${_leaf}")
-endforeach()
+# The root module and its namespace modules, whose tables the generator writes.
+set(_zk_modules "${PROJECT_SOURCE_DIR}/api/zeduva/modules.list")
 # One unit holds every module's tables, one instantiates every member shape.
 set(ZELKOR_GENERATED_ZEDUVA "${ZELKOR_GENERATED_CPP}/modules/tables.cpp")
 foreach(_unit RANGE 3)
   list(APPEND ZELKOR_GENERATED_ZEDUVA "${ZELKOR_GENERATED_CPP}/modules/shapes_${_unit}.cpp")
-endforeach()
-set(_zk_tables)
-foreach(_t IN LISTS _zk_namespaces)
-  list(APPEND _zk_tables --table "${_t}")
 endforeach()
 set(ZELKOR_GENERATED_BYTEPIPE)
 set(_zk_outputs ${ZELKOR_GENERATED_ZEDUVA})
@@ -57,11 +48,11 @@ add_custom_command(
   OUTPUT ${_zk_outputs} "${ZELKOR_GENERATED_STAMP}"
   COMMAND "${ZELKOR_PYTHON}" "${_zk_wrapgen}" --root "${PROJECT_SOURCE_DIR}"
           --cpp-out "${ZELKOR_GENERATED_CPP}" --cs-out "${ZELKOR_GENERATED_CS}"
-          ${_zk_tables} ${_zk_inputs}
+          --modules "${_zk_modules}" ${_zk_inputs}
   COMMAND "${ZELKOR_PYTHON}" "${_zk_genericgen}" --root "${PROJECT_SOURCE_DIR}" --table "${_zk_elements}"
           --cpp-out "${ZELKOR_GENERATED_CPP}" --cs-out "${ZELKOR_GENERATED_CS}/zeduva_generic"
   COMMAND "${CMAKE_COMMAND}" -E touch "${ZELKOR_GENERATED_STAMP}"
-  DEPENDS "${_zk_wrapgen}" ${_zk_inputs} "${_zk_genericgen}" "${_zk_elements}"
+  DEPENDS "${_zk_wrapgen}" "${_zk_modules}" ${_zk_inputs} "${_zk_genericgen}" "${_zk_elements}"
   COMMENT "Generating the wrapper types"
   VERBATIM)
 add_custom_target(zk_wrapgen DEPENDS "${ZELKOR_GENERATED_STAMP}")

@@ -10,6 +10,12 @@ HEAD = "module zelkor.zeduva\nassembly zeduva\nnamespace Zelkor.Zeduva\n"
 ENUM = "enum E 0123ABCD WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_E_01234567\n"
 
 
+def write_modules(tmp_path):
+    path = tmp_path / "modules.list"
+    path.write_text("root zelkor.zeduva 148E3D00\n")
+    return path
+
+
 def generate(tmp_path, *texts):
     files = []
     for i, text in enumerate(texts):
@@ -18,7 +24,7 @@ def generate(tmp_path, *texts):
         files.append(str(path))
     return subprocess.run(
         [sys.executable, str(WRAPGEN), "--root", str(tmp_path), "--cpp-out", str(tmp_path / "cpp"),
-         "--cs-out", str(tmp_path / "cs"), "--table", "zelkor.zeduva=zeduva", *files],
+         "--cs-out", str(tmp_path / "cs"), "--modules", str(write_modules(tmp_path)), *files],
         capture_output=True, text=True)
 
 
@@ -52,6 +58,11 @@ def generate(tmp_path, *texts):
     (HEAD + "interface I 0123ABCD WrpNs_X.WrpCs_I\n    shared property p get_P -> str\n"
      "class C 0123ABCD WrpNs_X.WrpCs_C\n    property p get_P -> str\n    uses I.p\n", 8, "'p' is also a member of 'C'"),
     (HEAD + "class C 0123ABCD WrpNs_X.WrpCs_C\n    uses I\n", 5, "'uses' takes <Interface>.<member>"),
+    (HEAD + "class C 0123ABCD WrpNs_X.WrpCs_C\nmodule zelkor.zeduva.charts\nclass C 0123ABCE WrpNs_X.WrpCs_C\n"
+     "class D 0123ABCF WrpNs_X.WrpCs_D\n    property c get_C -> C\n", 8,
+     "result type 'C' could be the type of zelkor.zeduva or of zelkor.zeduva.charts"),
+    ("module zelkor.zeduva.nowhere\nassembly zeduva\nnamespace Zelkor.Zeduva\n" + ENUM + "    members A=1\n", 4,
+     "module 'zelkor.zeduva.nowhere' is not one the root module builds"),
 ])
 def test_description_errors_name_the_file_and_line(tmp_path, text, line, message):
     result = generate(tmp_path, text)

@@ -19,10 +19,16 @@ class K 55555555 WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_K_66666666
 """
 
 
+def write_modules(tmp_path):
+    path = tmp_path / "modules.list"
+    path.write_text("root zelkor.zeduva 148E3D00\n")
+    return path
+
+
 def generate(tmp_path, body):
     (tmp_path / "d0.zkd").write_text(HEAD + TYPES + body)
     subprocess.run([sys.executable, str(WRAPGEN), "--root", str(tmp_path), "--cpp-out", str(tmp_path / "cpp"),
-                    "--cs-out", str(tmp_path / "cs"), "--table", "zelkor.zeduva=zeduva", str(tmp_path / "d0.zkd")],
+                    "--cs-out", str(tmp_path / "cs"), "--modules", str(write_modules(tmp_path)), str(tmp_path / "d0.zkd")],
                    check=True)
     cpp = (tmp_path / "cpp" / "d0.cpp").read_text()
     shapes = {line for unit in (tmp_path / "cpp" / "modules").glob("shapes_*.cpp")

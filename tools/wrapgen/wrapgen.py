@@ -3,7 +3,7 @@
 the C++ of the wrapper types (a .cpp and a .h) and the C# of the managed classes that answer
 them (a .cs), plus the per-module tables that module initialisations walk.
 
-    wrapgen.py --root <source root> --cpp-out <dir> --cs-out <dir> [--table <module>]... <file.zkd>...
+    wrapgen.py --root <source root> --cpp-out <dir> --cs-out <dir> --modules <modules.list> <file.zkd>...
 
 Only the Python standard library is used. A description error stops the generator with
 "<file>:<line>: <message>" and exit status 1.
@@ -1078,37 +1078,107 @@ def emit_shapes(shapes, cpp_out):
         write_if_changed(os.path.join(cpp_out, "modules", f"shapes_{number}.cpp"), text)
 
 
-def emit_module_tables(tables, types, descriptions, cpp_out):
+class Module:
+    """A module that the root module builds: its Python name, its leaf for the table names, the ID
+    of its initialisation function (none for a nested module) and its nested modules."""
+
+    def __init__(self, name, leaf, init_id):
+        self.name, self.leaf, self.init_id = name, leaf, init_id
+        self.nested = []
+
+
+def parse_modules(path, relpath):
+    """The root module and its namespace modules (modules.list), in the order the root adds them."""
+    root, modules = None, []
+    with open(path, encoding="utf-8") as handle:
+        lines = handle.read().splitlines()
+    for number, raw in enumerate(lines, 1):
+        text = raw.split("#", 1)[0].rstrip()
+        if not text.strip():
+            continue
+        words = text.split()
+        if words[0] == "root" and len(words) == 3 and root is None and DOTTED.match(words[1]) and TYPE_ID.match(words[2]):
+            root = Module(words[1], words[1].rsplit(".", 1)[-1], words[2])
+            modules.append(root)
+        elif words[0] == "namespace" and len(words) == 3 and root and IDENT.match(words[1]) and TYPE_ID.match(words[2]):
+            modules.append(Module(f"{root.name}.{words[1]}", words[1], words[2]))
+        elif words[0] == "nested" and len(words) == 2 and text.startswith(" ") and len(modules) > 1 and IDENT.match(words[1]):
+            parent = modules[-1] if modules[-1].init_id else modules[-1].parent
+            nested = Module(f"{parent.name}.{words[1]}", f"{parent.leaf}_{words[1]}", None)
+            nested.parent = parent
+            parent.nested.append(nested)
+            modules.append(nested)
+        else:
+            raise DescriptionError(relpath, number, "expected 'root <module> <ID>', 'namespace <name> <ID>' or an "
+                                   "indented 'nested <name>' (a root first)")
+    if root is None:
+        raise DescriptionError(relpath, 1, "no root module")
+    return modules
+
+
+def emit_module_tables(modules, types, cpp_out):
     """Every module's enumerations and its classes and interfaces, in ascending ordinal order of
-    their names, for the modules' initialisations: one unit for all of them."""
+    their names, and the module definitions, namespace records and initialisation functions that
+    the root module walks: one unit for all of them."""
     by_name = {t.name: t for t in types}
-    wanted = {module for module, _ in tables}
-    stems = sorted({t.stem for t in types if t.module in wanted})
+    known = {m.name for m in modules}
+    for item in types:
+        if item.module.startswith(modules[0].name) and item.module not in known:
+            raise DescriptionError(*item.where, f"module '{item.module}' is not one the root module builds")
+    stems = sorted({t.stem for t in types if t.module in known})
     text = GENERATED.format(source="the descriptions of every module")
     text += "".join(f'#include "{stem}.h"\n' for stem in stems)
-    text += '#include "interop/iteration.h"\n#include "interop/lists.h"\n'
+    text += '#include "api/zeduva/root_module.h"\n#include "interop/iteration.h"\n#include "interop/lists.h"\n'
     text += '#include "runtime/enums.h"\n#include "runtime/wrapper_types.h"\n'
-    for module, leaf in tables:
-        ordered = sorted((t for t in types if t.module == module), key=lambda t: t.name)
+    for module in modules:
+        leaf = module.leaf
+        ordered = sorted((t for t in types if t.module == module.name), key=lambda t: t.name)
         enums = [t for t in ordered if t.kind == "enum"]
         wrappers = [t for t in ordered if t.kind != "enum"]
-        text += f"\n// {module}\nextern const zk::EnumEntry zk_enums_{leaf}[] = {{\n"
+        text += f"\n// {module.name}\nnamespace {{\nconst zk::EnumEntry enums_{leaf}[] = {{\n"
         text += "".join(f"    {{{cpp_string(t.name)}, {cpp_string(t.qualified)}, wrpPy_eypi_{t.symbol}}},\n" for t in enums)
-        text += "    {nullptr, nullptr, nullptr},\n};\n\n"
-        text += "namespace {\n"
+        text += "    {nullptr, nullptr, nullptr},\n};\n"
         for t in wrappers:
             if t.interfaces:
                 members = ", ".join(f"&{INTEROP[i][0]}" if i in INTEROP else f"&wrpPy_tyds_{by_name[i].symbol}"
                                     for i in t.interfaces)
                 text += f"PyTypeObject* const interfaces_{t.symbol}[] = {{{members}}};\n"
-        text += "}  // namespace\n\n"
-        text += f"extern const zk::Registration zk_types_{leaf}[] = {{\n"
+        text += f"const zk::Registration types_{leaf}[] = {{\n"
         for t in wrappers:
             interfaces = f"interfaces_{t.symbol}, {len(t.interfaces)}" if t.interfaces else "nullptr, 0"
             install = f"wrpPy_eypi_{t.symbol}" if t.statics else "nullptr"
             text += (f"    {{{cpp_string(t.name)}, &wrpPy_tyds_{t.symbol}, u{cpp_string(t.key)}, {interfaces}, "
                      f"{install}}},\n")
         text += "    {nullptr, nullptr, nullptr, nullptr, 0, nullptr},\n};\n"
+        nested = "nullptr"
+        if module.nested:
+            nested = f"nested_{leaf}"
+            text += f"const zk::Nested {nested}[] = {{"
+            text += ", ".join(f'{{{cpp_string(n.name.rsplit(".", 1)[1])}, &namespace_{n.leaf}}}' for n in module.nested)
+            text += ", {nullptr, nullptr}};\n"
+        text += "}  // namespace\n"
+        if module is modules[0]:
+            # The root's definition and record, for the root module's initialisation.
+            define = f"wrpPy_mlds_{module.init_id}_{leaf}"
+            text += (f"PyModuleDef {define} = {{PyModuleDef_HEAD_INIT, {cpp_string(module.name)}, nullptr, -1, "
+                     "zk::kNoModuleMethods};\n")
+            text += f"extern const zk::Namespace zk_root_namespace = {{&{define}, enums_{leaf}, types_{leaf}, {nested}}};\n"
+            continue
+        text += (f"namespace {{\nPyModuleDef def_{leaf} = {{PyModuleDef_HEAD_INIT, {cpp_string(module.name)}, nullptr, -1, "
+                 "zk::kNoModuleMethods};\n")
+        text += f"const zk::Namespace namespace_{leaf} = {{&def_{leaf}, enums_{leaf}, types_{leaf}, {nested}}};\n"
+        text += "}  // namespace\n"
+        if module.init_id:
+            text += f"PyObject* wrpPy_mlit_{module.init_id}_{leaf}() {{ return zk::create_namespace(namespace_{leaf}); }}\n"
+    # Nested records refer to the namespaces defined after their parents: declare them first.
+    declarations = "".join(f"extern const zk::Namespace namespace_{m.leaf};\n" for m in modules
+                           if m is not modules[0] and not m.init_id)
+    if declarations:
+        text = text.replace('#include "runtime/wrapper_types.h"\n', '#include "runtime/wrapper_types.h"\n\nnamespace {\n'
+                            + declarations + "}  // namespace\n", 1)
+    text += "\nextern const zk::Submodule zk_submodules[] = {\n"
+    text += "".join(f"    {{{cpp_string(m.leaf)}, wrpPy_mlit_{m.init_id}_{m.leaf}}},\n" for m in modules[1:] if m.init_id)
+    text += "    {nullptr, nullptr},\n};\n"
     write_if_changed(os.path.join(cpp_out, "modules", "tables.cpp"), text)
 
 
@@ -1405,8 +1475,7 @@ def main(argv=None):
     parser.add_argument("--root", required=True, help="the source root the description paths are relative to")
     parser.add_argument("--cpp-out", required=True)
     parser.add_argument("--cs-out", required=True)
-    parser.add_argument("--table", action="append", default=[], metavar="MODULE=LEAF",
-                        help="write the tables of a module (zelkor.zeduva=zeduva)")
+    parser.add_argument("--modules", required=True, help="the root module and its namespace modules (modules.list)")
     parser.add_argument("files", nargs="+")
     args = parser.parse_args(argv)
     try:
@@ -1431,7 +1500,8 @@ def main(argv=None):
             emit_cs(description, args.cs_out, written, by_name)
         remove_stale(args.cs_out, written)
         emit_shapes(shapes, args.cpp_out)
-        emit_module_tables([tuple(t.partition("=")[::2]) for t in args.table], types, descriptions, args.cpp_out)
+        modules = parse_modules(args.modules, os.path.relpath(args.modules, args.root))
+        emit_module_tables(modules, types, args.cpp_out)
     except DescriptionError as error:
         print(error, file=sys.stderr)
         return 1

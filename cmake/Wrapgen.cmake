@@ -50,7 +50,7 @@ add_custom_command(
           --cpp-out "${ZELKOR_GENERATED_CPP}" --cs-out "${ZELKOR_GENERATED_CS}"
           --modules "${_zk_modules}" ${_zk_inputs}
   COMMAND "${ZELKOR_PYTHON}" "${_zk_genericgen}" --root "${PROJECT_SOURCE_DIR}" --table "${_zk_elements}"
-          --cpp-out "${ZELKOR_GENERATED_CPP}" --cs-out "${ZELKOR_GENERATED_CS}/zeduva_generic"
+          --cpp-out "${ZELKOR_GENERATED_CPP}" --cs-out "${ZELKOR_GENERATED_CS}/zeduva_generic" ${_zk_inputs}
   COMMAND "${CMAKE_COMMAND}" -E touch "${ZELKOR_GENERATED_STAMP}"
   DEPENDS "${_zk_wrapgen}" "${_zk_modules}" ${_zk_inputs} "${_zk_genericgen}" "${_zk_elements}"
   COMMENT "Generating the wrapper types"

@@ -97,11 +97,14 @@ TABLE_HEAD = "module zelkor.zeduva._wrpgen._generic\ntypes\n    _IterWrapper_012
 
 @pytest.mark.parametrize("text, line, message", [
     (TABLE_HEAD + "element 0123abcd IX\n", 4, "bad generic ID '0123abcd'"),
-    (TABLE_HEAD + "element 0123ABCD IX\n    kind interface\n    families array\n", 3,
+    (TABLE_HEAD + "element 0123ABCD IX\n    kind string\n    families array\n", 3,
      "'_IterWrapper_0123ABCD': element 0123ABCD has no family 'iter'"),
-    (TABLE_HEAD + "element 0123ABCD IX\n    families iter\n", 4, "element 0123ABCD has no kind"),
-    (TABLE_HEAD + "element 0123ABCD IX\n    kind interface\n    families iter\n", 4,
-     "element 0123ABCD is an API type and needs a 'type' line"),
+    (TABLE_HEAD + "element 0123ABCD IX\n    families iter\n", 4,
+     "element 0123ABCD has no kind and 'IX' is not a described class or interface"),
+    (TABLE_HEAD + "element 0123ABCD IDescribed\n    kind string\n    families iter\n", 4,
+     "element 0123ABCD is described; its kind comes from there"),
+    (TABLE_HEAD + "element 0123ABCD IDescribed\n    families iter\n    enumerable plain\n", 6,
+     "'enumerable' takes 'assignable'"),
     (TABLE_HEAD + "element 0123ABCD IX\n    kind string\n    families iter\n    feed list 1\n", 1,
      "the feed entries must number 0 to 0 once each"),
     (TABLE_HEAD + "element 0123ABCD IX\n    colour red\n", 5, "unknown element directive 'colour'"),
@@ -109,8 +112,10 @@ TABLE_HEAD = "module zelkor.zeduva._wrpgen._generic\ntypes\n    _IterWrapper_012
 def test_element_table_errors_name_the_file_and_line(tmp_path, text, line, message):
     table = tmp_path / "elements.zkd"
     table.write_text(text)
+    described = tmp_path / "described.zkd"
+    described.write_text(HEAD + "interface IDescribed 0123ABCD WrpNs_X.WrpCs_IDescribed\n")
     result = subprocess.run([sys.executable, str(GENERICGEN), "--root", str(tmp_path), "--table", str(table),
-                             "--cpp-out", str(tmp_path / "cpp"), "--cs-out", str(tmp_path / "cs")],
+                             "--cpp-out", str(tmp_path / "cpp"), "--cs-out", str(tmp_path / "cs"), str(described)],
                             capture_output=True, text=True)
     assert result.returncode == 1
     assert result.stderr.startswith(f"elements.zkd:{line}: {message}"), result.stderr

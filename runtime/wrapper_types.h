@@ -81,8 +81,11 @@ bool proxy_is_not_valid(const ProxyBase& proxy, std::string& message);
 struct TypeSpec {
     PyTypeObject* type;
     TypeKind kind;
-    TypeProxy* (*proxy)();
-    bool (*guard)();  // true with the binding TypeError set
+    TypeProxy* (*make_proxy)();  // the process-wide proxy, bound on its first call
+    bool (*guard)();             // true with the binding TypeError set
+    mutable TypeProxy* bound = nullptr;
+
+    TypeProxy* proxy() const { return bound ? bound : (bound = make_proxy()); }
 };
 
 PyObject* type_new(const TypeSpec& spec, PyTypeObject* type, PyObject* args, PyObject* kwds) noexcept;

@@ -867,200 +867,247 @@ class Records:
         return f"zk::Method<{', '.join(tags)}>"
 
 
-def emit_wrapper_source(item, by_name, needs, shapes):
-    check_param_types(item, by_name)
-    s = item.symbol
-    kind = {"class": "Class", "interface": "Interface", "static class": "StaticClass"}[item.kind]
-    proxy = f"PyHost_cs_{s}"
-    records = Records(item, by_name, needs, shapes)
-    needs.headers.add("runtime/members.h")
-    for name in [item.base] + item.refs + item.interfaces + [i for i, _, _ in item.uses]:
-        if name in INTEROP:
-            needs.headers.add(interop_header(name))
-        elif name:
-            needs.type(by_name[name])
-    entries = ", ".join(cpp_string(e) for e in records.entries)
-    out = [f"// {item.qualified} ({item.where[0]}:{item.where[1]})",
-           "namespace {", f"const char* const entries_{s}[] = {{{entries or 'nullptr'}}};", "}  // namespace",
-           f"class {proxy} final : public zk::ApiProxy<{len(records.entries)}> {{", "public:",
-           f"    static {proxy}* get_instance() {{", f"        static {proxy} instance;", "        return &instance;",
-           "    }", "", "private:",
-           f"    {proxy}() : ApiProxy({cpp_string(item.managed)}, zk::TypeKind::{kind}, entries_{s}) {{}}", "};", ""]
+class TypeSource:
+    """The C++ of one class, interface or static class as it is assembled: its records, the
+    functions its tables point to, and the rows of those tables. Each member kind has its own
+    emitter below; emit_wrapper_source runs them in table order."""
 
-    # Host state and guard.
-    references = ([f"wrpPy_bltp_{by_name[item.base].symbol}_is_not_valid"] if item.base else [])
+    def __init__(self, item, by_name, needs, shapes):
+        self.item, self.by_name, self.needs = item, by_name, needs
+        self.s = item.symbol
+        self.records = Records(item, by_name, needs, shapes)
+        self.records_name = f"members_{self.s}"
+        self.functions = []
+        self.method_rows = []      # (Python name, function, flags)
+        self.property_rows = []
+        self.init = "wrapClrObject_tp_init_fault"
+        self.sequence = None       # the generic ID of a collection's iteration
+
+    def record(self, index):
+        return f"{self.records_name}[{index}]"
+
+    def shape(self, shape):
+        self.records.shapes.add(shape)
+        return shape
+
+
+def emit_proxy(src):
+    item, s = src.item, src.s
+    proxy = f"PyHost_cs_{s}"
+    kind = TYPE_KINDS_CPP[item.kind]
+    entries = ", ".join(cpp_string(e) for e in src.records.entries)
+    return ["namespace {", f"const char* const entries_{s}[] = {{{entries or 'nullptr'}}};", "}  // namespace",
+            f"class {proxy} final : public zk::ApiProxy<{len(src.records.entries)}> {{", "public:",
+            f"    static {proxy}* get_instance() {{", f"        static {proxy} instance;", "        return &instance;",
+            "    }", "", "private:",
+            f"    {proxy}() : ApiProxy({cpp_string(item.managed)}, zk::TypeKind::{kind}, entries_{s}) {{}}", "};", ""]
+
+
+def emit_host_state(src):
+    """The host state over the type's own proxy and the types it refers to, its validity function,
+    its guard and its spec."""
+    item, s, by_name = src.item, src.s, src.by_name
+    proxy = f"PyHost_cs_{s}"
+    references = [f"wrpPy_bltp_{by_name[item.base].symbol}_is_not_valid"] if item.base else []
     if item.collection:
-        needs.headers.update(["generic/generic_types.h", "interop/lists.h"])
         references += [f"wrpPygn_bltp_{item.collection[0]}_iterable_is_not_valid", "wrpPye_bltp_icollection_is_not_valid"]
-    references += [INTEROP[r][1] if r in INTEROP else f"wrpPy_bltp_{by_name[r].symbol}_is_not_valid"
-                   for r in item.refs]
+    references += [INTEROP[r][1] if r in INTEROP else f"wrpPy_bltp_{by_name[r].symbol}_is_not_valid" for r in item.refs]
     aggregate = f"zk::aggregate_host_state(*{proxy}::get_instance(), {{{', '.join(references)}}})"
     if item.kind == "interface":
-        out += [f"bool wrpPy_uafn_{s}_invalidate() {{", f"    static const PyHostState state = {aggregate};",
-                "    return zk::raise_if_invalid(state);", "}",
-                f"bool wrpPy_bltp_{s}_is_not_valid(std::string& message) {{",
-                f"    return zk::proxy_is_not_valid(*{proxy}::get_instance(), message);", "}", "",
-                "namespace {", f"bool guard_{s}() {{ return wrpPy_uafn_{s}_invalidate(); }}"]
+        out = [f"bool wrpPy_uafn_{s}_invalidate() {{", f"    static const PyHostState state = {aggregate};",
+               "    return zk::raise_if_invalid(state);", "}",
+               f"bool wrpPy_bltp_{s}_is_not_valid(std::string& message) {{",
+               f"    return zk::proxy_is_not_valid(*{proxy}::get_instance(), message);", "}", "",
+               "namespace {", f"bool guard_{s}() {{ return wrpPy_uafn_{s}_invalidate(); }}"]
     else:
-        out += [f"const PyHostState& wrpPy_uafn_{s}_get_aggregate_host_state() {{",
-                f"    static const PyHostState state = {aggregate};", "    return state;", "}",
-                f"bool wrpPy_bltp_{s}_is_not_valid(std::string& message) {{",
-                f"    return zk::state_is_not_valid(wrpPy_uafn_{s}_get_aggregate_host_state(), message);", "}", "",
-                "namespace {",
-                f"bool guard_{s}() {{ return zk::raise_if_invalid(wrpPy_uafn_{s}_get_aggregate_host_state()); }}"]
-    out += [f"const zk::TypeSpec spec_{s} = {{&wrpPy_tyds_{s}, zk::TypeKind::{kind}, zk::proxy_of<{proxy}>, guard_{s}}};"]
-    records_at = len(out)
-    out += ["}  // namespace", "",
-            f"PyObject* wrpPy_tpsb_{s}_tp_new(PyTypeObject* type, PyObject* args, PyObject* kwds) {{ "
-            f"return zk::type_new(spec_{s}, type, args, kwds); }}"]
-    functions = []
-    R = f"members_{s}"
+        out = [f"const PyHostState& wrpPy_uafn_{s}_get_aggregate_host_state() {{",
+               f"    static const PyHostState state = {aggregate};", "    return state;", "}",
+               f"bool wrpPy_bltp_{s}_is_not_valid(std::string& message) {{",
+               f"    return zk::state_is_not_valid(wrpPy_uafn_{s}_get_aggregate_host_state(), message);", "}", "",
+               "namespace {",
+               f"bool guard_{s}() {{ return zk::raise_if_invalid(wrpPy_uafn_{s}_get_aggregate_host_state()); }}"]
+    kind = TYPE_KINDS_CPP[item.kind]
+    return out + [f"const zk::TypeSpec spec_{s} = {{&wrpPy_tyds_{s}, zk::TypeKind::{kind}, zk::proxy_of<{proxy}>, guard_{s}}};"]
 
-    # Constructors.
-    init = "wrapClrObject_tp_init_fault"
-    if item.ctors:
-        init = f"wrpPy_tpsb_{s}_tp_init"
-        first = None
-        for ctor in item.ctors:
-            shape = f"zk::Ctor<{', '.join(records.kind(t).tag for _, t in ctor.params)}>"
-            index = records.add(ctor, shape, item.name, ctor.params)
-            first = index if first is None else first
-        head = f"int {init}(PyObject* self, PyObject* args, PyObject* kwds) {{ "
-        if len(item.ctors) > 1:
-            functions += [f"const zk::Group ctors_{s} = {{&{R}[{first}], {len(item.ctors)}}};"]
-            functions += [head + f"return zk::init_group(ctors_{s}, self, args, kwds); }}"]
-        else:
-            functions += [head + f"return {shape}::init({R}[{first}], self, args, kwds); }}"]
 
-    # Methods.
-    method_rows = []
-    if item.collection:
-        method_rows += [("contains", "wrpPye_bltp_icol_contains", "METH_O"), ("count", "wrpPye_bltp_icol_count", "METH_O"),
-                        ("copy", "wrpPye_bltp_icol_copy", "METH_NOARGS")]
+def emit_ctors(src):
+    """tp_init: the one constructor, or the group of its overloads."""
+    item, s = src.item, src.s
+    if not item.ctors:
+        return
+    src.init = f"wrpPy_tpsb_{s}_tp_init"
+    shapes = [f"zk::Ctor<{', '.join(src.records.kind(t).tag for _, t in c.params)}>" for c in item.ctors]
+    first = [src.records.add(c, shape, item.name, c.params) for c, shape in zip(item.ctors, shapes)][0]
+    head = f"int {src.init}(PyObject* self, PyObject* args, PyObject* kwds) {{ "
+    if len(item.ctors) > 1:
+        src.functions += [f"const zk::Group ctors_{s} = {{&{src.record(first)}, {len(item.ctors)}}};",
+                          head + f"return zk::init_group(ctors_{s}, self, args, kwds); }}"]
+    else:
+        src.functions.append(head + f"return {shapes[0]}::init({src.record(first)}, self, args, kwds); }}")
+
+
+def emit_methods(src):
+    """A method, or an overload group, per Python name; then the shared methods the type lists."""
+    item, s = src.item, src.s
     for group in item.groups():
         first = group[0]
         static = " | METH_STATIC" if first.kind == "smethod" else ""
-        indexes = [records.add(m, records.method_shape(m), m.name, m.params, records.result_aux(m.result))
-                   for m in group]
+        records = src.records
+        indexes = [records.add(m, records.method_shape(m), m.name, m.params, records.result_aux(m.result)) for m in group]
         if len(group) > 1:
-            gname = shared_function(item, first) if first.shared else f"wrpPy_mgfn_{s}_000_{first.name}"
-            functions += [f"const zk::Group group_{s}_{first.name} = {{&{R}[{indexes[0]}], {len(group)}}};",
-                          f"PyObject* {gname}(PyObject* self, PyObject* args, PyObject* kwds) noexcept {{ "
-                          f"return zk::call_group(group_{s}_{first.name}, self, args, kwds); }}"]
-            method_rows.append((first.name, gname, "METH_VARARGS | METH_KEYWORDS" + static))
+            name = shared_function(item, first) if first.shared else f"wrpPy_mgfn_{s}_000_{first.name}"
+            src.functions += [f"const zk::Group group_{s}_{first.name} = {{&{src.record(indexes[0])}, {len(group)}}};",
+                              f"PyObject* {name}(PyObject* self, PyObject* args, PyObject* kwds) noexcept {{ "
+                              f"return zk::call_group(group_{s}_{first.name}, self, args, kwds); }}"]
+            src.method_rows.append((first.name, name, "METH_VARARGS | METH_KEYWORDS" + static))
             continue
-        fname = shared_function(item, first) if first.shared else f"wrpPy_mtfn_{s}_000_{first.name}"
+        name = shared_function(item, first) if first.shared else f"wrpPy_mtfn_{s}_000_{first.name}"
         shape = records.method_shape(first)
         if first.params:
-            functions.append(f"PyObject* {fname}(PyObject* self, PyObject* args, PyObject* kwds) noexcept {{ "
-                             f"return {shape}::call({R}[{indexes[0]}], self, args, kwds); }}")
-            method_rows.append((first.name, fname, "METH_VARARGS | METH_KEYWORDS" + static))
+            src.functions.append(f"PyObject* {name}(PyObject* self, PyObject* args, PyObject* kwds) noexcept {{ "
+                                 f"return {shape}::call({src.record(indexes[0])}, self, args, kwds); }}")
+            src.method_rows.append((first.name, name, "METH_VARARGS | METH_KEYWORDS" + static))
         else:
-            functions.append(f"PyObject* {fname}(PyObject* self, PyObject*) noexcept {{ "
-                             f"return {shape}::call({R}[{indexes[0]}], self, nullptr, nullptr); }}")
-            method_rows.append((first.name, fname, "METH_NOARGS" + static))
+            src.functions.append(f"PyObject* {name}(PyObject* self, PyObject*) noexcept {{ "
+                                 f"return {shape}::call({src.record(indexes[0])}, self, nullptr, nullptr); }}")
+            src.method_rows.append((first.name, name, "METH_NOARGS" + static))
     for declaring, group in item.used:
         if group[0].kind != "property":
-            method_rows.append((group[0].name, shared_function(declaring, group[0]), method_flags(group)))
-    if item.disposable:
-        at = 3 if item.collection else 0
-        method_rows[at:at] = [("__enter__", "wrpPye_bltp_idisposable_enter", "METH_NOARGS"),
-                              ("__exit__", "wrpPye_bltp_idisposable_exit", "METH_VARARGS")]
+            src.method_rows.append((group[0].name, shared_function(declaring, group[0]), method_flags(group)))
 
-    # Properties.
-    getset = "nullptr"
-    used_properties = [(d, g[0]) for d, g in item.used if g[0].kind == "property"]
-    property_rows = []
-    if item.collection:
-        property_rows.append('    {"length", wrpPye_bltp_icol_length, nullptr, nullptr, nullptr},')
+
+def emit_properties(src):
+    """A getter (and a setter) per property; then the shared properties the type lists."""
+    item, s = src.item, src.s
     for prop in item.properties:
-        gname = shared_function(item, prop) if prop.shared else f"wrpPy_pafn_{s}_000_get_{prop.name}"
-        value = records.kind(prop.result)
-        index = records.add(prop, result=records.result_aux(prop.result), second=prop.setter,
-                            converters=[value.converter] if prop.setter else [])
-        getter = f"zk::Getter<{value.tag}>"
-        records.shapes.add(getter)
-        functions.append(f"PyObject* {gname}(PyObject* self, void*) noexcept {{ return {getter}::get({R}[{index}], self); }}")
-        sname = "nullptr"
+        value = src.records.kind(prop.result)
+        index = src.records.add(prop, result=src.records.result_aux(prop.result), second=prop.setter,
+                                converters=[value.converter] if prop.setter else [])
+        getter = shared_function(item, prop) if prop.shared else f"wrpPy_pafn_{s}_000_get_{prop.name}"
+        src.functions.append(f"PyObject* {getter}(PyObject* self, void*) noexcept {{ "
+                             f"return {src.shape(f'zk::Getter<{value.tag}>')}::get({src.record(index)}, self); }}")
+        setter = "nullptr"
         if prop.setter:
-            sname = shared_function(item, prop, setter=True) if prop.shared else f"wrpPy_pafn_{s}_000_set_{prop.name}"
-            setter = f"zk::Setter<{value.tag}>"
-            records.shapes.add(setter)
-            functions.append(f"int {sname}(PyObject* self, PyObject* value, void*) noexcept {{ "
-                             f"return {setter}::set({R}[{index}], self, value); }}")
-        property_rows.append(f"    {{{cpp_string(prop.name)}, {gname}, {sname}, nullptr, nullptr}},")
-    for declaring, prop in used_properties:
-        sname = shared_function(declaring, prop, setter=True) if prop.setter else "nullptr"
-        property_rows.append(f"    {{{cpp_string(prop.name)}, {shared_function(declaring, prop)}, {sname}, nullptr, nullptr}},")
+            setter = shared_function(item, prop, setter=True) if prop.shared else f"wrpPy_pafn_{s}_000_set_{prop.name}"
+            src.functions.append(f"int {setter}(PyObject* self, PyObject* value, void*) noexcept {{ "
+                                 f"return {src.shape(f'zk::Setter<{value.tag}>')}::set({src.record(index)}, self, value); }}")
+        src.property_rows.append(f"    {{{cpp_string(prop.name)}, {getter}, {setter}, nullptr, nullptr}},")
+    for declaring, group in item.used:
+        prop = group[0]
+        if prop.kind == "property":
+            setter = shared_function(declaring, prop, setter=True) if prop.setter else "nullptr"
+            src.property_rows.append(f"    {{{cpp_string(prop.name)}, {shared_function(declaring, prop)}, {setter}, "
+                                     "nullptr, nullptr},")
 
-    # Static fields.
-    if item.statics:
-        fields = []
-        for field in item.statics:
-            gname = f"wrpPy_spvg_{s}_000_get_{field.name}"
-            getter = f"zk::Getter<{records.kind(field.result).tag}>"
-            records.shapes.add(getter)
-            index = records.add(field, result=records.result_aux(field.result))
-            functions += [f"PyObject* {gname}(PyObject*, void*) noexcept {{ return {getter}::get_static({R}[{index}]); }}",
+
+def emit_statics(src):
+    """Static fields: a getter and its field record each, and the installer of the class's fields."""
+    item, s = src.item, src.s
+    if not item.statics:
+        return
+    fields = []
+    for field in item.statics:
+        getter = f"wrpPy_spvg_{s}_000_get_{field.name}"
+        shape = src.shape(f"zk::Getter<{src.records.kind(field.result).tag}>")
+        index = src.records.add(field, result=src.records.result_aux(field.result))
+        src.functions += [f"PyObject* {getter}(PyObject*, void*) noexcept {{ return {shape}::get_static({src.record(index)}); }}",
                           f"PyGetSetDef wrpPy_sgsf_{s}_000_{field.name} = "
-                          f"{{{cpp_string(field.name)}, {gname}, nullptr, nullptr, nullptr}};"]
-            fields.append(f"&wrpPy_sgsf_{s}_000_{field.name}")
-        functions += [f"int wrpPy_eypi_{s}() {{", f"    static PyGetSetDef* const fields[] = {{{', '.join(fields)}}};",
+                          f"{{{cpp_string(field.name)}, {getter}, nullptr, nullptr, nullptr}};"]
+        fields.append(f"&wrpPy_sgsf_{s}_000_{field.name}")
+    src.functions += [f"int wrpPy_eypi_{s}() {{", f"    static PyGetSetDef* const fields[] = {{{', '.join(fields)}}};",
                       f"    return zk::install_static_fields(&wrpPy_tyds_{s}, fields, {len(fields)});", "}"]
 
-    # Collection slots.
-    make_collection = None
-    if item.collection:
-        generic_id, element = item.collection
-        element_type = by_name[element]
-        needs.type(element_type)
-        sqitem = next(m for m in item.members if m.kind == "sqitem" and m.entry == "btp_SqGetItem")
-        index = records.add(sqitem, second="btp_SqGetItemNoCheck",
+
+def emit_collection(src):
+    """A collection: the interop collection's slots, methods and length, item access through the
+    type's own entries and iteration through the element type's generic enumeration."""
+    item, s = src.item, src.s
+    if not item.collection:
+        return
+    generic_id, element = item.collection
+    element_type = src.by_name[element]
+    src.needs.type(element_type)
+    src.needs.headers.update(["generic/generic_types.h", "interop/lists.h"])
+    src.method_rows[0:0] = [("contains", "wrpPye_bltp_icol_contains", "METH_O"), ("count", "wrpPye_bltp_icol_count", "METH_O"),
+                            ("copy", "wrpPye_bltp_icol_copy", "METH_NOARGS")]
+    src.property_rows.insert(0, '    {"length", wrpPye_bltp_icol_length, nullptr, nullptr, nullptr},')
+    sqitem = next(m for m in item.members if m.kind == "sqitem" and m.entry == "btp_SqGetItem")
+    index = src.records.add(sqitem, second="btp_SqGetItemNoCheck",
                             result=f"reinterpret_cast<const void*>(wrpPy_conv_clr_to_py_{element_type.symbol})")
-        functions += [f"PyObject* wrpPy_bltp_{s}_sq_item(PyObject* self, Py_ssize_t index) {{ "
-                      f"return zk::collection_item({R}[{index}], self, index); }}",
+    src.functions += [f"PyObject* wrpPy_bltp_{s}_sq_item(PyObject* self, Py_ssize_t index) {{ "
+                      f"return zk::collection_item({src.record(index)}, self, index); }}",
                       f"PyObject* wrpPy_bltp_{s}_mp_subscript_sizable(PyObject* self, PyObject* key) {{ "
-                      f"return zk::collection_subscript({R}[{index}], self, key, wrpPye_bltp_icol_sq_length); }}",
+                      f"return zk::collection_subscript({src.record(index)}, self, key, wrpPye_bltp_icol_sq_length); }}",
                       f"PySequenceMethods wrpPy_tysd_{s} = {{wrpPye_bltp_icol_sq_length, wrpPye_bltp_icol_sq_concat, "
                       f"wrpPye_bltp_icol_sq_repeat, wrpPy_bltp_{s}_sq_item, nullptr, nullptr, nullptr, "
                       "wrpPye_bltp_icol_sq_contains, nullptr, nullptr};",
                       f"PyMappingMethods wrpPy_tygd_{s} = {{wrpPye_bltp_icol_sq_length, wrpPy_bltp_{s}_mp_subscript_sizable, nullptr}};"]
-        make_collection = generic_id
+    src.sequence = generic_id
 
-    if records.rows:
-        out[records_at:records_at] = [f"const zk::Member {R}[] = {{"] + [f"    {row}" for row in records.rows] + ["};"]
-    out += functions + ["", f"ZK_TYPE_BUILTINS({s})", f"PyMethodDef wrpPy_tymd_{s}[] = {{"]
-    out += [f"    ZK_ROW({cpp_string(name)}, {fname}, {flags})," for name, fname, flags in method_rows]
-    out += [f"    ZK_TYPE_BUILTIN_ROWS({s}),", "};"]
-    if property_rows or item.collection:
-        out += [f"PyGetSetDef wrpPy_typd_{s}[] = {{"] + property_rows + ["    {nullptr, nullptr, nullptr, nullptr, nullptr},", "};"]
-        getset = f"wrpPy_typd_{s}"
 
-    # Converters.
+def emit_disposal(src):
+    """A context manager: __enter__ and __exit__ first among the type's own methods."""
+    if src.item.disposable:
+        at = 3 if src.item.collection else 0
+        src.method_rows[at:at] = [("__enter__", "wrpPye_bltp_idisposable_enter", "METH_NOARGS"),
+                                  ("__exit__", "wrpPye_bltp_idisposable_exit", "METH_VARARGS")]
+
+
+def emit_converters(src):
+    item, s = src.item, src.s
+    out = []
     if "py_to_clr" in item.converters:
-        if item.kind == "class":
-            out.append(f"int wrpPy_conv_py_to_clr_{s}(PyObject* value, void** out) {{ "
-                       f"return zk::class_to_clr(spec_{s}, {cpp_string(item.name)}, value, out); }}")
-        else:
-            out.append(f"int wrpPy_conv_py_to_clr_{s}(PyObject* value, VariantArg* out) {{ "
-                       f"return zk::interface_to_clr(spec_{s}, {cpp_string(item.name)}, value, out); }}")
+        out_type, convert = ("void**", "class_to_clr") if item.kind == "class" else ("VariantArg*", "interface_to_clr")
+        out.append(f"int wrpPy_conv_py_to_clr_{s}(PyObject* value, {out_type} out) {{ "
+                   f"return zk::{convert}(spec_{s}, {cpp_string(item.name)}, value, out); }}")
     if "clr_to_py" in item.converters:
-        needs.headers.add("runtime/type_registry.h")
+        src.needs.headers.add("runtime/type_registry.h")
         if item.kind == "class":
             out.append(f"PyObject* wrpPy_conv_clr_to_py_{s}(void* handle) {{ "
                        f"return fn_conv_clr_clsobj_to_py_clsobj(handle, &wrpPy_tyds_{s}); }}")
         else:
             out.append(f"PyObject* wrpPy_conv_clr_to_py_{s}(const PyObjectOutArg& out) {{ "
                        f"return fn_conv_clr_ifcimpl_to_py_ifcimpl(out, &wrpPy_tyds_{s}); }}")
-
-    base = f"&wrpPy_tyds_{by_name[item.base].symbol}" if item.base else "nullptr"
-    make = (f"zk::make_wrapper_type({cpp_string(item.qualified)}, {base}, wrpPy_tymd_{s}, {getset}, "
-            f"wrpPy_tpsb_{s}_tp_new, {init})")
-    if make_collection:
-        make = (f"zk::make_collection_type({make}, &wrpPy_tysd_{s}, &wrpPy_tygd_{s}, "
-                f"wrpPygn_bltp_{make_collection}_iterable_iter)")
-    out += [f"PyTypeObject wrpPy_tyds_{s} = {make};"]
     return out
+
+
+TYPE_KINDS_CPP = {"class": "Class", "interface": "Interface", "static class": "StaticClass"}
+# The member kinds in the order of the type's records and tables.
+MEMBER_EMITTERS = [emit_ctors, emit_methods, emit_properties, emit_statics, emit_collection, emit_disposal]
+
+
+def emit_wrapper_source(item, by_name, needs, shapes):
+    check_param_types(item, by_name)
+    src = TypeSource(item, by_name, needs, shapes)
+    s = src.s
+    needs.headers.add("runtime/members.h")
+    for name in [item.base] + item.refs + item.interfaces + [i for i, _, _ in item.uses]:
+        if name in INTEROP:
+            needs.headers.add(interop_header(name))
+        elif name:
+            needs.type(by_name[name])
+    for emit in MEMBER_EMITTERS:
+        emit(src)
+    out = [f"// {item.qualified} ({item.where[0]}:{item.where[1]})"] + emit_proxy(src) + emit_host_state(src)
+    if src.records.rows:
+        out += [f"const zk::Member {src.records_name}[] = {{"] + [f"    {row}" for row in src.records.rows] + ["};"]
+    out += ["}  // namespace", "",
+            f"PyObject* wrpPy_tpsb_{s}_tp_new(PyTypeObject* type, PyObject* args, PyObject* kwds) {{ "
+            f"return zk::type_new(spec_{s}, type, args, kwds); }}"]
+    out += src.functions + ["", f"ZK_TYPE_BUILTINS({s})", f"PyMethodDef wrpPy_tymd_{s}[] = {{"]
+    out += [f"    ZK_ROW({cpp_string(name)}, {function}, {flags})," for name, function, flags in src.method_rows]
+    out += [f"    ZK_TYPE_BUILTIN_ROWS({s}),", "};"]
+    getset = "nullptr"
+    if src.property_rows:
+        getset = f"wrpPy_typd_{s}"
+        out += [f"PyGetSetDef {getset}[] = {{"] + src.property_rows + ["    {nullptr, nullptr, nullptr, nullptr, nullptr},", "};"]
+    out += emit_converters(src)
+    base = f"&wrpPy_tyds_{by_name[item.base].symbol}" if item.base else "nullptr"
+    make = f"zk::make_wrapper_type({cpp_string(item.qualified)}, {base}, wrpPy_tymd_{s}, {getset}, wrpPy_tpsb_{s}_tp_new, {src.init})"
+    if src.sequence:
+        make = (f"zk::make_collection_type({make}, &wrpPy_tysd_{s}, &wrpPy_tygd_{s}, "
+                f"wrpPygn_bltp_{src.sequence}_iterable_iter)")
+    return out + [f"PyTypeObject wrpPy_tyds_{s} = {make};"]
 
 
 SHAPE_UNITS = 4

@@ -10,7 +10,6 @@ namespace Zelkor.WrpGen.Interop
     /// </summary>
     public static unsafe class ExchangeHost
     {
-#if !ZK_OMIT_ExchangeHost_GetTypeName
         /// <summary>The target's type name as a native UTF-16 buffer (owned by the caller), or 0.</summary>
         public static IntPtr GetTypeName(IntPtr handle)
         {
@@ -25,7 +24,6 @@ namespace Zelkor.WrpGen.Interop
                 return IntPtr.Zero;
             }
         }
-#endif
 
         public static void SetExceptionCallback(IntPtr fn)
         {
@@ -57,7 +55,6 @@ namespace Zelkor.WrpGen.Interop
             catch (Exception e) { Failure.Report(e); }
         }
 
-#if !ZK_OMIT_ExchangeHost_SetPyStrBuilderCallback
         public static void SetPyStrBuilderCallback(IntPtr fn)
         {
             try
@@ -67,9 +64,7 @@ namespace Zelkor.WrpGen.Interop
             }
             catch (Exception e) { Failure.Report(e); }
         }
-#endif
 
-#if !ZK_OMIT_ExchangeHost_SetPyUnraisableStrBuilderCallback
         public static void SetPyUnraisableStrBuilderCallback(IntPtr fn)
         {
             try
@@ -79,7 +74,6 @@ namespace Zelkor.WrpGen.Interop
             }
             catch (Exception e) { Failure.Report(e); }
         }
-#endif
 
         public static void SetPyBytesBuilderCallback(IntPtr fn)
         {
@@ -142,7 +136,6 @@ namespace Zelkor.WrpGen.Interop
             catch (Exception e) { Failure.Report(e); }
         }
 
-#if !ZK_OMIT_ExchangeHost_InitServices
         public static void InitServices()
         {
             try
@@ -151,7 +144,6 @@ namespace Zelkor.WrpGen.Interop
             }
             catch (Exception e) { Failure.Report(e); }
         }
-#endif
 
         /// <summary>A second handle to the object a struct handle holds, or 0.</summary>
         public static IntPtr BoxStcTarget(IntPtr handle)

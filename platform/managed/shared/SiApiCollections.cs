@@ -390,9 +390,7 @@ namespace Zelkor.WrpGen.Interop
         public static int btp_IsAssignable(VariantArg* src) => TypeBridge<ICollection>.IsAssignable(src);
         public static int btp_TypeOf(IntPtr* outType) => TypeBridge<ICollection>.TypeOf(outType);
         public static int btp_CastTo(VariantArg* src, IntPtr* outHandle) => TypeBridge<ICollection>.CastTo(src, outHandle);
-#if !ZK_OMIT_SiApiCntCollection_btp_CastAs
         public static int btp_CastAs(VariantArg* src, IntPtr* outHandle) => TypeBridge<ICollection>.CastAs(src, outHandle);
-#endif
     }
 
     /// <summary>The entries of the native IList wrapper, in binding order.</summary>
@@ -449,9 +447,7 @@ namespace Zelkor.WrpGen.Interop
         public static int btp_TypeOf(IntPtr* outType) => TypeBridge<Array>.TypeOf(outType);
         public static int btp_CastTo(VariantArg* src, IntPtr* outHandle) => TypeBridge<Array>.CastTo(src, outHandle);
         public static int btp_ReInterpretObj(IntPtr handle, IntPtr* outHandle) => TypeBridge<Array>.ReInterpretObj(handle, outHandle);
-#if !ZK_OMIT_SiApiArray_btp_CastAs
         public static int btp_CastAs(VariantArg* src, IntPtr* outHandle) => TypeBridge<Array>.CastAs(src, outHandle);
-#endif
     }
 
     /// <summary>The entries of the native array-list wrapper, in binding order.</summary>

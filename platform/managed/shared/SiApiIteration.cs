@@ -172,36 +172,27 @@ namespace Zelkor.WrpGen.Interop
     /// <summary>The entries of the native IDisposable wrapper, in binding order.</summary>
     public static unsafe class SiApiDisposable
     {
-#if !ZK_OMIT_SiApiDisposable_btp_IsAssignable
         public static int btp_IsAssignable(VariantArg* src)
         {
             if (CallRecord.Enabled) CallRecord.Add("SiApiDisposable.btp_IsAssignable");
             return TypeBridge<IDisposable>.IsAssignable(src);
         }
-#endif
-#if !ZK_OMIT_SiApiDisposable_btp_TypeOf
         public static int btp_TypeOf(IntPtr* outType) => TypeBridge<IDisposable>.TypeOf(outType);
-#endif
-#if !ZK_OMIT_SiApiDisposable_btp_CastTo
         public static int btp_CastTo(VariantArg* src, IntPtr* outHandle)
         {
             if (CallRecord.Enabled) CallRecord.Add("SiApiDisposable.btp_CastTo");
             return TypeBridge<IDisposable>.CastTo(src, outHandle);
         }
-#endif
-#if !ZK_OMIT_SiApiDisposable_btp_CastAs
         public static int btp_CastAs(VariantArg* src, IntPtr* outHandle)
         {
             if (CallRecord.Enabled) CallRecord.Add("SiApiDisposable.btp_CastAs");
             return TypeBridge<IDisposable>.CastAs(src, outHandle);
         }
-#endif
     }
 
     /// <summary>The entries of the native IEnumerator wrapper, in binding order.</summary>
     public static unsafe class SiApiEnumerator
     {
-#if !ZK_OMIT_SiApiEnumerator_MoveNext
         /// <summary>0 with the next element as a new Python object, 1 at the end, 2 on failure (Python error pending).</summary>
         public static int MoveNext(IntPtr handle, IntPtr* outItem)
         {
@@ -223,37 +214,27 @@ namespace Zelkor.WrpGen.Interop
                 return 2;
             }
         }
-#endif
-#if !ZK_OMIT_SiApiEnumerator_btp_IsAssignable
         public static int btp_IsAssignable(VariantArg* src)
         {
             if (CallRecord.Enabled) CallRecord.Add("SiApiEnumerator.btp_IsAssignable");
             return TypeBridge<IEnumerator>.IsAssignable(src);
         }
-#endif
-#if !ZK_OMIT_SiApiEnumerator_btp_TypeOf
         public static int btp_TypeOf(IntPtr* outType) => TypeBridge<IEnumerator>.TypeOf(outType);
-#endif
-#if !ZK_OMIT_SiApiEnumerator_btp_CastTo
         public static int btp_CastTo(VariantArg* src, IntPtr* outHandle)
         {
             if (CallRecord.Enabled) CallRecord.Add("SiApiEnumerator.btp_CastTo");
             return TypeBridge<IEnumerator>.CastTo(src, outHandle);
         }
-#endif
-#if !ZK_OMIT_SiApiEnumerator_btp_CastAs
         public static int btp_CastAs(VariantArg* src, IntPtr* outHandle)
         {
             if (CallRecord.Enabled) CallRecord.Add("SiApiEnumerator.btp_CastAs");
             return TypeBridge<IEnumerator>.CastAs(src, outHandle);
         }
-#endif
     }
 
     /// <summary>The entries of the native IEnumerable wrapper, in binding order.</summary>
     public static unsafe class SiApiEnumerable
     {
-#if !ZK_OMIT_SiApiEnumerable_GetEnumerator
         /// <summary>0 with the enumerator (possibly null) in the out record; -1 on failure (Python error pending).</summary>
         public static int GetEnumerator(IntPtr handle, PyObjectOutArg* outArg)
         {
@@ -271,8 +252,6 @@ namespace Zelkor.WrpGen.Interop
                 return -1;
             }
         }
-#endif
-#if !ZK_OMIT_SiApiEnumerable_CreateInstanceFromPyIterable
         /// <summary>A handle to a managed IEnumerable over the Python iterable; 0 on failure (Python error pending).</summary>
         public static IntPtr CreateInstanceFromPyIterable(IntPtr obj)
         {
@@ -287,30 +266,21 @@ namespace Zelkor.WrpGen.Interop
                 return IntPtr.Zero;
             }
         }
-#endif
-#if !ZK_OMIT_SiApiEnumerable_btp_IsAssignable
         public static int btp_IsAssignable(VariantArg* src)
         {
             if (CallRecord.Enabled) CallRecord.Add("SiApiEnumerable.btp_IsAssignable");
             return TypeBridge<IEnumerable>.IsAssignable(src);
         }
-#endif
-#if !ZK_OMIT_SiApiEnumerable_btp_TypeOf
         public static int btp_TypeOf(IntPtr* outType) => TypeBridge<IEnumerable>.TypeOf(outType);
-#endif
-#if !ZK_OMIT_SiApiEnumerable_btp_CastTo
         public static int btp_CastTo(VariantArg* src, IntPtr* outHandle)
         {
             if (CallRecord.Enabled) CallRecord.Add("SiApiEnumerable.btp_CastTo");
             return TypeBridge<IEnumerable>.CastTo(src, outHandle);
         }
-#endif
-#if !ZK_OMIT_SiApiEnumerable_btp_CastAs
         public static int btp_CastAs(VariantArg* src, IntPtr* outHandle)
         {
             if (CallRecord.Enabled) CallRecord.Add("SiApiEnumerable.btp_CastAs");
             return TypeBridge<IEnumerable>.CastAs(src, outHandle);
         }
-#endif
     }
 }

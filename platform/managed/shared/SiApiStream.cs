@@ -159,7 +159,6 @@ namespace Zelkor.WrpGen.Interop
     {
         private static Stream Of(IntPtr handle) => (Stream)Handles.Target(handle);
 
-#if !ZK_OMIT_SiApiStream_CanRead
         public static int CanRead(IntPtr handle)
         {
             try
@@ -169,8 +168,6 @@ namespace Zelkor.WrpGen.Interop
             }
             catch (Exception e) { return Failure.Report(e); }
         }
-#endif
-#if !ZK_OMIT_SiApiStream_CanSeek
         public static int CanSeek(IntPtr handle)
         {
             try
@@ -180,8 +177,6 @@ namespace Zelkor.WrpGen.Interop
             }
             catch (Exception e) { return Failure.Report(e); }
         }
-#endif
-#if !ZK_OMIT_SiApiStream_CanWrite
         public static int CanWrite(IntPtr handle)
         {
             try
@@ -191,8 +186,6 @@ namespace Zelkor.WrpGen.Interop
             }
             catch (Exception e) { return Failure.Report(e); }
         }
-#endif
-#if !ZK_OMIT_SiApiStream_Length
         public static long Length(IntPtr handle)
         {
             try
@@ -202,8 +195,6 @@ namespace Zelkor.WrpGen.Interop
             }
             catch (Exception e) { return Failure.Report(e); }
         }
-#endif
-#if !ZK_OMIT_SiApiStream_Position
         public static long Position(IntPtr handle)
         {
             try
@@ -213,8 +204,6 @@ namespace Zelkor.WrpGen.Interop
             }
             catch (Exception e) { return Failure.Report(e); }
         }
-#endif
-#if !ZK_OMIT_SiApiStream_Close
         public static void Close(IntPtr handle)
         {
             try
@@ -224,8 +213,6 @@ namespace Zelkor.WrpGen.Interop
             }
             catch (Exception e) { Failure.Report(e); }
         }
-#endif
-#if !ZK_OMIT_SiApiStream_Flush
         public static void Flush(IntPtr handle)
         {
             try
@@ -235,8 +222,6 @@ namespace Zelkor.WrpGen.Interop
             }
             catch (Exception e) { Failure.Report(e); }
         }
-#endif
-#if !ZK_OMIT_SiApiStream_Read
         /// <summary>The bytes stored at <paramref name="data"/>, at most <paramref name="count"/>; 0 at the end.</summary>
         public static int Read(IntPtr handle, byte* data, int count)
         {
@@ -248,8 +233,6 @@ namespace Zelkor.WrpGen.Interop
             }
             catch (Exception e) { return Failure.Report(e); }
         }
-#endif
-#if !ZK_OMIT_SiApiStream_Seek
         public static long Seek(IntPtr handle, long offset, int origin)
         {
             try
@@ -260,8 +243,6 @@ namespace Zelkor.WrpGen.Interop
             }
             catch (Exception e) { return Failure.Report(e); }
         }
-#endif
-#if !ZK_OMIT_SiApiStream_SetLength
         /// <summary>Cuts the stream at the position (usePosition 1) or at the length; the resulting length.</summary>
         public static long SetLength(IntPtr handle, int usePosition, long length)
         {
@@ -274,8 +255,6 @@ namespace Zelkor.WrpGen.Interop
             }
             catch (Exception e) { return Failure.Report(e); }
         }
-#endif
-#if !ZK_OMIT_SiApiStream_Write
         public static void Write(IntPtr handle, byte* data, int count)
         {
             try
@@ -286,37 +265,26 @@ namespace Zelkor.WrpGen.Interop
             }
             catch (Exception e) { Failure.Report(e); }
         }
-#endif
-#if !ZK_OMIT_SiApiStream_btp_IsAssignable
         public static int btp_IsAssignable(IntPtr handle)
         {
             if (CallRecord.Enabled) CallRecord.Add("SiApiStream.btp_IsAssignable");
             return TypeBridge<Stream>.IsAssignable(handle);
         }
-#endif
-#if !ZK_OMIT_SiApiStream_btp_TypeOf
         public static int btp_TypeOf(IntPtr* outType) => TypeBridge<Stream>.TypeOf(outType);
-#endif
-#if !ZK_OMIT_SiApiStream_btp_CastTo
         public static int btp_CastTo(VariantArg* src, IntPtr* outHandle)
         {
             if (CallRecord.Enabled) CallRecord.Add("SiApiStream.btp_CastTo");
             return TypeBridge<Stream>.CastTo(src, outHandle);
         }
-#endif
-#if !ZK_OMIT_SiApiStream_btp_ReInterpretObj
         public static int btp_ReInterpretObj(IntPtr handle, IntPtr* outHandle)
         {
             if (CallRecord.Enabled) CallRecord.Add("SiApiStream.btp_ReInterpretObj");
             return TypeBridge<Stream>.ReInterpretObj(handle, outHandle);
         }
-#endif
-#if !ZK_OMIT_SiApiStream_btp_CastAs
         public static int btp_CastAs(VariantArg* src, IntPtr* outHandle)
         {
             if (CallRecord.Enabled) CallRecord.Add("SiApiStream.btp_CastAs");
             return TypeBridge<Stream>.CastAs(src, outHandle);
         }
-#endif
     }
 }

@@ -1243,7 +1243,7 @@ def emit_cs_wrapper(item, by_name):
         summary = record_summary(params)
         out = [f"        public static {native} {name}({', '.join(natives)})", "        {", "            try", "            {"]
         out += [f"                {line}" for line in before]
-        out += [f"                if (CallRecord.Enabled) CallRecord.Add(\"{cls}.{name}(\" + {summary} + \")\");",
+        out += [f"                EntryHooks.Called?.Invoke(\"{cls}.{name}(\" + {summary} + \")\");",
                 f"                {returns.format(expression)}"]
         out += [f"                {line}" for line in after]
         out += ["            }",
@@ -1306,17 +1306,17 @@ def ctor_entry(cls, member, params, model):
     args = ", ".join(p.expression for p in params)
     return [f"        public static IntPtr {member.entry}({natives})", "        {",
             "            try", "            {",
-            f"                if (CallRecord.Enabled) CallRecord.Add(\"{cls}.{member.entry}(\" + {record_summary(params)} + \")\");",
+            f"                EntryHooks.Called?.Invoke(\"{cls}.{member.entry}(\" + {record_summary(params)} + \")\");",
             f"                return Handles.New(new {model}({args}));", "            }",
             "            catch (Exception e)", "            {", "                Failure.Report(e);",
             "                return IntPtr.Zero;", "            }", "        }"]
 
 
 def record_summary(params):
-    """The C# expression of an entry's arguments as the call record writes them."""
+    """The C# expression of an entry's arguments as the entry hook is told them."""
     if not params:
         return '""'
-    return " + \", \" + ".join(f"CallRecord.Summary({p.expression.removeprefix('ref ')})" for p in params)
+    return " + \", \" + ".join(f"EntryHooks.Summary({p.expression.removeprefix('ref ')})" for p in params)
 
 
 def emit_cs_model(item, by_name):
@@ -1384,8 +1384,7 @@ def emit_cs(description, cs_out, written, by_name):
     for item in description.types:
         by_assembly.setdefault(item.assembly, []).append(item)
     for assembly, items in by_assembly.items():
-        lines = [GENERATED.format(source=description.relpath).rstrip(), "using System;", "using Zelkor.WrpGen.Interop;",
-                 "using Zelkor.WrpGen.Testing;", ""]
+        lines = [GENERATED.format(source=description.relpath).rstrip(), "using System;", "using Zelkor.WrpGen.Interop;", ""]
         for item in items:
             if item.kind != "enum":
                 lines += emit_cs_wrapper(item, by_name)

@@ -1,6 +1,5 @@
 using System;
 using System.Runtime.InteropServices;
-using Zelkor.WrpGen.Testing;
 
 namespace Zelkor.WrpGen.Interop
 {
@@ -30,7 +29,7 @@ namespace Zelkor.WrpGen.Interop
             try
             {
                 Callbacks.RaiseError = (delegate* unmanaged<IntPtr, IntPtr, void>)fn;
-                CallRecord.Add(nameof(SetExceptionCallback));
+                EntryHooks.Exchange?.Invoke(nameof(SetExceptionCallback));
             }
             catch (Exception e) { Failure.Report(e); }
         }
@@ -40,7 +39,7 @@ namespace Zelkor.WrpGen.Interop
             try
             {
                 Callbacks.CatchAndClear = (delegate* unmanaged<IntPtr*, PyStringArg*, int>)fn;
-                CallRecord.Add(nameof(SetCatchAndClearErrorCallback));
+                EntryHooks.Exchange?.Invoke(nameof(SetCatchAndClearErrorCallback));
             }
             catch (Exception e) { Failure.Report(e); }
         }
@@ -50,7 +49,7 @@ namespace Zelkor.WrpGen.Interop
             try
             {
                 Callbacks.U16Builder = (delegate* unmanaged<char*, int, IntPtr>)fn;
-                CallRecord.Add(nameof(SetU16StrBuilderCallback));
+                EntryHooks.Exchange?.Invoke(nameof(SetU16StrBuilderCallback));
             }
             catch (Exception e) { Failure.Report(e); }
         }
@@ -60,7 +59,7 @@ namespace Zelkor.WrpGen.Interop
             try
             {
                 Callbacks.StrBuilder = (delegate* unmanaged<char*, int, IntPtr>)fn;
-                CallRecord.Add(nameof(SetPyStrBuilderCallback));
+                EntryHooks.Exchange?.Invoke(nameof(SetPyStrBuilderCallback));
             }
             catch (Exception e) { Failure.Report(e); }
         }
@@ -70,7 +69,7 @@ namespace Zelkor.WrpGen.Interop
             try
             {
                 Callbacks.UnraisableStrBuilder = (delegate* unmanaged<char*, int, IntPtr>)fn;
-                CallRecord.Add(nameof(SetPyUnraisableStrBuilderCallback));
+                EntryHooks.Exchange?.Invoke(nameof(SetPyUnraisableStrBuilderCallback));
             }
             catch (Exception e) { Failure.Report(e); }
         }
@@ -80,7 +79,7 @@ namespace Zelkor.WrpGen.Interop
             try
             {
                 Callbacks.BytesBuilder = (delegate* unmanaged<byte*, int, IntPtr>)fn;
-                CallRecord.Add(nameof(SetPyBytesBuilderCallback));
+                EntryHooks.Exchange?.Invoke(nameof(SetPyBytesBuilderCallback));
             }
             catch (Exception e) { Failure.Report(e); }
         }
@@ -90,7 +89,7 @@ namespace Zelkor.WrpGen.Interop
             try
             {
                 Callbacks.SetObjectApi(table);
-                CallRecord.Add(nameof(SetPyObjApiCallbacks));
+                EntryHooks.Exchange?.Invoke(nameof(SetPyObjApiCallbacks));
             }
             catch (Exception e) { Failure.Report(e); }
         }
@@ -101,7 +100,7 @@ namespace Zelkor.WrpGen.Interop
             {
                 Callbacks.StaticTables = tables;
                 PyTables.Load(tables);
-                CallRecord.Add(nameof(SetPyStaticCallbacks));
+                EntryHooks.Exchange?.Invoke(nameof(SetPyStaticCallbacks));
             }
             catch (Exception e) { Failure.Report(e); }
         }
@@ -111,7 +110,7 @@ namespace Zelkor.WrpGen.Interop
             try
             {
                 Callbacks.GenericTables = tables;
-                CallRecord.Add(nameof(SetPyGenericCallbacks));
+                EntryHooks.Exchange?.Invoke(nameof(SetPyGenericCallbacks));
             }
             catch (Exception e) { Failure.Report(e); }
         }
@@ -121,7 +120,7 @@ namespace Zelkor.WrpGen.Interop
         {
             try
             {
-                CallRecord.Add(nameof(FreePendingArgs));
+                EntryHooks.Exchange?.Invoke(nameof(FreePendingArgs));
             }
             catch (Exception e) { Failure.Report(e); }
         }
@@ -140,7 +139,7 @@ namespace Zelkor.WrpGen.Interop
         {
             try
             {
-                CallRecord.Add(nameof(InitServices));
+                EntryHooks.Exchange?.Invoke(nameof(InitServices));
             }
             catch (Exception e) { Failure.Report(e); }
         }

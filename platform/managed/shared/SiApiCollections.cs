@@ -2,7 +2,6 @@ using System;
 using System.Collections;
 using System.Collections.Generic;
 using System.Linq;
-using Zelkor.WrpGen.Testing;
 
 namespace Zelkor.WrpGen.Interop
 {
@@ -473,7 +472,7 @@ namespace Zelkor.WrpGen.Interop
         /// <summary>Removes a run from its lowest index for a step of -1; otherwise from the highest index down.</summary>
         public static void MpRemoveItems(IntPtr handle, int start, int count, int step)
         {
-            if (CallRecord.Enabled) CallRecord.Add($"SiApiArrayList.MpRemoveItems {start} {count} {step}");
+            EntryHooks.Called?.Invoke($"SiApiArrayList.MpRemoveItems {start} {count} {step}");
             if (step != -1)
             {
                 PyListOps.RemoveItems(handle, start, count, step);
@@ -493,7 +492,7 @@ namespace Zelkor.WrpGen.Interop
         {
             try
             {
-                if (CallRecord.Enabled) CallRecord.Add($"SiApiArrayList.EnsureCapacity {count}");
+                EntryHooks.Called?.Invoke($"SiApiArrayList.EnsureCapacity {count}");
                 var list = (ArrayList)Handles.Target(handle);
                 long wanted = (long)list.Count + Math.Max(count, 0);
                 if (wanted > list.Capacity) list.Capacity = (int)Math.Min(wanted, int.MaxValue);
@@ -538,7 +537,7 @@ namespace Zelkor.WrpGen.Interop
         public static int btp_ReInterpretObj(IntPtr handle, IntPtr* outHandle) => TypeBridge<CollectionBase>.ReInterpretObj(handle, outHandle);
         public static int btp_CastAs(VariantArg* src, IntPtr* outHandle)
         {
-            if (CallRecord.Enabled) CallRecord.Add("SiApiCollectionBase.btp_CastAs");
+            EntryHooks.Called?.Invoke("SiApiCollectionBase.btp_CastAs");
             return TypeBridge<CollectionBase>.CastAs(src, outHandle);
         }
     }

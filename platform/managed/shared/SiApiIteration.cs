@@ -1,7 +1,6 @@
 using System;
 using System.Collections;
 using System.Runtime.InteropServices;
-using Zelkor.WrpGen.Testing;
 
 namespace Zelkor.WrpGen.Interop
 {
@@ -174,18 +173,18 @@ namespace Zelkor.WrpGen.Interop
     {
         public static int btp_IsAssignable(VariantArg* src)
         {
-            if (CallRecord.Enabled) CallRecord.Add("SiApiDisposable.btp_IsAssignable");
+            EntryHooks.Called?.Invoke("SiApiDisposable.btp_IsAssignable");
             return TypeBridge<IDisposable>.IsAssignable(src);
         }
         public static int btp_TypeOf(IntPtr* outType) => TypeBridge<IDisposable>.TypeOf(outType);
         public static int btp_CastTo(VariantArg* src, IntPtr* outHandle)
         {
-            if (CallRecord.Enabled) CallRecord.Add("SiApiDisposable.btp_CastTo");
+            EntryHooks.Called?.Invoke("SiApiDisposable.btp_CastTo");
             return TypeBridge<IDisposable>.CastTo(src, outHandle);
         }
         public static int btp_CastAs(VariantArg* src, IntPtr* outHandle)
         {
-            if (CallRecord.Enabled) CallRecord.Add("SiApiDisposable.btp_CastAs");
+            EntryHooks.Called?.Invoke("SiApiDisposable.btp_CastAs");
             return TypeBridge<IDisposable>.CastAs(src, outHandle);
         }
     }
@@ -198,7 +197,7 @@ namespace Zelkor.WrpGen.Interop
         {
             try
             {
-                if (CallRecord.Enabled) CallRecord.Add("SiApiEnumerator.MoveNext");
+                EntryHooks.Called?.Invoke("SiApiEnumerator.MoveNext");
                 Handles.Clear(outItem, nameof(outItem));
                 var enumerator = (IEnumerator)Handles.Target(handle);
                 if (!enumerator.MoveNext()) return 1;
@@ -216,18 +215,18 @@ namespace Zelkor.WrpGen.Interop
         }
         public static int btp_IsAssignable(VariantArg* src)
         {
-            if (CallRecord.Enabled) CallRecord.Add("SiApiEnumerator.btp_IsAssignable");
+            EntryHooks.Called?.Invoke("SiApiEnumerator.btp_IsAssignable");
             return TypeBridge<IEnumerator>.IsAssignable(src);
         }
         public static int btp_TypeOf(IntPtr* outType) => TypeBridge<IEnumerator>.TypeOf(outType);
         public static int btp_CastTo(VariantArg* src, IntPtr* outHandle)
         {
-            if (CallRecord.Enabled) CallRecord.Add("SiApiEnumerator.btp_CastTo");
+            EntryHooks.Called?.Invoke("SiApiEnumerator.btp_CastTo");
             return TypeBridge<IEnumerator>.CastTo(src, outHandle);
         }
         public static int btp_CastAs(VariantArg* src, IntPtr* outHandle)
         {
-            if (CallRecord.Enabled) CallRecord.Add("SiApiEnumerator.btp_CastAs");
+            EntryHooks.Called?.Invoke("SiApiEnumerator.btp_CastAs");
             return TypeBridge<IEnumerator>.CastAs(src, outHandle);
         }
     }
@@ -240,7 +239,7 @@ namespace Zelkor.WrpGen.Interop
         {
             try
             {
-                if (CallRecord.Enabled) CallRecord.Add("SiApiEnumerable.GetEnumerator");
+                EntryHooks.Called?.Invoke("SiApiEnumerable.GetEnumerator");
                 Results.Out(null, outArg);
                 Results.Out(((IEnumerable)Handles.Target(handle)).GetEnumerator(), outArg);
                 return 0;
@@ -257,7 +256,7 @@ namespace Zelkor.WrpGen.Interop
         {
             try
             {
-                if (CallRecord.Enabled) CallRecord.Add("SiApiEnumerable.CreateInstanceFromPyIterable");
+                EntryHooks.Called?.Invoke("SiApiEnumerable.CreateInstanceFromPyIterable");
                 return Handles.New(new PythonIterable(obj));
             }
             catch (Exception e)
@@ -268,18 +267,18 @@ namespace Zelkor.WrpGen.Interop
         }
         public static int btp_IsAssignable(VariantArg* src)
         {
-            if (CallRecord.Enabled) CallRecord.Add("SiApiEnumerable.btp_IsAssignable");
+            EntryHooks.Called?.Invoke("SiApiEnumerable.btp_IsAssignable");
             return TypeBridge<IEnumerable>.IsAssignable(src);
         }
         public static int btp_TypeOf(IntPtr* outType) => TypeBridge<IEnumerable>.TypeOf(outType);
         public static int btp_CastTo(VariantArg* src, IntPtr* outHandle)
         {
-            if (CallRecord.Enabled) CallRecord.Add("SiApiEnumerable.btp_CastTo");
+            EntryHooks.Called?.Invoke("SiApiEnumerable.btp_CastTo");
             return TypeBridge<IEnumerable>.CastTo(src, outHandle);
         }
         public static int btp_CastAs(VariantArg* src, IntPtr* outHandle)
         {
-            if (CallRecord.Enabled) CallRecord.Add("SiApiEnumerable.btp_CastAs");
+            EntryHooks.Called?.Invoke("SiApiEnumerable.btp_CastAs");
             return TypeBridge<IEnumerable>.CastAs(src, outHandle);
         }
     }

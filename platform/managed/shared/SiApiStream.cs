@@ -1,6 +1,5 @@
 using System;
 using System.IO;
-using Zelkor.WrpGen.Testing;
 
 namespace Zelkor.WrpGen.Interop
 {
@@ -163,7 +162,7 @@ namespace Zelkor.WrpGen.Interop
         {
             try
             {
-                if (CallRecord.Enabled) CallRecord.Add("SiApiStream.CanRead");
+                EntryHooks.Called?.Invoke("SiApiStream.CanRead");
                 return Of(handle).CanRead ? 1 : 0;
             }
             catch (Exception e) { return Failure.Report(e); }
@@ -172,7 +171,7 @@ namespace Zelkor.WrpGen.Interop
         {
             try
             {
-                if (CallRecord.Enabled) CallRecord.Add("SiApiStream.CanSeek");
+                EntryHooks.Called?.Invoke("SiApiStream.CanSeek");
                 return Of(handle).CanSeek ? 1 : 0;
             }
             catch (Exception e) { return Failure.Report(e); }
@@ -181,7 +180,7 @@ namespace Zelkor.WrpGen.Interop
         {
             try
             {
-                if (CallRecord.Enabled) CallRecord.Add("SiApiStream.CanWrite");
+                EntryHooks.Called?.Invoke("SiApiStream.CanWrite");
                 return Of(handle).CanWrite ? 1 : 0;
             }
             catch (Exception e) { return Failure.Report(e); }
@@ -190,7 +189,7 @@ namespace Zelkor.WrpGen.Interop
         {
             try
             {
-                if (CallRecord.Enabled) CallRecord.Add("SiApiStream.Length");
+                EntryHooks.Called?.Invoke("SiApiStream.Length");
                 return Of(handle).Length;
             }
             catch (Exception e) { return Failure.Report(e); }
@@ -199,7 +198,7 @@ namespace Zelkor.WrpGen.Interop
         {
             try
             {
-                if (CallRecord.Enabled) CallRecord.Add("SiApiStream.Position");
+                EntryHooks.Called?.Invoke("SiApiStream.Position");
                 return Of(handle).Position;
             }
             catch (Exception e) { return Failure.Report(e); }
@@ -208,7 +207,7 @@ namespace Zelkor.WrpGen.Interop
         {
             try
             {
-                if (CallRecord.Enabled) CallRecord.Add("SiApiStream.Close");
+                EntryHooks.Called?.Invoke("SiApiStream.Close");
                 Of(handle).Close();
             }
             catch (Exception e) { Failure.Report(e); }
@@ -217,7 +216,7 @@ namespace Zelkor.WrpGen.Interop
         {
             try
             {
-                if (CallRecord.Enabled) CallRecord.Add("SiApiStream.Flush");
+                EntryHooks.Called?.Invoke("SiApiStream.Flush");
                 Of(handle).Flush();
             }
             catch (Exception e) { Failure.Report(e); }
@@ -227,7 +226,7 @@ namespace Zelkor.WrpGen.Interop
         {
             try
             {
-                if (CallRecord.Enabled) CallRecord.Add("SiApiStream.Read");
+                EntryHooks.Called?.Invoke("SiApiStream.Read");
                 if (count < 0 || (data == null && count > 0)) throw new ArgumentOutOfRangeException(nameof(count));
                 return Of(handle).Read(new Span<byte>(data, count));
             }
@@ -237,7 +236,7 @@ namespace Zelkor.WrpGen.Interop
         {
             try
             {
-                if (CallRecord.Enabled) CallRecord.Add("SiApiStream.Seek");
+                EntryHooks.Called?.Invoke("SiApiStream.Seek");
                 if (origin < 0 || origin > 2) throw new ArgumentOutOfRangeException(nameof(origin));
                 return Of(handle).Seek(offset, (SeekOrigin)origin);
             }
@@ -248,7 +247,7 @@ namespace Zelkor.WrpGen.Interop
         {
             try
             {
-                if (CallRecord.Enabled) CallRecord.Add("SiApiStream.SetLength");
+                EntryHooks.Called?.Invoke("SiApiStream.SetLength");
                 Stream stream = Of(handle);
                 stream.SetLength(usePosition != 0 ? stream.Position : length);
                 return stream.Length;
@@ -259,7 +258,7 @@ namespace Zelkor.WrpGen.Interop
         {
             try
             {
-                if (CallRecord.Enabled) CallRecord.Add("SiApiStream.Write");
+                EntryHooks.Called?.Invoke("SiApiStream.Write");
                 if (count < 0 || (data == null && count > 0)) throw new ArgumentOutOfRangeException(nameof(count));
                 Of(handle).Write(new ReadOnlySpan<byte>(data, count));
             }
@@ -267,23 +266,23 @@ namespace Zelkor.WrpGen.Interop
         }
         public static int btp_IsAssignable(IntPtr handle)
         {
-            if (CallRecord.Enabled) CallRecord.Add("SiApiStream.btp_IsAssignable");
+            EntryHooks.Called?.Invoke("SiApiStream.btp_IsAssignable");
             return TypeBridge<Stream>.IsAssignable(handle);
         }
         public static int btp_TypeOf(IntPtr* outType) => TypeBridge<Stream>.TypeOf(outType);
         public static int btp_CastTo(VariantArg* src, IntPtr* outHandle)
         {
-            if (CallRecord.Enabled) CallRecord.Add("SiApiStream.btp_CastTo");
+            EntryHooks.Called?.Invoke("SiApiStream.btp_CastTo");
             return TypeBridge<Stream>.CastTo(src, outHandle);
         }
         public static int btp_ReInterpretObj(IntPtr handle, IntPtr* outHandle)
         {
-            if (CallRecord.Enabled) CallRecord.Add("SiApiStream.btp_ReInterpretObj");
+            EntryHooks.Called?.Invoke("SiApiStream.btp_ReInterpretObj");
             return TypeBridge<Stream>.ReInterpretObj(handle, outHandle);
         }
         public static int btp_CastAs(VariantArg* src, IntPtr* outHandle)
         {
-            if (CallRecord.Enabled) CallRecord.Add("SiApiStream.btp_CastAs");
+            EntryHooks.Called?.Invoke("SiApiStream.btp_CastAs");
             return TypeBridge<Stream>.CastAs(src, outHandle);
         }
     }

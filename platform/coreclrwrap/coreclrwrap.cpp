@@ -4,9 +4,15 @@
 // with RTLD_NOLOAD under the same path), so the runtime's host handle and domain id live here.
 // When the caller's trusted-platform list is empty, the list is built from the assemblies that
 // lie beside the runtime library; everything else is probed through APP_PATHS.
+//
+// Like the sibling stand-ins, this library has an environment hook for the failure tests:
+// ZELKOR_STANDIN_CORECLRWRAP_REFUSE, a comma-separated list of "<type>.<method>" or
+// "<assembly>:<type>.<method>" entries, which coreclr_wrap_create_delegate refuses as the runtime
+// refuses a method that does not exist. It is read once, at the first binding of the process.
 #include <dirent.h>
 #include <dlfcn.h>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -26,6 +32,8 @@ using coreclr_shutdown_fn = int (*)(void* host_handle, unsigned int domain_id);
 constexpr int kNotLoaded = static_cast<int>(0x80004005u);        // E_FAIL
 constexpr int kNotInitialized = static_cast<int>(0x8000FFFFu);   // E_UNEXPECTED
 constexpr int kBadArgument = static_cast<int>(0x80070057u);      // E_INVALIDARG
+// What the runtime reports for a method it cannot find (COR_E_MISSINGMETHOD).
+constexpr int kMissingMethod = static_cast<int>(0x80131513u);
 
 struct Runtime {
     void* library = nullptr;
@@ -62,6 +70,51 @@ std::string framework_assemblies(const std::string& folder) {
     }
     closedir(dir);
     return list;
+}
+
+// One entry of the refusal hook; an empty assembly stands for every assembly.
+struct Refusal {
+    std::string assembly, type, method;
+};
+
+// The entries of ZELKOR_STANDIN_CORECLRWRAP_REFUSE. Spaces around an entry are ignored; an entry
+// without a type and a method refuses nothing.
+std::vector<Refusal> parse_refusals(const char* value) {
+    std::vector<Refusal> refusals;
+    std::string text = value ? value : "";
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find(',', start);
+        if (end == std::string::npos) end = text.size();
+        std::string entry = text.substr(start, end - start);
+        start = end + 1;
+        size_t first = entry.find_first_not_of(' ');
+        if (first == std::string::npos) continue;
+        entry = entry.substr(first, entry.find_last_not_of(' ') - first + 1);
+        Refusal refusal;
+        size_t colon = entry.find(':');
+        if (colon != std::string::npos) {
+            refusal.assembly = entry.substr(0, colon);
+            entry.erase(0, colon + 1);
+        }
+        size_t dot = entry.rfind('.');
+        if (dot == std::string::npos || dot == 0 || dot + 1 == entry.size()) continue;
+        refusal.type = entry.substr(0, dot);
+        refusal.method = entry.substr(dot + 1);
+        refusals.push_back(refusal);
+    }
+    return refusals;
+}
+
+bool refused(const char* assembly, const char* type, const char* method) {
+    static const std::vector<Refusal> refusals = parse_refusals(std::getenv("ZELKOR_STANDIN_CORECLRWRAP_REFUSE"));
+    for (const Refusal& refusal : refusals) {
+        if (refusal.method == method && refusal.type == type &&
+            (refusal.assembly.empty() || refusal.assembly == assembly)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -130,6 +183,7 @@ ZK_WRAP_API int coreclr_wrap_create_delegate(const char* assembly, const char* t
     if (!delegate || !assembly || !type || !method) return kBadArgument;
     *delegate = nullptr;
     if (!rt.domain_ready) return kNotInitialized;
+    if (refused(assembly, type, method)) return kMissingMethod;
     int status = rt.create_delegate(rt.host_handle, rt.domain_id, assembly, type, method, delegate);
     return status >= 0 ? 0 : status;
 }

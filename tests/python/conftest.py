@@ -22,7 +22,6 @@ class Build:
         self.package = self.python / "zelkor"
         self.netcore = self.root / "netcore"
         self.assemblies = self.root / "assemblies"
-        self.test_assemblies = self.root / "test-assemblies"
         (self.runtime_folder,) = self.netcore.glob("netcore*.*")
 
     def module_file(self, leaf):

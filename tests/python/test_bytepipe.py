@@ -146,7 +146,7 @@ def test_a_failed_enumeration_binding_fails_the_builtins_but_not_the_converters(
         value = ctypes.c_int32()
         to_clr, to_py = slots("zelkor.bytepipe._C_APIT_FileAccess")
         print(to_clr(A.WRITE, ctypes.byref(value)), value.value, repr(to_py(1)))
-    """, env=build.env(NETCORE_WRAPPER_ASSEMBLY_DIR_zelkor=build.test_assemblies / "bytepipe-fileaccess-no-castto"))
+    """, env=build.env(ZELKOR_STANDIN_CORECLRWRAP_REFUSE="WrpNs_Zelkor.WrpNs_BytePipe.WrpCs_FileAcce_0457C63F.btp_CastTo"))
     out = out.stdout.splitlines()
     message = ("TypeError: While initializing the host for the 'WrpNs_Zelkor.WrpNs_BytePipe.WrpCs_FileAcce_0457C63F "
                "(Assembly=WrpInterop.Zelkor.BytePipe)' type, an error occurred - Method 'btp_CastTo' not found "

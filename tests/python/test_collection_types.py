@@ -67,5 +67,5 @@ def test_a_failed_collection_binding_stops_the_collection_types(build):
     out = build.run(prelude=PRELUDE, code="""
         p = z.Presentation()
         print(attempt(lambda: p.digital_signatures), type(z.DigitalSignature(b"x")).__name__)
-    """, env=build.env(NETCORE_WRAPPER_ASSEMBLY_DIR_zelkor=build.test_assemblies / "collection-no-castas")).stdout
+    """, env=build.env(ZELKOR_STANDIN_CORECLRWRAP_REFUSE="WrpInterop.Zelkor.Zeduva:Zelkor.WrpGen.Interop.SiApiCntCollection.btp_CastAs")).stdout
     assert out == "TypeError: one or more refereced type is not initialized DigitalSignature\n"

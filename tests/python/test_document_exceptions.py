@@ -52,7 +52,7 @@ def test_a_failed_base_binding_is_reported_chained_by_every_class_below_it(build
             except TypeError as error:
                 cause = error.__cause__
                 print(error, "<-", cause if cause is None else str(cause)[-48:])
-    """, env=build.env(NETCORE_WRAPPER_ASSEMBLY_DIR_zelkor=build.test_assemblies / "ooxml-exception-no-castto"))
+    """, env=build.env(ZELKOR_STANDIN_CORECLRWRAP_REFUSE="WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_OOXMLExc_1C2B514D.btp_CastTo"))
     lines = out.stdout.splitlines()
     own = "Method 'btp_CastTo' not found (error=-2146233069)"
     assert lines[0] == f"one or more refereced type is not initialized <- {own[-48:]}"

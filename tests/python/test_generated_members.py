@@ -105,7 +105,7 @@ def test_a_type_whose_managed_class_lacks_an_entry(build):
         print(attempt(lambda: source.token))
         print(attempt(T._type_of), attempt(lambda: T._is_assignable(source)), attempt(lambda: T._cast_to(None)))
         print(type(z.IInterruptionToken._type_of()).__name__, source.is_interruption_requested)
-    """, env=build.env(NETCORE_WRAPPER_ASSEMBLY_DIR_zelkor=build.test_assemblies / "token-no-getsa-none"))
+    """, env=build.env(ZELKOR_STANDIN_CORECLRWRAP_REFUSE="WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_Interrup_FE9D941E.getsa_None"))
     lines = out.stdout.splitlines()
     message = ("TypeError: While initializing the host for the 'WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_Interrup_FE9D941E "
                "(Assembly=WrpInterop.Zelkor.Zeduva)' type, an error occurred - Method 'getsa_None' not found "
@@ -120,7 +120,7 @@ def test_a_missing_constructor_entry(build):
     out = build.run(prelude=PRELUDE, code="""
         print(attempt(lambda: z.DigitalSignature(b"x")))
         print(attempt(lambda: z.IDigitalSignature._is_assignable(None)))
-    """, env=build.env(NETCORE_WRAPPER_ASSEMBLY_DIR_zelkor=build.test_assemblies / "signature-no-ctor1"))
+    """, env=build.env(ZELKOR_STANDIN_CORECLRWRAP_REFUSE="WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_DigitalS_84C4444D.ctor_001_DigitalSignature"))
     lines = out.stdout.splitlines()
     assert lines[0] == ("TypeError: While initializing the host for the 'WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_DigitalS_84C4444D "
                         "(Assembly=WrpInterop.Zelkor.Zeduva)' type, an error occurred - Method "

@@ -239,7 +239,7 @@ def test_a_failed_array_binding(build):
         print(attempt(lambda: G._ArrayWrapper_CBE911FC._type_of()))
         convert = probe.converter(z, "wrpPygn_conv_py_to_clr_array_CBE911FC")
         print(attempt(lambda: convert(z.InterruptionToken.none).kind), convert(["a"]).kind, list(collection(FLOATS)))
-    """, env=build.env(NETCORE_WRAPPER_ASSEMBLY_DIR_zelkor=build.test_assemblies / "generic-strings-no-castas")).stdout.splitlines()
+    """, env=build.env(ZELKOR_STANDIN_CORECLRWRAP_REFUSE="Zelkor.WrpGen.Generic.SiApiArray_CBE911FC.SqSetItemNoChek")).stdout.splitlines()
     unbound = ("TypeError: While initializing the host for the 'Zelkor.WrpGen.Generic.SiApiArray_CBE911FC "
                "(Assembly=WrpInterop.Zelkor.Zeduva)' type, an error occurred - Method 'SqSetItemNoChek' not found "
                "(error=-2146233069)")

@@ -107,7 +107,8 @@ def test_a_failed_binding_stops_the_types_that_depend_on_it(build):
         print(list(iterate("FCB07591", enumerable(FLOATS))))
         print(attempt(lambda: G._IterableWrapper_AD806D64._cast_to(enumerable(SHAPES))))
         print([type(s).__name__ for s in iterate("AD806D64", enumerable(SHAPES))])
-    """, env=build.env(NETCORE_WRAPPER_ASSEMBLY_DIR_zelkor=build.test_assemblies / "generic-strings-no-castas")).stdout.splitlines()
+    """, env=build.env(ZELKOR_STANDIN_CORECLRWRAP_REFUSE=(
+        "Zelkor.WrpGen.Generic.SiApiEnumerator_CBE911FC.btp_CastAs,Zelkor.WrpGen.Generic.SiApiEnumerable_AD806D64.btp_CastAs"))).stdout.splitlines()
     unbound = ("TypeError: While initializing the host for the 'Zelkor.WrpGen.Generic.{} (Assembly=WrpInterop.Zelkor.Zeduva)' "
                "type, an error occurred - Method 'btp_CastAs' not found (error=-2146233069)")
     # The enumerator type cannot be made, so the iteration fails; other element types are untouched.

@@ -398,7 +398,7 @@ def test_failed_bindings(build):
     referenced = "TypeError: one or more refereced type is not initialized"
 
     out = build.run(prelude=PRELUDE, code=code, env=build.env(
-        NETCORE_WRAPPER_ASSEMBLY_DIR_zelkor=build.test_assemblies / "collection-no-castas")).stdout.splitlines()
+        ZELKOR_STANDIN_CORECLRWRAP_REFUSE="WrpInterop.Zelkor.Zeduva:Zelkor.WrpGen.Interop.SiApiCntCollection.btp_CastAs")).stdout.splitlines()
     own = [("TypeError", unbound.format("SiApiCntCollection"))]
     chained = [("TypeError", "one or more refereced type is not initialized")] + own
     assert out == [
@@ -412,7 +412,7 @@ def test_failed_bindings(build):
     ]
 
     out = build.run(prelude=PRELUDE, code=code, env=build.env(
-        NETCORE_WRAPPER_ASSEMBLY_DIR_zelkor=build.test_assemblies / "array-no-castas")).stdout.splitlines()
+        ZELKOR_STANDIN_CORECLRWRAP_REFUSE="WrpInterop.Zelkor.Zeduva:Zelkor.WrpGen.Interop.SiApiArray.btp_CastAs")).stdout.splitlines()
     assert out[4] == f"_ArrayWrapper {[('TypeError', unbound.format('SiApiArray'))]}"
     assert out[7] == "TypeError: " + unbound.format("SiApiArray")
     assert out[9] == "TypeError: " + unbound.format("SiApiArray")

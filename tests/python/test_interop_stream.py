@@ -426,7 +426,7 @@ def test_a_failed_binding_makes_the_type_unusable(build):
         print(attempt(lambda: describe(memory(b"x", declared=I._IDisposableWrapper))))
         print(describe(None), describe(io.BytesIO(b"still lent")))
         print(attempt(S._type_of), attempt(lambda: S._cast_to(None)), attempt(lambda: S._is_assignable(None)))
-    """, env=build.env(NETCORE_WRAPPER_ASSEMBLY_DIR_zelkor=build.test_assemblies / "stream-no-castas"))
+    """, env=build.env(ZELKOR_STANDIN_CORECLRWRAP_REFUSE="WrpInterop.Zelkor.Zeduva:Zelkor.WrpGen.Interop.SiApiStream.btp_CastAs"))
     message = ("TypeError: While initializing the host for the 'Zelkor.WrpGen.Interop.SiApiStream "
                "(Assembly=WrpInterop.Zelkor.Zeduva)' type, an error occurred - Method 'btp_CastAs' not found "
                "(error=-2146233069)")

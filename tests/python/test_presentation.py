@@ -77,7 +77,7 @@ def test_a_failed_shared_interface_binding_stops_the_types_that_carry_it(build):
         for T in (z.IPresentationComponent, z.IPresentation, z.Presentation):
             print(T.__name__, attempt(T))
         print(attempt(lambda: z.Presentation._cast_to(None)))
-    """, env=build.env(NETCORE_WRAPPER_ASSEMBLY_DIR_zelkor=build.test_assemblies / "presentation-component-no-castas")
+    """, env=build.env(ZELKOR_STANDIN_CORECLRWRAP_REFUSE="WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_IPresent_E2607843.btp_CastAs")
     ).stdout.splitlines()
     unbound = ("TypeError", "While initializing the host for the 'WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_IPresent_E2607843 "
                "(Assembly=WrpInterop.Zelkor.Zeduva)' type, an error occurred - Method 'btp_CastAs' not found "

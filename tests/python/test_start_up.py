@@ -193,15 +193,17 @@ def test_each_module_binds_its_own_framework_under_rtld_global(build):
     assert out == ["zelkor.zeduva zelkor.bytepipe", "zelkor.zeduva._wrpgen._interop", "10 10"]
 
 
-@pytest.mark.parametrize("variant, assembly, cls, method", [
-    ("exchange-no-gettypename", "WrpInterop.Zelkor.Zeduva", "ExchangeHost", "GetTypeName"),
-    ("exchange-no-initservices", "WrpInterop.Zelkor.Zeduva", "ExchangeHost", "InitServices"),
-    ("exchange-no-strbuilders", "WrpInterop.Zelkor.Zeduva", "ExchangeHost", "SetPyUnraisableStrBuilderCallback"),
-    ("object-no-dispose", "WrpInterop.Zelkor.Zeduva", "ObjectHost", "Dispose"),
-    ("bytepipe-no-initservices", "WrpInterop.Zelkor.BytePipe", "ExchangeHost", "InitServices"),
+@pytest.mark.parametrize("assembly, cls, method, also", [
+    ("WrpInterop.Zelkor.Zeduva", "ExchangeHost", "GetTypeName", None),
+    ("WrpInterop.Zelkor.Zeduva", "ExchangeHost", "InitServices", None),
+    # Of two missing entries, the one bound first is reported.
+    ("WrpInterop.Zelkor.Zeduva", "ExchangeHost", "SetPyUnraisableStrBuilderCallback", "SetPyStrBuilderCallback"),
+    ("WrpInterop.Zelkor.Zeduva", "ObjectHost", "Dispose", None),
+    ("WrpInterop.Zelkor.BytePipe", "ExchangeHost", "InitServices", None),
 ])
-def test_a_missing_service_method_fails_with_the_binding_message(build, variant, assembly, cls, method):
+def test_a_missing_service_method_fails_with_the_binding_message(build, assembly, cls, method, also):
     module = "zelkor.bytepipe" if "BytePipe" in assembly else "zelkor.zeduva"
+    refuse = ",".join(f"{assembly}:Zelkor.WrpGen.Interop.{cls}.{m}" for m in (method, also) if m)
     result = build.run(f"""
         import probe
         for attempt in range(2):
@@ -210,7 +212,7 @@ def test_a_missing_service_method_fails_with_the_binding_message(build, variant,
             except ImportError as error:
                 probe.print_chain(error)
         print(probe.call_record("{assembly}"))
-    """, env=build.env(NETCORE_WRAPPER_ASSEMBLY_DIR_zelkor=build.test_assemblies / variant))
+    """, env=build.env(ZELKOR_STANDIN_CORECLRWRAP_REFUSE=refuse))
     lines = result.stdout.splitlines()
     message = (f"While initializing the host for the 'Zelkor.WrpGen.Interop.{cls} (Assembly={assembly})' type, "
                f"an error occurred - Method '{method}' not found (error=-2146233069)")
@@ -220,6 +222,29 @@ def test_a_missing_service_method_fails_with_the_binding_message(build, variant,
     # An exchange binding failure registers nothing; an object binding failure comes after the
     # registrations and the service start (once per attempt).
     assert lines[4] == str(REGISTRATIONS * 2 if cls == "ObjectHost" else [])
+
+
+def test_refused_entries_fail_as_missing_methods_do(build):
+    """The refusal hook answers with the runtime's own code for a missing method, for the entries
+    it names (in every assembly, or in the one given), and is read once per process."""
+    out = build.run("""
+        import ctypes, os, probe
+        import zelkor.zeduva
+        lib = probe.wrapper_library()
+        def bind(assembly, method, cls="Zelkor.WrpGen.Testing.CallRecord"):
+            out = ctypes.c_void_p()
+            status = lib.coreclr_wrap_create_delegate(f"WrpInterop.Zelkor.{assembly}".encode(), cls.encode(),
+                                                      method.encode(), ctypes.byref(out))
+            return status if status else bool(out.value)
+        print(bind("Zeduva", "NoSuchEntry"), bind("Zeduva", "Clear"), bind("BytePipe", "Clear"))
+        print(bind("Zeduva", "Dump"), bind("BytePipe", "Dump"), bind("Zeduva", "Enable"))
+        os.environ["ZELKOR_STANDIN_CORECLRWRAP_REFUSE"] = "Zelkor.WrpGen.Testing.CallRecord.Dump"
+        print(bind("Zeduva", "Dump"))
+    """, env=build.env(ZELKOR_STANDIN_CORECLRWRAP_REFUSE=(
+        " Zelkor.WrpGen.Testing.CallRecord.Clear , WrpInterop.Zelkor.BytePipe:Zelkor.WrpGen.Testing.CallRecord.Dump,"
+        "Enable,Zelkor.WrpGen.Testing.CallRecord.,.Enable"))).stdout.splitlines()
+    missing = "-2146233069"
+    assert out == [f"{missing} {missing} {missing}", f"True {missing} True", "True"]
 
 
 def test_a_managed_exception_arrives_as_runtime_error(build):

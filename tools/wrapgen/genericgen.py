@@ -463,7 +463,7 @@ def emit_cs(types, elements, cs_out, source):
             lines += [f"        internal const int {names[r]} = {n};" for r, n in sorted(e.feeds.items())]
             lines += ["    }", ""]
     lines += ["}", ""]
-    write_if_changed(os.path.join(cs_out, "generic_types.cs"), "\n".join(guard_entries(lines)))
+    write_if_changed(os.path.join(cs_out, "generic_types.cs"), "\n".join(lines))
 
 
 # How one element crosses on the managed side, by kind: (argument type, its value, out-record
@@ -568,24 +568,6 @@ def cs_collections(e):
                                                     "RemoveAt", "Pop", "SqInplaceConcat", "SqInplaceRepeat", "MpSetItems",
                                                     "MpRemoveItems", "Reverse", "Sort", "IndexBy", "CountOf"], builtins)
     return lines
-
-
-ENTRY = re.compile(r"^        public static \S+ (\w+)\(")
-
-
-def guard_entries(lines):
-    """Each entry can be left out of a failure-test build: ZK_OMIT_<class>_<entry>."""
-    out, cls = [], None
-    for line in lines:
-        match = re.match(r"^    public static unsafe class (\w+)$", line)
-        if match:
-            cls = match.group(1)
-        entry = ENTRY.match(line)
-        if entry:
-            out += [f"#if !ZK_OMIT_{cls}_{entry.group(1)}", line, "#endif"]
-        else:
-            out.append(line)
-    return out
 
 
 def main(argv=None):

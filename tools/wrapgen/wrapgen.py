@@ -1334,25 +1334,23 @@ def emit_cs_wrapper(item, by_name):
         elif native == "void" and result_type != "void":
             natives.append("PyObjectOutArg* outArg")
         summary = record_summary(params)
-        out = [f"#if !ZK_OMIT_{cls}_{name}",
-               f"        public static {native} {name}({', '.join(natives)})", "        {", "            try", "            {"]
+        out = [f"        public static {native} {name}({', '.join(natives)})", "        {", "            try", "            {"]
         out += [f"                {line}" for line in before]
-        out += [f"                if (CallRecord.Enabled) CallRecord.Add(\"{cls}.{name}(\" + {summary} + \")\");",
+        out += [f"                EntryHooks.Called?.Invoke(\"{cls}.{name}(\" + {summary} + \")\");",
                 f"                {returns.format(expression)}"]
         out += [f"                {line}" for line in after]
         out += ["            }",
                "            catch (Exception e)", "            {", "                Failure.Report(e);"]
         if failure != "return;":
             out.append(f"                {failure}")
-        out += ["            }", "        }", "#endif"]
+        out += ["            }", "        }"]
         return out
 
     for member in item.members:
         if member.kind == "sqitem":
             element = cs_type(member.result, by_name)
             check = member.entry == "btp_SqGetItem"
-            lines += [f"#if !ZK_OMIT_{cls}_{member.entry}",
-                      f"        public static {'int' if check else 'void'} {member.entry}(IntPtr handle, int index, PyObjectOutArg* outItem)",
+            lines += [f"        public static {'int' if check else 'void'} {member.entry}(IntPtr handle, int index, PyObjectOutArg* outItem)",
                       "        {", "            try", "            {",
                       f"                var items = (System.Collections.Generic.IList<{element}>)Handles.Target(handle);"]
             if check:
@@ -1361,7 +1359,7 @@ def emit_cs_wrapper(item, by_name):
             lines += ["                return 0;"] if check else []
             lines += ["            }", "            catch (Exception e)", "            {", "                Failure.Report(e);"]
             lines += ["                return 3;"] if check else []
-            lines += ["            }", "        }", "#endif"]
+            lines += ["            }", "        }"]
             continue
         params = [cs_param(n, t, by_name) for n, t in member.params]
         args = ", ".join(p.expression for p in params)
@@ -1390,7 +1388,7 @@ def emit_cs_wrapper(item, by_name):
                      ("btp_CastAs", "VariantArg* src, IntPtr* outHandle", "CastAs(src, outHandle)"),
                      ("btp_IsAssignable", "VariantArg* src", "IsAssignable(src)")]
     for name, params, call in builtins:
-        lines += [f"#if !ZK_OMIT_{cls}_{name}", f"        public static int {name}({params}) => {bridge}.{call};", "#endif"]
+        lines.append(f"        public static int {name}({params}) => {bridge}.{call};")
     lines += ["    }", "}", ""]
     lines += emit_cs_model(item, by_name)
     return lines
@@ -1399,20 +1397,19 @@ def emit_cs_wrapper(item, by_name):
 def ctor_entry(cls, member, params, model):
     natives = ", ".join(p.native for p in params)
     args = ", ".join(p.expression for p in params)
-    return [f"#if !ZK_OMIT_{cls}_{member.entry}",
-            f"        public static IntPtr {member.entry}({natives})", "        {",
+    return [f"        public static IntPtr {member.entry}({natives})", "        {",
             "            try", "            {",
-            f"                if (CallRecord.Enabled) CallRecord.Add(\"{cls}.{member.entry}(\" + {record_summary(params)} + \")\");",
+            f"                EntryHooks.Called?.Invoke(\"{cls}.{member.entry}(\" + {record_summary(params)} + \")\");",
             f"                return Handles.New(new {model}({args}));", "            }",
             "            catch (Exception e)", "            {", "                Failure.Report(e);",
-            "                return IntPtr.Zero;", "            }", "        }", "#endif"]
+            "                return IntPtr.Zero;", "            }", "        }"]
 
 
 def record_summary(params):
-    """The C# expression of an entry's arguments as the call record writes them."""
+    """The C# expression of an entry's arguments as the entry hook is told them."""
     if not params:
         return '""'
-    return " + \", \" + ".join(f"CallRecord.Summary({p.expression.removeprefix('ref ')})" for p in params)
+    return " + \", \" + ".join(f"EntryHooks.Summary({p.expression.removeprefix('ref ')})" for p in params)
 
 
 def emit_cs_model(item, by_name):
@@ -1480,8 +1477,7 @@ def emit_cs(description, cs_out, written, by_name):
     for item in description.types:
         by_assembly.setdefault(item.assembly, []).append(item)
     for assembly, items in by_assembly.items():
-        lines = [GENERATED.format(source=description.relpath).rstrip(), "using System;", "using Zelkor.WrpGen.Interop;",
-                 "using Zelkor.WrpGen.Testing;", ""]
+        lines = [GENERATED.format(source=description.relpath).rstrip(), "using System;", "using Zelkor.WrpGen.Interop;", ""]
         for item in items:
             if item.kind != "enum":
                 lines += emit_cs_wrapper(item, by_name)
@@ -1490,10 +1486,7 @@ def emit_cs(description, cs_out, written, by_name):
             model = item.model_type
             lines += [f"namespace {namespace}", "{", f"    public static unsafe class {cls}", "    {"]
             for entry, params, call in ENUM_ENTRIES:
-                guard = f"ZK_OMIT_{cls}_{entry}"
-                lines += [f"#if !{guard}",
-                          f"        public static int {entry}({params}) => EnumBridge<{model}>.{call};",
-                          "#endif"]
+                lines.append(f"        public static int {entry}({params}) => EnumBridge<{model}>.{call};")
             lines += ["    }", "}", ""]
             if item.model is None:
                 model_ns, model_name = model.rsplit(".", 1)

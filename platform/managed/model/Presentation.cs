@@ -1,5 +1,5 @@
 using System;
-using Zelkor.WrpGen.Testing;
+using Zelkor.WrpGen.Interop;
 
 namespace Zelkor.Zeduva
 {
@@ -25,12 +25,12 @@ namespace Zelkor.Zeduva
 
         public void JoinPortionsWithSameFormatting()
         {
-            if (CallRecord.Enabled) CallRecord.Add("Presentation.JoinPortionsWithSameFormatting");
+            EntryHooks.Called?.Invoke("Presentation.JoinPortionsWithSameFormatting");
         }
 
         public void Dispose()
         {
-            if (CallRecord.Enabled) CallRecord.Add("Presentation.Dispose");
+            EntryHooks.Called?.Invoke("Presentation.Dispose");
             Disposed = true;
         }
     }

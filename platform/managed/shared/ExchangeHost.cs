@@ -1,6 +1,5 @@
 using System;
 using System.Runtime.InteropServices;
-using Zelkor.WrpGen.Testing;
 
 namespace Zelkor.WrpGen.Interop
 {
@@ -10,7 +9,6 @@ namespace Zelkor.WrpGen.Interop
     /// </summary>
     public static unsafe class ExchangeHost
     {
-#if !ZK_OMIT_ExchangeHost_GetTypeName
         /// <summary>The target's type name as a native UTF-16 buffer (owned by the caller), or 0.</summary>
         public static IntPtr GetTypeName(IntPtr handle)
         {
@@ -25,14 +23,13 @@ namespace Zelkor.WrpGen.Interop
                 return IntPtr.Zero;
             }
         }
-#endif
 
         public static void SetExceptionCallback(IntPtr fn)
         {
             try
             {
                 Callbacks.RaiseError = (delegate* unmanaged<IntPtr, IntPtr, void>)fn;
-                CallRecord.Add(nameof(SetExceptionCallback));
+                EntryHooks.Exchange?.Invoke(nameof(SetExceptionCallback));
             }
             catch (Exception e) { Failure.Report(e); }
         }
@@ -42,7 +39,7 @@ namespace Zelkor.WrpGen.Interop
             try
             {
                 Callbacks.CatchAndClear = (delegate* unmanaged<IntPtr*, PyStringArg*, int>)fn;
-                CallRecord.Add(nameof(SetCatchAndClearErrorCallback));
+                EntryHooks.Exchange?.Invoke(nameof(SetCatchAndClearErrorCallback));
             }
             catch (Exception e) { Failure.Report(e); }
         }
@@ -52,41 +49,37 @@ namespace Zelkor.WrpGen.Interop
             try
             {
                 Callbacks.U16Builder = (delegate* unmanaged<char*, int, IntPtr>)fn;
-                CallRecord.Add(nameof(SetU16StrBuilderCallback));
+                EntryHooks.Exchange?.Invoke(nameof(SetU16StrBuilderCallback));
             }
             catch (Exception e) { Failure.Report(e); }
         }
 
-#if !ZK_OMIT_ExchangeHost_SetPyStrBuilderCallback
         public static void SetPyStrBuilderCallback(IntPtr fn)
         {
             try
             {
                 Callbacks.StrBuilder = (delegate* unmanaged<char*, int, IntPtr>)fn;
-                CallRecord.Add(nameof(SetPyStrBuilderCallback));
+                EntryHooks.Exchange?.Invoke(nameof(SetPyStrBuilderCallback));
             }
             catch (Exception e) { Failure.Report(e); }
         }
-#endif
 
-#if !ZK_OMIT_ExchangeHost_SetPyUnraisableStrBuilderCallback
         public static void SetPyUnraisableStrBuilderCallback(IntPtr fn)
         {
             try
             {
                 Callbacks.UnraisableStrBuilder = (delegate* unmanaged<char*, int, IntPtr>)fn;
-                CallRecord.Add(nameof(SetPyUnraisableStrBuilderCallback));
+                EntryHooks.Exchange?.Invoke(nameof(SetPyUnraisableStrBuilderCallback));
             }
             catch (Exception e) { Failure.Report(e); }
         }
-#endif
 
         public static void SetPyBytesBuilderCallback(IntPtr fn)
         {
             try
             {
                 Callbacks.BytesBuilder = (delegate* unmanaged<byte*, int, IntPtr>)fn;
-                CallRecord.Add(nameof(SetPyBytesBuilderCallback));
+                EntryHooks.Exchange?.Invoke(nameof(SetPyBytesBuilderCallback));
             }
             catch (Exception e) { Failure.Report(e); }
         }
@@ -96,7 +89,7 @@ namespace Zelkor.WrpGen.Interop
             try
             {
                 Callbacks.SetObjectApi(table);
-                CallRecord.Add(nameof(SetPyObjApiCallbacks));
+                EntryHooks.Exchange?.Invoke(nameof(SetPyObjApiCallbacks));
             }
             catch (Exception e) { Failure.Report(e); }
         }
@@ -107,7 +100,7 @@ namespace Zelkor.WrpGen.Interop
             {
                 Callbacks.StaticTables = tables;
                 PyTables.Load(tables);
-                CallRecord.Add(nameof(SetPyStaticCallbacks));
+                EntryHooks.Exchange?.Invoke(nameof(SetPyStaticCallbacks));
             }
             catch (Exception e) { Failure.Report(e); }
         }
@@ -117,7 +110,7 @@ namespace Zelkor.WrpGen.Interop
             try
             {
                 Callbacks.GenericTables = tables;
-                CallRecord.Add(nameof(SetPyGenericCallbacks));
+                EntryHooks.Exchange?.Invoke(nameof(SetPyGenericCallbacks));
             }
             catch (Exception e) { Failure.Report(e); }
         }
@@ -127,7 +120,7 @@ namespace Zelkor.WrpGen.Interop
         {
             try
             {
-                CallRecord.Add(nameof(FreePendingArgs));
+                EntryHooks.Exchange?.Invoke(nameof(FreePendingArgs));
             }
             catch (Exception e) { Failure.Report(e); }
         }
@@ -142,16 +135,14 @@ namespace Zelkor.WrpGen.Interop
             catch (Exception e) { Failure.Report(e); }
         }
 
-#if !ZK_OMIT_ExchangeHost_InitServices
         public static void InitServices()
         {
             try
             {
-                CallRecord.Add(nameof(InitServices));
+                EntryHooks.Exchange?.Invoke(nameof(InitServices));
             }
             catch (Exception e) { Failure.Report(e); }
         }
-#endif
 
         /// <summary>A second handle to the object a struct handle holds, or 0.</summary>
         public static IntPtr BoxStcTarget(IntPtr handle)

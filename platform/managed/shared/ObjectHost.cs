@@ -50,7 +50,6 @@ namespace Zelkor.WrpGen.Interop
 
         public static int GetStcType(IntPtr handle, IntPtr* outType) => TypeOf(handle, outType);
 
-#if !ZK_OMIT_ObjectHost_Dispose
         public static int Dispose(IntPtr handle)
         {
             try
@@ -60,7 +59,6 @@ namespace Zelkor.WrpGen.Interop
             }
             catch (Exception e) { return Failure.Report(e); }
         }
-#endif
 
         // The helpers' names differ from every entry's: the runtime binds entries by name alone.
 

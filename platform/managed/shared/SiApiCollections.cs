@@ -2,7 +2,6 @@ using System;
 using System.Collections;
 using System.Collections.Generic;
 using System.Linq;
-using Zelkor.WrpGen.Testing;
 
 namespace Zelkor.WrpGen.Interop
 {
@@ -390,9 +389,7 @@ namespace Zelkor.WrpGen.Interop
         public static int btp_IsAssignable(VariantArg* src) => TypeBridge<ICollection>.IsAssignable(src);
         public static int btp_TypeOf(IntPtr* outType) => TypeBridge<ICollection>.TypeOf(outType);
         public static int btp_CastTo(VariantArg* src, IntPtr* outHandle) => TypeBridge<ICollection>.CastTo(src, outHandle);
-#if !ZK_OMIT_SiApiCntCollection_btp_CastAs
         public static int btp_CastAs(VariantArg* src, IntPtr* outHandle) => TypeBridge<ICollection>.CastAs(src, outHandle);
-#endif
     }
 
     /// <summary>The entries of the native IList wrapper, in binding order.</summary>
@@ -449,9 +446,7 @@ namespace Zelkor.WrpGen.Interop
         public static int btp_TypeOf(IntPtr* outType) => TypeBridge<Array>.TypeOf(outType);
         public static int btp_CastTo(VariantArg* src, IntPtr* outHandle) => TypeBridge<Array>.CastTo(src, outHandle);
         public static int btp_ReInterpretObj(IntPtr handle, IntPtr* outHandle) => TypeBridge<Array>.ReInterpretObj(handle, outHandle);
-#if !ZK_OMIT_SiApiArray_btp_CastAs
         public static int btp_CastAs(VariantArg* src, IntPtr* outHandle) => TypeBridge<Array>.CastAs(src, outHandle);
-#endif
     }
 
     /// <summary>The entries of the native array-list wrapper, in binding order.</summary>
@@ -477,7 +472,7 @@ namespace Zelkor.WrpGen.Interop
         /// <summary>Removes a run from its lowest index for a step of -1; otherwise from the highest index down.</summary>
         public static void MpRemoveItems(IntPtr handle, int start, int count, int step)
         {
-            if (CallRecord.Enabled) CallRecord.Add($"SiApiArrayList.MpRemoveItems {start} {count} {step}");
+            EntryHooks.Called?.Invoke($"SiApiArrayList.MpRemoveItems {start} {count} {step}");
             if (step != -1)
             {
                 PyListOps.RemoveItems(handle, start, count, step);
@@ -497,7 +492,7 @@ namespace Zelkor.WrpGen.Interop
         {
             try
             {
-                if (CallRecord.Enabled) CallRecord.Add($"SiApiArrayList.EnsureCapacity {count}");
+                EntryHooks.Called?.Invoke($"SiApiArrayList.EnsureCapacity {count}");
                 var list = (ArrayList)Handles.Target(handle);
                 long wanted = (long)list.Count + Math.Max(count, 0);
                 if (wanted > list.Capacity) list.Capacity = (int)Math.Min(wanted, int.MaxValue);
@@ -542,7 +537,7 @@ namespace Zelkor.WrpGen.Interop
         public static int btp_ReInterpretObj(IntPtr handle, IntPtr* outHandle) => TypeBridge<CollectionBase>.ReInterpretObj(handle, outHandle);
         public static int btp_CastAs(VariantArg* src, IntPtr* outHandle)
         {
-            if (CallRecord.Enabled) CallRecord.Add("SiApiCollectionBase.btp_CastAs");
+            EntryHooks.Called?.Invoke("SiApiCollectionBase.btp_CastAs");
             return TypeBridge<CollectionBase>.CastAs(src, outHandle);
         }
     }

@@ -1,7 +1,6 @@
 using System;
 using System.Collections;
 using System.Runtime.InteropServices;
-using Zelkor.WrpGen.Testing;
 
 namespace Zelkor.WrpGen.Interop
 {
@@ -172,42 +171,33 @@ namespace Zelkor.WrpGen.Interop
     /// <summary>The entries of the native IDisposable wrapper, in binding order.</summary>
     public static unsafe class SiApiDisposable
     {
-#if !ZK_OMIT_SiApiDisposable_btp_IsAssignable
         public static int btp_IsAssignable(VariantArg* src)
         {
-            if (CallRecord.Enabled) CallRecord.Add("SiApiDisposable.btp_IsAssignable");
+            EntryHooks.Called?.Invoke("SiApiDisposable.btp_IsAssignable");
             return TypeBridge<IDisposable>.IsAssignable(src);
         }
-#endif
-#if !ZK_OMIT_SiApiDisposable_btp_TypeOf
         public static int btp_TypeOf(IntPtr* outType) => TypeBridge<IDisposable>.TypeOf(outType);
-#endif
-#if !ZK_OMIT_SiApiDisposable_btp_CastTo
         public static int btp_CastTo(VariantArg* src, IntPtr* outHandle)
         {
-            if (CallRecord.Enabled) CallRecord.Add("SiApiDisposable.btp_CastTo");
+            EntryHooks.Called?.Invoke("SiApiDisposable.btp_CastTo");
             return TypeBridge<IDisposable>.CastTo(src, outHandle);
         }
-#endif
-#if !ZK_OMIT_SiApiDisposable_btp_CastAs
         public static int btp_CastAs(VariantArg* src, IntPtr* outHandle)
         {
-            if (CallRecord.Enabled) CallRecord.Add("SiApiDisposable.btp_CastAs");
+            EntryHooks.Called?.Invoke("SiApiDisposable.btp_CastAs");
             return TypeBridge<IDisposable>.CastAs(src, outHandle);
         }
-#endif
     }
 
     /// <summary>The entries of the native IEnumerator wrapper, in binding order.</summary>
     public static unsafe class SiApiEnumerator
     {
-#if !ZK_OMIT_SiApiEnumerator_MoveNext
         /// <summary>0 with the next element as a new Python object, 1 at the end, 2 on failure (Python error pending).</summary>
         public static int MoveNext(IntPtr handle, IntPtr* outItem)
         {
             try
             {
-                if (CallRecord.Enabled) CallRecord.Add("SiApiEnumerator.MoveNext");
+                EntryHooks.Called?.Invoke("SiApiEnumerator.MoveNext");
                 Handles.Clear(outItem, nameof(outItem));
                 var enumerator = (IEnumerator)Handles.Target(handle);
                 if (!enumerator.MoveNext()) return 1;
@@ -223,43 +213,33 @@ namespace Zelkor.WrpGen.Interop
                 return 2;
             }
         }
-#endif
-#if !ZK_OMIT_SiApiEnumerator_btp_IsAssignable
         public static int btp_IsAssignable(VariantArg* src)
         {
-            if (CallRecord.Enabled) CallRecord.Add("SiApiEnumerator.btp_IsAssignable");
+            EntryHooks.Called?.Invoke("SiApiEnumerator.btp_IsAssignable");
             return TypeBridge<IEnumerator>.IsAssignable(src);
         }
-#endif
-#if !ZK_OMIT_SiApiEnumerator_btp_TypeOf
         public static int btp_TypeOf(IntPtr* outType) => TypeBridge<IEnumerator>.TypeOf(outType);
-#endif
-#if !ZK_OMIT_SiApiEnumerator_btp_CastTo
         public static int btp_CastTo(VariantArg* src, IntPtr* outHandle)
         {
-            if (CallRecord.Enabled) CallRecord.Add("SiApiEnumerator.btp_CastTo");
+            EntryHooks.Called?.Invoke("SiApiEnumerator.btp_CastTo");
             return TypeBridge<IEnumerator>.CastTo(src, outHandle);
         }
-#endif
-#if !ZK_OMIT_SiApiEnumerator_btp_CastAs
         public static int btp_CastAs(VariantArg* src, IntPtr* outHandle)
         {
-            if (CallRecord.Enabled) CallRecord.Add("SiApiEnumerator.btp_CastAs");
+            EntryHooks.Called?.Invoke("SiApiEnumerator.btp_CastAs");
             return TypeBridge<IEnumerator>.CastAs(src, outHandle);
         }
-#endif
     }
 
     /// <summary>The entries of the native IEnumerable wrapper, in binding order.</summary>
     public static unsafe class SiApiEnumerable
     {
-#if !ZK_OMIT_SiApiEnumerable_GetEnumerator
         /// <summary>0 with the enumerator (possibly null) in the out record; -1 on failure (Python error pending).</summary>
         public static int GetEnumerator(IntPtr handle, PyObjectOutArg* outArg)
         {
             try
             {
-                if (CallRecord.Enabled) CallRecord.Add("SiApiEnumerable.GetEnumerator");
+                EntryHooks.Called?.Invoke("SiApiEnumerable.GetEnumerator");
                 Results.Out(null, outArg);
                 Results.Out(((IEnumerable)Handles.Target(handle)).GetEnumerator(), outArg);
                 return 0;
@@ -271,14 +251,12 @@ namespace Zelkor.WrpGen.Interop
                 return -1;
             }
         }
-#endif
-#if !ZK_OMIT_SiApiEnumerable_CreateInstanceFromPyIterable
         /// <summary>A handle to a managed IEnumerable over the Python iterable; 0 on failure (Python error pending).</summary>
         public static IntPtr CreateInstanceFromPyIterable(IntPtr obj)
         {
             try
             {
-                if (CallRecord.Enabled) CallRecord.Add("SiApiEnumerable.CreateInstanceFromPyIterable");
+                EntryHooks.Called?.Invoke("SiApiEnumerable.CreateInstanceFromPyIterable");
                 return Handles.New(new PythonIterable(obj));
             }
             catch (Exception e)
@@ -287,30 +265,21 @@ namespace Zelkor.WrpGen.Interop
                 return IntPtr.Zero;
             }
         }
-#endif
-#if !ZK_OMIT_SiApiEnumerable_btp_IsAssignable
         public static int btp_IsAssignable(VariantArg* src)
         {
-            if (CallRecord.Enabled) CallRecord.Add("SiApiEnumerable.btp_IsAssignable");
+            EntryHooks.Called?.Invoke("SiApiEnumerable.btp_IsAssignable");
             return TypeBridge<IEnumerable>.IsAssignable(src);
         }
-#endif
-#if !ZK_OMIT_SiApiEnumerable_btp_TypeOf
         public static int btp_TypeOf(IntPtr* outType) => TypeBridge<IEnumerable>.TypeOf(outType);
-#endif
-#if !ZK_OMIT_SiApiEnumerable_btp_CastTo
         public static int btp_CastTo(VariantArg* src, IntPtr* outHandle)
         {
-            if (CallRecord.Enabled) CallRecord.Add("SiApiEnumerable.btp_CastTo");
+            EntryHooks.Called?.Invoke("SiApiEnumerable.btp_CastTo");
             return TypeBridge<IEnumerable>.CastTo(src, outHandle);
         }
-#endif
-#if !ZK_OMIT_SiApiEnumerable_btp_CastAs
         public static int btp_CastAs(VariantArg* src, IntPtr* outHandle)
         {
-            if (CallRecord.Enabled) CallRecord.Add("SiApiEnumerable.btp_CastAs");
+            EntryHooks.Called?.Invoke("SiApiEnumerable.btp_CastAs");
             return TypeBridge<IEnumerable>.CastAs(src, outHandle);
         }
-#endif
     }
 }

@@ -1,6 +1,5 @@
 using System;
 using System.IO;
-using Zelkor.WrpGen.Testing;
 
 namespace Zelkor.WrpGen.Interop
 {
@@ -159,164 +158,132 @@ namespace Zelkor.WrpGen.Interop
     {
         private static Stream Of(IntPtr handle) => (Stream)Handles.Target(handle);
 
-#if !ZK_OMIT_SiApiStream_CanRead
         public static int CanRead(IntPtr handle)
         {
             try
             {
-                if (CallRecord.Enabled) CallRecord.Add("SiApiStream.CanRead");
+                EntryHooks.Called?.Invoke("SiApiStream.CanRead");
                 return Of(handle).CanRead ? 1 : 0;
             }
             catch (Exception e) { return Failure.Report(e); }
         }
-#endif
-#if !ZK_OMIT_SiApiStream_CanSeek
         public static int CanSeek(IntPtr handle)
         {
             try
             {
-                if (CallRecord.Enabled) CallRecord.Add("SiApiStream.CanSeek");
+                EntryHooks.Called?.Invoke("SiApiStream.CanSeek");
                 return Of(handle).CanSeek ? 1 : 0;
             }
             catch (Exception e) { return Failure.Report(e); }
         }
-#endif
-#if !ZK_OMIT_SiApiStream_CanWrite
         public static int CanWrite(IntPtr handle)
         {
             try
             {
-                if (CallRecord.Enabled) CallRecord.Add("SiApiStream.CanWrite");
+                EntryHooks.Called?.Invoke("SiApiStream.CanWrite");
                 return Of(handle).CanWrite ? 1 : 0;
             }
             catch (Exception e) { return Failure.Report(e); }
         }
-#endif
-#if !ZK_OMIT_SiApiStream_Length
         public static long Length(IntPtr handle)
         {
             try
             {
-                if (CallRecord.Enabled) CallRecord.Add("SiApiStream.Length");
+                EntryHooks.Called?.Invoke("SiApiStream.Length");
                 return Of(handle).Length;
             }
             catch (Exception e) { return Failure.Report(e); }
         }
-#endif
-#if !ZK_OMIT_SiApiStream_Position
         public static long Position(IntPtr handle)
         {
             try
             {
-                if (CallRecord.Enabled) CallRecord.Add("SiApiStream.Position");
+                EntryHooks.Called?.Invoke("SiApiStream.Position");
                 return Of(handle).Position;
             }
             catch (Exception e) { return Failure.Report(e); }
         }
-#endif
-#if !ZK_OMIT_SiApiStream_Close
         public static void Close(IntPtr handle)
         {
             try
             {
-                if (CallRecord.Enabled) CallRecord.Add("SiApiStream.Close");
+                EntryHooks.Called?.Invoke("SiApiStream.Close");
                 Of(handle).Close();
             }
             catch (Exception e) { Failure.Report(e); }
         }
-#endif
-#if !ZK_OMIT_SiApiStream_Flush
         public static void Flush(IntPtr handle)
         {
             try
             {
-                if (CallRecord.Enabled) CallRecord.Add("SiApiStream.Flush");
+                EntryHooks.Called?.Invoke("SiApiStream.Flush");
                 Of(handle).Flush();
             }
             catch (Exception e) { Failure.Report(e); }
         }
-#endif
-#if !ZK_OMIT_SiApiStream_Read
         /// <summary>The bytes stored at <paramref name="data"/>, at most <paramref name="count"/>; 0 at the end.</summary>
         public static int Read(IntPtr handle, byte* data, int count)
         {
             try
             {
-                if (CallRecord.Enabled) CallRecord.Add("SiApiStream.Read");
+                EntryHooks.Called?.Invoke("SiApiStream.Read");
                 if (count < 0 || (data == null && count > 0)) throw new ArgumentOutOfRangeException(nameof(count));
                 return Of(handle).Read(new Span<byte>(data, count));
             }
             catch (Exception e) { return Failure.Report(e); }
         }
-#endif
-#if !ZK_OMIT_SiApiStream_Seek
         public static long Seek(IntPtr handle, long offset, int origin)
         {
             try
             {
-                if (CallRecord.Enabled) CallRecord.Add("SiApiStream.Seek");
+                EntryHooks.Called?.Invoke("SiApiStream.Seek");
                 if (origin < 0 || origin > 2) throw new ArgumentOutOfRangeException(nameof(origin));
                 return Of(handle).Seek(offset, (SeekOrigin)origin);
             }
             catch (Exception e) { return Failure.Report(e); }
         }
-#endif
-#if !ZK_OMIT_SiApiStream_SetLength
         /// <summary>Cuts the stream at the position (usePosition 1) or at the length; the resulting length.</summary>
         public static long SetLength(IntPtr handle, int usePosition, long length)
         {
             try
             {
-                if (CallRecord.Enabled) CallRecord.Add("SiApiStream.SetLength");
+                EntryHooks.Called?.Invoke("SiApiStream.SetLength");
                 Stream stream = Of(handle);
                 stream.SetLength(usePosition != 0 ? stream.Position : length);
                 return stream.Length;
             }
             catch (Exception e) { return Failure.Report(e); }
         }
-#endif
-#if !ZK_OMIT_SiApiStream_Write
         public static void Write(IntPtr handle, byte* data, int count)
         {
             try
             {
-                if (CallRecord.Enabled) CallRecord.Add("SiApiStream.Write");
+                EntryHooks.Called?.Invoke("SiApiStream.Write");
                 if (count < 0 || (data == null && count > 0)) throw new ArgumentOutOfRangeException(nameof(count));
                 Of(handle).Write(new ReadOnlySpan<byte>(data, count));
             }
             catch (Exception e) { Failure.Report(e); }
         }
-#endif
-#if !ZK_OMIT_SiApiStream_btp_IsAssignable
         public static int btp_IsAssignable(IntPtr handle)
         {
-            if (CallRecord.Enabled) CallRecord.Add("SiApiStream.btp_IsAssignable");
+            EntryHooks.Called?.Invoke("SiApiStream.btp_IsAssignable");
             return TypeBridge<Stream>.IsAssignable(handle);
         }
-#endif
-#if !ZK_OMIT_SiApiStream_btp_TypeOf
         public static int btp_TypeOf(IntPtr* outType) => TypeBridge<Stream>.TypeOf(outType);
-#endif
-#if !ZK_OMIT_SiApiStream_btp_CastTo
         public static int btp_CastTo(VariantArg* src, IntPtr* outHandle)
         {
-            if (CallRecord.Enabled) CallRecord.Add("SiApiStream.btp_CastTo");
+            EntryHooks.Called?.Invoke("SiApiStream.btp_CastTo");
             return TypeBridge<Stream>.CastTo(src, outHandle);
         }
-#endif
-#if !ZK_OMIT_SiApiStream_btp_ReInterpretObj
         public static int btp_ReInterpretObj(IntPtr handle, IntPtr* outHandle)
         {
-            if (CallRecord.Enabled) CallRecord.Add("SiApiStream.btp_ReInterpretObj");
+            EntryHooks.Called?.Invoke("SiApiStream.btp_ReInterpretObj");
             return TypeBridge<Stream>.ReInterpretObj(handle, outHandle);
         }
-#endif
-#if !ZK_OMIT_SiApiStream_btp_CastAs
         public static int btp_CastAs(VariantArg* src, IntPtr* outHandle)
         {
-            if (CallRecord.Enabled) CallRecord.Add("SiApiStream.btp_CastAs");
+            EntryHooks.Called?.Invoke("SiApiStream.btp_CastAs");
             return TypeBridge<Stream>.CastAs(src, outHandle);
         }
-#endif
     }
 }

@@ -1,6 +1,8 @@
 using System;
 using System.Collections.Generic;
+using System.Diagnostics.CodeAnalysis;
 using System.IO;
+using System.Runtime.CompilerServices;
 using System.Text;
 using Zelkor.WrpGen.Interop;
 
@@ -15,23 +17,15 @@ namespace Zelkor.WrpGen.Testing
         private static readonly object Gate = new object();
         private static readonly List<string> Entries = new List<string>();
 
-        /// <summary>Whether the generated entries record their calls (off unless a test asks).</summary>
-        internal static volatile bool Enabled;
+        /// <summary>The exchange services are recorded from the assembly's load on, before the first registration.</summary>
+        [ModuleInitializer]
+        [SuppressMessage("Usage", "CA2255", Justification = "The record must listen before the native module's first call.")]
+        internal static void Install() => EntryHooks.Exchange = Add;
 
-        public static void Enable(int on) => Enabled = on != 0;
+        /// <summary>Whether the other entries record their calls (off unless a test asks).</summary>
+        public static void Enable(int on) => EntryHooks.Called = on != 0 ? Add : null;
 
-        /// <summary>A short text of an argument for the record.</summary>
-        internal static string Summary(object value) => value switch
-        {
-            null => "null",
-            string text => "'" + text + "'",
-            byte[] bytes => $"byte[{bytes.Length}]",
-            Enum member => member.GetType().Name + "." + member,
-            bool or int or long => value.ToString(),
-            _ => value.GetType().Name,
-        };
-
-        internal static void Add(string entry)
+        private static void Add(string entry)
         {
             lock (Gate) Entries.Add(entry);
         }

@@ -1,0 +1,20 @@
+"""The production interop assemblies never name what only the test build compiles: the call
+record and the probes live in the testing folders, and production code reaches the record
+through the hooks of EntryHooks alone."""
+import pathlib
+import re
+
+MANAGED = pathlib.Path(__file__).resolve().parents[2] / "platform" / "managed"
+TEST_ONLY = [MANAGED / "testing", MANAGED / "zeduva" / "testing"]
+
+
+def test_production_sources_name_no_test_only_type(build):
+    names = {m.group(1) for folder in TEST_ONLY for path in folder.glob("*.cs")
+             for m in re.finditer(r"\b(?:class|struct|interface|enum)\s+(\w+)", path.read_text())}
+    assert {"CallRecord", "GenericProbe"} <= names
+    names.add("Zelkor.WrpGen.Testing")
+    production = [p for p in MANAGED.rglob("*.cs") if not any(folder in p.parents for folder in TEST_ONLY)]
+    production += (build.root / "generated" / "cs").rglob("*.cs")
+    pattern = re.compile(r"\b(?:" + "|".join(re.escape(n) for n in sorted(names)) + r")\b")
+    found = [f"{p.name}: {m.group(0)}" for p in production for m in pattern.finditer(p.read_text())]
+    assert found == []

@@ -420,7 +420,7 @@ def cs_move_next(element):
 
 
 def emit_cs(types, elements, cs_out, source):
-    lines = [CS_GENERATED.format(source=source).rstrip(), "using System;", "using System.Collections.Generic;",
+    lines = [CS_GENERATED.format(source=source).rstrip(), "using System;", "using System.Collections.Generic;", "using System.Runtime.InteropServices;",
              "using Zelkor.WrpGen.Interop;", "", "namespace Zelkor.WrpGen.Generic", "{"]
     for e in sorted(elements.values(), key=lambda e: e.id):
         if "iter" not in e.families:
@@ -463,7 +463,13 @@ def emit_cs(types, elements, cs_out, source):
             lines += [f"        internal const int {names[r]} = {n};" for r, n in sorted(e.feeds.items())]
             lines += ["    }", ""]
     lines += ["}", ""]
-    write_if_changed(os.path.join(cs_out, "generic_types.cs"), "\n".join(lines))
+    # Every entry is called from native code only, through the pointer the binding hands out.
+    entries = []
+    for line in lines:
+        if line.startswith("        public static "):
+            entries.append("        [UnmanagedCallersOnly]")
+        entries.append(line)
+    write_if_changed(os.path.join(cs_out, "generic_types.cs"), "\n".join(entries))
 
 
 # How one element crosses on the managed side, by kind: (argument type, its value, out-record

@@ -1334,7 +1334,7 @@ def emit_cs_wrapper(item, by_name):
         elif native == "void" and result_type != "void":
             natives.append("PyObjectOutArg* outArg")
         summary = record_summary(params)
-        out = [f"        public static {native} {name}({', '.join(natives)})", "        {", "            try", "            {"]
+        out = ["        [UnmanagedCallersOnly]", f"        public static {native} {name}({', '.join(natives)})", "        {", "            try", "            {"]
         out += [f"                {line}" for line in before]
         out += [f"                EntryHooks.Called?.Invoke(\"{cls}.{name}(\" + {summary} + \")\");",
                 f"                {returns.format(expression)}"]
@@ -1350,7 +1350,8 @@ def emit_cs_wrapper(item, by_name):
         if member.kind == "sqitem":
             element = cs_type(member.result, by_name)
             check = member.entry == "btp_SqGetItem"
-            lines += [f"        public static {'int' if check else 'void'} {member.entry}(IntPtr handle, int index, PyObjectOutArg* outItem)",
+            lines += ["        [UnmanagedCallersOnly]",
+                      f"        public static {'int' if check else 'void'} {member.entry}(IntPtr handle, int index, PyObjectOutArg* outItem)",
                       "        {", "            try", "            {",
                       f"                var items = (System.Collections.Generic.IList<{element}>)Handles.Target(handle);"]
             if check:
@@ -1388,7 +1389,7 @@ def emit_cs_wrapper(item, by_name):
                      ("btp_CastAs", "VariantArg* src, IntPtr* outHandle", "CastAs(src, outHandle)"),
                      ("btp_IsAssignable", "VariantArg* src", "IsAssignable(src)")]
     for name, params, call in builtins:
-        lines.append(f"        public static int {name}({params}) => {bridge}.{call};")
+        lines += ["        [UnmanagedCallersOnly]", f"        public static int {name}({params}) => {bridge}.{call};"]
     lines += ["    }", "}", ""]
     lines += emit_cs_model(item, by_name)
     return lines
@@ -1397,7 +1398,7 @@ def emit_cs_wrapper(item, by_name):
 def ctor_entry(cls, member, params, model):
     natives = ", ".join(p.native for p in params)
     args = ", ".join(p.expression for p in params)
-    return [f"        public static IntPtr {member.entry}({natives})", "        {",
+    return ["        [UnmanagedCallersOnly]", f"        public static IntPtr {member.entry}({natives})", "        {",
             "            try", "            {",
             f"                EntryHooks.Called?.Invoke(\"{cls}.{member.entry}(\" + {record_summary(params)} + \")\");",
             f"                return Handles.New(new {model}({args}));", "            }",
@@ -1477,7 +1478,7 @@ def emit_cs(description, cs_out, written, by_name):
     for item in description.types:
         by_assembly.setdefault(item.assembly, []).append(item)
     for assembly, items in by_assembly.items():
-        lines = [GENERATED.format(source=description.relpath).rstrip(), "using System;", "using Zelkor.WrpGen.Interop;", ""]
+        lines = [GENERATED.format(source=description.relpath).rstrip(), "using System;", "using System.Runtime.InteropServices;", "using Zelkor.WrpGen.Interop;", ""]
         for item in items:
             if item.kind != "enum":
                 lines += emit_cs_wrapper(item, by_name)
@@ -1486,7 +1487,8 @@ def emit_cs(description, cs_out, written, by_name):
             model = item.model_type
             lines += [f"namespace {namespace}", "{", f"    public static unsafe class {cls}", "    {"]
             for entry, params, call in ENUM_ENTRIES:
-                lines.append(f"        public static int {entry}({params}) => EnumBridge<{model}>.{call};")
+                lines += ["        [UnmanagedCallersOnly]",
+                          f"        public static int {entry}({params}) => EnumBridge<{model}>.{call};"]
             lines += ["    }", "}", ""]
             if item.model is None:
                 model_ns, model_name = model.rsplit(".", 1)

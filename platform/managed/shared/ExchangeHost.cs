@@ -10,6 +10,7 @@ namespace Zelkor.WrpGen.Interop
     public static unsafe class ExchangeHost
     {
         /// <summary>The target's type name as a native UTF-16 buffer (owned by the caller), or 0.</summary>
+        [UnmanagedCallersOnly]
         public static IntPtr GetTypeName(IntPtr handle)
         {
             try
@@ -24,6 +25,7 @@ namespace Zelkor.WrpGen.Interop
             }
         }
 
+        [UnmanagedCallersOnly]
         public static void SetExceptionCallback(IntPtr fn)
         {
             try
@@ -34,6 +36,7 @@ namespace Zelkor.WrpGen.Interop
             catch (Exception e) { Failure.Report(e); }
         }
 
+        [UnmanagedCallersOnly]
         public static void SetCatchAndClearErrorCallback(IntPtr fn)
         {
             try
@@ -44,6 +47,7 @@ namespace Zelkor.WrpGen.Interop
             catch (Exception e) { Failure.Report(e); }
         }
 
+        [UnmanagedCallersOnly]
         public static void SetU16StrBuilderCallback(IntPtr fn)
         {
             try
@@ -54,6 +58,7 @@ namespace Zelkor.WrpGen.Interop
             catch (Exception e) { Failure.Report(e); }
         }
 
+        [UnmanagedCallersOnly]
         public static void SetPyStrBuilderCallback(IntPtr fn)
         {
             try
@@ -64,6 +69,7 @@ namespace Zelkor.WrpGen.Interop
             catch (Exception e) { Failure.Report(e); }
         }
 
+        [UnmanagedCallersOnly]
         public static void SetPyUnraisableStrBuilderCallback(IntPtr fn)
         {
             try
@@ -74,6 +80,7 @@ namespace Zelkor.WrpGen.Interop
             catch (Exception e) { Failure.Report(e); }
         }
 
+        [UnmanagedCallersOnly]
         public static void SetPyBytesBuilderCallback(IntPtr fn)
         {
             try
@@ -84,6 +91,7 @@ namespace Zelkor.WrpGen.Interop
             catch (Exception e) { Failure.Report(e); }
         }
 
+        [UnmanagedCallersOnly]
         public static void SetPyObjApiCallbacks(IntPtr table)
         {
             try
@@ -94,6 +102,7 @@ namespace Zelkor.WrpGen.Interop
             catch (Exception e) { Failure.Report(e); }
         }
 
+        [UnmanagedCallersOnly]
         public static void SetPyStaticCallbacks(IntPtr tables)
         {
             try
@@ -105,6 +114,7 @@ namespace Zelkor.WrpGen.Interop
             catch (Exception e) { Failure.Report(e); }
         }
 
+        [UnmanagedCallersOnly]
         public static void SetPyGenericCallbacks(IntPtr tables)
         {
             try
@@ -116,6 +126,7 @@ namespace Zelkor.WrpGen.Interop
         }
 
         /// <summary>Releases what marshalled arguments kept alive; none of the current kinds keeps anything.</summary>
+        [UnmanagedCallersOnly]
         public static void FreePendingArgs(VariantArg* args, int count)
         {
             try
@@ -126,6 +137,7 @@ namespace Zelkor.WrpGen.Interop
         }
 
         /// <summary>Frees a handle given to native code (class or struct); 0 is ignored.</summary>
+        [UnmanagedCallersOnly]
         public static void FreeInstance(IntPtr handle)
         {
             try
@@ -135,6 +147,7 @@ namespace Zelkor.WrpGen.Interop
             catch (Exception e) { Failure.Report(e); }
         }
 
+        [UnmanagedCallersOnly]
         public static void InitServices()
         {
             try
@@ -145,6 +158,7 @@ namespace Zelkor.WrpGen.Interop
         }
 
         /// <summary>A second handle to the object a struct handle holds, or 0.</summary>
+        [UnmanagedCallersOnly]
         public static IntPtr BoxStcTarget(IntPtr handle)
         {
             try

@@ -1,4 +1,5 @@
 using System;
+using System.Runtime.InteropServices;
 
 namespace Zelkor.WrpGen.Interop
 {
@@ -10,18 +11,25 @@ namespace Zelkor.WrpGen.Interop
     /// </summary>
     public static unsafe class ObjectHost
     {
+        [UnmanagedCallersOnly]
         public static int ToStringOfObj(IntPtr handle, IntPtr* outStr) => ToPyStr(handle, outStr);
 
+        [UnmanagedCallersOnly]
         public static int ToStringOfStc(IntPtr handle, IntPtr* outStr) => ToPyStr(handle, outStr);
 
+        [UnmanagedCallersOnly]
         public static int GetHashOfObj(IntPtr handle) => HashOf(handle);
 
+        [UnmanagedCallersOnly]
         public static int GetHashOfStc(IntPtr handle) => HashOf(handle);
 
+        [UnmanagedCallersOnly]
         public static int IsEqualsOfObj(IntPtr handle, VariantArg* other) => EqualsOf(handle, other);
 
+        [UnmanagedCallersOnly]
         public static int IsEqualsOfStc(IntPtr handle, VariantArg* other) => EqualsOf(handle, other);
 
+        [UnmanagedCallersOnly]
         public static int IsTypeOf(IntPtr handle, IntPtr typeHandle)
         {
             try
@@ -34,6 +42,7 @@ namespace Zelkor.WrpGen.Interop
         }
 
         /// <summary>The FullName of the argument's type as a new Python str.</summary>
+        [UnmanagedCallersOnly]
         public static int GetTypeName(VariantArg* arg, IntPtr* outStr)
         {
             try
@@ -46,10 +55,13 @@ namespace Zelkor.WrpGen.Interop
             catch (Exception e) { return Failure.Report(e); }
         }
 
+        [UnmanagedCallersOnly]
         public static int GetObjType(IntPtr handle, IntPtr* outType) => TypeOf(handle, outType);
 
+        [UnmanagedCallersOnly]
         public static int GetStcType(IntPtr handle, IntPtr* outType) => TypeOf(handle, outType);
 
+        [UnmanagedCallersOnly]
         public static int Dispose(IntPtr handle)
         {
             try

@@ -1,4 +1,5 @@
 using System;
+using System.Runtime.InteropServices;
 using System.Collections;
 using System.Collections.Generic;
 using System.Linq;
@@ -371,9 +372,13 @@ namespace Zelkor.WrpGen.Interop
     /// <summary>The entries of the native ICollection wrapper, in binding order.</summary>
     public static unsafe class SiApiCntCollection
     {
+        [UnmanagedCallersOnly]
         public static int SqLength(IntPtr handle) => PyListOps.Length(handle);
+        [UnmanagedCallersOnly]
         public static int SqContains(IntPtr handle, VariantArg* value) => PyListOps.Contains(handle, value);
+        [UnmanagedCallersOnly]
         public static int CountOf(IntPtr handle, VariantArg* value) => PyListOps.CountOf(handle, value);
+        [UnmanagedCallersOnly]
         public static IntPtr CreateInstanceFromPyList(IntPtr obj) => PyListOps.FromPython(obj, true, items => new ArrayList(items));
 
         public static IntPtr CreateInstanceFromPyIterable(IntPtr obj)
@@ -386,90 +391,151 @@ namespace Zelkor.WrpGen.Interop
             catch (Exception e) { return (IntPtr)PyListOps.Fail(e, 0); }
         }
 
+        [UnmanagedCallersOnly]
         public static int btp_IsAssignable(VariantArg* src) => TypeBridge<ICollection>.IsAssignable(src);
+        [UnmanagedCallersOnly]
         public static int btp_TypeOf(IntPtr* outType) => TypeBridge<ICollection>.TypeOf(outType);
+        [UnmanagedCallersOnly]
         public static int btp_CastTo(VariantArg* src, IntPtr* outHandle) => TypeBridge<ICollection>.CastTo(src, outHandle);
+        [UnmanagedCallersOnly]
         public static int btp_CastAs(VariantArg* src, IntPtr* outHandle) => TypeBridge<ICollection>.CastAs(src, outHandle);
     }
 
     /// <summary>The entries of the native IList wrapper, in binding order.</summary>
     public static unsafe class SiApiCntList
     {
+        [UnmanagedCallersOnly]
         public static int SqGetItem(IntPtr handle, int index, IntPtr* outItem) => PyListOps.GetItem(handle, index, outItem);
+        [UnmanagedCallersOnly]
         public static IntPtr SqGetItemNoCheck(IntPtr handle, int index) => PyListOps.GetItemNoCheck(handle, index);
+        [UnmanagedCallersOnly]
         public static int SqSetItem(IntPtr handle, int index, VariantArg* value) => PyListOps.SetItem(handle, index, value);
+        [UnmanagedCallersOnly]
         public static void SqSetItemNoCheck(IntPtr handle, int index, VariantArg* value) => PyListOps.SetItemNoCheck(handle, index, value);
+        [UnmanagedCallersOnly]
         public static void Add(IntPtr handle, VariantArg* value) => PyListOps.Add(handle, value);
+        [UnmanagedCallersOnly]
         public static void Insert(IntPtr handle, int index, VariantArg* value) => PyListOps.Insert(handle, index, value);
+        [UnmanagedCallersOnly]
         public static int Remove(IntPtr handle, VariantArg* value) => PyListOps.Remove(handle, value);
+        [UnmanagedCallersOnly]
         public static int RemoveAt(IntPtr handle, int index) => PyListOps.RemoveAt(handle, index);
+        [UnmanagedCallersOnly]
         public static int Pop(IntPtr handle, int hasIndex, int index, IntPtr* outItem) => PyListOps.Pop(handle, hasIndex, index, outItem);
+        [UnmanagedCallersOnly]
         public static void Clear(IntPtr handle) => PyListOps.Clear(handle);
+        [UnmanagedCallersOnly]
         public static int SqInplaceConcat(IntPtr handle, VariantArg* source) => PyListOps.InplaceConcat(handle, source);
+        [UnmanagedCallersOnly]
         public static void SqInplaceRepeat(IntPtr handle, int count) => PyListOps.InplaceRepeat(handle, count);
+        [UnmanagedCallersOnly]
         public static int MpSetItems(IntPtr handle, VariantArg* source, int start, int count, int step) =>
             PyListOps.SetItems(handle, source, start, count, step);
+        [UnmanagedCallersOnly]
         public static void MpRemoveItems(IntPtr handle, int start, int count, int step) => PyListOps.RemoveItems(handle, start, count, step);
+        [UnmanagedCallersOnly]
         public static void Reverse(IntPtr handle) => PyListOps.Reverse(handle);
+        [UnmanagedCallersOnly]
         public static void Sort(IntPtr handle, int reverse) => PyListOps.Sort(handle, reverse);
+        [UnmanagedCallersOnly]
         public static int IndexBy(IntPtr handle, int hasStart, int start, int hasStop, int stop, VariantArg* value) =>
             PyListOps.IndexBy(handle, hasStart, start, hasStop, stop, value);
+        [UnmanagedCallersOnly]
         public static int SqContains(IntPtr handle, VariantArg* value) => PyListOps.Contains(handle, value);
+        [UnmanagedCallersOnly]
         public static int CountOf(IntPtr handle, VariantArg* value) => PyListOps.CountOf(handle, value);
+        [UnmanagedCallersOnly]
         public static IntPtr CreateInstanceFromPyList(IntPtr obj) => PyListOps.FromPython(obj, true, items => new ArrayList(items));
         public static IntPtr CreateInstanceFromPySequence(IntPtr obj) => PyListOps.FromPython(obj, false, items => new ArrayList(items));
+        [UnmanagedCallersOnly]
         public static int btp_IsAssignable(VariantArg* src) => TypeBridge<IList>.IsAssignable(src);
+        [UnmanagedCallersOnly]
         public static int btp_TypeOf(IntPtr* outType) => TypeBridge<IList>.TypeOf(outType);
+        [UnmanagedCallersOnly]
         public static int btp_CastTo(VariantArg* src, IntPtr* outHandle) => TypeBridge<IList>.CastTo(src, outHandle);
+        [UnmanagedCallersOnly]
         public static int btp_CastAs(VariantArg* src, IntPtr* outHandle) => TypeBridge<IList>.CastAs(src, outHandle);
     }
 
     /// <summary>The entries of the native array wrapper, in binding order: no entry changes the length.</summary>
     public static unsafe class SiApiArray
     {
+        [UnmanagedCallersOnly]
         public static int SqLength(IntPtr handle) => PyListOps.Length(handle);
+        [UnmanagedCallersOnly]
         public static int SqContains(IntPtr handle, VariantArg* value) => PyListOps.Contains(handle, value);
+        [UnmanagedCallersOnly]
         public static int SqGetItem(IntPtr handle, int index, IntPtr* outItem) => PyListOps.GetItem(handle, index, outItem);
+        [UnmanagedCallersOnly]
         public static IntPtr SqGetItemNoCheck(IntPtr handle, int index) => PyListOps.GetItemNoCheck(handle, index);
+        [UnmanagedCallersOnly]
         public static int SqSetItem(IntPtr handle, int index, VariantArg* value) => PyListOps.SetItem(handle, index, value);
+        [UnmanagedCallersOnly]
         public static void SqSetItemNoChek(IntPtr handle, int index, VariantArg* value) => PyListOps.SetItemNoCheck(handle, index, value);
+        [UnmanagedCallersOnly]
         public static int MpSetItems(IntPtr handle, VariantArg* source, int start, int count, int step) =>
             PyListOps.SetItems(handle, source, start, count, step);
+        [UnmanagedCallersOnly]
         public static void Reverse(IntPtr handle) => PyListOps.Reverse(handle);
+        [UnmanagedCallersOnly]
         public static void Sort(IntPtr handle, int reverse) => PyListOps.Sort(handle, reverse);
+        [UnmanagedCallersOnly]
         public static int IndexBy(IntPtr handle, int hasStart, int start, int hasStop, int stop, VariantArg* value) =>
             PyListOps.IndexBy(handle, hasStart, start, hasStop, stop, value);
+        [UnmanagedCallersOnly]
         public static int CountOf(IntPtr handle, VariantArg* value) => PyListOps.CountOf(handle, value);
+        [UnmanagedCallersOnly]
         public static IntPtr CreateInstanceFromPyList(IntPtr obj) => PyListOps.FromPython(obj, true, items => items);
         public static IntPtr CreateInstanceFromPySequence(IntPtr obj) => PyListOps.FromPython(obj, false, items => items);
+        [UnmanagedCallersOnly]
         public static int btp_IsAssignable(IntPtr handle) => TypeBridge<Array>.IsAssignable(handle);
+        [UnmanagedCallersOnly]
         public static int btp_TypeOf(IntPtr* outType) => TypeBridge<Array>.TypeOf(outType);
+        [UnmanagedCallersOnly]
         public static int btp_CastTo(VariantArg* src, IntPtr* outHandle) => TypeBridge<Array>.CastTo(src, outHandle);
+        [UnmanagedCallersOnly]
         public static int btp_ReInterpretObj(IntPtr handle, IntPtr* outHandle) => TypeBridge<Array>.ReInterpretObj(handle, outHandle);
+        [UnmanagedCallersOnly]
         public static int btp_CastAs(VariantArg* src, IntPtr* outHandle) => TypeBridge<Array>.CastAs(src, outHandle);
     }
 
     /// <summary>The entries of the native array-list wrapper, in binding order.</summary>
     public static unsafe class SiApiArrayList
     {
+        [UnmanagedCallersOnly]
         public static int SqLength(IntPtr handle) => PyListOps.Length(handle);
+        [UnmanagedCallersOnly]
         public static void Add(IntPtr handle, VariantArg* value) => PyListOps.Add(handle, value);
+        [UnmanagedCallersOnly]
         public static int Remove(IntPtr handle, VariantArg* value) => PyListOps.Remove(handle, value);
+        [UnmanagedCallersOnly]
         public static void Clear(IntPtr handle) => PyListOps.Clear(handle);
+        [UnmanagedCallersOnly]
         public static int SqContains(IntPtr handle, VariantArg* value) => PyListOps.Contains(handle, value);
+        [UnmanagedCallersOnly]
         public static int SqGetItem(IntPtr handle, int index, IntPtr* outItem) => PyListOps.GetItem(handle, index, outItem);
+        [UnmanagedCallersOnly]
         public static IntPtr SqGetItemNoCheck(IntPtr handle, int index) => PyListOps.GetItemNoCheck(handle, index);
+        [UnmanagedCallersOnly]
         public static int SqSetItem(IntPtr handle, int index, VariantArg* value) => PyListOps.SetItem(handle, index, value);
+        [UnmanagedCallersOnly]
         public static void SqSetItemNoChek(IntPtr handle, int index, VariantArg* value) => PyListOps.SetItemNoCheck(handle, index, value);
+        [UnmanagedCallersOnly]
         public static void Insert(IntPtr handle, int index, VariantArg* value) => PyListOps.Insert(handle, index, value);
+        [UnmanagedCallersOnly]
         public static int RemoveAt(IntPtr handle, int index) => PyListOps.RemoveAt(handle, index);
+        [UnmanagedCallersOnly]
         public static int Pop(IntPtr handle, int hasIndex, int index, IntPtr* outItem) => PyListOps.Pop(handle, hasIndex, index, outItem);
+        [UnmanagedCallersOnly]
         public static int SqInplaceConcat(IntPtr handle, VariantArg* source) => PyListOps.InplaceConcat(handle, source);
+        [UnmanagedCallersOnly]
         public static void SqInplaceRepeat(IntPtr handle, int count) => PyListOps.InplaceRepeat(handle, count);
+        [UnmanagedCallersOnly]
         public static int MpSetItems(IntPtr handle, VariantArg* source, int start, int count, int step) =>
             PyListOps.SetItems(handle, source, start, count, step);
 
         /// <summary>Removes a run from its lowest index for a step of -1; otherwise from the highest index down.</summary>
+        [UnmanagedCallersOnly]
         public static void MpRemoveItems(IntPtr handle, int start, int count, int step)
         {
             EntryHooks.Called?.Invoke($"SiApiArrayList.MpRemoveItems {start} {count} {step}");
@@ -482,12 +548,17 @@ namespace Zelkor.WrpGen.Interop
             catch (Exception e) { PyListOps.Fail(e, 0); }
         }
 
+        [UnmanagedCallersOnly]
         public static void Reverse(IntPtr handle) => PyListOps.Reverse(handle);
+        [UnmanagedCallersOnly]
         public static void Sort(IntPtr handle, int reverse) => PyListOps.Sort(handle, reverse);
+        [UnmanagedCallersOnly]
         public static int IndexBy(IntPtr handle, int hasStart, int start, int hasStop, int stop, VariantArg* value) =>
             PyListOps.IndexBy(handle, hasStart, start, hasStop, stop, value);
+        [UnmanagedCallersOnly]
         public static int CountOf(IntPtr handle, VariantArg* value) => PyListOps.CountOf(handle, value);
 
+        [UnmanagedCallersOnly]
         public static void EnsureCapacity(IntPtr handle, int count)
         {
             try
@@ -500,12 +571,18 @@ namespace Zelkor.WrpGen.Interop
             catch (Exception e) { PyListOps.Fail(e, 0); }
         }
 
+        [UnmanagedCallersOnly]
         public static IntPtr CreateInstanceFromPyList(IntPtr obj) => PyListOps.FromPython(obj, true, items => new ArrayList(items));
         public static IntPtr CreateInstanceFromPySequence(IntPtr obj) => PyListOps.FromPython(obj, false, items => new ArrayList(items));
+        [UnmanagedCallersOnly]
         public static int btp_IsAssignable(IntPtr handle) => TypeBridge<ArrayList>.IsAssignable(handle);
+        [UnmanagedCallersOnly]
         public static int btp_TypeOf(IntPtr* outType) => TypeBridge<ArrayList>.TypeOf(outType);
+        [UnmanagedCallersOnly]
         public static int btp_CastTo(VariantArg* src, IntPtr* outHandle) => TypeBridge<ArrayList>.CastTo(src, outHandle);
+        [UnmanagedCallersOnly]
         public static int btp_ReInterpretObj(IntPtr handle, IntPtr* outHandle) => TypeBridge<ArrayList>.ReInterpretObj(handle, outHandle);
+        [UnmanagedCallersOnly]
         public static int btp_CastAs(VariantArg* src, IntPtr* outHandle) => TypeBridge<ArrayList>.CastAs(src, outHandle);
     }
 
@@ -529,12 +606,18 @@ namespace Zelkor.WrpGen.Interop
     /// <summary>The entries of the native CollectionBase wrapper: creation and the class built-ins.</summary>
     public static unsafe class SiApiCollectionBase
     {
+        [UnmanagedCallersOnly]
         public static IntPtr CreateInstanceFromPyList(IntPtr obj) => PyListOps.FromPython(obj, true, items => new PyItemCollection(items));
         public static IntPtr CreateInstanceFromPySequence(IntPtr obj) => PyListOps.FromPython(obj, false, items => new PyItemCollection(items));
+        [UnmanagedCallersOnly]
         public static int btp_IsAssignable(IntPtr handle) => TypeBridge<CollectionBase>.IsAssignable(handle);
+        [UnmanagedCallersOnly]
         public static int btp_TypeOf(IntPtr* outType) => TypeBridge<CollectionBase>.TypeOf(outType);
+        [UnmanagedCallersOnly]
         public static int btp_CastTo(VariantArg* src, IntPtr* outHandle) => TypeBridge<CollectionBase>.CastTo(src, outHandle);
+        [UnmanagedCallersOnly]
         public static int btp_ReInterpretObj(IntPtr handle, IntPtr* outHandle) => TypeBridge<CollectionBase>.ReInterpretObj(handle, outHandle);
+        [UnmanagedCallersOnly]
         public static int btp_CastAs(VariantArg* src, IntPtr* outHandle)
         {
             EntryHooks.Called?.Invoke("SiApiCollectionBase.btp_CastAs");
@@ -545,15 +628,21 @@ namespace Zelkor.WrpGen.Interop
     /// <summary>The entries of the native ReadOnlyCollectionBase wrapper: creation and the class built-ins.</summary>
     public static unsafe class SiApiReadOnlyCollectionBase
     {
+        [UnmanagedCallersOnly]
         public static IntPtr CreateInstanceFromPyList(IntPtr obj) =>
             PyListOps.FromPython(obj, true, items => new PyItemReadOnlyCollection(items));
         public static IntPtr CreateInstanceFromPySequence(IntPtr obj) =>
             PyListOps.FromPython(obj, false, items => new PyItemReadOnlyCollection(items));
+        [UnmanagedCallersOnly]
         public static int btp_IsAssignable(IntPtr handle) => TypeBridge<ReadOnlyCollectionBase>.IsAssignable(handle);
+        [UnmanagedCallersOnly]
         public static int btp_TypeOf(IntPtr* outType) => TypeBridge<ReadOnlyCollectionBase>.TypeOf(outType);
+        [UnmanagedCallersOnly]
         public static int btp_CastTo(VariantArg* src, IntPtr* outHandle) => TypeBridge<ReadOnlyCollectionBase>.CastTo(src, outHandle);
+        [UnmanagedCallersOnly]
         public static int btp_ReInterpretObj(IntPtr handle, IntPtr* outHandle) =>
             TypeBridge<ReadOnlyCollectionBase>.ReInterpretObj(handle, outHandle);
+        [UnmanagedCallersOnly]
         public static int btp_CastAs(VariantArg* src, IntPtr* outHandle) => TypeBridge<ReadOnlyCollectionBase>.CastAs(src, outHandle);
     }
 }

@@ -171,17 +171,21 @@ namespace Zelkor.WrpGen.Interop
     /// <summary>The entries of the native IDisposable wrapper, in binding order.</summary>
     public static unsafe class SiApiDisposable
     {
+        [UnmanagedCallersOnly]
         public static int btp_IsAssignable(VariantArg* src)
         {
             EntryHooks.Called?.Invoke("SiApiDisposable.btp_IsAssignable");
             return TypeBridge<IDisposable>.IsAssignable(src);
         }
+        [UnmanagedCallersOnly]
         public static int btp_TypeOf(IntPtr* outType) => TypeBridge<IDisposable>.TypeOf(outType);
+        [UnmanagedCallersOnly]
         public static int btp_CastTo(VariantArg* src, IntPtr* outHandle)
         {
             EntryHooks.Called?.Invoke("SiApiDisposable.btp_CastTo");
             return TypeBridge<IDisposable>.CastTo(src, outHandle);
         }
+        [UnmanagedCallersOnly]
         public static int btp_CastAs(VariantArg* src, IntPtr* outHandle)
         {
             EntryHooks.Called?.Invoke("SiApiDisposable.btp_CastAs");
@@ -193,6 +197,7 @@ namespace Zelkor.WrpGen.Interop
     public static unsafe class SiApiEnumerator
     {
         /// <summary>0 with the next element as a new Python object, 1 at the end, 2 on failure (Python error pending).</summary>
+        [UnmanagedCallersOnly]
         public static int MoveNext(IntPtr handle, IntPtr* outItem)
         {
             try
@@ -213,17 +218,21 @@ namespace Zelkor.WrpGen.Interop
                 return 2;
             }
         }
+        [UnmanagedCallersOnly]
         public static int btp_IsAssignable(VariantArg* src)
         {
             EntryHooks.Called?.Invoke("SiApiEnumerator.btp_IsAssignable");
             return TypeBridge<IEnumerator>.IsAssignable(src);
         }
+        [UnmanagedCallersOnly]
         public static int btp_TypeOf(IntPtr* outType) => TypeBridge<IEnumerator>.TypeOf(outType);
+        [UnmanagedCallersOnly]
         public static int btp_CastTo(VariantArg* src, IntPtr* outHandle)
         {
             EntryHooks.Called?.Invoke("SiApiEnumerator.btp_CastTo");
             return TypeBridge<IEnumerator>.CastTo(src, outHandle);
         }
+        [UnmanagedCallersOnly]
         public static int btp_CastAs(VariantArg* src, IntPtr* outHandle)
         {
             EntryHooks.Called?.Invoke("SiApiEnumerator.btp_CastAs");
@@ -235,6 +244,7 @@ namespace Zelkor.WrpGen.Interop
     public static unsafe class SiApiEnumerable
     {
         /// <summary>0 with the enumerator (possibly null) in the out record; -1 on failure (Python error pending).</summary>
+        [UnmanagedCallersOnly]
         public static int GetEnumerator(IntPtr handle, PyObjectOutArg* outArg)
         {
             try
@@ -265,17 +275,21 @@ namespace Zelkor.WrpGen.Interop
                 return IntPtr.Zero;
             }
         }
+        [UnmanagedCallersOnly]
         public static int btp_IsAssignable(VariantArg* src)
         {
             EntryHooks.Called?.Invoke("SiApiEnumerable.btp_IsAssignable");
             return TypeBridge<IEnumerable>.IsAssignable(src);
         }
+        [UnmanagedCallersOnly]
         public static int btp_TypeOf(IntPtr* outType) => TypeBridge<IEnumerable>.TypeOf(outType);
+        [UnmanagedCallersOnly]
         public static int btp_CastTo(VariantArg* src, IntPtr* outHandle)
         {
             EntryHooks.Called?.Invoke("SiApiEnumerable.btp_CastTo");
             return TypeBridge<IEnumerable>.CastTo(src, outHandle);
         }
+        [UnmanagedCallersOnly]
         public static int btp_CastAs(VariantArg* src, IntPtr* outHandle)
         {
             EntryHooks.Called?.Invoke("SiApiEnumerable.btp_CastAs");

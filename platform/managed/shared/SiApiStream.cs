@@ -1,4 +1,5 @@
 using System;
+using System.Runtime.InteropServices;
 using System.IO;
 
 namespace Zelkor.WrpGen.Interop
@@ -158,6 +159,7 @@ namespace Zelkor.WrpGen.Interop
     {
         private static Stream Of(IntPtr handle) => (Stream)Handles.Target(handle);
 
+        [UnmanagedCallersOnly]
         public static int CanRead(IntPtr handle)
         {
             try
@@ -167,6 +169,7 @@ namespace Zelkor.WrpGen.Interop
             }
             catch (Exception e) { return Failure.Report(e); }
         }
+        [UnmanagedCallersOnly]
         public static int CanSeek(IntPtr handle)
         {
             try
@@ -176,6 +179,7 @@ namespace Zelkor.WrpGen.Interop
             }
             catch (Exception e) { return Failure.Report(e); }
         }
+        [UnmanagedCallersOnly]
         public static int CanWrite(IntPtr handle)
         {
             try
@@ -185,6 +189,7 @@ namespace Zelkor.WrpGen.Interop
             }
             catch (Exception e) { return Failure.Report(e); }
         }
+        [UnmanagedCallersOnly]
         public static long Length(IntPtr handle)
         {
             try
@@ -194,6 +199,7 @@ namespace Zelkor.WrpGen.Interop
             }
             catch (Exception e) { return Failure.Report(e); }
         }
+        [UnmanagedCallersOnly]
         public static long Position(IntPtr handle)
         {
             try
@@ -203,6 +209,7 @@ namespace Zelkor.WrpGen.Interop
             }
             catch (Exception e) { return Failure.Report(e); }
         }
+        [UnmanagedCallersOnly]
         public static void Close(IntPtr handle)
         {
             try
@@ -212,6 +219,7 @@ namespace Zelkor.WrpGen.Interop
             }
             catch (Exception e) { Failure.Report(e); }
         }
+        [UnmanagedCallersOnly]
         public static void Flush(IntPtr handle)
         {
             try
@@ -222,6 +230,7 @@ namespace Zelkor.WrpGen.Interop
             catch (Exception e) { Failure.Report(e); }
         }
         /// <summary>The bytes stored at <paramref name="data"/>, at most <paramref name="count"/>; 0 at the end.</summary>
+        [UnmanagedCallersOnly]
         public static int Read(IntPtr handle, byte* data, int count)
         {
             try
@@ -232,6 +241,7 @@ namespace Zelkor.WrpGen.Interop
             }
             catch (Exception e) { return Failure.Report(e); }
         }
+        [UnmanagedCallersOnly]
         public static long Seek(IntPtr handle, long offset, int origin)
         {
             try
@@ -243,6 +253,7 @@ namespace Zelkor.WrpGen.Interop
             catch (Exception e) { return Failure.Report(e); }
         }
         /// <summary>Cuts the stream at the position (usePosition 1) or at the length; the resulting length.</summary>
+        [UnmanagedCallersOnly]
         public static long SetLength(IntPtr handle, int usePosition, long length)
         {
             try
@@ -254,6 +265,7 @@ namespace Zelkor.WrpGen.Interop
             }
             catch (Exception e) { return Failure.Report(e); }
         }
+        [UnmanagedCallersOnly]
         public static void Write(IntPtr handle, byte* data, int count)
         {
             try
@@ -264,22 +276,27 @@ namespace Zelkor.WrpGen.Interop
             }
             catch (Exception e) { Failure.Report(e); }
         }
+        [UnmanagedCallersOnly]
         public static int btp_IsAssignable(IntPtr handle)
         {
             EntryHooks.Called?.Invoke("SiApiStream.btp_IsAssignable");
             return TypeBridge<Stream>.IsAssignable(handle);
         }
+        [UnmanagedCallersOnly]
         public static int btp_TypeOf(IntPtr* outType) => TypeBridge<Stream>.TypeOf(outType);
+        [UnmanagedCallersOnly]
         public static int btp_CastTo(VariantArg* src, IntPtr* outHandle)
         {
             EntryHooks.Called?.Invoke("SiApiStream.btp_CastTo");
             return TypeBridge<Stream>.CastTo(src, outHandle);
         }
+        [UnmanagedCallersOnly]
         public static int btp_ReInterpretObj(IntPtr handle, IntPtr* outHandle)
         {
             EntryHooks.Called?.Invoke("SiApiStream.btp_ReInterpretObj");
             return TypeBridge<Stream>.ReInterpretObj(handle, outHandle);
         }
+        [UnmanagedCallersOnly]
         public static int btp_CastAs(VariantArg* src, IntPtr* outHandle)
         {
             EntryHooks.Called?.Invoke("SiApiStream.btp_CastAs");

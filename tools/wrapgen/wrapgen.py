@@ -682,11 +682,14 @@ class ValueKind:
     ({}) is returned, what a failure returns and the out record the result comes back in."""
 
     def __init__(self, name, tag, converter=None, header=None, cs_type=None, cs_param=None, cs_value="{}",
-                 cs_result=None, cs_returns="return {};", cs_failure="return 0;", cs_out=None, result=True):
+                 cs_result=None, cs_returns="return {};", cs_failure="return 0;", cs_out=None, result=True,
+                 cs_ref_out=None, cs_ref_write="*{out} = {value};"):
         self.name, self.tag, self.converter, self.header = name, tag, converter, header
         self.cs_type, self.cs_param, self.cs_value = cs_type, cs_param, cs_value
         self.cs_result, self.cs_returns, self.cs_failure, self.cs_out = cs_result, cs_returns, cs_failure, cs_out
         self.result = result
+        # As a by-reference value: the native out pointer and how the value is written back.
+        self.cs_ref_out, self.cs_ref_write = cs_ref_out, cs_ref_write
         self.target = None
 
     @property
@@ -697,23 +700,27 @@ class ValueKind:
 KINDS = {k.name: k for k in [
     ValueKind("void", "zk::Void", cs_type="void", cs_result="void", cs_returns="{};", cs_failure="return;"),
     ValueKind("bool", "zk::Bool", "fn_conv_py_bool_to_clr_bool", "runtime/strings.h", "bool", "byte {}", "{} != 0",
-              "byte", "return {} ? (byte)1 : (byte)0;"),
-    ValueKind("int32", "zk::Int32", "fn_conv_py_long_to_clr_int32", "runtime/numbers.h", "int", "int {}", cs_result="int"),
+              "byte", "return {} ? (byte)1 : (byte)0;", cs_ref_out="byte*",
+              cs_ref_write="*{out} = {value} ? (byte)1 : (byte)0;"),
+    ValueKind("int32", "zk::Int32", "fn_conv_py_long_to_clr_int32", "runtime/numbers.h", "int", "int {}", cs_result="int",
+              cs_ref_out="int*"),
     ValueKind("uint64", "zk::UInt64", "fn_conv_py_ulong_to_clr_uint64", "runtime/numbers.h", "ulong", "ulong {}",
               cs_result="ulong"),
     ValueKind("float", "zk::Float", "fn_conv_py_float_to_clr_float", "runtime/numbers.h", "float", "float {}",
-              cs_result="float"),
+              cs_result="float", cs_ref_out="float*"),
     ValueKind("double", "zk::Double", "fn_conv_py_float_to_clr_double", "runtime/numbers.h", "double", "double {}",
-              cs_result="double"),
+              cs_result="double", cs_ref_out="double*"),
     ValueKind("str", "zk::Str", "fn_conv_py_string_to_clr_string", "runtime/strings.h", "string", "PyStringArg* {}",
-              "Marshalling.ReadString({})", "IntPtr", "return Results.Str({});", "return IntPtr.Zero;"),
+              "Marshalling.ReadString({})", "IntPtr", "return Results.Str({});", "return IntPtr.Zero;",
+              cs_ref_out="IntPtr*", cs_ref_write="*{out} = Results.Str({value});"),
     ValueKind("bytes", "zk::Bytes", "fn_conv_py_bytes_to_clr_bytes", "runtime/bytes.h", "byte[]", "PyBytesArg* {}",
               "Marshalling.ReadBytes({})", result=False),
     ValueKind("object", "zk::Object", cs_type="object", cs_result="IntPtr", cs_returns="return Results.ToPython({});",
               cs_failure="return IntPtr.Zero;"),
     ValueKind("datetime", "zk::DateTime", "fn_conv_py_datetime_to_clr_datetime", "runtime/datetimes.h", "DateTime",
               "long {}", "DateTimeCodec.DecodeDateTime({})", "void", "DateTimeCodec.EncodeDateTime({}, outWords);",
-              "return;", "long* outWords"),
+              "return;", "long* outWords", cs_ref_out="long*",
+              cs_ref_write="DateTimeCodec.EncodeDateTime({value}, {out});"),
     ValueKind("timespan", "zk::TimeSpan", "fn_conv_py_datetimedelta_to_clr_timespan", "runtime/datetimes.h", "TimeSpan",
               "long {}", "DateTimeCodec.DecodeTimeSpan({})", "long", "return {}.Ticks;"),
 ]}
@@ -733,6 +740,7 @@ def value_kind(type_name, by_name):
         kind = ValueKind(type_name, f"zk::Ref<{inner.tag}>", "fn_conv_py_parbyref_to_clr_parbyref", "runtime/arguments.h",
                          result=False)
         kind.inner = inner
+        kind.cs_type = "ref " + inner.cs_type
         return kind
     if type_name in KINDS:
         return KINDS[type_name]
@@ -744,6 +752,7 @@ def value_kind(type_name, by_name):
                                                       else "Results.Out({}, outArg);"), cs_failure="return;",
                          cs_out="PyCollectionArg* outArg" if collection else "PyObjectOutArg* outArg")
         kind.result_aux = f"&{INTEROP[type_name][0]}"
+        kind.cs_type = INTEROP[type_name][2]
         return kind
     target = by_name[type_name]
     s = target.symbol
@@ -758,7 +767,7 @@ def value_kind(type_name, by_name):
         kind.result_aux = f"&wrpPy_tyds_{s}"
     else:
         kind = ValueKind(type_name, "zk::Interface", f"wrpPy_conv_py_to_clr_{s}", cs_param="VariantArg* {}",
-                         cs_value=f"({target.model_type})Handles.Target({{}}, \"{{}}\")", cs_result="void",
+                         cs_value=f"({target.model_type})Handles.Target({{0}}, \"{{1}}\")", cs_result="void",
                          cs_returns="Results.Out({}, outArg);", cs_failure="return;", cs_out="PyObjectOutArg* outArg")
         kind.result_aux = f"reinterpret_cast<const void*>(wrpPy_conv_clr_to_py_{s})"
     kind.target = target
@@ -767,10 +776,13 @@ def value_kind(type_name, by_name):
 
 
 def check_param_types(item, by_name):
+    """Each value kind goes only the ways it can cross."""
     for member in item.members:
         for _, type_name in member.params + ([("value", member.result)] if member.setter else []):
-            if type_name in ("void", "object"):
+            if not value_kind(type_name, by_name).param:
                 raise DescriptionError(*member.where, f"{type_name} is a result type only")
+        if member.kind not in ("ctor", "sqitem") and not value_kind(member.result, by_name).result:
+            raise DescriptionError(*member.where, f"{member.result} is a parameter type only")
 
 
 def shared_function(item, member, setter=False):
@@ -1231,18 +1243,11 @@ def emit_module_tables(modules, types, cpp_out):
 
 # --- C# --------------------------------------------------------------------------------------
 
-CS_SCALARS = {"void": "void", "bool": "bool", "int32": "int", "uint64": "ulong", "float": "float", "double": "double",
-              "timespan": "TimeSpan", "str": "string", "bytes": "byte[]", "object": "object",
-              "datetime": "DateTime"}
-
-
 def cs_type(type_name, by_name):
     """The model's type for a described value type."""
     if type_name.startswith("ref:"):
         return "ref " + cs_type(type_name[4:], by_name)
-    if type_name in CS_SCALARS:
-        return CS_SCALARS[type_name]
-    return model_interface(type_name, by_name)
+    return value_kind(type_name, by_name).cs_type
 
 
 class CsParam:
@@ -1256,63 +1261,22 @@ class CsParam:
 
 
 def cs_param(name, type_name, by_name):
-    kind = by_name[type_name].kind if type_name in by_name else type_name
     camel = re.sub(r"_([a-z0-9])", lambda m: m.group(1).upper(), name)
+    kind = value_kind(type_name, by_name)
     if type_name.startswith("ref:"):
-        inner = type_name[4:]
+        inner = kind.inner
         value = f"{camel}Value"
-        decode = cs_param(name, inner, by_name)
-        out_native, write_back = {
-            "bool": ("byte*", f"*{camel}Out = {value} ? (byte)1 : (byte)0;"),
-            "int32": ("int*", f"*{camel}Out = {value};"),
-            "datetime": ("long*", f"DateTimeCodec.EncodeDateTime({value}, {camel}Out);"),
-            "str": ("IntPtr*", f"*{camel}Out = Results.Str({value});"),
-            "float": ("float*", f"*{camel}Out = {value};"),
-            "double": ("double*", f"*{camel}Out = {value};"),
-        }[inner]
-        return CsParam(f"{decode.native}, {out_native} {camel}Out", f"ref {value}",
-                       [f"{cs_type(inner, by_name)} {value} = {decode.expression};"], [write_back])
-    if kind == "str":
-        return CsParam(f"PyStringArg* {camel}", f"Marshalling.ReadString({camel})")
-    if kind == "bytes":
-        return CsParam(f"PyBytesArg* {camel}", f"Marshalling.ReadBytes({camel})")
-    if kind == "bool":
-        return CsParam(f"byte {camel}", f"{camel} != 0")
-    scalars = {"int32": "int", "uint64": "ulong", "float": "float", "double": "double"}
-    if kind in scalars:
-        return CsParam(f"{scalars[kind]} {camel}", camel)
-    if kind == "datetime":
-        return CsParam(f"long {camel}", f"DateTimeCodec.DecodeDateTime({camel})")
-    if kind == "timespan":
-        return CsParam(f"long {camel}", f"DateTimeCodec.DecodeTimeSpan({camel})")
-    if kind == "enum":
-        return CsParam(f"int {camel}", f"({cs_type(type_name, by_name)}){camel}")
-    if kind == "class":
-        return CsParam(f"IntPtr {camel}", f"({cs_type(type_name, by_name)})Handles.TargetOrNull({camel})")
-    return CsParam(f"VariantArg* {camel}", f"({cs_type(type_name, by_name)})Handles.Target({camel}, \"{camel}\")")
+        decode = cs_param(name, inner.name, by_name)
+        return CsParam(f"{decode.native}, {inner.cs_ref_out} {camel}Out", f"ref {value}",
+                       [f"{inner.cs_type} {value} = {decode.expression};"],
+                       [inner.cs_ref_write.format(out=f"{camel}Out", value=value)])
+    return CsParam(kind.cs_param.format(camel), kind.cs_value.format(camel, camel))
 
 
 def cs_result(type_name, by_name):
-    """(native result type, how a model value is returned, the failure value)."""
-    kind = by_name[type_name].kind if type_name in by_name else type_name
-    if type_name in INTEROP:
-        kind = "interface" if type_name == "_IDisposableWrapper" else "collection"
-    return {
-        "void": ("void", "{};", "return;"),
-        "bool": ("byte", "return {} ? (byte)1 : (byte)0;", "return 0;"),
-        "int32": ("int", "return {};", "return 0;"),
-        "uint64": ("ulong", "return {};", "return 0;"),
-        "float": ("float", "return {};", "return 0;"),
-        "double": ("double", "return {};", "return 0;"),
-        "timespan": ("long", "return {}.Ticks;", "return 0;"),
-        "str": ("IntPtr", "return Results.Str({});", "return IntPtr.Zero;"),
-        "object": ("IntPtr", "return Results.ToPython({});", "return IntPtr.Zero;"),
-        "datetime": ("void", "DateTimeCodec.EncodeDateTime({}, outWords);", "return;"),
-        "enum": ("int", "return (int){};", "return 0;"),
-        "class": ("IntPtr", "return Handles.NewOrZero({});", "return IntPtr.Zero;"),
-        "interface": ("void", "Results.Out({}, outArg);", "return;"),
-        "collection": ("void", "Results.OutCollection({}, outArg);", "return;"),
-    }[kind]
+    """(native result type, how a model value is returned, the failure value, the out record)."""
+    kind = value_kind(type_name, by_name)
+    return kind.cs_result, kind.cs_returns, kind.cs_failure, kind.cs_out
 
 
 def emit_cs_wrapper(item, by_name):
@@ -1323,16 +1287,12 @@ def emit_cs_wrapper(item, by_name):
              f"        private static {model} Target(IntPtr handle) => ({model})Handles.Target(handle);", ""]
 
     def entry(name, params, result_type, expression, instance):
-        native, returns, failure = cs_result(result_type, by_name)
+        native, returns, failure, out_record = cs_result(result_type, by_name)
         natives = (["IntPtr handle"] if instance else []) + [p.native for p in params]
         before = [line for p in params for line in p.before]
         after = [line for p in params for line in p.after]
-        if result_type == "datetime":
-            natives.append("long* outWords")
-        elif result_type in INTEROP and result_type != "_IDisposableWrapper":
-            natives.append("PyCollectionArg* outArg")
-        elif native == "void" and result_type != "void":
-            natives.append("PyObjectOutArg* outArg")
+        if out_record:
+            natives.append(out_record)
         summary = record_summary(params)
         out = ["        [UnmanagedCallersOnly]", f"        public static {native} {name}({', '.join(natives)})", "        {", "            try", "            {"]
         out += [f"                {line}" for line in before]

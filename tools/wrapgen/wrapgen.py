@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The wrapper generator: reads type descriptions (.zkd files) and writes, per description file,
-the C++ of the wrapper types (a .cpp and a .h) and the C# of the managed classes that answer
-them (a .cs), plus the per-module tables that module initialisations walk.
+the C++ of the wrapper types (a .cpp and a .h: member records and one-line functions over the
+dispatchers of runtime/members.h) and the C# of the managed classes that answer them (a .cs),
+plus one unit with every module's tables and the units that instantiate the member shapes.
 
     wrapgen.py --root <source root> --cpp-out <dir> --cs-out <dir> --modules <modules.list> <file.zkd>...
 

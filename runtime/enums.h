@@ -71,3 +71,28 @@ PyObject* enum_is_assignable(const EnumSpec& spec, PyObject* self, PyObject* arg
 PyObject* enum_get_type(const EnumSpec& spec, PyObject* self, PyObject* arg) noexcept;
 
 }  // namespace zk
+
+// The eight built-ins of an enumeration (over its `spec_<S>`) and their method records, in the
+// order of the enumeration's dictionary.
+#define ZK_ENUM_BUILTIN(S, NAME) \
+    PyObject* wrpPy_blts_##S##_000_##NAME(PyObject* self, PyObject* arg) { return zk::enum_##NAME(spec_##S, self, arg); }
+#define ZK_ENUM_BUILTINS(S)                                                                        \
+    ZK_ENUM_BUILTIN(S, type_of)                                                                    \
+    ZK_ENUM_BUILTIN(S, cast_to)                                                                    \
+    ZK_ENUM_BUILTIN(S, cast_from)                                                                  \
+    ZK_ENUM_BUILTIN(S, reinterpret_obj)                                                            \
+    ZK_ENUM_BUILTIN(S, as_uni_enum)                                                                \
+    ZK_ENUM_BUILTIN(S, cast_as)                                                                    \
+    ZK_ENUM_BUILTIN(S, is_assignable)                                                              \
+    ZK_ENUM_BUILTIN(S, get_type)                                                                   \
+    PyMethodDef wrpPy_amml_##S[] = {                                                               \
+        {"_type_of", wrpPy_blts_##S##_000_type_of, METH_NOARGS | METH_STATIC, nullptr},            \
+        {"_cast_to", wrpPy_blts_##S##_000_cast_to, METH_O | METH_STATIC, nullptr},                 \
+        {"_cast_from", wrpPy_blts_##S##_000_cast_from, METH_O, nullptr},                           \
+        {"_reinterpret_obj", wrpPy_blts_##S##_000_reinterpret_obj, METH_O | METH_STATIC, nullptr}, \
+        {"_as_uni_enum", wrpPy_blts_##S##_000_as_uni_enum, METH_NOARGS, nullptr},                  \
+        {"_cast_as", wrpPy_blts_##S##_000_cast_as, METH_O | METH_STATIC, nullptr},                 \
+        {"_is_assignable", wrpPy_blts_##S##_000_is_assignable, METH_O | METH_STATIC, nullptr},     \
+        {"get_type", wrpPy_blts_##S##_000_get_type, METH_NOARGS, nullptr},                         \
+    };
+

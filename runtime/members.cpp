@@ -31,13 +31,12 @@ bool zk::match_arguments(PyObject* args, PyObject* kwds, const char* const* keyw
 }
 
 std::string zk::parser_format(const Member& member, size_t count) {
+    const char* name = member.parser_name ? member.parser_name : member.name;
     std::string format;
-    format.reserve(2 * count + 1 + (member.parser_name ? std::strlen(member.parser_name) : 0));
+    format.reserve(2 * count + 1 + std::strlen(name));
     for (size_t i = 0; i < count; ++i) format += "O&";
-    if (member.parser_name) {
-        format += ':';
-        format += member.parser_name;
-    }
+    format += ':';
+    format += name;
     return format;
 }
 
@@ -47,7 +46,7 @@ void zk::raise_unbound(const TypeSpec& type) {
 }
 
 void zk::explain_refusal(const Member& member, PyObject* args, PyObject* kwds) {
-    member.explain(member, args, kwds);
+    member.shape->explain(member, args, kwds);
     if (!PyErr_Occurred()) raise_unexplained();
 }
 
@@ -75,7 +74,7 @@ PyObject* take_failure() {
     for (size_t k = 0; k < group.count; ++k) {
         if (failures[k]) continue;
         const zk::Member& overload = group.overloads[k];
-        overload.explain(overload, args, kwds);
+        overload.shape->explain(overload, args, kwds);
         if (!PyErr_Occurred()) zk::raise_unexplained();
         failures[k] = take_failure();
     }
@@ -102,7 +101,7 @@ PyObject* zk::call_group(const Group& group, PyObject* self, PyObject* args, PyO
         std::vector<PyObject*> failures;
         for (size_t k = 0; k < group.count; ++k) {
             const Member& overload = group.overloads[k];
-            PyObject* result = overload.invoke(overload, self, args, kwds, true);
+            PyObject* result = overload.shape->invoke(overload, self, args, kwds, true);
             if (result != kNoMatch) {
                 for (PyObject* failure : failures) Py_XDECREF(failure);
                 return result;

@@ -36,8 +36,12 @@ struct Collection;// results only: a managed collection, or a Python object hand
 template <typename K> struct Ref;  // a by-reference parameter: a list carrying the value in and out
 
 struct Member;
-using Invoke = PyObject* (*)(const Member& member, PyObject* self, PyObject* args, PyObject* kwds, bool trial) noexcept;
-using Explain = void (*)(const Member& member, PyObject* args, PyObject* kwds) noexcept;
+// What an overload group asks of a member's shape: a trial of the call, and the argument
+// parser's message for a call the trial refused.
+struct Shape {
+    PyObject* (*invoke)(const Member& member, PyObject* self, PyObject* args, PyObject* kwds, bool trial) noexcept;
+    void (*explain)(const Member& member, PyObject* args, PyObject* kwds) noexcept;
+};
 
 // One managed overload of a method or constructor, one property or one static property.
 struct Member {
@@ -45,13 +49,12 @@ struct Member {
     uint16_t entry;                   // the entry among the type's own entries
     uint16_t setter;                  // a property's setter, a collection's unchecked item entry, or kNoEntry
     const char* name;                 // the Python name
-    const char* parser_name;          // the function name in the argument parser's messages
+    const char* parser_name;          // the parser's function name in its messages, if not `name`
     const char* const* keywords;      // the parameters' names, null-terminated
     const ParseConverter* converters; // one per parameter
     const void* result;               // the result's converter or declared type, by its kind
     bool is_static;
-    Invoke invoke;                    // the shape's trial (overload groups)
-    Explain explain;                  // raises what the argument parser says of the call
+    const Shape* shape;               // methods and constructors
 };
 constexpr uint16_t kNoEntry = 0xFFFF;
 // The keyword list of a member without parameters.
@@ -66,6 +69,7 @@ struct Method {
     static PyObject* call(const Member& member, PyObject* self, PyObject* args, PyObject* kwds,
                           bool trial = false) noexcept;
     static void explain(const Member& member, PyObject* args, PyObject* kwds) noexcept;
+    static const Shape shape;
 };
 
 template <typename... P>
@@ -74,6 +78,7 @@ struct Ctor {
                           bool trial = false) noexcept;
     static void explain(const Member& member, PyObject* args, PyObject* kwds) noexcept;
     static int init(const Member& member, PyObject* self, PyObject* args, PyObject* kwds) noexcept;
+    static const Shape shape;
 };
 
 template <typename R>

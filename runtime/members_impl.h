@@ -504,6 +504,9 @@ void Method<R, P...>::explain(const Member& member, PyObject* args, PyObject* kw
     }
 }
 
+template <typename R, typename... P>
+const Shape Method<R, P...>::shape = {call, explain};
+
 template <typename... P>
 PyObject* Ctor<P...>::call(const Member& member, PyObject* self, PyObject* args, PyObject* kwds, bool trial) noexcept {
     using Params = Parameters<P...>;
@@ -538,6 +541,9 @@ int Ctor<P...>::init(const Member& member, PyObject* self, PyObject* args, PyObj
     Py_DECREF(result);
     return 0;
 }
+
+template <typename... P>
+const Shape Ctor<P...>::shape = {call, explain};
 
 template <typename R>
 PyObject* Getter<R>::get(const Member& member, PyObject* self) noexcept {

@@ -56,11 +56,13 @@ class C 33333333 WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_C_44444444
         f'const char* const entries_{S}[] = {{"ctor_000_C", "call_000_Reset", "call_000_Scale", "call_000_Put", '
         '"call_001_Put", "get_Title", "set_Title", "getsa_Limit"};',
         f"class PyHost_cs_{S} final : public zk::ApiProxy<8> {{",
-        # records: entry, second entry, names, keywords, converters, result, static, trial and message
-        f'    {{spec_{S}, 2, zk::kNoEntry, "scale", "scale", kw_1, cv_1, '
+        # records: entry, second entry, name (and the parser's, when another), keywords, converters,
+        # result, static, shape
+        f'    {{spec_{S}, 0, zk::kNoEntry, "__init__", "C", kw_0, cv_0, nullptr, false, &zk::Ctor<zk::Str>::shape}},',
+        f'    {{spec_{S}, 2, zk::kNoEntry, "scale", nullptr, kw_1, cv_1, '
         "reinterpret_cast<const void*>(wrpPy_conv_clr_to_py_11111111_I), false, "
-        "zk::Method<zk::Interface, zk::Double, zk::Enum32>::call, zk::Method<zk::Interface, zk::Double, zk::Enum32>::explain},",
-        f'    {{spec_{S}, 5, 6, "title", nullptr, zk::kNoKeywords, cv_0, nullptr, false, nullptr, nullptr}},',
+        "&zk::Method<zk::Interface, zk::Double, zk::Enum32>::shape},",
+        f'    {{spec_{S}, 5, 6, "title", nullptr, zk::kNoKeywords, cv_0, nullptr, false, nullptr}},',
         'const char* const kw_1[] = {"factor", "mode", nullptr};',
         "const zk::ParseConverter cv_1[] = {reinterpret_cast<zk::ParseConverter>(fn_conv_py_float_to_clr_double), "
         "reinterpret_cast<zk::ParseConverter>(wrpPy_conv_py_to_clr_0123ABCD_E)};",

@@ -77,12 +77,7 @@ def parse(path, relpath, by_name):
     elements = {}
     current = None
     in_types = False
-    with open(path, encoding="utf-8") as handle:
-        lines = handle.read().splitlines()
-    for number, raw in enumerate(lines, 1):
-        text = raw.split("#", 1)[0].rstrip()
-        if not text.strip():
-            continue
+    for number, _, text in wrapgen.directive_lines(path):
 
         def fail(message):
             raise TableError(relpath, number, message)

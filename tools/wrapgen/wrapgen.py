@@ -96,17 +96,6 @@ INTEROP = {
 def model_interface(name, by_name):
     return INTEROP[name][2] if name in INTEROP else by_name[name].model_type
 
-# The enumeration built-ins in the order of the enumeration's dictionary, with their kind.
-ENUM_BUILTINS = [
-    ("type_of", "_type_of", "METH_NOARGS | METH_STATIC"),
-    ("cast_to", "_cast_to", "METH_O | METH_STATIC"),
-    ("cast_from", "_cast_from", "METH_O"),
-    ("reinterpret_obj", "_reinterpret_obj", "METH_O | METH_STATIC"),
-    ("as_uni_enum", "_as_uni_enum", "METH_NOARGS"),
-    ("cast_as", "_cast_as", "METH_O | METH_STATIC"),
-    ("is_assignable", "_is_assignable", "METH_O | METH_STATIC"),
-    ("get_type", "get_type", "METH_NOARGS"),
-]
 # The managed entries of an enumeration, in binding order, with their C# forms.
 ENUM_ENTRIES = [
     ("btp_TypeOf", "IntPtr* outType", "TypeOf(outType)"),
@@ -224,6 +213,17 @@ class Description:
         return os.path.splitext(self.relpath)[0]
 
 
+def directive_lines(path):
+    """The lines of a directive file that hold more than a comment: (number, line, its text
+    without the comment and trailing space)."""
+    with open(path, encoding="utf-8") as handle:
+        lines = handle.read().splitlines()
+    for number, raw in enumerate(lines, 1):
+        text = raw.split("#", 1)[0].rstrip()
+        if text.strip():
+            yield number, raw, text
+
+
 def parse(path, relpath):
     description = Description(path, relpath)
     module = assembly = namespace = None
@@ -233,12 +233,7 @@ def parse(path, relpath):
     def fail(number, message):
         raise DescriptionError(relpath, number, message)
 
-    with open(path, encoding="utf-8") as handle:
-        lines = handle.read().splitlines()
-    for number, raw in enumerate(lines, 1):
-        text = raw.split("#", 1)[0].rstrip()
-        if not text.strip():
-            continue
+    for number, raw, text in directive_lines(path):
         if "\t" in raw:
             fail(number, "tabs are not allowed; indent with spaces")
         indented = text.startswith(" ")
@@ -548,50 +543,28 @@ def emit_enum_header(item):
 def emit_enum_source(item):
     s = item.symbol
     ctype = WIDTHS[item.width][0]
-    members = ",\n    ".join(f"{{{cpp_string(n)}, {v}LL}}" for n, v in item.members)
+    members = ", ".join(f"{{{cpp_string(n)}, {v}LL}}" for n, v in item.members)
+    proxy = f"PyHost_cs_{s}"
     out = [f"// {item.qualified} ({item.where[0]}:{item.where[1]})",
            f"PyTypeObject* wrpPy_tyds_{s} = nullptr;",
-           "",
-           f"class PyHost_cs_{s} : public zk::EnumProxy {{",
-           "public:",
-           f"    static PyHost_cs_{s}* get_instance() {{",
-           f"        static PyHost_cs_{s} instance;",
-           "        return &instance;",
-           "    }",
-           "",
-           "private:",
-           f"    PyHost_cs_{s}() : zk::EnumProxy({cpp_string(item.managed)}) {{}}",
-           "};",
-           "",
+           f"class {proxy} final : public zk::EnumProxy {{", "public:",
+           f"    static {proxy}* get_instance() {{", f"        static {proxy} instance;", "        return &instance;",
+           "    }", "", "private:", f"    {proxy}() : zk::EnumProxy({cpp_string(item.managed)}) {{}}", "};",
            f"bool wrpPy_uafn_{s}_invalidate() {{",
-           f"    static const PyHostState state = zk::host_state_of(*PyHost_cs_{s}::get_instance());",
-           "    return zk::raise_if_invalid(state);",
-           "}",
-           "",
+           f"    static const PyHostState state = zk::host_state_of(*{proxy}::get_instance());",
+           "    return zk::raise_if_invalid(state);", "}",
            "namespace {",
-           f"zk::EnumProxy* proxy_{s}() {{ return PyHost_cs_{s}::get_instance(); }}",
-           f"const zk::EnumMember members_{s}[] = {{\n    {members},\n}};",
+           f"zk::EnumProxy* proxy_{s}() {{ return {proxy}::get_instance(); }}",
+           f"const zk::EnumMember members_{s}[] = {{{members}}};",
            f"extern const zk::EnumSpec spec_{s};",
            "}  // namespace",
-           ""]
-    for builtin, _, _ in ENUM_BUILTINS:
-        out.append(f"PyObject* wrpPy_blts_{s}_000_{builtin}(PyObject* self, PyObject* arg) {{ "
-                   f"return zk::enum_{builtin}(spec_{s}, self, arg); }}")
-    out.append("")
-    out.append(f"PyMethodDef wrpPy_amml_{s}[] = {{")
-    for builtin, python, flags in ENUM_BUILTINS:
-        out.append(f"    {{{cpp_string(python)}, wrpPy_blts_{s}_000_{builtin}, {flags}, nullptr}},")
-    out.append("};")
-    out += ["",
-            "namespace {",
-            f"const zk::EnumSpec spec_{s} = {{",
-            f"    {cpp_string(item.name)}, {cpp_string(item.qualified)}, &{ENUM_BASES[item.base]},",
-            f"    members_{s}, {len(item.members)}, &wrpPy_tyds_{s}, proxy_{s}, wrpPy_uafn_{s}_invalidate,",
-            f"    wrpPy_amml_{s}, zk::EnumWidth::{item.width},",
-            "};",
-            "}  // namespace",
-            "",
-            f"PyObject* wrpPy_eypi_{s}() {{ return zk::build_enum(spec_{s}); }}"]
+           f"ZK_ENUM_BUILTINS({s})",
+           "namespace {",
+           f"const zk::EnumSpec spec_{s} = {{{cpp_string(item.name)}, {cpp_string(item.qualified)}, "
+           f"&{ENUM_BASES[item.base]}, members_{s}, {len(item.members)}, &wrpPy_tyds_{s}, proxy_{s}, "
+           f"wrpPy_uafn_{s}_invalidate, wrpPy_amml_{s}, zk::EnumWidth::{item.width}}};",
+           "}  // namespace",
+           f"PyObject* wrpPy_eypi_{s}() {{ return zk::build_enum(spec_{s}); }}"]
     if "py_to_clr" in item.converters:
         out.append(f"int wrpPy_conv_py_to_clr_{s}(PyObject* value, {ctype}* out) {{ "
                    f"return zk::enum_to_clr(spec_{s}, value, out); }}")
@@ -860,13 +833,13 @@ class Records:
         if converters:
             table = self.needs.array("cv", "const zk::ParseConverter",
                                      [f"reinterpret_cast<zk::ParseConverter>({c})" for c in converters])
-        invoke = "nullptr, nullptr"
+        invoke = "nullptr"
         if shape:
             self.shapes.add(shape)
-            invoke = f"{shape}::call, {shape}::explain"
+            invoke = f"&{shape}::shape"
         second = str(self.entries[second]) if second else "zk::kNoEntry"
         static = "true" if member.kind in ("smethod", "static") else "false"
-        parser = cpp_string(parser_name) if parser_name else "nullptr"
+        parser = cpp_string(parser_name) if parser_name and parser_name != member.name else "nullptr"
         self.rows.append(f"{{spec_{s}, {self.entries[member.entry]}, {second}, {cpp_string(member.name)}, {parser}, "
                          f"{keywords}, {table}, {result}, {static}, {invoke}}},")
         return index
@@ -1150,12 +1123,7 @@ class Module:
 def parse_modules(path, relpath):
     """The root module and its namespace modules (modules.list), in the order the root adds them."""
     root, modules = None, []
-    with open(path, encoding="utf-8") as handle:
-        lines = handle.read().splitlines()
-    for number, raw in enumerate(lines, 1):
-        text = raw.split("#", 1)[0].rstrip()
-        if not text.strip():
-            continue
+    for number, _, text in directive_lines(path):
         words = text.split()
         if words[0] == "root" and len(words) == 3 and root is None and DOTTED.match(words[1]) and TYPE_ID.match(words[2]):
             root = Module(words[1], words[1].rsplit(".", 1)[-1], words[2])

@@ -198,9 +198,29 @@ int32_t fn_clbk_ucol_get_unicode_bytes(PyObject* str, PyObject** keep, int32_t* 
 }
 
 int32_t fn_clbk_olist_get_item(PyObject* list, int32_t index, VariantArg* out) {
-    PyObject* item = PyList_GetItem(list, index);  // borrowed; no counting from the end
+    PyObject* item = PyList_GetItem(list, index);  // no counting from the end
     if (!item) return pending(PyExc_IndexError) ? kOutOfRange : kFailed;
-    return fn_conv_py_variant_to_clr_variant(item, out) ? 0 : kFailed;
+    // The classification may run Python code (an isinstance that reads __class__, a first import),
+    // which may edit the list, here or in another thread: the read holds the item meanwhile.
+    Py_INCREF(item);
+    if (!fn_conv_py_variant_to_clr_variant(item, out)) {
+        Py_DECREF(item);
+        return kFailed;
+    }
+    if (index >= PyList_GET_SIZE(list)) {
+        Py_DECREF(item);
+        PyErr_SetString(PyExc_IndexError, "list index out of range");
+        return kOutOfRange;
+    }
+    // Borrowed from the list from here on; an item that the list let go of during the read and
+    // that only the read holds stays alive until the managed call ends.
+    if (PyList_GET_ITEM(list, index) != item && Py_REFCNT(item) == 1) {
+        if (keep_lent(item)) return 0;
+        Py_DECREF(item);
+        return kFailed;
+    }
+    Py_DECREF(item);
+    return 0;
 }
 
 int32_t fn_clbk_olist_set_item(PyObject* list, int32_t index, PyObject* item) {

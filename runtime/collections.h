@@ -8,7 +8,9 @@
 // References: arguments are borrowed except the items of set_item, add, insert, remove, contains,
 // index_of and set_fast_item, which are consumed on every path. Results and keep slots hold new
 // references. An item read into a VariantArg:
-// - from a list (olist get_item) is borrowed from the list, for every kind;
+// - from a list (olist get_item) is borrowed from the list, for every kind. Python code that the
+//   read runs may edit the list: an index past its new end gives IndexError, and an item the list
+//   let go of that nothing else holds is kept among the lent items (see LentItemsScope);
 // - from an iterator is held by the keep slot;
 // - from a sequence (oseq get_item) of kinds 3 to 16 is a new reference in `value`, released by the
 //   managed side; of kinds 0 to 2 it is borrowed: None lives for ever, and a wrapper's handle stays

@@ -209,6 +209,42 @@ def test_item_reads_leave_reference_counts_as_they_found_them(build):
     assert out[1] == "{'1:Zelkor.Zeduva.InterruptionToken'} 400 True True"
 
 
+def test_list_reads_hold_the_item_while_python_code_edits_the_list(build):
+    # The classification reads __class__ (isinstance); each item's reading of it edits the list,
+    # here or in another thread, so that the list lets go of the item during the read.
+    out = build.run(prelude=PRELUDE, code="""
+        import threading
+        lib = ctypes.PyDLL(z.__file__)
+        lib.fn_lent_items_mark.restype = ctypes.c_size_t
+        def clear():
+            target.clear()
+        def clear_in_thread():
+            worker = threading.Thread(target=target.clear)
+            worker.start()
+            worker.join()
+        def replace():
+            target[0] = "other"
+        class Edits(str):
+            @property
+            def __class__(self):
+                edit, self.edit = self.edit, None
+                if edit:
+                    edit()
+                return str
+        for edit in (clear, clear_in_thread, replace):
+            item = Edits("item read by " + edit.__name__)
+            item.edit = edit
+            target = [item, "second"]
+            del item
+            mark = lib.fn_lent_items_mark()
+            print(attempt(read_at, target, LIST, 0), target, lib.fn_lent_items_mark() - mark)
+    """, env=build.env(PYTHONMALLOC="debug")).stdout.splitlines()
+    assert out == ["[-2, 'IndexError: list index out of range'] [] 0",
+                   "[-2, 'IndexError: list index out of range'] [] 0",
+                   # The list holds another item there now: the one read stays lent until the call ends.
+                   "3:item read by replace ['other', 'second'] 1"]
+
+
 LIST_EDITS = [
     # (list, op, index, item, code, list after or error)
     ("[]", 0, 0, "1009", 1, "[1009]"),

@@ -86,11 +86,11 @@ PyObject* fn_conv_clr_string_to_py_string_value(const char16_t* data, int64_t co
         PyErr_SetString(PyExc_ValueError, "invalid UTF-16 length");
         return nullptr;
     }
-    // Little-endian, a leading U+FEFF kept as a character; the empty handler name makes a lone
-    // surrogate fail with the interpreter's LookupError.
+    // Little-endian, a leading U+FEFF kept as a character. A .NET string may hold any sequence of
+    // code units: a lone surrogate is kept as that code point, as a str can hold it too.
     int byteorder = -1;
-    return PyUnicode_DecodeUTF16(reinterpret_cast<const char*>(data), static_cast<Py_ssize_t>(count) * 2, "",
-                                 &byteorder);
+    return PyUnicode_DecodeUTF16(reinterpret_cast<const char*>(data), static_cast<Py_ssize_t>(count) * 2,
+                                 "surrogatepass", &byteorder);
 }
 
 PyObject* fn_conv_clr_string_to_py_string(const char16_t* data, int32_t count) {

@@ -15,18 +15,35 @@ def test_str_builders(build):
         probe_str = probe.managed("ProbeStrBuilder", ctypes.c_int, ctypes.c_char_p, ctypes.c_int, ctypes.c_int)
         seen = []
         sys.unraisablehook = lambda u: seen.append((type(u.exc_value).__name__, u.object))
-        for text in ("", "A\\u00e9", "\\u20ac", "\\U0001F600", "\\ufeffbom"):
+        for text in ("", "A\\u00e9", "\\u20ac", "\\U0001F600", "\\ufeffbom", "a\\ud800"):
             print(probe_str(*probe.utf16(text), 0), probe_str(*probe.utf16(text), 1))
+        units, _ = probe.utf16("x")
         try:
-            probe_str(*probe.utf16("a\\ud800"), 0)
-        except LookupError as e:
-            print("LookupError")
-        print(probe_str(*probe.utf16("a\\ud800"), 1), seen)
+            probe_str(units, -1, 0)
+        except ValueError as e:
+            print("ValueError", e)
+        print(probe_str(units, -1, 1), seen)
     """).stdout.splitlines()
-    assert out[:5] == ["1 1"] * 5
-    assert out[5] == "LookupError"
+    assert out[:6] == ["1 1"] * 6
+    assert out[6] == "ValueError invalid UTF-16 length"
     # The unraisable builder reports its failure itself and leaves nothing pending.
-    assert out[6] == "0 [('LookupError', 'FormatCallbackException')]"
+    assert out[7] == "0 [('ValueError', 'FormatCallbackException')]"
+
+
+def test_lone_surrogates_come_back_as_stored(build):
+    # A .NET string holds any UTF-16; a str keeps a lone surrogate as its code point. A high and a
+    # low surrogate code point in a row make one UTF-16 character, which comes back joined.
+    cases = [("a\ud800b", "a\ud800b"), ("\udfff", "\udfff"), ("x\ud83d", "x\ud83d"), ("\udc00\ud800", "\udc00\ud800"),
+             ("\ufeff\ud800", "\ufeff\ud800"), ("\U0001F600\ude00", "\U0001F600\ude00"), ("\ud83d\ude00", "\U0001F600")]
+    out = build.run(prelude=PRELUDE, code=f"""
+        d = zelkor.zeduva.DocumentProperties()
+        for text in {[text for text, _ in cases]!r}:
+            d.title = text
+            print(ascii(d.title))
+        write_char = probe.module_function(zelkor.zeduva, "fn_write_py_char", ctypes.py_object, ctypes.c_uint16)
+        print(ascii([write_char(unit) for unit in (0xD800, 0xDFFF, 0x41)]))
+    """).stdout.splitlines()
+    assert out == [ascii(back) for _, back in cases] + [ascii(["\ud800", "\udfff", "A"])]
 
 
 def test_object_service_string_form_goes_through_the_str_builder(build):
@@ -44,9 +61,9 @@ def test_object_service_string_form_goes_through_the_str_builder(build):
 
 
 @pytest.mark.parametrize("setup, expected", [
-    ("", "LookupError: unknown error handler name ''\n"),
+    ("", "ValueError: invalid UTF-16 length\n"),
     # Without the traceback module the text falls back to the type's qualified name.
-    ("sys.modules['traceback'] = None", "LookupError: unknown error handler name ''"),
+    ("sys.modules['traceback'] = None", "ValueError: invalid UTF-16 length"),
 ])
 def test_catch_and_clear_hands_the_error_to_the_managed_side_as_text(build, setup, expected):
     out = build.run(prelude=PRELUDE, code=f"""
@@ -56,7 +73,7 @@ def test_catch_and_clear_hands_the_error_to_the_managed_side_as_text(build, setu
         sys.unraisablehook = lambda u: seen.append(type(u.exc_value).__name__)
         {setup}
         out = ctypes.create_string_buffer(4096)
-        n = catch(*probe.utf16("\\udc00"), out, 4096)
+        n = catch(probe.utf16("x")[0], -1, out, 4096)
         print(repr(out.raw[:n].decode()), sys.exc_info()[0], seen)
     """).stdout.splitlines()
     unraisable = "['ModuleNotFoundError']" if setup else "[]"

@@ -289,7 +289,7 @@ def test_timezone_slot(build):
         ("zone('EST', -5 * HOUR)", timezone(timedelta(hours=-5), "EST")),
         ("zone('', HOUR)", timezone(timedelta(hours=1), "")),
         ("zone(None, DAY)", raised(lambda: timezone(timedelta(days=1)))),
-        ("zone('\\udc00', 0)", Raises("LookupError: unknown error handler name ''")),
+        ("zone('\\udc00', 0)", timezone(timedelta(0), "\udc00")),
     ])
 
 

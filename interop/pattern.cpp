@@ -180,12 +180,11 @@ PyObject* cast(const zk::InteropSpec& spec, PyObject* value, CastEntry entry) no
 PyObject* zk::interop_type_of(const InteropSpec& spec) noexcept {
     return guarded([&]() -> PyObject* {
         if (spec.invalidate()) return nullptr;
+        // The managed side keeps the type's handle (one per type), and the Type keeps it without
+        // owning it: it is never released here.
         void* handle = nullptr;
         spec.proxy()->btp_TypeOf(&handle);
-        if (PyErr_Occurred()) {
-            free_handle(handle);
-            return nullptr;
-        }
+        if (PyErr_Occurred()) return nullptr;
         return wrpPyl_convcaps_clr_to_py_C08ECFAB_Type(handle);
     });
 }

@@ -119,3 +119,25 @@ def test_cast_builtins(build):
                       "TypeError: _reinterpret_obj() expects a .Net Object argument, got a int object")
     assert out[4] == "Type Type"
     assert out[5] == "IInterruptionToken"  # a cast result is exactly the type asked for
+
+
+def test_type_queries_hold_one_handle_per_type(build):
+    # Every call used to leave a new GC handle behind; a leak shows as as many live handles as calls.
+    out = build.run(prelude=PRELUDE, code="""
+        import zelkor.bytepipe as bp
+        I = z._wrpgen._interop
+        token = z.InterruptionTokenSource().token
+        queries = {"class": z.InterruptionToken._type_of, "interface": z.IInterruptionToken._type_of,
+                   "instance": token.get_type, "enumeration": z.LoadFormat._type_of,
+                   "member": z.LoadFormat.PPT.get_type, "interop": I._IListWrapper._type_of,
+                   "stream": I._StreamWrapper._type_of, "companion": bp.FileMode._type_of,
+                   "companion member": bp.FileMode.OPEN.get_type}
+        first = {name: query() for name, query in queries.items()}
+        for name, query in queries.items():
+            print(name, len({query().handle for _ in range(10000)}), query() == first[name])
+        # A type object kept from before still names its type.
+        print(attempt(lambda: z.LoadFormat._reinterpret_obj(first["enumeration"]))[:54])
+    """).stdout.splitlines()
+    assert out[:-1] == [f"{name} 1 True" for name in ["class", "interface", "instance", "enumeration", "member",
+                                                      "interop", "stream", "companion", "companion member"]]
+    assert out[-1] == "RuntimeError: Proxy error(System.InvalidCastException)"

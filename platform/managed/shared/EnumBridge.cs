@@ -13,7 +13,7 @@ namespace Zelkor.WrpGen.Interop
             try
             {
                 Handles.Clear(outType, nameof(outType));
-                *outType = Handles.New(typeof(TEnum));
+                *outType = Handles.OfType(typeof(TEnum));
                 return 1;
             }
             catch (Exception e) { return Failure.Report(e); }
@@ -82,7 +82,7 @@ namespace Zelkor.WrpGen.Interop
             try
             {
                 Handles.Clear(outType, nameof(outType));
-                *outType = Handles.New(Enum.ToObject(typeof(TEnum), value).GetType());
+                *outType = Handles.OfType(Enum.ToObject(typeof(TEnum), value).GetType());
                 return 1;
             }
             catch (Exception e) { return Failure.Report(e); }

@@ -1,4 +1,5 @@
 using System;
+using System.Collections.Generic;
 using System.Runtime.InteropServices;
 
 namespace Zelkor.WrpGen.Interop
@@ -38,6 +39,26 @@ namespace Zelkor.WrpGen.Interop
     internal static unsafe class Handles
     {
         internal static IntPtr New(object target) => GCHandle.ToIntPtr(GCHandle.Alloc(target));
+
+        private static readonly Dictionary<Type, IntPtr> typeHandles = new();
+
+        /// <summary>
+        /// The handle of a type object, one per type for the life of the process. The native side
+        /// hands it to zelkor.typeview, whose Type keeps it and may pass it back at any time, and
+        /// never releases it: nobody frees these handles, and asking again costs none.
+        /// </summary>
+        internal static IntPtr OfType(Type type)
+        {
+            lock (typeHandles)
+            {
+                if (!typeHandles.TryGetValue(type, out IntPtr handle))
+                {
+                    handle = New(type);
+                    typeHandles.Add(type, handle);
+                }
+                return handle;
+            }
+        }
 
         /// <summary>The object a handle holds; a null handle is an error.</summary>
         /// <summary>A new handle to the object, or 0 for null.</summary>

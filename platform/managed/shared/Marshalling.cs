@@ -123,7 +123,7 @@ namespace Zelkor.WrpGen.Interop
             try
             {
                 Handles.Clear(outType, nameof(outType));
-                *outType = Handles.New(typeof(T));
+                *outType = Handles.OfType(typeof(T));
                 return 1;
             }
             catch (Exception e) { return Failure.Report(e); }

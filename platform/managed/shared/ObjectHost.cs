@@ -107,7 +107,7 @@ namespace Zelkor.WrpGen.Interop
             try
             {
                 Handles.Clear(outType, nameof(outType));
-                *outType = Handles.New(Handles.Target(handle).GetType());
+                *outType = Handles.OfType(Handles.Target(handle).GetType());
                 return 1;
             }
             catch (Exception e) { return Failure.Report(e); }

@@ -374,8 +374,7 @@ def test_lent_python_streams_are_read_and_written_by_the_managed_side(build, tmp
         "8 [b'abc', b'def', b'gh']",
         "ValueError: boom",
         # Counts the Python stream cannot have meant fail instead of overrunning or spinning.
-        "RuntimeError: Proxy error(System.IO.IOException): The Python stream reported 13 bytes read into a "
-        "buffer of 8.",
+        "OSError: raw readinto() returned invalid length 13 (should have been between 0 and 8)",
         "RuntimeError: Proxy error(System.IO.IOException): The Python stream reported 0 bytes written of 3.",
     ]
 

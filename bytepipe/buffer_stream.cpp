@@ -343,8 +343,9 @@ PyObject* stream_truncate(PyObject*, PyObject*) {
     return nullptr;
 }
 
+// Nothing is ever buffered: a no-op on any open stream, also one that cannot write.
 PyObject* stream_flush(PyObject* obj, PyObject*) {
-    if (refuse_unwritable(as_stream(obj))) return nullptr;
+    if (refuse_closed(as_stream(obj))) return nullptr;
     Py_RETURN_NONE;
 }
 

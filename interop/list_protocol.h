@@ -14,6 +14,7 @@
 
 #include <Python.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 
@@ -425,6 +426,9 @@ bool ensure_capacity(const ListEntries<P>& e, void* handle, Py_ssize_t count) {
     return !failed();
 }
 
+// The most items reserved ahead on the word of a sequence's own length, which may not be true.
+constexpr Py_ssize_t kMaxReservedFromLength = 65536;
+
 template <typename P>
 bool extend(const ListEntries<P>& e, void* handle, PyObject* other) {
     VariantArg source;
@@ -447,7 +451,7 @@ bool extend(const ListEntries<P>& e, void* handle, PyObject* other) {
     }
     if (is_sized_sequence(other)) {
         Py_ssize_t size = PySequence_Size(other);
-        if (size < 0 || !ensure_capacity(e, handle, size)) return false;
+        if (size < 0 || !ensure_capacity(e, handle, std::min(size, kMaxReservedFromLength))) return false;
         for (Py_ssize_t i = 0; i < size; ++i) {
             PyObject* item = PySequence_GetItem(other, i);
             if (!item) return false;
@@ -605,6 +609,15 @@ struct ListProtocol {
         }
         void* handle = zk::handle_of(self);
         if (!handle) return nullptr;
+        // The grown length is checked before the managed side starts adding copies.
+        if (count > 1) {
+            const Py_ssize_t length = list_length(E(), handle);
+            if (length < 0) return nullptr;
+            if (length > INT32_MAX / count) {
+                PyErr_SetString(PyExc_OverflowError, "repeated length does not fit a 32-bit integer");
+                return nullptr;
+            }
+        }
         E().inplace_repeat(handle, clamp32(count));
         if (failed()) return nullptr;
         Py_INCREF(self);

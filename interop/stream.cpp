@@ -216,11 +216,11 @@ namespace {
 
 PyShStreamObject* as_stream(PyObject* self) { return reinterpret_cast<PyShStreamObject*>(self); }
 
-// The handle of an open stream; null with ValueError for a closed one (or a wrapper without a
-// managed object).
+// The handle of an open stream; null with io's ValueError for a closed one (or a wrapper without
+// a managed object).
 void* open_handle(PyObject* self) {
     if (as_stream(self)->closed) {
-        PyErr_SetString(PyExc_ValueError, "I/O operation on closed stream");
+        PyErr_SetString(PyExc_ValueError, "I/O operation on closed file.");
         return nullptr;
     }
     return zk::handle_of(self);
@@ -542,7 +542,7 @@ PyObject* wrpPye_bltp_stream_iter(PyObject* self) {
 }
 
 PyObject* wrpPye_bltp_stream_iternext(PyObject* self) {
-    void* handle = zk::handle_of(self);
+    void* handle = open_handle(self);
     if (!handle) return nullptr;
     PyObject* line = fn_stream_read_line_impl(handle, -1);
     if (line && PyBytes_GET_SIZE(line) == 0) {

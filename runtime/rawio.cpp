@@ -19,13 +19,20 @@ PyObject* call_with_view(PyObject* stream, PyObject* method, void* data, int32_t
     return answer;
 }
 
-// The byte count a write or readinto answered: 0 for None, -1 on a failure.
-int32_t count_of(PyObject* answer) {
+// The byte count a write or readinto of `requested` bytes answered: 0 for None, -1 on a failure.
+// A count outside 0 .. requested is refused with OSError, in the words of io's buffered streams.
+int32_t count_of(PyObject* answer, int32_t requested, const char* method) {
     if (!answer) return -1;
-    int32_t count = 0;
-    if (answer != Py_None && !fn_conv_py_long_to_clr_int32(answer, &count)) count = -1;
+    int64_t count = 0;
+    bool converted = answer == Py_None || fn_conv_py_long_to_clr_int64(answer, &count);
     Py_DECREF(answer);
-    return count;
+    if (!converted) return -1;
+    if (count < 0 || count > requested) {
+        PyErr_Format(PyExc_OSError, "raw %s() returned invalid length %lld (should have been between 0 and %d)",
+                     method, static_cast<long long>(count), static_cast<int>(requested));
+        return -1;
+    }
+    return static_cast<int32_t>(count);
 }
 
 int64_t int64_of(PyObject* answer) {
@@ -67,7 +74,7 @@ int32_t ask(PyObject* stream, PyObject* method) {
 }  // namespace
 
 int32_t fn_clbk_rawio_write(PyObject* stream, const void* data, int32_t count) {
-    return count_of(call_with_view(stream, PyWrpIdRawIo_Write, const_cast<void*>(data), count, true));
+    return count_of(call_with_view(stream, PyWrpIdRawIo_Write, const_cast<void*>(data), count, true), count, "write");
 }
 
 int32_t fn_clbk_rawio_write_byte(PyObject* stream, int32_t byte) {
@@ -76,7 +83,7 @@ int32_t fn_clbk_rawio_write_byte(PyObject* stream, int32_t byte) {
 }
 
 int32_t fn_clbk_rawio_read(PyObject* stream, void* buffer, int32_t count) {
-    return count_of(call_with_view(stream, PyWrpIdRawIo_ReadInto, buffer, count, false));
+    return count_of(call_with_view(stream, PyWrpIdRawIo_ReadInto, buffer, count, false), count, "readinto");
 }
 
 int32_t fn_clbk_rawio_readbyte(PyObject* stream) {
@@ -88,10 +95,8 @@ int32_t fn_clbk_rawio_readbyte(PyObject* stream) {
         PyErr_SetString(PyExc_OSError, "no bytes are available for reading");
         return -2;
     }
-    int32_t count = 0;
-    bool converted = fn_conv_py_long_to_clr_int32(answer, &count) == 1;
-    Py_DECREF(answer);
-    if (!converted) return -2;
+    int32_t count = count_of(answer, 1, "readinto");
+    if (count < 0) return -2;
     return count == 0 ? -1 : one;
 }
 

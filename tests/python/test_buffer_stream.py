@@ -157,7 +157,7 @@ def test_operation_refusals_and_their_order(build):
             lambda: r.readinto(b"xy"), lambda: r.readinto(None), lambda: r.readinto(memoryview(bytearray(4))[::2]),
             lambda: w.write("ab"), lambda: w.write(None), lambda: w.write(memoryview(bytearray(4))[::2]),
             lambda: w.writelines(5), lambda: w.writelines([b"a", 5, b"b"]), lambda: w.writelines(Lines()),
-            lambda: r.write(b"x"), lambda: r.writelines([]), r.flush, lambda: w.readinto(None), w.readall,
+            lambda: r.write(b"x"), lambda: r.writelines([]), lambda: w.readinto(None), w.readall,
             w.readlines, lambda: iter(w), lambda: next(w),
             lambda: r.seek(0, 3), lambda: r.seek(0, -1), lambda: r.seek(-1), lambda: r.seek(4), lambda: r.seek(1, 2),
             lambda: r.seek(-4, 2), lambda: r.seek(1.0), lambda: r.seek(), lambda: r.seek(1, 2, 3),
@@ -185,7 +185,6 @@ def test_operation_refusals_and_their_order(build):
         "KeyError: 'lines'",
         "ValueError: Stream does not support writing",
         "ValueError: Stream does not support writing",
-        "ValueError: Stream does not support writing",
         "ValueError: Stream does not support reading",
         "ValueError: Stream does not support reading",
         "ValueError: Stream does not support reading",
@@ -206,6 +205,17 @@ def test_operation_refusals_and_their_order(build):
         # Failed calls leave the position alone; writelines keeps what it wrote before failing.
         "0 3 b'aab'",
     ]
+
+
+def test_io_wrappers_over_a_read_only_stream_flush_and_close(build):
+    out = run(build, """
+        import io
+        text = io.TextIOWrapper(B(b"caf\\xc3\\xa9\\nzwei\\n"), encoding="utf-8")
+        print(text.readlines(), text.flush(), text.close(), text.closed, text.buffer.closed)
+        buffered = io.BufferedReader(B(bytearray(b"xyz")))
+        print(buffered.read(2), buffered.close(), buffered.raw.closed)
+    """)
+    assert out == ["['caf\u00e9\\n', 'zwei\\n'] None None True True", "b'xy' None True"]
 
 
 def test_a_closed_stream(build):

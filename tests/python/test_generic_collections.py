@@ -103,7 +103,8 @@ def test_the_generic_list(build):
         names = lambda: [str(x) for x in l]
         first = l[0]
         for code in ("r = l.pop()", "l.insert(0, first)", "del l[1]", "l.append(None)", "l.extend([first])",
-                     "l += l", "l *= 0", "l.append(5)", "r = l.pop()", "l.extend((first, first, first)); del l[::2]"):
+                     "l += l", "l *= 2**30", "l *= 0", "l.append(5)", "r = l.pop()",
+                     "l.extend((first, first, first)); del l[::2]"):
             scope = {"l": l, "first": first}
             result = attempt(lambda: exec(code, scope) or scope.get("r"))
             print(code, "->", str(result), names(), len(l))
@@ -120,6 +121,9 @@ def test_the_generic_list(build):
         "l.extend([first]) -> None ['h0', 'h1', 'None', 'h0'] 4",
         # A managed source is handed over whole, also the list itself.
         "l += l -> None ['h0', 'h1', 'None', 'h0', 'h0', 'h1', 'None', 'h0'] 8",
+        # The grown length is refused before anything is added.
+        "l *= 2**30 -> OverflowError: repeated length does not fit a 32-bit integer "
+        "['h0', 'h1', 'None', 'h0', 'h0', 'h1', 'None', 'h0'] 8",
         "l *= 0 -> None [] 0",
         "l.append(5) -> TypeError: can't build IHyperlinkContainer value from 'int' [] 0",
         "r = l.pop() -> IndexError: pop from empty list [] 0",

@@ -21,7 +21,7 @@ _describe = probe.managed("Describe", ctypes.py_object, ctypes.POINTER(VariantAr
 record_on = probe.managed("Enable", None, ctypes.c_int)
 record_clear = probe.managed("Clear", None)
 LIST, ARRAY, ARRAYLIST = range(3)
-COLLECTION, ONE_MORE, ONE_LESS, COLBASE, ROCOLBASE = range(3, 8)
+COLLECTION, ONE_MORE, ONE_LESS, COLBASE, ROCOLBASE, READONLY_LIST = range(3, 9)
 
 def collection(kind, items, declared=None):
     out = Out()
@@ -252,6 +252,34 @@ def test_managed_calls_of_deletion_and_extension(build):
         "w.extend(make(LIST, [1])) -> None [0, 1, 2, 3, 4, 1] []",
         "w[::-1] = w -> None [4, 3, 2, 1, 0] []",
         "w[0:2] = make(ARRAY, [7, 6]) -> None [7, 6, 2, 3, 4] []",
+    ]
+
+
+def test_growth_is_checked_before_the_managed_side_grows(build):
+    out = build.run(prelude=PRELUDE, code="""
+        class Claims:
+            # A sequence that says it holds far more than it gives.
+            def __len__(self):
+                return 2**31 - 1
+            def __getitem__(self, index):
+                raise LookupError("only a length")
+        # A read-only list refuses growth at once: only a count that reaches the managed side fails there.
+        for count in (2**30, 2**31 // 3 + 1, 2**31 // 3):
+            w = collection(READONLY_LIST, [5, 3, 8], I._IListWrapper)
+            print(attempt(lambda: w.__imul__(count)), list(w))
+        for code in ("w.extend(Claims())", "w.extend(range(70000))"):
+            w = make(ARRAYLIST, [0, 1])
+            result, calls = recorded(lambda: exec(code))
+            print(code, "->", result, len(w), [c for c in calls if not c.startswith("SiApiArrayList.btp")])
+    """).stdout.splitlines()
+    assert out == [
+        "OverflowError: repeated length does not fit a 32-bit integer [5, 3, 8]",
+        "OverflowError: repeated length does not fit a 32-bit integer [5, 3, 8]",
+        # Three times 2**31 // 3 still fits.
+        "RuntimeError: Proxy error(System.NotSupportedException): Collection is read-only. [5, 3, 8]",
+        # A length only sizes the reservation, and never beyond a bounded amount.
+        "w.extend(Claims()) -> LookupError: only a length 2 ['SiApiArrayList.EnsureCapacity 65536']",
+        "w.extend(range(70000)) -> None 70002 ['SiApiArrayList.EnsureCapacity 65536']",
     ]
 
 

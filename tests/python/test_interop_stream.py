@@ -251,12 +251,11 @@ def test_close_and_the_context_manager(build):
         print(show(failing.close), failing.closed, show(failing.close))
     """).stdout.splitlines()
     assert out[0] == "False None | Dispose True None | "
-    assert out[1] == "{'ValueError: I/O operation on closed stream'}"
+    assert out[1] == "{'ValueError: I/O operation on closed file.'}"
     assert out[2] == ("ValueError: negative seek value -1 TypeError: argument should be integer or None, not 'str' "
                       "ValueError: fileno method is not supported")
-    # next() runs no closed test: the managed stream refuses.
-    assert out[3].startswith("'RuntimeError: Proxy error(System.ObjectDisposedException): ")
-    assert out[3].endswith("' |  Type")
+    # next() refuses as read() does, before asking the managed stream.
+    assert out[3] == "'ValueError: I/O operation on closed file.' |  Type"
     assert out[4] == "None | Dispose True"
     assert out[5] == "False b'abc'"
     assert out[6] == "True Read 1024=3 Read 1021=0 Dispose"
@@ -374,8 +373,7 @@ def test_lent_python_streams_are_read_and_written_by_the_managed_side(build, tmp
         "8 [b'abc', b'def', b'gh']",
         "ValueError: boom",
         # Counts the Python stream cannot have meant fail instead of overrunning or spinning.
-        "RuntimeError: Proxy error(System.IO.IOException): The Python stream reported 13 bytes read into a "
-        "buffer of 8.",
+        "OSError: raw readinto() returned invalid length 13 (should have been between 0 and 8)",
         "RuntimeError: Proxy error(System.IO.IOException): The Python stream reported 0 bytes written of 3.",
     ]
 

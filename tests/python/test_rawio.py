@@ -60,6 +60,26 @@ def test_single_bytes_seek_and_length(build):
     assert out[3] == "0 OSError: no bytes are available for reading"
 
 
+def test_counts_outside_the_request_are_refused_as_io_does(build):
+    out = build.run(prelude=PRELUDE, code="""
+        class Miscounting(io.RawIOBase):
+            def __init__(self, answer): self.answer = answer
+            def readable(self): return True
+            def writable(self): return True
+            def write(self, b): return self.answer(memoryview(b).nbytes)
+            def readinto(self, b): return self.answer(memoryview(b).nbytes)
+        for answer in (lambda n: -1, lambda n: -5, lambda n: n + 1, lambda n: 2**40):
+            s = Miscounting(answer)
+            print(attempt(lambda: write_chunks(s, b"abc", 3, 3)), "|", attempt(lambda: read_all(s, 4)), "|",
+                  attempt(lambda: read_byte(s)))
+    """).stdout.splitlines()
+    ranges = ("(should have been between 0 and 3)", "(should have been between 0 and 4)",
+              "(should have been between 0 and 1)")
+    for line, count in zip(out, (["-1"] * 3, ["-5"] * 3, ["4", "5", "2"], ["1099511627776"] * 3)):
+        assert line == " | ".join(f"OSError: raw {method}() returned invalid length {n} {bounds}" for method, n, bounds
+                                  in zip(("write", "readinto", "readinto"), count, ranges))
+
+
 def test_closed_and_unseekable_streams(build):
     out = build.run(prelude=PRELUDE, code="""
         closed = io.BytesIO(); closed.close()

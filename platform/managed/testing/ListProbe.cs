@@ -14,7 +14,7 @@ namespace Zelkor.WrpGen.Testing
     {
         public const int KindList = 0, KindArray = 1, KindArrayList = 2;
         public const int KindCollection = 3, KindCountsOneMore = 4, KindCountsOneLess = 5, KindCollectionBase = 6,
-                         KindReadOnlyCollectionBase = 7;
+                         KindReadOnlyCollectionBase = 7, KindReadOnlyList = 8;
 
         /// <summary>
         /// A new Python object for a managed list, object array or ArrayList holding the items,
@@ -39,8 +39,9 @@ namespace Zelkor.WrpGen.Testing
 
         /// <summary>
         /// Fills the out record with a collection of the items: a plain ICollection, one whose
-        /// count is one more or one less than it enumerates, a CollectionBase or a
-        /// ReadOnlyCollectionBase. Returns 0, or -1 with a Python error pending.
+        /// count is one more or one less than it enumerates, a CollectionBase, a
+        /// ReadOnlyCollectionBase or a read-only list (whose Add refuses at once). Returns 0, or
+        /// -1 with a Python error pending.
         /// </summary>
         public static int MakeCollection(int kind, IntPtr pyList, PyObjectOutArg* outArg)
         {
@@ -54,6 +55,7 @@ namespace Zelkor.WrpGen.Testing
                     KindCountsOneLess => new Bag(items, -1),
                     KindCollectionBase => new PyItemCollection(items),
                     KindReadOnlyCollectionBase => new PyItemReadOnlyCollection(items),
+                    KindReadOnlyList => new System.Collections.ObjectModel.ReadOnlyCollection<object>(items),
                     _ => throw new ArgumentOutOfRangeException(nameof(kind)),
                 };
                 Results.Out(made, outArg);

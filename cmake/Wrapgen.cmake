@@ -11,8 +11,17 @@ file(GLOB_RECURSE ZELKOR_DESCRIPTIONS CONFIGURE_DEPENDS RELATIVE "${PROJECT_SOUR
 list(FILTER ZELKOR_DESCRIPTIONS EXCLUDE REGEX "^api/generic/")
 list(SORT ZELKOR_DESCRIPTIONS)
 
-# The root module and its namespace modules, whose tables the generator writes.
-set(_zk_modules "${PROJECT_SOURCE_DIR}/api/zeduva/modules.list")
+# The root module and its namespace modules, whose tables the generator writes; a test build adds
+# the scratch module and its descriptions (tests/scratch/), which the root publishes on request.
+set(_zk_modules --modules "${PROJECT_SOURCE_DIR}/api/zeduva/modules.list")
+set(_zk_module_lists "${PROJECT_SOURCE_DIR}/api/zeduva/modules.list")
+if(ZELKOR_TESTS)
+  file(GLOB _zk_scratch CONFIGURE_DEPENDS RELATIVE "${PROJECT_SOURCE_DIR}" "${PROJECT_SOURCE_DIR}/tests/scratch/*.zkd")
+  list(SORT _zk_scratch)
+  list(APPEND ZELKOR_DESCRIPTIONS ${_zk_scratch})
+  list(APPEND _zk_modules --modules "${PROJECT_SOURCE_DIR}/tests/scratch/modules.list")
+  list(APPEND _zk_module_lists "${PROJECT_SOURCE_DIR}/tests/scratch/modules.list")
+endif()
 # One unit holds every module's tables, one instantiates every member shape.
 set(ZELKOR_GENERATED_ZEDUVA "${ZELKOR_GENERATED_CPP}/modules/tables.cpp")
 foreach(_unit RANGE 3)
@@ -48,11 +57,11 @@ add_custom_command(
   OUTPUT ${_zk_outputs} "${ZELKOR_GENERATED_STAMP}"
   COMMAND "${ZELKOR_PYTHON}" "${_zk_wrapgen}" --root "${PROJECT_SOURCE_DIR}"
           --cpp-out "${ZELKOR_GENERATED_CPP}" --cs-out "${ZELKOR_GENERATED_CS}"
-          --modules "${_zk_modules}" ${_zk_inputs}
+          ${_zk_modules} ${_zk_inputs}
   COMMAND "${ZELKOR_PYTHON}" "${_zk_genericgen}" --root "${PROJECT_SOURCE_DIR}" --table "${_zk_elements}"
           --cpp-out "${ZELKOR_GENERATED_CPP}" --cs-out "${ZELKOR_GENERATED_CS}/zeduva_generic" ${_zk_inputs}
   COMMAND "${CMAKE_COMMAND}" -E touch "${ZELKOR_GENERATED_STAMP}"
-  DEPENDS "${_zk_wrapgen}" "${_zk_modules}" ${_zk_inputs} "${_zk_genericgen}" "${_zk_elements}"
+  DEPENDS "${_zk_wrapgen}" ${_zk_module_lists} ${_zk_inputs} "${_zk_genericgen}" "${_zk_elements}"
   COMMENT "Generating the wrapper types"
   VERBATIM)
 add_custom_target(zk_wrapgen DEPENDS "${ZELKOR_GENERATED_STAMP}")

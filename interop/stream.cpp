@@ -216,11 +216,11 @@ namespace {
 
 PyShStreamObject* as_stream(PyObject* self) { return reinterpret_cast<PyShStreamObject*>(self); }
 
-// The handle of an open stream; null with io's ValueError for a closed one (or a wrapper without
-// a managed object).
+// The handle of an open stream; null with ValueError for a closed one (or a wrapper without a
+// managed object).
 void* open_handle(PyObject* self) {
     if (as_stream(self)->closed) {
-        PyErr_SetString(PyExc_ValueError, "I/O operation on closed file.");
+        PyErr_SetString(PyExc_ValueError, "I/O operation on closed stream");
         return nullptr;
     }
     return zk::handle_of(self);

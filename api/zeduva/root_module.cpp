@@ -2,6 +2,8 @@
 // which the API types of each namespace fill.
 #include "root_module.h"
 
+#include <cstdlib>
+
 #include "runtime/descriptors.h"
 #include "runtime/enums.h"
 #include "runtime/errors.h"
@@ -9,9 +11,11 @@
 
 #include "runtime/wrapper_types.h"
 
-// Generated from the module list: the root's record and the namespace modules it adds, in order.
+// Generated from the module lists: the root's record, the namespace modules it adds, in order, and
+// the optional ones (the scratch module of a test build) that it adds only when ZELKOR_SCRATCH is set.
 extern const zk::Namespace zk_root_namespace;
 extern const zk::Submodule zk_submodules[];
+extern const zk::Submodule zk_optional_submodules[];
 
 PyMethodDef zk::kNoModuleMethods[] = {{nullptr, nullptr, 0, nullptr}};
 
@@ -34,6 +38,20 @@ bool populate(PyObject* module, const zk::EnumEntry* enums, const zk::Registrati
         }
     }
     return zk::register_types(module, types) >= 0;
+}
+
+// Creates each namespace module of the list and adds it to the root; false with the error set.
+bool add_submodules(PyObject* root, const zk::Submodule* submodules) {
+    for (const zk::Submodule* sub = submodules; sub->attribute; ++sub) {
+        PyObject* child = sub->init();
+        if (!child) return false;
+        if (PyModule_AddObject(root, sub->attribute, child) < 0) {
+            PyShlErr_ModuleInitializationInternalError(-1002, PyModule_GetName(root), PyModule_GetName(child));
+            Py_DECREF(child);
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -77,18 +95,11 @@ PyObject* wrpPy_mlit_148E3D00_zeduva() {
         Py_DECREF(module);
         return nullptr;
     }
-    for (const zk::Submodule* sub = zk_submodules; sub->attribute; ++sub) {
-        PyObject* child = sub->init();
-        if (!child) {
-            Py_DECREF(module);
-            return nullptr;
-        }
-        if (PyModule_AddObject(module, sub->attribute, child) < 0) {
-            PyShlErr_ModuleInitializationInternalError(-1002, def->m_name, PyModule_GetName(child));
-            Py_DECREF(child);
-            Py_DECREF(module);
-            return nullptr;
-        }
+    const char* scratch = getenv("ZELKOR_SCRATCH");
+    if (!add_submodules(module, zk_submodules) ||
+        (scratch && *scratch && !add_submodules(module, zk_optional_submodules))) {
+        Py_DECREF(module);
+        return nullptr;
     }
     if (!populate(module, zk_root_namespace.enums, zk_root_namespace.types)) {
         Py_DECREF(module);

@@ -251,11 +251,11 @@ def test_close_and_the_context_manager(build):
         print(show(failing.close), failing.closed, show(failing.close))
     """).stdout.splitlines()
     assert out[0] == "False None | Dispose True None | "
-    assert out[1] == "{'ValueError: I/O operation on closed file.'}"
+    assert out[1] == "{'ValueError: I/O operation on closed stream'}"
     assert out[2] == ("ValueError: negative seek value -1 TypeError: argument should be integer or None, not 'str' "
                       "ValueError: fileno method is not supported")
     # next() refuses as read() does, before asking the managed stream.
-    assert out[3] == "'ValueError: I/O operation on closed file.' |  Type"
+    assert out[3] == "'ValueError: I/O operation on closed stream' |  Type"
     assert out[4] == "None | Dispose True"
     assert out[5] == "False b'abc'"
     assert out[6] == "True Read 1024=3 Read 1021=0 Dispose"

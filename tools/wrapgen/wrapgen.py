@@ -4,7 +4,7 @@ the C++ of the wrapper types (a .cpp and a .h: member records and one-line funct
 dispatchers of runtime/members.h) and the C# of the managed classes that answer them (a .cs),
 plus one unit with every module's tables and the units that instantiate the member shapes.
 
-    wrapgen.py --root <source root> --cpp-out <dir> --cs-out <dir> --modules <modules.list> <file.zkd>...
+    wrapgen.py --root <source root> --cpp-out <dir> --cs-out <dir> --modules <modules.list>... <file.zkd>...
 
 Only the Python standard library is used. A description error stops the generator with
 "<file>:<line>: <message>" and exit status 1.
@@ -1118,29 +1118,38 @@ class Module:
     def __init__(self, name, leaf, init_id):
         self.name, self.leaf, self.init_id = name, leaf, init_id
         self.nested = []
+        self.optional = False
 
 
-def parse_modules(path, relpath):
-    """The root module and its namespace modules (modules.list), in the order the root adds them."""
+def parse_modules(paths, root_dir):
+    """The root module and its namespace modules, in the order the root adds them. The first list
+    names the root; a module of a later list is optional, added only on request (test builds)."""
     root, modules = None, []
-    for number, _, text in directive_lines(path):
-        words = text.split()
-        if words[0] == "root" and len(words) == 3 and root is None and DOTTED.match(words[1]) and TYPE_ID.match(words[2]):
-            root = Module(words[1], words[1].rsplit(".", 1)[-1], words[2])
-            modules.append(root)
-        elif words[0] == "namespace" and len(words) == 3 and root and IDENT.match(words[1]) and TYPE_ID.match(words[2]):
-            modules.append(Module(f"{root.name}.{words[1]}", words[1], words[2]))
-        elif words[0] == "nested" and len(words) == 2 and text.startswith(" ") and len(modules) > 1 and IDENT.match(words[1]):
-            parent = modules[-1] if modules[-1].init_id else modules[-1].parent
-            nested = Module(f"{parent.name}.{words[1]}", f"{parent.leaf}_{words[1]}", None)
-            nested.parent = parent
-            parent.nested.append(nested)
-            modules.append(nested)
-        else:
-            raise DescriptionError(relpath, number, "expected 'root <module> <ID>', 'namespace <name> <ID>' or an "
-                                   "indented 'nested <name>' (a root first)")
+    for path in paths:
+        relpath = os.path.relpath(path, root_dir)
+        optional = root is not None
+        for number, _, text in directive_lines(path):
+            words = text.split()
+            if (words[0] == "root" and len(words) == 3 and root is None and DOTTED.match(words[1])
+                    and TYPE_ID.match(words[2])):
+                root = Module(words[1], words[1].rsplit(".", 1)[-1], words[2])
+                modules.append(root)
+            elif (words[0] == "namespace" and len(words) == 3 and root and IDENT.match(words[1])
+                  and TYPE_ID.match(words[2])):
+                modules.append(Module(f"{root.name}.{words[1]}", words[1].lstrip("_"), words[2]))
+                modules[-1].optional = optional
+            elif (words[0] == "nested" and len(words) == 2 and text.startswith(" ") and len(modules) > 1
+                  and IDENT.match(words[1])):
+                parent = modules[-1] if modules[-1].init_id else modules[-1].parent
+                nested = Module(f"{parent.name}.{words[1]}", f"{parent.leaf}_{words[1]}", None)
+                nested.parent = parent
+                parent.nested.append(nested)
+                modules.append(nested)
+            else:
+                raise DescriptionError(relpath, number, "expected 'root <module> <ID>', 'namespace <name> <ID>' or an "
+                                       "indented 'nested <name>' (a root first)")
     if root is None:
-        raise DescriptionError(relpath, 1, "no root module")
+        raise DescriptionError(os.path.relpath(paths[0], root_dir), 1, "no root module")
     return modules
 
 
@@ -1204,9 +1213,11 @@ def emit_module_tables(modules, types, cpp_out):
     if declarations:
         text = text.replace('#include "runtime/wrapper_types.h"\n', '#include "runtime/wrapper_types.h"\n\nnamespace {\n'
                             + declarations + "}  // namespace\n", 1)
-    text += "\nextern const zk::Submodule zk_submodules[] = {\n"
-    text += "".join(f"    {{{cpp_string(m.leaf)}, wrpPy_mlit_{m.init_id}_{m.leaf}}},\n" for m in modules[1:] if m.init_id)
-    text += "    {nullptr, nullptr},\n};\n"
+    for name, optional in (("zk_submodules", False), ("zk_optional_submodules", True)):
+        text += f"\nextern const zk::Submodule {name}[] = {{\n"
+        text += "".join(f"    {{{cpp_string(m.name.rsplit('.', 1)[1])}, wrpPy_mlit_{m.init_id}_{m.leaf}}},\n"
+                        for m in modules[1:] if m.init_id and m.optional == optional)
+        text += "    {nullptr, nullptr},\n};\n"
     write_if_changed(os.path.join(cpp_out, "modules", "tables.cpp"), text)
 
 
@@ -1446,7 +1457,8 @@ def main(argv=None):
     parser.add_argument("--root", required=True, help="the source root the description paths are relative to")
     parser.add_argument("--cpp-out", required=True)
     parser.add_argument("--cs-out", required=True)
-    parser.add_argument("--modules", required=True, help="the root module and its namespace modules (modules.list)")
+    parser.add_argument("--modules", required=True, action="append",
+                        help="the root module and its namespace modules (modules.list); a later list adds optional modules")
     parser.add_argument("files", nargs="+")
     args = parser.parse_args(argv)
     try:
@@ -1471,7 +1483,7 @@ def main(argv=None):
             emit_cs(description, args.cs_out, written, by_name)
         remove_stale(args.cs_out, written)
         emit_shapes(shapes, args.cpp_out)
-        modules = parse_modules(args.modules, os.path.relpath(args.modules, args.root))
+        modules = parse_modules(args.modules, args.root)
         emit_module_tables(modules, types, args.cpp_out)
     except DescriptionError as error:
         print(error, file=sys.stderr)

@@ -1,4 +1,5 @@
-# Shared by scripts/demo and scripts/test: installs what is missing and builds into build/.
+# Shared by scripts/demo, scripts/test and scripts/sanitize: installs what is missing and builds
+# (into build/ unless ZK_BUILD names another folder).
 # Sourced, not run.
 set -euo pipefail
 
@@ -25,9 +26,10 @@ zk_install_packages() {
     fi
 }
 
+# zk_build [cmake options for the first configuration]
 zk_build() {
     if [ ! -f "$ZK_BUILD/build.ninja" ]; then
-        cmake -S "$ZK_ROOT" -B "$ZK_BUILD" -G Ninja -DZELKOR_PYTHON="$ZK_PYTHON"
+        cmake -S "$ZK_ROOT" -B "$ZK_BUILD" -G Ninja -DZELKOR_PYTHON="$ZK_PYTHON" "$@"
     fi
     cmake --build "$ZK_BUILD" -j "${ZK_JOBS:-2}"
 }

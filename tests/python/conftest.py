@@ -68,6 +68,9 @@ class Build:
         # Decoded by hand: the host's lines end in "\r\n", which text mode would fold.
         result.stdout = result.stdout.decode("utf-8", "replace")
         result.stderr = result.stderr.decode("utf-8", "replace")
+        # A sanitizer's report (scripts/sanitize) fails the test, also one that expects a failure.
+        if "runtime error:" in result.stderr or "ERROR: AddressSanitizer" in result.stderr:
+            pytest.fail(f"sanitizer report:\n{result.stderr}")
         if check and result.returncode != 0:
             pytest.fail(f"interpreter failed ({result.returncode}):\n{result.stdout}\n{result.stderr}")
         return result

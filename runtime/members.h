@@ -17,13 +17,21 @@ namespace zk {
 // members_impl.h says how each one is held, converted, passed and returned.
 struct Void;
 struct Bool;
+struct Int8;
+struct Int16;
 struct Int32;
+struct Int64;
+struct UInt8;
+struct UInt16;
+struct UInt32;
 struct UInt64;
+struct Char;      // one UTF-16 code unit, a one-character str
+struct Guid;      // a uuid.UUID, as its 16 bytes in memory order
 struct Float;
 struct Double;
 struct Str;
 struct Object;    // results only: a finished Python object
-struct Bytes;     // parameters only
+struct Bytes;     // parameter: a bytes-like object lent; result: a bytearray finished by the managed side
 struct DateTime;
 struct TimeSpan;
 struct Enum32;    // an enumeration by its managed width

@@ -24,6 +24,7 @@
 #include "bytes.h"
 #include "clr_object.h"
 #include "datetimes.h"
+#include "guids.h"
 #include "markers.h"
 #include "members.h"
 #include "numbers.h"
@@ -98,12 +99,43 @@ struct NotTimeDelta {
 // An enumeration member is an int; anything else is refused by every enumeration converter.
 using NotEnumMember = NotInteger;
 
+struct NotChar {
+    static bool refuses(PyObject* value) {
+        return !PyUnicode_Check(value) || (PyUnicode_IS_READY(value) && PyUnicode_GET_LENGTH(value) != 1);
+    }
+};
+
 template <>
 struct ParamKind<Bool> : ScalarParam<uint8_t, NotBool> {};
 template <>
+struct ParamKind<Int8> : ScalarParam<int8_t, NotInteger> {};
+template <>
+struct ParamKind<Int16> : ScalarParam<int16_t, NotInteger> {};
+template <>
 struct ParamKind<Int32> : ScalarParam<int32_t, NotInteger> {};
 template <>
+struct ParamKind<Int64> : ScalarParam<int64_t, NotInteger> {};
+template <>
+struct ParamKind<UInt8> : ScalarParam<uint8_t, NotInteger> {};
+template <>
+struct ParamKind<UInt16> : ScalarParam<uint16_t, NotInteger> {};
+template <>
+struct ParamKind<UInt32> : ScalarParam<uint32_t, NotInteger> {};
+template <>
 struct ParamKind<UInt64> : ScalarParam<uint64_t, NotInteger> {};
+template <>
+struct ParamKind<Char> : ScalarParam<uint16_t, NotChar> {};
+
+template <>
+struct ParamKind<Guid> {
+    struct Local {
+        uint8_t bytes[16] = {};
+    };
+    static void* target(Local& local) { return local.bytes; }
+    static std::tuple<const uint8_t*> args(Local& local) { return {local.bytes}; }
+    static bool refuses(PyObject*) { return false; }
+    static bool after(Local&) { return true; }
+};
 template <>
 struct ParamKind<Float> : ScalarParam<float, NotNumber> {};
 template <>
@@ -271,17 +303,37 @@ struct ScalarResult {
 };
 
 inline PyObject* bool_object(uint8_t value) { return PyBool_FromLong(value); }
-inline PyObject* int32_object(int32_t value) { return PyLong_FromLong(value); }
-inline PyObject* uint64_object(uint64_t value) { return PyLong_FromUnsignedLongLong(value); }
+template <typename T>
+PyObject* signed_object(T value) {
+    return PyLong_FromLongLong(value);
+}
+template <typename T>
+PyObject* unsigned_object(T value) {
+    return PyLong_FromUnsignedLongLong(value);
+}
 inline PyObject* float_object(float value) { return PyFloat_FromDouble(value); }
 inline PyObject* double_object(double value) { return PyFloat_FromDouble(value); }
 
 template <>
 struct ResultKind<Bool> : ScalarResult<uint8_t, bool_object> {};
 template <>
-struct ResultKind<Int32> : ScalarResult<int32_t, int32_object> {};
+struct ResultKind<Int8> : ScalarResult<int8_t, signed_object<int8_t>> {};
 template <>
-struct ResultKind<UInt64> : ScalarResult<uint64_t, uint64_object> {};
+struct ResultKind<Int16> : ScalarResult<int16_t, signed_object<int16_t>> {};
+template <>
+struct ResultKind<Int32> : ScalarResult<int32_t, signed_object<int32_t>> {};
+template <>
+struct ResultKind<Int64> : ScalarResult<int64_t, signed_object<int64_t>> {};
+template <>
+struct ResultKind<UInt8> : ScalarResult<uint8_t, unsigned_object<uint8_t>> {};
+template <>
+struct ResultKind<UInt16> : ScalarResult<uint16_t, unsigned_object<uint16_t>> {};
+template <>
+struct ResultKind<UInt32> : ScalarResult<uint32_t, unsigned_object<uint32_t>> {};
+template <>
+struct ResultKind<UInt64> : ScalarResult<uint64_t, unsigned_object<uint64_t>> {};
+template <>
+struct ResultKind<Char> : ScalarResult<uint16_t, fn_conv_clr_char_to_py_string> {};
 template <>
 struct ResultKind<Float> : ScalarResult<float, float_object> {};
 template <>
@@ -310,6 +362,21 @@ struct ResultKind<Str> {
 };
 template <>
 struct ResultKind<Object> : ResultKind<Str> {};
+template <>
+struct ResultKind<Bytes> : ResultKind<Str> {};
+
+// A Guid into its 16 bytes, zero when the managed side leaves them untouched.
+template <>
+struct ResultKind<Guid> {
+    using Ret = void;
+    struct Out {
+        uint8_t bytes[16] = {};
+    };
+    static std::tuple<uint8_t*> outs(Out& out) { return {out.bytes}; }
+    static PyObject* finish(Out& out, const void*) {
+        return PyErr_Occurred() ? nullptr : fn_conv_clr_guid_to_py_uuid(out.bytes);
+    }
+};
 
 template <>
 struct ResultKind<DateTime> {

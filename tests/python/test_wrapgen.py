@@ -63,7 +63,6 @@ def generate(tmp_path, *texts):
      "result type 'C' could be the type of zelkor.zeduva or of zelkor.zeduva.charts"),
     (HEAD + "class C 0123ABCD WrpNs_X.WrpCs_C\n    method m call_000_M (x: object) -> void\n", 5,
      "object is a result type only"),
-    (HEAD + "class C 0123ABCD WrpNs_X.WrpCs_C\n    property p get_P -> bytes\n", 5, "bytes is a parameter type only"),
     ("module zelkor.zeduva.nowhere\nassembly zeduva\nnamespace Zelkor.Zeduva\n" + ENUM + "    members A=1\n", 4,
      "module 'zelkor.zeduva.nowhere' is not one the root module builds"),
 ])

@@ -110,7 +110,15 @@ KINDS = {
     "str": ("zk::Str", "fn_conv_py_string_to_clr_string", "PyStringArg* v", "IntPtr"),
     "datetime": ("zk::DateTime", "fn_conv_py_datetime_to_clr_datetime", "long v", "void"),
     "timespan": ("zk::TimeSpan", "fn_conv_py_datetimedelta_to_clr_timespan", "long v", "long"),
-    "bytes": ("zk::Bytes", "fn_conv_py_bytes_to_clr_bytes", "PyBytesArg* v", None),
+    "bytes": ("zk::Bytes", "fn_conv_py_bytes_to_clr_bytes", "PyBytesArg* v", "IntPtr"),
+    "int8": ("zk::Int8", "fn_conv_py_long_to_clr_int8", "sbyte v", "sbyte"),
+    "int16": ("zk::Int16", "fn_conv_py_long_to_clr_int16", "short v", "short"),
+    "int64": ("zk::Int64", "fn_conv_py_long_to_clr_int64", "long v", "long"),
+    "uint8": ("zk::UInt8", "fn_conv_py_ulong_to_clr_uint8", "byte v", "byte"),
+    "uint16": ("zk::UInt16", "fn_conv_py_ulong_to_clr_uint16", "ushort v", "ushort"),
+    "uint32": ("zk::UInt32", "fn_conv_py_ulong_to_clr_uint32", "uint v", "uint"),
+    "char": ("zk::Char", "fn_conv_py_string_to_clr_char", "ushort v", "ushort"),
+    "guid": ("zk::Guid", "fn_conv_py_uuid_to_clr_guid", "byte* v", "void"),
     "object": ("zk::Object", None, None, "IntPtr"),
     "E": ("zk::Enum32", "wrpPy_conv_py_to_clr_0123ABCD_E", "int v", "int"),
     "I": ("zk::Interface", "wrpPy_conv_py_to_clr_11111111_I", "VariantArg* v", "void"),
@@ -135,5 +143,5 @@ def test_each_value_kind_crosses_as_its_tag_converter_and_managed_form(tmp_path,
         assert f"public static void call_000_Take(IntPtr handle, {cs_param})" in cs
     if cs_result:
         assert f"template struct zk::Method<{tag}>;" in shapes
-        out = {"datetime": ", long* outWords", "I": ", PyObjectOutArg* outArg"}.get(kind, "")
+        out = {"datetime": ", long* outWords", "I": ", PyObjectOutArg* outArg", "guid": ", byte* outGuid"}.get(kind, "")
         assert f"public static {cs_result} call_000_Give(IntPtr handle{out})" in cs

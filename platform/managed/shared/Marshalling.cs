@@ -55,6 +55,9 @@ namespace Zelkor.WrpGen.Interop
         /// <summary>A new Python str, or 0 (None) for a null string.</summary>
         internal static IntPtr Str(string text) => text == null ? IntPtr.Zero : Callbacks.NewStr(text);
 
+        /// <summary>A new Python bytearray, or 0 (None) for a null array.</summary>
+        internal static IntPtr Bytes(byte[] bytes) => bytes == null ? IntPtr.Zero : Callbacks.NewBytes(bytes);
+
         /// <summary>
         /// A new Python object for a managed value: None, a str, a bytearray, or the wrapper of its
         /// registered type (the write callback makes it; an unregistered type is a Python error).

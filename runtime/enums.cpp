@@ -67,7 +67,6 @@ bool checked_value(const EnumSpec& spec, PyObject* value, long long* number) {
     }
     *number = PyLong_AsLongLong(value);
     if (*number == -1 && PyErr_Occurred()) return false;
-    if (spec.width == EnumWidth::Int32Low) return true;
     const Range range = range_of(spec.width);
     if (*number < range.low || *number > range.high) {
         PyErr_Format(PyExc_OverflowError, *number < range.low ? "%s too small to convert to '%s'"

@@ -16,9 +16,9 @@ struct EnumMember {
     long long value;
 };
 
-// The width in which a member's value crosses to the managed side. Int32Low keeps the low 32
-// bits of any value without a range check.
-enum class EnumWidth { Int32, Int32Low, SByte, Byte };
+// The width in which a member's value crosses to the managed side; a value outside it is refused
+// with OverflowError.
+enum class EnumWidth { Int32, SByte, Byte };
 
 // The managed class of an enumeration, bound on first use.
 class EnumProxy : public ProxyBase {

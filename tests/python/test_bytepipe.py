@@ -54,6 +54,9 @@ def test_capsule_converters(build):
         to_clr, to_py = slots("zelkor.bytepipe._C_APIT_FileAccess")
         print(repr(to_py(0)), to_py(3) is bp.FileAccess.READ_WRITE)
         print(attempt(lambda: to_clr(None, ctypes.byref(value))))
+        # A combined value outside the 32-bit range is refused (the output keeps the last value),
+        # not cut to its low 32 bits.
+        print(attempt(lambda: to_clr(bp.FileAccess(2**32 | 1), ctypes.byref(value))), value.value)
     """).stdout.splitlines()
     assert out[0] == "TypeError: can't build FileMode value from 'int' -7"
     assert out[1] == "TypeError: can't build FileMode value from 'SeekOrigin'"
@@ -61,6 +64,7 @@ def test_capsule_converters(build):
     assert out[3] == "<SeekOrigin.BEGIN: 0> <SeekOrigin.CURRENT: 1> <SeekOrigin.END: 2> ValueError: 7 is not a valid SeekOrigin"
     assert out[4] == "<FileAccess: 0> True"
     assert out[5] == "TypeError: can't build FileAccess value from 'NoneType'"
+    assert out[6] == "OverflowError: value too big to convert to 'Int32' 3"
 
 
 def test_converters_outlive_the_module_attribute(build):

@@ -17,8 +17,7 @@ Description format (one directive a line; "#" starts a comment; a type's body is
 
     enum <Name> <TypeID> <managed class>
         base IntFlag|IntEnum        the enum base (default IntFlag)
-        width Int32|SByte|Byte|Int32Low
-                                    managed width; Int32Low keeps the low 32 bits unchecked
+        width Int32|SByte|Byte      managed width; a value outside it is refused with OverflowError
         converters py_to_clr clr_to_py   which converters exist (default: none)
         model <managed type>        the managed enum (default: a model enum <namespace>.<Name>)
         members NAME=value ...      in declared order; may repeat
@@ -72,7 +71,6 @@ MEMBER = re.compile(r"^([A-Z_][A-Z0-9_]*)=(-?[0-9]+)$")
 WIDTHS = {
     # width: (C type, managed integer name, C# underlying type, min, max)
     "Int32": ("int32_t", "Int32", "int", -2**31, 2**31 - 1),
-    "Int32Low": ("int32_t", "Int32", "int", None, None),
     "SByte": ("int8_t", "SByte", "sbyte", -2**7, 2**7 - 1),
     "Byte": ("uint8_t", "Byte", "byte", 0, 2**8 - 1),
 }
@@ -712,7 +710,7 @@ KINDS = {k.name: k for k in [
               "long {}", "DateTimeCodec.DecodeTimeSpan({})", "long", "return {}.Ticks;"),
 ]}
 SCALARS = tuple(KINDS)
-ENUM_TAGS = {"Int32": "zk::Enum32", "Int32Low": "zk::Enum32", "SByte": "zk::EnumSByte", "Byte": "zk::EnumByte"}
+ENUM_TAGS = {"Int32": "zk::Enum32", "SByte": "zk::EnumSByte", "Byte": "zk::EnumByte"}
 
 
 def interop_header(name):

@@ -1,5 +1,6 @@
 #include "host_environment.h"
 
+#include "fork_guard.h"
 #include "host_exception.h"
 #include "trace.h"
 
@@ -110,7 +111,9 @@ int HostEnvironment::try_create_delegate(const char* assembly, const char* type,
 }
 
 int HostEnvironment::try_shutdown_default_app_domain() {
-    if (!coreclr_wrap_shutdown || !domain_initialized) return -1;
+    // A forked child leaves the parent's runtime alone: its shutdown would wait for threads that
+    // only the parent has.
+    if (!coreclr_wrap_shutdown || !domain_initialized || zk::in_forked_child()) return -1;
     int result = -1;
     if (wrapper_library.is_loaded() && wrapper_library.is_first_load()) {
         trace::info("Shutdowning .NET Core host...");

@@ -1,10 +1,14 @@
 #include "services.h"
 
+#include <unistd.h>
+
 #include "host_environment.h"
 
 namespace {
 constexpr const char* kExchangeType = "Zelkor.WrpGen.Interop.ExchangeHost";
 constexpr const char* kObjectType = "Zelkor.WrpGen.Interop.ObjectHost";
+// The key of the runtime's process in the interpreter's dictionary, shared by both modules.
+constexpr const char* kRuntimeProcessKey = "zelkor.clr_host.process";
 }  // namespace
 
 std::string missing_method_error_message(const char* assembly, const char* type, const char* method, int error) {
@@ -22,12 +26,46 @@ std::string missing_method_error_message(const char* assembly, const char* type,
 
 bool zk::bind_methods(const HostEnvironment* host, const char* assembly, const char* type, const MethodSlot* slots,
                       size_t count, std::string& error) {
+    if (in_forked_child()) {
+        error = forked_child_message();
+        return false;
+    }
     for (size_t i = 0; i < count; ++i) {
         int status = host->try_create_delegate(assembly, type, slots[i].method, slots[i].slot);
         if (status != 0) {
             error = missing_method_error_message(assembly, type, slots[i].method, status);
             return false;
         }
+    }
+    return true;
+}
+
+void* zk::raise_forked_child() {
+    PyErr_SetString(PyExc_RuntimeError, forked_child_message().c_str());
+    return nullptr;
+}
+
+bool zk::enter_runtime_process() {
+    PyObject* shared = PyInterpreterState_GetDict(PyInterpreterState_Get());
+    if (!shared) {
+        PyErr_SetString(PyExc_RuntimeError, "the interpreter has no dictionary for its modules' state");
+        return false;
+    }
+    long runtime_pid = getpid();
+    PyObject* recorded = PyDict_GetItemString(shared, kRuntimeProcessKey);
+    if (recorded) {
+        runtime_pid = PyLong_AsLong(recorded);
+        if (runtime_pid == -1 && PyErr_Occurred()) return false;
+    } else {
+        PyObject* pid = PyLong_FromLong(runtime_pid);
+        const int stored = pid ? PyDict_SetItemString(shared, kRuntimeProcessKey, pid) : -1;
+        Py_XDECREF(pid);
+        if (stored < 0) return false;
+    }
+    arm_fork_guard(static_cast<pid_t>(runtime_pid));
+    if (in_forked_child()) {
+        raise_forked_child();
+        return false;
     }
     return true;
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "../contracts/records.h"
+#include "fork_guard.h"
 
 class HostEnvironment;
 
@@ -21,6 +22,13 @@ struct MethodSlot {
 };
 bool bind_methods(const HostEnvironment* host, const char* assembly, const char* type, const MethodSlot* slots,
                   size_t count, std::string& error);
+// The RuntimeError of a process forked from the runtime's (fork_guard.h); null.
+void* raise_forked_child();
+// At the start of a module, before the runtime is started or joined: records the process that
+// starts it where both modules see it (the interpreter's own dictionary, which a forked child
+// inherits) and arms the fork guard with it. False with the RuntimeError set in a child forked
+// from that process, which must not join the runtime.
+bool enter_runtime_process();
 template <typename F>
 void** slot_of(F& function_pointer) {
     static_assert(sizeof(F) == sizeof(void*), "function pointers are data-pointer sized");
@@ -53,8 +61,13 @@ public:
     void set_py_static_callbacks(void* const* tables) { m_set_py_static_callbacks(tables); }
     void set_py_generic_callbacks(void* const* tables) { m_set_py_generic_callbacks(tables); }
     void free_pending_args(VariantArg* args, int32_t count) { m_free_pending_args(args, count); }
-    void free_instance(void* handle) { m_free_instance(handle); }
-    void free_struct(void* handle) { m_free_struct(handle); }
+    // A forked child keeps the parent's objects alive: it cannot reach the runtime to release them.
+    void free_instance(void* handle) {
+        if (!zk::in_forked_child()) m_free_instance(handle);
+    }
+    void free_struct(void* handle) {
+        if (!zk::in_forked_child()) m_free_struct(handle);
+    }
     void init_services() { m_init_services(); }
     void* box_stc_target(void* handle) { return m_box_stc_target(handle); }
 

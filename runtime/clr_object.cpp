@@ -44,7 +44,9 @@ PyObject* string_form(PyObject* self, int32_t (ObjectHost::*to_string)(void*, Py
     PyErr_Fetch(&held_type, &held_value, &held_tb);
     PyObject* result = nullptr;
     void* handle = as_clr(self)->handle;
-    if (!handle || (ObjectHost::get_instance()->*to_string)(handle, &result) != 1 || !result) {
+    if (handle && zk::in_forked_child()) {
+        zk::raise_forked_child();
+    } else if (!handle || (ObjectHost::get_instance()->*to_string)(handle, &result) != 1 || !result) {
         Py_CLEAR(result);
         if (!PyErr_Occurred()) result = PyUnicode_FromFormat("<%s object at %p>", Py_TYPE(self)->tp_name, self);
     }
@@ -112,7 +114,8 @@ bool fn_is_this_module_clr_instance(PyObject* obj, int* kind) {
     return false;
 }
 
-void* zk::raise_uninitialized(PyObject* self) {
+void* zk::raise_unusable(PyObject* self) {
+    if (in_forked_child()) return raise_forked_child();
     PyErr_Format(PyExc_ValueError, "'%.200s' object is not initialized: it holds no .Net object",
                  Py_TYPE(self)->tp_name);
     return nullptr;

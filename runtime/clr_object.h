@@ -4,6 +4,8 @@
 
 #include <Python.h>
 
+#include "../host/fork_guard.h"
+
 struct PyClrObject {
     PyObject_HEAD
     void* handle;
@@ -29,11 +31,12 @@ bool fn_is_this_module_clr_instance(PyObject* obj, int* kind);
 namespace zk {
 
 // The handle of a wrapper for a member call; an instance made by __new__ alone holds none, and
-// using it raises ValueError instead of handing a null handle to the managed side.
-void* raise_uninitialized(PyObject* self);
+// using it raises ValueError instead of handing a null handle to the managed side. In a forked
+// child no handle is handed out: that raises the fork guard's RuntimeError.
+void* raise_unusable(PyObject* self);
 inline void* handle_of(PyObject* self) {
     void* handle = reinterpret_cast<PyClrObject*>(self)->handle;
-    return handle ? handle : raise_uninitialized(self);
+    return handle && !in_forked_child() ? handle : raise_unusable(self);
 }
 
 // Stores the handle a constructor made, releasing the one a previous construction left.

@@ -4,6 +4,10 @@
 #include "errors.h"
 
 void zk::raise_host_state_error(const PyHostState& state) {
+    if (in_forked_child()) {
+        raise_forked_child();
+        return;
+    }
     PyErr_SetString(PyExc_TypeError, state.message.c_str());
     if (state.referenced) PyShlErr_ChainFormat(PyExc_TypeError, "one or more refereced type is not initialized");
 }

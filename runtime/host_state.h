@@ -17,12 +17,13 @@ struct PyHostState {
 namespace zk {
 
 // Raises the binding TypeError of an invalid state, chained with "one or more refereced type is
-// not initialized" when the failure lies in a referenced type.
+// not initialized" when the failure lies in a referenced type; in a forked child, whatever the
+// state, the fork guard's RuntimeError.
 void raise_host_state_error(const PyHostState& state);
 
-// Raises as above and returns true when the state is invalid.
+// Raises as above and returns true when the state is invalid or the process a forked child.
 inline bool raise_if_invalid(const PyHostState& state) {
-    if (!state.invalid) return false;
+    if (!state.invalid && !in_forked_child()) return false;
     raise_host_state_error(state);
     return true;
 }

@@ -40,7 +40,12 @@ std::string zk::parser_format(const Member& member, size_t count) {
     return format;
 }
 
+// In a forked child no entry is handed out, bound or not: the refusal is the fork guard's.
 void zk::raise_unbound(const TypeSpec& type) {
+    if (in_forked_child()) {
+        raise_forked_child();
+        return;
+    }
     const std::string& message = type.proxy()->error_msg();
     PyErr_SetString(PyExc_TypeError, message.empty() ? "the managed entry is not bound" : message.c_str());
 }

@@ -48,7 +48,7 @@ void explain_refusal(const Member& member, PyObject* args, PyObject* kwds);
 void raise_unexplained();
 
 inline void* entry_of(const TypeSpec& type, uint16_t index) {
-    void* entry = type.proxy()->entry(index);
+    void* entry = in_forked_child() ? nullptr : type.proxy()->entry(index);
     if (!entry) raise_unbound(type);
     return entry;
 }

@@ -12,6 +12,7 @@
 
 int initialize_clr_host(const std::string& version, const char* assembly, bool debug, const std::string& package,
                         const std::string& module) {
+    if (!zk::enter_runtime_process()) return -1;
     HostEnvironment::instance(version.c_str(), debug, package.c_str(), module.c_str(), nullptr, nullptr);
 
     ExchangeHost* exchange = ExchangeHost::get_instance();

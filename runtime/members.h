@@ -30,7 +30,7 @@ struct Guid;      // a uuid.UUID, as its 16 bytes in memory order
 struct Float;
 struct Double;
 struct Str;
-struct Object;    // results only: a finished Python object
+struct Object;    // parameter: any value, lent as a variant; result: a finished Python object
 struct Bytes;     // parameter: a bytes-like object lent; result: a bytearray finished by the managed side
 struct DateTime;
 struct TimeSpan;

@@ -30,6 +30,7 @@
 #include "numbers.h"
 #include "strings.h"
 #include "type_registry.h"
+#include "variants.h"
 
 namespace zk {
 
@@ -198,6 +199,18 @@ struct ParamKind<Interface> {
     static void* target(Local& local) { return &local.value; }
     static std::tuple<const VariantArg*> args(Local& local) { return {&local.value}; }
     static bool refuses(PyObject* value) { return NotWrapper::refuses(value); }
+    static bool after(Local&) { return true; }
+};
+
+// Any value: the variant classification lends the object (or a wrapper's handle) for the call.
+template <>
+struct ParamKind<Object> {
+    struct Local {
+        VariantArg value{0, 0};
+    };
+    static void* target(Local& local) { return &local.value; }
+    static std::tuple<const VariantArg*> args(Local& local) { return {&local.value}; }
+    static bool refuses(PyObject*) { return false; }
     static bool after(Local&) { return true; }
 };
 

@@ -119,7 +119,7 @@ KINDS = {
     "uint32": ("zk::UInt32", "fn_conv_py_ulong_to_clr_uint32", "uint v", "uint"),
     "char": ("zk::Char", "fn_conv_py_string_to_clr_char", "ushort v", "ushort"),
     "guid": ("zk::Guid", "fn_conv_py_uuid_to_clr_guid", "byte* v", "void"),
-    "object": ("zk::Object", None, None, "IntPtr"),
+    "object": ("zk::Object", "fn_conv_py_variant_to_clr_variant", "VariantArg* v", "IntPtr"),
     "E": ("zk::Enum32", "wrpPy_conv_py_to_clr_0123ABCD_E", "int v", "int"),
     "I": ("zk::Interface", "wrpPy_conv_py_to_clr_11111111_I", "VariantArg* v", "void"),
     "K": ("zk::Class", "wrpPy_conv_py_to_clr_55555555_K", "IntPtr v", "IntPtr"),

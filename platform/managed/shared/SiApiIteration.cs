@@ -13,8 +13,9 @@ namespace Zelkor.WrpGen.Interop
     internal static unsafe class Elements
     {
         /// <summary>
-        /// A new Python object for the value: None, a bool, an int, a float, a str, a bytearray,
-        /// or the wrapper of the value's registered type. 0 with a Python error pending when the
+        /// A new Python object for the value: None, a bool, an int, a float, a str, a decimal, a
+        /// date or time, a timedelta, a UUID, a bytearray, or the wrapper of the value's
+        /// registered type. 0 with a Python error pending when the
         /// value cannot be converted (a type without a wrapper, say).
         /// </summary>
         internal static IntPtr ToPython(object value)
@@ -40,14 +41,25 @@ namespace Zelkor.WrpGen.Interop
                     return PyTables.WriteDouble(number);
                 case char unit:
                     return PyTables.WriteChar(unit);
+                case decimal number:
+                    return DecimalGuidCodec.NewDecimal(number);
+                case DateTime moment:
+                    return DateTimeCodec.NewDateTime(moment);
+                case DateTimeOffset moment:
+                    return DateTimeCodec.NewDateTimeOffset(moment);
+                case TimeSpan span:
+                    return DateTimeCodec.NewTimeDelta(span);
+                case Guid id:
+                    return DecimalGuidCodec.NewUuid(id);
                 default:
                     return Results.ToPython(value);
             }
         }
 
         /// <summary>
-        /// The managed value of an item read from Python (variant kinds): None, a wrapper's
-        /// object, a str, bytes, a bool, an int (long), a float. Other kinds are not supported.
+        /// The managed value of a value lent from Python (variant kinds): None, a wrapper's
+        /// object, a str, bytes, a bool, an int (long), a float, a decimal, a date or time, a
+        /// TimeSpan, a Guid. Lists and tuples are not supported.
         /// </summary>
         internal static object FromPython(VariantArg* item)
         {
@@ -92,6 +104,20 @@ namespace Zelkor.WrpGen.Interop
                     if (PyTables.ReadDouble(obj, &number) == 0) throw new PythonErrorPending();
                     return number;
                 }
+                case 8:
+                    return DecimalGuidCodec.TryReadDecimal(obj, out decimal amount) ? amount : throw new PythonErrorPending();
+                case 9:
+                    return DecimalGuidCodec.TryReadDecimalTuple(obj, out decimal tuple) ? tuple : throw new PythonErrorPending();
+                case 10:
+                    return DateTimeCodec.ReadDateTime(obj, out object moment) ? moment : throw new PythonErrorPending();
+                case 11:
+                    return DateTimeCodec.ReadDate(obj, out DateTime day) ? day : throw new PythonErrorPending();
+                case 12:
+                    return DateTimeCodec.ReadTime(obj, out object time) ? time : throw new PythonErrorPending();
+                case 13:
+                    return DateTimeCodec.ReadTimeSpan(obj, out TimeSpan span) ? span : throw new PythonErrorPending();
+                case 14:
+                    return DecimalGuidCodec.ReadGuid(obj);
                 default:
                     throw new NotSupportedException($"Python values of kind {item->Kind} are not supported here.");
             }

@@ -41,6 +41,7 @@ struct Class;     // parameter: the class's converter; result: a wrapper of the 
 struct Interface; // parameter: the interface's converter; result: its result converter
 struct InteropAs; // results only: an interface declared as an interop wrapper type
 struct Collection;// results only: a managed collection, or a Python object handed back
+struct Stream;    // parameter: a stream lent for the call; result: a managed stream, or a lent one handed back
 template <typename K> struct Ref;  // a by-reference parameter: a list carrying the value in and out
 
 struct Member;

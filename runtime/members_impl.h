@@ -214,6 +214,11 @@ struct ParamKind<Object> {
     static bool after(Local&) { return true; }
 };
 
+// A stream: a wrapper of a managed stream (kind 0), or a Python binary stream lent for the call
+// (kind 2), as the member's converter classifies it.
+template <>
+struct ParamKind<Stream> : ParamKind<Object> {};
+
 // By-reference values: what goes in (the inner kind's record) and what comes back.
 template <typename K>
 struct RefValue;
@@ -465,6 +470,22 @@ struct ResultKind<Collection> {
     static std::tuple<PyCollectionArg*> outs(Out& out) { return {&out.value}; }
     static PyObject* finish(Out& out, const void* declared) {
         return result_collection(out.value, static_cast<PyTypeObject*>(const_cast<void*>(declared)));
+    }
+};
+
+// A managed stream as the registered wrapper of its type or the declared stream wrapper (the
+// member's `result`), or the Python object the managed side hands back.
+template <>
+struct ResultKind<Stream> {
+    using Ret = void;
+    using Out = ResultKind<Collection>::Out;
+    static std::tuple<PyCollectionArg*> outs(Out& out) { return {&out.value}; }
+    static PyObject* finish(Out& out, const void* declared) {
+        if (PyErr_Occurred()) {
+            if (out.value.out.value && out.value.kind != 2) ExchangeHost::get_instance()->free_instance(out.value.out.value);
+            return nullptr;
+        }
+        return fn_conv_clr_absobj_to_py_absobj(out.value, static_cast<PyTypeObject*>(const_cast<void*>(declared)));
     }
 };
 

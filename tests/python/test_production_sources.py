@@ -14,7 +14,8 @@ def test_production_sources_name_no_test_only_type(build):
     assert {"CallRecord", "GenericProbe"} <= names
     names.add("Zelkor.WrpGen.Testing")
     production = [p for p in MANAGED.rglob("*.cs") if not any(folder in p.parents for folder in TEST_ONLY)]
-    production += (build.root / "generated" / "cs").rglob("*.cs")
+    # The generated sources of the scratch descriptions (tests/scratch) are test-only too.
+    production += [p for p in (build.root / "generated" / "cs").rglob("*.cs") if not p.name.startswith("tests_")]
     pattern = re.compile(r"\b(?:" + "|".join(re.escape(n) for n in sorted(names)) + r")\b")
     found = [f"{p.name}: {m.group(0)}" for p in production for m in pattern.finditer(p.read_text())]
     assert found == []

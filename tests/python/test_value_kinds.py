@@ -72,3 +72,21 @@ def test_the_scratch_module_is_published_only_on_request(build, scratch, present
     out = build.run(code="import zelkor.zeduva as z; print(hasattr(z, '_scratch'))",
                     env=build.env(ZELKOR_SCRATCH=scratch)).stdout.split()
     assert out == [str(present)]
+
+
+def test_streams_are_lent_for_the_call_and_managed_streams_come_back_as_wrappers(build):
+    out = build.run(prelude=PRELUDE, env=build.env(ZELKOR_SCRATCH="1"), code="""
+        import io
+        s = z._scratch.Streams()
+        print(repr(s.read_all(io.BytesIO(b"abc"))), repr(s.read_all(s.open(b"xyz"))))
+        w = s.open(b"123")
+        print(type(w).__name__, w.read(), attempt(lambda: s.read_all(b"abc")))
+        lent = io.BytesIO(b"q")
+        s.keep(lent)
+        kept = s.kept
+        # The loan ended with the call: what the managed side kept cannot reach the Python stream.
+        print(type(kept).__name__, lent.closed, attempt(kept.read).split(":")[0], lent.read())
+    """).stdout.splitlines()
+    assert out == ["bytearray(b'abc') bytearray(b'xyz')",
+                   "_StreamWrapper b'123' TypeError: can't build Stream from 'bytes'",
+                   "_StreamWrapper False RuntimeError b'q'"]

@@ -119,6 +119,7 @@ KINDS = {
     "uint32": ("zk::UInt32", "fn_conv_py_ulong_to_clr_uint32", "uint v", "uint"),
     "char": ("zk::Char", "fn_conv_py_string_to_clr_char", "ushort v", "ushort"),
     "guid": ("zk::Guid", "fn_conv_py_uuid_to_clr_guid", "byte* v", "void"),
+    "stream": ("zk::Stream", "wrpPye_conv_py_to_clr_stream", "VariantArg* v", "void"),
     "object": ("zk::Object", "fn_conv_py_variant_to_clr_variant", "VariantArg* v", "IntPtr"),
     "E": ("zk::Enum32", "wrpPy_conv_py_to_clr_0123ABCD_E", "int v", "int"),
     "I": ("zk::Interface", "wrpPy_conv_py_to_clr_11111111_I", "VariantArg* v", "void"),
@@ -143,5 +144,5 @@ def test_each_value_kind_crosses_as_its_tag_converter_and_managed_form(tmp_path,
         assert f"public static void call_000_Take(IntPtr handle, {cs_param})" in cs
     if cs_result:
         assert f"template struct zk::Method<{tag}>;" in shapes
-        out = {"datetime": ", long* outWords", "I": ", PyObjectOutArg* outArg", "guid": ", byte* outGuid"}.get(kind, "")
+        out = {"datetime": ", long* outWords", "I": ", PyObjectOutArg* outArg", "guid": ", byte* outGuid", "stream": ", PyCollectionArg* outArg"}.get(kind, "")
         assert f"public static {cs_result} call_000_Give(IntPtr handle{out})" in cs

@@ -655,13 +655,17 @@ class ValueKind:
 
     def __init__(self, name, tag, converter=None, header=None, cs_type=None, cs_param=None, cs_value="{}",
                  cs_result=None, cs_returns="return {};", cs_failure="return 0;", cs_out=None, result=True,
-                 cs_ref_out=None, cs_ref_write="*{out} = {value};"):
+                 cs_ref_out=None, cs_ref_write="*{out} = {value};", cs_before=None, result_aux=None):
         self.name, self.tag, self.converter, self.header = name, tag, converter, header
         self.cs_type, self.cs_param, self.cs_value = cs_type, cs_param, cs_value
         self.cs_result, self.cs_returns, self.cs_failure, self.cs_out = cs_result, cs_returns, cs_failure, cs_out
         self.result = result
         # As a by-reference value: the native out pointer and how the value is written back.
         self.cs_ref_out, self.cs_ref_write = cs_ref_out, cs_ref_write
+        # A statement before the model call ({} the parameter's name), and the result's declared type.
+        self.cs_before = cs_before
+        if result_aux:
+            self.result_aux = result_aux
         self.target = None
 
     @property
@@ -703,6 +707,10 @@ KINDS = {k.name: k for k in [
     ValueKind("object", "zk::Object", "fn_conv_py_variant_to_clr_variant", "runtime/variants.h", "object",
               "VariantArg* {}", "Elements.FromPython({})", "IntPtr", "return Elements.ToPython({});",
               "return IntPtr.Zero;"),
+    ValueKind("stream", "zk::Stream", "wrpPye_conv_py_to_clr_stream", "interop/stream.h", "System.IO.Stream",
+              "VariantArg* {}", "{}Arg.Stream", "void", "Results.OutCollection({}, outArg);", "return;",
+              "PyCollectionArg* outArg", cs_before="using var {0}Arg = new StreamArgument({0});",
+              result_aux="&wrpPye_tyds_FFFFFFFF_StreamWrapper"),
     ValueKind("datetime", "zk::DateTime", "fn_conv_py_datetime_to_clr_datetime", "runtime/datetimes.h", "DateTime",
               "long {}", "DateTimeCodec.DecodeDateTime({})", "void", "DateTimeCodec.EncodeDateTime({}, outWords);",
               "return;", "long* outWords", cs_ref_out="long*",
@@ -1262,7 +1270,8 @@ def cs_param(name, type_name, by_name):
         return CsParam(f"{decode.native}, {inner.cs_ref_out} {camel}Out", f"ref {value}",
                        [f"{inner.cs_type} {value} = {decode.expression};"],
                        [inner.cs_ref_write.format(out=f"{camel}Out", value=value)])
-    return CsParam(kind.cs_param.format(camel), kind.cs_value.format(camel, camel))
+    return CsParam(kind.cs_param.format(camel), kind.cs_value.format(camel, camel),
+                   [kind.cs_before.format(camel)] if kind.cs_before else [])
 
 
 def cs_result(type_name, by_name):

@@ -36,6 +36,28 @@ int fn_conv_py_bytes_to_clr_bytes_value(PyObject* obj, Py_buffer* view, PyBytesA
     return fn_read_py_buffer(obj, view, out);
 }
 
+int fn_conv_py_wbuffer_to_clr_bytes(PyObject* obj, PyBytesArgBuilder* builder) {
+    Py_buffer* view = builder->get_view();
+    PyBytesArg* out = builder->get_info();
+    if (!PyObject_CheckBuffer(obj) || PyObject_GetBuffer(obj, view, PyBUF_WRITABLE) < 0) {
+        PyErr_Clear();
+        PyErr_Format(PyExc_TypeError, "a read-write bytes-like object is required, not '%.100s'", Py_TYPE(obj)->tp_name);
+        return 0;
+    }
+    out->acquired = 1;
+    if (!PyBuffer_IsContiguous(view, 'C')) {
+        PyErr_SetString(PyExc_BufferError, "buffer is not contiguous");
+        return 0;
+    }
+    if (view->len >= (Py_ssize_t{1} << 31)) {
+        PyErr_SetString(PyExc_BufferError, "buffer is too long");
+        return 0;
+    }
+    out->data = view->buf;
+    out->length = static_cast<int32_t>(view->len);
+    return 1;
+}
+
 int fn_conv_py_bytes_to_clr_bytes(PyObject* obj, PyBytesArgBuilder* builder) {
     return fn_conv_py_bytes_to_clr_bytes_value(obj, builder->get_view(), builder->get_info());
 }

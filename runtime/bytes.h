@@ -23,6 +23,8 @@ private:
 };
 
 int fn_conv_py_bytes_to_clr_bytes(PyObject* obj, PyBytesArgBuilder* builder);
+// A caller's writable buffer, which the managed side fills: TypeError for a read-only object.
+int fn_conv_py_wbuffer_to_clr_bytes(PyObject* obj, PyBytesArgBuilder* builder);
 int fn_conv_py_bytes_to_clr_bytes_value(PyObject* obj, Py_buffer* view, PyBytesArg* out);
 int fn_read_py_buffer(PyObject* obj, Py_buffer* view, PyBytesArg* out);
 

@@ -32,6 +32,7 @@ struct Double;
 struct Str;
 struct Object;    // parameter: any value, lent as a variant; result: a finished Python object
 struct Bytes;     // parameter: a bytes-like object lent; result: a bytearray finished by the managed side
+struct Buffer;    // parameters only: the caller's writable buffer, filled in place
 struct DateTime;
 struct TimeSpan;
 struct Enum32;    // an enumeration by its managed width

@@ -172,6 +172,11 @@ struct ParamKind<Bytes> {
     static bool after(Local&) { return true; }
 };
 
+template <>
+struct ParamKind<Buffer> : ParamKind<Bytes> {
+    static bool refuses(PyObject* value) { return !PyObject_CheckBuffer(value); }
+};
+
 // A wrapper of any module, or None; anything else is refused by the class and interface converters.
 struct NotWrapper {
     static bool refuses(PyObject* value) {

@@ -15,6 +15,10 @@ extern TranPyToClr wrpPyl_trancaps_py_to_clr_C08ECFAB_Type;
 extern ConvClrToPy wrpPyl_convcaps_clr_to_py_359C4ED8_Object;
 extern TranPyToClr wrpPyl_trancaps_py_to_clr_359C4ED8_Object;
 extern ConvClrToPy wrpPyl_convcaps_clr_to_py_738AFABA_Enum;
+// The companion module's enumerations (zelkor.zeduva takes them).
+extern ConvPyToClr wrpPyl_convcaps_py_to_clr_54938D61_FileMode;
+extern ConvPyToClr wrpPyl_convcaps_py_to_clr_8B64AC59_FileAccess;
+extern ConvPyToClr wrpPyl_convcaps_py_to_clr_D5FD382E_SeekOrigin;
 
 namespace zk {
 
@@ -33,6 +37,12 @@ int import_capsules(const char* importer, const char* sibling, const int32_t ref
 
 // Takes slot 0 of "zelkor.heapward._C_APIF" into PyShCastOpResult_New. Returns 0 or -1.
 int import_heapward(const char* importer, const int32_t referenced[4]);
+
+// A converter of the argument parser's form over a converter taken from a capsule at start-up.
+template <ConvPyToClr* Capsule>
+int capsule_converter(PyObject* obj, void* out) {
+    return (*Capsule)(obj, out);
+}
 
 template <typename F>
 void** slot(F& pointer) {

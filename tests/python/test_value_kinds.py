@@ -90,3 +90,29 @@ def test_streams_are_lent_for_the_call_and_managed_streams_come_back_as_wrappers
     assert out == ["bytearray(b'abc') bytearray(b'xyz')",
                    "_StreamWrapper b'123' TypeError: can't build Stream from 'bytes'",
                    "_StreamWrapper False RuntimeError b'q'"]
+
+
+def test_a_writable_buffer_is_filled_in_place_and_a_read_only_one_refused(build):
+    out = build.run(prelude=PRELUDE, env=build.env(ZELKOR_SCRATCH="1"), code="""
+        s = z._scratch.Streams()
+        target, view = bytearray(4), memoryview(bytearray(3))
+        print(s.fill(target, 7), bytes(target), s.fill(view, 1), bytes(view))
+        for value in (b"abc", memoryview(b"ab"), "x"):
+            print(attempt(lambda: s.fill(value, 1)))
+    """).stdout.splitlines()
+    assert out == ["4 b'\\x07\\x07\\x07\\x07' 3 b'\\x01\\x01\\x01'",
+                   "TypeError: a read-write bytes-like object is required, not 'bytes'",
+                   "TypeError: a read-write bytes-like object is required, not 'memoryview'",
+                   "TypeError: a read-write bytes-like object is required, not 'str'"]
+
+
+def test_the_companion_modules_enumerations_cross_through_its_capsules(build):
+    out = build.run(prelude=PRELUDE, env=build.env(ZELKOR_SCRATCH="1"), code="""
+        import zelkor.bytepipe as bp
+        s = z._scratch.Streams()
+        print(s.seek(bp.SeekOrigin.END, bp.FileMode.OPEN, bp.FileAccess.READ_WRITE))
+        print(attempt(lambda: s.seek(2, bp.FileMode.OPEN, bp.FileAccess.READ)))
+        print(attempt(lambda: s.seek(bp.SeekOrigin.END, bp.FileMode.OPEN, bp.FileAccess(2**32 | 1))))
+    """).stdout.splitlines()
+    assert out == ["End Open ReadWrite", "TypeError: can't build SeekOrigin value from 'int'",
+                   "OverflowError: value too big to convert to 'Int32'"]

@@ -119,6 +119,7 @@ KINDS = {
     "uint32": ("zk::UInt32", "fn_conv_py_ulong_to_clr_uint32", "uint v", "uint"),
     "char": ("zk::Char", "fn_conv_py_string_to_clr_char", "ushort v", "ushort"),
     "guid": ("zk::Guid", "fn_conv_py_uuid_to_clr_guid", "byte* v", "void"),
+    "buffer": ("zk::Buffer", "fn_conv_py_wbuffer_to_clr_bytes", "PyBytesArg* v", None),
     "stream": ("zk::Stream", "wrpPye_conv_py_to_clr_stream", "VariantArg* v", "void"),
     "object": ("zk::Object", "fn_conv_py_variant_to_clr_variant", "VariantArg* v", "IntPtr"),
     "E": ("zk::Enum32", "wrpPy_conv_py_to_clr_0123ABCD_E", "int v", "int"),

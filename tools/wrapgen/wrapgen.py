@@ -655,7 +655,8 @@ class ValueKind:
 
     def __init__(self, name, tag, converter=None, header=None, cs_type=None, cs_param=None, cs_value="{}",
                  cs_result=None, cs_returns="return {};", cs_failure="return 0;", cs_out=None, result=True,
-                 cs_ref_out=None, cs_ref_write="*{out} = {value};", cs_before=None, result_aux=None):
+                 cs_ref_out=None, cs_ref_write="*{out} = {value};", cs_before=None, result_aux=None,
+                 cs_summary="{}"):
         self.name, self.tag, self.converter, self.header = name, tag, converter, header
         self.cs_type, self.cs_param, self.cs_value = cs_type, cs_param, cs_value
         self.cs_result, self.cs_returns, self.cs_failure, self.cs_out = cs_result, cs_returns, cs_failure, cs_out
@@ -664,6 +665,8 @@ class ValueKind:
         self.cs_ref_out, self.cs_ref_write = cs_ref_out, cs_ref_write
         # A statement before the model call ({} the parameter's name), and the result's declared type.
         self.cs_before = cs_before
+        # What the entry hook is told of a parameter's value ({} the value).
+        self.cs_summary = cs_summary
         if result_aux:
             self.result_aux = result_aux
         self.target = None
@@ -704,6 +707,8 @@ KINDS = {k.name: k for k in [
               cs_ref_out="IntPtr*", cs_ref_write="*{out} = Results.Str({value});"),
     ValueKind("bytes", "zk::Bytes", "fn_conv_py_bytes_to_clr_bytes", "runtime/bytes.h", "byte[]", "PyBytesArg* {}",
               "Marshalling.ReadBytes({})", "IntPtr", "return Results.Bytes({});", "return IntPtr.Zero;"),
+    ValueKind("buffer", "zk::Buffer", "fn_conv_py_wbuffer_to_clr_bytes", "runtime/bytes.h", "System.Span<byte>",
+              "PyBytesArg* {}", "Marshalling.WritableBytes({})", result=False, cs_summary="{}.Length"),
     ValueKind("object", "zk::Object", "fn_conv_py_variant_to_clr_variant", "runtime/variants.h", "object",
               "VariantArg* {}", "Elements.FromPython({})", "IntPtr", "return Elements.ToPython({});",
               "return IntPtr.Zero;"),
@@ -750,6 +755,15 @@ def value_kind(type_name, by_name):
         return kind
     target = by_name[type_name]
     s = target.symbol
+    if target.kind == "enum" and target.assembly != "zeduva":
+        # The companion module's enumerations reach the main module through its capsules, as
+        # parameters only.
+        kind = ValueKind(type_name, ENUM_TAGS[target.width], f"zk::capsule_converter<&wrpPyl_convcaps_py_to_clr_{s}>",
+                         "runtime/sibling_capsules.h", cs_param="int {}", cs_value=f"({target.model_type}){{}}",
+                         result=False)
+        kind.target = None
+        kind.cs_type = target.model_type
+        return kind
     if target.kind == "enum":
         kind = ValueKind(type_name, ENUM_TAGS[target.width], f"wrpPy_conv_py_to_clr_{s}", cs_param="int {}",
                          cs_value=f"({target.model_type}){{}}", cs_result="int", cs_returns="return (int){};")
@@ -1255,9 +1269,10 @@ class CsParam:
     statements around the model call (a by-reference value is decoded before and written back
     after)."""
 
-    def __init__(self, native, expression, before=(), after=()):
+    def __init__(self, native, expression, before=(), after=(), summary=None):
         self.native, self.expression = native, expression
         self.before, self.after = list(before), list(after)
+        self.summary = summary or expression.removeprefix("ref ")
 
 
 def cs_param(name, type_name, by_name):
@@ -1270,8 +1285,9 @@ def cs_param(name, type_name, by_name):
         return CsParam(f"{decode.native}, {inner.cs_ref_out} {camel}Out", f"ref {value}",
                        [f"{inner.cs_type} {value} = {decode.expression};"],
                        [inner.cs_ref_write.format(out=f"{camel}Out", value=value)])
-    return CsParam(kind.cs_param.format(camel), kind.cs_value.format(camel, camel),
-                   [kind.cs_before.format(camel)] if kind.cs_before else [])
+    value = kind.cs_value.format(camel, camel)
+    return CsParam(kind.cs_param.format(camel), value, [kind.cs_before.format(camel)] if kind.cs_before else [],
+                   summary=kind.cs_summary.format(value))
 
 
 def cs_result(type_name, by_name):
@@ -1371,7 +1387,7 @@ def record_summary(params):
     """The C# expression of an entry's arguments as the entry hook is told them."""
     if not params:
         return '""'
-    return " + \", \" + ".join(f"EntryHooks.Summary({p.expression.removeprefix('ref ')})" for p in params)
+    return " + \", \" + ".join(f"EntryHooks.Summary({p.summary})" for p in params)
 
 
 def emit_cs_model(item, by_name):

@@ -42,6 +42,9 @@ namespace Zelkor.WrpGen.Interop
             return new ReadOnlySpan<byte>(arg->Data, arg->Length).ToArray();
         }
 
+        /// <summary>The caller's writable buffer, for the managed side to fill during the call.</summary>
+        internal static Span<byte> WritableBytes(PyBytesArg* arg) => new Span<byte>(arg->Data, arg->Length);
+
         /// <summary>The .NET string a lent str holds; null for a null string (length -1).</summary>
         internal static string ReadString(PyStringArg* arg)
         {

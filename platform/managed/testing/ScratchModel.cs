@@ -3,7 +3,8 @@ using System.IO;
 namespace Zelkor.Zeduva.Scratch
 {
     /// <summary>The model of the scratch class Streams: reads a lent stream during the call, makes
-    /// a managed stream, and keeps a stream it is given past the call.</summary>
+    /// a managed stream, keeps a stream it is given past the call, fills a caller's buffer, and
+    /// names the file enumerations it is given.</summary>
     public sealed class Streams
     {
         public byte[] ReadAll(Stream source)
@@ -18,5 +19,14 @@ namespace Zelkor.Zeduva.Scratch
         public void Keep(Stream source) => Kept = source;
 
         public Stream Kept { get; private set; }
+
+        /// <summary>Fills the caller's buffer with the value; the count of bytes written.</summary>
+        public int Fill(System.Span<byte> target, byte value)
+        {
+            target.Fill(value);
+            return target.Length;
+        }
+
+        public string Seek(SeekOrigin origin, FileMode mode, FileAccess access) => $"{origin} {mode} {access}";
     }
 }

@@ -57,7 +57,7 @@ add_custom_command(
   OUTPUT ${_zk_outputs} "${ZELKOR_GENERATED_STAMP}"
   COMMAND "${ZELKOR_PYTHON}" "${_zk_wrapgen}" --root "${PROJECT_SOURCE_DIR}"
           --cpp-out "${ZELKOR_GENERATED_CPP}" --cs-out "${ZELKOR_GENERATED_CS}"
-          ${_zk_modules} ${_zk_inputs}
+          ${_zk_modules} --elements "${_zk_elements}" ${_zk_inputs}
   COMMAND "${ZELKOR_PYTHON}" "${_zk_genericgen}" --root "${PROJECT_SOURCE_DIR}" --table "${_zk_elements}"
           --cpp-out "${ZELKOR_GENERATED_CPP}" --cs-out "${ZELKOR_GENERATED_CS}/zeduva_generic" ${_zk_inputs}
   COMMAND "${CMAKE_COMMAND}" -E touch "${ZELKOR_GENERATED_STAMP}"

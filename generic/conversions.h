@@ -84,7 +84,8 @@ inline int refuse(const char* format, PyObject* obj) {
 
 // The array converter of an element type: None, the element type's own array wrapper, a class
 // wrapper whose managed object is such an array, a list (lent whole) or a sized sequence (read by
-// index). `Typed` says whether the element type has an array wrapper type.
+// index), but not a str or bytes object where the elements are strings or byte arrays. `Typed`
+// says whether the element type has an array wrapper type.
 template <typename G, bool Typed, typename Proxy, const PyHostState& (*State)()>
 int array_to_clr(PyObject* obj, VariantArg* out) noexcept {
     out->kind = kReferenceClass;
@@ -110,6 +111,12 @@ int array_to_clr(PyObject* obj, VariantArg* out) noexcept {
         if (!assignable) return refuse("can't build Array value from '%s'", obj);
         out->value = reinterpret_cast<int64_t>(handle);
         return 1;
+    }
+    // A str or bytes object is a sequence, but no array of strings (or of byte arrays): it would
+    // be read as its single characters (or numbers).
+    if constexpr (G::text_elements) {
+        if (PyUnicode_Check(obj) || PyBytes_Check(obj) || PyByteArray_Check(obj))
+            return refuse("can't build Array value from '%s'", obj);
     }
     int kind = lend_list_or_sequence(obj);
     if (!kind) return refuse("can't build Array value from '%s'", obj);

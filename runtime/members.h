@@ -43,6 +43,8 @@ struct Interface; // parameter: the interface's converter; result: its result co
 struct InteropAs; // results only: an interface declared as an interop wrapper type
 struct Collection;// results only: a managed collection, or a Python object handed back
 struct Stream;    // parameter: a stream lent for the call; result: a managed stream, or a lent one handed back
+struct Sequence;  // parameters only: a generic array or enumerable, a Python sequence lent for the call
+struct Generic;   // results only: a generic array, list or enumerable as its generic wrapper type
 template <typename K> struct Ref;  // a by-reference parameter: a list carrying the value in and out
 
 struct Member;

@@ -23,6 +23,7 @@
 #include "arguments.h"
 #include "bytes.h"
 #include "clr_object.h"
+#include "collections.h"
 #include "datetimes.h"
 #include "guids.h"
 #include "markers.h"
@@ -223,6 +224,22 @@ struct ParamKind<Object> {
 // (kind 2), as the member's converter classifies it.
 template <>
 struct ParamKind<Stream> : ParamKind<Object> {};
+
+// A generic array or enumerable: a managed one by handle, or a Python list, sequence or iterable
+// whose items the managed side reads during the call (which then keeps the lent items).
+template <>
+struct ParamKind<Sequence> : ParamKind<Object> {
+    static constexpr bool lends = true;
+};
+
+// Whether a call with these parameters must keep the items its sequences lend until it ends.
+template <typename K, typename = void>
+struct Lends : std::false_type {};
+template <typename K>
+struct Lends<K, std::void_t<decltype(ParamKind<K>::lends)>> : std::bool_constant<ParamKind<K>::lends> {};
+struct NoScope {};
+template <typename... P>
+using CallScope = std::conditional_t<(false || ... || Lends<P>::value), LentItemsScope, NoScope>;
 
 // By-reference values: what goes in (the inner kind's record) and what comes back.
 template <typename K>
@@ -478,10 +495,9 @@ struct ResultKind<Collection> {
     }
 };
 
-// A managed stream as the registered wrapper of its type or the declared stream wrapper (the
-// member's `result`), or the Python object the managed side hands back.
-template <>
-struct ResultKind<Stream> {
+// A managed object as the registered wrapper of its type or the declared type (the member's
+// `result`), or the Python object the managed side hands back: streams, generic collections.
+struct AbstractResult {
     using Ret = void;
     using Out = ResultKind<Collection>::Out;
     static std::tuple<PyCollectionArg*> outs(Out& out) { return {&out.value}; }
@@ -493,6 +509,10 @@ struct ResultKind<Stream> {
         return fn_conv_clr_absobj_to_py_absobj(out.value, static_cast<PyTypeObject*>(const_cast<void*>(declared)));
     }
 };
+template <>
+struct ResultKind<Stream> : AbstractResult {};
+template <>
+struct ResultKind<Generic> : AbstractResult {};
 
 // --- the dispatchers ----------------------------------------------------------------------
 
@@ -586,6 +606,8 @@ PyObject* Method<R, P...>::call(const Member& member, PyObject* self, PyObject* 
         if (!entry) return nullptr;
         const auto indexes = std::index_sequence_for<P...>{};
         PyObject* result = nullptr;
+        CallScope<P...> scope;
+        (void)scope;
         if (member.is_static) {
             result = call_entry<R>(entry, Params::args(locals, indexes), member.result);
         } else {
@@ -624,6 +646,8 @@ PyObject* Ctor<P...>::call(const Member& member, PyObject* self, PyObject* args,
         if (!entry) return nullptr;
         auto arguments = Params::args(locals, std::index_sequence_for<P...>{});
         auto function = reinterpret_cast<typename EntryOf<void*, decltype(arguments)>::Type>(entry);
+        CallScope<P...> scope;
+        (void)scope;
         if (init_result(self, std::apply(function, arguments)) < 0) return nullptr;
         Py_RETURN_NONE;
     } catch (...) {
@@ -688,6 +712,8 @@ int Setter<P>::set(const Member& member, PyObject* self, PyObject* value) noexce
         void* entry = entry_of(member.type, member.setter);
         if (!entry) return -1;
         auto arguments = std::tuple_cat(std::make_tuple(handle), Kind::args(local));
+        CallScope<P> scope;
+        (void)scope;
         std::apply(reinterpret_cast<typename EntryOf<void, decltype(arguments)>::Type>(entry), arguments);
         return PyErr_Occurred() ? -1 : 0;
     } catch (...) {

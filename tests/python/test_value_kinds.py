@@ -116,3 +116,26 @@ def test_the_companion_modules_enumerations_cross_through_its_capsules(build):
     """).stdout.splitlines()
     assert out == ["End Open ReadWrite", "TypeError: can't build SeekOrigin value from 'int'",
                    "OverflowError: value too big to convert to 'Int32'"]
+
+
+def test_generic_arrays_read_lent_sequences_during_the_call_and_come_back_as_their_wrappers(build):
+    out = build.run(prelude=PRELUDE, env=build.env(ZELKOR_SCRATCH="1"), code="""
+        s = z._scratch.Sequences()
+        print(s.total([1.5, 2, 3]), s.total((1.0,)), s.total(range(4)), repr(s.join(["a", "b"])), repr(s.join("ab")))
+        words = s.split("a b c")
+        print(type(words).__name__, list(words))
+        lent = ["x"]
+        s.names = lent
+        lent.append("y")  # the managed side read the list during the call and kept none of it
+        print(type(s.names).__name__, list(s.names))
+        s.names = words
+        print(list(s.names))
+        for call in (lambda: s.total([1, "x"]), lambda: setattr(s, "names", "xy"), lambda: setattr(s, "names", b"xy"),
+                     lambda: setattr(s, "names", ["a", 3]), lambda: s.total(5)):
+            print(attempt(call))
+    """).stdout.splitlines()
+    assert out == ["6.5 1.0 6.0 'ab' 'ab'", "_ArrayWrapper_CBE911FC ['a', 'b', 'c']",
+                   "_ArrayWrapper_CBE911FC ['x']", "['a', 'b', 'c']",
+                   "TypeError: can't build 'Double' from 'str'", "TypeError: can't build Array value from 'str'",
+                   "TypeError: can't build Array value from 'bytes'", "TypeError: can't build String from 'int'",
+                   "TypeError: can't build Array value from 'int'"]

@@ -147,3 +147,41 @@ def test_each_value_kind_crosses_as_its_tag_converter_and_managed_form(tmp_path,
         assert f"template struct zk::Method<{tag}>;" in shapes
         out = {"datetime": ", long* outWords", "I": ", PyObjectOutArg* outArg", "guid": ", byte* outGuid", "stream": ", PyCollectionArg* outArg"}.get(kind, "")
         assert f"public static {cs_result} call_000_Give(IntPtr handle{out})" in cs
+
+
+ELEMENTS = """module zelkor.zeduva._wrpgen._generic
+types
+    _ArrayWrapper_0123ABCD
+element 0123ABCD String
+    kind string
+    families iter array
+    parameter array
+    feed list 0 sequence 1
+"""
+
+
+@pytest.mark.parametrize("member, error", [
+    ("method take call_000_Take (v: _ArrayWrapper_0123ABCD) -> _ArrayWrapper_0123ABCD", None),
+    ("method take call_000_Take (v: _ArrayWrapper_89ABCDEF) -> void", "'_ArrayWrapper_89ABCDEF': no element 89ABCDEF in the element table"),
+    ("method take call_000_Take (v: _IterableWrapper_0123ABCD) -> void",
+     "'_IterableWrapper_0123ABCD' is neither a result nor a parameter of element 0123ABCD"),
+])
+def test_generic_wrapper_types_are_value_kinds_of_their_element(tmp_path, member, error):
+    (tmp_path / "elements.zkd").write_text(ELEMENTS)
+    (tmp_path / "d0.zkd").write_text(HEAD + "class C 33333333 WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_C_44444444\n    " + member + "\n")
+    (tmp_path / "modules.list").write_text("root zelkor.zeduva 148E3D00\n")
+    result = subprocess.run([sys.executable, str(WRAPGEN), "--root", str(tmp_path), "--cpp-out", str(tmp_path / "cpp"),
+                             "--cs-out", str(tmp_path / "cs"), "--modules", str(tmp_path / "modules.list"),
+                             "--elements", str(tmp_path / "elements.zkd"), str(tmp_path / "d0.zkd")],
+                            capture_output=True, text=True)
+    if error:
+        assert result.returncode == 1 and result.stderr.startswith(f"d0.zkd:5: {error}"), result.stderr
+        return
+    assert result.returncode == 0, result.stderr
+    cpp = (tmp_path / "cpp" / "d0.cpp").read_text()
+    assert "reinterpret_cast<zk::ParseConverter>(wrpPygn_conv_py_to_clr_array_0123ABCD)" in cpp
+    assert "&wrpPygn_tyds_0123ABCD_ArrayWrapper, false, &zk::Method<zk::Generic, zk::Sequence>::shape}" in cpp
+    cs = (tmp_path / "cs" / "zeduva" / "d0.cs").read_text()
+    assert "public static void call_000_Take(IntPtr handle, VariantArg* v, PyCollectionArg* outArg)" in cs
+    assert ("Zelkor.WrpGen.Generic.GenericFeeds.Array<string, PyStringArg>(v, Zelkor.WrpGen.Generic.Feed_0123ABCD.List, "
+            "Zelkor.WrpGen.Generic.Feed_0123ABCD.Sequence, p => Marshalling.ReadString((PyStringArg*)p))") in cs

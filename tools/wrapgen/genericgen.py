@@ -346,7 +346,9 @@ def emit_cpp(module, types, elements, cpp_out, source):
             decls.append(f"int32_t {name}({', '.join(params)});")
             defs.append(f"int32_t {name}({', '.join(params)}) {{ return {cpp_feed(e)}::{member}({args}); }}")
         header += "\n".join(decls) + "\n"
-        traits = [f"struct {g} {{", f"    static constexpr const char* id = \"{e.id}\";"]
+        traits = [f"struct {g} {{", f"    static constexpr const char* id = \"{e.id}\";",
+                  # A str or bytes object is no array of strings or byte arrays.
+                  f"    static constexpr bool text_elements = {'true' if e.kind in ('string', 'bytes') else 'false'};"]
         if "iter" in f:
             iterable_type = f"&wrpPygn_tyds_{e.id}_IterableWrapper" if "iterable" in f else "nullptr"
             traits += [f"    using Element = {cpp_element(e)};",

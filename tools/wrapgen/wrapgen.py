@@ -456,7 +456,7 @@ def resolve(types):
     by_name = {item.name: item for item in types if len(modules[item.name]) == 1}
 
     def lookup(name, where, what, kinds=("enum", "class", "interface")):
-        if name in SCALARS:
+        if name in SCALARS or GENERIC_NAME.match(name):
             return None
         if len(modules.get(name, ())) > 1:
             raise DescriptionError(where[0], where[1], f"{what} '{name}' could be the type of "
@@ -658,6 +658,7 @@ class ValueKind:
                  cs_ref_out=None, cs_ref_write="*{out} = {value};", cs_before=None, result_aux=None,
                  cs_summary="{}"):
         self.name, self.tag, self.converter, self.header = name, tag, converter, header
+        self.result_tag = tag   # the tag in a result's place, where it differs
         self.cs_type, self.cs_param, self.cs_value = cs_type, cs_param, cs_value
         self.cs_result, self.cs_returns, self.cs_failure, self.cs_out = cs_result, cs_returns, cs_failure, cs_out
         self.result = result
@@ -731,9 +732,61 @@ def interop_header(name):
     return "interop/lists.h" if name in ("_IColWrapper", "_IListWrapper") else "interop/iteration.h"
 
 
+class KindError(Exception):
+    """A value type that names no kind it can be."""
+
+
+# The generic wrapper types as value types: `_ArrayWrapper_<ID>` (a managed T[]),
+# `_IListWrapper_<ID>` (IList<T>) and `_IterableWrapper_<ID>` (IEnumerable<T>) of the element
+# type of generic ID <ID> in the element table (api/generic/elements.zkd).
+GENERIC_NAME = re.compile(r"^_(ArrayWrapper|IListWrapper|IterableWrapper)_([0-9A-F]{8})$")
+ELEMENTS = {}   # generic ID -> element of the element table, read by main()
+# How an element crosses as an item of a lent Python sequence: (the reader's record, how the
+# model value is made of the record at p).
+GENERIC_FEEDS = {
+    "string": ("PyStringArg", "Marshalling.ReadString((PyStringArg*)p)"),
+    "interface": ("VariantArg", "({type})Handles.Target((VariantArg*)p)"),
+    "int32": ("int", "*(int*)p"), "double": ("double", "*(double*)p"), "single": ("float", "*(float*)p"),
+    "char": ("ushort", "(char)*(ushort*)p"),
+}
+
+
+def generic_kind(type_name):
+    import genericgen
+    form, generic_id = GENERIC_NAME.match(type_name).groups()
+    element = ELEMENTS.get(generic_id)
+    if element is None:
+        raise KindError(f"'{type_name}': no element {generic_id} in the element table")
+    family = {"ArrayWrapper": "array", "IListWrapper": "list", "IterableWrapper": "iterable"}[form]
+    item = genericgen.cs_element_type(element)
+    model = {"array": f"{item}[]", "list": f"System.Collections.Generic.IList<{item}>",
+             "iterable": f"System.Collections.Generic.IEnumerable<{item}>"}[family]
+    kind = ValueKind(type_name, "zk::Sequence", cs_type=model, cs_param="VariantArg* {}", cs_result="void",
+                     cs_returns="Results.OutCollection({}, outArg);", cs_failure="return;",
+                     cs_out="PyCollectionArg* outArg", result=family in element.families,
+                     result_aux=f"&wrpPygn_tyds_{generic_id}_{form}")
+    kind.result_tag, kind.header = "zk::Generic", "generic/generic_types.h"
+    # A parameter where the element table gives a converter for it.
+    parameter = {"array": "array", "iterable": "iterable"}.get(family)
+    if parameter in element.parameters and element.kind in GENERIC_FEEDS:
+        record, decode = GENERIC_FEEDS[element.kind]
+        feed = f"Zelkor.WrpGen.Generic.Feed_{generic_id}"
+        decode = "p => " + decode.format(type=item)
+        kind.converter = f"wrpPygn_conv_py_to_clr_{parameter}_{generic_id}"
+        kind.cs_value = (f"Zelkor.WrpGen.Generic.GenericFeeds.Array<{item}, {record}>({{0}}, {feed}.List, {feed}.Sequence, {decode})"
+                         if parameter == "array" else
+                         f"Zelkor.WrpGen.Generic.GenericFeeds.Enumerable<{item}, {record}>({{0}}, {feed}.Iterator, {decode})")
+        kind.cs_summary = "{}"
+    if not kind.result and not kind.param:
+        raise KindError(f"'{type_name}' is neither a result nor a parameter of element {generic_id}")
+    return kind
+
+
 def value_kind(type_name, by_name):
-    """The kind of a described value type: a scalar, a by-reference value, or a described or
-    interop type with the converters of that type."""
+    """The kind of a described value type: a scalar, a by-reference value, a generic wrapper type,
+    or a described or interop type with the converters of that type."""
+    if GENERIC_NAME.match(type_name):
+        return generic_kind(type_name)
     if type_name.startswith("ref:"):
         inner = value_kind(type_name[4:], by_name)
         kind = ValueKind(type_name, f"zk::Ref<{inner.tag}>", "fn_conv_py_parbyref_to_clr_parbyref", "runtime/arguments.h",
@@ -786,11 +839,14 @@ def value_kind(type_name, by_name):
 def check_param_types(item, by_name):
     """Each value kind goes only the ways it can cross."""
     for member in item.members:
-        for _, type_name in member.params + ([("value", member.result)] if member.setter else []):
-            if not value_kind(type_name, by_name).param:
-                raise DescriptionError(*member.where, f"{type_name} is a result type only")
-        if member.kind not in ("ctor", "sqitem") and not value_kind(member.result, by_name).result:
-            raise DescriptionError(*member.where, f"{member.result} is a parameter type only")
+        try:
+            for _, type_name in member.params + ([("value", member.result)] if member.setter else []):
+                if not value_kind(type_name, by_name).param:
+                    raise KindError(f"{type_name} is a result type only")
+            if member.kind not in ("ctor", "sqitem") and not value_kind(member.result, by_name).result:
+                raise KindError(f"{member.result} is a parameter type only")
+        except KindError as error:
+            raise DescriptionError(*member.where, str(error)) from None
 
 
 def shared_function(item, member, setter=False):
@@ -883,7 +939,7 @@ class Records:
         return getattr(kind, "result_aux", "nullptr")
 
     def method_shape(self, member):
-        tags = [self.kind(member.result).tag] + [self.kind(t).tag for _, t in member.params]
+        tags = [self.kind(member.result).result_tag] + [self.kind(t).tag for _, t in member.params]
         return f"zk::Method<{', '.join(tags)}>"
 
 
@@ -1005,7 +1061,7 @@ def emit_properties(src):
                                 converters=[value.converter] if prop.setter else [])
         getter = shared_function(item, prop) if prop.shared else f"wrpPy_pafn_{s}_000_get_{prop.name}"
         src.functions.append(f"PyObject* {getter}(PyObject* self, void*) noexcept {{ "
-                             f"return {src.shape(f'zk::Getter<{value.tag}>')}::get({src.record(index)}, self); }}")
+                             f"return {src.shape(f'zk::Getter<{value.result_tag}>')}::get({src.record(index)}, self); }}")
         setter = "nullptr"
         if prop.setter:
             setter = shared_function(item, prop, setter=True) if prop.shared else f"wrpPy_pafn_{s}_000_set_{prop.name}"
@@ -1028,7 +1084,7 @@ def emit_statics(src):
     fields = []
     for field in item.statics:
         getter = f"wrpPy_spvg_{s}_000_get_{field.name}"
-        shape = src.shape(f"zk::Getter<{src.records.kind(field.result).tag}>")
+        shape = src.shape(f"zk::Getter<{src.records.kind(field.result).result_tag}>")
         index = src.records.add(field, result=src.records.result_aux(field.result))
         src.functions += [f"PyObject* {getter}(PyObject*, void*) noexcept {{ return {shape}::get_static({src.record(index)}); }}",
                           f"PyGetSetDef wrpPy_sgsf_{s}_000_{field.name} = "
@@ -1490,12 +1546,14 @@ def remove_stale(cs_out, written):
 
 
 def main(argv=None):
+    import genericgen  # the element table's reader (it imports this module by its own name)
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--root", required=True, help="the source root the description paths are relative to")
     parser.add_argument("--cpp-out", required=True)
     parser.add_argument("--cs-out", required=True)
     parser.add_argument("--modules", required=True, action="append",
                         help="the root module and its namespace modules (modules.list); a later list adds optional modules")
+    parser.add_argument("--elements", help="the element table of the generic wrappers (elements.zkd)")
     parser.add_argument("files", nargs="+")
     args = parser.parse_args(argv)
     try:
@@ -1510,6 +1568,12 @@ def main(argv=None):
                 seen[key] = item.where
         types = [t for d in descriptions for t in d.types]
         by_name = resolve(types)
+        if args.elements:
+            for description in descriptions:
+                for item in description.types:
+                    item.stem = description.stem
+            _, _, elements = genericgen.parse(args.elements, os.path.relpath(args.elements, args.root), by_name)
+            ELEMENTS.update(elements)
         for description in descriptions:
             for item in description.types:
                 item.stem = description.stem
@@ -1522,7 +1586,7 @@ def main(argv=None):
         emit_shapes(shapes, args.cpp_out)
         modules = parse_modules(args.modules, args.root)
         emit_module_tables(modules, types, args.cpp_out)
-    except DescriptionError as error:
+    except (DescriptionError, genericgen.TableError) as error:
         print(error, file=sys.stderr)
         return 1
     return 0

@@ -13,6 +13,8 @@ namespace Zelkor.WrpGen.Interop
         /// <summary>Raises (type's FullName, Message) through the exception callback; returns 0 for the caller to pass on.</summary>
         internal static int Report(Exception error)
         {
+            // A Python error is pending already (a callback into Python failed): it stands.
+            if (error is PythonErrorPending) return 0;
             try
             {
                 Raise(error.GetType().FullName, error.Message);

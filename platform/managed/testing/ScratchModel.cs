@@ -30,3 +30,19 @@ namespace Zelkor.Zeduva.Scratch
         public string Seek(SeekOrigin origin, FileMode mode, FileAccess access) => $"{origin} {mode} {access}";
     }
 }
+
+namespace Zelkor.Zeduva.Scratch
+{
+    /// <summary>The model of the scratch class Sequences: reads lent arrays during the call and
+    /// makes managed ones.</summary>
+    public sealed class Sequences
+    {
+        public double Total(double[] values) => System.Linq.Enumerable.Sum(values);
+
+        public string Join(char[] units) => new string(units);
+
+        public string[] Split(string text) => text.Split(' ');
+
+        public string[] Names { get; set; }
+    }
+}

@@ -511,8 +511,21 @@ struct AbstractResult {
 };
 template <>
 struct ResultKind<Stream> : AbstractResult {};
+
+// A generic array, list or enumerable as exactly its generic wrapper type (the member's `result`).
 template <>
-struct ResultKind<Generic> : AbstractResult {};
+struct ResultKind<Generic> {
+    using Ret = void;
+    using Out = ResultKind<Collection>::Out;
+    static std::tuple<PyCollectionArg*> outs(Out& out) { return {&out.value}; }
+    static PyObject* finish(Out& out, const void* declared) {
+        if (PyErr_Occurred()) {
+            if (out.value.out.value) ExchangeHost::get_instance()->free_instance(out.value.out.value);
+            return nullptr;
+        }
+        return fn_conv_clr_btpobj_to_py_btpobj(out.value, static_cast<PyTypeObject*>(const_cast<void*>(declared)));
+    }
+};
 
 // --- the dispatchers ----------------------------------------------------------------------
 

@@ -31,12 +31,15 @@ bool zk::match_arguments(PyObject* args, PyObject* kwds, const char* const* keyw
 }
 
 std::string zk::parser_format(const Member& member, size_t count) {
+    // An empty parser name gives a bare format, whose messages name "function".
     const char* name = member.parser_name ? member.parser_name : member.name;
     std::string format;
     format.reserve(2 * count + 1 + std::strlen(name));
     for (size_t i = 0; i < count; ++i) format += "O&";
-    format += ':';
-    format += name;
+    if (*name) {
+        format += ':';
+        format += name;
+    }
     return format;
 }
 

@@ -61,7 +61,7 @@ struct Member {
     uint16_t entry;                   // the entry among the type's own entries
     uint16_t setter;                  // a property's setter, a collection's unchecked item entry, or kNoEntry
     const char* name;                 // the Python name
-    const char* parser_name;          // the parser's function name in its messages, if not `name`
+    const char* parser_name;          // the parser's function name in its messages, if not `name` ("": none)
     const char* const* keywords;      // the parameters' names, null-terminated
     const ParseConverter* converters; // one per parameter
     const void* result;               // the result's converter or declared type, by its kind

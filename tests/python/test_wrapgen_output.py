@@ -185,3 +185,25 @@ def test_generic_wrapper_types_are_value_kinds_of_their_element(tmp_path, member
     assert "public static void call_000_Take(IntPtr handle, VariantArg* v, PyCollectionArg* outArg)" in cs
     assert ("Zelkor.WrpGen.Generic.GenericFeeds.Array<string, PyStringArg>(v, Zelkor.WrpGen.Generic.Feed_0123ABCD.List, "
             "Zelkor.WrpGen.Generic.Feed_0123ABCD.Sequence, p => Marshalling.ReadString((PyStringArg*)p))") in cs
+
+
+def test_a_type_lists_every_shared_member_of_an_interface_and_upper_case_properties(tmp_path):
+    cpp, _, cs = generate(tmp_path, """
+interface J 77777777 WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_J_88888888
+    shared property first get_First -> str
+    shared method reset call_000_Reset () -> void
+    shared property second get_Second -> int32
+class C 33333333 WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_C_44444444
+    property FRAME_SIZE get_FrameSize -> int32
+    uses I.*
+    uses J.*
+""")
+    def table(name):
+        body = cpp.split(f"{name}[] = {{\n", 1)[1].split("\n};", 1)[0]
+        return [row.strip() for row in body.splitlines() if not row.strip().startswith(("ZK_TYPE_BUILTIN_ROWS", "{nullptr"))]
+    assert table("wrpPy_tymd_33333333_C") + table("wrpPy_typd_33333333_C") == [
+        'ZK_ROW("reset", wrpPy_htfn_77777777_J_000_reset, METH_NOARGS),',
+        '{"FRAME_SIZE", wrpPy_pafn_33333333_C_000_get_FRAME_SIZE, nullptr, nullptr, nullptr},',
+        '{"owner", wrpPy_phfn_11111111_I_000_get_owner, nullptr, nullptr, nullptr},',
+        '{"first", wrpPy_phfn_77777777_J_000_get_first, nullptr, nullptr, nullptr},',
+        '{"second", wrpPy_phfn_77777777_J_000_get_second, nullptr, nullptr, nullptr},']

@@ -40,9 +40,12 @@ Description format (one directive a line; "#" starts a comment; a type's body is
         shared property|method ...  (interfaces) a member that the types carrying it list too; it
                                     always calls the entry of this interface's proxy
         uses <Interface>.<member>   lists a shared member of an interface after the own members
+                                    (<Interface>.* lists every one, in the interface's order)
                                     of its table; the interface joins the host state's references
         disposable                  a context manager: __enter__ and __exit__ (dispose) come first
                                     in the method table
+        formats bare                methods and constructors parse without ":name" (the parser's
+                                    messages then name "function")
         collection <ID> <Element>   a collection of the element type (an interface described here)
                                     whose generic ID is <ID>: length, +, *, in, contains, count,
                                     copy and length from the interop collection, item access
@@ -179,6 +182,7 @@ class Wrapper:
         self.uses = []          # (interface name, member name, where), in line order
         self.used = []          # the same resolved: (interface, member)
         self.disposable = False
+        self.bare_formats = False  # methods and constructors parse without ":name"
         self.collection = None   # (generic ID, element type name)
 
     symbol = Enum.symbol
@@ -371,10 +375,14 @@ def parse_wrapper_line(item, keyword, rest, args, where, fail):
         parse_wrapper_line(item, args[0], rest[len(args[0]):].strip(), args[1:], where, fail)
         item.members[-1].shared = True
     elif keyword == "uses":
-        if len(args) != 1 or not re.match(r"^[A-Za-z_][A-Za-z0-9_]*\.[a-z_][a-z0-9_]*$", args[0]):
-            fail("'uses' takes <Interface>.<member>")
+        if len(args) != 1 or not re.match(r"^[A-Za-z_][A-Za-z0-9_]*\.([A-Za-z_][A-Za-z0-9_]*|\*)$", args[0]):
+            fail("'uses' takes <Interface>.<member> or <Interface>.*")
         interface, member = args[0].split(".")
         item.uses.append((interface, member, where))
+    elif keyword == "formats":
+        if args != ["bare"]:
+            fail("'formats' takes 'bare'")
+        item.bare_formats = True
     elif keyword == "disposable":
         if args:
             fail("'disposable' takes no arguments")
@@ -432,7 +440,8 @@ def parse_wrapper_line(item, keyword, rest, args, where, fail):
         head, result = (part.strip() for part in rest.split("->", 1))
         words = head.split()
         if keyword == "property":
-            if len(words) not in (2, 3) or not re.match(r"^[a-z_][a-z0-9_]*$", words[0]):
+            # Property names are snake case, or upper case where the managed name is a constant's.
+            if len(words) not in (2, 3) or not re.match(r"^([a-z_][a-z0-9_]*|[A-Z_][A-Z0-9_]*)$", words[0]):
                 fail(usage)
             member = Member("property", words[0], words[1], [], result, where,
                             setter=words[2] if len(words) == 3 else None)
@@ -478,7 +487,18 @@ def resolve(types):
         for name in item.interfaces:
             if name not in INTEROP:
                 lookup(name, item.where, "interface", ("interface",))
+        uses = []
         for interface, member_name, where in item.uses:
+            if member_name != "*":
+                uses.append((interface, member_name, where))
+                continue
+            # Every shared member of the interface, in its declared order.
+            declaring = lookup(interface, where, "interface", ("interface",))
+            names = list(dict.fromkeys(m.name for m in declaring.members if m.shared))
+            if not names:
+                raise DescriptionError(*where, f"'{interface}' shares no member")
+            uses += [(interface, name, where) for name in names]
+        for interface, member_name, where in uses:
             declaring = lookup(interface, where, "interface", ("interface",))
             shared = [m for m in declaring.members if m.shared and m.name == member_name]
             if not shared:
@@ -929,7 +949,9 @@ class Records:
             invoke = f"&{shape}::shape"
         second = str(self.entries[second]) if second else "zk::kNoEntry"
         static = "true" if member.kind in ("smethod", "static") else "false"
-        parser = cpp_string(parser_name) if parser_name and parser_name != member.name else "nullptr"
+        if parser_name and self.item.bare_formats:
+            parser_name = ""
+        parser = cpp_string(parser_name) if parser_name is not None and parser_name != member.name else "nullptr"
         self.rows.append(f"{{spec_{s}, {self.entries[member.entry]}, {second}, {cpp_string(member.name)}, {parser}, "
                          f"{keywords}, {table}, {result}, {static}, {invoke}}},")
         return index

@@ -81,7 +81,7 @@ PyObject* take_failure() {
     failures.resize(group.count, nullptr);
     for (size_t k = 0; k < group.count; ++k) {
         if (failures[k]) continue;
-        const zk::Member& overload = group.overloads[k];
+        const zk::Member& overload = *group.overloads[k].member;
         overload.shape->explain(overload, args, kwds);
         if (!PyErr_Occurred()) zk::raise_unexplained();
         failures[k] = take_failure();
@@ -101,17 +101,52 @@ PyObject* take_failure() {
     }
 }
 
+void release(std::vector<PyObject*>& failures) {
+    for (PyObject* failure : failures) Py_XDECREF(failure);
+}
+
 }  // namespace
+
+PyObject* zk::attempt(const Member& member, PyObject* self, PyObject* args, PyObject* kwds,
+                      PyObject** failure) noexcept {
+    PyObject* result = member.shape->invoke(member, self, args, kwds, true);
+    if (result != kNoMatch) return result;
+    if (!PyErr_Occurred()) explain_refusal(member, args, kwds);
+    PyObject *type, *value, *traceback;
+    PyErr_Fetch(&type, &value, &traceback);
+    PyErr_NormalizeException(&type, &value, &traceback);
+    if (!value) {
+        // An error without a value stands as it is; the slot stays empty.
+        PyErr_Restore(type, value, traceback);
+        return nullptr;
+    }
+    Py_XDECREF(type);
+    Py_XDECREF(traceback);
+    *failure = value;
+    return nullptr;
+}
 
 PyObject* zk::call_group(const Group& group, PyObject* self, PyObject* args, PyObject* kwds) noexcept {
     try {
-        if (group.overloads[0].is_static && group.overloads[0].type.guard()) return nullptr;
+        const Member* first = group.overloads[0].member;
+        if (first && first->is_static && first->type.guard()) return nullptr;
         std::vector<PyObject*> failures;
         for (size_t k = 0; k < group.count; ++k) {
-            const Member& overload = group.overloads[k];
-            PyObject* result = overload.shape->invoke(overload, self, args, kwds, true);
+            const Overload& overload = group.overloads[k];
+            if (overload.split) {
+                PyObject* failure = nullptr;
+                PyObject* result = overload.split(self, args, kwds, &failure);
+                if (!failure) {
+                    release(failures);
+                    return result;
+                }
+                failures.resize(group.count, nullptr);
+                failures[k] = failure;
+                continue;
+            }
+            PyObject* result = overload.member->shape->invoke(*overload.member, self, args, kwds, true);
             if (result != kNoMatch) {
-                for (PyObject* failure : failures) Py_XDECREF(failure);
+                release(failures);
                 return result;
             }
             if (PyErr_Occurred()) {
@@ -119,7 +154,7 @@ PyObject* zk::call_group(const Group& group, PyObject* self, PyObject* args, PyO
                 failures[k] = take_failure();
                 if (!failures[k]) failures[k] = PyUnicode_FromString("the arguments do not fit this overload");
                 if (!failures[k]) {
-                    for (PyObject* failure : failures) Py_XDECREF(failure);
+                    release(failures);
                     return nullptr;
                 }
             }

@@ -104,10 +104,21 @@ struct Setter {
     static int set(const Member& member, PyObject* self, PyObject* value) noexcept;
 };
 
+// An overload split out of its group: it runs its overload and, when the arguments do not fit,
+// hands the parse error's value out through `failure` (a new reference) and returns NULL.
+using SplitAttempt = PyObject* (*)(PyObject* self, PyObject* args, PyObject* kwds, PyObject** failure) noexcept;
+PyObject* attempt(const Member& member, PyObject* self, PyObject* args, PyObject* kwds, PyObject** failure) noexcept;
+
+// One overload of a group: a record of the type's own, or another type's split-out attempt.
+struct Overload {
+    const Member* member;
+    SplitAttempt split;
+};
+
 // An overload group: its overloads in trial order. The first whose arguments fit is called
 // (also when its call then fails); when none fits, TypeError with the list of their messages.
 struct Group {
-    const Member* overloads;
+    const Overload* overloads;
     uint16_t count;
 };
 PyObject* call_group(const Group& group, PyObject* self, PyObject* args, PyObject* kwds) noexcept;

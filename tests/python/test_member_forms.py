@@ -23,3 +23,24 @@ def test_bare_formats_give_the_parsers_messages_for_function(build):
     assert out == ["TypeError: " + str([missing, missing]),
                    "TypeError: function takes at most 0 arguments (1 given)",
                    "7 None None"]
+
+
+def test_a_group_tries_another_types_split_out_overload_after_its_own(build):
+    out = build.run(prelude=PRELUDE, env=build.env(ZELKOR_SCRATCH="1"), code="""
+        import ctypes, probe
+        probe.managed("Enable", None, ctypes.c_int)(1)
+        u, b = z._scratch.SplitUser(), z._scratch.SplitBase()
+        probe.managed("Clear", None)()
+        u.join(3)
+        u.join("x")
+        b.join("y")
+        print([e for e in probe.call_record() if e.startswith("WrpCs_Split")])
+        print(attempt(lambda: u.join()))
+        print(attempt(lambda: b.join(1)))
+    """).stdout.splitlines()
+    assert out[0] == str(["WrpCs_SplitUse_5C2A7C17.call_000_Join(3)", "WrpCs_SplitBas_5C2A7C16.call_001_Join('x')",
+                          "WrpCs_SplitBas_5C2A7C16.call_001_Join('y')"])
+    # The messages of the type's own overloads come first, then the split-out one's.
+    assert out[1] == ("TypeError: [\"join() missing required argument 'count' (pos 1)\", "
+                      "\"join() missing required argument 'text' (pos 1)\"]")
+    assert out[2] == "TypeError: ['join() takes at most 0 arguments (1 given)', \"can't build String from 'int'\"]"

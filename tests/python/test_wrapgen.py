@@ -61,6 +61,8 @@ def generate(tmp_path, *texts):
     (HEAD + "class C 0123ABCD WrpNs_X.WrpCs_C\nmodule zelkor.zeduva.charts\nclass C 0123ABCE WrpNs_X.WrpCs_C\n"
      "class D 0123ABCF WrpNs_X.WrpCs_D\n    property c get_C -> C\n", 8,
      "result type 'C' could be the type of zelkor.zeduva or of zelkor.zeduva.charts"),
+    (HEAD + "class C 0123ABCD WrpNs_X.WrpCs_C\n    method m call_000_M () -> void\n"
+     "class D 0123ABCE WrpNs_X.WrpCs_D\n    tries C.m.000\n", 7, "'C' has no split-out overload 000 of 'm'"),
     ("module zelkor.zeduva.nowhere\nassembly zeduva\nnamespace Zelkor.Zeduva\n" + ENUM + "    members A=1\n", 4,
      "module 'zelkor.zeduva.nowhere' is not one the root module builds"),
 ])

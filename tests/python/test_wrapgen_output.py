@@ -73,7 +73,8 @@ class C 33333333 WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_C_44444444
         f"{{ return zk::Method<zk::Void>::call({R}[1], self, nullptr, nullptr); }}",
         f"PyObject* wrpPy_mtfn_{S}_000_scale(PyObject* self, PyObject* args, PyObject* kwds) noexcept "
         f"{{ return zk::Method<zk::Interface, zk::Double, zk::Enum32>::call({R}[2], self, args, kwds); }}",
-        f"const zk::Group group_{S}_put = {{&{R}[3], 2}};",
+        f"const zk::Overload group_{S}_put_overloads[] = {{{{&{R}[3], nullptr}}, {{&{R}[4], nullptr}}}};",
+        f"const zk::Group group_{S}_put = {{group_{S}_put_overloads, 2}};",
         f"PyObject* wrpPy_mgfn_{S}_000_put(PyObject* self, PyObject* args, PyObject* kwds) noexcept "
         f"{{ return zk::call_group(group_{S}_put, self, args, kwds); }}",
         f"PyObject* wrpPy_pafn_{S}_000_get_title(PyObject* self, void*) noexcept "

@@ -39,6 +39,10 @@ Description format (one directive a line; "#" starts a comment; a type's body is
                                     a static field, read through a "getsa_" entry
         shared property|method ...  (interfaces) a member that the types carrying it list too; it
                                     always calls the entry of this interface's proxy
+        split method ...            an overload also exported as an attempt function
+                                    (wrpPy_htgn_<ID>_<Type>_<NNN>_<name>) that other groups can try
+        tries <Type>.<name>.<NNN>   this type's group <name> tries that split-out overload of
+                                    <Type> in the place of the line, after or among its own
         uses <Interface>.<member>   lists a shared member of an interface after the own members
                                     (<Interface>.* lists every one, in the interface's order)
                                     of its table; the interface joins the host state's references
@@ -154,11 +158,23 @@ class Member:
         self.kind, self.name, self.entry = kind, name, entry
         self.params, self.result, self.where, self.setter = params, result, where, setter
         self.shared = False
+        self.split = False   # an overload also exported as an attempt other groups can run
 
     @property
     def managed_name(self):
         """The model member behind the entry: call_000_Interrupt -> Interrupt, get_Token -> Token."""
         return re.sub(r"^(call_[0-9]{3}_|getsa_|get_|set_|ctor_[0-9]{3}_)", "", self.entry)
+
+
+class Attempt:
+    """A split-out overload of another type's group that this type's group of the name tries, in
+    its place among the group's own overloads."""
+    kind = "attempt"
+
+    def __init__(self, name, owner, index, where):
+        self.name, self.owner, self.index, self.where = name, owner, index, where
+        self.shared = False
+        self.target = None   # the owner's overload, once resolved
 
 
 class Wrapper:
@@ -370,10 +386,20 @@ def parse_wrapper_line(item, keyword, rest, args, where, fail):
     elif keyword == "shared":
         if item.kind != "interface":
             fail("only an interface shares members")
-        if not args or args[0] not in ("property", "method"):
+        if not args or args[0] not in ("property", "method", "split"):
             fail("expected 'shared property ...' or 'shared method ...'")
         parse_wrapper_line(item, args[0], rest[len(args[0]):].strip(), args[1:], where, fail)
         item.members[-1].shared = True
+    elif keyword == "split":
+        if not args or args[0] != "method":
+            fail("expected 'split method ...'")
+        parse_wrapper_line(item, args[0], rest[len(args[0]):].strip(), args[1:], where, fail)
+        item.members[-1].split = True
+    elif keyword == "tries":
+        if len(args) != 1 or not re.match(r"^[A-Za-z_][A-Za-z0-9_]*\.[a-z_][a-z0-9_]*\.[0-9]{3}$", args[0]):
+            fail("'tries' takes <Type>.<method>.<NNN>")
+        owner, name, index = args[0].split(".")
+        item.methods.append(Attempt(name, owner, int(index), where))
     elif keyword == "uses":
         if len(args) != 1 or not re.match(r"^[A-Za-z_][A-Za-z0-9_]*\.([A-Za-z_][A-Za-z0-9_]*|\*)$", args[0]):
             fail("'uses' takes <Interface>.<member> or <Interface>.*")
@@ -426,7 +452,7 @@ def parse_wrapper_line(item, keyword, rest, args, where, fail):
         if keyword == "ctor":
             item.ctors.append(member)
         else:
-            if any(m.name == name and m.kind != keyword for m in item.methods):
+            if any(m.name == name and m.kind in ("method", "smethod") and m.kind != keyword for m in item.methods):
                 fail(f"'{name}' mixes static and instance overloads")
             if keyword == "smethod" and item.kind == "interface":
                 fail("an interface has no static methods")
@@ -508,6 +534,14 @@ def resolve(types):
             item.used.append((declaring, shared))
             if declaring is not item and interface not in item.refs:
                 item.refs.append(interface)
+        for attempt in (m for m in item.methods if m.kind == "attempt"):
+            owner = lookup(attempt.owner, attempt.where, "type", ("class", "interface"))
+            group = owner.groups_by_name().get(attempt.name, [])
+            own = [m for m in group if m.kind != "attempt"]
+            if attempt.index >= len(own) or not own[attempt.index].split:
+                raise DescriptionError(*attempt.where, f"'{attempt.owner}' has no split-out overload "
+                                       f"{attempt.index:03d} of '{attempt.name}'")
+            attempt.target = owner
         for name in item.refs:
             if name not in INTEROP:
                 lookup(name, item.where, "referenced type", ("class", "interface", "static class"))
@@ -879,6 +913,11 @@ def shared_function(item, member, setter=False):
     return f"wrpPy_{'hgfn' if grouped else 'htfn'}_{s}_000_{member.name}"
 
 
+def split_function(item, name, index):
+    """The exported attempt function of a split-out overload."""
+    return f"wrpPy_htgn_{item.symbol}_{index:03d}_{name}"
+
+
 def method_flags(group):
     return "METH_NOARGS" if len(group) == 1 and not group[0].params else "METH_VARARGS | METH_KEYWORDS"
 
@@ -901,6 +940,12 @@ def emit_wrapper_header(item, by_name):
             group = item.groups_by_name()[member.name]
             params = "PyObject* self, PyObject*" if method_flags(group) == "METH_NOARGS" else "PyObject* self, PyObject* args, PyObject* kwds"
             lines.append(f"PyObject* {shared_function(item, member)}({params}) noexcept;")
+    for group in item.groups():
+        own = [m for m in group if m.kind != "attempt"]
+        for index, overload in enumerate(own):
+            if overload.split:
+                lines.append(f"PyObject* {split_function(item, overload.name, index)}(PyObject* self, PyObject* args, "
+                             "PyObject* kwds, PyObject** failure) noexcept;")
     if "py_to_clr" in item.converters:
         out = "void**" if item.kind == "class" else "VariantArg*"
         lines.append(f"int wrpPy_conv_py_to_clr_{s}(PyObject* value, {out} out);")
@@ -1038,7 +1083,9 @@ def emit_ctors(src):
     first = [src.records.add(c, shape, item.name, c.params) for c, shape in zip(item.ctors, shapes)][0]
     head = f"int {src.init}(PyObject* self, PyObject* args, PyObject* kwds) {{ "
     if len(item.ctors) > 1:
-        src.functions += [f"const zk::Group ctors_{s} = {{&{src.record(first)}, {len(item.ctors)}}};",
+        overloads = ", ".join(f"{{&{src.record(first + i)}, nullptr}}" for i in range(len(item.ctors)))
+        src.functions += [f"const zk::Overload ctors_{s}_overloads[] = {{{overloads}}};",
+                          f"const zk::Group ctors_{s} = {{ctors_{s}_overloads, {len(item.ctors)}}};",
                           head + f"return zk::init_group(ctors_{s}, self, args, kwds); }}"]
     else:
         src.functions.append(head + f"return {shapes[0]}::init({src.record(first)}, self, args, kwds); }}")
@@ -1051,14 +1098,30 @@ def emit_methods(src):
         first = group[0]
         static = " | METH_STATIC" if first.kind == "smethod" else ""
         records = src.records
-        indexes = [records.add(m, records.method_shape(m), m.name, m.params, records.result_aux(m.result)) for m in group]
+        own = [m for m in group if m.kind != "attempt"]
+        indexes = {id(m): records.add(m, records.method_shape(m), m.name, m.params, records.result_aux(m.result))
+                   for m in own}
+        for index, overload in enumerate(own):
+            if overload.split:
+                src.functions.append(f"PyObject* {split_function(item, overload.name, index)}(PyObject* self, PyObject* args, "
+                                     f"PyObject* kwds, PyObject** failure) noexcept {{ "
+                                     f"return zk::attempt({src.record(indexes[id(overload)])}, self, args, kwds, failure); }}")
         if len(group) > 1:
             name = shared_function(item, first) if first.shared else f"wrpPy_mgfn_{s}_000_{first.name}"
-            src.functions += [f"const zk::Group group_{s}_{first.name} = {{&{src.record(indexes[0])}, {len(group)}}};",
+            overloads = []
+            for m in group:
+                if m.kind == "attempt":
+                    src.needs.type(m.target)
+                    overloads.append(f"{{nullptr, {split_function(m.target, m.name, m.index)}}}")
+                else:
+                    overloads.append(f"{{&{src.record(indexes[id(m)])}, nullptr}}")
+            src.functions += [f"const zk::Overload group_{s}_{first.name}_overloads[] = {{{', '.join(overloads)}}};",
+                              f"const zk::Group group_{s}_{first.name} = {{group_{s}_{first.name}_overloads, {len(group)}}};",
                               f"PyObject* {name}(PyObject* self, PyObject* args, PyObject* kwds) noexcept {{ "
                               f"return zk::call_group(group_{s}_{first.name}, self, args, kwds); }}"]
             src.method_rows.append((first.name, name, "METH_VARARGS | METH_KEYWORDS" + static))
             continue
+        indexes = list(indexes.values())
         name = shared_function(item, first) if first.shared else f"wrpPy_mtfn_{s}_000_{first.name}"
         shape = records.method_shape(first)
         if first.params:

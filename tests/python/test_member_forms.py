@@ -44,3 +44,17 @@ def test_a_group_tries_another_types_split_out_overload_after_its_own(build):
     assert out[1] == ("TypeError: [\"join() missing required argument 'count' (pos 1)\", "
                       "\"join() missing required argument 'text' (pos 1)\"]")
     assert out[2] == "TypeError: ['join() takes at most 0 arguments (1 given)', \"can't build String from 'int'\"]"
+
+
+def test_a_host_state_asks_its_references_in_the_descriptions_order(build):
+    refuse = ("Zelkor.WrpGen.Generic.SiApiEnumerable_CBE911FC.GetEnumerator,"
+              "WrpNs_Zelkor.WrpNs_Zeduva.WrpNs_Scratch.WrpCs_SplitBas_5C2A7C16.ctor_000_SplitBase")
+    out = build.run(prelude=PRELUDE, env=build.env(ZELKOR_SCRATCH="1", ZELKOR_STANDIN_CORECLRWRAP_REFUSE=refuse), code="""
+        for make in (z._scratch.RefsFirst, z._scratch.RefsLast):
+            try:
+                make()
+            except TypeError as e:
+                print(e, "|", str(e.__cause__).split("'")[1].split(" ")[0])
+    """).stdout.splitlines()
+    assert out == ["one or more refereced type is not initialized | Zelkor.WrpGen.Generic.SiApiEnumerable_CBE911FC",
+                   "one or more refereced type is not initialized | WrpNs_Zelkor.WrpNs_Zeduva.WrpNs_Scratch.WrpCs_SplitBas_5C2A7C16"]

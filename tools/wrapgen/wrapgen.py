@@ -26,7 +26,11 @@ Description format (one directive a line; "#" starts a comment; a type's body is
         key <managed full name>     the type-map key (default <namespace>.<Name>)
         base <Class>                the Python base (a class described here)
         interfaces <I> ...          both interface sets (interfaces described here)
-        refs <Type> ...             further types whose binding this type's host state includes
+        refs <Type> ...             further types whose binding this type's host state includes, in
+                                    order; also interop wrappers and generic bindings
+                                    (iterable:<ID>, iter:<ID>, array:<ID>, icol:<ID>, ilist:<ID>).
+                                    The base and a collection's iterable:<ID> and _IColWrapper come
+                                    first unless the list names them in a place of its own
         converters py_to_clr clr_to_py
         model custom                the managed model class is written by hand
         model extends <type>        the managed base of a model class without a described base
@@ -380,8 +384,9 @@ def parse_wrapper_line(item, keyword, rest, args, where, fail):
             fail("'base' takes one class name, and only a class has a base")
         item.base = args[0]
     elif keyword in ("interfaces", "refs"):
-        if not args or not all(IDENT.match(a) for a in args):
-            fail(f"'{keyword}' takes type names")
+        valid = (lambda a: IDENT.match(a) or GENERIC_REF.match(a)) if keyword == "refs" else IDENT.match
+        if not args or not all(valid(a) for a in args):
+            fail(f"'{keyword}' takes type names" + (" and generic bindings (iterable:<ID>, ...)" if keyword == "refs" else ""))
         getattr(item, keyword).extend(args)
     elif keyword == "shared":
         if item.kind != "interface":
@@ -543,7 +548,7 @@ def resolve(types):
                                        f"{attempt.index:03d} of '{attempt.name}'")
             attempt.target = owner
         for name in item.refs:
-            if name not in INTEROP:
+            if name not in INTEROP and not GENERIC_REF.match(name):
                 lookup(name, item.where, "referenced type", ("class", "interface", "static class"))
         for member in item.members:
             for _, type_name in member.params:
@@ -1046,15 +1051,36 @@ def emit_proxy(src):
             f"    {proxy}() : ApiProxy({cpp_string(item.managed)}, zk::TypeKind::{kind}, entries_{s}) {{}}", "};", ""]
 
 
+GENERIC_REF = re.compile(r"^(iterable|iter|array|icol|ilist):([0-9A-F]{8})$")
+GENERIC_REF_FAMILY = {"iterable": "iter", "iter": "iter", "array": "array", "icol": "collection", "ilist": "list"}
+
+
+def validity_function(name, item, by_name):
+    """The validity function of a type the host state refers to: a described type, an interop
+    wrapper, or a generic binding (<family>:<ID>)."""
+    if name in INTEROP:
+        return INTEROP[name][1]
+    match = GENERIC_REF.match(name)
+    if match:
+        family, generic_id = match.groups()
+        element = ELEMENTS.get(generic_id)
+        if ELEMENTS and (element is None or not any(f.startswith(GENERIC_REF_FAMILY[family]) for f in element.families)):
+            raise DescriptionError(*item.where, f"reference '{name}': element {generic_id} has no such binding")
+        return f"wrpPygn_bltp_{generic_id}_{family}_is_not_valid"
+    return f"wrpPy_bltp_{by_name[name].symbol}_is_not_valid"
+
+
 def emit_host_state(src):
     """The host state over the type's own proxy and the types it refers to, its validity function,
     its guard and its spec."""
     item, s, by_name = src.item, src.s, src.by_name
     proxy = f"PyHost_cs_{s}"
-    references = [f"wrpPy_bltp_{by_name[item.base].symbol}_is_not_valid"] if item.base else []
-    if item.collection:
-        references += [f"wrpPygn_bltp_{item.collection[0]}_iterable_is_not_valid", "wrpPye_bltp_icollection_is_not_valid"]
-    references += [INTEROP[r][1] if r in INTEROP else f"wrpPy_bltp_{by_name[r].symbol}_is_not_valid" for r in item.refs]
+    # The base, then a collection's generic enumerable and interop collection, then the references,
+    # unless the references name them in a place of their own.
+    implicit = ([item.base] if item.base else []) + ([f"iterable:{item.collection[0]}", "_IColWrapper"]
+                                                      if item.collection else [])
+    references = [validity_function(r, item, by_name) for r in implicit if r not in item.refs]
+    references += [validity_function(r, item, by_name) for r in item.refs]
     aggregate = f"zk::aggregate_host_state(*{proxy}::get_instance(), {{{', '.join(references)}}})"
     if item.kind == "interface":
         out = [f"bool wrpPy_uafn_{s}_invalidate() {{", f"    static const PyHostState state = {aggregate};",
@@ -1245,6 +1271,8 @@ def emit_wrapper_source(item, by_name, needs, shapes):
     for name in [item.base] + item.refs + item.interfaces + [i for i, _, _ in item.uses]:
         if name in INTEROP:
             needs.headers.add(interop_header(name))
+        elif name and GENERIC_REF.match(name):
+            needs.headers.add("generic/generic_types.h")
         elif name:
             needs.type(by_name[name])
     for emit in MEMBER_EMITTERS:

@@ -63,6 +63,8 @@ def generate(tmp_path, *texts):
      "result type 'C' could be the type of zelkor.zeduva or of zelkor.zeduva.charts"),
     (HEAD + "class C 0123ABCD WrpNs_X.WrpCs_C\n    method m call_000_M () -> void\n"
      "class D 0123ABCE WrpNs_X.WrpCs_D\n    tries C.m.000\n", 7, "'C' has no split-out overload 000 of 'm'"),
+    (HEAD + "class C 0123ABCD WrpNs_X.WrpCs_C\n    method m call_000_M () -> void\n    bind get_X\n", 6,
+     "'bind' must list every entry of the type once: call_000_M"),
     ("module zelkor.zeduva.nowhere\nassembly zeduva\nnamespace Zelkor.Zeduva\n" + ENUM + "    members A=1\n", 4,
      "module 'zelkor.zeduva.nowhere' is not one the root module builds"),
 ])

@@ -208,3 +208,14 @@ class C 33333333 WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_C_44444444
         '{"owner", wrpPy_phfn_11111111_I_000_get_owner, nullptr, nullptr, nullptr},',
         '{"first", wrpPy_phfn_77777777_J_000_get_first, nullptr, nullptr, nullptr},',
         '{"second", wrpPy_phfn_77777777_J_000_get_second, nullptr, nullptr, nullptr},']
+
+
+def test_bind_sets_the_binding_order_apart_from_the_tables_order(tmp_path):
+    cpp, _, cs = generate(tmp_path, """
+class C 33333333 WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_C_44444444
+    property first get_First set_First -> str
+    method reset call_000_Reset () -> void
+    bind call_000_Reset get_First set_First
+""")
+    assert 'const char* const entries_33333333_C[] = {"call_000_Reset", "get_First", "set_First"};' in cpp
+    assert '{spec_33333333_C, 1, 2, "first", nullptr, zk::kNoKeywords, cv_0, nullptr, false, nullptr},' in cpp

@@ -52,6 +52,8 @@ Description format (one directive a line; "#" starts a comment; a type's body is
                                     of its table; the interface joins the host state's references
         disposable                  a context manager: __enter__ and __exit__ (dispose) come first
                                     in the method table
+        bind <entry> ...            the type's own entries in binding order, where it is not the order
+                                    of the lines (which is the tables' order)
         formats bare                methods and constructors parse without ":name" (the parser's
                                     messages then name "function")
         collection <ID> <Element>   a collection of the element type (an interface described here)
@@ -203,6 +205,7 @@ class Wrapper:
         self.used = []          # the same resolved: (interface, member)
         self.disposable = False
         self.bare_formats = False  # methods and constructors parse without ":name"
+        self.binding = None        # (entries in binding order, where), when not the lines' order
         self.collection = None   # (generic ID, element type name)
 
     symbol = Enum.symbol
@@ -410,6 +413,12 @@ def parse_wrapper_line(item, keyword, rest, args, where, fail):
             fail("'uses' takes <Interface>.<member> or <Interface>.*")
         interface, member = args[0].split(".")
         item.uses.append((interface, member, where))
+    elif keyword == "bind":
+        if not args or not all(IDENT.match(a) for a in args) or len(set(args)) != len(args):
+            fail("'bind' takes the type's entries, each once, in binding order")
+        if item.binding:
+            fail("'bind' is given twice")
+        item.binding = (args, where)
     elif keyword == "formats":
         if args != ["bare"]:
             fail("'formats' takes 'bare'")
@@ -971,6 +980,12 @@ class Records:
             for entry in (member.entry, member.setter):
                 if entry:
                     self.entries[entry] = len(self.entries)
+        if item.binding:
+            order, where = item.binding
+            if sorted(order) != sorted(self.entries):
+                raise DescriptionError(*where, "'bind' must list every entry of the type once: "
+                                       + ", ".join(self.entries))
+            self.entries = {entry: index for index, entry in enumerate(order)}
 
     def kind(self, type_name):
         kind = value_kind(type_name, self.by_name)

@@ -243,3 +243,35 @@ PyObject* zk::collection_subscript(const Member& member, PyObject* self, PyObjec
         return list;
     });
 }
+
+int zk::collection_ass_item(const Member& member, PyObject* self, Py_ssize_t index, PyObject* value) noexcept {
+    using SetEntry = int32_t (*)(void* handle, int32_t index, const VariantArg* value);
+    try {
+        if (!value) {
+            PyErr_SetString(PyExc_ValueError, "elements removing not supported");
+            return -1;
+        }
+        VariantArg item{0, 0};
+        if (!member.converters[0](value, &item)) return -1;
+        if (index < INT32_MIN || index > INT32_MAX) {
+            PyErr_SetString(PyExc_IndexError, "list index out of range");
+            return -1;
+        }
+        void* handle = handle_of(self);
+        if (!handle) return -1;
+        auto entry = reinterpret_cast<SetEntry>(entry_of(member.type, member.entry));
+        if (!entry) return -1;
+        int32_t status = entry(handle, static_cast<int32_t>(index), &item);
+        if (PyErr_Occurred()) return -1;
+        if (status == 0) return 0;
+        if (status == 2) {
+            PyErr_SetString(PyExc_IndexError, "list index out of range");
+        } else {
+            PyErr_Format(PyExc_SystemError, "btp_SqSetItem failed without an error (%d)", static_cast<int>(status));
+        }
+        return -1;
+    } catch (...) {
+        fail_from_exception();
+        return -1;
+    }
+}

@@ -129,6 +129,9 @@ int init_group(const Group& group, PyObject* self, PyObject* args, PyObject* kwd
 // converter (member.result); the length from the given slot.
 PyObject* collection_item(const Member& member, PyObject* self, Py_ssize_t index) noexcept;
 PyObject* collection_subscript(const Member& member, PyObject* self, PyObject* key, lenfunc length) noexcept;
+// Item assignment through the type's "btp_SqSetItem" entry (member.entry), the value converted by
+// the element type's converter (member.converters[0]); deletion raises ValueError.
+int collection_ass_item(const Member& member, PyObject* self, Py_ssize_t index, PyObject* value) noexcept;
 
 // The built-ins of a class, interface or static class, and their rows in its method table.
 #define ZK_TYPE_BUILTINS(S)                                                                                   \

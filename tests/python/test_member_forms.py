@@ -58,3 +58,23 @@ def test_a_host_state_asks_its_references_in_the_descriptions_order(build):
     """).stdout.splitlines()
     assert out == ["one or more refereced type is not initialized | Zelkor.WrpGen.Generic.SiApiEnumerable_CBE911FC",
                    "one or more refereced type is not initialized | WrpNs_Zelkor.WrpNs_Zeduva.WrpNs_Scratch.WrpCs_SplitBas_5C2A7C16"]
+
+
+def test_an_item_slot_alone_passes_the_index_unchanged_and_assigns_items(build):
+    out = build.run(prelude=PRELUDE, env=build.env(ZELKOR_SCRATCH="1"), code="""
+        c = z._scratch.Signatures()
+        a, b = z.DigitalSignature(b"a"), z.DigitalSignature(b"b")
+        c.add(a)
+        c.add(b)
+        # No length slot: -1 reaches the managed side as it is, which has no item -1.
+        print(c.count, c[0] == a, c[1] == b, attempt(lambda: c[-1]), attempt(lambda: c[2]))
+        print(attempt(lambda: c[0:1]), attempt(lambda: len(c)))
+        c[0] = b
+        print(c[0] == b, [x == b for x in c], a in c, attempt(lambda: c.__delitem__(0)))
+        print(attempt(lambda: c.__setitem__(0, 3)), attempt(lambda: c.__setitem__(5, a)))
+    """).stdout.splitlines()
+    assert out == ["2 True True IndexError: list index out of range IndexError: list index out of range",
+                   "TypeError: sequence index must be integer, not 'slice' "
+                   "TypeError: object of type 'zelkor.zeduva._scratch.Signatures' has no len()",
+                   "True [True, True] False ValueError: elements removing not supported",
+                   "TypeError: can't build IDigitalSignature value from 'int' IndexError: list index out of range"]

@@ -62,6 +62,12 @@ Description format (one directive a line; "#" starts a comment; a type's body is
                                     through "btp_SqGetItem" and "btp_SqGetItemNoCheck" (bound where
                                     the line stands), iteration through the generic enumeration
 
+    items <Element> [assign] [iter <ID>]
+                                an item slot alone (no length or mapping slots: the index, negative
+                                too, reaches "btp_SqGetItem" unchanged); with assign, item
+                                assignment through "btp_SqSetItem" (del raises ValueError); with
+                                iter, iteration through the element's generic enumeration <ID>
+
     Entries bind in the order their lines stand, then the built-ins of the kind. <params> is a
     comma-separated list of "name: type"; a type is void or object (results only), bytes
     (parameters only), bool, int32, uint64, float, double, str, datetime, timespan, or a type
@@ -207,6 +213,7 @@ class Wrapper:
         self.bare_formats = False  # methods and constructors parse without ":name"
         self.binding = None        # (entries in binding order, where), when not the lines' order
         self.collection = None   # (generic ID, element type name)
+        self.items = None        # item slot alone: (element type name, assignable, generic ID of iteration)
 
     symbol = Enum.symbol
     qualified = Enum.qualified
@@ -427,6 +434,22 @@ def parse_wrapper_line(item, keyword, rest, args, where, fail):
         if args:
             fail("'disposable' takes no arguments")
         item.disposable = True
+    elif keyword == "items":
+        usage = "'items' takes an element type, then 'assign' and 'iter <ID>' as wanted"
+        if not args or not IDENT.match(args[0]) or item.collection or item.items:
+            fail(usage + ", once, and not beside 'collection'")
+        rest_words, assign, iterate = args[1:], False, None
+        while rest_words:
+            if rest_words[0] == "assign" and not assign:
+                assign, rest_words = True, rest_words[1:]
+            elif rest_words[0] == "iter" and len(rest_words) > 1 and TYPE_ID.match(rest_words[1]) and not iterate:
+                iterate, rest_words = rest_words[1], rest_words[2:]
+            else:
+                fail(usage)
+        item.items = (args[0], assign, iterate)
+        item.members.append(Member("sqitem", "btp_SqGetItem", "btp_SqGetItem", [], args[0], where))
+        if assign:
+            item.members.append(Member("sqsetitem", "btp_SqSetItem", "btp_SqSetItem", [("value", args[0])], "void", where))
     elif keyword == "collection":
         if len(args) != 2 or not TYPE_ID.match(args[0]) or not IDENT.match(args[1]):
             fail("'collection' takes a generic ID and an element type")
@@ -571,6 +594,9 @@ def resolve(types):
             if member.kind == "sqitem":
                 element = lookup(member.result, member.where, "element type", ("interface",))
                 need(element, "clr_to_py")
+                continue
+            if member.kind == "sqsetitem":
+                need(lookup(member.params[0][1], member.where, "element type", ("interface",)), "py_to_clr")
                 continue
             if member.kind != "ctor":
                 if member.kind in ("property", "static") and member.result == "void":
@@ -911,7 +937,7 @@ def check_param_types(item, by_name):
             for _, type_name in member.params + ([("value", member.result)] if member.setter else []):
                 if not value_kind(type_name, by_name).param:
                     raise KindError(f"{type_name} is a result type only")
-            if member.kind not in ("ctor", "sqitem") and not value_kind(member.result, by_name).result:
+            if member.kind not in ("ctor", "sqitem", "sqsetitem") and not value_kind(member.result, by_name).result:
                 raise KindError(f"{member.result} is a parameter type only")
         except KindError as error:
             raise DescriptionError(*member.where, str(error)) from None
@@ -1045,6 +1071,7 @@ class TypeSource:
         self.property_rows = []
         self.init = "wrapClrObject_tp_init_fault"
         self.sequence = None       # the generic ID of a collection's iteration
+        self.sequence_slots = None  # (sequence table, mapping table, tp_iter) of other layouts
 
     def record(self, index):
         return f"{self.records_name}[{index}]"
@@ -1247,6 +1274,35 @@ def emit_collection(src):
     src.sequence = generic_id
 
 
+def emit_items(src):
+    """An item slot alone: no length or mapping slots, so the index (negative too) reaches the
+    managed side unchanged; optionally item assignment, and iteration through the element type's
+    generic enumeration."""
+    item, s = src.item, src.s
+    if not item.items:
+        return
+    element, assign, iterate = item.items
+    element_type = src.by_name[element]
+    src.needs.type(element_type)
+    get = next(m for m in item.members if m.kind == "sqitem")
+    index = src.records.add(get, result=f"reinterpret_cast<const void*>(wrpPy_conv_clr_to_py_{element_type.symbol})")
+    src.functions.append(f"PyObject* wrpPy_bltp_{s}_sq_item(PyObject* self, Py_ssize_t index) {{ "
+                         f"return zk::collection_item({src.record(index)}, self, index); }}")
+    ass_item = "nullptr"
+    if assign:
+        put = next(m for m in item.members if m.kind == "sqsetitem")
+        index = src.records.add(put, converters=[f"wrpPy_conv_py_to_clr_{element_type.symbol}"])
+        ass_item = f"wrpPy_bltp_{s}_sq_ssitem"
+        src.functions.append(f"int {ass_item}(PyObject* self, Py_ssize_t index, PyObject* value) {{ "
+                             f"return zk::collection_ass_item({src.record(index)}, self, index, value); }}")
+    src.functions.append(f"PySequenceMethods wrpPy_tysd_{s} = {{nullptr, nullptr, nullptr, wrpPy_bltp_{s}_sq_item, nullptr, "
+                         f"{ass_item}, nullptr, nullptr, nullptr, nullptr}};")
+    src.sequence_slots = (f"&wrpPy_tysd_{s}", "nullptr",
+                          f"wrpPygn_bltp_{iterate}_iterable_iter" if iterate else "nullptr")
+    if iterate:
+        src.needs.headers.add("generic/generic_types.h")
+
+
 def emit_disposal(src):
     """A context manager: __enter__ and __exit__ first among the type's own methods."""
     if src.item.disposable:
@@ -1275,7 +1331,7 @@ def emit_converters(src):
 
 TYPE_KINDS_CPP = {"class": "Class", "interface": "Interface", "static class": "StaticClass"}
 # The member kinds in the order of the type's records and tables.
-MEMBER_EMITTERS = [emit_ctors, emit_methods, emit_properties, emit_statics, emit_collection, emit_disposal]
+MEMBER_EMITTERS = [emit_ctors, emit_methods, emit_properties, emit_statics, emit_collection, emit_items, emit_disposal]
 
 
 def emit_wrapper_source(item, by_name, needs, shapes):
@@ -1311,6 +1367,8 @@ def emit_wrapper_source(item, by_name, needs, shapes):
     if src.sequence:
         make = (f"zk::make_collection_type({make}, &wrpPy_tysd_{s}, &wrpPy_tygd_{s}, "
                 f"wrpPygn_bltp_{src.sequence}_iterable_iter)")
+    elif src.sequence_slots:
+        make = f"zk::make_collection_type({make}, {', '.join(src.sequence_slots)})"
     return out + [f"PyTypeObject wrpPy_tyds_{s} = {make};"]
 
 
@@ -1508,6 +1566,17 @@ def emit_cs_wrapper(item, by_name):
         return out
 
     for member in item.members:
+        if member.kind == "sqsetitem":
+            element = cs_type(member.params[0][1], by_name)
+            lines += ["        [UnmanagedCallersOnly]",
+                      f"        public static int {member.entry}(IntPtr handle, int index, VariantArg* value)",
+                      "        {", "            try", "            {",
+                      f"                var items = (System.Collections.Generic.IList<{element}>)Handles.Target(handle);",
+                      "                if (index < 0 || index >= items.Count) return 2;",
+                      f"                items[index] = ({element})Handles.Target(value, \"value\");",
+                      "                return 0;", "            }", "            catch (Exception e)", "            {",
+                      "                Failure.Report(e);", "                return 3;", "            }", "        }"]
+            continue
         if member.kind == "sqitem":
             element = cs_type(member.result, by_name)
             check = member.entry == "btp_SqGetItem"

@@ -46,3 +46,11 @@ namespace Zelkor.Zeduva.Scratch
         public string[] Names { get; set; }
     }
 }
+
+namespace Zelkor.Zeduva.Scratch
+{
+    /// <summary>The model of the scratch class Signatures: a list of digital signatures.</summary>
+    public sealed class Signatures : System.Collections.Generic.List<Zelkor.Zeduva.IDigitalSignature>
+    {
+    }
+}

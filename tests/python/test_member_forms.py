@@ -78,3 +78,22 @@ def test_an_item_slot_alone_passes_the_index_unchanged_and_assigns_items(build):
                    "TypeError: object of type 'zelkor.zeduva._scratch.Signatures' has no len()",
                    "True [True, True] False ValueError: elements removing not supported",
                    "TypeError: can't build IDigitalSignature value from 'int' IndexError: list index out of range"]
+
+
+def test_a_collection_without_item_access_and_iteration_alone(build):
+    out = build.run(prelude=PRELUDE, env=build.env(ZELKOR_SCRATCH="1"), code="""
+        a, b = z.DigitalSignature(b"a"), z.DigitalSignature(b"b")
+        for cls in (z._scratch.Bag, z._scratch.Walk):
+            c = cls()
+            c.add(a)
+            c.add(b)
+            print(attempt(lambda: len(c)), attempt(lambda: c[0]).split(":")[0], a in c, [x == a for x in c])
+        bag = z._scratch.Bag()
+        bag.add(a)
+        print(bag.count(a), bag.contains(b), bag.length, bag + [1] == [a, 1])
+    """).stdout.splitlines()
+    # Bag: the interop collection's length and membership, the interop enumerable's iteration;
+    # Walk: iteration only (membership walks it).
+    assert out == ["2 TypeError True [True, False]",
+                   "TypeError: object of type 'zelkor.zeduva._scratch.Walk' has no len() TypeError True [True, False]",
+                   "1 False 1 True"]

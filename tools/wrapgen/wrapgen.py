@@ -60,7 +60,11 @@ Description format (one directive a line; "#" starts a comment; a type's body is
                                     whose generic ID is <ID>: length, +, *, in, contains, count,
                                     copy and length from the interop collection, item access
                                     through "btp_SqGetItem" and "btp_SqGetItemNoCheck" (bound where
-                                    the line stands), iteration through the generic enumeration
+                                    the line stands), iteration through the generic enumeration.
+                                    'interop' for <ID> iterates through the interop enumerable;
+                                    '-' for <Element> leaves item access out
+        iterates <ID>|interop       iteration alone (tp_iter), through that generic enumeration or
+                                    the interop enumerable
 
     items <Element> [assign] [iter <ID>]
                                 an item slot alone (no length or mapping slots: the index, negative
@@ -214,6 +218,7 @@ class Wrapper:
         self.binding = None        # (entries in binding order, where), when not the lines' order
         self.collection = None   # (generic ID, element type name)
         self.items = None        # item slot alone: (element type name, assignable, generic ID of iteration)
+        self.iterates = None     # iteration alone: a generic ID or "interop"
 
     symbol = Enum.symbol
     qualified = Enum.qualified
@@ -436,7 +441,7 @@ def parse_wrapper_line(item, keyword, rest, args, where, fail):
         item.disposable = True
     elif keyword == "items":
         usage = "'items' takes an element type, then 'assign' and 'iter <ID>' as wanted"
-        if not args or not IDENT.match(args[0]) or item.collection or item.items:
+        if not args or not IDENT.match(args[0]) or item.collection or item.items or item.iterates:
             fail(usage + ", once, and not beside 'collection'")
         rest_words, assign, iterate = args[1:], False, None
         while rest_words:
@@ -451,13 +456,21 @@ def parse_wrapper_line(item, keyword, rest, args, where, fail):
         if assign:
             item.members.append(Member("sqsetitem", "btp_SqSetItem", "btp_SqSetItem", [("value", args[0])], "void", where))
     elif keyword == "collection":
-        if len(args) != 2 or not TYPE_ID.match(args[0]) or not IDENT.match(args[1]):
-            fail("'collection' takes a generic ID and an element type")
-        if item.collection:
-            fail("'collection' is given twice")
-        item.collection = (args[0], args[1])
-        for entry in ("btp_SqGetItem", "btp_SqGetItemNoCheck"):
-            item.members.append(Member("sqitem", entry, entry, [], args[1], where))
+        if (len(args) != 2 or not (TYPE_ID.match(args[0]) or args[0] == "interop")
+                or not (IDENT.match(args[1]) or args[1] == "-")):
+            fail("'collection' takes a generic ID (or 'interop') and an element type (or '-')")
+        if item.collection or item.items or item.iterates:
+            fail("'collection' is given twice, or beside 'items' or 'iterates'")
+        item.collection = (args[0], None if args[1] == "-" else args[1])
+        if args[1] != "-":
+            for entry in ("btp_SqGetItem", "btp_SqGetItemNoCheck"):
+                item.members.append(Member("sqitem", entry, entry, [], args[1], where))
+    elif keyword == "iterates":
+        if len(args) != 1 or not (TYPE_ID.match(args[0]) or args[0] == "interop"):
+            fail("'iterates' takes a generic ID or 'interop'")
+        if item.collection or item.items or item.iterates:
+            fail("'iterates' is given twice, or beside 'collection' or 'items'")
+        item.iterates = args[0]
     elif keyword == "converters":
         for arg in args:
             if arg not in CONVERTERS or arg in item.converters:
@@ -1070,7 +1083,6 @@ class TypeSource:
         self.method_rows = []      # (Python name, function, flags)
         self.property_rows = []
         self.init = "wrapClrObject_tp_init_fault"
-        self.sequence = None       # the generic ID of a collection's iteration
         self.sequence_slots = None  # (sequence table, mapping table, tp_iter) of other layouts
 
     def record(self, index):
@@ -1119,8 +1131,10 @@ def emit_host_state(src):
     proxy = f"PyHost_cs_{s}"
     # The base, then a collection's generic enumerable and interop collection, then the references,
     # unless the references name them in a place of their own.
-    implicit = ([item.base] if item.base else []) + ([f"iterable:{item.collection[0]}", "_IColWrapper"]
-                                                      if item.collection else [])
+    implicit = [item.base] if item.base else []
+    if item.collection:
+        source = item.collection[0]
+        implicit += ([f"iterable:{source}"] if source != "interop" else []) + ["_IColWrapper"]
     references = [validity_function(r, item, by_name) for r in implicit if r not in item.refs]
     references += [validity_function(r, item, by_name) for r in item.refs]
     aggregate = f"zk::aggregate_host_state(*{proxy}::get_instance(), {{{', '.join(references)}}})"
@@ -1247,31 +1261,51 @@ def emit_statics(src):
                       f"    return zk::install_static_fields(&wrpPy_tyds_{s}, fields, {len(fields)});", "}"]
 
 
+def iteration_slot(source):
+    """The tp_iter of a generic enumerable of that ID, or of the interop enumerable."""
+    return "wrpPye_tpsl_iterable_tp_iter" if source == "interop" else f"wrpPygn_bltp_{source}_iterable_iter"
+
+
 def emit_collection(src):
     """A collection: the interop collection's slots, methods and length, item access through the
-    type's own entries and iteration through the element type's generic enumeration."""
+    type's own entries (unless the element is '-'), and iteration through the element type's
+    generic enumeration or the interop enumerable."""
     item, s = src.item, src.s
     if not item.collection:
         return
-    generic_id, element = item.collection
-    element_type = src.by_name[element]
-    src.needs.type(element_type)
-    src.needs.headers.update(["generic/generic_types.h", "interop/lists.h"])
+    source, element = item.collection
+    src.needs.headers.update(["generic/generic_types.h" if source != "interop" else "interop/iteration.h",
+                              "interop/lists.h"])
     src.method_rows[0:0] = [("contains", "wrpPye_bltp_icol_contains", "METH_O"), ("count", "wrpPye_bltp_icol_count", "METH_O"),
                             ("copy", "wrpPye_bltp_icol_copy", "METH_NOARGS")]
     src.property_rows.insert(0, '    {"length", wrpPye_bltp_icol_length, nullptr, nullptr, nullptr},')
-    sqitem = next(m for m in item.members if m.kind == "sqitem" and m.entry == "btp_SqGetItem")
-    index = src.records.add(sqitem, second="btp_SqGetItemNoCheck",
-                            result=f"reinterpret_cast<const void*>(wrpPy_conv_clr_to_py_{element_type.symbol})")
-    src.functions += [f"PyObject* wrpPy_bltp_{s}_sq_item(PyObject* self, Py_ssize_t index) {{ "
-                      f"return zk::collection_item({src.record(index)}, self, index); }}",
-                      f"PyObject* wrpPy_bltp_{s}_mp_subscript_sizable(PyObject* self, PyObject* key) {{ "
-                      f"return zk::collection_subscript({src.record(index)}, self, key, wrpPye_bltp_icol_sq_length); }}",
-                      f"PySequenceMethods wrpPy_tysd_{s} = {{wrpPye_bltp_icol_sq_length, wrpPye_bltp_icol_sq_concat, "
-                      f"wrpPye_bltp_icol_sq_repeat, wrpPy_bltp_{s}_sq_item, nullptr, nullptr, nullptr, "
-                      "wrpPye_bltp_icol_sq_contains, nullptr, nullptr};",
-                      f"PyMappingMethods wrpPy_tygd_{s} = {{wrpPye_bltp_icol_sq_length, wrpPy_bltp_{s}_mp_subscript_sizable, nullptr}};"]
-    src.sequence = generic_id
+    item_slot, mapping = "nullptr", "nullptr"
+    if element:
+        element_type = src.by_name[element]
+        src.needs.type(element_type)
+        sqitem = next(m for m in item.members if m.kind == "sqitem" and m.entry == "btp_SqGetItem")
+        index = src.records.add(sqitem, second="btp_SqGetItemNoCheck",
+                                result=f"reinterpret_cast<const void*>(wrpPy_conv_clr_to_py_{element_type.symbol})")
+        item_slot, mapping = f"wrpPy_bltp_{s}_sq_item", f"&wrpPy_tygd_{s}"
+        src.functions += [f"PyObject* {item_slot}(PyObject* self, Py_ssize_t index) {{ "
+                          f"return zk::collection_item({src.record(index)}, self, index); }}",
+                          f"PyObject* wrpPy_bltp_{s}_mp_subscript_sizable(PyObject* self, PyObject* key) {{ "
+                          f"return zk::collection_subscript({src.record(index)}, self, key, wrpPye_bltp_icol_sq_length); }}"]
+    src.functions.append(f"PySequenceMethods wrpPy_tysd_{s} = {{wrpPye_bltp_icol_sq_length, wrpPye_bltp_icol_sq_concat, "
+                         f"wrpPye_bltp_icol_sq_repeat, {item_slot}, nullptr, nullptr, nullptr, "
+                         "wrpPye_bltp_icol_sq_contains, nullptr, nullptr};")
+    if element:
+        src.functions.append(f"PyMappingMethods wrpPy_tygd_{s} = {{wrpPye_bltp_icol_sq_length, "
+                             f"wrpPy_bltp_{s}_mp_subscript_sizable, nullptr}};")
+    src.sequence_slots = (f"&wrpPy_tysd_{s}", mapping, iteration_slot(source))
+
+
+def emit_iteration(src):
+    """Iteration alone: tp_iter of a generic enumerable, or of the interop enumerable."""
+    if src.item.iterates:
+        source = src.item.iterates
+        src.needs.headers.add("interop/iteration.h" if source == "interop" else "generic/generic_types.h")
+        src.sequence_slots = ("nullptr", "nullptr", iteration_slot(source))
 
 
 def emit_items(src):
@@ -1331,7 +1365,8 @@ def emit_converters(src):
 
 TYPE_KINDS_CPP = {"class": "Class", "interface": "Interface", "static class": "StaticClass"}
 # The member kinds in the order of the type's records and tables.
-MEMBER_EMITTERS = [emit_ctors, emit_methods, emit_properties, emit_statics, emit_collection, emit_items, emit_disposal]
+MEMBER_EMITTERS = [emit_ctors, emit_methods, emit_properties, emit_statics, emit_collection, emit_items, emit_iteration,
+                   emit_disposal]
 
 
 def emit_wrapper_source(item, by_name, needs, shapes):
@@ -1364,10 +1399,7 @@ def emit_wrapper_source(item, by_name, needs, shapes):
     out += emit_converters(src)
     base = f"&wrpPy_tyds_{by_name[item.base].symbol}" if item.base else "nullptr"
     make = f"zk::make_wrapper_type({cpp_string(item.qualified)}, {base}, wrpPy_tymd_{s}, {getset}, wrpPy_tpsb_{s}_tp_new, {src.init})"
-    if src.sequence:
-        make = (f"zk::make_collection_type({make}, &wrpPy_tysd_{s}, &wrpPy_tygd_{s}, "
-                f"wrpPygn_bltp_{src.sequence}_iterable_iter)")
-    elif src.sequence_slots:
+    if src.sequence_slots:
         make = f"zk::make_collection_type({make}, {', '.join(src.sequence_slots)})"
     return out + [f"PyTypeObject wrpPy_tyds_{s} = {make};"]
 

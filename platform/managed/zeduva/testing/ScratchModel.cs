@@ -54,3 +54,15 @@ namespace Zelkor.Zeduva.Scratch
     {
     }
 }
+
+namespace Zelkor.Zeduva.Scratch
+{
+    /// <summary>The models of the scratch classes Bag and Walk: lists of digital signatures.</summary>
+    public sealed class Bag : System.Collections.Generic.List<Zelkor.Zeduva.IDigitalSignature>
+    {
+    }
+
+    public sealed class Walk : System.Collections.Generic.List<Zelkor.Zeduva.IDigitalSignature>
+    {
+    }
+}

@@ -97,3 +97,25 @@ def test_a_collection_without_item_access_and_iteration_alone(build):
     assert out == ["2 TypeError True [True, False]",
                    "TypeError: object of type 'zelkor.zeduva._scratch.Walk' has no len() TypeError True [True, False]",
                    "1 False 1 True"]
+
+
+def test_a_collection_over_the_generic_collection_family(build):
+    out = build.run(prelude=PRELUDE, env=build.env(ZELKOR_SCRATCH="1"), code="""
+        p, q = z._scratch.ScratchPoint(), z._scratch.ScratchPoint()
+        c = z._scratch.Points()
+        c.append(p)
+        c.extend([q, p])
+        print(len(c), c.length, c.count(p), c.contains(q), p in c, c[0] == p, c[-1] == p, attempt(lambda: c[3]))
+        c.remove(p)
+        print(len(c), [x == q for x in c], attempt(lambda: c.remove(z._scratch.ScratchPoint())), attempt(lambda: c.append(3)))
+        c += [p]
+        c *= 2
+        print(len(c), type(c).__name__, len(c.copy()))
+        c.clear()
+        print(len(c), [n for n in type(c).__dict__ if n in ("append", "remove", "clear", "extend", "contains", "count", "copy")])
+    """).stdout.splitlines()
+    assert out == ["3 3 2 True True True True IndexError: list index out of range",
+                   "2 [True, False] ValueError: list.remove(x): x not in list "
+                   "TypeError: can't build IChartDataPoint value from 'int'",
+                   "6 Points 6",
+                   "0 ['append', 'remove', 'clear', 'extend', 'contains', 'count', 'copy']"]

@@ -62,7 +62,10 @@ Description format (one directive a line; "#" starts a comment; a type's body is
                                     through "btp_SqGetItem" and "btp_SqGetItemNoCheck" (bound where
                                     the line stands), iteration through the generic enumeration.
                                     'interop' for <ID> iterates through the interop enumerable;
-                                    '-' for <Element> leaves item access out
+                                    'icol:<ID>' takes the generic collection family of the element
+                                    instead of the interop collection (append, remove, clear, extend,
+                                    contains, count, copy, length, +=, *=); '-' for <Element> leaves
+                                    item access out
         iterates <ID>|interop       iteration alone (tp_iter), through that generic enumeration or
                                     the interop enumerable
 
@@ -456,9 +459,9 @@ def parse_wrapper_line(item, keyword, rest, args, where, fail):
         if assign:
             item.members.append(Member("sqsetitem", "btp_SqSetItem", "btp_SqSetItem", [("value", args[0])], "void", where))
     elif keyword == "collection":
-        if (len(args) != 2 or not (TYPE_ID.match(args[0]) or args[0] == "interop")
+        if (len(args) != 2 or not (TYPE_ID.match(args[0]) or args[0] == "interop" or re.match(r"^icol:[0-9A-F]{8}$", args[0]))
                 or not (IDENT.match(args[1]) or args[1] == "-")):
-            fail("'collection' takes a generic ID (or 'interop') and an element type (or '-')")
+            fail("'collection' takes a generic ID (or 'interop', or 'icol:<ID>') and an element type (or '-')")
         if item.collection or item.items or item.iterates:
             fail("'collection' is given twice, or beside 'items' or 'iterates'")
         item.collection = (args[0], None if args[1] == "-" else args[1])
@@ -1134,7 +1137,10 @@ def emit_host_state(src):
     implicit = [item.base] if item.base else []
     if item.collection:
         source = item.collection[0]
-        implicit += ([f"iterable:{source}"] if source != "interop" else []) + ["_IColWrapper"]
+        if source.startswith("icol:"):
+            implicit += [source, f"iterable:{source[len('icol:'):]}"]
+        else:
+            implicit += ([f"iterable:{source}"] if source != "interop" else []) + ["_IColWrapper"]
     references = [validity_function(r, item, by_name) for r in implicit if r not in item.refs]
     references += [validity_function(r, item, by_name) for r in item.refs]
     aggregate = f"zk::aggregate_host_state(*{proxy}::get_instance(), {{{', '.join(references)}}})"
@@ -1261,6 +1267,11 @@ def emit_statics(src):
                       f"    return zk::install_static_fields(&wrpPy_tyds_{s}, fields, {len(fields)});", "}"]
 
 
+# The methods of a generic collection family, in the order of the tables that list them.
+GENERIC_ICOL_METHODS = [("append", "METH_O"), ("remove", "METH_O"), ("clear", "METH_NOARGS"), ("extend", "METH_O"),
+                        ("contains", "METH_O"), ("count", "METH_O"), ("copy", "METH_NOARGS")]
+
+
 def iteration_slot(source):
     """The tp_iter of a generic enumerable of that ID, or of the interop enumerable."""
     return "wrpPye_tpsl_iterable_tp_iter" if source == "interop" else f"wrpPygn_bltp_{source}_iterable_iter"
@@ -1274,11 +1285,24 @@ def emit_collection(src):
     if not item.collection:
         return
     source, element = item.collection
+    generic = source.startswith("icol:")
     src.needs.headers.update(["generic/generic_types.h" if source != "interop" else "interop/iteration.h",
                               "interop/lists.h"])
-    src.method_rows[0:0] = [("contains", "wrpPye_bltp_icol_contains", "METH_O"), ("count", "wrpPye_bltp_icol_count", "METH_O"),
-                            ("copy", "wrpPye_bltp_icol_copy", "METH_NOARGS")]
-    src.property_rows.insert(0, '    {"length", wrpPye_bltp_icol_length, nullptr, nullptr, nullptr},')
+    if generic:
+        # The generic collection family of the element: its methods and length first.
+        source = source[len("icol:"):]
+        f = f"wrpPygn_bltp_{source}_icol_"
+        src.method_rows[0:0] = [(name, f + name, flags) for name, flags in GENERIC_ICOL_METHODS]
+        src.property_rows.insert(0, f'    {{"length", {f}length, nullptr, nullptr, nullptr}},')
+        length, concat, repeat, contains = (f + "sq_length", f + "sq_concat", f + "sq_repeat", f + "sq_contains")
+        inplace = (f + "sq_inplace_concat", f + "sq_inplace_repeat")
+    else:
+        src.method_rows[0:0] = [("contains", "wrpPye_bltp_icol_contains", "METH_O"),
+                                ("count", "wrpPye_bltp_icol_count", "METH_O"), ("copy", "wrpPye_bltp_icol_copy", "METH_NOARGS")]
+        src.property_rows.insert(0, '    {"length", wrpPye_bltp_icol_length, nullptr, nullptr, nullptr},')
+        length, concat, repeat, contains = ("wrpPye_bltp_icol_sq_length", "wrpPye_bltp_icol_sq_concat",
+                                            "wrpPye_bltp_icol_sq_repeat", "wrpPye_bltp_icol_sq_contains")
+        inplace = ("nullptr", "nullptr")
     item_slot, mapping = "nullptr", "nullptr"
     if element:
         element_type = src.by_name[element]
@@ -1290,13 +1314,11 @@ def emit_collection(src):
         src.functions += [f"PyObject* {item_slot}(PyObject* self, Py_ssize_t index) {{ "
                           f"return zk::collection_item({src.record(index)}, self, index); }}",
                           f"PyObject* wrpPy_bltp_{s}_mp_subscript_sizable(PyObject* self, PyObject* key) {{ "
-                          f"return zk::collection_subscript({src.record(index)}, self, key, wrpPye_bltp_icol_sq_length); }}"]
-    src.functions.append(f"PySequenceMethods wrpPy_tysd_{s} = {{wrpPye_bltp_icol_sq_length, wrpPye_bltp_icol_sq_concat, "
-                         f"wrpPye_bltp_icol_sq_repeat, {item_slot}, nullptr, nullptr, nullptr, "
-                         "wrpPye_bltp_icol_sq_contains, nullptr, nullptr};")
+                          f"return zk::collection_subscript({src.record(index)}, self, key, {length}); }}"]
+    src.functions.append(f"PySequenceMethods wrpPy_tysd_{s} = {{{length}, {concat}, {repeat}, {item_slot}, nullptr, nullptr, "
+                         f"nullptr, {contains}, {inplace[0]}, {inplace[1]}}};")
     if element:
-        src.functions.append(f"PyMappingMethods wrpPy_tygd_{s} = {{wrpPye_bltp_icol_sq_length, "
-                             f"wrpPy_bltp_{s}_mp_subscript_sizable, nullptr}};")
+        src.functions.append(f"PyMappingMethods wrpPy_tygd_{s} = {{{length}, wrpPy_bltp_{s}_mp_subscript_sizable, nullptr}};")
     src.sequence_slots = (f"&wrpPy_tysd_{s}", mapping, iteration_slot(source))
 
 

@@ -66,3 +66,11 @@ namespace Zelkor.Zeduva.Scratch
     {
     }
 }
+
+namespace Zelkor.Zeduva.Scratch
+{
+    /// <summary>The model of the scratch class Points: a list of chart data points.</summary>
+    public sealed class Points : System.Collections.Generic.List<Zelkor.Zeduva.Charts.IChartDataPoint>
+    {
+    }
+}

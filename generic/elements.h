@@ -10,12 +10,6 @@
 #include "../host/services.h"
 #include "../runtime/sibling_capsules.h"
 
-// The drawing sibling's converters of the element kinds PointF and Bitmap, taken at start-up.
-extern ConvPyToClr wrpPyl_convcaps_py_to_clr_EDE1485C_PointF;
-extern ConvClrToPy wrpPyl_convcaps_clr_to_py_EDE1485C_PointF;
-extern ConvPyToClr wrpPyl_convcaps_py_to_clr_0C548EAB_Bitmap;
-extern ConvClrToPy wrpPyl_convcaps_clr_to_py_0C548EAB_Bitmap;
-
 namespace zk::gen {
 
 // An API interface: the record carries the handle and the type key, and the interface's result

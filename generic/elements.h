@@ -56,9 +56,13 @@ struct PointFElement {
     static void discard(Out&) {}
 };
 
+// A bitmap's handle, wrapped by the sibling; a null handle is None, which the sibling does not make.
 struct BitmapElement {
     using Out = void*;
-    static PyObject* to_python(Out& out) { return wrpPyl_convcaps_clr_to_py_0C548EAB_Bitmap(out); }
+    static PyObject* to_python(Out& out) {
+        if (!out) Py_RETURN_NONE;
+        return wrpPyl_convcaps_clr_to_py_0C548EAB_Bitmap(out);
+    }
     static void discard(Out& out) { release_handle(out); }
 };
 

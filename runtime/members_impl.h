@@ -24,6 +24,7 @@
 #include "bytes.h"
 #include "clr_object.h"
 #include "datetimes.h"
+#include "drawing_kinds.h"
 #include "guids.h"
 #include "markers.h"
 #include "members.h"

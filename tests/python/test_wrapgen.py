@@ -61,6 +61,11 @@ def generate(tmp_path, *texts):
     (HEAD + "class C 0123ABCD WrpNs_X.WrpCs_C\nmodule zelkor.zeduva.charts\nclass C 0123ABCE WrpNs_X.WrpCs_C\n"
      "class D 0123ABCF WrpNs_X.WrpCs_D\n    property c get_C -> C\n", 8,
      "result type 'C' could be the type of zelkor.zeduva or of zelkor.zeduva.charts"),
+    # A drawing kind goes only the ways its sibling's capsule offers.
+    (HEAD + "class C 0123ABCD WrpNs_X.WrpCs_C\n    property f get_F -> imageformat\n", 5,
+     "imageformat is a parameter type only"),
+    (HEAD + "class C 0123ABCD WrpNs_X.WrpCs_C\n    property r get_R set_R -> rectanglef\n", 5,
+     "rectanglef is a result type only"),
     ("module zelkor.zeduva.nowhere\nassembly zeduva\nnamespace Zelkor.Zeduva\n" + ENUM + "    members A=1\n", 4,
      "module 'zelkor.zeduva.nowhere' is not one the root module builds"),
 ])

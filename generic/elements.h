@@ -10,12 +10,6 @@
 #include "../host/services.h"
 #include "../runtime/sibling_capsules.h"
 
-// The drawing sibling's converters of the element kinds PointF and Bitmap, taken at start-up.
-extern ConvPyToClr wrpPyl_convcaps_py_to_clr_EDE1485C_PointF;
-extern ConvClrToPy wrpPyl_convcaps_clr_to_py_EDE1485C_PointF;
-extern ConvPyToClr wrpPyl_convcaps_py_to_clr_0C548EAB_Bitmap;
-extern ConvClrToPy wrpPyl_convcaps_clr_to_py_0C548EAB_Bitmap;
-
 namespace zk::gen {
 
 // An API interface: the record carries the handle and the type key, and the interface's result
@@ -62,9 +56,13 @@ struct PointFElement {
     static void discard(Out&) {}
 };
 
+// A bitmap's handle, wrapped by the sibling; a null handle is None, which the sibling does not make.
 struct BitmapElement {
     using Out = void*;
-    static PyObject* to_python(Out& out) { return wrpPyl_convcaps_clr_to_py_0C548EAB_Bitmap(out); }
+    static PyObject* to_python(Out& out) {
+        if (!out) Py_RETURN_NONE;
+        return wrpPyl_convcaps_clr_to_py_0C548EAB_Bitmap(out);
+    }
     static void discard(Out& out) { release_handle(out); }
 };
 

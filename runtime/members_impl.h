@@ -25,6 +25,7 @@
 #include "clr_object.h"
 #include "collections.h"
 #include "datetimes.h"
+#include "drawing_kinds.h"
 #include "guids.h"
 #include "markers.h"
 #include "members.h"

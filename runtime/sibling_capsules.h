@@ -19,6 +19,28 @@ extern ConvClrToPy wrpPyl_convcaps_clr_to_py_738AFABA_Enum;
 extern ConvPyToClr wrpPyl_convcaps_py_to_clr_54938D61_FileMode;
 extern ConvPyToClr wrpPyl_convcaps_py_to_clr_8B64AC59_FileAccess;
 extern ConvPyToClr wrpPyl_convcaps_py_to_clr_D5FD382E_SeekOrigin;
+// The drawing sibling's converters that zelkor.zeduva takes: both ways, except ImageFormat,
+// Graphics, PrinterSettings and FontStyle (to the managed side only) and RectangleF (from it
+// only). The value records are those of contracts/zelkor_drawing_records.h.
+extern ConvPyToClr wrpPyl_convcaps_py_to_clr_52DA2AC5_Color;
+extern ConvClrToPy wrpPyl_convcaps_clr_to_py_52DA2AC5_Color;
+extern ConvPyToClr wrpPyl_convcaps_py_to_clr_EDE1485C_PointF;
+extern ConvClrToPy wrpPyl_convcaps_clr_to_py_EDE1485C_PointF;
+extern ConvPyToClr wrpPyl_convcaps_py_to_clr_3C9568BB_SizeF;
+extern ConvClrToPy wrpPyl_convcaps_clr_to_py_3C9568BB_SizeF;
+extern ConvPyToClr wrpPyl_convcaps_py_to_clr_9AEB81BC_Size;
+extern ConvClrToPy wrpPyl_convcaps_clr_to_py_9AEB81BC_Size;
+extern ConvClrToPy wrpPyl_convcaps_clr_to_py_9003D9E4_RectangleF;
+extern ConvPyToClr wrpPyl_convcaps_py_to_clr_38F75AAE_Image;
+extern ConvClrToPy wrpPyl_convcaps_clr_to_py_38F75AAE_Image;
+extern ConvPyToClr wrpPyl_convcaps_py_to_clr_0C548EAB_Bitmap;
+extern ConvClrToPy wrpPyl_convcaps_clr_to_py_0C548EAB_Bitmap;
+extern ConvPyToClr wrpPyl_convcaps_py_to_clr_A73C31DF_ImageFormat;
+extern ConvPyToClr wrpPyl_convcaps_py_to_clr_5A729016_Graphics;
+extern ConvPyToClr wrpPyl_convcaps_py_to_clr_9FD5C346_GraphicsPath;
+extern ConvClrToPy wrpPyl_convcaps_clr_to_py_9FD5C346_GraphicsPath;
+extern ConvPyToClr wrpPyl_convcaps_py_to_clr_AB15B619_PrinterSettings;
+extern ConvPyToClr wrpPyl_convcaps_py_to_clr_9BAFC424_FontStyle;
 
 namespace zk {
 

@@ -299,8 +299,19 @@ void fill_handle_type(PyTypeObject* type) {
 template <typename Record, PyTypeObject* Type>
 void* value_api[3] = {slot(value_to_clr<Record, Type>), slot(value_to_py<Record, Type>), nullptr};
 
+// Slot 1 of a handle type: a live handle -> a new instance holding it. There is no instance of a
+// null handle: as a missing record, it is refused, and the caller makes None of it.
 template <PyTypeObject* Type>
-void* handle_api[3] = {slot(handle_to_clr<Type>), slot(handle_to_py<Type>), nullptr};
+PyObject* live_handle_to_py(const void* handle) {
+    if (!handle) {
+        PyErr_Format(PyExc_SystemError, "no %s handle to convert", standin::short_name(Type));
+        return nullptr;
+    }
+    return handle_to_py<Type>(handle);
+}
+
+template <PyTypeObject* Type>
+void* handle_api[3] = {slot(handle_to_clr<Type>), slot(live_handle_to_py<Type>), nullptr};
 
 void* fontstyle_api[3] = {slot(fontstyle_to_clr), nullptr, nullptr};
 

@@ -139,3 +139,97 @@ def test_generic_arrays_read_lent_sequences_during_the_call_and_come_back_as_the
                    "TypeError: can't build 'Double' from 'str'", "TypeError: can't build Array value from 'str'",
                    "TypeError: can't build Array value from 'bytes'", "TypeError: can't build String from 'int'",
                    "TypeError: can't build Array value from 'int'"]
+
+
+DRAWING_PRELUDE = PRELUDE + """
+import zelkor.pictura as P
+from probe import recorded
+maker = z._scratch.Sketch()
+maker.draw(3, 4)
+made = {"bitmap": maker.picture, "path": maker.path, "type": maker.get_type()}
+s = z._scratch.Sketch()
+HANDLES = (P.Image, P.drawing2d.GraphicsPath, type(made["type"]))
+def shown(value):
+    # A sibling's handle object by its type (its repr holds an address), anything else by its repr.
+    return type(value).__name__ if isinstance(value, HANDLES) else repr(value)
+def set_and_show(name, value):
+    try:
+        setattr(s, name, value)
+        return shown(getattr(s, name))
+    except Exception as e:
+        return f"{type(e).__name__}: {e}"
+"""
+
+# Sketch property (tests/scratch/drawing.zkd): (zero value, [(value set, what reads back or the error)])
+DRAWING_CASES = {
+    "color": ("Color(argb=0x00000000)",
+              [("P.Color(0xFF102030)", "Color(argb=0xFF102030)"), ("P.Color(-1)", "Color(argb=0xFFFFFFFF)"),
+               ("None", "TypeError: can't build Color value from 'NoneType'"),
+               ("0xFF102030", "TypeError: can't build Color value from 'int'")]),
+    "point": ("PointF(x=0.0, y=0.0)",
+              [("P.PointF(1.5, -2)", "PointF(x=1.5, y=-2.0)"), ("P.PointF(float('inf'), 0.1)", "PointF(x=inf, y=0.10000000149011612)"),
+               ("(1, 2)", "TypeError: can't build PointF value from 'tuple'")]),
+    "extent": ("SizeF(width=0.0, height=0.0)",
+               [("P.SizeF(3, 4.25)", "SizeF(width=3.0, height=4.25)"),
+                ("P.PointF(3, 4)", "TypeError: can't build SizeF value from 'zelkor.pictura.PointF'")]),
+    "size": ("Size(width=0, height=0)",
+             [("P.Size(-2**31, 2**31 - 1)", "Size(width=-2147483648, height=2147483647)"),
+              ("P.SizeF(1, 2)", "TypeError: can't build Size value from 'zelkor.pictura.SizeF'")]),
+    # A handle: a managed object comes back as a new sibling object, a null one (None, or an
+    # object made from Python) as None.
+    "picture": ("None", [("made['bitmap']", "Bitmap"), ("None", "None"), ("P.Bitmap()", "None"),
+                         ("P.Image()", "TypeError: can't build Bitmap value from 'zelkor.pictura.Image'")]),
+    "image": ("None", [("made['bitmap']", "Image"), ("P.Image()", "None"),
+                       ("P.Graphics()", "TypeError: can't build Image value from 'zelkor.pictura.Graphics'")]),
+    "path": ("None", [("made['path']", "GraphicsPath"), ("None", "None"),
+                      ("'x'", "TypeError: can't build GraphicsPath value from 'str'")]),
+    "kind": ("None", [("made['type']", "Type"), ("None", "None"), ("int", "TypeError: can't build Type value from 'type'")]),
+}
+
+
+def test_each_drawing_kind_keeps_what_is_set_and_refuses_as_its_capsule_does(build):
+    # The zero values come first: the sibling's handle converters refuse a null handle, so the
+    # handle kinds read None without calling them.
+    lines = ["print([shown(getattr(s, n)) for n in " + repr(list(DRAWING_CASES)) + "])"]
+    for name, (_, values) in DRAWING_CASES.items():
+        lines += [f"print(set_and_show({name!r}, {value}))" for value, _ in values]
+    out = build.run(prelude=DRAWING_PRELUDE, code="\n".join(lines), env=build.env(ZELKOR_SCRATCH="1")).stdout.splitlines()
+    assert out[0] == str([zero for zero, _ in DRAWING_CASES.values()])
+    assert out[1:] == [result for _, values in DRAWING_CASES.values() for _, result in values]
+
+
+def test_handles_reach_the_same_managed_objects_and_one_way_kinds_go_their_way(build):
+    out = build.run(prelude=DRAWING_PRELUDE, env=build.env(ZELKOR_SCRATCH="1"), code="""
+        s.point, s.extent = P.PointF(1, 2), P.SizeF(3, 4)
+        print(s.bounds, attempt(lambda: setattr(s, "bounds", P.RectangleF())))
+        # The image property hands back the sibling's Image of the managed Bitmap it keeps.
+        s.image, s.kind = made["bitmap"], made["type"]
+        print(s.describe(s.image, made["path"], None, None, None, P.FontStyle(3)), s.kind == made["type"])
+        print(s.describe(P.Bitmap(), P.drawing2d.GraphicsPath(), P.imaging.ImageFormat(), P.Graphics(),
+                         P.printing.PrinterSettings(), 8))
+        for args in [(None, None, P.Graphics(), None, None, 0), (None, None, None, 1, None, 0),
+                     (None, None, None, None, "x", 0), (None, None, None, None, None, 1.5),
+                     (None, None, None, None, None, 2**31), (made["path"], None, None, None, None, 0)]:
+            print(attempt(lambda: s.describe(*args)))
+    """).stdout.splitlines()
+    assert out == ["RectangleF(x=1.0, y=2.0, width=3.0, height=4.0) "
+                   "AttributeError: attribute 'bounds' of 'zelkor.zeduva._scratch.Sketch' objects is not writable",
+                   "Bitmap(3x4) GraphicsPath(2) null null null Bold, Italic True",
+                   "null null null null null Strikeout",
+                   "TypeError: can't build ImageFormat value from 'zelkor.pictura.Graphics'",
+                   "TypeError: can't build Graphics value from 'int'",
+                   "TypeError: can't build PrinterSettings value from 'str'",
+                   "TypeError: can't build FontStyle value from 'float'",
+                   "OverflowError: FontStyle value does not fit int32",
+                   "TypeError: can't build Image value from 'zelkor.pictura.drawing2d.GraphicsPath'"]
+
+
+def test_drawing_out_records_arrive_cleared_also_after_a_read_of_a_set_value(build):
+    # Each read runs on the stack of the one before: a record not cleared would arrive holding
+    # the value that read returned.
+    out = build.run(prelude=DRAWING_PRELUDE, env=build.env(ZELKOR_SCRATCH="1"), code="""
+        s.color, s.point, s.extent, s.size = P.Color(-1), P.PointF(-1, -1), P.SizeF(-1, -1), P.Size(-1, -1)
+        names = ["color", "point", "extent", "size", "bounds"]
+        print(recorded(lambda: [getattr(s, n) for n in names for _ in range(2)], prefix="out ")[1])
+    """).stdout.splitlines()
+    assert out == [str(["out " + "00" * 8] * 8 + ["out " + "00" * 16] * 2)]

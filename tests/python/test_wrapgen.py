@@ -65,6 +65,11 @@ def generate(tmp_path, *texts):
      "class D 0123ABCE WrpNs_X.WrpCs_D\n    tries C.m.000\n", 7, "'C' has no split-out overload 000 of 'm'"),
     (HEAD + "class C 0123ABCD WrpNs_X.WrpCs_C\n    method m call_000_M () -> void\n    bind get_X\n", 6,
      "'bind' must list every entry of the type once: call_000_M"),
+    # A drawing kind goes only the ways its sibling's capsule offers.
+    (HEAD + "class C 0123ABCD WrpNs_X.WrpCs_C\n    property f get_F -> imageformat\n", 5,
+     "imageformat is a parameter type only"),
+    (HEAD + "class C 0123ABCD WrpNs_X.WrpCs_C\n    property r get_R set_R -> rectanglef\n", 5,
+     "rectanglef is a result type only"),
     ("module zelkor.zeduva.nowhere\nassembly zeduva\nnamespace Zelkor.Zeduva\n" + ENUM + "    members A=1\n", 4,
      "module 'zelkor.zeduva.nowhere' is not one the root module builds"),
 ])

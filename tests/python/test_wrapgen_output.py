@@ -129,6 +129,26 @@ KINDS = {
     "ref int32": ("zk::Ref<zk::Int32>", "fn_conv_py_parbyref_to_clr_parbyref", "int v, int* vOut", None),
     "ref str": ("zk::Ref<zk::Str>", "fn_conv_py_parbyref_to_clr_parbyref", "PyStringArg* v, IntPtr* vOut", None),
 }
+# The drawing values and zelkor.typeview's Type, through their siblings' capsules the ways those offer.
+CAPSULE = "zk::capsule_converter<&wrpPyl_convcaps_py_to_clr_{}>"
+KINDS.update({
+    "color": ("zk::Color", CAPSULE.format("52DA2AC5_Color"), "ShlColorObject* v", "void"),
+    "pointf": ("zk::PointF", CAPSULE.format("EDE1485C_PointF"), "ShlPointFObject* v", "void"),
+    "sizef": ("zk::SizeF", CAPSULE.format("3C9568BB_SizeF"), "ShlSizeFObject* v", "void"),
+    "size": ("zk::Size", CAPSULE.format("9AEB81BC_Size"), "ShlSizeObject* v", "void"),
+    "rectanglef": ("zk::RectangleF", None, None, "void"),
+    "image": ("zk::Image", CAPSULE.format("38F75AAE_Image"), "IntPtr v", "IntPtr"),
+    "bitmap": ("zk::Bitmap", CAPSULE.format("0C548EAB_Bitmap"), "IntPtr v", "IntPtr"),
+    "imageformat": ("zk::ImageFormat", CAPSULE.format("A73C31DF_ImageFormat"), "IntPtr v", None),
+    "graphics": ("zk::Graphics", CAPSULE.format("5A729016_Graphics"), "IntPtr v", None),
+    "graphicspath": ("zk::GraphicsPath", CAPSULE.format("9FD5C346_GraphicsPath"), "IntPtr v", "IntPtr"),
+    "printersettings": ("zk::PrinterSettings", CAPSULE.format("AB15B619_PrinterSettings"), "IntPtr v", None),
+    "fontstyle": ("zk::FontStyle", CAPSULE.format("9BAFC424_FontStyle"), "int v", None),
+    "type": ("zk::ReflectionType", CAPSULE.format("C08ECFAB_Type"), "IntPtr v", "IntPtr"),
+})
+DRAWING_OUTS = {kind: f", {record}* outRecord" for kind, record in [
+    ("color", "ShlColorObject"), ("pointf", "ShlPointFObject"), ("sizef", "ShlSizeFObject"), ("size", "ShlSizeObject"),
+    ("rectanglef", "ShlRectangleFObject")]}
 
 
 @pytest.mark.parametrize("kind", KINDS)
@@ -146,7 +166,7 @@ def test_each_value_kind_crosses_as_its_tag_converter_and_managed_form(tmp_path,
         assert f"public static void call_000_Take(IntPtr handle, {cs_param})" in cs
     if cs_result:
         assert f"template struct zk::Method<{tag}>;" in shapes
-        out = {"datetime": ", long* outWords", "I": ", PyObjectOutArg* outArg", "guid": ", byte* outGuid", "stream": ", PyCollectionArg* outArg"}.get(kind, "")
+        out = {"datetime": ", long* outWords", "I": ", PyObjectOutArg* outArg", "guid": ", byte* outGuid", "stream": ", PyCollectionArg* outArg", **DRAWING_OUTS}.get(kind, "")
         assert f"public static {cs_result} call_000_Give(IntPtr handle{out})" in cs
 
 

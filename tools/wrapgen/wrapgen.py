@@ -82,6 +82,11 @@ Description format (one directive a line; "#" starts a comment; a type's body is
     _IDisposableWrapper, _IterableWrapper, _IColWrapper and _IListWrapper. "name: ref <type>" is a by-reference parameter: a list
     that carries the value in and out (bool, int32, datetime, str, float or double; the method's
     result is then void).
+
+    The drawing values cross through the sibling modules' capsules, the ways those offer: color,
+    pointf, sizef, size, image, bitmap, graphicspath and type (zelkor.typeview's Type) both ways,
+    rectanglef as a result only, imageformat, graphics, printersettings and fontstyle as
+    parameters only.
 """
 import argparse
 import os
@@ -834,6 +839,49 @@ KINDS = {k.name: k for k in [
     ValueKind("timespan", "zk::TimeSpan", "fn_conv_py_datetimedelta_to_clr_timespan", "runtime/datetimes.h", "TimeSpan",
               "long {}", "DateTimeCodec.DecodeTimeSpan({})", "long", "return {}.Ticks;"),
 ]}
+
+
+def drawing_kinds():
+    """The drawing values of zelkor.pictura and zelkor.typeview's Type: they cross through the
+    converters of their sibling's capsules (runtime/drawing_kinds.h), only the ways those capsules
+    offer; on the managed side as the records and model types of platform/managed/shared/Drawing.cs."""
+    header = "runtime/drawing_kinds.h"
+
+    def capsule(symbol):
+        return f"zk::capsule_converter<&wrpPyl_convcaps_py_to_clr_{symbol}>"
+
+    kinds = []
+    # By value, as a record read through a pointer and filled through an out record.
+    for name, tag, symbol, record, param in [
+            ("color", "Color", "52DA2AC5_Color", "ShlColorObject", True),
+            ("pointf", "PointF", "EDE1485C_PointF", "ShlPointFObject", True),
+            ("sizef", "SizeF", "3C9568BB_SizeF", "ShlSizeFObject", True),
+            ("size", "Size", "9AEB81BC_Size", "ShlSizeObject", True),
+            ("rectanglef", "RectangleF", "9003D9E4_RectangleF", "ShlRectangleFObject", False)]:
+        kinds.append(ValueKind(name, f"zk::{tag}", capsule(symbol) if param else None, header, f"System.Drawing.{tag}",
+                               f"{record}* {{}}", "DrawingValues.Read({})", "void", "DrawingValues.Out({}, outRecord);",
+                               "return;", f"{record}* outRecord"))
+    # By handle: a null handle is None both ways.
+    for name, tag, symbol, model, result in [
+            ("image", "Image", "38F75AAE_Image", "System.Drawing.Image", True),
+            ("bitmap", "Bitmap", "0C548EAB_Bitmap", "System.Drawing.Bitmap", True),
+            ("imageformat", "ImageFormat", "A73C31DF_ImageFormat", "System.Drawing.Imaging.ImageFormat", False),
+            ("graphics", "Graphics", "5A729016_Graphics", "System.Drawing.Graphics", False),
+            ("graphicspath", "GraphicsPath", "9FD5C346_GraphicsPath", "System.Drawing.Drawing2D.GraphicsPath", True),
+            ("printersettings", "PrinterSettings", "AB15B619_PrinterSettings", "System.Drawing.Printing.PrinterSettings",
+             False)]:
+        kinds.append(ValueKind(name, f"zk::{tag}", capsule(symbol), header, model, "IntPtr {}",
+                               f"({model})Handles.TargetOrNull({{}})", "IntPtr", "return Handles.NewOrZero({});",
+                               "return IntPtr.Zero;", result=result))
+    kinds.append(ValueKind("fontstyle", "zk::FontStyle", capsule("9BAFC424_FontStyle"), header, "System.Drawing.FontStyle",
+                           "int {}", "(System.Drawing.FontStyle){}", result=False))
+    kinds.append(ValueKind("type", "zk::ReflectionType", capsule("C08ECFAB_Type"), header, "System.Type", "IntPtr {}",
+                           "(System.Type)Handles.TargetOrNull({})", "IntPtr", "return DrawingValues.TypeHandle({});",
+                           "return IntPtr.Zero;"))
+    return kinds
+
+
+KINDS.update((kind.name, kind) for kind in drawing_kinds())
 SCALARS = tuple(KINDS)
 ENUM_TAGS = {"Int32": "zk::Enum32", "SByte": "zk::EnumSByte", "Byte": "zk::EnumByte"}
 

@@ -1,3 +1,7 @@
+using System.Drawing;
+using System.Drawing.Drawing2D;
+using System.Drawing.Imaging;
+using System.Drawing.Printing;
 using System.IO;
 
 namespace Zelkor.Zeduva.Scratch
@@ -72,5 +76,41 @@ namespace Zelkor.Zeduva.Scratch
     /// <summary>The model of the scratch class Points: a list of chart data points.</summary>
     public sealed class Points : System.Collections.Generic.List<Zelkor.Zeduva.Charts.IChartDataPoint>
     {
+    }
+}
+
+namespace Zelkor.Zeduva.Scratch
+{
+    /// <summary>The model of the scratch class Sketch: its drawing values keep what was set, its
+    /// bounds are made of its point and extent, Draw makes a picture and a path, and Describe
+    /// names what it is given.</summary>
+    public sealed class Sketch
+    {
+        public Color Color { get; set; }
+        public PointF Point { get; set; }
+        public SizeF Extent { get; set; }
+        public Size Size { get; set; }
+        public RectangleF Bounds => new RectangleF(Point, Extent);
+        public Bitmap Picture { get; set; }
+        public Image Image { get; set; }
+        public GraphicsPath Path { get; set; }
+        public System.Type Kind { get; set; }
+
+        public void Draw(int width, int height)
+        {
+            Picture = new Bitmap(width, height);
+            Path = new GraphicsPath();
+            Path.AddLine(new PointF(0, 0), new PointF(width, height));
+        }
+
+        public string Describe(Image image, GraphicsPath path, ImageFormat format, Graphics graphics,
+                               PrinterSettings settings, FontStyle style)
+        {
+            string imageText = image == null ? "null" : $"{image.GetType().Name}({image.Size.Width}x{image.Size.Height})";
+            string pathText = path == null ? "null" : $"GraphicsPath({path.PointCount})";
+            return $"{imageText} {pathText} {Name(format)} {Name(graphics)} {Name(settings)} {style}";
+        }
+
+        private static string Name(object value) => value?.GetType().Name ?? "null";
     }
 }

@@ -119,3 +119,13 @@ def test_a_collection_over_the_generic_collection_family(build):
                    "TypeError: can't build IChartDataPoint value from 'int'",
                    "6 Points 6",
                    "0 ['append', 'remove', 'clear', 'extend', 'contains', 'count', 'copy']"]
+
+
+def test_a_type_installs_another_types_item_slots(build):
+    out = build.run(prelude=PRELUDE, env=build.env(ZELKOR_SCRATCH="1"), code="""
+        m, a = z._scratch.MoreSignatures(), z.DigitalSignature(b"a")
+        m.add(a)
+        m[0] = a
+        print(m[0] == a, attempt(lambda: m[1]), [x == a for x in m], attempt(lambda: m.__delitem__(0)))
+    """).stdout.splitlines()
+    assert out == ["True IndexError: list index out of range [True] ValueError: elements removing not supported"]

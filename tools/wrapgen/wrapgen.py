@@ -68,6 +68,8 @@ Description format (one directive a line; "#" starts a comment; a type's body is
                                     item access out
         iterates <ID>|interop       iteration alone (tp_iter), through that generic enumeration or
                                     the interop enumerable
+        slots <Type>                installs the sequence, mapping and iteration slots of <Type>
+                                    (a base class or an interface), which call <Type>'s entries
 
     items <Element> [assign] [iter <ID>]
                                 an item slot alone (no length or mapping slots: the index, negative
@@ -227,6 +229,7 @@ class Wrapper:
         self.collection = None   # (generic ID, element type name)
         self.items = None        # item slot alone: (element type name, assignable, generic ID of iteration)
         self.iterates = None     # iteration alone: a generic ID or "interop"
+        self.slots_of = None     # (type whose slots this type installs, where)
 
     symbol = Enum.symbol
     qualified = Enum.qualified
@@ -449,7 +452,7 @@ def parse_wrapper_line(item, keyword, rest, args, where, fail):
         item.disposable = True
     elif keyword == "items":
         usage = "'items' takes an element type, then 'assign' and 'iter <ID>' as wanted"
-        if not args or not IDENT.match(args[0]) or item.collection or item.items or item.iterates:
+        if not args or not IDENT.match(args[0]) or item.collection or item.items or item.iterates or item.slots_of:
             fail(usage + ", once, and not beside 'collection'")
         rest_words, assign, iterate = args[1:], False, None
         while rest_words:
@@ -467,17 +470,23 @@ def parse_wrapper_line(item, keyword, rest, args, where, fail):
         if (len(args) != 2 or not (TYPE_ID.match(args[0]) or args[0] == "interop" or re.match(r"^icol:[0-9A-F]{8}$", args[0]))
                 or not (IDENT.match(args[1]) or args[1] == "-")):
             fail("'collection' takes a generic ID (or 'interop', or 'icol:<ID>') and an element type (or '-')")
-        if item.collection or item.items or item.iterates:
-            fail("'collection' is given twice, or beside 'items' or 'iterates'")
+        if item.collection or item.items or item.iterates or item.slots_of:
+            fail("'collection' is given twice, or beside 'items', 'iterates' or 'slots'")
         item.collection = (args[0], None if args[1] == "-" else args[1])
         if args[1] != "-":
             for entry in ("btp_SqGetItem", "btp_SqGetItemNoCheck"):
                 item.members.append(Member("sqitem", entry, entry, [], args[1], where))
+    elif keyword == "slots":
+        if len(args) != 1 or not IDENT.match(args[0]):
+            fail("'slots' takes the type whose sequence, mapping and iteration slots this type installs")
+        if item.collection or item.items or item.iterates or item.slots_of:
+            fail("'slots' is given twice, or beside 'collection', 'items' or 'iterates'")
+        item.slots_of = (args[0], where)
     elif keyword == "iterates":
         if len(args) != 1 or not (TYPE_ID.match(args[0]) or args[0] == "interop"):
             fail("'iterates' takes a generic ID or 'interop'")
-        if item.collection or item.items or item.iterates:
-            fail("'iterates' is given twice, or beside 'collection' or 'items'")
+        if item.collection or item.items or item.iterates or item.slots_of:
+            fail("'iterates' is given twice, or beside 'collection', 'items' or 'slots'")
         item.iterates = args[0]
     elif keyword == "converters":
         for arg in args:
@@ -592,6 +601,11 @@ def resolve(types):
             item.used.append((declaring, shared))
             if declaring is not item and interface not in item.refs:
                 item.refs.append(interface)
+        if item.slots_of:
+            name, where = item.slots_of
+            owner = lookup(name, where, "type", ("class", "interface"))
+            if not (owner.collection or owner.items or owner.iterates):
+                raise DescriptionError(*where, f"'{name}' has no sequence or iteration slots")
         for attempt in (m for m in item.methods if m.kind == "attempt"):
             owner = lookup(attempt.owner, attempt.where, "type", ("class", "interface"))
             group = owner.groups_by_name().get(attempt.name, [])
@@ -1044,6 +1058,10 @@ def emit_wrapper_header(item, by_name):
             group = item.groups_by_name()[member.name]
             params = "PyObject* self, PyObject*" if method_flags(group) == "METH_NOARGS" else "PyObject* self, PyObject* args, PyObject* kwds"
             lines.append(f"PyObject* {shared_function(item, member)}({params}) noexcept;")
+    if item.collection or item.items:
+        lines.append(f"extern PySequenceMethods wrpPy_tysd_{s};")
+    if item.collection and item.collection[1]:
+        lines.append(f"extern PyMappingMethods wrpPy_tygd_{s};")
     for group in item.groups():
         own = [m for m in group if m.kind != "attempt"]
         for index, overload in enumerate(own):
@@ -1407,6 +1425,28 @@ def emit_items(src):
         src.needs.headers.add("generic/generic_types.h")
 
 
+def layout_slots(owner):
+    """The (sequence table, mapping table, tp_iter) that a type's layout gives."""
+    s = owner.symbol
+    if owner.collection:
+        source, element = owner.collection
+        source = source[len("icol:"):] if source.startswith("icol:") else source
+        return f"&wrpPy_tysd_{s}", f"&wrpPy_tygd_{s}" if element else "nullptr", iteration_slot(source)
+    if owner.items:
+        return f"&wrpPy_tysd_{s}", "nullptr", f"wrpPygn_bltp_{owner.items[2]}_iterable_iter" if owner.items[2] else "nullptr"
+    return "nullptr", "nullptr", iteration_slot(owner.iterates)
+
+
+def emit_slots_of(src):
+    """Another type's sequence, mapping and iteration slots, whose functions call that type's
+    entries with this type's objects."""
+    if src.item.slots_of:
+        owner = src.by_name[src.item.slots_of[0]]
+        src.needs.type(owner)
+        src.needs.headers.update(["generic/generic_types.h", "interop/iteration.h"])
+        src.sequence_slots = layout_slots(owner)
+
+
 def emit_disposal(src):
     """A context manager: __enter__ and __exit__ first among the type's own methods."""
     if src.item.disposable:
@@ -1436,7 +1476,7 @@ def emit_converters(src):
 TYPE_KINDS_CPP = {"class": "Class", "interface": "Interface", "static class": "StaticClass"}
 # The member kinds in the order of the type's records and tables.
 MEMBER_EMITTERS = [emit_ctors, emit_methods, emit_properties, emit_statics, emit_collection, emit_items, emit_iteration,
-                   emit_disposal]
+                   emit_slots_of, emit_disposal]
 
 
 def emit_wrapper_source(item, by_name, needs, shapes):

@@ -54,7 +54,7 @@ namespace Zelkor.Zeduva.Scratch
 namespace Zelkor.Zeduva.Scratch
 {
     /// <summary>The model of the scratch class Signatures: a list of digital signatures.</summary>
-    public sealed class Signatures : System.Collections.Generic.List<Zelkor.Zeduva.IDigitalSignature>
+    public class Signatures : System.Collections.Generic.List<Zelkor.Zeduva.IDigitalSignature>
     {
     }
 }

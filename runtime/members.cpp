@@ -275,3 +275,79 @@ int zk::collection_ass_item(const Member& member, PyObject* self, Py_ssize_t ind
         return -1;
     }
 }
+
+int zk::collection_ass_subscript(const Member& store, const Member& offer, PyObject* self, PyObject* key,
+                                 PyObject* value, lenfunc length) noexcept {
+    using StoreEntry = int32_t (*)(void* handle, int32_t index, const VariantArg* value);
+    using OfferEntry = int32_t (*)(void* handle, const VariantArg* source, int32_t start, int32_t count, int32_t step,
+                                   int32_t length);
+    try {
+        Py_ssize_t size = length(self);
+        if (size < 0) return -1;
+        if (PyIndex_Check(key)) {
+            Py_ssize_t index = 0;
+            if (!lists::index_key(key, size, &index)) return -1;
+            return collection_ass_item(store, self, index, value);
+        }
+        if (!PySlice_Check(key)) {
+            lists::bad_key(key);
+            return -1;
+        }
+        lists::Slice slice;
+        if (!lists::unpack_slice(key, size, &slice)) return -1;
+        if (!value) {
+            PyErr_SetString(PyExc_ValueError, "elements removing not supported");
+            return -1;
+        }
+        const bool exact = PyList_CheckExact(value) || PyTuple_CheckExact(value);
+        if (!exact && !(PySequence_Check(value) && Py_TYPE(value)->tp_as_sequence->sq_length)) {
+            PyErr_SetString(PyExc_TypeError, "must assign iterable to extended slice");
+            return -1;
+        }
+        Py_ssize_t given = PySequence_Size(value);
+        if (given < 0) return -1;
+        if (given != slice.count) {
+            PyErr_Format(PyExc_ValueError, "attempt to assign sequence of size %zd to extended slice of size %zd",
+                         given, slice.count);
+            return -1;
+        }
+        void* handle = handle_of(self);
+        if (!handle) return -1;
+        VariantArg source{0, 0};
+        if (!exact && fn_conv_py_obj_to_clr_gen_not_null_handle(value, &source)) {
+            // A wrapper: the managed side may do the whole assignment.
+            auto whole = reinterpret_cast<OfferEntry>(entry_of(offer.type, offer.entry));
+            if (!whole) return -1;
+            int32_t done = whole(handle, &source, lists::clamp32(slice.start), lists::clamp32(slice.count),
+                                 lists::clamp32(slice.step), lists::clamp32(size));
+            if (PyErr_Occurred()) return -1;
+            if (done == 1) return 0;
+        }
+        // The value's items, read and converted before anything is stored.
+        PyObject* items = PySequence_Tuple(value);
+        if (!items) return -1;
+        std::vector<VariantArg> converted(static_cast<size_t>(slice.count), VariantArg{0, 0});
+        int status = 0;
+        for (Py_ssize_t k = 0; k < slice.count && status == 0; ++k) {
+            if (k >= PyTuple_GET_SIZE(items)) {
+                PyErr_SetString(PyExc_ValueError, "the collection was modified during the operation");
+                status = -1;
+            } else if (!store.converters[0](PyTuple_GET_ITEM(items, k), &converted[static_cast<size_t>(k)])) {
+                status = -1;
+            }
+        }
+        if (status == 0) {
+            auto put = reinterpret_cast<StoreEntry>(entry_of(store.type, store.setter));
+            if (!put) status = -1;
+            for (Py_ssize_t k = 0; k < slice.count && status == 0; ++k) {
+                put(handle, lists::clamp32(slice.start + k * slice.step), &converted[static_cast<size_t>(k)]);
+                if (PyErr_Occurred()) status = -1;
+            }
+        }
+        Py_DECREF(items);
+        return status;
+    } catch (...) {
+        fail_from_exception();
+        return -1;
+    }
+}

@@ -132,6 +132,13 @@ PyObject* collection_subscript(const Member& member, PyObject* self, PyObject* k
 // Item assignment through the type's "btp_SqSetItem" entry (member.entry), the value converted by
 // the element type's converter (member.converters[0]); deletion raises ValueError.
 int collection_ass_item(const Member& member, PyObject* self, Py_ssize_t index, PyObject* value) noexcept;
+// Subscript assignment: an index as item assignment; a slice of the same length as the value,
+// item by item through "btp_SqSetItemNoChek" (store.setter) after the managed side declined the
+// whole of a wrapper through "btp_MpSetItemsSizable" (offer.entry). Every item of the value is read
+// and converted before the first is stored, so that a failure stores nothing and a value that
+// reads the target itself (`c[::-1] = c`) sees it unchanged. Deletion raises ValueError.
+int collection_ass_subscript(const Member& store, const Member& offer, PyObject* self, PyObject* key, PyObject* value,
+                             lenfunc length) noexcept;
 
 // The built-ins of a class, interface or static class, and their rows in its method table.
 #define ZK_TYPE_BUILTINS(S)                                                                                   \

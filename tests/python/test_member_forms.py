@@ -129,3 +129,30 @@ def test_a_type_installs_another_types_item_slots(build):
         print(m[0] == a, attempt(lambda: m[1]), [x == a for x in m], attempt(lambda: m.__delitem__(0)))
     """).stdout.splitlines()
     assert out == ["True IndexError: list index out of range [True] ValueError: elements removing not supported"]
+
+
+def test_items_and_slices_are_assigned_from_a_snapshot_and_never_deleted(build):
+    out = build.run(prelude=PRELUDE, env=build.env(ZELKOR_SCRATCH="1"), code="""
+        sig = [z.DigitalSignature(bytes([i])) for i in range(3)]
+        c = z._scratch.Slots()
+        for s in sig:
+            c.add(s)
+        def order():
+            return [[x == s for s in sig].index(True) for x in c]
+        def assign(key, value):
+            c[key] = value
+        c[-1] = sig[0]
+        print(order())
+        c[0:3] = (sig[0], sig[1], sig[2])
+        c[::-1] = c  # the value's items are read before any is stored
+        print(order())
+        # A conversion that fails leaves every item in place.
+        print(attempt(lambda: assign(slice(0, 2), [sig[1], 3])), order())
+        for key, value in ((slice(0, 2), [sig[0]]), (slice(0, 2), 5), (slice(0, 1), None), (0, None)):
+            print(attempt(lambda: assign(key, value) if value is not None else c.__delitem__(key)))
+    """).stdout.splitlines()
+    assert out == ["[0, 1, 0]", "[2, 1, 0]",
+                   "TypeError: can't build IDigitalSignature value from 'int' [2, 1, 0]",
+                   "ValueError: attempt to assign sequence of size 1 to extended slice of size 2",
+                   "TypeError: must assign iterable to extended slice",
+                   "ValueError: elements removing not supported", "ValueError: elements removing not supported"]

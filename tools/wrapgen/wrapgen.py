@@ -62,6 +62,8 @@ Description format (one directive a line; "#" starts a comment; a type's body is
                                     through "btp_SqGetItem" and "btp_SqGetItemNoCheck" (bound where
                                     the line stands), iteration through the generic enumeration.
                                     'interop' for <ID> iterates through the interop enumerable;
+                                    a third word 'assign' makes items and slices assignable through
+                                    "btp_SqSetItem", "btp_SqSetItemNoChek" and "btp_MpSetItemsSizable";
                                     'icol:<ID>' takes the generic collection family of the element
                                     instead of the interop collection (append, remove, clear, extend,
                                     contains, count, copy, length, +=, *=); '-' for <Element> leaves
@@ -227,6 +229,7 @@ class Wrapper:
         self.bare_formats = False  # methods and constructors parse without ":name"
         self.binding = None        # (entries in binding order, where), when not the lines' order
         self.collection = None   # (generic ID, element type name)
+        self.assign = False      # the collection's items and slices are assignable
         self.items = None        # item slot alone: (element type name, assignable, generic ID of iteration)
         self.iterates = None     # iteration alone: a generic ID or "interop"
         self.slots_of = None     # (type whose slots this type installs, where)
@@ -467,15 +470,20 @@ def parse_wrapper_line(item, keyword, rest, args, where, fail):
         if assign:
             item.members.append(Member("sqsetitem", "btp_SqSetItem", "btp_SqSetItem", [("value", args[0])], "void", where))
     elif keyword == "collection":
-        if (len(args) != 2 or not (TYPE_ID.match(args[0]) or args[0] == "interop" or re.match(r"^icol:[0-9A-F]{8}$", args[0]))
-                or not (IDENT.match(args[1]) or args[1] == "-")):
+        if (len(args) not in (2, 3) or not (TYPE_ID.match(args[0]) or args[0] == "interop" or re.match(r"^icol:[0-9A-F]{8}$", args[0]))
+                or not (IDENT.match(args[1]) or args[1] == "-") or (len(args) == 3 and (args[2] != "assign" or args[1] == "-"))):
             fail("'collection' takes a generic ID (or 'interop', or 'icol:<ID>') and an element type (or '-')")
         if item.collection or item.items or item.iterates or item.slots_of:
             fail("'collection' is given twice, or beside 'items', 'iterates' or 'slots'")
         item.collection = (args[0], None if args[1] == "-" else args[1])
+        item.assign = len(args) == 3
         if args[1] != "-":
             for entry in ("btp_SqGetItem", "btp_SqGetItemNoCheck"):
                 item.members.append(Member("sqitem", entry, entry, [], args[1], where))
+        if item.assign:
+            for kind, entry in (("sqsetitem", "btp_SqSetItem"), ("sqsetitem", "btp_SqSetItemNoChek"),
+                                ("mpsetitems", "btp_MpSetItemsSizable")):
+                item.members.append(Member(kind, entry, entry, [("value", args[1])], "void", where))
     elif keyword == "slots":
         if len(args) != 1 or not IDENT.match(args[0]):
             fail("'slots' takes the type whose sequence, mapping and iteration slots this type installs")
@@ -630,7 +638,7 @@ def resolve(types):
                 element = lookup(member.result, member.where, "element type", ("interface",))
                 need(element, "clr_to_py")
                 continue
-            if member.kind == "sqsetitem":
+            if member.kind in ("sqsetitem", "mpsetitems"):
                 need(lookup(member.params[0][1], member.where, "element type", ("interface",)), "py_to_clr")
                 continue
             if member.kind != "ctor":
@@ -1013,9 +1021,11 @@ def check_param_types(item, by_name):
     for member in item.members:
         try:
             for _, type_name in member.params + ([("value", member.result)] if member.setter else []):
+                if member.kind == "mpsetitems":
+                    continue
                 if not value_kind(type_name, by_name).param:
                     raise KindError(f"{type_name} is a result type only")
-            if member.kind not in ("ctor", "sqitem", "sqsetitem") and not value_kind(member.result, by_name).result:
+            if member.kind not in ("ctor", "sqitem", "sqsetitem", "mpsetitems") and not value_kind(member.result, by_name).result:
                 raise KindError(f"{member.result} is a parameter type only")
         except KindError as error:
             raise DescriptionError(*member.where, str(error)) from None
@@ -1381,10 +1391,23 @@ def emit_collection(src):
                           f"return zk::collection_item({src.record(index)}, self, index); }}",
                           f"PyObject* wrpPy_bltp_{s}_mp_subscript_sizable(PyObject* self, PyObject* key) {{ "
                           f"return zk::collection_subscript({src.record(index)}, self, key, {length}); }}"]
-    src.functions.append(f"PySequenceMethods wrpPy_tysd_{s} = {{{length}, {concat}, {repeat}, {item_slot}, nullptr, nullptr, "
+    ass_item, ass_subscript = "nullptr", "nullptr"
+    if item.assign:
+        element_type = src.by_name[element]
+        store = src.records.add(next(m for m in item.members if m.entry == "btp_SqSetItem"), second="btp_SqSetItemNoChek",
+                                converters=[f"wrpPy_conv_py_to_clr_{element_type.symbol}"])
+        offer = src.records.add(next(m for m in item.members if m.entry == "btp_MpSetItemsSizable"))
+        ass_item, ass_subscript = f"wrpPy_bltp_{s}_sq_ssitem", f"wrpPy_bltp_{s}_mp_ssubscript_sizable"
+        src.functions += [f"int {ass_item}(PyObject* self, Py_ssize_t index, PyObject* value) {{ "
+                          f"return zk::collection_ass_item({src.record(store)}, self, index, value); }}",
+                          f"int {ass_subscript}(PyObject* self, PyObject* key, PyObject* value) {{ "
+                          f"return zk::collection_ass_subscript({src.record(store)}, {src.record(offer)}, self, key, value, "
+                          f"{length}); }}"]
+    src.functions.append(f"PySequenceMethods wrpPy_tysd_{s} = {{{length}, {concat}, {repeat}, {item_slot}, nullptr, {ass_item}, "
                          f"nullptr, {contains}, {inplace[0]}, {inplace[1]}}};")
     if element:
-        src.functions.append(f"PyMappingMethods wrpPy_tygd_{s} = {{{length}, wrpPy_bltp_{s}_mp_subscript_sizable, nullptr}};")
+        src.functions.append(f"PyMappingMethods wrpPy_tygd_{s} = {{{length}, wrpPy_bltp_{s}_mp_subscript_sizable, "
+                             f"{ass_subscript}}};")
     src.sequence_slots = (f"&wrpPy_tysd_{s}", mapping, iteration_slot(source))
 
 
@@ -1708,6 +1731,11 @@ def emit_cs_wrapper(item, by_name):
         return out
 
     for member in item.members:
+        if member.kind == "mpsetitems":
+            # The managed side declines a whole assignment; the native side then stores item by item.
+            lines += ["        [UnmanagedCallersOnly]",
+                      f"        public static int {member.entry}(IntPtr handle, VariantArg* source, int start, int count, int step, int length) => 0;"]
+            continue
         if member.kind == "sqsetitem":
             element = cs_type(member.params[0][1], by_name)
             lines += ["        [UnmanagedCallersOnly]",

@@ -114,3 +114,11 @@ namespace Zelkor.Zeduva.Scratch
         private static string Name(object value) => value?.GetType().Name ?? "null";
     }
 }
+
+namespace Zelkor.Zeduva.Scratch
+{
+    /// <summary>The model of the scratch class Slots: a list of digital signatures.</summary>
+    public sealed class Slots : System.Collections.Generic.List<Zelkor.Zeduva.IDigitalSignature>
+    {
+    }
+}

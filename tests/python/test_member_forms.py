@@ -156,3 +156,26 @@ def test_items_and_slices_are_assigned_from_a_snapshot_and_never_deleted(build):
                    "ValueError: attempt to assign sequence of size 1 to extended slice of size 2",
                    "TypeError: must assign iterable to extended slice",
                    "ValueError: elements removing not supported", "ValueError: elements removing not supported"]
+
+
+def test_a_collection_over_the_generic_list_family(build):
+    out = build.run(prelude=PRELUDE, env=build.env(ZELKOR_SCRATCH="1"), code="""
+        p = [z._scratch.ScratchProperty() for _ in range(3)]
+        c = z._scratch.Properties()
+        for x in p:
+            c.append(x)
+        def order():
+            return [[x == q for q in p].index(True) for x in c]
+        print(len(c), c.length, order(), c[-1] == p[2])
+        c.reverse()
+        c.insert(0, p[1])
+        print(order(), c.index(p[1]), c.count(p[1]), c.pop() == p[0], order())
+        del c[0]
+        c[0:1] = [p[0]]
+        c += [p[2]]
+        print(order(), p[2] in c, c.contains(p[0]))
+        print([n for n in type(c).__dict__ if not n.startswith("_") and n != "get_type"])
+    """).stdout.splitlines()
+    assert out == ["3 3 [0, 1, 2] True", "[1, 2, 1, 0] 0 2 True [1, 2, 1]", "[0, 1, 2] True True",
+                   "['extend', 'insert', 'pop', 'index', 'count', 'sort', 'reverse', 'copy', 'append', 'remove', "
+                   "'clear', 'contains', 'length']"]

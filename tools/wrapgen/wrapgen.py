@@ -64,6 +64,8 @@ Description format (one directive a line; "#" starts a comment; a type's body is
                                     'interop' for <ID> iterates through the interop enumerable;
                                     a third word 'assign' makes items and slices assignable through
                                     "btp_SqSetItem", "btp_SqSetItemNoChek" and "btp_MpSetItemsSizable";
+                                    'ilist:<ID>' with '-' takes every slot, the list and collection
+                                    methods and the length of the generic list family;
                                     'icol:<ID>' takes the generic collection family of the element
                                     instead of the interop collection (append, remove, clear, extend,
                                     contains, count, copy, length, +=, *=); '-' for <Element> leaves
@@ -470,11 +472,14 @@ def parse_wrapper_line(item, keyword, rest, args, where, fail):
         if assign:
             item.members.append(Member("sqsetitem", "btp_SqSetItem", "btp_SqSetItem", [("value", args[0])], "void", where))
     elif keyword == "collection":
-        if (len(args) not in (2, 3) or not (TYPE_ID.match(args[0]) or args[0] == "interop" or re.match(r"^icol:[0-9A-F]{8}$", args[0]))
+        if (len(args) not in (2, 3) or not (TYPE_ID.match(args[0]) or args[0] == "interop"
+                                            or re.match(r"^(icol|ilist):[0-9A-F]{8}$", args[0]))
                 or not (IDENT.match(args[1]) or args[1] == "-") or (len(args) == 3 and (args[2] != "assign" or args[1] == "-"))):
             fail("'collection' takes a generic ID (or 'interop', or 'icol:<ID>') and an element type (or '-')")
         if item.collection or item.items or item.iterates or item.slots_of:
             fail("'collection' is given twice, or beside 'items', 'iterates' or 'slots'")
+        if args[0].startswith("ilist:") and (args[1] != "-" or len(args) == 3):
+            fail("a collection over a generic list family takes its item access from there: 'collection ilist:<ID> -'")
         item.collection = (args[0], None if args[1] == "-" else args[1])
         item.assign = len(args) == 3
         if args[1] != "-":
@@ -1070,7 +1075,7 @@ def emit_wrapper_header(item, by_name):
             lines.append(f"PyObject* {shared_function(item, member)}({params}) noexcept;")
     if item.collection or item.items:
         lines.append(f"extern PySequenceMethods wrpPy_tysd_{s};")
-    if item.collection and item.collection[1]:
+    if item.collection and (item.collection[1] or item.collection[0].startswith("ilist:")):
         lines.append(f"extern PyMappingMethods wrpPy_tygd_{s};")
     for group in item.groups():
         own = [m for m in group if m.kind != "attempt"]
@@ -1213,7 +1218,10 @@ def emit_host_state(src):
     implicit = [item.base] if item.base else []
     if item.collection:
         source = item.collection[0]
-        if source.startswith("icol:"):
+        if source.startswith("ilist:"):
+            generic_id = source[len("ilist:"):]
+            implicit += [source, f"icol:{generic_id}", f"iterable:{generic_id}"]
+        elif source.startswith("icol:"):
             implicit += [source, f"iterable:{source[len('icol:'):]}"]
         else:
             implicit += ([f"iterable:{source}"] if source != "interop" else []) + ["_IColWrapper"]
@@ -1348,6 +1356,29 @@ GENERIC_ICOL_METHODS = [("append", "METH_O"), ("remove", "METH_O"), ("clear", "M
                         ("contains", "METH_O"), ("count", "METH_O"), ("copy", "METH_NOARGS")]
 
 
+# The methods of a generic list family, in the order of the tables that list them: the list's
+# own, then the collection's.
+GENERIC_ILIST_METHODS = [("extend", "ilist", "METH_O"), ("insert", "ilist", "METH_VARARGS"), ("pop", "ilist", "METH_VARARGS"),
+                         ("index", "ilist", "METH_VARARGS"), ("count", "ilist", "METH_O"),
+                         ("sort", "ilist", "METH_VARARGS | METH_KEYWORDS"), ("reverse", "ilist", "METH_NOARGS"),
+                         ("copy", "ilist", "METH_NOARGS"), ("append", "icol", "METH_O"), ("remove", "icol", "METH_O"),
+                         ("clear", "icol", "METH_NOARGS"), ("contains", "icol", "METH_O")]
+
+
+def emit_generic_list(src, generic_id):
+    """A collection over a generic list family: every sequence and mapping slot, the list and
+    collection methods and the length are the family's, iteration the generic enumeration's."""
+    s = src.s
+    f = f"wrpPygn_bltp_{generic_id}_"
+    src.method_rows[0:0] = [(name, f"{f}{family}_{name}", flags) for name, family, flags in GENERIC_ILIST_METHODS]
+    src.property_rows.insert(0, f'    {{"length", {f}icol_length, nullptr, nullptr, nullptr}},')
+    src.functions += [f"PySequenceMethods wrpPy_tysd_{s} = {{{f}icol_sq_length, {f}ilist_sq_concat, {f}ilist_sq_repeat, "
+                      f"{f}ilist_sq_item, nullptr, {f}ilist_sq_ssitem, nullptr, {f}icol_sq_contains, "
+                      f"{f}ilist_sq_inplace_concat, {f}ilist_sq_inplace_repeat}};",
+                      f"PyMappingMethods wrpPy_tygd_{s} = {{{f}icol_sq_length, {f}ilist_mp_subscript, {f}ilist_mp_ssubscript}};"]
+    src.sequence_slots = (f"&wrpPy_tysd_{s}", f"&wrpPy_tygd_{s}", iteration_slot(generic_id))
+
+
 def iteration_slot(source):
     """The tp_iter of a generic enumerable of that ID, or of the interop enumerable."""
     return "wrpPye_tpsl_iterable_tp_iter" if source == "interop" else f"wrpPygn_bltp_{source}_iterable_iter"
@@ -1364,6 +1395,9 @@ def emit_collection(src):
     generic = source.startswith("icol:")
     src.needs.headers.update(["generic/generic_types.h" if source != "interop" else "interop/iteration.h",
                               "interop/lists.h"])
+    if source.startswith("ilist:"):
+        emit_generic_list(src, source[len("ilist:"):])
+        return
     if generic:
         # The generic collection family of the element: its methods and length first.
         source = source[len("icol:"):]
@@ -1453,8 +1487,10 @@ def layout_slots(owner):
     s = owner.symbol
     if owner.collection:
         source, element = owner.collection
-        source = source[len("icol:"):] if source.startswith("icol:") else source
-        return f"&wrpPy_tysd_{s}", f"&wrpPy_tygd_{s}" if element else "nullptr", iteration_slot(source)
+        generic_list = source.startswith("ilist:")
+        source = source.split(":", 1)[1] if ":" in source else source
+        mapping = f"&wrpPy_tygd_{s}" if element or generic_list else "nullptr"
+        return f"&wrpPy_tysd_{s}", mapping, iteration_slot(source)
     if owner.items:
         return f"&wrpPy_tysd_{s}", "nullptr", f"wrpPygn_bltp_{owner.items[2]}_iterable_iter" if owner.items[2] else "nullptr"
     return "nullptr", "nullptr", iteration_slot(owner.iterates)

@@ -122,3 +122,11 @@ namespace Zelkor.Zeduva.Scratch
     {
     }
 }
+
+namespace Zelkor.Zeduva.Scratch
+{
+    /// <summary>The model of the scratch class Properties: a list of behaviour properties.</summary>
+    public sealed class Properties : System.Collections.Generic.List<Zelkor.Zeduva.Animation.IBehaviorProperty>
+    {
+    }
+}

@@ -239,3 +239,17 @@ class C 33333333 WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_C_44444444
 """)
     assert 'const char* const entries_33333333_C[] = {"call_000_Reset", "get_First", "set_First"};' in cpp
     assert '{spec_33333333_C, 1, 2, "first", nullptr, zk::kNoKeywords, cv_0, nullptr, false, nullptr},' in cpp
+
+
+def test_a_list_backed_model_leaves_the_lists_members_to_the_list(tmp_path):
+    _, _, cs = generate(tmp_path, """
+class C 33333333 WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_C_44444444
+    model list I
+    ctor ctor_000_C ()
+    method add call_000_Add (item: I) -> void
+    method first call_000_First () -> I
+    property count get_Count -> int32
+""")
+    model = cs.split("public partial class C", 1)[1].split("\n    }", 1)[0]
+    assert model.startswith(" : System.Collections.Generic.List<Zelkor.Zeduva.I>")
+    assert "public Zelkor.Zeduva.I First() => default;" in model and " Add(" not in model and " Count " not in model

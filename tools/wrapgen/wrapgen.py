@@ -34,6 +34,9 @@ Description format (one directive a line; "#" starts a comment; a type's body is
         converters py_to_clr clr_to_py
         model custom                the managed model class is written by hand
         model extends <type>        the managed base of a model class without a described base
+        model list <Element>        the model class is a list of the element type's model, whose
+                                    Add, Insert, Remove, RemoveAt, Clear, Contains, IndexOf, Count
+                                    and CopyTo answer the entries of those names
         ctor <entry> (<params>)     one constructor overload; repeat for overloads, in trial order
         method <name> <entry> (<params>) -> <type>
                                     one overload; lines with one name form an overload group
@@ -230,6 +233,7 @@ class Wrapper:
         self.disposable = False
         self.bare_formats = False  # methods and constructors parse without ":name"
         self.binding = None        # (entries in binding order, where), when not the lines' order
+        self.model_list = None     # the element type of a list-backed model class
         self.collection = None   # (generic ID, element type name)
         self.assign = False      # the collection's items and slices are assignable
         self.items = None        # item slot alone: (element type name, assignable, generic ID of iteration)
@@ -511,8 +515,10 @@ def parse_wrapper_line(item, keyword, rest, args, where, fail):
             item.custom_model = True
         elif len(args) == 2 and args[0] == "extends" and DOTTED.match(args[1]):
             item.model_base = args[1]
+        elif len(args) == 2 and args[0] == "list" and IDENT.match(args[1]):
+            item.model_list = args[1]
         else:
-            fail("'model' takes 'custom' or 'extends <managed type>'")
+            fail("'model' takes 'custom', 'extends <managed type>' or 'list <Element>'")
     elif keyword in ("ctor", "method", "smethod"):
         if keyword == "ctor":
             if item.kind != "class":
@@ -1849,6 +1855,10 @@ def record_summary(params):
     return " + \", \" + ".join(f"EntryHooks.Summary({p.summary})" for p in params)
 
 
+# The members of a list-backed model class that its list gives.
+LIST_MEMBERS = ("Add", "Insert", "Remove", "RemoveAt", "Clear", "Contains", "IndexOf", "Count", "CopyTo")
+
+
 def emit_cs_model(item, by_name):
     """The model type: interfaces always; classes unless their model is written by hand, with
     the generic behaviour of the model (a property keeps what was set, a method returns a default)."""
@@ -1868,6 +1878,10 @@ def emit_cs_model(item, by_name):
     if item.custom_model:
         return []
     base = by_name[item.base].model_type if item.base else item.model_base
+    if item.model_list:
+        # A list of the elements: the list's own members answer the entries of the same names.
+        base = f"System.Collections.Generic.List<{cs_type(item.model_list, by_name)}>"
+    inherited = LIST_MEMBERS if item.model_list else ()
     bases = ([base] if base else []) + [model_interface(i, by_name) for i in item.interfaces]
     heritage = f" : {', '.join(bases)}" if bases else ""
     # A static class is a sealed class that cannot be made, so that it can stand as a type argument.
@@ -1876,6 +1890,8 @@ def emit_cs_model(item, by_name):
     if item.kind == "static class":
         lines.append(f"        private {name}() {{ }}")
     for member in item.members:
+        if member.kind != "ctor" and member.managed_name in inherited:
+            continue
         result = cs_type(member.result, by_name) if member.kind != "ctor" else None
         if member.kind == "ctor":
             params = ", ".join(f"{cs_type(t, by_name)} {n}" for n, t in member.params)

@@ -51,33 +51,8 @@ namespace Zelkor.Zeduva.Scratch
     }
 }
 
-namespace Zelkor.Zeduva.Scratch
-{
-    /// <summary>The model of the scratch class Signatures: a list of digital signatures.</summary>
-    public class Signatures : System.Collections.Generic.List<Zelkor.Zeduva.IDigitalSignature>
-    {
-    }
-}
 
-namespace Zelkor.Zeduva.Scratch
-{
-    /// <summary>The models of the scratch classes Bag and Walk: lists of digital signatures.</summary>
-    public sealed class Bag : System.Collections.Generic.List<Zelkor.Zeduva.IDigitalSignature>
-    {
-    }
 
-    public sealed class Walk : System.Collections.Generic.List<Zelkor.Zeduva.IDigitalSignature>
-    {
-    }
-}
-
-namespace Zelkor.Zeduva.Scratch
-{
-    /// <summary>The model of the scratch class Points: a list of chart data points.</summary>
-    public sealed class Points : System.Collections.Generic.List<Zelkor.Zeduva.Charts.IChartDataPoint>
-    {
-    }
-}
 
 namespace Zelkor.Zeduva.Scratch
 {
@@ -115,18 +90,4 @@ namespace Zelkor.Zeduva.Scratch
     }
 }
 
-namespace Zelkor.Zeduva.Scratch
-{
-    /// <summary>The model of the scratch class Slots: a list of digital signatures.</summary>
-    public sealed class Slots : System.Collections.Generic.List<Zelkor.Zeduva.IDigitalSignature>
-    {
-    }
-}
 
-namespace Zelkor.Zeduva.Scratch
-{
-    /// <summary>The model of the scratch class Properties: a list of behaviour properties.</summary>
-    public sealed class Properties : System.Collections.Generic.List<Zelkor.Zeduva.Animation.IBehaviorProperty>
-    {
-    }
-}

@@ -212,6 +212,32 @@ PyObject* zk::collection_item(const Member& member, PyObject* self, Py_ssize_t i
     });
 }
 
+PyObject* zk::collection_str_item(const Member& member, PyObject* self, Py_ssize_t index) noexcept {
+    using StrItemEntry = int32_t (*)(void* handle, int32_t index, PyObject** out);
+    return guarded([&]() -> PyObject* {
+        void* handle = handle_of(self);
+        if (!handle) return nullptr;
+        if (index < INT32_MIN || index > INT32_MAX) {
+            PyErr_SetString(PyExc_IndexError, "list index out of range");
+            return nullptr;
+        }
+        auto entry = reinterpret_cast<StrItemEntry>(entry_of(member.type, member.entry));
+        if (!entry) return nullptr;
+        PyObject* item = nullptr;
+        int32_t status = entry(handle, static_cast<int32_t>(index), &item);
+        if (status == 0) return result_object(item);
+        Py_XDECREF(item);
+        if (!PyErr_Occurred()) {
+            if (status == 2) {
+                PyErr_SetString(PyExc_IndexError, "list index out of range");
+            } else {
+                PyErr_Format(PyExc_SystemError, "btp_SqGetItem failed without an error (%d)", static_cast<int>(status));
+            }
+        }
+        return nullptr;
+    });
+}
+
 PyObject* zk::collection_subscript(const Member& member, PyObject* self, PyObject* key, lenfunc length) noexcept {
     return guarded([&]() -> PyObject* {
         Py_ssize_t size = length(self);

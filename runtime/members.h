@@ -128,6 +128,8 @@ int init_group(const Group& group, PyObject* self, PyObject* args, PyObject* kwd
 // "btp_SqGetItemNoCheck" (member.setter) entries, converted by the element type's result
 // converter (member.result); the length from the given slot.
 PyObject* collection_item(const Member& member, PyObject* self, Py_ssize_t index) noexcept;
+// The same for str elements, which the managed side hands back as finished str objects.
+PyObject* collection_str_item(const Member& member, PyObject* self, Py_ssize_t index) noexcept;
 PyObject* collection_subscript(const Member& member, PyObject* self, PyObject* key, lenfunc length) noexcept;
 // Item assignment through the type's "btp_SqSetItem" entry (member.entry), the value converted by
 // the element type's converter (member.converters[0]); deletion raises ValueError.

@@ -179,3 +179,13 @@ def test_a_collection_over_the_generic_list_family(build):
     assert out == ["3 3 [0, 1, 2] True", "[1, 2, 1, 0] 0 2 True [1, 2, 1]", "[0, 1, 2] True True",
                    "['extend', 'insert', 'pop', 'index', 'count', 'sort', 'reverse', 'copy', 'append', 'remove', "
                    "'clear', 'contains', 'length']"]
+
+
+def test_str_elements_come_back_as_the_managed_sides_finished_str(build):
+    out = build.run(prelude=PRELUDE, env=build.env(ZELKOR_SCRATCH="1"), code="""
+        n = z._scratch.Names()
+        for name in ("a", None, "\\u20ac"):
+            n.add(name)
+        print([n[i] for i in range(3)], attempt(lambda: n[3]), attempt(lambda: n[-1]))
+    """).stdout.splitlines()
+    assert out == ["['a', None, '\u20ac'] IndexError: list index out of range IndexError: list index out of range"]

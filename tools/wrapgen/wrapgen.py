@@ -471,6 +471,8 @@ def parse_wrapper_line(item, keyword, rest, args, where, fail):
                 iterate, rest_words = rest_words[1], rest_words[2:]
             else:
                 fail(usage)
+        if args[0] == "str" and assign:
+            fail("str elements are read only")
         item.items = (args[0], assign, iterate)
         item.members.append(Member("sqitem", "btp_SqGetItem", "btp_SqGetItem", [], args[0], where))
         if assign:
@@ -646,6 +648,8 @@ def resolve(types):
                     continue
                 need(lookup(type_name, member.where, "parameter type"), "py_to_clr")
             if member.kind == "sqitem":
+                if member.result == "str" and item.items:
+                    continue
                 element = lookup(member.result, member.where, "element type", ("interface",))
                 need(element, "clr_to_py")
                 continue
@@ -1467,12 +1471,18 @@ def emit_items(src):
     if not item.items:
         return
     element, assign, iterate = item.items
-    element_type = src.by_name[element]
-    src.needs.type(element_type)
     get = next(m for m in item.members if m.kind == "sqitem")
-    index = src.records.add(get, result=f"reinterpret_cast<const void*>(wrpPy_conv_clr_to_py_{element_type.symbol})")
+    if element == "str":
+        # str elements come back as finished str objects.
+        index = src.records.add(get)
+        reader = "collection_str_item"
+    else:
+        element_type = src.by_name[element]
+        src.needs.type(element_type)
+        index = src.records.add(get, result=f"reinterpret_cast<const void*>(wrpPy_conv_clr_to_py_{element_type.symbol})")
+        reader = "collection_item"
     src.functions.append(f"PyObject* wrpPy_bltp_{s}_sq_item(PyObject* self, Py_ssize_t index) {{ "
-                         f"return zk::collection_item({src.record(index)}, self, index); }}")
+                         f"return zk::{reader}({src.record(index)}, self, index); }}")
     ass_item = "nullptr"
     if assign:
         put = next(m for m in item.members if m.kind == "sqsetitem")
@@ -1792,13 +1802,15 @@ def emit_cs_wrapper(item, by_name):
         if member.kind == "sqitem":
             element = cs_type(member.result, by_name)
             check = member.entry == "btp_SqGetItem"
+            out_item = "IntPtr* outItem" if member.result == "str" else "PyObjectOutArg* outItem"
             lines += ["        [UnmanagedCallersOnly]",
-                      f"        public static {'int' if check else 'void'} {member.entry}(IntPtr handle, int index, PyObjectOutArg* outItem)",
+                      f"        public static {'int' if check else 'void'} {member.entry}(IntPtr handle, int index, {out_item})",
                       "        {", "            try", "            {",
                       f"                var items = (System.Collections.Generic.IList<{element}>)Handles.Target(handle);"]
             if check:
                 lines += ["                if (index < 0 || index >= items.Count) return 2;"]
-            lines += ["                Results.Out(items[index], outItem);"]
+            lines += ["                *outItem = Results.Str(items[index]);" if member.result == "str"
+                      else "                Results.Out(items[index], outItem);"]
             lines += ["                return 0;"] if check else []
             lines += ["            }", "            catch (Exception e)", "            {", "                Failure.Report(e);"]
             lines += ["                return 3;"] if check else []

@@ -4,12 +4,10 @@
 
 #include "module_names.h"
 
-int fn_read_py_buffer(PyObject* obj, Py_buffer* view, PyBytesArg* out) {
-    if (PyObject_GetBuffer(obj, view, PyBUF_SIMPLE) < 0) {
-        PyErr_Clear();
-        PyErr_SetString(PyExc_BufferError, "can't get internal buffer");
-        return 0;
-    }
+namespace {
+
+// The record of a view just acquired (the caller releases it): 1, or 0 with BufferError.
+int lend_view(Py_buffer* view, PyBytesArg* out) {
     out->acquired = 1;
     if (!PyBuffer_IsContiguous(view, 'C')) {
         PyErr_SetString(PyExc_BufferError, "buffer is not contiguous");
@@ -22,6 +20,17 @@ int fn_read_py_buffer(PyObject* obj, Py_buffer* view, PyBytesArg* out) {
     out->data = view->buf;
     out->length = static_cast<int32_t>(view->len);
     return 1;
+}
+
+}  // namespace
+
+int fn_read_py_buffer(PyObject* obj, Py_buffer* view, PyBytesArg* out) {
+    if (PyObject_GetBuffer(obj, view, PyBUF_SIMPLE) < 0) {
+        PyErr_Clear();
+        PyErr_SetString(PyExc_BufferError, "can't get internal buffer");
+        return 0;
+    }
+    return lend_view(view, out);
 }
 
 int fn_conv_py_bytes_to_clr_bytes_value(PyObject* obj, Py_buffer* view, PyBytesArg* out) {
@@ -44,18 +53,7 @@ int fn_conv_py_wbuffer_to_clr_bytes(PyObject* obj, PyBytesArgBuilder* builder) {
         PyErr_Format(PyExc_TypeError, "a read-write bytes-like object is required, not '%.100s'", Py_TYPE(obj)->tp_name);
         return 0;
     }
-    out->acquired = 1;
-    if (!PyBuffer_IsContiguous(view, 'C')) {
-        PyErr_SetString(PyExc_BufferError, "buffer is not contiguous");
-        return 0;
-    }
-    if (view->len >= (Py_ssize_t{1} << 31)) {
-        PyErr_SetString(PyExc_BufferError, "buffer is too long");
-        return 0;
-    }
-    out->data = view->buf;
-    out->length = static_cast<int32_t>(view->len);
-    return 1;
+    return lend_view(view, out);
 }
 
 int fn_conv_py_bytes_to_clr_bytes(PyObject* obj, PyBytesArgBuilder* builder) {

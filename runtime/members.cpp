@@ -175,6 +175,13 @@ int zk::init_group(const Group& group, PyObject* self, PyObject* args, PyObject*
 
 namespace {
 
+// An index the managed side can take; false with IndexError otherwise.
+bool index_fits(Py_ssize_t index) {
+    if (index >= INT32_MIN && index <= INT32_MAX) return true;
+    PyErr_SetString(PyExc_IndexError, "list index out of range");
+    return false;
+}
+
 using ItemEntry = int32_t (*)(void* handle, int32_t index, PyObjectOutArg* out);
 using ItemNoCheckEntry = void (*)(void* handle, int32_t index, PyObjectOutArg* out);
 using ItemConvert = PyObject* (*)(const PyObjectOutArg& out);
@@ -193,11 +200,7 @@ PyObject* converted_item(PyObjectOutArg& out, const zk::Member& member) {
 PyObject* zk::collection_item(const Member& member, PyObject* self, Py_ssize_t index) noexcept {
     return guarded([&]() -> PyObject* {
         void* handle = handle_of(self);
-        if (!handle) return nullptr;
-        if (index < INT32_MIN || index > INT32_MAX) {
-            PyErr_SetString(PyExc_IndexError, "list index out of range");
-            return nullptr;
-        }
+        if (!handle || !index_fits(index)) return nullptr;
         auto entry = reinterpret_cast<ItemEntry>(entry_of(member.type, member.entry));
         if (!entry) return nullptr;
         PyObjectOutArg out{nullptr, 0};
@@ -216,11 +219,7 @@ PyObject* zk::collection_str_item(const Member& member, PyObject* self, Py_ssize
     using StrItemEntry = int32_t (*)(void* handle, int32_t index, PyObject** out);
     return guarded([&]() -> PyObject* {
         void* handle = handle_of(self);
-        if (!handle) return nullptr;
-        if (index < INT32_MIN || index > INT32_MAX) {
-            PyErr_SetString(PyExc_IndexError, "list index out of range");
-            return nullptr;
-        }
+        if (!handle || !index_fits(index)) return nullptr;
         auto entry = reinterpret_cast<StrItemEntry>(entry_of(member.type, member.entry));
         if (!entry) return nullptr;
         PyObject* item = nullptr;
@@ -278,11 +277,7 @@ int zk::collection_ass_item(const Member& member, PyObject* self, Py_ssize_t ind
             return -1;
         }
         VariantArg item{0, 0};
-        if (!member.converters[0](value, &item)) return -1;
-        if (index < INT32_MIN || index > INT32_MAX) {
-            PyErr_SetString(PyExc_IndexError, "list index out of range");
-            return -1;
-        }
+        if (!member.converters[0](value, &item) || !index_fits(index)) return -1;
         void* handle = handle_of(self);
         if (!handle) return -1;
         auto entry = reinterpret_cast<SetEntry>(entry_of(member.type, member.entry));

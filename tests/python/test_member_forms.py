@@ -3,11 +3,7 @@ tests/scratch/forms.zkd."""
 
 PRELUDE = """
 import zelkor.zeduva as z
-def attempt(f):
-    try:
-        return repr(f())
-    except Exception as e:
-        return f"{type(e).__name__}: {e}"
+from probe import attempt
 """
 
 

@@ -255,20 +255,35 @@ char no_match_marker;
 
 PyObject* const zk::kNoMatch = reinterpret_cast<PyObject*>(&no_match_marker);
 
-int zk::ready_types(const Registration* registrations) {
+namespace {
+
+bool ready(PyTypeObject* type) {
+    if (PyType_Ready(type) >= 0) return true;
+    PyShlErr_TypeInitializationInternalError(-1015, type->tp_name);
+    return false;
+}
+
+bool is_own(const zk::Registration* registrations, PyTypeObject* type) {
+    for (const zk::Registration* r = registrations; r->attribute; ++r)
+        if (r->type == type) return true;
+    return false;
+}
+
+}  // namespace
+
+int zk::ready_types(const Registration* registrations, bool foreign_first) {
     // The interface sets may name types of other modules (the interop wrappers among them), which
     // must be ready before they go into a set; readying a ready type succeeds at once.
+    if (foreign_first) {
+        // The other modules' types first, in the order they first occur, then the module's own.
+        for (const Registration* r = registrations; r->attribute; ++r)
+            for (size_t i = 0; i < r->interface_count; ++i)
+                if (!is_own(registrations, r->interfaces[i]) && !ready(r->interfaces[i])) return -1;
+    }
     for (const Registration* r = registrations; r->attribute; ++r) {
-        if (PyType_Ready(r->type) < 0) {
-            PyShlErr_TypeInitializationInternalError(-1015, r->type->tp_name);
-            return -1;
-        }
-        for (size_t i = 0; i < r->interface_count; ++i) {
-            if (PyType_Ready(r->interfaces[i]) < 0) {
-                PyShlErr_TypeInitializationInternalError(-1015, r->interfaces[i]->tp_name);
-                return -1;
-            }
-        }
+        if (!ready(r->type)) return -1;
+        for (size_t i = 0; i < r->interface_count; ++i)
+            if (!ready(r->interfaces[i])) return -1;
     }
     return 0;
 }

@@ -156,7 +156,9 @@ bool mark_and_add_type(PyObject* module, const char* module_name, const char* at
                        PyTypeObject* const* interfaces, size_t count);
 
 // Readies the types of a module (-1015).
-int ready_types(const Registration* registrations);
+// With `foreign_first`, the other modules' types of the interface sets come first, in the order
+// they first occur.
+int ready_types(const Registration* registrations, bool foreign_first = false);
 // Registers each type: registry, interface sets (-1017, -1018), host marker (-1016), castable
 // marker (-1021), module attribute (-1014), static fields (-1020).
 int register_types(PyObject* module, const Registration* registrations);

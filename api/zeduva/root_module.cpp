@@ -23,8 +23,10 @@ namespace {
 
 // Readies the namespace's types, adds its enumerations and registers its classes and interfaces;
 // false with the error set.
-bool populate(PyObject* module, const zk::EnumEntry* enums, const zk::Registration* types) {
-    if (zk::ready_types(types) < 0) return false;
+bool populate(PyObject* module, const zk::Namespace& space) {
+    const zk::EnumEntry* enums = space.enums;
+    const zk::Registration* types = space.types;
+    if (zk::ready_types(types, space.foreign_first) < 0) return false;
     for (const zk::EnumEntry* entry = enums; entry->attribute; ++entry) {
         PyObject* type = entry->builder();
         if (!type) {
@@ -76,7 +78,7 @@ PyObject* zk::create_namespace(const Namespace& space) {
             return nullptr;
         }
     }
-    if (!populate(module, space.enums, space.types)) {
+    if (!populate(module, space)) {
         Py_DECREF(module);
         return nullptr;
     }
@@ -101,7 +103,7 @@ PyObject* wrpPy_mlit_148E3D00_zeduva() {
         Py_DECREF(module);
         return nullptr;
     }
-    if (!populate(module, zk_root_namespace.enums, zk_root_namespace.types)) {
+    if (!populate(module, zk_root_namespace)) {
         Py_DECREF(module);
         return nullptr;
     }

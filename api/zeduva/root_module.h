@@ -24,6 +24,7 @@ struct Namespace {
     const EnumEntry* enums;
     const Registration* types;
     const Nested* nested;
+    bool foreign_first;  // ready the other modules' types of the interface sets first
 };
 
 // A namespace module of the root: its attribute and its initialisation function.

@@ -75,8 +75,9 @@ Description format (one directive a line; "#" starts a comment; a type's body is
                                     item access out
         iterates <ID>|interop       iteration alone (tp_iter), through that generic enumeration or
                                     the interop enumerable
-        slots <Type>                installs the sequence, mapping and iteration slots of <Type>
-                                    (a base class or an interface), which call <Type>'s entries
+        slots <Type>                own sequence and mapping tables filled with the slot functions
+                                    of <Type> (a base class or an interface), which call <Type>'s
+                                    entries, and <Type>'s iteration
 
     items <Element> [assign] [iter <ID>]
                                 an item slot alone (no length or mapping slots: the index, negative
@@ -1513,13 +1514,21 @@ def layout_slots(owner):
 
 
 def emit_slots_of(src):
-    """Another type's sequence, mapping and iteration slots, whose functions call that type's
-    entries with this type's objects."""
+    """Tables of the type's own filled with another type's sequence, mapping and iteration slot
+    functions, which call that type's entries with this type's objects."""
     if src.item.slots_of:
         owner = src.by_name[src.item.slots_of[0]]
+        s = src.s
         src.needs.type(owner)
         src.needs.headers.update(["generic/generic_types.h", "interop/iteration.h"])
-        src.sequence_slots = layout_slots(owner)
+        sequence, mapping, iterate = layout_slots(owner)
+        if sequence != "nullptr":
+            src.functions.append(f"PySequenceMethods wrpPy_tysd_{s} = {sequence[1:]};")
+            sequence = f"&wrpPy_tysd_{s}"
+        if mapping != "nullptr":
+            src.functions.append(f"PyMappingMethods wrpPy_tygd_{s} = {mapping[1:]};")
+            mapping = f"&wrpPy_tygd_{s}"
+        src.sequence_slots = (sequence, mapping, iterate)
 
 
 def emit_disposal(src):
@@ -1612,6 +1621,7 @@ class Module:
         self.name, self.leaf, self.init_id = name, leaf, init_id
         self.nested = []
         self.optional = False
+        self.foreign_first = False  # readies the other modules' types of its interface sets first
 
 
 def parse_modules(paths, root_dir):
@@ -1623,14 +1633,19 @@ def parse_modules(paths, root_dir):
         optional = root is not None
         for number, _, text in directive_lines(path):
             words = text.split()
+            foreign_first = words[-1] == "foreign-first"
+            if foreign_first:
+                words = words[:-1]
             if (words[0] == "root" and len(words) == 3 and root is None and DOTTED.match(words[1])
                     and TYPE_ID.match(words[2])):
                 root = Module(words[1], words[1].rsplit(".", 1)[-1], words[2])
+                root.foreign_first = foreign_first
                 modules.append(root)
             elif (words[0] == "namespace" and len(words) == 3 and root and IDENT.match(words[1])
                   and TYPE_ID.match(words[2])):
                 modules.append(Module(f"{root.name}.{words[1]}", words[1].lstrip("_"), words[2]))
                 modules[-1].optional = optional
+                modules[-1].foreign_first = foreign_first
             elif (words[0] == "nested" and len(words) == 2 and text.startswith(" ") and len(modules) > 1
                   and IDENT.match(words[1])):
                 parent = modules[-1] if modules[-1].init_id else modules[-1].parent
@@ -1692,11 +1707,14 @@ def emit_module_tables(modules, types, cpp_out):
             define = f"wrpPy_mlds_{module.init_id}_{leaf}"
             text += (f"PyModuleDef {define} = {{PyModuleDef_HEAD_INIT, {cpp_string(module.name)}, nullptr, -1, "
                      "zk::kNoModuleMethods};\n")
-            text += f"extern const zk::Namespace zk_root_namespace = {{&{define}, enums_{leaf}, types_{leaf}, {nested}}};\n"
+            first = "true" if module.foreign_first else "false"
+            text += (f"extern const zk::Namespace zk_root_namespace = {{&{define}, enums_{leaf}, types_{leaf}, {nested}, "
+                     f"{first}}};\n")
             continue
         text += (f"namespace {{\nPyModuleDef def_{leaf} = {{PyModuleDef_HEAD_INIT, {cpp_string(module.name)}, nullptr, -1, "
                  "zk::kNoModuleMethods};\n")
-        text += f"const zk::Namespace namespace_{leaf} = {{&def_{leaf}, enums_{leaf}, types_{leaf}, {nested}}};\n"
+        first = "true" if module.foreign_first else "false"
+        text += f"const zk::Namespace namespace_{leaf} = {{&def_{leaf}, enums_{leaf}, types_{leaf}, {nested}, {first}}};\n"
         text += "}  // namespace\n"
         if module.init_id:
             text += f"PyObject* wrpPy_mlit_{module.init_id}_{leaf}() {{ return zk::create_namespace(namespace_{leaf}); }}\n"

@@ -1885,6 +1885,11 @@ def record_summary(params):
     return " + \", \" + ".join(f"EntryHooks.Summary({p.summary})" for p in params)
 
 
+def pascal(name):
+    """The managed name of a snake-case Python name: load_format -> LoadFormat."""
+    return "".join(part[:1].upper() + part[1:] for part in name.split("_"))
+
+
 # The members of a list-backed model class that its list gives.
 LIST_MEMBERS = ("Add", "Insert", "Remove", "RemoveAt", "Clear", "Contains", "IndexOf", "Count", "CopyTo")
 
@@ -1925,9 +1930,12 @@ def emit_cs_model(item, by_name):
         result = cs_type(member.result, by_name) if member.kind != "ctor" else None
         if member.kind == "ctor":
             params = ", ".join(f"{cs_type(t, by_name)} {n}" for n, t in member.params)
-            # A model class with a base hands the arguments on to the base's constructor.
+            # A model class with a base hands the arguments on to the base's constructor; one
+            # without stores each argument that names one of its properties there.
             forward = f" : base({', '.join(n for n, _ in member.params)})" if base else ""
-            lines.append(f"        public {name}({params}){forward} {{ }}")
+            names = {m.managed_name for m in item.members if m.kind == "property"}
+            stores = [] if base else [f"{pascal(n)} = {n};" for n, _ in member.params if pascal(n) in names]
+            lines.append(f"        public {name}({params}){forward} {{ {' '.join(stores) + ' ' if stores else ''}}}")
         elif member.kind in ("method", "smethod"):
             params = ", ".join(f"{cs_type(t, by_name)} {n}" for n, t in member.params)
             body = "{ }" if result == "void" else "=> default;"

@@ -87,7 +87,8 @@ def test_writing_the_bound_presentation_tries_the_stream_then_the_file(build):
                              f"None {prefix}.call_000_WriteBindedPresentation(PythonStream)"]
         assert lines[5] == ("TypeError: [\"can't build Stream from 'bytes'\", \"can't build String from 'bytes'\"] -")
         assert lines[6] == f"None {prefix}.call_001_WriteBindedPresentation(null)"
-        assert lines[7].startswith("TypeError: [") and lines[7].endswith(" -")
+        assert lines[7] == ("TypeError: [\"write_binded_presentation() missing required argument 'stream' (pos 1)\", "
+                            "\"write_binded_presentation() missing required argument 'file' (pos 1)\"] -")
 
 
 def test_information_refuses_values_its_converters_cannot_build(build):
@@ -98,7 +99,7 @@ def test_information_refuses_values_its_converters_cannot_build(build):
                   lambda: info.update_document_properties(1), lambda: info.update_document_properties(info),
                   lambda: info.read_document_properties(1)):
             print(*calls(f))
-        for value in (None, props, props.as_i_document_properties if hasattr(props, "as_i_document_properties") else props):
+        for value in (None, props):
             print(*calls(lambda: info.update_document_properties(document_properties=value)))
     """).stdout.splitlines()
     assert out[:5] == ["TypeError: can't build String from 'bytes' -",

@@ -37,7 +37,7 @@ namespace Zelkor.WrpGen.Testing
             }
         }
 
-        /// <summary>An implementation of the interface that is not the library's own class.</summary>
+        /// <summary>An IPresentationInfo of its own, not a PresentationInfo.</summary>
         private sealed class ForeignInfo : IPresentationInfo
         {
             public void WriteBindedPresentation(Stream stream) { }

@@ -6,6 +6,7 @@ DOCUMENT_ENUMS = {
                    ("PPTM", 7), ("PPSM", 8), ("POTM", 9), ("OTP", 10), ("PPT95", 11), ("POT", 12), ("FODP", 13),
                    ("UNKNOWN", 255)],
     "LoadingStreamBehavior": [("READ_STREAM_AND_RELEASE", 0), ("KEEP_LOCKED", 1)],
+    "NullableBool": [("NOT_DEFINED", -1), ("FALSE", 0), ("TRUE", 1)],
     "PersistenceType": [("NOT_DEFINED", -1), ("PERSIST_PROPERTY_BAG", 0), ("PERSIST_STREAM", 1),
                         ("PERSIST_STREAM_INIT", 2), ("PERSIST_STORAGE", 3)],
     "PresentationLockingBehavior": [("LOAD_AND_RELEASE", 0), ("KEEP_LOCKED", 1)],

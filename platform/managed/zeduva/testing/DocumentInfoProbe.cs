@@ -1,0 +1,55 @@
+using System;
+using System.IO;
+using Zelkor.WrpGen.Interop;
+using Zelkor.Zeduva;
+
+namespace Zelkor.WrpGen.Testing
+{
+    /// <summary>
+    /// Test entries that hand out the objects a presentation or the factory would: presentation
+    /// information and a protection manager, which scripts cannot make themselves.
+    /// </summary>
+    public static unsafe class DocumentInfoProbe
+    {
+        /// <summary>
+        /// Fills the out record with: 0 a PresentationInfo, 1 another IPresentationInfo whose write
+        /// protection is not defined, 2 a ProtectionManager, 3 null. Returns 0, or -1 with a Python
+        /// error pending.
+        /// </summary>
+        public static int New(int which, PyObjectOutArg* outArg)
+        {
+            try
+            {
+                object target = which switch
+                {
+                    0 => new PresentationInfo(),
+                    1 => new ForeignInfo(),
+                    2 => new ProtectionManager(),
+                    _ => null,
+                };
+                Results.Out(target, outArg);
+                return 0;
+            }
+            catch (Exception e)
+            {
+                Failure.Report(e);
+                return -1;
+            }
+        }
+
+        /// <summary>An IPresentationInfo of its own, not a PresentationInfo.</summary>
+        private sealed class ForeignInfo : IPresentationInfo
+        {
+            public void WriteBindedPresentation(Stream stream) { }
+            public void WriteBindedPresentation(string file) { }
+            public bool CheckPassword(string password) => password == null;
+            public bool CheckWriteProtection(string password) => password == "secret";
+            public IDocumentProperties ReadDocumentProperties() => new DocumentProperties();
+            public void UpdateDocumentProperties(IDocumentProperties documentProperties) { }
+            public bool IsEncrypted => true;
+            public bool IsPasswordProtected => true;
+            public NullableBool IsWriteProtected => NullableBool.NOT_DEFINED;
+            public LoadFormat LoadFormat => LoadFormat.UNKNOWN;
+        }
+    }
+}

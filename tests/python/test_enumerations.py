@@ -1,7 +1,7 @@
 """The root module's enumerations, made from their descriptions: exact members, the IntFlag base,
 the castable marker and the built-ins reaching the managed enumeration."""
 
-DOCUMENT_ENUMS = {
+ROOT_ENUMS = {
     "LoadFormat": [("AUTO", 0), ("PPT", 1), ("PPS", 2), ("PPTX", 3), ("PPSX", 4), ("ODP", 5), ("POTX", 6),
                    ("PPTM", 7), ("PPSM", 8), ("POTM", 9), ("OTP", 10), ("PPT95", 11), ("POT", 12), ("FODP", 13),
                    ("UNKNOWN", 255)],
@@ -12,10 +12,28 @@ DOCUMENT_ENUMS = {
     "PresentationLockingBehavior": [("LOAD_AND_RELEASE", 0), ("KEEP_LOCKED", 1)],
     "ResourceLoadingAction": [("DEFAULT", 0), ("SKIP", 1), ("USER_PROVIDED", 2)],
     "SourceFormat": [("PPT", 0), ("PPTX", 1), ("ODP", 2)],
+    "ModernCommentStatus": [("NOT_DEFINED", 0), ("ACTIVE", 1), ("RESOLVED", 2), ("CLOSED", 3)],
+    "Orientation": [("HORIZONTAL", 0), ("VERTICAL", 1)],
+    "SlideLayoutType": [(name, value) for value, name in enumerate(
+        "CUSTOM TITLE TEXT TWO_COLUMN_TEXT TABLE TEXT_AND_CHART CHART_AND_TEXT DIAGRAM CHART TEXT_AND_CLIP_ART "
+        "CLIP_ART_AND_TEXT TITLE_ONLY BLANK TEXT_AND_OBJECT OBJECT_AND_TEXT OBJECT TITLE_AND_OBJECT TEXT_AND_MEDIA "
+        "MEDIA_AND_TEXT OBJECT_OVER_TEXT TEXT_OVER_OBJECT TEXT_AND_TWO_OBJECTS TWO_OBJECTS_AND_TEXT "
+        "TWO_OBJECTS_OVER_TEXT FOUR_OBJECTS VERTICAL_TEXT CLIP_ART_AND_VERTICAL_TEXT VERTICAL_TITLE_AND_TEXT "
+        "VERTICAL_TITLE_AND_TEXT_OVER_CHART TWO_OBJECTS OBJECT_AND_TWO_OBJECT TWO_OBJECTS_AND_OBJECT SECTION_HEADER "
+        "TWO_TEXT_AND_TWO_OBJECTS TITLE_OBJECT_AND_CAPTION PICTURE_AND_CAPTION".split(), -1)],
+    "SlideOrientation": [("LANDSCAPE", 0), ("PORTRAIT", 1)],
+    "SplitterBarStateType": [("MINIMIZED", 0), ("RESTORED", 1), ("MAXIMIZED", 2)],
+    "ViewType": [(name, value) for value, name in enumerate(
+        "NOT_DEFINED SLIDE_VIEW SLIDE_MASTER_VIEW NOTES_VIEW HANDOUT_VIEW NOTES_MASTER_VIEW OUTLINE_VIEW "
+        "SLIDE_SORTER_VIEW SLIDE_THUMBNAIL_VIEW".split())],
+    "ZeduvAizeScaleType": [("DO_NOT_SCALE", 0), ("ENSURE_FIT", 1), ("MAXIMIZE", 2)],
+    "ZeduvAizeType": [(name, value) for value, name in enumerate(
+        "ON_SCREEN LETTER_PAPER A4_PAPER SLIDE_35MM OVERHEAD BANNER CUSTOM LEDGER A3_PAPER B4_ISO_PAPER B5_ISO_PAPER "
+        "B4_JIS_PAPER B5_JIS_PAPER HAGAKI_CARD ON_SCREEN_16X9 ON_SCREEN_16X10 WIDESCREEN".split())],
 }
 
 
-def test_document_enumerations_have_their_exact_members(build):
+def test_root_enumerations_have_their_exact_members(build):
     out = build.run("""
         import enum
         import zelkor.zeduva as z
@@ -26,8 +44,8 @@ def test_document_enumerations_have_their_exact_members(build):
             print(name, e.__bases__ == (enum.IntFlag,), e._zelkor_clr_castable_obj,
                   [(n, m.value) for n, m in e.__members__.items()])
     """).stdout.splitlines()
-    assert out[0] == str(sorted(DOCUMENT_ENUMS))
-    for line, (name, members) in zip(out[1:], sorted(DOCUMENT_ENUMS.items())):
+    assert out[0] == str(sorted(ROOT_ENUMS))
+    for line, (name, members) in zip(out[1:], sorted(ROOT_ENUMS.items())):
         assert line == f"{name} True Ellipsis {members}"
 
 

@@ -4,7 +4,8 @@
 // compiles lands in the parent. A module arms this guard when it starts or joins the runtime; a
 // pthread_atfork handler marks every child forked after that, and each road to the managed side
 // reads the mark with one branch: managed calls and bindings refuse with a RuntimeError, the
-// releases of wrappers and the runtime's shutdown at exit are skipped.
+// releases of wrappers and the runtime's shutdown at exit are skipped. The child also gets back
+// the signal handlers that the runtime replaced, so that a signal sent to it stays its own.
 #pragma once
 
 #include <sys/types.h>
@@ -19,8 +20,12 @@ extern bool forked_child_mark;
 inline bool in_forked_child() { return forked_child_mark; }
 
 // The runtime lives in process `runtime_pid`: registers the child handler (once) and marks this
-// process when it is another one.
-void arm_fork_guard(pid_t runtime_pid);
+// process when it is another one. `starts_runtime`: this process is about to start it, so the
+// signal dispositions are noted before the runtime replaces them.
+void arm_fork_guard(pid_t runtime_pid, bool starts_runtime);
+
+// The runtime has started: notes the handlers it installed.
+void note_runtime_started();
 
 // The refusal's text: the runtime's process, this one, and the start methods to use instead.
 std::string forked_child_message();

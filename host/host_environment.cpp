@@ -99,6 +99,7 @@ bool HostEnvironment::create_default_app_domain() {
                             pal::to_error_string_with_status_code("coreclr_initialize failed - status:", status, ""));
     }
     domain_initialized = true;
+    zk::note_runtime_started();
     trace::info("Default AppDomain ready.");
     return true;
 }

@@ -62,7 +62,7 @@ bool zk::enter_runtime_process() {
         Py_XDECREF(pid);
         if (stored < 0) return false;
     }
-    arm_fork_guard(static_cast<pid_t>(runtime_pid));
+    arm_fork_guard(static_cast<pid_t>(runtime_pid), recorded == nullptr);
     if (in_forked_child()) {
         raise_forked_child();
         return false;

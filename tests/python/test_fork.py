@@ -84,6 +84,33 @@ def test_a_forked_child_cannot_join_the_runtime_through_the_other_module(build):
     assert out == ["ImportError from " + REFUSED, "child 0", "2026 True"]
 
 
+def test_a_signal_sent_to_a_forked_child_stays_the_childs(build):
+    # The runtime hands SIGTERM and SIGINT through a pipe to a thread of the process that started
+    # it; a child that kept those handlers would end its parent. A handler the script set after
+    # the runtime started is the child's own and stays.
+    out = build.run(prelude=PRELUDE, code="""
+        import signal
+        import zelkor.zeduva as z
+        z.Presentation()
+        signal.signal(signal.SIGUSR1, lambda *_: sys.exit(7))
+        for signum in (signal.SIGTERM, signal.SIGINT, signal.SIGQUIT, signal.SIGUSR1):
+            pid = os.fork()
+            if pid == 0:
+                try:
+                    os.kill(os.getpid(), signum)
+                    time.sleep(5)
+                except KeyboardInterrupt:
+                    os._exit(2)
+                except SystemExit as e:
+                    os._exit(e.code)
+                os._exit(0)
+            print(signal.Signals(signum).name, wait(pid), flush=True)
+        time.sleep(0.5)
+        print(z.Presentation().current_date_time.year)
+    """, timeout=90).stdout.splitlines()
+    assert out == ["SIGTERM -15", "SIGINT 2", "SIGQUIT -3", "SIGUSR1 7", "2026"]
+
+
 def test_a_fork_pool_task_fails_and_a_spawn_pool_works(build, tmp_path):
     (tmp_path / "pool_tasks.py").write_text(
         "import zelkor.zeduva as z\n"

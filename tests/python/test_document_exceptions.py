@@ -1,60 +1,100 @@
-"""The document exception classes: a wrapper class tree (not Python exceptions) whose host
-states follow their bases, so that a base's failed binding is reported, chained, by every class
-below it."""
+"""The document exception classes: plain wrappers of the library's exception classes, with their
+class tree, the two constructors and no Python exception behaviour; a refused binding takes the
+classes below it down with it and leaves the other branches alone."""
+import pytest
 
-NAMES = ["InvalidPasswordException", "OOXMLCorruptFileException", "OOXMLException", "OdpException",
-         "OdpReadException", "PptCorruptFileException", "PptEditException", "PptException", "PptReadException",
-         "PptUnsupportedFormatException", "PptxCorruptFileException", "PptxEditException", "PptxException",
-         "PptxReadException", "PptxUnsupportedFormatException"]
+PRELUDE = """
+import zelkor.zeduva as z
+from probe import attempt, chain, recorded
+"""
+
+# class: (Python base, managed wrapper class)
+CLASSES = {
+    "InvalidPasswordException": ("object", "WrpCs_InvalidP_8BC0ED22"),
+    "OOXMLException": ("object", "WrpCs_OOXMLExc_1C2B514D"),
+    "OOXMLCorruptFileException": ("OOXMLException", "WrpCs_OOXMLCor_E7A79A9B"),
+    "OdpException": ("object", "WrpCs_OdpExcep_9E06A19B"),
+    "OdpReadException": ("OdpException", "WrpCs_OdpReadE_5416473B"),
+    "PptException": ("object", "WrpCs_PptExcep_71D28433"),
+    "PptEditException": ("PptException", "WrpCs_PptEditE_2D61C499"),
+    "PptReadException": ("PptException", "WrpCs_PptReadE_5B6BF0F5"),
+    "PptCorruptFileException": ("PptReadException", "WrpCs_PptCorru_521E771E"),
+    "PptUnsupportedFormatException": ("PptReadException", "WrpCs_PptUnsup_7F14DC44"),
+    "PptxException": ("OOXMLException", "WrpCs_PptxExce_69C96D93"),
+    "PptxEditException": ("PptxException", "WrpCs_PptxEdit_F506AAC1"),
+    "PptxReadException": ("PptxException", "WrpCs_PptxRead_B36E8887"),
+    "PptxCorruptFileException": ("PptxReadException", "WrpCs_PptxCorr_7A386246"),
+    "PptxUnsupportedFormatException": ("PptxReadException", "WrpCs_PptxUnsu_D745751C"),
+}
+BUILTINS = ["get_type", "_type_of", "_cast_to", "_cast_from", "_reinterpret_obj", "_cast_as", "_is_assignable"]
 
 
-def test_the_class_tree_and_construction(build):
-    out = build.run("""
-        import zelkor.zeduva as z
-        print({n: getattr(z, n).__base__.__name__ for n in %r})
-        e = z.PptxCorruptFileException("broken")
-        print(str(e), "|", repr(z.OdpException()), "|", z.PptException(message=None))
-        def raise_it():
-            raise e
-        for attempt in (lambda: z.PptException(1), lambda: z.PptException("a", "b"), raise_it):
+def test_each_class_is_a_plain_wrapper_with_two_constructors(build):
+    out = build.run(prelude=PRELUDE, code=f"""
+        for name in {list(CLASSES)!r}:
+            T = getattr(z, name)
+            own = [n for n in vars(T) if not n.startswith(("__", "_zelkor_"))]
+            print(repr((T.__module__ + "." + T.__qualname__, T.__bases__[0].__name__, own,
+                        hasattr(T, "_additional_interfaces"), hasattr(T, "_implicit_interfaces"),
+                        issubclass(T, BaseException))))
+            print(*recorded(T, prefix="WrpCs"), *recorded(lambda: T("text"), prefix="WrpCs"),
+                  *recorded(lambda: T(message=None), prefix="WrpCs"))
+    """).stdout.splitlines()
+    for (name, (base, wrapper)), described, calls in zip(CLASSES.items(), out[::2], out[1::2]):
+        assert described == repr((f"zelkor.zeduva.{name}", base, BUILTINS, False, False, False))
+        assert calls == (f"Zelkor.Zeduva.{name} ['{wrapper}.ctor_000_{name}()'] "
+                         f"Zelkor.Zeduva.{name} [\"{wrapper}.ctor_001_{name}('text')\"] "
+                         f"Zelkor.Zeduva.{name} ['{wrapper}.ctor_001_{name}(null)']")
+
+
+def test_refusals_and_what_the_classes_are_not(build):
+    out = build.run(prelude=PRELUDE, code="""
+        E = z.PptxEditException
+        print(attempt(lambda: E(1)))
+        print(attempt(lambda: E("a", "b")))
+        print(attempt(lambda: E(text="a")))
+        print([T.__name__ for T in z.PptxException.__mro__])
+        print(isinstance(z.PptxUnsupportedFormatException(), z.OOXMLException),
+              isinstance(z.PptEditException(), z.PptReadException))
+        def throw():
+            raise z.PptxException()
+        print(attempt(throw))
+        print(attempt(lambda: z.PptxException().message))
+        print(str(z.OdpReadException("text")))
+    """).stdout.splitlines()
+    assert out == [
+        "TypeError: ['PptxEditException() takes at most 0 arguments (1 given)', \"can't build String from 'int'\"]",
+        "TypeError: ['PptxEditException() takes at most 0 arguments (2 given)', "
+        "'PptxEditException() takes at most 1 argument (2 given)']",
+        "TypeError: ['PptxEditException() takes at most 0 keyword arguments (1 given)', "
+        "\"PptxEditException() missing required argument 'message' (pos 1)\"]",
+        "['PptxException', 'OOXMLException', 'object']",
+        "True False",
+        "TypeError: exceptions must derive from BaseException",
+        "AttributeError: 'zelkor.zeduva.PptxException' object has no attribute 'message'",
+        "Zelkor.Zeduva.OdpReadException",
+    ]
+
+
+def test_a_refused_binding_fails_the_classes_below_it(build):
+    out = build.run(prelude=PRELUDE, code=f"""
+        for name in {list(CLASSES)!r}:
+            T = getattr(z, name)
             try:
-                attempt()
-            except TypeError as error:
-                print(error.args[0])
-        print(z.OOXMLException._is_assignable(e), z.PptException._is_assignable(e), isinstance(e, z.PptxException))
-        print(sorted(k for k in vars(z.PptxException) if not k.startswith("__")))
-    """ % NAMES).stdout.splitlines()
-    bases = eval(out[0])
-    assert bases == {
-        "InvalidPasswordException": "object", "OOXMLException": "object", "OOXMLCorruptFileException": "OOXMLException",
-        "OdpException": "object", "OdpReadException": "OdpException", "PptException": "object",
-        "PptEditException": "PptException", "PptReadException": "PptException",
-        "PptCorruptFileException": "PptReadException", "PptUnsupportedFormatException": "PptReadException",
-        "PptxException": "OOXMLException", "PptxEditException": "PptxException", "PptxReadException": "PptxException",
-        "PptxCorruptFileException": "PptxReadException", "PptxUnsupportedFormatException": "PptxReadException"}
-    assert out[1].startswith("Zelkor.Zeduva.PptxCorruptFileException: broken | Zelkor.Zeduva.OdpException: ")
-    assert out[2] == str(["PptException() takes at most 0 arguments (1 given)", "can't build String from 'int'"])
-    assert out[3] == str(["PptException() takes at most 0 arguments (2 given)",
-                          "PptException() takes at most 1 argument (2 given)"])
-    assert out[4] == "exceptions must derive from BaseException"
-    assert out[5] == "True False True"
-    assert out[6] == str(sorted(["_cast_as", "_cast_from", "_cast_to", "_is_assignable", "_reinterpret_obj",
-                                 "_type_of", "get_type", "_zelkor_clr_castable_obj", "_zelkor_clr_host"]))
-
-
-def test_a_failed_base_binding_is_reported_chained_by_every_class_below_it(build):
-    out = build.run("""
-        import zelkor.zeduva as z
-        for T in (z.PptxUnsupportedFormatException, z.OOXMLException, z.PptException):
-            try:
-                T("m")
-                print("made", T.__name__)
-            except TypeError as error:
-                cause = error.__cause__
-                print(error, "<-", cause if cause is None else str(cause)[-48:])
-    """, env=build.env(ZELKOR_STANDIN_CORECLRWRAP_REFUSE="WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_OOXMLExc_1C2B514D.btp_CastTo"))
-    lines = out.stdout.splitlines()
-    own = "Method 'btp_CastTo' not found (error=-2146233069)"
-    assert lines[0] == f"one or more refereced type is not initialized <- {own[-48:]}"
-    assert lines[1].endswith(f"an error occurred - {own} <- None")
-    assert lines[2] == "made PptException"
+                T()
+                print(name, "made")
+            except TypeError as e:
+                print(name, chain(e))
+    """, env=build.env(ZELKOR_STANDIN_CORECLRWRAP_REFUSE="WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_OOXMLExc_1C2B514D.btp_CastAs"))
+    lines = dict(line.split(" ", 1) for line in out.stdout.splitlines())
+    below = {"OOXMLCorruptFileException", "PptxException", "PptxEditException", "PptxReadException",
+             "PptxCorruptFileException", "PptxUnsupportedFormatException"}
+    own = lines["OOXMLException"]
+    assert own.startswith("[('TypeError', ") and "btp_CastAs" in own
+    message = eval(own)[0][1]
+    for name in CLASSES:
+        if name in below:
+            assert eval(lines[name]) == [("TypeError", "one or more refereced type is not initialized"),
+                                         ("TypeError", message)], name
+        elif name != "OOXMLException":
+            assert lines[name] == "made", name

@@ -12,6 +12,7 @@ ROOT_ENUMS = {
     "PresentationLockingBehavior": [("LOAD_AND_RELEASE", 0), ("KEEP_LOCKED", 1)],
     "ResourceLoadingAction": [("DEFAULT", 0), ("SKIP", 1), ("USER_PROVIDED", 2)],
     "SourceFormat": [("PPT", 0), ("PPTX", 1), ("ODP", 2)],
+    "TextExtractionArrangingMode": [("UNARRANGED", 0), ("ARRANGED", 1)],
     "ModernCommentStatus": [("NOT_DEFINED", 0), ("ACTIVE", 1), ("RESOLVED", 2), ("CLOSED", 3)],
     "Orientation": [("HORIZONTAL", 0), ("VERTICAL", 1)],
     "SlideLayoutType": [(name, value) for value, name in enumerate(

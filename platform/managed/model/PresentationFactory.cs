@@ -1,0 +1,45 @@
+using System;
+using System.IO;
+
+namespace Zelkor.Zeduva
+{
+    /// <summary>
+    /// Makes presentations of the model. The model reads no document format: a presentation read
+    /// from bytes, a stream or a file is a new empty one, and the text of a presentation is not
+    /// extracted (null). Missing sources are refused as the library refuses them.
+    /// </summary>
+    public partial class PresentationFactory : IPresentationFactory
+    {
+        public static PresentationFactory Instance { get; } = new PresentationFactory();
+
+        public IPresentation CreatePresentation() => new Presentation();
+
+        public IPresentation CreatePresentation(ILoadOptions options) => new Presentation();
+
+        public IPresentationInfo GetPresentationInfo(string file) => new PresentationInfo();
+
+        public IPresentationInfo GetPresentationInfo(Stream stream) => new PresentationInfo();
+
+        public IPresentation ReadPresentation(byte[] data) => Read(data);
+
+        public IPresentation ReadPresentation(byte[] data, ILoadOptions options) => Read(data);
+
+        public IPresentation ReadPresentation(Stream stream) => Read(stream);
+
+        public IPresentation ReadPresentation(Stream stream, ILoadOptions options) => Read(stream);
+
+        public IPresentation ReadPresentation(string file) => Read(file);
+
+        public IPresentation ReadPresentation(string file, ILoadOptions options) => Read(file);
+
+        public IPresentationText GetPresentationText(string file, TextExtractionArrangingMode mode) => null;
+
+        public IPresentationText GetPresentationText(Stream stream, TextExtractionArrangingMode mode) => null;
+
+        public IPresentationText GetPresentationText(Stream stream, TextExtractionArrangingMode mode,
+                                                     ILoadOptions options) => null;
+
+        private static IPresentation Read(object source) =>
+            source != null ? new Presentation() : throw new ArgumentNullException(nameof(source));
+    }
+}

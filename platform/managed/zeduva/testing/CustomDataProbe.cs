@@ -9,8 +9,8 @@ namespace Zelkor.WrpGen.Testing
     {
         /// <summary>
         /// Fills the out record with new custom data: 0 of the registered model class, 1 of a class
-        /// that has no wrapper of its own (so it comes back as the interface). Returns 0, or -1 with
-        /// a Python error pending.
+        /// that has no wrapper of its own, and neither has its tag collection's class (so both come
+        /// back as their interfaces). Returns 0, or -1 with a Python error pending.
         /// </summary>
         public static int Make(int which, PyObjectOutArg* outArg)
         {
@@ -34,9 +34,13 @@ namespace Zelkor.WrpGen.Testing
 
         private sealed class Unregistered : Zelkor.Zeduva.ICustomData
         {
-            public Zelkor.Zeduva.ITagCollection Tags { get; } = new Zelkor.Zeduva.TagCollection();
+            public Zelkor.Zeduva.ITagCollection Tags { get; } = new UnregisteredTags();
 
             public Zelkor.Zeduva.ICustomXmlPartCollection CustomXmlParts => null;
+        }
+
+        private sealed class UnregisteredTags : Zelkor.Zeduva.TagCollection
+        {
         }
     }
 }

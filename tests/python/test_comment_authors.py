@@ -1,0 +1,129 @@
+"""Comment authors and their collection: the two types as Python sees them (tables, interface
+sets, no constructor), the refusals of their arguments before anything reaches the managed side,
+and which bindings each type's host state asks."""
+import pytest
+
+PRELUDE = """
+import zelkor.zeduva as z
+from probe import attempt, chain, recorded
+"""
+
+BUILTINS = ["get_type", "_type_of", "_cast_to", "_cast_from", "_reinterpret_obj", "_cast_as", "_is_assignable"]
+MARKERS = ["_additional_interfaces", "_implicit_interfaces", "_zelkor_clr_host", "_zelkor_clr_castable_obj"]
+
+
+def test_the_two_types_as_python_sees_them(build):
+    out = build.run(prelude=PRELUDE, code="""
+        for T in (z.CommentAuthor, z.CommentAuthorCollection):
+            own = vars(T)
+            print(repr((T.__bases__, sorted(t.__name__ for t in own["_additional_interfaces"]),
+                        own["_additional_interfaces"] == own["_implicit_interfaces"],
+                        [n for n in own if not n.startswith("__")], attempt(T), attempt(lambda: T("a")))))
+    """).stdout.splitlines()
+    refused = "TypeError: type has no available constructor"
+    assert out == [
+        repr(((object,), ["ICommentAuthor"], True,
+              ["remove"] + BUILTINS + ["name", "initials", "comments"] + MARKERS, refused, refused)),
+        repr(((object,), ["ICommentAuthorCollection", "_IColWrapper", "_IterableWrapper"], True,
+              ["contains", "count", "copy", "add_author", "to_array", "find_by_name", "find_by_name_and_initials",
+               "remove_at", "remove", "clear"] + BUILTINS + ["length"] + MARKERS, refused, refused)),
+    ]
+
+
+EMPTY = "ValueError: 'zelkor.zeduva.{}' object is not initialized: it holds no .Net object"
+
+# (type, what is called, what comes back): an object made by __new__ holds no managed object, so an
+# argument that converts reaches the test of the handle and one that does not fails before it.
+REFUSALS = [
+    ("CommentAuthorCollection", "c.add_author('Ann', 'A')", EMPTY),
+    ("CommentAuthorCollection", "c.add_author(name='Ann', initials=None)", EMPTY),
+    ("CommentAuthorCollection", "c.add_author('Ann')",
+     "TypeError: add_author() missing required argument 'initials' (pos 2)"),
+    ("CommentAuthorCollection", "c.add_author(1, 'A')", "TypeError: can't build String from 'int'"),
+    ("CommentAuthorCollection", "c.add_author('Ann', b'A')", "TypeError: can't build String from 'bytes'"),
+    ("CommentAuthorCollection", "c.add_author(name='Ann', initial='A')",
+     "TypeError: add_author() missing required argument 'initials' (pos 2)"),
+    ("CommentAuthorCollection", "c.to_array()", EMPTY),
+    ("CommentAuthorCollection", "c.to_array(0, 1)",
+     "TypeError: CommentAuthorCollection.to_array() takes no arguments (2 given)"),
+    ("CommentAuthorCollection", "c.to_array(full=True)",
+     "TypeError: CommentAuthorCollection.to_array() takes no keyword arguments"),
+    ("CommentAuthorCollection", "c.clear(1)", "TypeError: CommentAuthorCollection.clear() takes no arguments (1 given)"),
+    ("CommentAuthorCollection", "c.find_by_name(None)", EMPTY),
+    ("CommentAuthorCollection", "c.find_by_name(3)", "TypeError: can't build String from 'int'"),
+    ("CommentAuthorCollection", "c.find_by_name_and_initials('Ann')",
+     "TypeError: find_by_name_and_initials() missing required argument 'initials' (pos 2)"),
+    ("CommentAuthorCollection", "c.find_by_name_and_initials(initials='A', name='Ann')", EMPTY),
+    ("CommentAuthorCollection", "c.remove_at(index=-1)", EMPTY),
+    ("CommentAuthorCollection", "c.remove_at(True)", "TypeError: can't build 'Int32' from 'bool'"),
+    ("CommentAuthorCollection", "c.remove_at(1.0)", "TypeError: can't build 'Int32' from 'float'"),
+    ("CommentAuthorCollection", "c.remove_at(2**31)", "OverflowError: value too big to convert to 'Int32'"),
+    ("CommentAuthorCollection", "c.remove(None)", EMPTY),
+    ("CommentAuthorCollection", "c.remove(author=None)", EMPTY),
+    ("CommentAuthorCollection", "c.remove(1)", "TypeError: can't build ICommentAuthor value from 'int'"),
+    ("CommentAuthorCollection", "c.remove(c)",
+     "TypeError: can't build ICommentAuthor value from 'zelkor.zeduva.CommentAuthorCollection'"),
+    ("CommentAuthorCollection", "len(c)", EMPTY),
+    ("CommentAuthor", "c.remove()", EMPTY),
+    ("CommentAuthor", "c.remove(1)", "TypeError: CommentAuthor.remove() takes no arguments (1 given)"),
+    ("CommentAuthor", "c.name", EMPTY),
+    ("CommentAuthor", "setattr(c, 'initials', None)", EMPTY),
+    ("CommentAuthor", "delattr(c, 'name')", "TypeError: can't delete the 'name' attribute of 'zelkor.zeduva.CommentAuthor' objects"),
+    ("CommentAuthor", "setattr(c, 'comments', None)",
+     "AttributeError: attribute 'comments' of 'zelkor.zeduva.CommentAuthor' objects is not writable"),
+]
+
+
+def test_arguments_are_refused_before_the_managed_side(build):
+    out = build.run(prelude=PRELUDE + f"CASES = {[(t, call) for t, call, _ in REFUSALS]!r}\n", code="""
+        for name, call in CASES:
+            T = getattr(z, name)
+            c = T.__new__(T)
+            print(*recorded(lambda: eval(call), prefix="WrpCs_"))
+    """).stdout.splitlines()
+    assert out == [f"{result.format(name)} []" for name, _, result in REFUSALS]
+
+
+AUTHOR, COLLECTION = "WrpCs_CommentA_7C642A00", "WrpCs_CommentA_C2D8647F"
+INTERFACE = "WrpCs_IComment_7BB0FCC9"
+
+
+def failure(wrapper, entry):
+    return (f"While initializing the host for the 'WrpNs_Zelkor.WrpNs_Zeduva.{wrapper} "
+            f"(Assembly=WrpInterop.Zelkor.Zeduva)' type, an error occurred - Method '{entry}' not found "
+            f"(error=-2146233069)")
+
+
+# refused entry: the outcome for CommentAuthor and for CommentAuthorCollection, None when the type
+# can be made, else (wrapper, entry, referenced)
+BINDING_CASES = [
+    ((AUTHOR, "get_Comments"), [(AUTHOR, "get_Comments", False), None]),
+    # The author's host state does not ask its interface.
+    (("WrpCs_IComment_35C513C9", "btp_CastAs"), [None, None]),
+    ((COLLECTION, "call_000_FindByNameAndInitials"), [None, (COLLECTION, "call_000_FindByNameAndInitials", False)]),
+    ((COLLECTION, "btp_SqGetItemNoCheck"), [None, (COLLECTION, "btp_SqGetItemNoCheck", False)]),
+    ((INTERFACE, "btp_IsAssignable"), [None, (INTERFACE, "btp_IsAssignable", True)]),
+]
+
+
+@pytest.mark.parametrize("refused, outcomes", BINDING_CASES)
+def test_host_states_ask_their_bindings(build, refused, outcomes):
+    out = build.run(prelude=PRELUDE, code="""
+        for T in (z.CommentAuthor, z.CommentAuthorCollection):
+            try:
+                T.__new__(T)
+                print(None)
+            except TypeError as error:
+                print(chain(error))
+    """, env=build.env(ZELKOR_STANDIN_CORECLRWRAP_REFUSE="WrpNs_Zelkor.WrpNs_Zeduva.{}.{}".format(*refused))
+    ).stdout.splitlines()
+    expected = []
+    for outcome in outcomes:
+        if outcome is None:
+            expected.append("None")
+            continue
+        wrapper, entry, referenced = outcome
+        own = [("TypeError", failure(wrapper, entry))]
+        expected.append(str([("TypeError", "one or more refereced type is not initialized")] + own if referenced
+                            else own))
+    assert out == expected

@@ -26,7 +26,7 @@ def test_the_two_types_as_python_sees_them(build):
               ["remove"] + BUILTINS + ["name", "initials", "comments"] + MARKERS, refused, refused)),
         repr(((object,), ["ICommentAuthorCollection", "_IColWrapper", "_IterableWrapper"], True,
               ["contains", "count", "copy", "add_author", "to_array", "find_by_name", "find_by_name_and_initials",
-               "remove_at", "remove", "clear"] + BUILTINS + ["length"] + MARKERS, refused, refused)),
+               "remove_at", "remove", "clear"] + BUILTINS + ["length", "as_i_collection", "as_i_enumerable"] + MARKERS, refused, refused)),
     ]
 
 

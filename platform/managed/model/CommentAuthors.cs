@@ -16,6 +16,10 @@ namespace Zelkor.Zeduva
             return author;
         }
 
+        public System.Collections.ICollection AsICollection => this;
+
+        public System.Collections.IEnumerable AsIEnumerable => this;
+
         public ICommentAuthor[] ToArray() => new List<ICommentAuthor>(this).ToArray();
 
         public ICommentAuthor[] FindByName(string name) => Find(a => a.Name == name);

@@ -127,3 +127,33 @@ def test_host_states_ask_their_bindings(build, refused, outcomes):
         expected.append(str([("TypeError", "one or more refereced type is not initialized")] + own if referenced
                             else own))
     assert out == expected
+
+
+def test_an_author_collection_over_real_authors(build):
+    out = build.run(code="""
+        import ctypes, probe
+        from probe import attempt, Out
+        import zelkor.zeduva as z
+        wrap = ctypes.PyDLL(z.__file__).fn_conv_clr_ifcimpl_to_py_ifcimpl
+        wrap.restype, wrap.argtypes = ctypes.py_object, [ctypes.POINTER(Out), ctypes.py_object]
+        make = probe.managed("Authors", ctypes.c_int, ctypes.c_int, ctypes.POINTER(Out),
+                             cls="Zelkor.WrpGen.Testing.CommentsProbe")
+        out = Out()
+        assert make(3, ctypes.byref(out)) == 0
+        c = wrap(ctypes.byref(out), z.ICommentAuthorCollection)
+        print(type(c).__name__, len(c), [(a.name, a.initials) for a in c], c[-1].name, [a.name for a in c[::-1]])
+        new = c.add_author("new", None)
+        print(type(new).__name__, new.name, new.initials, len(c), type(new.comments).__name__)
+        print([a.name for a in c.find_by_name("a1")], len(c.find_by_name_and_initials("a1", "X")), len(c.to_array()))
+        print(attempt(lambda: c[4]), type(c.as_i_collection).__name__, c.as_i_collection == c)
+        c.remove(c[0])
+        c.remove_at(0)
+        print([a.name for a in c])
+    """).stdout.splitlines()
+    assert out == [
+        "CommentAuthorCollection 3 [('a0', 'A'), ('a1', 'B'), ('a2', 'C')] a2 ['a2', 'a1', 'a0']",
+        "CommentAuthor new None 4 CommentCollection",
+        "['a1'] 0 4",
+        "IndexError: list index out of range CommentAuthorCollection True",
+        "['a2', 'new']",
+    ]

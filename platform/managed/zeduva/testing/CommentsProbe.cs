@@ -4,8 +4,8 @@ using Zelkor.WrpGen.Interop;
 
 namespace Zelkor.WrpGen.Testing
 {
-    /// <summary>A test entry that hands Python the comments of an author, the way an author's
-    /// `comments` property hands them over.</summary>
+    /// <summary>Test entries that hand Python comments and comment authors, the way an author's
+    /// `comments` and a presentation's `comment_authors` properties hand them over.</summary>
     public static unsafe class CommentsProbe
     {
         /// <summary>
@@ -26,6 +26,26 @@ namespace Zelkor.WrpGen.Testing
                     else comments.AddComment($"c{i}", null, new PointF(i, i), at);
                 }
                 Results.Out(comments, outArg);
+                return 0;
+            }
+            catch (Exception e)
+            {
+                Failure.Report(e);
+                return -1;
+            }
+        }
+
+        /// <summary>
+        /// Fills the out record with a new author collection of `count` authors named "a0", "a1", ...
+        /// with the initials "A", "B", .... Returns 0, or -1 with a Python error pending.
+        /// </summary>
+        public static int Authors(int count, PyObjectOutArg* outArg)
+        {
+            try
+            {
+                var authors = new Zelkor.Zeduva.CommentAuthorCollection();
+                for (int i = 0; i < count; ++i) authors.AddAuthor($"a{i}", ((char)('A' + i)).ToString());
+                Results.Out(authors, outArg);
                 return 0;
             }
             catch (Exception e)

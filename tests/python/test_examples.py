@@ -1,0 +1,25 @@
+"""The user scripts under examples/ run to their end and print what their road reaches."""
+import pathlib
+
+import pytest
+
+EXAMPLES = pathlib.Path(__file__).resolve().parents[2] / "examples"
+
+EXPECTED = {
+    "presentation_document.py": [
+        "created Presentation 2026-12-19 09:00:00",
+        "read Presentation with PPTX interrupted: False",
+        "signatures 1",
+        "stream 6 b'slides'",
+        "product Zelkor.Zeduva",
+    ],
+}
+
+
+@pytest.mark.parametrize("script", sorted(p.name for p in EXAMPLES.glob("*.py")))
+def test_example_runs(build, script):
+    out = build.run((EXAMPLES / script).read_text()).stdout.splitlines()
+    if script in EXPECTED:
+        assert out == EXPECTED[script]
+    else:
+        assert out

@@ -29,6 +29,8 @@ struct Char;      // one UTF-16 code unit, a one-character str
 struct Guid;      // a uuid.UUID, as its 16 bytes in memory order
 struct Float;
 struct Double;
+struct ExactFloat;  // parameters only: a float, or an int that the managed type holds exactly
+struct ExactDouble;
 struct Str;
 struct Object;    // parameter: any value, lent as a variant; result: a finished Python object
 struct Bytes;     // parameter: a bytes-like object lent; result: a bytearray finished by the managed side

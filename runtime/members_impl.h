@@ -144,6 +144,10 @@ struct ParamKind<Float> : ScalarParam<float, NotNumber> {};
 template <>
 struct ParamKind<Double> : ScalarParam<double, NotNumber> {};
 template <>
+struct ParamKind<ExactFloat> : ScalarParam<float, NotNumber> {};
+template <>
+struct ParamKind<ExactDouble> : ScalarParam<double, NotNumber> {};
+template <>
 struct ParamKind<DateTime> : ScalarParam<int64_t, NotDateTime> {};
 template <>
 struct ParamKind<TimeSpan> : ScalarParam<int64_t, NotTimeDelta> {};
@@ -272,6 +276,14 @@ struct RefValue<Double> {
     static constexpr auto convert = fn_conv_py_float_to_clr_double;
     static Out* pass(Out& out) { return &out; }
     static PyObject* value(Out& out) { return PyFloat_FromDouble(out); }
+};
+template <>
+struct RefValue<ExactFloat> : RefValue<Float> {
+    static constexpr auto convert = fn_conv_py_number_to_clr_float_exact;
+};
+template <>
+struct RefValue<ExactDouble> : RefValue<Double> {
+    static constexpr auto convert = fn_conv_py_number_to_clr_double_exact;
 };
 template <>
 struct RefValue<DateTime> {

@@ -112,6 +112,39 @@ int fn_conv_py_float_to_clr_float(PyObject* obj, float* out) {
     return 1;
 }
 
+namespace {
+
+// The int `obj` as `T`, when the comparison of the two (exact in Python) finds them equal.
+template <typename T>
+int to_exact(PyObject* obj, const char* managed, T* out) {
+    if (PyFloat_Check(obj)) {
+        const double value = PyFloat_AsDouble(obj);
+        if (value == -1.0 && PyErr_Occurred()) return 0;
+        *out = static_cast<T>(value);
+        return 1;
+    }
+    if (!check_integer(obj, managed)) return 0;
+    const double wide = PyLong_AsDouble(obj);
+    if (wide == -1.0 && PyErr_Occurred()) return 0;
+    const T value = static_cast<T>(wide);
+    PyObject* held = PyFloat_FromDouble(static_cast<double>(value));
+    const int exact = held ? PyObject_RichCompareBool(obj, held, Py_EQ) : -1;
+    Py_XDECREF(held);
+    if (exact < 0) return 0;
+    if (exact == 0) {
+        PyErr_Format(PyExc_OverflowError, "value cannot be held exactly by '%s'", managed);
+        return 0;
+    }
+    *out = value;
+    return 1;
+}
+
+}  // namespace
+
+int fn_conv_py_number_to_clr_double_exact(PyObject* obj, double* out) { return to_exact(obj, "Double", out); }
+
+int fn_conv_py_number_to_clr_float_exact(PyObject* obj, float* out) { return to_exact(obj, "Single", out); }
+
 bool fn_check_args_count_out_of_range(Py_ssize_t given, const char* name, Py_ssize_t min, Py_ssize_t max) {
     if (given >= min && given <= max) return false;
     const bool below = given < min;

@@ -115,3 +115,26 @@ def test_overloads_match_keywords_and_positions_as_the_argument_parser_does(buil
     assert out[6] == "TypeError: " + str([f"{set_name} missing required argument 'name' (pos 1)"] * 6)
     assert out[7] == "TypeError: contains_custom_property() missing required argument 'name' (pos 1)"
     assert out[8] == "TypeError: " + str(["argument should be empty list or list contains default value, not 'tuple'"] * 6)
+
+
+def test_integers_wider_than_32_bits_keep_their_exact_value(build):
+    # An int that Int32 refuses goes to Single or Double only where that type holds it exactly;
+    # one that neither holds is refused rather than rounded.
+    out = build.run(prelude=PRELUDE, code="""
+        d = z.DocumentProperties()
+        calls()
+        for name, value in (("single", 2**40), ("double", 2**40 + 1), ("far", 2**70), ("none", 2**60 + 1)):
+            print(attempt(lambda: d.set_custom_property_value(name, value)), calls())
+        box = [2**40 + 1]
+        d.get_custom_property_value("double", box)
+        print(box[0] == 2**40 + 1, calls())
+    """).stdout.splitlines()
+    assert out == [
+        "None [\"call_004_SetCustomPropertyValue('single', Single)\"]",
+        "None [\"call_005_SetCustomPropertyValue('double', Double)\"]",
+        "None [\"call_004_SetCustomPropertyValue('far', Single)\"]",
+        "TypeError: [\"can't build bool from 'int'\", \"value too big to convert to 'Int32'\", "
+        "\"can't build DateTime from 'int'\", \"can't build String from 'int'\", "
+        "\"value cannot be held exactly by 'Single'\", \"value cannot be held exactly by 'Double'\"] []",
+        "True [\"call_005_GetCustomPropertyValue('double', Double)\"]",
+    ]

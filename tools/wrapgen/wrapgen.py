@@ -87,10 +87,11 @@ Description format (one directive a line; "#" starts a comment; a type's body is
 
     Entries bind in the order their lines stand, then the built-ins of the kind. <params> is a
     comma-separated list of "name: type"; a type is void or object (results only), bytes
-    (parameters only), bool, int32, uint64, float, double, str, datetime, timespan, or a type
+    (parameters only), bool, int32, uint64, float, double, exact_float and exact_double (parameters
+    only: an int only where the managed type holds it exactly), str, datetime, timespan, or a type
     described here (enum, class, interface). `interfaces` and `refs` also take the interop types
     _IDisposableWrapper, _IterableWrapper, _IColWrapper and _IListWrapper. "name: ref <type>" is a by-reference parameter: a list
-    that carries the value in and out (bool, int32, datetime, str, float or double; the method's
+    that carries the value in and out (bool, int32, datetime, str, float, double, exact_float or exact_double; the method's
     result is then void).
 
     The drawing values cross through the sibling modules' capsules, the ways those offer: color,
@@ -179,7 +180,7 @@ class Enum:
 
 
 # The value types a by-reference parameter may carry.
-BYREF_KINDS = ("bool", "int32", "datetime", "str", "float", "double")
+BYREF_KINDS = ("bool", "int32", "datetime", "str", "float", "double", "exact_float", "exact_double")
 TYPE_KINDS = ("class", "interface", "static")
 PARAM = re.compile(r"^([a-z_][a-z0-9_]*)\s*:\s*(ref\s+)?([A-Za-z_][A-Za-z0-9_]*)$")
 SIGNATURE = re.compile(r"^(?P<entry>[A-Za-z_][A-Za-z0-9_]*)\s*\((?P<params>[^)]*)\)\s*(->\s*(?P<result>\S+))?$")
@@ -856,6 +857,10 @@ KINDS = {k.name: k for k in [
               cs_result="float", cs_ref_out="float*"),
     ValueKind("double", "zk::Double", "fn_conv_py_float_to_clr_double", "runtime/numbers.h", "double", "double {}",
               cs_result="double", cs_ref_out="double*"),
+    ValueKind("exact_float", "zk::ExactFloat", "fn_conv_py_number_to_clr_float_exact", "runtime/numbers.h", "float",
+              "float {}", result=False, cs_ref_out="float*"),
+    ValueKind("exact_double", "zk::ExactDouble", "fn_conv_py_number_to_clr_double_exact", "runtime/numbers.h",
+              "double", "double {}", result=False, cs_ref_out="double*"),
     ValueKind("str", "zk::Str", "fn_conv_py_string_to_clr_string", "runtime/strings.h", "string", "PyStringArg* {}",
               "Marshalling.ReadString({})", "IntPtr", "return Results.Str({});", "return IntPtr.Zero;",
               cs_ref_out="IntPtr*", cs_ref_write="*{out} = Results.Str({value});"),

@@ -39,7 +39,7 @@ def test_custom_data_comes_back_as_its_registered_class_or_as_the_interface(buil
         t.as_i_collection
         print(calls())
     """).stdout.splitlines()
-    assert out[0] == "CustomData TagCollection None False True"
+    assert out[0] == "CustomData TagCollection Zelkor.Zeduva.CustomXmlPartCollection False True"
     # Custom data of a type without a wrapper of its own comes back as the interface.
     assert out[1] == "ICustomData ITagCollection None False True"
     assert out[2:6] == [

@@ -10,7 +10,7 @@ namespace Zelkor.Zeduva
     {
         public ITagCollection Tags { get; } = new TagCollection();
 
-        public ICustomXmlPartCollection CustomXmlParts { get; set; }
+        public ICustomXmlPartCollection CustomXmlParts { get; } = new CustomXmlPartCollection();
     }
 }
 

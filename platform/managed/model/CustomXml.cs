@@ -1,0 +1,94 @@
+using System;
+using System.IO;
+using System.Linq;
+using System.Text;
+using System.Xml.Linq;
+
+namespace Zelkor.Zeduva
+{
+    /// <summary>A custom XML part: its data as UTF-8 bytes, read and written as a string too, and the
+    /// collection it belongs to, from which <see cref="Remove"/> takes it.</summary>
+    public partial class CustomXmlPart : ICustomXmlPart
+    {
+        internal CustomXmlPart(CustomXmlPartCollection owner, byte[] data)
+        {
+            Owner = owner;
+            XmlData = data;
+        }
+
+        internal CustomXmlPartCollection Owner { get; set; }
+
+        public byte[] XmlData { get; set; }
+
+        public string XmlAsString
+        {
+            get => XmlData == null ? null : Encoding.UTF8.GetString(XmlData);
+            set => XmlData = value == null ? null : Encoding.UTF8.GetBytes(value);
+        }
+
+        public Guid ItemId { get; set; } = Guid.NewGuid();
+
+        /// <summary>The namespaces that the root element declares; none when the data is not XML.</summary>
+        public string[] NamespaceSchemas
+        {
+            get
+            {
+                try
+                {
+                    var root = XDocument.Parse(XmlAsString ?? "").Root;
+                    return root.Attributes().Where(a => a.IsNamespaceDeclaration).Select(a => a.Value).ToArray();
+                }
+                catch (System.Xml.XmlException)
+                {
+                    return Array.Empty<string>();
+                }
+            }
+        }
+
+        public void Remove() => Owner?.Remove(this);
+    }
+}
+
+namespace Zelkor.Zeduva
+{
+    /// <summary>The custom XML parts of custom data, in the order they were added.</summary>
+    public partial class CustomXmlPartCollection : System.Collections.ObjectModel.Collection<ICustomXmlPart>,
+        ICustomXmlPartCollection
+    {
+        public ICustomXmlPart Add(byte[] xmlData) => Added(xmlData ?? throw new ArgumentNullException(nameof(xmlData)));
+
+        public ICustomXmlPart Add(string xmlString) =>
+            Added(Encoding.UTF8.GetBytes(xmlString ?? throw new ArgumentNullException(nameof(xmlString))));
+
+        public ICustomXmlPart Add(Stream inputStream)
+        {
+            if (inputStream == null) throw new ArgumentNullException(nameof(inputStream));
+            using var data = new MemoryStream();
+            inputStream.CopyTo(data);
+            return Added(data.ToArray());
+        }
+
+        private ICustomXmlPart Added(byte[] data)
+        {
+            var part = new CustomXmlPart(this, data);
+            base.Add(part);
+            return part;
+        }
+
+        protected override void RemoveItem(int index)
+        {
+            if (this[index] is CustomXmlPart part) part.Owner = null;
+            base.RemoveItem(index);
+        }
+
+        protected override void ClearItems()
+        {
+            foreach (var part in this.OfType<CustomXmlPart>()) part.Owner = null;
+            base.ClearItems();
+        }
+
+        public System.Collections.ICollection AsICollection => this;
+
+        public System.Collections.IEnumerable AsIEnumerable => this;
+    }
+}

@@ -95,6 +95,12 @@ PyObject* fn_conv_clr_clsobj_to_py_clsobj(void* handle, PyTypeObject* declared) 
     return wrap(handle, declared);
 }
 
+PyObject* fn_conv_clr_clsobj_to_py_derived(void* handle, PyTypeObject* declared) {
+    if (!handle) Py_RETURN_NONE;
+    PyTypeObject* type = resolve_by_name(handle);
+    return wrap(handle, type && PyType_IsSubtype(type, declared) ? type : declared);
+}
+
 PyObject* fn_conv_clr_ifcimpl_to_py_ifcimpl(const PyObjectOutArg& out, PyTypeObject* declared_interface) {
     if (!out.value) Py_RETURN_NONE;
     PyTypeObject* type = get_py_type_weak_object_by_arg(out);

@@ -38,6 +38,9 @@ extern "C" {
 PyObject* fn_conv_clr_clsobj_to_py_clsobj(void* handle, PyTypeObject* declared);
 PyObject* fn_conv_clr_ifcimpl_to_py_ifcimpl(const PyObjectOutArg& out, PyTypeObject* declared_interface);
 }
+// A class result that other classes derive from: the wrapper of the object's own registered type
+// when that type derives from `declared` (asked of the managed side by name), else of `declared`.
+PyObject* fn_conv_clr_clsobj_to_py_derived(void* handle, PyTypeObject* declared);
 PyObject* fn_conv_clr_ifcimpl_to_py_ifcimpl_wps(const PyCollectionArg& arg, PyTypeObject* declared);
 PyObject* fn_conv_clr_absobj_to_py_absobj(const PyCollectionArg& arg, PyTypeObject* declared);
 PyObject* fn_conv_clr_btpobj_to_py_btpobj(const PyCollectionArg& arg, PyTypeObject* declared);

@@ -47,3 +47,24 @@ def test_a_failed_binding_of_the_slide_show_base_stops_its_kinds(build):
     """, env=build.env(ZELKOR_STANDIN_CORECLRWRAP_REFUSE="WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_ZeduvAho_B6619729.btp_TypeOf")
     ).stdout.splitlines()
     assert out == ["one or more refereced type is not initialized | True", "type"]
+
+
+def test_a_show_kind_comes_back_as_its_own_kind(build):
+    # The result converter of the show kind asks the object's own managed class: a kiosk show read
+    # back is a BrowsedAtKiosk, and a kind without a wrapper of its own is the base.
+    out = build.run(code="""
+        import ctypes, probe
+        from probe import Out
+        import zelkor.zeduva as z
+        name = "wrpPy_conv_clr_to_py_B6A7B0FE_ZeduvAhowType"
+        to_py = getattr(ctypes.PyDLL(z.__file__), f"_Z{len(name)}{name}Pv")
+        to_py.restype, to_py.argtypes = ctypes.py_object, [ctypes.c_void_p]
+        kind = probe.managed("Kind", ctypes.c_int, ctypes.c_int, ctypes.POINTER(Out),
+                             cls="Zelkor.WrpGen.Testing.SlideShowProbe")
+        for which in range(4):
+            out = Out()
+            assert kind(which, ctypes.byref(out)) == 0
+            print(type(to_py(out.value)).__name__)
+        print(to_py(None))
+    """).stdout.splitlines()
+    assert out == ["ZeduvAhowType", "BrowsedAtKiosk", "BrowsedByIndividual", "ZeduvAhowType", "None"]

@@ -42,6 +42,7 @@ def generate(tmp_path, *texts):
     (HEAD + ENUM + "\tmembers A=1\n", 5, "tabs are not allowed"),
     (HEAD + ENUM + "    members A=1\n" + ENUM + "    members B=1\n", 6, "type 'E' is described twice"),
     (HEAD + "interface I 0123ABCD WrpNs_X.WrpCs_I\n    ctor ctor_000_I ()\n", 5, "only a class has constructors"),
+    (HEAD + "interface I 0123ABCD WrpNs_X.WrpCs_I\n    results derived\n", 5, "'results' takes 'derived', on a class"),
     (HEAD + "class C 0123ABCD WrpNs_X.WrpCs_C\n    property p get_P -> Missing\n", 5,
      "result type 'Missing' is not a described enum or class or interface"),
     (HEAD + "class C 0123ABCD WrpNs_X.WrpCs_C\n    method m call_000_M (x: Nope) -> void\n", 5,

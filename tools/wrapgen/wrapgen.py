@@ -54,6 +54,9 @@ Description format (one directive a line; "#" starts a comment; a type's body is
                                     (<Interface>.* lists every one, in the interface's order)
                                     of its table; the interface joins the host state's references
         disposable                  a context manager: __enter__ and __exit__ (dispose) come first
+        results derived             (a class) its result converter wraps a handle as the registered
+                                    type of the object's own managed class where that type derives
+                                    from this one, else as this class
                                     in the method table
         bind <entry> ...            the type's own entries in binding order, where it is not the order
                                     of the lines (which is the tables' order)
@@ -233,6 +236,7 @@ class Wrapper:
         self.uses = []          # (interface name, member name, where), in line order
         self.used = []          # the same resolved: (interface, member)
         self.disposable = False
+        self.derived_results = False   # the result converter wraps the most derived registered subclass
         self.bare_formats = False  # methods and constructors parse without ":name"
         self.binding = None        # (entries in binding order, where), when not the lines' order
         self.model_list = None     # the element type of a list-backed model class
@@ -461,6 +465,10 @@ def parse_wrapper_line(item, keyword, rest, args, where, fail):
         if args:
             fail("'disposable' takes no arguments")
         item.disposable = True
+    elif keyword == "results":
+        if args != ["derived"] or item.kind != "class":
+            fail("'results' takes 'derived', on a class")
+        item.derived_results = True
     elif keyword == "items":
         usage = "'items' takes an element type, then 'assign' and 'iter <ID>' as wanted"
         if not args or not IDENT.match(args[0]) or item.collection or item.items or item.iterates or item.slots_of:
@@ -1554,8 +1562,9 @@ def emit_converters(src):
     if "clr_to_py" in item.converters:
         src.needs.headers.add("runtime/type_registry.h")
         if item.kind == "class":
+            convert = "fn_conv_clr_clsobj_to_py_derived" if item.derived_results else "fn_conv_clr_clsobj_to_py_clsobj"
             out.append(f"PyObject* wrpPy_conv_clr_to_py_{s}(void* handle) {{ "
-                       f"return fn_conv_clr_clsobj_to_py_clsobj(handle, &wrpPy_tyds_{s}); }}")
+                       f"return {convert}(handle, &wrpPy_tyds_{s}); }}")
         else:
             out.append(f"PyObject* wrpPy_conv_clr_to_py_{s}(const PyObjectOutArg& out) {{ "
                        f"return fn_conv_clr_ifcimpl_to_py_ifcimpl(out, &wrpPy_tyds_{s}); }}")

@@ -1,0 +1,51 @@
+using Zelkor.Zeduva.Theme;
+
+namespace Zelkor.Zeduva
+{
+    /// <summary>What every slide shares. A slide is its own themeable object and slide component,
+    /// and the slide of itself; two slides are equal when they are the same object.</summary>
+    public partial class BaseSlide : IBaseSlide, IThemeable, ISlideComponent, IPresentationComponent
+    {
+        private ICustomData customData;
+
+        public void JoinPortionsWithSameFormatting() { }
+
+        public void JoinPortionsWithSameFormatting(IShapeCollection collection) { }
+
+        public bool Equals(IBaseSlide slide) => ReferenceEquals(this, slide);
+
+        public IThemeEffectiveData CreateThemeEffective() => null;
+
+        public IShape FindShapeByAltText(string alt_text) => null;
+
+        public IShapeCollection Shapes { get; set; }
+
+        public IControlCollection Controls { get; set; }
+
+        public string Name { get; set; }
+
+        public uint SlideId { get; set; }
+
+        public ICustomData CustomData => customData ??= new CustomData();
+
+        public IAnimationTimeLine Timeline { get; set; }
+
+        public IZeduvAhowTransition ZeduvAhowTransition { get; set; }
+
+        public IBackground Background { get; set; }
+
+        public IHyperlinkQueries HyperlinkQueries { get; set; }
+
+        public bool ShowMasterShapes { get; set; }
+
+        public IPresentation Presentation { get; set; }
+
+        public IThemeable AsIThemeable => this;
+
+        public ISlideComponent AsISlideComponent => this;
+
+        public IBaseSlide Slide => this;
+
+        public IPresentationComponent AsIPresentationComponent => this;
+    }
+}

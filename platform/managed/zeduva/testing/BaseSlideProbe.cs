@@ -16,19 +16,13 @@ namespace Zelkor.WrpGen.Testing
         /// </summary>
         public static int Slide(uint id, int plain, PyObjectOutArg* outArg)
         {
-            try
+            return Handed.Out(() =>
             {
                 var slide = plain != 0 ? new PlainSlide() : new Zelkor.Zeduva.BaseSlide();
                 slide.SlideId = id;
                 slide.Name = "slide";
-                Results.Out(slide, outArg);
-                return 0;
-            }
-            catch (Exception e)
-            {
-                Failure.Report(e);
-                return -1;
-            }
+                return slide;
+            }, outArg);
         }
     }
 }

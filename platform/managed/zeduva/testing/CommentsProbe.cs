@@ -15,7 +15,7 @@ namespace Zelkor.WrpGen.Testing
         /// </summary>
         public static int Comments(int count, int modern, PyObjectOutArg* outArg)
         {
-            try
+            return Handed.Out(() =>
             {
                 var author = new Zelkor.Zeduva.CommentAuthor { Name = "author", Initials = "A" };
                 var comments = (Zelkor.Zeduva.CommentCollection)author.Comments;
@@ -25,14 +25,8 @@ namespace Zelkor.WrpGen.Testing
                     if (i == modern) comments.AddModernComment($"c{i}", null, null, new PointF(i, i), at);
                     else comments.AddComment($"c{i}", null, new PointF(i, i), at);
                 }
-                Results.Out(comments, outArg);
-                return 0;
-            }
-            catch (Exception e)
-            {
-                Failure.Report(e);
-                return -1;
-            }
+                return comments;
+            }, outArg);
         }
 
         /// <summary>
@@ -41,18 +35,12 @@ namespace Zelkor.WrpGen.Testing
         /// </summary>
         public static int Authors(int count, PyObjectOutArg* outArg)
         {
-            try
+            return Handed.Out(() =>
             {
                 var authors = new Zelkor.Zeduva.CommentAuthorCollection();
                 for (int i = 0; i < count; ++i) authors.AddAuthor($"a{i}", ((char)('A' + i)).ToString());
-                Results.Out(authors, outArg);
-                return 0;
-            }
-            catch (Exception e)
-            {
-                Failure.Report(e);
-                return -1;
-            }
+                return authors;
+            }, outArg);
         }
     }
 }

@@ -14,7 +14,7 @@ namespace Zelkor.WrpGen.Testing
         /// </summary>
         public static int Make(int which, PyObjectOutArg* outArg)
         {
-            try
+            return Handed.Out(() =>
             {
                 Zelkor.Zeduva.ICustomData made = which switch
                 {
@@ -22,14 +22,8 @@ namespace Zelkor.WrpGen.Testing
                     1 => new Unregistered(),
                     _ => throw new ArgumentOutOfRangeException(nameof(which)),
                 };
-                Results.Out(made, outArg);
-                return 0;
-            }
-            catch (Exception e)
-            {
-                Failure.Report(e);
-                return -1;
-            }
+                return made;
+            }, outArg);
         }
 
         private sealed class Unregistered : Zelkor.Zeduva.ICustomData

@@ -18,7 +18,7 @@ namespace Zelkor.WrpGen.Testing
         /// </summary>
         public static int New(int which, PyObjectOutArg* outArg)
         {
-            try
+            return Handed.Out(() =>
             {
                 object target = which switch
                 {
@@ -27,14 +27,8 @@ namespace Zelkor.WrpGen.Testing
                     2 => new ProtectionManager(),
                     _ => null,
                 };
-                Results.Out(target, outArg);
-                return 0;
-            }
-            catch (Exception e)
-            {
-                Failure.Report(e);
-                return -1;
-            }
+                return target;
+            }, outArg);
         }
 
         /// <summary>An IPresentationInfo of its own, not a PresentationInfo.</summary>

@@ -16,16 +16,7 @@ namespace Zelkor.WrpGen.Testing
         /// </summary>
         public static int Enumerable(int which, PyObjectOutArg* outArg)
         {
-            try
-            {
-                Results.Out(Sample(which), outArg);
-                return 0;
-            }
-            catch (Exception e)
-            {
-                Failure.Report(e);
-                return -1;
-            }
+            return Handed.Out(() => Sample(which), outArg);
         }
 
         /// <summary>
@@ -35,16 +26,7 @@ namespace Zelkor.WrpGen.Testing
         /// </summary>
         public static int Collection(int which, PyObjectOutArg* outArg)
         {
-            try
-            {
-                Results.Out(CollectionSample(which), outArg);
-                return 0;
-            }
-            catch (Exception e)
-            {
-                Failure.Report(e);
-                return -1;
-            }
+            return Handed.Out(() => CollectionSample(which), outArg);
         }
 
         private static object CollectionSample(int which)
@@ -122,16 +104,7 @@ namespace Zelkor.WrpGen.Testing
         /// <summary>Fills the out record with a new slide named "slide" and the number.</summary>
         public static int Slide(int number, PyObjectOutArg* outArg)
         {
-            try
-            {
-                Results.Out(new Named("slide" + number), outArg);
-                return 0;
-            }
-            catch (Exception e)
-            {
-                Failure.Report(e);
-                return -1;
-            }
+            return Handed.Out(() => new Named("slide" + number), outArg);
         }
 
         private static object Sample(int which)

@@ -14,7 +14,7 @@ namespace Zelkor.WrpGen.Testing
         /// </summary>
         public static int Kind(int which, PyObjectOutArg* outArg)
         {
-            try
+            return Handed.Out(() =>
             {
                 Zelkor.Zeduva.ZeduvAhowType made = which switch
                 {
@@ -24,14 +24,8 @@ namespace Zelkor.WrpGen.Testing
                     3 => new Unregistered(),
                     _ => throw new ArgumentOutOfRangeException(nameof(which)),
                 };
-                Results.Out(made, outArg);
-                return 0;
-            }
-            catch (Exception e)
-            {
-                Failure.Report(e);
-                return -1;
-            }
+                return made;
+            }, outArg);
         }
 
         private sealed class Unregistered : Zelkor.Zeduva.BrowsedAtKiosk

@@ -40,9 +40,10 @@ def test_the_types_as_python_sees_them(build):
         "TypeError: type has no available constructor",
         "['contains', 'count', 'copy', 'get_by_type', 'remove', 'remove_unused', 'get_type', 'length', "
         "'as_i_collection', 'as_i_enumerable']",
-        "['add_clone', 'add', 'get_type', 'as_i_collection', 'as_i_enumerable', 'as_i_layout_slide_collection']",
-        "['add_clone', 'add', 'get_by_type', 'remove', 'remove_unused', 'get_type', "
-        "'as_i_layout_slide_collection', 'as_i_collection', 'as_i_enumerable']",
+        "['contains', 'count', 'copy', 'add_clone', 'add', 'get_type', 'length', 'as_i_collection', "
+        "'as_i_enumerable', 'as_i_layout_slide_collection']",
+        "['contains', 'count', 'copy', 'add_clone', 'add', 'get_by_type', 'remove', 'remove_unused', 'get_type', "
+        "'length', 'as_i_layout_slide_collection', 'as_i_collection', 'as_i_enumerable']",
     ]
 
 

@@ -1532,6 +1532,13 @@ def emit_slots_of(src):
     if src.item.slots_of:
         owner = src.by_name[src.item.slots_of[0]]
         s = src.s
+        if owner.collection and not owner.collection[0].startswith(("icol:", "ilist:")):
+            # The interop collection's methods and length come with its slots, first in the tables.
+            src.method_rows[0:0] = [("contains", "wrpPye_bltp_icol_contains", "METH_O"),
+                                    ("count", "wrpPye_bltp_icol_count", "METH_O"),
+                                    ("copy", "wrpPye_bltp_icol_copy", "METH_NOARGS")]
+            src.property_rows.insert(0, '    {"length", wrpPye_bltp_icol_length, nullptr, nullptr, nullptr},')
+            src.needs.headers.add("interop/lists.h")
         src.needs.type(owner)
         src.needs.headers.update(["generic/generic_types.h", "interop/iteration.h"])
         sequence, mapping, iterate = layout_slots(owner)

@@ -15,18 +15,12 @@ namespace Zelkor.WrpGen.Testing
         /// </summary>
         public static int Layouts(int count, PyObjectOutArg* outArg)
         {
-            try
+            return Handed.Out(() =>
             {
                 var layouts = new GlobalLayoutSlideCollection();
                 for (int i = 0; i < count; ++i) layouts.Add(null, (SlideLayoutType)(sbyte)i, $"l{i}");
-                Results.Out(layouts, outArg);
-                return 0;
-            }
-            catch (Exception e)
-            {
-                Failure.Report(e);
-                return -1;
-            }
+                return layouts;
+            }, outArg);
         }
     }
 }

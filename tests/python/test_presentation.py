@@ -104,7 +104,8 @@ def test_constructors_and_methods_route_by_trial_order(build, tmp_path):
         path = {str(tmp_path / "deck.pptx")!r}
         options = z.LoadOptions()
         entries()
-        for args in [(), (options,), (None,), (path,), (path, options)]:
+        for args in [(), (options,), (None,), (io.BytesIO(b"x"),), (io.BufferedReader(io.BytesIO(b"x")), options),
+                     (path,), (path, options)]:
             z.Presentation(*args)
             print([e.split("(")[0] for e in entries() if "ctor_" in e])
         p = z.Presentation()
@@ -125,7 +126,8 @@ def test_constructors_and_methods_route_by_trial_order(build, tmp_path):
         p.print(); p.print("office")
         print([e.split("(")[0] for e in entries()], p.get_slide_by_id(7))
     """).stdout.splitlines()
-    assert out[:5] == [f"['WrpCs_Presenta_041D11ED.ctor_00{n}_Presentation']" for n in (0, 1, 1, 4, 5)]
+    assert out[:7] == [f"['WrpCs_Presenta_041D11ED.ctor_00{n}_Presentation']" for n in (0, 1, 1, 2, 3, 4, 5)]
+    out = out[2:]
     assert out[5] == str([f"WrpCs_Presenta_041D11ED.call_000_Save('{tmp_path / 'deck.pptx'}', SaveFormat.PPTX)"]) + " b'ZKPRES PPTX\\n'"
     assert out[6] == ("['WrpCs_Presenta_041D11ED.call_007_Save', 'WrpCs_Presenta_041D11ED.call_005_Save'] "
                       "b'ZKPRES PDF 3,1\\n' b'ZKPRES HTML5 2\\n'")
@@ -157,6 +159,7 @@ def test_refusals_carry_every_overloads_message(build):
     parser = "Presentation() takes at most 0 arguments (1 given)"
     for line, name in ((out[0], "int"), (out[1], "bytes")):
         assert line == str(("TypeError", [parser, f"can't build LoadOptions value from '{name}'",
+                                            f"can't build Stream from '{name}'", f"can't build Stream from '{name}'",
                                             f"can't build String from '{name}'", f"can't build String from '{name}'"]))
     assert out[2] == str(("TypeError", [
         "can't build SaveFormat value from 'int'", "can't build Stream from 'str'",

@@ -1891,8 +1891,9 @@ def emit_cs_wrapper(item, by_name):
 def ctor_entry(cls, member, params, model):
     natives = ", ".join(p.native for p in params)
     args = ", ".join(p.expression for p in params)
+    before = [f"                {line}" for p in params for line in p.before]
     return ["        [UnmanagedCallersOnly]", f"        public static IntPtr {member.entry}({natives})", "        {",
-            "            try", "            {",
+            "            try", "            {", *before,
             f"                EntryHooks.Called?.Invoke(\"{cls}.{member.entry}(\" + {record_summary(params)} + \")\");",
             f"                return Handles.New(new {model}({args}));", "            }",
             "            catch (Exception e)", "            {", "                Failure.Report(e);",

@@ -30,6 +30,10 @@ namespace Zelkor.Zeduva
 
         public Presentation(LoadOptions loadOptions) : this() => Source = "new";
 
+        public Presentation(System.IO.Stream stream) : this() => Source = "stream";
+
+        public Presentation(System.IO.Stream stream, LoadOptions loadOptions) : this() => Source = "stream";
+
         public Presentation(string file) : this() => Source = file;
 
         public Presentation(string file, LoadOptions loadOptions) : this() => Source = file;

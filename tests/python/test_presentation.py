@@ -19,7 +19,7 @@ def attempt(f):
 """
 
 COMMON = ["current_date_time", "header_footer_manager", "protection_manager", "zeduva", "sections", "slide_size",
-          "notes_size", "masters", "master_notes_slide_manager", "master_handout_slide_manager", "fonts_manager",
+          "notes_size", "layout_zeduva", "masters", "master_notes_slide_manager", "master_handout_slide_manager", "fonts_manager",
           "default_text_style", "comment_authors", "document_properties", "images", "audios", "videos"]
 CLASS_PROPERTIES = COMMON + ["slide_show_settings", "digital_signatures", "custom_data", "all_custom_xml_parts",
                              "vba_project", "hyperlink_queries", "view_properties", "first_slide_number",

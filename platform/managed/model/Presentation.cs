@@ -73,6 +73,8 @@ namespace Zelkor.Zeduva
 
         public INotesSize NotesSize { get; } = new Part();
 
+        public IGlobalLayoutSlideCollection LayoutZeduva { get; } = new GlobalLayoutSlideCollection();
+
         public IMasterSlideCollection Masters { get; } = new Part();
 
         public IMasterNotesSlideManager MasterNotesSlideManager { get; } = new Part();

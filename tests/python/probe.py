@@ -102,3 +102,24 @@ def converter(module, name):
         function(value, ctypes.byref(arg))
         return arg
     return convert
+
+
+def binding_failure(wrapper, entry):
+    """The binding message of a root-module wrapper class whose managed entry is missing."""
+    return (f"While initializing the host for the 'WrpNs_Zelkor.WrpNs_Zeduva.{wrapper} "
+            f"(Assembly=WrpInterop.Zelkor.Zeduva)' type, an error occurred - Method '{entry}' not found "
+            f"(error=-2146233069)")
+
+
+def binding_outcomes(outcomes):
+    """What a test prints per type for outcomes None (made) or (wrapper, entry, referenced): the
+    chain of the binding TypeError, behind the referenced-type error where the binding is another's."""
+    lines = []
+    for outcome in outcomes:
+        if outcome is None:
+            lines.append("None")
+            continue
+        wrapper, entry, referenced = outcome
+        own = [("TypeError", binding_failure(wrapper, entry))]
+        lines.append(str([("TypeError", "one or more refereced type is not initialized")] + own if referenced else own))
+    return lines

@@ -3,6 +3,8 @@ sets, no constructor), the refusals of their arguments before anything reaches t
 and which bindings each type's host state asks."""
 import pytest
 
+import probe
+
 PRELUDE = """
 import zelkor.zeduva as z
 from probe import attempt, chain, recorded
@@ -88,12 +90,6 @@ AUTHOR, COLLECTION = "WrpCs_CommentA_7C642A00", "WrpCs_CommentA_C2D8647F"
 INTERFACE = "WrpCs_IComment_7BB0FCC9"
 
 
-def failure(wrapper, entry):
-    return (f"While initializing the host for the 'WrpNs_Zelkor.WrpNs_Zeduva.{wrapper} "
-            f"(Assembly=WrpInterop.Zelkor.Zeduva)' type, an error occurred - Method '{entry}' not found "
-            f"(error=-2146233069)")
-
-
 # refused entry: the outcome for CommentAuthor and for CommentAuthorCollection, None when the type
 # can be made, else (wrapper, entry, referenced)
 BINDING_CASES = [
@@ -117,16 +113,7 @@ def test_host_states_ask_their_bindings(build, refused, outcomes):
                 print(chain(error))
     """, env=build.env(ZELKOR_STANDIN_CORECLRWRAP_REFUSE="WrpNs_Zelkor.WrpNs_Zeduva.{}.{}".format(*refused))
     ).stdout.splitlines()
-    expected = []
-    for outcome in outcomes:
-        if outcome is None:
-            expected.append("None")
-            continue
-        wrapper, entry, referenced = outcome
-        own = [("TypeError", failure(wrapper, entry))]
-        expected.append(str([("TypeError", "one or more refereced type is not initialized")] + own if referenced
-                            else own))
-    assert out == expected
+    assert out == probe.binding_outcomes(outcomes)
 
 
 def test_an_author_collection_over_real_authors(build):

@@ -2,6 +2,8 @@
 registered class or the interface), the tag operations and the collection protocol of the tag
 collection, and the refusals of names, values and indexes before any managed call."""
 
+import probe
+
 PRELUDE = """
 import ctypes, probe
 from probe import attempt, Out
@@ -130,9 +132,7 @@ def test_a_failed_binding_stops_only_the_types_that_aggregate_it(build):
         for f in (lambda: custom_data(), lambda: custom_data(UNREGISTERED), lambda: custom_data().tags):
             print(chain(f))
     """).stdout.splitlines()
-    unbound = ("While initializing the host for the 'WrpNs_Zelkor.WrpNs_Zeduva.{} (Assembly=WrpInterop.Zelkor.Zeduva)' "
-               "type, an error occurred - Method '{}' not found (error=-2146233069)")
     # The class's host state does not ask its interface; the tag collection class's asks it.
-    assert out == ["CustomData", str([unbound.format("WrpCs_ICustomD_289E49F5", "get_CustomXmlParts")]),
+    assert out == ["CustomData", str([probe.binding_failure("WrpCs_ICustomD_289E49F5", "get_CustomXmlParts")]),
                    str(["one or more refereced type is not initialized",
-                        unbound.format("WrpCs_ITagColl_C769A3EE", "get_AsIEnumerable")])]
+                        probe.binding_failure("WrpCs_ITagColl_C769A3EE", "get_AsIEnumerable")])]

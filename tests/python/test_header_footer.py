@@ -3,6 +3,8 @@ their tables, no constructor), the refusals of their arguments before anything r
 side, and which bindings each type's host state asks."""
 import pytest
 
+import probe
+
 PRELUDE = """
 import zelkor.zeduva as z
 from probe import attempt, chain, recorded
@@ -128,12 +130,6 @@ WRAPPERS = {
 ORDER = list(WRAPPERS)
 
 
-def failure(wrapper, entry):
-    return (f"While initializing the host for the 'WrpNs_Zelkor.WrpNs_Zeduva.{wrapper} "
-            f"(Assembly=WrpInterop.Zelkor.Zeduva)' type, an error occurred - Method '{entry}' not found "
-            f"(error=-2146233069)")
-
-
 # refused entries (wrapper, entry): per type in ORDER, None when it can be made, else the failing
 # binding (wrapper, entry) and whether it is a referenced one
 BINDING_CASES = [
@@ -169,13 +165,4 @@ def test_host_states_ask_their_bindings(build, refused, outcomes):
                 print(chain(error))
     """, env=build.env(ZELKOR_STANDIN_CORECLRWRAP_REFUSE=",".join(
         f"WrpNs_Zelkor.WrpNs_Zeduva.{wrapper}.{entry}" for wrapper, entry in refused))).stdout.splitlines()
-    expected = []
-    for outcome in outcomes:
-        if outcome is None:
-            expected.append("None")
-            continue
-        wrapper, entry, referenced = outcome
-        own = [("TypeError", failure(wrapper, entry))]
-        expected.append(str([("TypeError", "one or more refereced type is not initialized")] + own if referenced
-                            else own))
-    assert out == expected
+    assert out == probe.binding_outcomes(outcomes)

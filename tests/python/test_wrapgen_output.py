@@ -253,3 +253,44 @@ class C 33333333 WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_C_44444444
     model = cs.split("public partial class C", 1)[1].split("\n    }", 1)[0]
     assert model.startswith(" : System.Collections.Generic.List<Zelkor.Zeduva.I>")
     assert "public Zelkor.Zeduva.I First() => default;" in model and " Add(" not in model and " Count " not in model
+
+
+def test_a_generated_models_read_only_object_properties(tmp_path):
+    # Read-only, an object property gives the object itself where the model is of the type; a
+    # child of the generated class named after the interface, or of the only one implementing
+    # it; and nothing for a collection's element or a hand-written model, which refer to objects
+    # of their own. Read-write, it keeps what was set.
+    _, _, cs = generate(tmp_path, """
+interface IPart 77777777 WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_IPart_88888888
+interface IThing 99999999 WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_IThing_AAAAAAAA
+interface IHeld 56565656 WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_IHeld_78787878
+interface IOwn 13131313 WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_IOwn_24242424
+class Part BBBBBBBB WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_Part_CCCCCCCC
+    interfaces IPart
+class Spare DEDEDEDE WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_Spare_F0F0F0F0
+    interfaces IPart
+class Widget 9A9A9A9A WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_Widget_BCBCBCBC
+    interfaces IThing
+class Held 35353535 WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_Held_46464646
+    interfaces IHeld
+class Helds 12121212 WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_Helds_34343434
+    collection interop IHeld
+class Own DDDDDDDD WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_Own_EEEEEEEE
+    interfaces IOwn
+    model custom
+class C 33333333 WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_C_44444444
+    interfaces I
+    property part get_Part -> IPart
+    property thing get_Thing -> IThing
+    property as_i get_AsI -> I
+    property held get_Held -> IHeld
+    property own get_Own -> IOwn
+    property kept get_Kept set_Kept -> IPart
+""")
+    model = cs.split("public partial class C", 1)[1].split("\n    }", 1)[0]
+    assert "public Zelkor.Zeduva.IPart Part => childPart ??= new Zelkor.Zeduva.Part();" in model
+    assert "public Zelkor.Zeduva.IThing Thing => childThing ??= new Zelkor.Zeduva.Widget();" in model
+    assert "public Zelkor.Zeduva.I AsI => this;" in model
+    assert "public Zelkor.Zeduva.IHeld Held { get; }" in model
+    assert "public Zelkor.Zeduva.IOwn Own { get; }" in model
+    assert "public Zelkor.Zeduva.IPart Kept { get; set; }" in model

@@ -32,7 +32,11 @@ Description format (one directive a line; "#" starts a comment; a type's body is
                                     The base and a collection's iterable:<ID> and _IColWrapper come
                                     first unless the list names them in a place of its own
         converters py_to_clr clr_to_py
-        model custom                the managed model class is written by hand
+        model custom                the managed model class is written by hand; otherwise it is
+                                    generated: a property keeps what was set, a read-only object
+                                    property gives the object itself where it is of the type, else a
+                                    child of the fitting generated class (see child_model), and a
+                                    method returns a default
         model extends <type>        the managed base of a model class without a described base
         model list <Element>        the model class is a list of the element type's model, whose
                                     Add, Insert, Remove, RemoveAt, Clear, Contains, IndexOf, Count
@@ -1916,6 +1920,71 @@ def pascal(name):
 LIST_MEMBERS = ("Add", "Insert", "Remove", "RemoveAt", "Clear", "Contains", "IndexOf", "Count", "CopyTo")
 
 
+def model_is(item, name, by_name):
+    """Whether the model of a class is, or derives from, the described type of that name."""
+    while item is not None:
+        if item.name == name or name in item.interfaces:
+            return True
+        item = by_name.get(item.base) if item.base else None
+    return False
+
+
+_ELEMENTS_OF = {}
+
+
+def collection_elements(by_name):
+    """The names of the types that some described collection holds (worked out once)."""
+    if id(by_name) in _ELEMENTS_OF:
+        return _ELEMENTS_OF[id(by_name)]
+    elements = _ELEMENTS_OF[id(by_name)] = set()
+    for item in by_name.values():
+        if getattr(item, "collection", None):
+            elements.add(item.collection[1])
+        if getattr(item, "items", None):
+            elements.add(item.items[0])
+        if getattr(item, "model_list", None):
+            elements.add(item.model_list)
+    return elements
+
+
+def child_model(type_name, by_name):
+    """The generated model class whose new object a read-only property of the type gives: the
+    class itself, or for an interface the generated class named after it (IFoo: Foo), else the
+    only generated class that implements it. Hand-written models are not made here: whoever
+    owns them wires them. Nor are the elements of collections: those are objects of their own
+    (a slide, an author), which a property refers to rather than owns. None when no class fits."""
+    target = by_name.get(type_name)
+    if type_name in collection_elements(by_name):
+        return None
+
+    def makeable(c):
+        return (c.kind == "class" and not c.custom_model and c.assembly == target.assembly
+                and (not c.ctors or any(not m.params for m in c.ctors)))
+    if target is None or target.kind not in ("class", "interface"):
+        return None
+    if target.kind == "class":
+        return target if makeable(target) else None
+    fits = [c for c in by_name.values() if c.kind == "class" and type_name in c.interfaces and makeable(c)]
+    named = [c for c in fits if c.name == type_name[1:]]
+    return named[0] if named else fits[0] if len(fits) == 1 else None
+
+
+def model_property(item, member, result, by_name):
+    """A generated model property: it keeps what was set; read-only, it gives the object itself
+    when the object is of the type (an upcast), else a child of the fitting model made on first
+    read, else the default."""
+    if member.setter:
+        return f"        public {result} {member.managed_name} {{ get; set; }}"
+    if model_is(item, member.result, by_name):
+        return f"        public {result} {member.managed_name} => this;"
+    child = child_model(member.result, by_name)
+    if child is None:
+        return f"        public {result} {member.managed_name} {{ get; }}"
+    field = "child" + member.managed_name
+    return (f"        private {result} {field};\n"
+            f"        public {result} {member.managed_name} => {field} ??= new {child.model_type}();")
+
+
 def emit_cs_model(item, by_name):
     """The model type: interfaces always; classes unless their model is written by hand, with
     the generic behaviour of the model (a property keeps what was set, a method returns a default)."""
@@ -1964,16 +2033,14 @@ def emit_cs_model(item, by_name):
             mod = "static " if member.kind == "smethod" else ""
             lines.append(f"        public {mod}{result} {member.managed_name}({params}) {body}")
         elif member.kind == "property":
-            accessors = "get; set;" if member.setter else "get;"
-            lines.append(f"        public {result} {member.managed_name} {{ {accessors} }}")
+            lines.append(model_property(item, member, result, by_name))
         elif member.kind == "static":
             lines.append(f"        public static {result} {member.managed_name} => default;")
     # The shared members that the class carries, and disposal, with the same generic behaviour.
     for _, group in item.used:
         member = group[0]
         if member.kind == "property":
-            accessors = "get; set;" if member.setter else "get;"
-            lines.append(f"        public {cs_type(member.result, by_name)} {member.managed_name} {{ {accessors} }}")
+            lines.append(model_property(item, member, cs_type(member.result, by_name), by_name))
         else:
             for overload in group:
                 params = ", ".join(f"{cs_type(t, by_name)} {n}" for n, t in overload.params)

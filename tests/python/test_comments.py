@@ -53,7 +53,7 @@ def test_the_collection_is_a_read_only_sequence(build):
         print(type(c.as_i_collection).__name__, c.as_i_collection == c, c[0] in c)
     """).stdout.splitlines()
     assert out == [
-        "CommentCollection 5 5 5 ['Comment', 'Comment', 'Comment', 'IComment', 'Comment']",
+        "CommentCollection 5 5 5 ['Comment', 'Comment', 'Comment', 'ModernComment', 'Comment']",
         "['c0', 'c2', 'c4'] ['c4', 'c2', 'c1', 'c0'] [] c4",
         "IndexError: list index out of range",
         "IndexError: list index out of range",
@@ -91,7 +91,7 @@ def test_methods_reach_their_entries(build):
         "TypeError: ['to_array() takes at most 0 arguments (1 given)', "
         "\"to_array() missing required argument 'count' (pos 2)\"] []",
         "PointF(x=1.5, y=2.5) [\"call_000_AddComment('a', null, PointF, DateTime)\"]",
-        "IModernComment [\"call_000_AddModernComment('m', null, null, PointF, DateTime)\"]",
+        "ModernComment [\"call_000_AddModernComment('m', null, null, PointF, DateTime)\"]",
         "2026-05-06 00:00:00 [\"call_000_InsertComment(0, 'first', null, PointF, DateTime)\"]",
         "first ['call_000_FindCommentByIdx(0)']",
         "None ['call_000_FindCommentByIdx(100)']",
@@ -107,7 +107,7 @@ def test_a_comments_properties_and_refusals(build):
     out = build.run(prelude=PRELUDE, code="""
         c = comments(2)
         x = c[0]
-        print(x.text, x.position, x.created_time, x.slide, x.author, x.parent_comment)
+        print(x.text, x.position, x.created_time, x.slide, x.author.name, x.parent_comment)
         x.text, x.created_time, x.position, x.parent_comment = None, datetime.date(2026, 5, 6), PointF(3, 4), c[1]
         print(x.text, x.created_time, x.position, x.parent_comment.text, x.parent_comment is x.parent_comment)
         x.parent_comment = None
@@ -128,7 +128,7 @@ def test_a_comments_properties_and_refusals(build):
             print(*entries(call))
     """).stdout.splitlines()
     assert out == [
-        "c0 PointF(x=0.0, y=0.0) 2026-01-01 00:00:00 None None None",
+        "c0 PointF(x=0.0, y=0.0) 2026-01-01 00:00:00 None author None",
         "None 2026-05-06 00:00:00 PointF(x=3.0, y=4.0) c1 False",
         "None",
         "TypeError: can't delete the 'text' attribute of 'zelkor.zeduva.Comment' objects",

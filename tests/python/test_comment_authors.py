@@ -144,3 +144,51 @@ def test_an_author_collection_over_real_authors(build):
         "IndexError: list index out of range CommentAuthorCollection True",
         "['a2', 'new']",
     ]
+
+
+def test_the_two_interfaces_as_python_sees_them(build):
+    out = build.run(prelude=PRELUDE, code="""
+        for T in (z.ICommentAuthor, z.ICommentAuthorCollection):
+            own = vars(T)
+            print(repr((T.__bases__, sorted(t.__name__ for t in own.get("_additional_interfaces", ())),
+                        own.get("_additional_interfaces") == own.get("_implicit_interfaces"),
+                        [n for n in own if not n.startswith("__") and n not in MARKERS], attempt(T))))
+    """.replace("MARKERS", repr(MARKERS))).stdout.splitlines()
+    refused = "TypeError: type has no available constructor"
+    assert out == [
+        repr(((object,), [], True, ["remove"] + BUILTINS + ["name", "initials", "comments"], refused)),
+        repr(((object,), ["_IColWrapper", "_IterableWrapper"], True,
+              ["contains", "count", "copy", "add_author", "to_array", "find_by_name", "find_by_name_and_initials",
+               "remove_at", "remove", "clear"] + BUILTINS + ["length", "as_i_collection", "as_i_enumerable"], refused)),
+    ]
+
+
+def test_an_author_removes_itself_from_the_presentations_authors(build):
+    out = build.run(prelude=PRELUDE, code="""
+        p = z.Presentation()
+        authors = p.comment_authors
+        ann, bob = authors.add_author("Ann", "A"), authors.add_author("Bob", "B")
+        ann.remove()
+        print(type(authors).__name__, [a.name for a in authors], type(authors.to_array()[0]).__name__)
+        authors.remove(bob)
+        bob.remove()
+        print(len(authors), len(p.comment_authors))
+    """).stdout.splitlines()
+    assert out == ["CommentAuthorCollection ['Bob'] CommentAuthor", "0 0"]
+
+
+@pytest.mark.parametrize("refused, outcomes", [
+    (("WrpCs_IComment_35C513C9", "set_Initials"), [("WrpCs_IComment_35C513C9", "set_Initials", False), None]),
+    ((INTERFACE, "call_000_Clear"), [None, (INTERFACE, "call_000_Clear", False)]),
+])
+def test_the_interfaces_bind_their_own_entries(build, refused, outcomes):
+    out = build.run(prelude=PRELUDE, code="""
+        for T in (z.ICommentAuthor, z.ICommentAuthorCollection):
+            try:
+                T.__new__(T)
+                print(None)
+            except TypeError as error:
+                print(chain(error))
+    """, env=build.env(ZELKOR_STANDIN_CORECLRWRAP_REFUSE="WrpNs_Zelkor.WrpNs_Zeduva.{}.{}".format(*refused))
+    ).stdout.splitlines()
+    assert out == probe.binding_outcomes(outcomes)

@@ -1,6 +1,9 @@
 """Comments and comment collections over real managed objects: the read-only sequence protocol,
 the overloads and keywords of the collection's methods, a comment's properties, and the
 refusals before anything reaches the managed side."""
+import pytest
+
+import probe
 
 PRELUDE = """
 import ctypes, datetime, probe
@@ -53,7 +56,7 @@ def test_the_collection_is_a_read_only_sequence(build):
         print(type(c.as_i_collection).__name__, c.as_i_collection == c, c[0] in c)
     """).stdout.splitlines()
     assert out == [
-        "CommentCollection 5 5 5 ['Comment', 'Comment', 'Comment', 'IComment', 'Comment']",
+        "CommentCollection 5 5 5 ['Comment', 'Comment', 'Comment', 'ModernComment', 'Comment']",
         "['c0', 'c2', 'c4'] ['c4', 'c2', 'c1', 'c0'] [] c4",
         "IndexError: list index out of range",
         "IndexError: list index out of range",
@@ -91,7 +94,7 @@ def test_methods_reach_their_entries(build):
         "TypeError: ['to_array() takes at most 0 arguments (1 given)', "
         "\"to_array() missing required argument 'count' (pos 2)\"] []",
         "PointF(x=1.5, y=2.5) [\"call_000_AddComment('a', null, PointF, DateTime)\"]",
-        "IModernComment [\"call_000_AddModernComment('m', null, null, PointF, DateTime)\"]",
+        "ModernComment [\"call_000_AddModernComment('m', null, null, PointF, DateTime)\"]",
         "2026-05-06 00:00:00 [\"call_000_InsertComment(0, 'first', null, PointF, DateTime)\"]",
         "first ['call_000_FindCommentByIdx(0)']",
         "None ['call_000_FindCommentByIdx(100)']",
@@ -107,7 +110,7 @@ def test_a_comments_properties_and_refusals(build):
     out = build.run(prelude=PRELUDE, code="""
         c = comments(2)
         x = c[0]
-        print(x.text, x.position, x.created_time, x.slide, x.author, x.parent_comment)
+        print(x.text, x.position, x.created_time, x.slide, x.author.name, x.parent_comment)
         x.text, x.created_time, x.position, x.parent_comment = None, datetime.date(2026, 5, 6), PointF(3, 4), c[1]
         print(x.text, x.created_time, x.position, x.parent_comment.text, x.parent_comment is x.parent_comment)
         x.parent_comment = None
@@ -128,7 +131,7 @@ def test_a_comments_properties_and_refusals(build):
             print(*entries(call))
     """).stdout.splitlines()
     assert out == [
-        "c0 PointF(x=0.0, y=0.0) 2026-01-01 00:00:00 None None None",
+        "c0 PointF(x=0.0, y=0.0) 2026-01-01 00:00:00 None author None",
         "None 2026-05-06 00:00:00 PointF(x=3.0, y=4.0) c1 False",
         "None",
         "TypeError: can't delete the 'text' attribute of 'zelkor.zeduva.Comment' objects",
@@ -142,3 +145,108 @@ def test_a_comments_properties_and_refusals(build):
         "TypeError: can't build 'Int32' from 'bool' []",
         "OverflowError: value too big to convert to 'Int32' []",
     ]
+
+
+BUILTINS = ["get_type", "_type_of", "_cast_to", "_cast_from", "_reinterpret_obj", "_cast_as", "_is_assignable"]
+COMMENT = ["text", "created_time", "slide", "author", "position", "parent_comment"]
+MODERN = ["shape", "text_selection_start", "text_selection_length", "status"]
+COLLECTION = ["contains", "count", "copy", "to_array", "add_comment", "add_modern_comment", "insert_comment",
+              "insert_modern_comment", "remove_at", "remove", "clear"] + BUILTINS + ["length", "as_i_collection",
+                                                                                    "as_i_enumerable"]
+# (type, its Python base, its interfaces, its members)
+INTERFACE_TYPES = [
+    ("IComment", "object", [], ["remove"] + BUILTINS + COMMENT),
+    ("IModernComment", "object", ["IComment"], ["remove"] + BUILTINS + MODERN + ["as_i_comment"] + COMMENT),
+    ("ModernComment", "Comment", ["IComment", "IModernComment"], BUILTINS + MODERN + ["as_i_comment"]),
+    ("ICommentCollection", "object", ["_IColWrapper", "_IterableWrapper"], COLLECTION),
+]
+
+
+def test_the_interfaces_and_the_modern_comment_as_python_sees_them(build):
+    out = build.run(prelude=PRELUDE + f"NAMES = {[t for t, _, _, _ in INTERFACE_TYPES]!r}\n", code="""
+        markers = ("_additional_interfaces", "_implicit_interfaces", "_zelkor_clr_host", "_zelkor_clr_castable_obj")
+        for name in NAMES:
+            T = getattr(z, name)
+            own = vars(T)
+            print(repr((T.__base__.__name__, sorted(t.__name__ for t in own.get("_additional_interfaces", ())),
+                        own.get("_additional_interfaces") == own.get("_implicit_interfaces"),
+                        [n for n in own if not n.startswith("__") and n not in markers], attempt(T))))
+    """).stdout.splitlines()
+    refused = "TypeError: type has no available constructor"
+    assert out == [repr((base, interfaces, True, members, refused)) for _, base, interfaces, members in INTERFACE_TYPES]
+
+
+def test_a_comment_on_a_shape_is_a_modern_comment(build):
+    out = build.run(prelude=PRELUDE, code="""
+        c = comments(3, modern=1)
+        m = c[1]
+        print(type(m).__name__, isinstance(m, z.Comment), m.text, m.author.name, m.shape, repr(m.status),
+              m.text_selection_start, type(m.as_i_comment).__name__, m.as_i_comment == m)
+        m.status, m.text_selection_start, m.text_selection_length = z.ModernCommentStatus.RESOLVED, 4, 2
+        print(repr(m.status), m.text_selection_start, m.text_selection_length, repr(c[1].status))
+        for call in (lambda: setattr(m, "status", 2), lambda: setattr(m, "status", z.SlideLayoutType.TITLE),
+                     lambda: setattr(m, "text_selection_start", 2**31), lambda: setattr(m, "shape", None)):
+            print(attempt(call))
+        print(repr(m.status))
+        i = c.insert_modern_comment(0, "first", None, None, position=PointF(1, 2), creation_time=T)
+        print(type(i).__name__, [x.text for x in c], type(c.to_array()[2]).__name__)
+    """).stdout.splitlines()
+    assert out == [
+        "ModernComment True c1 author None <ModernCommentStatus.NOT_DEFINED: 0> 0 ModernComment True",
+        "<ModernCommentStatus.RESOLVED: 2> 4 2 <ModernCommentStatus.RESOLVED: 2>",
+        "TypeError: can't build ModernCommentStatus value from 'int'",
+        "TypeError: can't build ModernCommentStatus value from 'SlideLayoutType'",
+        "OverflowError: value too big to convert to 'Int32'",
+        "AttributeError: attribute 'shape' of 'zelkor.zeduva.ModernComment' objects is not writable",
+        "<ModernCommentStatus.RESOLVED: 2>",
+        "ModernComment ['first', 'c0', 'c1', 'c2'] ModernComment",
+    ]
+
+
+def test_a_comment_removes_itself_from_its_authors_comments(build):
+    out = build.run(prelude=PRELUDE, code="""
+        c = comments(4, modern=2)
+        author = c[0].author
+        c[2].remove()
+        c[0].remove()
+        print([x.text for x in c], author.comments == c, len(author.comments))
+        gone = c[0]
+        c.remove(gone)
+        gone.remove()
+        print([x.text for x in c], gone.author)
+        c.clear()
+        print(len(c), len(author.comments))
+    """).stdout.splitlines()
+    assert out == ["['c1', 'c3'] True 2", "['c3'] None", "0 0"]
+
+
+MODERN_CLASS, MODERN_INTERFACE = "WrpCs_ModernCo_46174F24", "WrpCs_IModernC_6F27944B"
+COMMENT_CLASS, COMMENT_INTERFACE = "WrpCs_Comment_51F838E7", "WrpCs_IComment_B84FC619"
+
+# refused entry: the outcome for IComment, IModernComment, ModernComment and ICommentCollection,
+# None when the type can be made, else (wrapper, entry, referenced)
+BINDING_CASES = [
+    ((COMMENT_INTERFACE, "set_ParentComment"),
+     [(COMMENT_INTERFACE, "set_ParentComment", False), (COMMENT_INTERFACE, "set_ParentComment", True), None, None]),
+    ((COMMENT_CLASS, "get_Author"), [None, None, (COMMENT_CLASS, "get_Author", True), None]),
+    ((MODERN_INTERFACE, "get_AsIComment"),
+     [None, (MODERN_INTERFACE, "get_AsIComment", False), (MODERN_INTERFACE, "get_AsIComment", True), None]),
+    ((MODERN_CLASS, "set_Status"), [None, None, (MODERN_CLASS, "set_Status", False), None]),
+    (("WrpCs_IComment_C67EDFFE", "call_001_ToArray"),
+     [None, None, None, ("WrpCs_IComment_C67EDFFE", "call_001_ToArray", False)]),
+]
+
+
+@pytest.mark.parametrize("refused, outcomes", BINDING_CASES)
+def test_host_states_ask_their_bindings(build, refused, outcomes):
+    out = build.run(prelude=PRELUDE, code="""
+        from probe import chain
+        for T in (z.IComment, z.IModernComment, z.ModernComment, z.ICommentCollection):
+            try:
+                T.__new__(T)
+                print(None)
+            except TypeError as error:
+                print(chain(error))
+    """, env=build.env(ZELKOR_STANDIN_CORECLRWRAP_REFUSE="WrpNs_Zelkor.WrpNs_Zeduva.{}.{}".format(*refused))
+    ).stdout.splitlines()
+    assert out == probe.binding_outcomes(outcomes)

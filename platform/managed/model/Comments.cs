@@ -5,13 +5,14 @@ using System.Drawing;
 
 namespace Zelkor.Zeduva
 {
-    public partial class CommentAuthor
+    /// <summary>
+    /// One comment: what it says, when and where on its slide it was made, the comment it answers,
+    /// and the author whose collection holds it. Remove takes it out of that collection.
+    /// </summary>
+    public partial class Comment : IComment
     {
-        public CommentAuthor() => Comments = new CommentCollection();
-    }
+        public Comment() { }
 
-    public partial class Comment
-    {
         internal Comment(string text, ISlide slide, PointF position, DateTime createdTime)
         {
             Text = text;
@@ -19,6 +20,42 @@ namespace Zelkor.Zeduva
             Position = position;
             CreatedTime = createdTime;
         }
+
+        /// <summary>The collection that holds the comment, or null.</summary>
+        internal CommentCollection Owner { get; set; }
+
+        public string Text { get; set; }
+
+        public DateTime CreatedTime { get; set; }
+
+        public ISlide Slide { get; }
+
+        public ICommentAuthor Author => Owner?.Author;
+
+        public PointF Position { get; set; }
+
+        public IComment ParentComment { get; set; }
+
+        public void Remove() => Owner?.Remove(this);
+    }
+
+    /// <summary>A comment attached to a shape, with the selected part of the shape's text and a status.</summary>
+    public partial class ModernComment : Comment, IModernComment
+    {
+        public ModernComment() { }
+
+        internal ModernComment(string text, ISlide slide, IShape shape, PointF position, DateTime createdTime)
+            : base(text, slide, position, createdTime) => Shape = shape;
+
+        public IShape Shape { get; }
+
+        public int TextSelectionStart { get; set; }
+
+        public int TextSelectionLength { get; set; }
+
+        public ModernCommentStatus Status { get; set; }
+
+        public IComment AsIComment => this;
     }
 
     /// <summary>
@@ -27,6 +64,13 @@ namespace Zelkor.Zeduva
     /// </summary>
     public partial class CommentCollection : Collection<IComment>, ICommentCollection
     {
+        public CommentCollection() { }
+
+        internal CommentCollection(ICommentAuthor author) => Author = author;
+
+        /// <summary>The author whose comments these are, or null.</summary>
+        internal ICommentAuthor Author { get; }
+
         public System.Collections.ICollection AsICollection => this;
 
         public System.Collections.IEnumerable AsIEnumerable => this;
@@ -52,18 +96,32 @@ namespace Zelkor.Zeduva
         public IModernComment InsertModernComment(int index, string text, ISlide slide, IShape shape, PointF position,
                                                   DateTime creationTime)
         {
-            var comment = new ShapeComment(text, slide, position, creationTime);
+            var comment = new ModernComment(text, slide, shape, position, creationTime);
             Insert(index, comment);
             return comment;
         }
 
+        void ICommentCollection.Remove(IComment comment) => Remove(comment);
+
         public IComment FindCommentByIdx(int idx) => idx >= 0 && idx < Count ? this[idx] : null;
 
-        /// <summary>A comment on a shape.</summary>
-        private sealed class ShapeComment : Comment, IModernComment
+        protected override void InsertItem(int index, IComment item)
         {
-            internal ShapeComment(string text, ISlide slide, PointF position, DateTime createdTime)
-                : base(text, slide, position, createdTime) { }
+            base.InsertItem(index, item);
+            if (item is Comment comment) comment.Owner = this;
+        }
+
+        protected override void RemoveItem(int index)
+        {
+            if (this[index] is Comment comment && comment.Owner == this) comment.Owner = null;
+            base.RemoveItem(index);
+        }
+
+        protected override void ClearItems()
+        {
+            foreach (var item in this)
+                if (item is Comment comment && comment.Owner == this) comment.Owner = null;
+            base.ClearItems();
         }
     }
 }

@@ -67,7 +67,7 @@ namespace Zelkor.Zeduva
 
         public ISlideCollection Zeduva { get; } = new Part();
 
-        public ISectionCollection Sections { get; } = new Part();
+        public ISectionCollection Sections { get; } = new SectionCollection();
 
         public IZeduvAize ZeduvAize { get; } = new Part();
 
@@ -200,7 +200,7 @@ namespace Zelkor.Zeduva
         }
 
         /// <summary>An empty part of the document: a manager, collection or size with nothing in it.</summary>
-        private sealed class Part : IPresentationHeaderFooterManager, ISlideCollection, ISectionCollection, IZeduvAize,
+        private sealed class Part : IPresentationHeaderFooterManager, ISlideCollection, IZeduvAize,
             INotesSize, IMasterSlideCollection, IMasterNotesSlideManager, IMasterHandoutSlideManager, IFontsManager,
             ITextStyle, IImageCollection, IAudioCollection, IVideoCollection, IHyperlinkQueries, IViewProperties,
             IMasterTheme

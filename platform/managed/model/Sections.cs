@@ -1,0 +1,116 @@
+using System;
+using System.Collections.Generic;
+using System.Collections.ObjectModel;
+
+namespace Zelkor.Zeduva
+{
+    /// <summary>A named run of slides; it starts at its first slide and has an identifier of its own.</summary>
+    public partial class Section : ISection
+    {
+        public Section() { }
+
+        internal Section(string name) => Name = name;
+
+        /// <summary>The section's slides, in order.</summary>
+        internal SectionSlideCollection Zeduva { get; } = new SectionSlideCollection();
+
+        public string Name { get; set; }
+
+        public Guid SectionId { get; } = Guid.NewGuid();
+
+        public ISlide StartedFromSlide => Zeduva.Count > 0 ? Zeduva[0] : null;
+
+        public ISectionSlideCollection GetZeduvaListOfSection() => Zeduva;
+    }
+
+    /// <summary>The slides of one section, read-only from outside.</summary>
+    public partial class SectionSlideCollection : Collection<ISlide>, ISectionSlideCollection
+    {
+        public System.Collections.ICollection AsICollection => this;
+
+        public System.Collections.IEnumerable AsIEnumerable => this;
+    }
+
+    /// <summary>
+    /// A presentation's sections in order. A section added at a slide takes that slide and the
+    /// ones after it in its old section; a section removed without its slides leaves them to the
+    /// section before it (the one after it when it was first); reordering moves a section with
+    /// its slides.
+    /// </summary>
+    public partial class SectionCollection : Collection<ISection>, ISectionCollection
+    {
+        public System.Collections.ICollection AsICollection => this;
+
+        public System.Collections.IEnumerable AsIEnumerable => this;
+
+        public ISection AddSection(string name, ISlide startedFromSlide)
+        {
+            var section = new Section(name);
+            var holder = Holding(startedFromSlide);
+            if (holder == null)
+            {
+                if (startedFromSlide != null) section.Zeduva.Add(startedFromSlide);
+                Add(section);
+                return section;
+            }
+            var slides = holder.Zeduva;
+            for (int at = slides.IndexOf(startedFromSlide); at < slides.Count;)
+            {
+                section.Zeduva.Add(slides[at]);
+                slides.RemoveAt(at);
+            }
+            Insert(IndexOf(holder) + 1, section);
+            return section;
+        }
+
+        public ISection AppendEmptySection(string name) => AddEmptySection(name, Count);
+
+        public ISection AddEmptySection(string name, int index)
+        {
+            var section = new Section(name);
+            Insert(index, section);
+            return section;
+        }
+
+        public void RemoveSectionWithZeduva(ISection section) => RemoveAt(Position(section));
+
+        public void RemoveSection(ISection section)
+        {
+            int at = Position(section);
+            var heir = at > 0 ? this[at - 1] as Section : at + 1 < Count ? this[at + 1] as Section : null;
+            if (heir != null && this[at] is Section gone)
+            {
+                var slides = new List<ISlide>(gone.Zeduva);
+                if (at > 0)
+                    foreach (var slide in slides) heir.Zeduva.Add(slide);
+                else
+                    for (int i = 0; i < slides.Count; ++i) heir.Zeduva.Insert(i, slides[i]);
+            }
+            RemoveAt(at);
+        }
+
+        public void ReorderSectionWithZeduva(ISection section, int index)
+        {
+            int at = Position(section);
+            if (index < 0 || index >= Count) throw new ArgumentOutOfRangeException(nameof(index));
+            RemoveAt(at);
+            Insert(index, section);
+        }
+
+        private int Position(ISection section)
+        {
+            if (section == null) throw new ArgumentNullException(nameof(section));
+            int at = IndexOf(section);
+            if (at < 0) throw new ArgumentException("The section is not in this collection.", nameof(section));
+            return at;
+        }
+
+        private Section Holding(ISlide slide)
+        {
+            if (slide == null) return null;
+            foreach (var section in this)
+                if (section is Section known && known.Zeduva.Contains(slide)) return known;
+            return null;
+        }
+    }
+}

@@ -1,0 +1,235 @@
+"""Sections and the section collection over real managed objects: the six types as Python sees
+them, slides grouped into sections that are added, moved and removed, the read-only sequence
+protocol of both collections, the refusals of their arguments and which bindings the host states
+ask."""
+import pytest
+
+import probe
+
+PRELUDE = """
+import ctypes, uuid, probe
+from probe import attempt, chain, Out, recorded
+import zelkor.zeduva as z
+wrap = ctypes.PyDLL(z.__file__).fn_conv_clr_ifcimpl_to_py_ifcimpl
+wrap.restype, wrap.argtypes = ctypes.py_object, [ctypes.POINTER(Out), ctypes.py_object]
+_sections = probe.managed("Sections", ctypes.c_int, ctypes.c_int, ctypes.POINTER(Out),
+                          cls="Zelkor.WrpGen.Testing.SectionsProbe")
+def sections(count=5):
+    out = Out()
+    assert _sections(count, ctypes.byref(out)) == 0
+    return wrap(ctypes.byref(out), z.ISectionCollection)
+def show(x):
+    return getattr(x, "name", None) or str(x)
+def layout(c):
+    return " ".join(f"{s.name}{[show(x) for x in s.get_zeduva_list_of_section()]}" for s in c)
+def entries(call):
+    result, names = recorded(call, prefix="WrpCs_SectionC_75BA8AA2.")
+    return result, [n.split(".", 1)[1] for n in names]
+"""
+
+MARKERS = ["_additional_interfaces", "_implicit_interfaces", "_zelkor_clr_host", "_zelkor_clr_castable_obj"]
+BUILTINS = ["get_type", "_type_of", "_cast_to", "_cast_from", "_reinterpret_obj", "_cast_as", "_is_assignable"]
+SECTION = ["get_zeduva_list_of_section"] + BUILTINS + ["name", "section_id", "started_from_slide"]
+SLIDE_LIST = ["contains", "count", "copy"] + BUILTINS + ["length", "as_i_collection", "as_i_enumerable"]
+CLASS_METHODS = ["add_section", "append_empty_section", "add_empty_section", "index_of", "remove_section_with_zeduva",
+                 "remove_section", "reorder_section_with_zeduva", "clear"]
+INTERFACE_METHODS = ["add_section", "add_empty_section", "remove_section_with_zeduva", "remove_section",
+                     "reorder_section_with_zeduva", "append_empty_section", "index_of", "clear"]
+COLLECTIONS = ["ISectionSlideCollection", "_IColWrapper", "_IterableWrapper"]
+
+# (type, its interfaces, its members)
+TYPES = [
+    ("Section", ["ISection"], SECTION),
+    ("ISection", [], SECTION),
+    ("SectionSlideCollection", COLLECTIONS, SLIDE_LIST),
+    ("ISectionSlideCollection", COLLECTIONS[1:], SLIDE_LIST),
+    ("SectionCollection", ["ISectionCollection"] + COLLECTIONS[1:],
+     ["contains", "count", "copy"] + CLASS_METHODS + SLIDE_LIST[3:]),
+    ("ISectionCollection", COLLECTIONS[1:], ["contains", "count", "copy"] + INTERFACE_METHODS + SLIDE_LIST[3:]),
+]
+
+
+def test_the_types_as_python_sees_them(build):
+    out = build.run(prelude=PRELUDE + f"NAMES, MARKERS = {[t for t, _, _ in TYPES]!r}, {MARKERS!r}\n", code="""
+        for name in NAMES:
+            T = getattr(z, name)
+            own = vars(T)
+            print(repr((T.__bases__, sorted(t.__name__ for t in own.get("_additional_interfaces", ())),
+                        own.get("_additional_interfaces") == own.get("_implicit_interfaces"),
+                        [n for n in own if not n.startswith("__") and n not in MARKERS], attempt(T))))
+    """).stdout.splitlines()
+    refused = "TypeError: type has no available constructor"
+    assert out == [repr(((object,), sorted(interfaces), True, members, refused))
+                   for _, interfaces, members in TYPES]
+
+
+def test_slides_are_grouped_into_sections(build):
+    out = build.run(prelude=PRELUDE, code="""
+        c = sections(5)
+        default = c[0]
+        slides = default.get_zeduva_list_of_section()
+        print(type(c).__name__, type(default).__name__, type(slides).__name__, layout(c), default.started_from_slide)
+        b = c.add_section("B", slides[2])
+        print(type(b).__name__, layout(c), b.started_from_slide, c.index_of(b), c.index_of(None))
+        e, f = c.append_empty_section("E"), c.add_empty_section(name="F", index=0)
+        print(layout(c), e.started_from_slide, [c.index_of(s) for s in (f, default, b, e)])
+        c.reorder_section_with_zeduva(b, 0)
+        print(layout(c))
+        c.remove_section(b)
+        print(layout(c))
+        c.remove_section(default)
+        print(layout(c))
+        c.remove_section_with_zeduva(f)
+        print(layout(c), len(c))
+        print(attempt(lambda: c.reorder_section_with_zeduva(e, 1)), attempt(lambda: c.remove_section(default)))
+        c.clear()
+        print(len(c), list(c))
+        p = z.Presentation()
+        s = p.sections.append_empty_section(None)
+        print(type(p.sections).__name__, len(p.sections), s.name, p.sections[0] == s)
+    """).stdout.splitlines()
+    assert out == [
+        "SectionCollection Section SectionSlideCollection Default['s0', 's1', 's2', 's3', 's4'] s0",
+        "Section Default['s0', 's1'] B['s2', 's3', 's4'] s2 1 -1",
+        "F[] Default['s0', 's1'] B['s2', 's3', 's4'] E[] None [0, 1, 2, 3]",
+        "B['s2', 's3', 's4'] F[] Default['s0', 's1'] E[]",
+        # the first section leaves its slides to the one after it, any other to the one before
+        "F['s2', 's3', 's4'] Default['s0', 's1'] E[]",
+        "F['s2', 's3', 's4', 's0', 's1'] E[]",
+        "E[] 1",
+        "RuntimeError: Proxy error(System.ArgumentOutOfRangeException): Specified argument was out of the range "
+        "of valid values. (Parameter 'index') "
+        "RuntimeError: Proxy error(System.ArgumentException): The section is not in this collection. "
+        "(Parameter 'section')",
+        "0 []",
+        "SectionCollection 1 None True",
+    ]
+
+
+def test_a_sections_properties(build):
+    out = build.run(prelude=PRELUDE, code="""
+        c = sections(1)
+        s, other = c[0], c.append_empty_section("other")
+        i = s.section_id
+        print(type(i).__name__, i == s.section_id, i != other.section_id, i.version, len(i.bytes_le))
+        s.name = None
+        print(s.name)
+        s.name = "renamed"
+        print(s.name, c[0].name)
+        def delete(): del s.name
+        for call in (lambda: setattr(s, "name", 1), delete, lambda: setattr(s, "section_id", i),
+                     lambda: s.get_zeduva_list_of_section(1)):
+            print(attempt(call))
+        print(s.name)
+    """).stdout.splitlines()
+    assert out == [
+        "UUID True True 4 16",
+        "None",
+        "renamed renamed",
+        "TypeError: can't build String from 'int'",
+        "TypeError: can't delete the 'name' attribute of 'zelkor.zeduva.Section' objects",
+        "AttributeError: attribute 'section_id' of 'zelkor.zeduva.Section' objects is not writable",
+        "TypeError: Section.get_zeduva_list_of_section() takes no arguments (1 given)",
+        "renamed",
+    ]
+
+
+def test_both_collections_are_read_only_sequences(build):
+    out = build.run(prelude=PRELUDE, code="""
+        c = sections(3)
+        c.append_empty_section("empty")
+        for seq in (c, c[0].get_zeduva_list_of_section(), c[1].get_zeduva_list_of_section(), sections(-1)):
+            print(len(seq), seq.length, [show(x) for x in seq], [show(x) for x in seq[::-1]], seq[1:1], show(seq[-1]) if seq else None)
+            print(attempt(lambda: seq[len(seq)]), attempt(lambda: seq[2**32]), attempt(lambda: seq["a"]))
+        slides = c[0].get_zeduva_list_of_section()
+        print([type(x).__name__ for x in c], type(c[True]).__name__, c[0] in c, slides[0] in slides, slides.count(slides[1]))
+        print(len(slides + [1]), len(c * 2), type(slides.as_i_collection).__name__, slides.as_i_enumerable == slides)
+        def assign(): c[0] = c[1]
+        def delete(): del slides[0]
+        print(attempt(assign), attempt(delete), len(c), len(slides))
+    """).stdout.splitlines()
+    index = "IndexError: list index out of range"
+    assert out == [
+        "2 2 ['Default', 'empty'] ['empty', 'Default'] [] empty",
+        f"{index} {index} TypeError: list indices must be integers or slices, not str",
+        "3 3 ['s0', 's1', 's2'] ['s2', 's1', 's0'] [] s2",
+        f"{index} {index} TypeError: list indices must be integers or slices, not str",
+        "0 0 [] [] [] None",
+        f"{index} {index} TypeError: list indices must be integers or slices, not str",
+        "0 0 [] [] [] None",
+        f"{index} {index} TypeError: list indices must be integers or slices, not str",
+        "['Section', 'Section'] Section True True 1",
+        "4 4 SectionSlideCollection True",
+        "TypeError: 'zelkor.zeduva.SectionCollection' object does not support item assignment "
+        "TypeError: 'zelkor.zeduva.SectionSlideCollection' object doesn't support item deletion 2 3",
+    ]
+
+
+# (call on a collection of one section "Default" holding s0 and s1, what comes back, the entries reached)
+REFUSALS = [
+    ("c.add_empty_section('x', 2**31)", "OverflowError: value too big to convert to 'Int32'", []),
+    ("c.add_empty_section('x', True)", "TypeError: can't build 'Int32' from 'bool'", []),
+    ("c.add_empty_section('x')", "TypeError: add_empty_section() missing required argument 'index' (pos 2)", []),
+    ("c.add_section(1, None)", "TypeError: can't build String from 'int'", []),
+    ("c.add_section('x', 1)", "TypeError: can't build ISlide value from 'int'", []),
+    ("c.add_section(None, started_from_slide=None).name", None, ["call_000_AddSection(null, null)"]),
+    ("c.index_of(slides[0])", "TypeError: can't build ISection value from 'zelkor.zeduva.ISlide'", []),
+    ("c.index_of(c)", "TypeError: can't build ISection value from 'zelkor.zeduva.SectionCollection'", []),
+    ("c.index_of(section=c[0])", 0, ["call_000_IndexOf(Section)"]),
+    ("c.remove_section(None)",
+     "RuntimeError: Proxy error(System.ArgumentNullException): Value cannot be null. (Parameter 'section')",
+     ["call_000_RemoveSection(null)"]),
+    ("c.reorder_section_with_zeduva(None, 0)",
+     "RuntimeError: Proxy error(System.ArgumentNullException): Value cannot be null. (Parameter 'section')",
+     ["call_000_ReorderSectionWithZeduva(null, 0)"]),
+    ("c.reorder_section_with_zeduva(c[0], 2**31)", "OverflowError: value too big to convert to 'Int32'", []),
+    ("c.remove_section_with_zeduva('Default')", "TypeError: can't build ISection value from 'str'", []),
+    ("c.clear(1)", "TypeError: SectionCollection.clear() takes no arguments (1 given)", []),
+]
+
+
+def test_arguments_are_refused_before_the_managed_side(build):
+    out = build.run(prelude=PRELUDE + f"CASES = {[call for call, _, _ in REFUSALS]!r}\n", code="""
+        for call in CASES:
+            c = sections(2)
+            slides = c[0].get_zeduva_list_of_section()
+            print(repr(entries(lambda: eval(call))))
+    """).stdout.splitlines()
+    assert out == [repr((result, reached)) for _, result, reached in REFUSALS]
+
+
+SECTION_CLASS, SECTION_INTERFACE = "WrpCs_Section_AB04E02C", "WrpCs_ISection_F2898727"
+SLIDES_CLASS, SLIDES_INTERFACE = "WrpCs_SectionS_52588FFF", "WrpCs_ISection_734C86B2"
+COLLECTION_CLASS, COLLECTION_INTERFACE = "WrpCs_SectionC_75BA8AA2", "WrpCs_ISection_5C71B3D8"
+
+# refused entry: the outcome for the six types in the order of TYPES, None when the type can be
+# made, else (wrapper, entry, referenced)
+BINDING_CASES = [
+    # A section does not ask its interface's binding.
+    ((SECTION_INTERFACE, "set_Name"), [None, (SECTION_INTERFACE, "set_Name", False), None, None, None, None]),
+    ((SECTION_CLASS, "get_StartedFromSlide"),
+     [(SECTION_CLASS, "get_StartedFromSlide", False), None, None, None, None, None]),
+    ((SLIDES_INTERFACE, "get_AsIEnumerable"), [None, None, (SLIDES_INTERFACE, "get_AsIEnumerable", True),
+                                               (SLIDES_INTERFACE, "get_AsIEnumerable", False), None, None]),
+    # The two collection proxies bind their methods in their own tables' orders.
+    ((COLLECTION_CLASS, "call_000_AppendEmptySection"),
+     [None, None, None, None, (COLLECTION_CLASS, "call_000_AppendEmptySection", False), None]),
+    ((COLLECTION_INTERFACE, "call_000_IndexOf"),
+     [None, None, None, None, (COLLECTION_INTERFACE, "call_000_IndexOf", True),
+      (COLLECTION_INTERFACE, "call_000_IndexOf", False)]),
+]
+
+
+@pytest.mark.parametrize("refused, outcomes", BINDING_CASES)
+def test_host_states_ask_their_bindings(build, refused, outcomes):
+    out = build.run(prelude=PRELUDE + f"NAMES = {[t for t, _, _ in TYPES]!r}\n", code="""
+        for name in NAMES:
+            T = getattr(z, name)
+            try:
+                T.__new__(T)
+                print(None)
+            except TypeError as error:
+                print(chain(error))
+    """, env=build.env(ZELKOR_STANDIN_CORECLRWRAP_REFUSE="WrpNs_Zelkor.WrpNs_Zeduva.{}.{}".format(*refused))
+    ).stdout.splitlines()
+    assert out == probe.binding_outcomes(outcomes)

@@ -36,8 +36,12 @@ BASE_SLIDE_PROPERTIES = ["shapes", "controls", "name", "slide_id", "custom_data"
                          "as_i_presentation_component", "presentation", "theme_manager"]
 SLIDE_INTERFACES = ["IBaseSlide", "IPresentationComponent", "ISlideComponent", "IThemeable"]
 COMPONENT_UPCASTS = ["as_i_slide_component", "slide", "as_i_presentation_component"]
-MANAGER = lambda stem: [f"add_{stem}" if stem == "notes_slide" else f"set_default_{stem}", f"remove_{stem}",
-                        "get_type", stem]
+
+
+def MANAGER(stem):
+    return [f"add_{stem}" if stem == "notes_slide" else f"set_default_{stem}", f"remove_{stem}", "get_type", stem]
+
+
 
 # type: (Python base, interface sets, the members that the type's own dictionary lists in order)
 TYPES = {

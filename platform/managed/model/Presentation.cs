@@ -71,15 +71,15 @@ namespace Zelkor.Zeduva
 
         public IZeduvAize ZeduvAize { get; } = new Part();
 
-        public INotesSize NotesSize { get; } = new Part();
+        public INotesSize NotesSize { get; } = new NotesSize();
 
         public IGlobalLayoutSlideCollection LayoutZeduva { get; } = new GlobalLayoutSlideCollection();
 
         public IMasterSlideCollection Masters { get; } = new Part();
 
-        public IMasterNotesSlideManager MasterNotesSlideManager { get; } = new Part();
+        public IMasterNotesSlideManager MasterNotesSlideManager { get; } = new MasterNotesSlideManager();
 
-        public IMasterHandoutSlideManager MasterHandoutSlideManager { get; } = new Part();
+        public IMasterHandoutSlideManager MasterHandoutSlideManager { get; } = new MasterHandoutSlideManager();
 
         public IFontsManager FontsManager { get; } = new Part();
 
@@ -201,7 +201,7 @@ namespace Zelkor.Zeduva
 
         /// <summary>An empty part of the document: a manager, collection or size with nothing in it.</summary>
         private sealed class Part : IPresentationHeaderFooterManager, ISlideCollection, IZeduvAize,
-            INotesSize, IMasterSlideCollection, IMasterNotesSlideManager, IMasterHandoutSlideManager, IFontsManager,
+            IMasterSlideCollection, IFontsManager,
             ITextStyle, IImageCollection, IAudioCollection, IVideoCollection, IHyperlinkQueries, IViewProperties,
             IMasterTheme
         {

@@ -1,0 +1,99 @@
+using Zelkor.Zeduva.Theme;
+
+namespace Zelkor.Zeduva
+{
+    /// <summary>A slide's speaker notes: the notes text frame, on a page of its own that names the
+    /// slide it annotates.</summary>
+    public partial class NotesSlide : BaseSlide, INotesSlide, IOverrideThemeable
+    {
+        public NotesSlide() { }
+
+        public NotesSlide(ISlide parentSlide) => ParentSlide = parentSlide;
+
+        public INotesSlideHeaderFooterManager HeaderFooterManager { get; set; }
+
+        public ITextFrame NotesTextFrame { get; } = new NotesText();
+
+        public IOverrideThemeManager ThemeManager { get; set; }
+
+        public ISlide ParentSlide { get; }
+
+        public IBaseSlide AsIBaseSlide => this;
+
+        public IOverrideThemeable AsIOverrideThemeable => this;
+
+        private sealed class NotesText : ITextFrame { }
+    }
+
+    /// <summary>A slide's notes: none until AddNotesSlide makes the notes slide, which later calls
+    /// give back unchanged; RemoveNotesSlide takes it away.</summary>
+    public partial class NotesSlideManager : INotesSlideManager
+    {
+        private readonly ISlide parentSlide;
+        private INotesSlide notes;
+
+        public NotesSlideManager() { }
+
+        public NotesSlideManager(ISlide parentSlide) => this.parentSlide = parentSlide;
+
+        public INotesSlide AddNotesSlide() => notes ??= new NotesSlide(parentSlide);
+
+        public void RemoveNotesSlide() => notes = null;
+
+        public INotesSlide NotesSlide => notes;
+    }
+
+    /// <summary>The master of the notes pages, with the text style of the notes.</summary>
+    public partial class MasterNotesSlide : BaseSlide, IMasterNotesSlide, IMasterThemeable
+    {
+        public IMasterNotesSlideHeaderFooterManager HeaderFooterManager { get; set; }
+
+        public IMasterThemeManager ThemeManager { get; set; }
+
+        public ITextStyle NotesStyle { get; set; }
+
+        public IBaseSlide AsIBaseSlide => this;
+
+        public IMasterThemeable AsIMasterThemeable => this;
+    }
+
+    /// <summary>A presentation's notes master: none until SetDefaultMasterNotesSlide sets one up,
+    /// which later calls give back unchanged; RemoveMasterNotesSlide takes it away.</summary>
+    public class MasterNotesSlideManager : IMasterNotesSlideManager
+    {
+        private IMasterNotesSlide master;
+
+        public IMasterNotesSlide SetDefaultMasterNotesSlide() =>
+            master ??= new global::Zelkor.Zeduva.MasterNotesSlide { Name = "Notes Master" };
+
+        public void RemoveMasterNotesSlide() => master = null;
+
+        public IMasterNotesSlide MasterNotesSlide => master;
+    }
+
+    /// <summary>The master of the handout pages.</summary>
+    public partial class MasterHandoutSlide : BaseSlide, IMasterHandoutSlide, IMasterThemeable
+    {
+        public IMasterHandoutSlideHeaderFooterManager HeaderFooterManager { get; set; }
+
+        public IMasterThemeManager ThemeManager { get; set; }
+
+        public IBaseSlide AsIBaseSlide => this;
+
+        public IMasterThemeable AsIMasterThemeable => this;
+    }
+
+    /// <summary>A presentation's handout master: none until SetDefaultMasterHandoutSlide sets one
+    /// up, which later calls give back unchanged; RemoveMasterHandoutSlide takes it away.</summary>
+    public class MasterHandoutSlideManager : IMasterHandoutSlideManager
+    {
+        private IMasterHandoutSlide master;
+
+        public IMasterHandoutSlide SetDefaultMasterHandoutSlide() =>
+            master ??= new global::Zelkor.Zeduva.MasterHandoutSlide { Name = "Handout Master" };
+
+        public void RemoveMasterHandoutSlide() => master = null;
+
+        public IMasterHandoutSlide MasterHandoutSlide => master;
+    }
+}

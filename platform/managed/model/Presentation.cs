@@ -63,7 +63,7 @@ namespace Zelkor.Zeduva
 
         public ZeduvAhowSettings ZeduvAhowSettings { get; } = new ZeduvAhowSettings();
 
-        public IPresentationHeaderFooterManager HeaderFooterManager { get; } = new Part();
+        public IPresentationHeaderFooterManager HeaderFooterManager { get; } = new PresentationHeaderFooterManager();
 
         public ISlideCollection Zeduva { get; } = new Part();
 
@@ -200,7 +200,7 @@ namespace Zelkor.Zeduva
         }
 
         /// <summary>An empty part of the document: a manager, collection or size with nothing in it.</summary>
-        private sealed class Part : IPresentationHeaderFooterManager, ISlideCollection, ISectionCollection, IZeduvAize,
+        private sealed class Part : ISlideCollection, ISectionCollection, IZeduvAize,
             INotesSize, IMasterSlideCollection, IMasterNotesSlideManager, IMasterHandoutSlideManager, IFontsManager,
             ITextStyle, IImageCollection, IAudioCollection, IVideoCollection, IHyperlinkQueries, IViewProperties,
             IMasterTheme

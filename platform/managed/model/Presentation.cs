@@ -63,7 +63,7 @@ namespace Zelkor.Zeduva
 
         public ZeduvAhowSettings ZeduvAhowSettings { get; } = new ZeduvAhowSettings();
 
-        public IPresentationHeaderFooterManager HeaderFooterManager { get; } = new Part();
+        public IPresentationHeaderFooterManager HeaderFooterManager { get; } = new PresentationHeaderFooterManager();
 
         public ISlideCollection Zeduva { get; } = new Part();
 
@@ -200,8 +200,7 @@ namespace Zelkor.Zeduva
         }
 
         /// <summary>An empty part of the document: a manager, collection or size with nothing in it.</summary>
-        private sealed class Part : IPresentationHeaderFooterManager, ISlideCollection, IZeduvAize,
-            IMasterSlideCollection, IFontsManager,
+        private sealed class Part : ISlideCollection, IZeduvAize, IMasterSlideCollection, IFontsManager,
             ITextStyle, IImageCollection, IAudioCollection, IVideoCollection, IHyperlinkQueries, IViewProperties,
             IMasterTheme
         {

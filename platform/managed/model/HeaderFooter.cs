@@ -1,0 +1,273 @@
+using System.Collections.Generic;
+
+namespace Zelkor.Zeduva
+{
+    /// <summary>
+    /// What one page shows in its header, footer, date-time and slide-number placeholders, and the
+    /// texts of the three that hold text. A null text is a text that was cleared.
+    /// </summary>
+    public sealed class HeaderFooterPage
+    {
+        public bool IsHeaderVisible { get; set; }
+        public bool IsFooterVisible { get; set; }
+        public bool IsSlideNumberVisible { get; set; }
+        public bool IsDateTimeVisible { get; set; }
+        public string HeaderText { get; set; }
+        public string FooterText { get; set; }
+        public string DateTimeText { get; set; }
+    }
+
+    // The managers keep their page's placeholders in a HeaderFooterPage and answer the interfaces
+    // from it. The page-level members of the generated base models do nothing and always read
+    // false; each manager hides them with its own, which the interfaces map to.
+
+    /// <summary>The manager of one slide.</summary>
+    public class SlideHeaderFooterManager : BaseSlideHeaderFooterManager, IBaseHeaderFooterManager,
+        ISlideHeaderFooterManager, IBaseSlideHeaderFooterManager
+    {
+        public HeaderFooterPage Page { get; } = new HeaderFooterPage();
+
+        public new void SetFooterVisibility(bool is_visible) => Page.IsFooterVisible = is_visible;
+        public new void SetSlideNumberVisibility(bool is_visible) => Page.IsSlideNumberVisible = is_visible;
+        public new void SetDateTimeVisibility(bool is_visible) => Page.IsDateTimeVisible = is_visible;
+        public new void SetFooterText(string text) => Page.FooterText = text;
+        public new void SetDateTimeText(string text) => Page.DateTimeText = text;
+        public new bool IsFooterVisible => Page.IsFooterVisible;
+        public new bool IsSlideNumberVisible => Page.IsSlideNumberVisible;
+        public new bool IsDateTimeVisible => Page.IsDateTimeVisible;
+        public IBaseSlideHeaderFooterManager AsIBaseSlideHeaderFooterManager => this;
+        public IBaseHeaderFooterManager AsIBaseHeaderFooterManager => this;
+    }
+
+    /// <summary>The manager of one notes slide: the slide's placeholders and the header.</summary>
+    public class NotesSlideHeaderFooterManager : BaseHandoutNotesSlideHeaderFooterManager, IBaseHeaderFooterManager,
+        IBaseHandoutNotesSlideHeaderFooterManag, IBaseSlideHeaderFooterManager, INotesSlideHeaderFooterManager
+    {
+        public HeaderFooterPage Page { get; } = new HeaderFooterPage();
+
+        public new void SetHeaderVisibility(bool is_visible) => Page.IsHeaderVisible = is_visible;
+        public new void SetHeaderText(string text) => Page.HeaderText = text;
+        public new void SetFooterVisibility(bool is_visible) => Page.IsFooterVisible = is_visible;
+        public new void SetSlideNumberVisibility(bool is_visible) => Page.IsSlideNumberVisible = is_visible;
+        public new void SetDateTimeVisibility(bool is_visible) => Page.IsDateTimeVisible = is_visible;
+        public new void SetFooterText(string text) => Page.FooterText = text;
+        public new void SetDateTimeText(string text) => Page.DateTimeText = text;
+        public new bool IsHeaderVisible => Page.IsHeaderVisible;
+        public new bool IsFooterVisible => Page.IsFooterVisible;
+        public new bool IsSlideNumberVisible => Page.IsSlideNumberVisible;
+        public new bool IsDateTimeVisible => Page.IsDateTimeVisible;
+        public new IBaseSlideHeaderFooterManager AsIBaseSlideHeaderFooterManager => this;
+        public new IBaseHeaderFooterManager AsIBaseHeaderFooterManager => this;
+        public IBaseHandoutNotesSlideHeaderFooterManag AsIBaseHandoutNotesSlideHeaderFooterManag => this;
+    }
+
+    /// <summary>The manager of the handout master: its page's placeholders and the header.</summary>
+    public class MasterHandoutSlideHeaderFooterManager : BaseHandoutNotesSlideHeaderFooterManager,
+        IBaseHeaderFooterManager, IBaseHandoutNotesSlideHeaderFooterManag, IBaseSlideHeaderFooterManager,
+        IMasterHandoutSlideHeaderFooterManager
+    {
+        public HeaderFooterPage Page { get; } = new HeaderFooterPage();
+
+        public new void SetHeaderVisibility(bool is_visible) => Page.IsHeaderVisible = is_visible;
+        public new void SetHeaderText(string text) => Page.HeaderText = text;
+        public new void SetFooterVisibility(bool is_visible) => Page.IsFooterVisible = is_visible;
+        public new void SetSlideNumberVisibility(bool is_visible) => Page.IsSlideNumberVisible = is_visible;
+        public new void SetDateTimeVisibility(bool is_visible) => Page.IsDateTimeVisible = is_visible;
+        public new void SetFooterText(string text) => Page.FooterText = text;
+        public new void SetDateTimeText(string text) => Page.DateTimeText = text;
+        public new bool IsHeaderVisible => Page.IsHeaderVisible;
+        public new bool IsFooterVisible => Page.IsFooterVisible;
+        public new bool IsSlideNumberVisible => Page.IsSlideNumberVisible;
+        public new bool IsDateTimeVisible => Page.IsDateTimeVisible;
+        public new IBaseSlideHeaderFooterManager AsIBaseSlideHeaderFooterManager => this;
+        public new IBaseHeaderFooterManager AsIBaseHeaderFooterManager => this;
+        public IBaseHandoutNotesSlideHeaderFooterManag AsIBaseHandoutNotesSlideHeaderFooterManag => this;
+    }
+
+    /// <summary>
+    /// The manager of one layout slide. Its child slides are the managers of the slides that
+    /// follow the layout; the "and child" methods set the layout's page and every child's.
+    /// </summary>
+    public class LayoutSlideHeaderFooterManager : BaseSlideHeaderFooterManager, IBaseHeaderFooterManager,
+        ILayoutSlideHeaderFooterManager, IBaseSlideHeaderFooterManager
+    {
+        public HeaderFooterPage Page { get; } = new HeaderFooterPage();
+        public List<IBaseSlideHeaderFooterManager> Children { get; } = new List<IBaseSlideHeaderFooterManager>();
+
+        public new void SetFooterVisibility(bool is_visible) => Page.IsFooterVisible = is_visible;
+        public new void SetSlideNumberVisibility(bool is_visible) => Page.IsSlideNumberVisible = is_visible;
+        public new void SetDateTimeVisibility(bool is_visible) => Page.IsDateTimeVisible = is_visible;
+        public new void SetFooterText(string text) => Page.FooterText = text;
+        public new void SetDateTimeText(string text) => Page.DateTimeText = text;
+        public new bool IsFooterVisible => Page.IsFooterVisible;
+        public new bool IsSlideNumberVisible => Page.IsSlideNumberVisible;
+        public new bool IsDateTimeVisible => Page.IsDateTimeVisible;
+        public IBaseSlideHeaderFooterManager AsIBaseSlideHeaderFooterManager => this;
+        public IBaseHeaderFooterManager AsIBaseHeaderFooterManager => this;
+
+        public void SetFooterAndChildFootersVisibility(bool is_visible) =>
+            HeaderFooterReach.Slides(this, Children, m => m.SetFooterVisibility(is_visible));
+        public void SetSlideNumberAndChildSlideNumbersVisibility(bool is_visible) =>
+            HeaderFooterReach.Slides(this, Children, m => m.SetSlideNumberVisibility(is_visible));
+        public void SetDateTimeAndChildDateTimesVisibility(bool is_visible) =>
+            HeaderFooterReach.Slides(this, Children, m => m.SetDateTimeVisibility(is_visible));
+        public void SetFooterAndChildFootersText(string text) =>
+            HeaderFooterReach.Slides(this, Children, m => m.SetFooterText(text));
+        public void SetDateTimeAndChildDateTimesText(string text) =>
+            HeaderFooterReach.Slides(this, Children, m => m.SetDateTimeText(text));
+    }
+
+    /// <summary>
+    /// The manager of one master slide. Its children are the managers of the pages that follow the
+    /// master; the "and child" methods set the master's page and every child's.
+    /// </summary>
+    public class MasterSlideHeaderFooterManager : BaseSlideHeaderFooterManager, IBaseHeaderFooterManager,
+        IMasterSlideHeaderFooterManager, IBaseSlideHeaderFooterManager
+    {
+        public HeaderFooterPage Page { get; } = new HeaderFooterPage();
+        public List<IBaseSlideHeaderFooterManager> Children { get; } = new List<IBaseSlideHeaderFooterManager>();
+
+        public new void SetFooterVisibility(bool is_visible) => Page.IsFooterVisible = is_visible;
+        public new void SetSlideNumberVisibility(bool is_visible) => Page.IsSlideNumberVisible = is_visible;
+        public new void SetDateTimeVisibility(bool is_visible) => Page.IsDateTimeVisible = is_visible;
+        public new void SetFooterText(string text) => Page.FooterText = text;
+        public new void SetDateTimeText(string text) => Page.DateTimeText = text;
+        public new bool IsFooterVisible => Page.IsFooterVisible;
+        public new bool IsSlideNumberVisible => Page.IsSlideNumberVisible;
+        public new bool IsDateTimeVisible => Page.IsDateTimeVisible;
+        public IBaseSlideHeaderFooterManager AsIBaseSlideHeaderFooterManager => this;
+        public IBaseHeaderFooterManager AsIBaseHeaderFooterManager => this;
+
+        public void SetFooterAndChildFootersVisibility(bool is_visible) =>
+            HeaderFooterReach.Slides(this, Children, m => m.SetFooterVisibility(is_visible));
+        public void SetSlideNumberAndChildSlideNumbersVisibility(bool is_visible) =>
+            HeaderFooterReach.Slides(this, Children, m => m.SetSlideNumberVisibility(is_visible));
+        public void SetDateTimeAndChildDateTimesVisibility(bool is_visible) =>
+            HeaderFooterReach.Slides(this, Children, m => m.SetDateTimeVisibility(is_visible));
+        public void SetFooterAndChildFootersText(string text) =>
+            HeaderFooterReach.Slides(this, Children, m => m.SetFooterText(text));
+        public void SetDateTimeAndChildDateTimesText(string text) =>
+            HeaderFooterReach.Slides(this, Children, m => m.SetDateTimeText(text));
+    }
+
+    /// <summary>
+    /// The manager of the notes master. Its children are the managers of the notes slides; the
+    /// "and child" methods set the master's page and every notes slide's, the header included.
+    /// </summary>
+    public class MasterNotesSlideHeaderFooterManager : BaseHandoutNotesSlideHeaderFooterManager,
+        IBaseHeaderFooterManager, IBaseHandoutNotesSlideHeaderFooterManag, IBaseSlideHeaderFooterManager,
+        IMasterNotesSlideHeaderFooterManager
+    {
+        public HeaderFooterPage Page { get; } = new HeaderFooterPage();
+        public List<IBaseHandoutNotesSlideHeaderFooterManag> Children { get; } =
+            new List<IBaseHandoutNotesSlideHeaderFooterManag>();
+
+        public new void SetHeaderVisibility(bool is_visible) => Page.IsHeaderVisible = is_visible;
+        public new void SetHeaderText(string text) => Page.HeaderText = text;
+        public new void SetFooterVisibility(bool is_visible) => Page.IsFooterVisible = is_visible;
+        public new void SetSlideNumberVisibility(bool is_visible) => Page.IsSlideNumberVisible = is_visible;
+        public new void SetDateTimeVisibility(bool is_visible) => Page.IsDateTimeVisible = is_visible;
+        public new void SetFooterText(string text) => Page.FooterText = text;
+        public new void SetDateTimeText(string text) => Page.DateTimeText = text;
+        public new bool IsHeaderVisible => Page.IsHeaderVisible;
+        public new bool IsFooterVisible => Page.IsFooterVisible;
+        public new bool IsSlideNumberVisible => Page.IsSlideNumberVisible;
+        public new bool IsDateTimeVisible => Page.IsDateTimeVisible;
+        public new IBaseSlideHeaderFooterManager AsIBaseSlideHeaderFooterManager => this;
+        public new IBaseHeaderFooterManager AsIBaseHeaderFooterManager => this;
+        public IBaseHandoutNotesSlideHeaderFooterManag AsIBaseHandoutNotesSlideHeaderFooterManag => this;
+
+        public void SetHeaderAndChildHeadersVisibility(bool is_visible) =>
+            HeaderFooterReach.Notes(this, Children, m => m.SetHeaderVisibility(is_visible));
+        public void SetHeaderAndChildHeadersText(string text) =>
+            HeaderFooterReach.Notes(this, Children, m => m.SetHeaderText(text));
+        public void SetFooterAndChildFootersVisibility(bool is_visible) =>
+            HeaderFooterReach.Notes(this, Children, m => m.SetFooterVisibility(is_visible));
+        public void SetSlideNumberAndChildSlideNumbersVisibility(bool is_visible) =>
+            HeaderFooterReach.Notes(this, Children, m => m.SetSlideNumberVisibility(is_visible));
+        public void SetDateTimeAndChildDateTimesVisibility(bool is_visible) =>
+            HeaderFooterReach.Notes(this, Children, m => m.SetDateTimeVisibility(is_visible));
+        public void SetFooterAndChildFootersText(string text) =>
+            HeaderFooterReach.Notes(this, Children, m => m.SetFooterText(text));
+        public void SetDateTimeAndChildDateTimesText(string text) =>
+            HeaderFooterReach.Notes(this, Children, m => m.SetDateTimeText(text));
+    }
+
+    /// <summary>
+    /// The manager of the whole presentation. It has no page; Page keeps what was last set on all
+    /// slides. Its managers are those of the pages it reaches (slides, layouts, masters, notes
+    /// pages): the footer, slide-number and date-time methods reach all of them, the header
+    /// methods the notes and handout pages, which alone have a header.
+    /// </summary>
+    public class PresentationHeaderFooterManager : BaseHeaderFooterManager, IBaseHeaderFooterManager,
+        IPresentationHeaderFooterManager
+    {
+        public HeaderFooterPage Page { get; } = new HeaderFooterPage();
+        public bool IsVisibleOnAllTitleZeduva { get; private set; }
+        public List<IBaseSlideHeaderFooterManager> Managers { get; } = new List<IBaseSlideHeaderFooterManager>();
+
+        public IBaseHeaderFooterManager AsIBaseHeaderFooterManager => this;
+
+        public void SetAllHeadersVisibility(bool is_visible)
+        {
+            Page.IsHeaderVisible = is_visible;
+            foreach (var m in Managers) (m as IBaseHandoutNotesSlideHeaderFooterManag)?.SetHeaderVisibility(is_visible);
+        }
+
+        public void SetAllHeadersText(string text)
+        {
+            Page.HeaderText = text;
+            foreach (var m in Managers) (m as IBaseHandoutNotesSlideHeaderFooterManag)?.SetHeaderText(text);
+        }
+
+        public void SetAllFootersVisibility(bool is_visible)
+        {
+            Page.IsFooterVisible = is_visible;
+            foreach (var m in Managers) m.SetFooterVisibility(is_visible);
+        }
+
+        public void SetAllSlideNumbersVisibility(bool is_visible)
+        {
+            Page.IsSlideNumberVisible = is_visible;
+            foreach (var m in Managers) m.SetSlideNumberVisibility(is_visible);
+        }
+
+        public void SetAllDateTimesVisibility(bool is_visible)
+        {
+            Page.IsDateTimeVisible = is_visible;
+            foreach (var m in Managers) m.SetDateTimeVisibility(is_visible);
+        }
+
+        public void SetAllFootersText(string text)
+        {
+            Page.FooterText = text;
+            foreach (var m in Managers) m.SetFooterText(text);
+        }
+
+        public void SetAllDateTimesText(string text)
+        {
+            Page.DateTimeText = text;
+            foreach (var m in Managers) m.SetDateTimeText(text);
+        }
+
+        public void SetVisibilityOnAllTitleZeduva(bool is_visible) => IsVisibleOnAllTitleZeduva = is_visible;
+    }
+
+    /// <summary>How an "and child" method reaches the owner's page and then its children's.</summary>
+    internal static class HeaderFooterReach
+    {
+        internal static void Slides(IBaseSlideHeaderFooterManager owner, List<IBaseSlideHeaderFooterManager> children,
+            System.Action<IBaseSlideHeaderFooterManager> set)
+        {
+            set(owner);
+            foreach (var child in children) set(child);
+        }
+
+        internal static void Notes(IBaseHandoutNotesSlideHeaderFooterManag owner,
+            List<IBaseHandoutNotesSlideHeaderFooterManag> children, System.Action<IBaseHandoutNotesSlideHeaderFooterManag> set)
+        {
+            set(owner);
+            foreach (var child in children) set(child);
+        }
+    }
+}

@@ -69,7 +69,7 @@ namespace Zelkor.Zeduva
 
         public ISectionCollection Sections { get; } = new Part();
 
-        public IZeduvAize ZeduvAize { get; } = new Part();
+        public IZeduvAize ZeduvAize { get; } = new ZeduvAize();
 
         public INotesSize NotesSize { get; } = new Part();
 
@@ -93,7 +93,7 @@ namespace Zelkor.Zeduva
 
         public IHyperlinkQueries HyperlinkQueries { get; } = new Part();
 
-        public IViewProperties ViewProperties { get; } = new Part();
+        public IViewProperties ViewProperties { get; } = new ViewProperties();
 
         public IMasterTheme MasterTheme { get; } = new Part();
 
@@ -200,9 +200,9 @@ namespace Zelkor.Zeduva
         }
 
         /// <summary>An empty part of the document: a manager, collection or size with nothing in it.</summary>
-        private sealed class Part : IPresentationHeaderFooterManager, ISlideCollection, ISectionCollection, IZeduvAize,
+        private sealed class Part : IPresentationHeaderFooterManager, ISlideCollection, ISectionCollection,
             INotesSize, IMasterSlideCollection, IMasterNotesSlideManager, IMasterHandoutSlideManager, IFontsManager,
-            ITextStyle, IImageCollection, IAudioCollection, IVideoCollection, IHyperlinkQueries, IViewProperties,
+            ITextStyle, IImageCollection, IAudioCollection, IVideoCollection, IHyperlinkQueries,
             IMasterTheme
         {
         }

@@ -69,7 +69,7 @@ namespace Zelkor.Zeduva
 
         public ISectionCollection Sections { get; } = new SectionCollection();
 
-        public IZeduvAize ZeduvAize { get; } = new Part();
+        public IZeduvAize ZeduvAize { get; } = new ZeduvAize();
 
         public INotesSize NotesSize { get; } = new NotesSize();
 
@@ -93,7 +93,7 @@ namespace Zelkor.Zeduva
 
         public IHyperlinkQueries HyperlinkQueries { get; } = new Part();
 
-        public IViewProperties ViewProperties { get; } = new Part();
+        public IViewProperties ViewProperties { get; } = new ViewProperties();
 
         public IMasterTheme MasterTheme { get; } = new Part();
 
@@ -200,8 +200,8 @@ namespace Zelkor.Zeduva
         }
 
         /// <summary>An empty part of the document: a manager, collection or size with nothing in it.</summary>
-        private sealed class Part : ISlideCollection, IZeduvAize, IMasterSlideCollection, IFontsManager,
-            ITextStyle, IImageCollection, IAudioCollection, IVideoCollection, IHyperlinkQueries, IViewProperties,
+        private sealed class Part : ISlideCollection, IMasterSlideCollection, IFontsManager,
+            ITextStyle, IImageCollection, IAudioCollection, IVideoCollection, IHyperlinkQueries,
             IMasterTheme
         {
         }

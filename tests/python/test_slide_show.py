@@ -1,0 +1,231 @@
+"""The slide size, the slide-show settings and a slide's transition settings: the types as Python
+sees them, the roads through a presentation's model (what is set is read back), the overload
+choice of set_size, and the refusals before the managed side is called."""
+import probe
+
+PRELUDE = """
+import ctypes, probe
+from probe import attempt, Out, recorded
+import zelkor.zeduva as z
+from zelkor.zeduva import slideshow as ss
+def entries(call):
+    result, names = recorded(call, prefix="WrpCs_")
+    return result, [n.split(".", 1)[1] for n in names]
+"""
+
+
+def test_the_types_as_python_sees_them(build):
+    out = build.run(prelude=PRELUDE, code="""
+        for T in (z.ZeduvAize, z.IZeduvAize, z.ZeduvAhowSettings, z.ZeduvAhowType, z.PresentedBySpeaker,
+                  z.ZeduvaRange, z.IZeduvAhowTransition):
+            sets = [sorted(i.__name__ for i in vars(T).get(a, ())) for a in ("_additional_interfaces", "_implicit_interfaces")]
+            print(T.__name__, T.__base__.__name__, sets, [n for n in vars(T) if not n.startswith("_")])
+        for T in (z.ZeduvAize, z.IZeduvAize, z.ZeduvAhowSettings, z.ZeduvAhowType, z.IZeduvAhowTransition):
+            print(attempt(T))
+        print(type(z.PresentedBySpeaker()).__name__, type(z.ZeduvaRange()).__name__)
+        print(attempt(lambda: z.PresentedBySpeaker(1)), "|", attempt(lambda: z.ZeduvaRange(start=1)))
+    """).stdout.splitlines()
+    size = "['set_size', 'get_type', 'size', 'type', 'orientation']"
+    assert out == [
+        f"ZeduvAize object [['IZeduvAize'], ['IZeduvAize']] {size}",
+        f"IZeduvAize object [[], []] {size}",
+        "ZeduvAhowSettings object [[], []] ['get_type', 'slide_show_type', 'loop', 'show_narration', "
+        "'show_animation', 'pen_color', 'zeduva', 'use_timings']",
+        "ZeduvAhowType object [[], []] ['get_type']",
+        "PresentedBySpeaker ZeduvAhowType [[], []] ['get_type']",
+        "ZeduvaRange object [[], []] ['get_type', 'start', 'end']",
+        "IZeduvAhowTransition object [[], []] ['get_type', 'sound', 'sound_mode', 'sound_loop', 'advance_on_click', "
+        "'advance_after', 'advance_after_time', 'speed', 'value', 'type', 'sound_is_built_in', 'sound_name']",
+    ] + ["TypeError: type has no available constructor"] * 5 + [
+        "PresentedBySpeaker ZeduvaRange",
+        "TypeError: PresentedBySpeaker() takes at most 0 arguments (1 given) | "
+        "TypeError: ZeduvaRange() takes at most 0 keyword arguments (1 given)",
+    ]
+
+
+def test_the_slide_size_is_set_by_preset_or_by_width_and_height(build):
+    out = build.run(prelude=PRELUDE, code="""
+        s = z.Presentation().slide_size
+        T, S = z.ZeduvAizeType, z.ZeduvAizeScaleType
+        print(type(s).__name__, s.size, repr(s.type), repr(s.orientation))
+        for call in (lambda: s.set_size(T.A4_PAPER, S.ENSURE_FIT),
+                     lambda: s.set_size(720, 540, S.DO_NOT_SCALE),
+                     lambda: s.set_size(width=720.0, height=960.0, scale_type=S.MAXIMIZE),
+                     lambda: s.set_size(type=T.LETTER_PAPER, scale_type=S.ENSURE_FIT),
+                     lambda: s.set_size(2, 1),
+                     lambda: s.set_size(T.A4_PAPER, 1)):
+            result, names = entries(call)
+            print(result, names, s.size, repr(s.type), repr(s.orientation))
+        for value in (1, z.SlideOrientation.LANDSCAPE):
+            print(attempt(lambda: setattr(s, "orientation", value)), s.size, repr(s.orientation))
+        print(attempt(lambda: setattr(s, "size", None)), "|", attempt(lambda: setattr(s, "type", T.CUSTOM)))
+    """).stdout.splitlines()
+    call0 = "call_000_SetSize(ZeduvAizeType.{}, ZeduvAizeScaleType.{})"
+    call1 = "call_001_SetSize(Single, Single, ZeduvAizeScaleType.{})"
+    custom, portrait = "<ZeduvAizeType.CUSTOM: 6>", "<SlideOrientation.PORTRAIT: 1>"
+    assert out == [
+        "ZeduvAize SizeF(width=960.0, height=540.0) <ZeduvAizeType.ON_SCREEN_16X9: 14> <SlideOrientation.LANDSCAPE: 0>",
+        f"None ['{call0.format('A4_PAPER', 'ENSURE_FIT')}'] SizeF(width=841.9000244140625, height=595.2999877929688) "
+        "<ZeduvAizeType.A4_PAPER: 2> <SlideOrientation.LANDSCAPE: 0>",
+        f"None ['{call1.format('DO_NOT_SCALE')}'] SizeF(width=720.0, height=540.0) {custom} "
+        "<SlideOrientation.LANDSCAPE: 0>",
+        f"None ['{call1.format('MAXIMIZE')}'] SizeF(width=720.0, height=960.0) {custom} {portrait}",
+        # A preset keeps the orientation the slides had.
+        f"None ['{call0.format('LETTER_PAPER', 'ENSURE_FIT')}'] SizeF(width=612.0, height=792.0) "
+        f"<ZeduvAizeType.LETTER_PAPER: 1> {portrait}",
+        "TypeError: [\"can't build ZeduvAizeType value from 'int'\", "
+        "\"set_size() missing required argument 'scale_type' (pos 3)\"] [] SizeF(width=612.0, height=792.0) "
+        f"<ZeduvAizeType.LETTER_PAPER: 1> {portrait}",
+        "TypeError: [\"can't build ZeduvAizeScaleType value from 'int'\", "
+        "\"set_size() missing required argument 'scale_type' (pos 3)\"] [] SizeF(width=612.0, height=792.0) "
+        f"<ZeduvAizeType.LETTER_PAPER: 1> {portrait}",
+        f"TypeError: can't build SlideOrientation value from 'int' SizeF(width=612.0, height=792.0) {portrait}",
+        "None SizeF(width=792.0, height=612.0) <SlideOrientation.LANDSCAPE: 0>",
+        "AttributeError: attribute 'size' of 'zelkor.zeduva.ZeduvAize' objects is not writable | "
+        "AttributeError: attribute 'type' of 'zelkor.zeduva.ZeduvAize' objects is not writable",
+    ]
+
+
+def test_how_the_presentation_is_shown_is_read_and_set(build):
+    out = build.run(prelude=PRELUDE, code="""
+        settings = z.Presentation().slide_show_settings
+        print(type(settings).__name__, type(settings.slide_show_type).__name__, settings.zeduva, settings.pen_color,
+              settings.loop, settings.show_narration, settings.show_animation, settings.use_timings)
+        # A show kind of any class passes as the base, and comes back as the declared class.
+        for kind in (z.BrowsedAtKiosk(), z.BrowsedByIndividual(), z.PresentedBySpeaker()):
+            settings.slide_show_type = kind
+            cast = z.BrowsedAtKiosk._cast_as(settings.slide_show_type)
+            print(type(settings.slide_show_type).__name__, cast.status, type(cast.value).__name__, end=" ")
+        print()
+        r = z.ZeduvaRange()
+        r.start, r.end = 4294967295, 3
+        settings.zeduva = r
+        settings.loop, settings.show_narration, settings.show_animation, settings.use_timings = True, False, False, False
+        back = settings.zeduva
+        print(type(back).__name__, back.start, back.end, settings.loop, settings.show_narration,
+              settings.show_animation, settings.use_timings)
+        print(*entries(lambda: setattr(settings, "zeduva", None)), settings.zeduva)
+        print(*entries(lambda: setattr(settings, "slide_show_type", None)), settings.slide_show_type)
+    """).stdout.splitlines()
+    assert out == [
+        "ZeduvAhowSettings ZeduvAhowType None None False True True True",
+        "ZeduvAhowType 1 BrowsedAtKiosk ZeduvAhowType 0 NoneType ZeduvAhowType 0 NoneType ",
+        "ZeduvaRange 4294967295 3 True False False False",
+        "None ['set_Zeduva(null)'] None",
+        "None ['set_ZeduvAhowType(null)'] None",
+    ]
+
+
+def test_refused_show_settings_leave_them_unchanged(build):
+    out = build.run(prelude=PRELUDE, code="""
+        settings = z.Presentation().slide_show_settings
+        r = z.ZeduvaRange()
+        for target, name, value in [
+                (settings, "slide_show_type", 0), (settings, "slide_show_type", settings),
+                (settings, "slide_show_type", r), (settings, "zeduva", (1, 2)),
+                (settings, "zeduva", z.PresentedBySpeaker()), (settings, "loop", 1), (settings, "use_timings", None),
+                (r, "start", -1), (r, "start", 4294967296), (r, "start", True), (r, "end", 1.0)]:
+            print(*entries(lambda: setattr(target, name, value)))
+        print(attempt(lambda: delattr(settings, "loop")), "|", attempt(lambda: setattr(settings, "pen_color", None)))
+        print(type(settings.slide_show_type).__name__, settings.zeduva, settings.loop, settings.use_timings, r.start, r.end)
+    """).stdout.splitlines()
+    assert out == [
+        "TypeError: can't build ZeduvAhowType value from 'int' []",
+        # The managed side is asked whether it takes another class's object, and refuses.
+        "TypeError: can't build ZeduvAhowType value from 'zelkor.zeduva.ZeduvAhowSettings' []",
+        "TypeError: can't build ZeduvAhowType value from 'zelkor.zeduva.ZeduvaRange' []",
+        "TypeError: can't build ZeduvaRange value from 'tuple' []",
+        "TypeError: can't build ZeduvaRange value from 'zelkor.zeduva.PresentedBySpeaker' []",
+        "TypeError: can't build bool from 'int' []",
+        "TypeError: can't build bool from 'NoneType' []",
+        "OverflowError: can't convert negative int to unsigned []",
+        "OverflowError: value too big to convert to 'UInt32' []",
+        "TypeError: can't build 'UInt32' from 'bool' []",
+        "TypeError: can't build 'UInt32' from 'float' []",
+        "TypeError: can't delete the 'loop' attribute of 'zelkor.zeduva.ZeduvAhowSettings' objects | "
+        "AttributeError: attribute 'pen_color' of 'zelkor.zeduva.ZeduvAhowSettings' objects is not writable",
+        "ZeduvAhowType None False True 0 0",
+    ]
+
+
+TRANSITION = """
+name = "wrpPy_conv_clr_to_py_8801B78F_IZeduvAhowTransition"
+to_py = getattr(ctypes.PyDLL(z.__file__), f"_Z{len(name)}{name}RK14PyObjectOutArg")
+to_py.restype, to_py.argtypes = ctypes.py_object, [ctypes.POINTER(Out)]
+_make = probe.managed("Transition", ctypes.c_int, ctypes.POINTER(Out), cls="Zelkor.WrpGen.Testing.SlideTransitionProbe")
+def transition():
+    out = Out()
+    assert _make(ctypes.byref(out)) == 0
+    return to_py(ctypes.byref(out))
+"""
+
+
+def test_a_slides_transition_is_read_and_set(build):
+    out = build.run(prelude=PRELUDE + TRANSITION, code="""
+        t = transition()
+        names = [n for n in vars(z.IZeduvAhowTransition) if not n.startswith("_") and n != "get_type"]
+        print(type(t).__name__, [repr(getattr(t, n)) for n in names])
+        for n, v in [("sound", None), ("sound_mode", ss.TransitionSoundMode.STOP_PREVOIUS_SOUND), ("sound_loop", True),
+                     ("advance_on_click", False), ("advance_after", True), ("advance_after_time", 4294967295),
+                     ("speed", ss.TransitionSpeed.MEDIUM | ss.TransitionSpeed.SLOW), ("type", ss.TransitionType.MORPH),
+                     ("sound_is_built_in", True), ("sound_name", "chime")]:
+            setattr(t, n, v)
+        print([repr(getattr(t, n)) for n in names])
+        print(*entries(lambda: setattr(t, "sound", None)))
+        t.sound_name = None
+        print(t.sound_name, repr(t.speed), int(t.speed))
+    """).stdout.splitlines()
+    assert out == [
+        "IZeduvAhowTransition ['None', '<TransitionSoundMode.NOT_DEFINED: -1>', 'False', 'True', 'False', '0', "
+        "'<TransitionSpeed.FAST: 0>', 'None', '<TransitionType.NONE: 0>', 'False', 'None']",
+        "['None', '<TransitionSoundMode.STOP_PREVOIUS_SOUND: 1>', 'True', 'False', 'True', '4294967295', "
+        "'<TransitionSpeed.MEDIUM|SLOW: 3>', 'None', '<TransitionType.MORPH: 56>', 'True', \"'chime'\"]",
+        "None ['set_Sound(null)']",
+        "None <TransitionSpeed.MEDIUM|SLOW: 3> 3",
+    ]
+
+
+def test_refused_transition_values_leave_it_unchanged(build):
+    out = build.run(prelude=PRELUDE + TRANSITION, code="""
+        t = transition()
+        for n, v in [("sound", 1), ("sound_mode", -1), ("sound_loop", 1), ("advance_after_time", True),
+                     ("advance_after_time", -1), ("speed", 0), ("type", ss.TransitionSpeed.FAST),
+                     ("sound_is_built_in", "yes"), ("sound_name", b"chime"), ("value", None)]:
+            print(*entries(lambda: setattr(t, n, v)))
+        t.sound_mode = ss.TransitionSoundMode.NOT_DEFINED
+        print(attempt(lambda: delattr(t, "speed")), repr(t.sound_mode), t.sound_loop, t.advance_after_time, repr(t.type))
+    """).stdout.splitlines()
+    assert out == [
+        "TypeError: can't build IAudio value from 'int' []",
+        "TypeError: can't build TransitionSoundMode value from 'int' []",
+        "TypeError: can't build bool from 'int' []",
+        "TypeError: can't build 'UInt32' from 'bool' []",
+        "OverflowError: can't convert negative int to unsigned []",
+        "TypeError: can't build TransitionSpeed value from 'int' []",
+        "TypeError: can't build TransitionType value from 'TransitionSpeed' []",
+        "TypeError: can't build bool from 'str' []",
+        "TypeError: can't build String from 'bytes' []",
+        "AttributeError: attribute 'value' of 'zelkor.zeduva.IZeduvAhowTransition' objects is not writable []",
+        "TypeError: can't delete the 'speed' attribute of 'zelkor.zeduva.IZeduvAhowTransition' objects "
+        "<TransitionSoundMode.NOT_DEFINED: -1> False 0 <TransitionType.NONE: 0>",
+    ]
+
+
+def test_a_failed_binding_stops_only_its_own_type(build):
+    # The slide size works while its interface's proxy is refused; the speaker kind fails with its
+    # base's message; a range does not depend on the show kinds.
+    out = build.run(prelude=PRELUDE, code="""
+        s = z.Presentation().slide_size
+        s.set_size(640, 480, z.ZeduvAizeScaleType.ENSURE_FIT)
+        print(type(s).__name__, s.size)
+        for make in (z.IZeduvAize, z.PresentedBySpeaker, z.ZeduvaRange):
+            try:
+                make()
+                print(None)
+            except TypeError as e:
+                print(probe.chain(e))
+    """, env=build.env(ZELKOR_STANDIN_CORECLRWRAP_REFUSE="WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_IZeduvAi_A99D8870.btp_CastAs,"
+                                                         "WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_ZeduvAho_B6619729.btp_CastTo")
+    ).stdout.splitlines()
+    assert out == ["ZeduvAize SizeF(width=640.0, height=480.0)"] + probe.binding_outcomes([
+        ("WrpCs_IZeduvAi_A99D8870", "btp_CastAs", False), ("WrpCs_ZeduvAho_B6619729", "btp_CastTo", True), None])

@@ -140,6 +140,8 @@ def test_what_each_page_shows_reads_back_what_was_set(build):
         p.set_visibility_on_all_title_zeduva(True)
         print(pages())
         print(manager(0, interface=True).is_footer_visible, manager(3, interface=True).is_header_visible)
+        # The class objects read the same pages through their own entries.
+        print(manager(0).is_date_time_visible, manager(3).is_header_visible, manager(5).is_footer_visible)
     """).stdout.splitlines()
     assert out[0] == str(["SlideHeaderFooterManager", "LayoutSlideHeaderFooterManager", "MasterSlideHeaderFooterManager",
                           "NotesSlideHeaderFooterManager", "MasterNotesSlideHeaderFooterManager",
@@ -162,6 +164,7 @@ def test_what_each_page_shows_reads_back_what_was_set(build):
     assert out[9] == str(["0001|-|f0|today", "0000|-|master|today", "0001|-|master|today", "1001|all|f3|today",
                           "1001|all|f4|today", "1000|all|f5|today", "0000|all|-|today|1"])
     assert out[10] == "False True"
+    assert out[11] == "True True False"
 
 
 def test_class_and_interface_objects_run_their_own_entries(build):

@@ -17,70 +17,49 @@ namespace Zelkor.Zeduva
         public string DateTimeText { get; set; }
     }
 
-    // The managers keep their page's placeholders in a HeaderFooterPage and answer the interfaces
-    // from it. The page-level members of the generated base models do nothing and always read
-    // false; each manager hides them with its own, which the interfaces map to.
-
-    /// <summary>The manager of one slide.</summary>
-    public class SlideHeaderFooterManager : BaseSlideHeaderFooterManager, IBaseHeaderFooterManager,
-        ISlideHeaderFooterManager, IBaseSlideHeaderFooterManager
+    /// <summary>A manager of one page: it keeps the page's footer, slide number and date-time.</summary>
+    public partial class BaseSlideHeaderFooterManager : BaseHeaderFooterManager, IBaseHeaderFooterManager
     {
         public HeaderFooterPage Page { get; } = new HeaderFooterPage();
 
-        public new void SetFooterVisibility(bool is_visible) => Page.IsFooterVisible = is_visible;
-        public new void SetSlideNumberVisibility(bool is_visible) => Page.IsSlideNumberVisible = is_visible;
-        public new void SetDateTimeVisibility(bool is_visible) => Page.IsDateTimeVisible = is_visible;
-        public new void SetFooterText(string text) => Page.FooterText = text;
-        public new void SetDateTimeText(string text) => Page.DateTimeText = text;
-        public new bool IsFooterVisible => Page.IsFooterVisible;
-        public new bool IsSlideNumberVisible => Page.IsSlideNumberVisible;
-        public new bool IsDateTimeVisible => Page.IsDateTimeVisible;
-        public IBaseSlideHeaderFooterManager AsIBaseSlideHeaderFooterManager => this;
+        public void SetFooterVisibility(bool is_visible) => Page.IsFooterVisible = is_visible;
+        public void SetSlideNumberVisibility(bool is_visible) => Page.IsSlideNumberVisible = is_visible;
+        public void SetDateTimeVisibility(bool is_visible) => Page.IsDateTimeVisible = is_visible;
+        public void SetFooterText(string text) => Page.FooterText = text;
+        public void SetDateTimeText(string text) => Page.DateTimeText = text;
+        public bool IsFooterVisible => Page.IsFooterVisible;
+        public bool IsSlideNumberVisible => Page.IsSlideNumberVisible;
+        public bool IsDateTimeVisible => Page.IsDateTimeVisible;
         public IBaseHeaderFooterManager AsIBaseHeaderFooterManager => this;
     }
 
-    /// <summary>The manager of one notes slide: the slide's placeholders and the header.</summary>
-    public class NotesSlideHeaderFooterManager : BaseHandoutNotesSlideHeaderFooterManager, IBaseHeaderFooterManager,
-        IBaseHandoutNotesSlideHeaderFooterManag, IBaseSlideHeaderFooterManager, INotesSlideHeaderFooterManager
+    /// <summary>A manager of a notes or handout page, which has a header as well.</summary>
+    public partial class BaseHandoutNotesSlideHeaderFooterManager : BaseSlideHeaderFooterManager,
+        IBaseHandoutNotesSlideHeaderFooterManag, IBaseSlideHeaderFooterManager
     {
-        public HeaderFooterPage Page { get; } = new HeaderFooterPage();
+        public void SetHeaderVisibility(bool is_visible) => Page.IsHeaderVisible = is_visible;
+        public void SetHeaderText(string text) => Page.HeaderText = text;
+        public bool IsHeaderVisible => Page.IsHeaderVisible;
+        public IBaseSlideHeaderFooterManager AsIBaseSlideHeaderFooterManager => this;
+    }
 
-        public new void SetHeaderVisibility(bool is_visible) => Page.IsHeaderVisible = is_visible;
-        public new void SetHeaderText(string text) => Page.HeaderText = text;
-        public new void SetFooterVisibility(bool is_visible) => Page.IsFooterVisible = is_visible;
-        public new void SetSlideNumberVisibility(bool is_visible) => Page.IsSlideNumberVisible = is_visible;
-        public new void SetDateTimeVisibility(bool is_visible) => Page.IsDateTimeVisible = is_visible;
-        public new void SetFooterText(string text) => Page.FooterText = text;
-        public new void SetDateTimeText(string text) => Page.DateTimeText = text;
-        public new bool IsHeaderVisible => Page.IsHeaderVisible;
-        public new bool IsFooterVisible => Page.IsFooterVisible;
-        public new bool IsSlideNumberVisible => Page.IsSlideNumberVisible;
-        public new bool IsDateTimeVisible => Page.IsDateTimeVisible;
-        public new IBaseSlideHeaderFooterManager AsIBaseSlideHeaderFooterManager => this;
-        public new IBaseHeaderFooterManager AsIBaseHeaderFooterManager => this;
+    /// <summary>The manager of one slide.</summary>
+    public class SlideHeaderFooterManager : BaseSlideHeaderFooterManager, ISlideHeaderFooterManager,
+        IBaseSlideHeaderFooterManager
+    {
+        public IBaseSlideHeaderFooterManager AsIBaseSlideHeaderFooterManager => this;
+    }
+
+    /// <summary>The manager of one notes slide: the slide's placeholders and the header.</summary>
+    public class NotesSlideHeaderFooterManager : BaseHandoutNotesSlideHeaderFooterManager, INotesSlideHeaderFooterManager
+    {
         public IBaseHandoutNotesSlideHeaderFooterManag AsIBaseHandoutNotesSlideHeaderFooterManag => this;
     }
 
     /// <summary>The manager of the handout master: its page's placeholders and the header.</summary>
     public class MasterHandoutSlideHeaderFooterManager : BaseHandoutNotesSlideHeaderFooterManager,
-        IBaseHeaderFooterManager, IBaseHandoutNotesSlideHeaderFooterManag, IBaseSlideHeaderFooterManager,
         IMasterHandoutSlideHeaderFooterManager
     {
-        public HeaderFooterPage Page { get; } = new HeaderFooterPage();
-
-        public new void SetHeaderVisibility(bool is_visible) => Page.IsHeaderVisible = is_visible;
-        public new void SetHeaderText(string text) => Page.HeaderText = text;
-        public new void SetFooterVisibility(bool is_visible) => Page.IsFooterVisible = is_visible;
-        public new void SetSlideNumberVisibility(bool is_visible) => Page.IsSlideNumberVisible = is_visible;
-        public new void SetDateTimeVisibility(bool is_visible) => Page.IsDateTimeVisible = is_visible;
-        public new void SetFooterText(string text) => Page.FooterText = text;
-        public new void SetDateTimeText(string text) => Page.DateTimeText = text;
-        public new bool IsHeaderVisible => Page.IsHeaderVisible;
-        public new bool IsFooterVisible => Page.IsFooterVisible;
-        public new bool IsSlideNumberVisible => Page.IsSlideNumberVisible;
-        public new bool IsDateTimeVisible => Page.IsDateTimeVisible;
-        public new IBaseSlideHeaderFooterManager AsIBaseSlideHeaderFooterManager => this;
-        public new IBaseHeaderFooterManager AsIBaseHeaderFooterManager => this;
         public IBaseHandoutNotesSlideHeaderFooterManag AsIBaseHandoutNotesSlideHeaderFooterManag => this;
     }
 
@@ -91,19 +70,8 @@ namespace Zelkor.Zeduva
     public class LayoutSlideHeaderFooterManager : BaseSlideHeaderFooterManager, IBaseHeaderFooterManager,
         ILayoutSlideHeaderFooterManager, IBaseSlideHeaderFooterManager
     {
-        public HeaderFooterPage Page { get; } = new HeaderFooterPage();
         public List<IBaseSlideHeaderFooterManager> Children { get; } = new List<IBaseSlideHeaderFooterManager>();
-
-        public new void SetFooterVisibility(bool is_visible) => Page.IsFooterVisible = is_visible;
-        public new void SetSlideNumberVisibility(bool is_visible) => Page.IsSlideNumberVisible = is_visible;
-        public new void SetDateTimeVisibility(bool is_visible) => Page.IsDateTimeVisible = is_visible;
-        public new void SetFooterText(string text) => Page.FooterText = text;
-        public new void SetDateTimeText(string text) => Page.DateTimeText = text;
-        public new bool IsFooterVisible => Page.IsFooterVisible;
-        public new bool IsSlideNumberVisible => Page.IsSlideNumberVisible;
-        public new bool IsDateTimeVisible => Page.IsDateTimeVisible;
         public IBaseSlideHeaderFooterManager AsIBaseSlideHeaderFooterManager => this;
-        public IBaseHeaderFooterManager AsIBaseHeaderFooterManager => this;
 
         public void SetFooterAndChildFootersVisibility(bool is_visible) =>
             HeaderFooterReach.Slides(this, Children, m => m.SetFooterVisibility(is_visible));
@@ -124,19 +92,8 @@ namespace Zelkor.Zeduva
     public class MasterSlideHeaderFooterManager : BaseSlideHeaderFooterManager, IBaseHeaderFooterManager,
         IMasterSlideHeaderFooterManager, IBaseSlideHeaderFooterManager
     {
-        public HeaderFooterPage Page { get; } = new HeaderFooterPage();
         public List<IBaseSlideHeaderFooterManager> Children { get; } = new List<IBaseSlideHeaderFooterManager>();
-
-        public new void SetFooterVisibility(bool is_visible) => Page.IsFooterVisible = is_visible;
-        public new void SetSlideNumberVisibility(bool is_visible) => Page.IsSlideNumberVisible = is_visible;
-        public new void SetDateTimeVisibility(bool is_visible) => Page.IsDateTimeVisible = is_visible;
-        public new void SetFooterText(string text) => Page.FooterText = text;
-        public new void SetDateTimeText(string text) => Page.DateTimeText = text;
-        public new bool IsFooterVisible => Page.IsFooterVisible;
-        public new bool IsSlideNumberVisible => Page.IsSlideNumberVisible;
-        public new bool IsDateTimeVisible => Page.IsDateTimeVisible;
         public IBaseSlideHeaderFooterManager AsIBaseSlideHeaderFooterManager => this;
-        public IBaseHeaderFooterManager AsIBaseHeaderFooterManager => this;
 
         public void SetFooterAndChildFootersVisibility(bool is_visible) =>
             HeaderFooterReach.Slides(this, Children, m => m.SetFooterVisibility(is_visible));
@@ -158,23 +115,8 @@ namespace Zelkor.Zeduva
         IBaseHeaderFooterManager, IBaseHandoutNotesSlideHeaderFooterManag, IBaseSlideHeaderFooterManager,
         IMasterNotesSlideHeaderFooterManager
     {
-        public HeaderFooterPage Page { get; } = new HeaderFooterPage();
         public List<IBaseHandoutNotesSlideHeaderFooterManag> Children { get; } =
             new List<IBaseHandoutNotesSlideHeaderFooterManag>();
-
-        public new void SetHeaderVisibility(bool is_visible) => Page.IsHeaderVisible = is_visible;
-        public new void SetHeaderText(string text) => Page.HeaderText = text;
-        public new void SetFooterVisibility(bool is_visible) => Page.IsFooterVisible = is_visible;
-        public new void SetSlideNumberVisibility(bool is_visible) => Page.IsSlideNumberVisible = is_visible;
-        public new void SetDateTimeVisibility(bool is_visible) => Page.IsDateTimeVisible = is_visible;
-        public new void SetFooterText(string text) => Page.FooterText = text;
-        public new void SetDateTimeText(string text) => Page.DateTimeText = text;
-        public new bool IsHeaderVisible => Page.IsHeaderVisible;
-        public new bool IsFooterVisible => Page.IsFooterVisible;
-        public new bool IsSlideNumberVisible => Page.IsSlideNumberVisible;
-        public new bool IsDateTimeVisible => Page.IsDateTimeVisible;
-        public new IBaseSlideHeaderFooterManager AsIBaseSlideHeaderFooterManager => this;
-        public new IBaseHeaderFooterManager AsIBaseHeaderFooterManager => this;
         public IBaseHandoutNotesSlideHeaderFooterManag AsIBaseHandoutNotesSlideHeaderFooterManag => this;
 
         public void SetHeaderAndChildHeadersVisibility(bool is_visible) =>

@@ -19,8 +19,11 @@ namespace Zelkor.WrpGen.Testing
                 switch (which)
                 {
                     case 0:
-                        var shape = new Zelkor.Zeduva.AutoShape { ShapeStyle = new Style(), Adjustments = new Adjustments() };
-                        shape.SetGeometryPaths(new Zelkor.Zeduva.IGeometryPath[] { new Path("p0"), new Path("p1") });
+                        var shape = new Zelkor.Zeduva.AutoShape
+                        {
+                            ShapeStyle = new PlainStyle(), Adjustments = new PlainAdjustments()
+                        };
+                        shape.SetGeometryPaths(new Zelkor.Zeduva.IGeometryPath[] { new NamedPath("p0"), new NamedPath("p1") });
                         return shape;
                     case 1: return new Zelkor.Zeduva.Connector();
                     case 2: return new Zelkor.Zeduva.GraphicalObject();
@@ -31,7 +34,8 @@ namespace Zelkor.WrpGen.Testing
         }
 
         /// <summary>
-        /// Fills the out record with the controls of a slide: `count` controls named "c0", "c1", ...
+        /// Fills the out record with the controls of a slide: `count` controls named "c0", "c1", ...,
+        /// whose data are the bytes (i, 255).
         /// Returns 0, or -1 with a Python error pending.
         /// </summary>
         public static int Controls(int count, PyObjectOutArg* outArg)
@@ -39,23 +43,24 @@ namespace Zelkor.WrpGen.Testing
             return Handed.Out(() =>
             {
                 var controls = new Zelkor.Zeduva.ControlCollection();
-                for (int i = 0; i < count; ++i) controls.Add(new Zelkor.Zeduva.Control { Name = $"c{i}" });
+                for (int i = 0; i < count; ++i)
+                    controls.Add(new Zelkor.Zeduva.Control { Name = $"c{i}", ActiveXControlBinary = new byte[] { (byte)i, 0xFF } });
                 return controls;
             }, outArg);
         }
 
         /// <summary>A geometry path known by its name.</summary>
-        private sealed class Path : Zelkor.Zeduva.IGeometryPath
+        private sealed class NamedPath : Zelkor.Zeduva.IGeometryPath
         {
             private readonly string name;
 
-            internal Path(string name) => this.name = name;
+            internal NamedPath(string name) => this.name = name;
 
             public override string ToString() => name;
         }
 
-        private sealed class Style : Zelkor.Zeduva.IShapeStyle { }
+        private sealed class PlainStyle : Zelkor.Zeduva.IShapeStyle { }
 
-        private sealed class Adjustments : Zelkor.Zeduva.IAdjustValueCollection { }
+        private sealed class PlainAdjustments : Zelkor.Zeduva.IAdjustValueCollection { }
     }
 }

@@ -50,6 +50,10 @@ namespace Zelkor.WrpGen.Testing
 
             internal Named(string name) => this.name = name;
 
+            public Zelkor.Zeduva.IHyperlinkContainer AsIHyperlinkContainer => this;
+
+            public Zelkor.Zeduva.ISlideComponent AsISlideComponent => null;
+
             public override string ToString() => name;
         }
 

@@ -1,0 +1,106 @@
+using System;
+using System.Collections;
+using System.Collections.Generic;
+using System.Collections.ObjectModel;
+
+namespace Zelkor.Zeduva
+{
+    /// <summary>
+    /// One ActiveX control: its name, class identifier, frame, picture, persistence and data keep
+    /// what was set; its properties are a collection of its own.
+    /// </summary>
+    public partial class Control : IControl, ISlideComponent, IPresentationComponent
+    {
+        private readonly ControlPropertiesCollection properties = new ControlPropertiesCollection();
+
+        public Control() { }
+
+        public PersistenceType Persistence { get; set; } = PersistenceType.NOT_DEFINED;
+
+        public string Name { get; set; }
+
+        public Guid ClassId { get; set; }
+
+        public IPictureFillFormat SubstitutePictureFormat { get; set; }
+
+        public IShapeFrame Frame { get; set; }
+
+        public IControlPropertiesCollection Properties => properties;
+
+        public byte[] ActiveXControlBinary { get; set; }
+
+        public IBaseSlide Slide { get; set; }
+
+        public IPresentation Presentation { get; set; }
+
+        public ISlideComponent AsISlideComponent => this;
+
+        public IPresentationComponent AsIPresentationComponent => this;
+    }
+
+    /// <summary>
+    /// The controls of a slide, in order: a control added takes its frame from the position and
+    /// size given and goes last; removing one leaves the others in their order.
+    /// </summary>
+    public partial class ControlCollection : Collection<IControl>, IControlCollection
+    {
+        public ControlCollection() { }
+
+        public IControl AddControl(ControlType control_type, float x, float y, float width, float height)
+        {
+            var control = new Control { Name = $"{control_type}{Count}", Frame = new ControlFrame(x, y, width, height) };
+            Add(control);
+            return control;
+        }
+
+        public ICollection AsICollection => this;
+
+        public IEnumerable AsIEnumerable => this;
+
+        /// <summary>The frame of an added control; its text gives its position and size.</summary>
+        private sealed class ControlFrame : IShapeFrame
+        {
+            private readonly float x, y, width, height;
+
+            internal ControlFrame(float x, float y, float width, float height) =>
+                (this.x, this.y, this.width, this.height) = (x, y, width, height);
+
+            public override string ToString() => FormattableString.Invariant($"frame {x} {y} {width} {height}");
+        }
+    }
+
+    /// <summary>
+    /// The named string properties of a control, in the order they were first added; adding a name
+    /// that is there replaces its value. Iterating gives "name=value" texts.
+    /// </summary>
+    public partial class ControlPropertiesCollection : IControlPropertiesCollection, IEnumerable
+    {
+        private readonly List<KeyValuePair<string, string>> items = new List<KeyValuePair<string, string>>();
+
+        public ControlPropertiesCollection() { }
+
+        public void Add(string name, string value)
+        {
+            if (name == null) throw new ArgumentNullException(nameof(name));
+            int at = items.FindIndex(p => p.Key == name);
+            var item = new KeyValuePair<string, string>(name, value);
+            if (at < 0) items.Add(item);
+            else items[at] = item;
+        }
+
+        public void Remove(string name) => items.RemoveAll(p => p.Key == name);
+
+        public void Clear() => items.Clear();
+
+        public ICollection NamesOfProperties => items.ConvertAll(p => p.Key);
+
+        public int Count => items.Count;
+
+        public IEnumerable AsIEnumerable => this;
+
+        public IEnumerator GetEnumerator()
+        {
+            foreach (var item in items) yield return $"{item.Key}={item.Value}";
+        }
+    }
+}

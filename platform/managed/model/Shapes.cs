@@ -1,0 +1,153 @@
+using System.Collections.Generic;
+
+namespace Zelkor.Zeduva
+{
+    /// <summary>
+    /// A shape with a geometry. Its paths are what was last set (one path, a list of paths, or none
+    /// for a null), and it builds one shape element per path. The style, preset type and adjustment
+    /// values keep what was set; the shape is its own slide component and hyperlink container.
+    /// </summary>
+    public partial class GeometryShape : Shape, IShape, ISlideComponent, IPresentationComponent, IHyperlinkContainer,
+                                         IGeometryShape
+    {
+        private readonly List<IGeometryPath> paths = new List<IGeometryPath>();
+
+        public GeometryShape() { }
+
+        public IGeometryPath[] GetGeometryPaths() => paths.ToArray();
+
+        public void SetGeometryPath(IGeometryPath geometry_path) =>
+            SetGeometryPaths(geometry_path == null ? null : new[] { geometry_path });
+
+        public void SetGeometryPaths(IGeometryPath[] geometry_paths)
+        {
+            paths.Clear();
+            if (geometry_paths != null) paths.AddRange(geometry_paths);
+        }
+
+        public IShapeElement[] CreateShapeElements()
+        {
+            var elements = new IShapeElement[paths.Count];
+            for (int i = 0; i < elements.Length; ++i) elements[i] = new ShapeElement(paths[i]);
+            return elements;
+        }
+
+        public IShapeStyle ShapeStyle { get; set; }
+
+        public ShapeType ShapeType { get; set; } = ShapeType.NOT_DEFINED;
+
+        public IAdjustValueCollection Adjustments { get; set; }
+
+        public IBaseSlide Slide { get; set; }
+
+        public IPresentation Presentation { get; set; }
+
+        public IHyperlinkContainer AsIHyperlinkContainer => this;
+
+        public ISlideComponent AsISlideComponent => this;
+
+        public IPresentationComponent AsIPresentationComponent => this;
+
+        public IShape AsIShape => this;
+
+        /// <summary>The element drawn from one path; its text names the path it was built from.</summary>
+        private sealed class ShapeElement : IShapeElement
+        {
+            private readonly IGeometryPath path;
+
+            internal ShapeElement(IGeometryPath path) => this.path = path;
+
+            public override string ToString() => $"element of {path}";
+        }
+    }
+
+    /// <summary>
+    /// A drawn shape. Its shape lock and auto-shape lock are one lock object; adding a text frame
+    /// replaces the shape's text frame with one holding the text.
+    /// </summary>
+    public partial class AutoShape : GeometryShape, IAutoShape
+    {
+        private readonly global::Zelkor.Zeduva.AutoShapeLock shapeLock = new global::Zelkor.Zeduva.AutoShapeLock();
+
+        public AutoShape() => ShapeType = ShapeType.RECTANGLE;
+
+        public ITextFrame AddTextFrame(string text) => TextFrame = new ShapeTextFrame(text);
+
+        public IAutoShapeLock ShapeLock => shapeLock;
+
+        public IAutoShapeLock AutoShapeLock => shapeLock;
+
+        public ITextFrame TextFrame { get; set; }
+
+        public bool UseBackgroundFill { get; set; }
+
+        public bool IsTextBox { get; set; }
+
+        public IGeometryShape AsIGeometryShape => this;
+
+        /// <summary>A text frame holding one text; its text is its string form.</summary>
+        private sealed class ShapeTextFrame : ITextFrame
+        {
+            private readonly string text;
+
+            internal ShapeTextFrame(string text) => this.text = text;
+
+            public override string ToString() => text ?? "<null>";
+        }
+    }
+
+    /// <summary>
+    /// A connector: its two ends keep the shapes and connection sites they were attached to, and its
+    /// shape lock and connector lock are one lock object. Rerouting keeps the attachments.
+    /// </summary>
+    public partial class Connector : GeometryShape, IConnector
+    {
+        private readonly global::Zelkor.Zeduva.ConnectorLock connectorLock = new global::Zelkor.Zeduva.ConnectorLock();
+
+        public Connector() => ShapeType = ShapeType.BENT_CONNECTOR3;
+
+        public void Reroute() { }
+
+        public IConnectorLock ShapeLock => connectorLock;
+
+        public IConnectorLock ConnectorLock => connectorLock;
+
+        public IShape StartShapeConnectedTo { get; set; }
+
+        public IShape EndShapeConnectedTo { get; set; }
+
+        public uint StartShapeConnectionSiteIndex { get; set; }
+
+        public uint EndShapeConnectionSiteIndex { get; set; }
+
+        public IGeometryShape AsIGeometryShape => this;
+    }
+
+    /// <summary>
+    /// The base of the graphic frames. Its shape lock and graphical-object lock are one lock object,
+    /// which can be set.
+    /// </summary>
+    public partial class GraphicalObject : Shape, IShape, ISlideComponent, IPresentationComponent, IHyperlinkContainer,
+                                           IGraphicalObject
+    {
+        public GraphicalObject() => GraphicalObjectLock = new ObjectLock();
+
+        public IGraphicalObjectLock ShapeLock => GraphicalObjectLock;
+
+        public IGraphicalObjectLock GraphicalObjectLock { get; set; }
+
+        public IBaseSlide Slide { get; set; }
+
+        public IPresentation Presentation { get; set; }
+
+        public IHyperlinkContainer AsIHyperlinkContainer => this;
+
+        public ISlideComponent AsISlideComponent => this;
+
+        public IPresentationComponent AsIPresentationComponent => this;
+
+        public IShape AsIShape => this;
+
+        private sealed class ObjectLock : IGraphicalObjectLock { }
+    }
+}

@@ -115,7 +115,7 @@ def test_an_auto_shape_is_read_and_edited(build):
         "TypeError: can't build ShapeType value from 'int' []",
         "None ['Geometry_6FD4D426.set_ShapeType(ShapeType.ELLIPSE)']",
         "<ShapeType.ELLIPSE: 35> ['Geometry_6FD4D426.get_ShapeType()']",
-        "('IShapeStyle', 'IAdjustValueCollection') ['Geometry_6FD4D426.get_ShapeStyle()', "
+        "('IShapeStyle', 'AdjustValueCollection') ['Geometry_6FD4D426.get_ShapeStyle()', "
         "'Geometry_6FD4D426.get_Adjustments()']",
         "héllo [\"AutoShap_FA06C462.call_000_AddTextFrame('héllo')\"]",
         "ITextFrame ['AutoShap_FA06C462.get_TextFrame()']",

@@ -21,7 +21,7 @@ namespace Zelkor.WrpGen.Testing
                     case 0:
                         var shape = new Zelkor.Zeduva.AutoShape
                         {
-                            ShapeStyle = new PlainStyle(), Adjustments = new PlainAdjustments()
+                            ShapeStyle = new PlainStyle(), Adjustments = new Zelkor.Zeduva.AdjustValueCollection()
                         };
                         shape.SetGeometryPaths(new Zelkor.Zeduva.IGeometryPath[] { new NamedPath("p0"), new NamedPath("p1") });
                         return shape;
@@ -61,6 +61,5 @@ namespace Zelkor.WrpGen.Testing
 
         private sealed class PlainStyle : Zelkor.Zeduva.IShapeStyle { }
 
-        private sealed class PlainAdjustments : Zelkor.Zeduva.IAdjustValueCollection { }
     }
 }

@@ -44,7 +44,7 @@ namespace Zelkor.WrpGen.Testing
         }
 
         /// <summary>A named element of the sample collections; its name is its text.</summary>
-        private sealed class Named : Zelkor.Zeduva.IShape, Zelkor.Zeduva.IHyperlinkContainer, Zelkor.Zeduva.ISlide
+        private sealed class Named : Zelkor.Zeduva.Slide, Zelkor.Zeduva.IShape, Zelkor.Zeduva.IHyperlinkContainer
         {
             private readonly string name;
 

@@ -191,7 +191,7 @@ def test_parts_of_a_presentation_come_back_as_their_types(build):
         print(hasattr(z.IPresentation, "slide_show_settings"), len(list(p.all_custom_xml_parts)), p.source_format.name)
     """).stdout.splitlines()
     kinds = [line.split()[-1] for line in out[:-1]]
-    assert kinds == ["PresentationHeaderFooterManager", "ProtectionManager", "ISlideCollection", "ZeduvAize",
+    assert kinds == ["PresentationHeaderFooterManager", "ProtectionManager", "SlideCollection", "ZeduvAize",
                      "IFontsManager", "CommentAuthorCollection", "DocumentProperties", "ZeduvAhowSettings",
                      "DigitalSignatureCollection", "CustomData", "_ArrayWrapper_6EFC3F25", "IMasterTheme",
                      "SourceFormat"]

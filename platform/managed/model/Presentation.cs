@@ -65,7 +65,9 @@ namespace Zelkor.Zeduva
 
         public IPresentationHeaderFooterManager HeaderFooterManager { get; } = new PresentationHeaderFooterManager();
 
-        public ISlideCollection Zeduva { get; } = new Part();
+        private SlideCollection slides;
+
+        public ISlideCollection Zeduva => slides ??= new SlideCollection(this);
 
         public ISectionCollection Sections { get; } = new SectionCollection();
 
@@ -185,8 +187,8 @@ namespace Zelkor.Zeduva
 
         public void Print(PrinterSettings printerSettings, string presName) => PrintJobs.Add("settings/" + (presName ?? "-"));
 
-        /// <summary>The model's presentations hold no slides.</summary>
-        public IBaseSlide GetSlideById(uint id) => null;
+        /// <summary>The presentation's slide with the id, or null.</summary>
+        public IBaseSlide GetSlideById(uint id) => slides?.FindById(id);
 
         public void JoinPortionsWithSameFormatting()
         {
@@ -200,7 +202,7 @@ namespace Zelkor.Zeduva
         }
 
         /// <summary>An empty part of the document: a manager, collection or size with nothing in it.</summary>
-        private sealed class Part : ISlideCollection, IMasterSlideCollection, IFontsManager,
+        private sealed class Part : IMasterSlideCollection, IFontsManager,
             ITextStyle, IImageCollection, IAudioCollection, IVideoCollection, IHyperlinkQueries,
             IMasterTheme
         {

@@ -44,15 +44,13 @@ namespace Zelkor.WrpGen.Testing
         }
 
         /// <summary>A named element of the sample collections; its name is its text.</summary>
-        private sealed class Named : Zelkor.Zeduva.IShape, Zelkor.Zeduva.IHyperlinkContainer, Zelkor.Zeduva.ISlide
+        private sealed class Named : Zelkor.Zeduva.Slide, Zelkor.Zeduva.IShape, Zelkor.Zeduva.IHyperlinkContainer
         {
             private readonly string name;
 
             internal Named(string name) => this.name = name;
 
             public Zelkor.Zeduva.IHyperlinkContainer AsIHyperlinkContainer => this;
-
-            public Zelkor.Zeduva.ISlideComponent AsISlideComponent => null;
 
             public override string ToString() => name;
         }

@@ -7,8 +7,8 @@ namespace Zelkor.WrpGen.Testing
     /// `sections` property hands them over.</summary>
     public static unsafe class SectionsProbe
     {
-        /// <summary>A slide as the sections see it: through ISlide alone.</summary>
-        private sealed class ProbeSlide : BaseSlide, ISlide
+        /// <summary>A slide of a managed type of its own, which Python sees through ISlide.</summary>
+        private sealed class ProbeSlide : Slide
         {
             public override string ToString() => Name;
         }

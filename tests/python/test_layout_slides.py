@@ -59,7 +59,7 @@ def test_the_collection_is_a_read_only_sequence_of_the_base(build):
         print(type(c.as_i_collection).__name__, type(c.as_i_layout_slide_collection).__name__)
     """).stdout.splitlines()
     assert out == [
-        "GlobalLayoutSlideCollection 4 4 4 ['ILayoutSlide', 'ILayoutSlide', 'ILayoutSlide', 'ILayoutSlide']",
+        "GlobalLayoutSlideCollection 4 4 4 ['LayoutSlide', 'LayoutSlide', 'LayoutSlide', 'LayoutSlide']",
         "True True [] True 1 8 8",
         "IndexError: list index out of range",
         "IndexError: list index out of range",

@@ -75,7 +75,9 @@ namespace Zelkor.Zeduva
 
         public IGlobalLayoutSlideCollection LayoutZeduva { get; } = new GlobalLayoutSlideCollection();
 
-        public IMasterSlideCollection Masters { get; } = new Part();
+        public IMasterSlideCollection Masters => masters ??= new MasterSlideCollection((GlobalLayoutSlideCollection)LayoutZeduva);
+
+        private MasterSlideCollection masters;
 
         public IMasterNotesSlideManager MasterNotesSlideManager { get; } = new Part();
 
@@ -201,7 +203,7 @@ namespace Zelkor.Zeduva
 
         /// <summary>An empty part of the document: a manager, collection or size with nothing in it.</summary>
         private sealed class Part : IPresentationHeaderFooterManager, ISlideCollection, ISectionCollection, IZeduvAize,
-            INotesSize, IMasterSlideCollection, IMasterNotesSlideManager, IMasterHandoutSlideManager, IFontsManager,
+            INotesSize, IMasterNotesSlideManager, IMasterHandoutSlideManager, IFontsManager,
             ITextStyle, IImageCollection, IAudioCollection, IVideoCollection, IHyperlinkQueries, IViewProperties,
             IMasterTheme
         {

@@ -1,27 +1,73 @@
 using System;
 using System.Collections.Generic;
 using System.Collections.ObjectModel;
+using System.Linq;
+using Zelkor.Zeduva.Theme;
 
 namespace Zelkor.Zeduva
 {
-    /// <summary>A layout slide of the model: its layout type, its name and the master it belongs to.</summary>
-    internal sealed class ModelLayoutSlide : ILayoutSlide
+    /// <summary>
+    /// A layout slide of the model: its layout type, its name and the master it belongs to. A
+    /// layout under a master is in that master's layouts; one that the presentation lists is in
+    /// the presentation's layouts too. Replacing the master moves the layout to the new master's
+    /// layouts; removing it takes it out of both. No slide of the model uses a layout.
+    /// </summary>
+    public partial class LayoutSlide : BaseSlide, ILayoutSlide, IOverrideThemeable
     {
-        internal ModelLayoutSlide(SlideLayoutType layoutType, string name, IMasterSlide master)
+        private IMasterSlide master;
+
+        public LayoutSlide() { }
+
+        internal LayoutSlide(SlideLayoutType layoutType, string name)
         {
             LayoutType = layoutType;
             Name = name;
-            Master = master;
         }
 
-        internal SlideLayoutType LayoutType { get; }
-        internal string Name { get; }
-        internal IMasterSlide Master { get; }
+        /// <summary>The presentation's layouts that list this layout, or null.</summary>
+        internal GlobalLayoutSlideCollection Global { get; set; }
+
+        public SlideLayoutType LayoutType { get; set; }
+
+        public IMasterSlide MasterSlide
+        {
+            get => master;
+            set
+            {
+                if (ReferenceEquals(master, value)) return;
+                (master as Zelkor.Zeduva.MasterSlide)?.Layouts.Drop(this);
+                master = value;
+                if (value is Zelkor.Zeduva.MasterSlide next) next.Layouts.Put(next.Layouts.Count, this);
+            }
+        }
+
+        public ILayoutSlideHeaderFooterManager HeaderFooterManager { get; set; }
+
+        public IOverrideThemeManager ThemeManager { get; set; }
+
+        public bool HasDependingZeduva => false;
+
+        public ISlide[] GetDependingZeduva() => Array.Empty<ISlide>();
+
+        public void Remove()
+        {
+            Global?.Drop(this);
+            Global = null;
+            (master as Zelkor.Zeduva.MasterSlide)?.Layouts.Drop(this);
+        }
+
+        public IBaseSlide AsIBaseSlide => this;
+
+        public IOverrideThemeable AsIOverrideThemeable => this;
+
+        /// <summary>Names the master of a layout that its collection has already placed.</summary>
+        internal void Attach(IMasterSlide owner) => master = owner;
     }
 
     /// <summary>
-    /// Layout slides in order. GetByType gives the first layout of the type, or null; no slide of
-    /// the model uses a layout, so RemoveUnused removes every one.
+    /// Layout slides in order. GetByType gives the first layout of the type, or null; removing a
+    /// layout removes it from the presentation; no slide of the model uses a layout, so
+    /// RemoveUnused removes every one.
     /// </summary>
     public partial class LayoutSlideCollection : Collection<ILayoutSlide>, ILayoutSlideCollection
     {
@@ -29,41 +75,103 @@ namespace Zelkor.Zeduva
 
         public System.Collections.IEnumerable AsIEnumerable => this;
 
-        public ILayoutSlide GetByType(SlideLayoutType type)
+        public ILayoutSlide GetByType(SlideLayoutType type) => this.FirstOrDefault(layout => layout.LayoutType == type);
+
+        public new void Remove(ILayoutSlide value)
         {
-            foreach (var layout in this)
-                if (layout is ModelLayoutSlide model && model.LayoutType == type) return layout;
-            return null;
+            if (value is LayoutSlide layout && Contains(layout)) layout.Remove();
+            Drop(value);
         }
 
-        public new void Remove(ILayoutSlide value) => base.Remove(value);
+        public void RemoveUnused()
+        {
+            foreach (var layout in this.ToList()) Remove(layout);
+        }
 
-        public void RemoveUnused() => Clear();
+        internal void Drop(ILayoutSlide layout) => base.Remove(layout);
+
+        internal void Put(int index, ILayoutSlide layout)
+        {
+            if (!Contains(layout)) base.InsertItem(index, layout);
+        }
     }
 
     /// <summary>
     /// The presentation's layout slides: a clone keeps the source's type and name and goes under
-    /// the given master (the source's own when none is given); Add appends a new layout.
+    /// the given master (the source's own when none is given); Add appends a new layout, which is
+    /// in its master's layouts too.
     /// </summary>
     public partial class GlobalLayoutSlideCollection : LayoutSlideCollection, IGlobalLayoutSlideCollection
     {
         public ILayoutSlideCollection AsILayoutSlideCollection => this;
 
-        public ILayoutSlide AddClone(ILayoutSlide source_layout) =>
-            AddClone(source_layout, (source_layout as ModelLayoutSlide)?.Master);
+        public ILayoutSlide AddClone(ILayoutSlide source_layout) => AddClone(source_layout, source_layout?.MasterSlide);
 
         public ILayoutSlide AddClone(ILayoutSlide source_layout, IMasterSlide dest_master)
         {
             if (source_layout == null) throw new ArgumentNullException(nameof(source_layout));
-            var model = source_layout as ModelLayoutSlide;
-            return Add(dest_master, model?.LayoutType ?? SlideLayoutType.CUSTOM, model?.Name);
+            return Add(dest_master, source_layout.LayoutType, source_layout.Name);
         }
 
         public ILayoutSlide Add(IMasterSlide master, SlideLayoutType layout_type, string layout_name)
         {
-            var layout = new ModelLayoutSlide(layout_type, layout_name, master);
-            Add(layout);
+            var layout = new LayoutSlide(layout_type, layout_name);
+            Put(Count, layout);
+            layout.Global = this;
+            layout.MasterSlide = master;
             return layout;
+        }
+    }
+
+    /// <summary>
+    /// The layouts under one master. What is added, inserted or cloned here goes under that master
+    /// and, while the master is in a presentation, into the presentation's layouts too; positions
+    /// outside the collection are refused.
+    /// </summary>
+    public partial class MasterLayoutSlideCollection : LayoutSlideCollection, IMasterLayoutSlideCollection
+    {
+        public MasterLayoutSlideCollection() { }
+
+        internal MasterLayoutSlideCollection(MasterSlide master) => Master = master;
+
+        /// <summary>The master whose layouts these are, or null.</summary>
+        internal MasterSlide Master { get; }
+
+        public ILayoutSlideCollection AsILayoutSlideCollection => this;
+
+        public ILayoutSlide AddClone(ILayoutSlide source_layout) => InsertClone(Count, source_layout);
+
+        public ILayoutSlide InsertClone(int index, ILayoutSlide source_layout)
+        {
+            if (source_layout == null) throw new ArgumentNullException(nameof(source_layout));
+            return Insert(index, source_layout.LayoutType, source_layout.Name);
+        }
+
+        public ILayoutSlide Add(SlideLayoutType layout_type, string layout_name) => Insert(Count, layout_type, layout_name);
+
+        public ILayoutSlide Insert(int index, SlideLayoutType layout_type, string layout_name)
+        {
+            var layout = new LayoutSlide(layout_type, layout_name);
+            Put(index, layout);
+            layout.Attach(Master);
+            var global = Master?.Global;
+            if (global != null)
+            {
+                global.Put(global.Count, layout);
+                layout.Global = global;
+            }
+            return layout;
+        }
+
+        public new void RemoveAt(int index) => Remove(this[index]);
+
+        public void Reorder(int index, ILayoutSlide layout_slide)
+        {
+            if (!Contains(layout_slide))
+                throw new ArgumentException("The layout is not under this master.", nameof(layout_slide));
+            if (index < 0 || index >= Count) throw new ArgumentOutOfRangeException(nameof(index));
+            Drop(layout_slide);
+            Put(index, layout_slide);
         }
     }
 }

@@ -77,7 +77,9 @@ namespace Zelkor.Zeduva
 
         public IGlobalLayoutSlideCollection LayoutZeduva { get; } = new GlobalLayoutSlideCollection();
 
-        public IMasterSlideCollection Masters { get; } = new Part();
+        public IMasterSlideCollection Masters => masters ??= new MasterSlideCollection((GlobalLayoutSlideCollection)LayoutZeduva);
+
+        private MasterSlideCollection masters;
 
         public IMasterNotesSlideManager MasterNotesSlideManager { get; } = new MasterNotesSlideManager();
 
@@ -202,7 +204,7 @@ namespace Zelkor.Zeduva
         }
 
         /// <summary>An empty part of the document: a manager, collection or size with nothing in it.</summary>
-        private sealed class Part : IMasterSlideCollection, IFontsManager,
+        private sealed class Part : IFontsManager,
             ITextStyle, IImageCollection, IAudioCollection, IVideoCollection, IHyperlinkQueries,
             IMasterTheme
         {

@@ -1,0 +1,117 @@
+using System;
+using System.Collections.ObjectModel;
+using Zelkor.Zeduva.Theme;
+
+namespace Zelkor.Zeduva
+{
+    /// <summary>
+    /// A master slide of the model with the layouts under it. No slide of the model depends on a
+    /// master, so applying an external theme changes nothing and gives the master itself.
+    /// </summary>
+    public partial class MasterSlide : BaseSlide, IMasterSlide, IMasterThemeable
+    {
+        public MasterSlide() => Layouts = new MasterLayoutSlideCollection(this);
+
+        internal MasterLayoutSlideCollection Layouts { get; }
+
+        /// <summary>The layouts of the presentation that holds the master, or null.</summary>
+        internal GlobalLayoutSlideCollection Global { get; set; }
+
+        public IMasterSlide ApplyExternalThemeToDependingZeduva(string fname) => this;
+
+        public ISlide[] GetDependingZeduva() => Array.Empty<ISlide>();
+
+        public IMasterSlideHeaderFooterManager HeaderFooterManager { get; set; }
+
+        public ITextStyle TitleStyle { get; set; }
+
+        public ITextStyle BodyStyle { get; set; }
+
+        public ITextStyle OtherStyle { get; set; }
+
+        public IMasterLayoutSlideCollection LayoutZeduva => Layouts;
+
+        public bool Preserve { get; set; }
+
+        public bool HasDependingZeduva => false;
+
+        public IMasterThemeManager ThemeManager { get; set; }
+
+        public IBaseSlide AsIBaseSlide => this;
+
+        public IMasterThemeable AsIMasterThemeable => this;
+    }
+
+    /// <summary>
+    /// The presentation's masters in order. A master's layouts are among the presentation's
+    /// layouts while the master is here and leave with it. A clone copies the source's name, flags
+    /// and layouts. No slide uses a master, so RemoveUnused removes every master, or every one
+    /// whose preserve flag is clear.
+    /// </summary>
+    public partial class MasterSlideCollection : Collection<IMasterSlide>, IMasterSlideCollection
+    {
+        private readonly GlobalLayoutSlideCollection layouts;
+
+        public MasterSlideCollection() { }
+
+        /// <summary>The masters of a presentation whose layouts are `layouts`.</summary>
+        public MasterSlideCollection(GlobalLayoutSlideCollection layouts) => this.layouts = layouts;
+
+        public System.Collections.ICollection AsICollection => this;
+
+        public System.Collections.IEnumerable AsIEnumerable => this;
+
+        public new void Remove(IMasterSlide value) => base.Remove(value);
+
+        public void RemoveUnused(bool ignore_preserve_field)
+        {
+            for (int i = Count - 1; i >= 0; --i)
+                if (ignore_preserve_field || !this[i].Preserve) RemoveAt(i);
+        }
+
+        public IMasterSlide AddClone(IMasterSlide source_master) => InsertClone(Count, source_master);
+
+        public IMasterSlide InsertClone(int index, IMasterSlide source_master)
+        {
+            if (source_master == null) throw new ArgumentNullException(nameof(source_master));
+            if (index < 0 || index > Count) throw new ArgumentOutOfRangeException(nameof(index));
+            var master = new MasterSlide
+            {
+                Name = source_master.Name,
+                Preserve = source_master.Preserve,
+                ShowMasterShapes = source_master.ShowMasterShapes,
+            };
+            foreach (ILayoutSlide layout in source_master.LayoutZeduva) master.Layouts.Add(layout.LayoutType, layout.Name);
+            Insert(index, master);
+            return master;
+        }
+
+        protected override void InsertItem(int index, IMasterSlide item)
+        {
+            base.InsertItem(index, item);
+            if (item is MasterSlide master && layouts != null)
+            {
+                master.Global = layouts;
+                foreach (var layout in master.Layouts)
+                {
+                    layouts.Put(layouts.Count, layout);
+                    if (layout is LayoutSlide model) model.Global = layouts;
+                }
+            }
+        }
+
+        protected override void RemoveItem(int index)
+        {
+            if (this[index] is MasterSlide master && master.Global != null)
+            {
+                foreach (var layout in master.Layouts)
+                {
+                    master.Global.Drop(layout);
+                    if (layout is LayoutSlide model) model.Global = null;
+                }
+                master.Global = null;
+            }
+            base.RemoveItem(index);
+        }
+    }
+}

@@ -14,7 +14,7 @@ EXPECTED = {
         "product Zelkor.Zeduva",
     ],
     "slides_and_comments.py": [
-        "layouts 3 of which two columns: True",
+        "layouts 9 of which two columns: True",
         "comments [('Check the title', '2026-12-19'), ('Done', '2026-12-20')] reply to Check the title",
         "authors ['Ada']",
     ],

@@ -13,7 +13,9 @@ import zelkor.zeduva as z
 import zelkor.pictura as P
 from probe import attempt, chain, recorded
 def slides(count=3):
+    # a presentation of `count` slides of one new layout, without the title slide it starts with
     p = z.Presentation()
+    p.zeduva.remove_at(0)
     layout = p.layout_zeduva.add(None, z.SlideLayoutType.TITLE, "title")
     for _ in range(count):
         p.zeduva.add_empty_slide(layout)
@@ -75,6 +77,9 @@ def test_a_presentations_slides_are_added_numbered_reordered_and_removed(build):
     out = build.run(prelude=PRELUDE, code="""
         p = z.Presentation()
         c = p.zeduva
+        # a new presentation holds one title slide; the road starts without it
+        print(len(c), c[0].slide_id, c[0].layout_slide.layout_type.name, c[0].layout_slide.master_slide.name)
+        c.remove_at(0)
         layout = p.layout_zeduva.add(None, z.SlideLayoutType.TITLE, "title")
         print(type(c).__name__, len(c), list(c), c[0:], attempt(lambda: c[0]))
         a = c.add_empty_slide(layout)
@@ -82,7 +87,7 @@ def test_a_presentations_slides_are_added_numbered_reordered_and_removed(build):
         first = c.insert_empty_slide(0, layout)
         print(type(a).__name__, ids(c), [s.slide_number for s in c], a.layout_slide == layout,
               a.presentation == p, type(a.slide).__name__, type(a.as_i_presentation_component).__name__)
-        print(p.get_slide_by_id(257) == b, p.get_slide_by_id(7), c.index_of(b), b in c, c.count(b), c.length)
+        print(p.get_slide_by_id(258) == b, p.get_slide_by_id(7), c.index_of(b), b in c, c.count(b), c.length)
         # indices, slices and iteration
         print(c[-1] == b, c[True] == a, c[::-1] == [b, a, first], c[3:1], c[0:3:2] == [first, b],
               [type(s).__name__ for s in c], len(c + [1]), len(c * 2), list(reversed(c)) == [b, a, first])
@@ -107,20 +112,21 @@ def test_a_presentations_slides_are_added_numbered_reordered_and_removed(build):
         c.remove_at(0)
         put.remove()
         print(ids(c), first in c, c.index_of(first), put.slide_number, attempt(put.remove))
-        print(p.get_slide_by_id(258), p.get_slide_by_id(259) == clone)
+        print(p.get_slide_by_id(259), p.get_slide_by_id(260) == clone)
     """).stdout.splitlines()
     assert out == [
+        "1 256 TITLE Master",
         "SlideCollection 0 [] [] IndexError: list index out of range",
-        "Slide [258, 256, 257] [1, 2, 3] True True Slide Slide",
+        "Slide [259, 257, 258] [1, 2, 3] True True Slide Slide",
         "True None 2 True 1 3",
         "True True True [] True ['Slide', 'Slide', 'Slide'] 4 6 True",
-        "_ArrayWrapper_5CF41E59 [258, 256, 257] [256, 257]",
-        "[258, 260, 256, 257, 259] True True False 2",
-        "[257, 258, 260, 256, 259]",
-        "[257, 259, 258, 260, 256]",
-        "[256, 257, 259, 258, 260] 1",
+        "_ArrayWrapper_5CF41E59 [259, 257, 258] [257, 258]",
+        "[259, 261, 257, 258, 260] True True False 2",
+        "[258, 259, 261, 257, 260]",
+        "[258, 260, 259, 261, 257]",
+        "[257, 258, 260, 259, 261] 1",
         "[10, 11, 12, 13, 14]",
-        "[257, 259] False -1 0 RuntimeError: Proxy error(System.InvalidOperationException): "
+        "[258, 260] False -1 0 RuntimeError: Proxy error(System.InvalidOperationException): "
         "The slide has already been removed.",
         "None True",
     ]
@@ -135,7 +141,7 @@ def test_a_slide_draws_blank_pictures_and_keeps_its_flags(build):
                 lambda: type(s.get_thumbnail()).__name__,
                 lambda: s.get_thumbnail(P.Size(40, 30)).__class__.__name__,
                 lambda: s.write_as_svg(buffer),
-                lambda: (s.header_footer_manager, s.theme_manager, s.notes_slide_manager, s.reset()),
+                lambda: (type(s.header_footer_manager).__name__, s.theme_manager, type(s.notes_slide_manager).__name__, s.reset()),
                 lambda: list(s.get_slide_comments(None)),
                 lambda: type(s.as_i_base_slide).__name__ + " " + type(s.as_i_override_themeable).__name__):
             print(*entries(call))
@@ -153,7 +159,7 @@ def test_a_slide_draws_blank_pictures_and_keeps_its_flags(build):
         "Bitmap ['Slide_052B1853.call_001_GetThumbnail']",
         "Bitmap ['Slide_052B1853.call_002_GetThumbnail']",
         "None ['Slide_052B1853.call_000_WriteAsSvg']",
-        "(None, None, None, None) ['Slide_052B1853.get_HeaderFooterManager', 'Slide_052B1853.get_ThemeManager', "
+        "('SlideHeaderFooterManager', None, 'NotesSlideManager', None) ['Slide_052B1853.get_HeaderFooterManager', 'Slide_052B1853.get_ThemeManager', "
         "'Slide_052B1853.get_NotesSlideManager', 'Slide_052B1853.call_000_Reset']",
         "[] ['Slide_052B1853.call_000_GetSlideComments']",
         "Slide Slide ['ISlide_5CF41E59.get_AsIBaseSlide', 'ISlide_5CF41E59.get_AsIOverrideThemeable']",
@@ -305,7 +311,7 @@ def test_refusals_before_the_managed_side(build):
             print(result, len(names))
         print(ids(c))
     """.replace("CALLS", repr([call for call, _, _ in REFUSALS]))).stdout.splitlines()
-    assert out == [f"{result} {reached}" for _, result, reached in REFUSALS] + ["[256, 257]"]
+    assert out == [f"{result} {reached}" for _, result, reached in REFUSALS] + ["[257, 258]"]
 
 
 BINDING_ORDER = ["ISlideComponent", "Slide", "ISlide", "PVIObject", "SlideCollection", "ISlideCollection"]

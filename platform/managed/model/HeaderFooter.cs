@@ -1,4 +1,5 @@
 using System.Collections.Generic;
+using System.Linq;
 
 namespace Zelkor.Zeduva
 {
@@ -64,47 +65,69 @@ namespace Zelkor.Zeduva
     }
 
     /// <summary>
-    /// The manager of one layout slide. Its child slides are the managers of the slides that
-    /// follow the layout; the "and child" methods set the layout's page and every child's.
+    /// The manager of one layout slide. Its children are the managers of the slides that follow
+    /// the layout, and those in Children; the "and child" methods set the layout's page and every
+    /// child's.
     /// </summary>
     public class LayoutSlideHeaderFooterManager : BaseSlideHeaderFooterManager, IBaseHeaderFooterManager,
         ILayoutSlideHeaderFooterManager, IBaseSlideHeaderFooterManager
     {
+        private readonly LayoutSlide layout;
+
+        public LayoutSlideHeaderFooterManager() { }
+
+        public LayoutSlideHeaderFooterManager(LayoutSlide layout) => this.layout = layout;
+
         public List<IBaseSlideHeaderFooterManager> Children { get; } = new List<IBaseSlideHeaderFooterManager>();
+
+        private IEnumerable<IBaseSlideHeaderFooterManager> Reached =>
+            Children.Concat(HeaderFooterReach.Managers(layout?.Depending()));
         public IBaseSlideHeaderFooterManager AsIBaseSlideHeaderFooterManager => this;
 
         public void SetFooterAndChildFootersVisibility(bool is_visible) =>
-            HeaderFooterReach.Slides(this, Children, m => m.SetFooterVisibility(is_visible));
+            HeaderFooterReach.Slides(this, Reached, m => m.SetFooterVisibility(is_visible));
         public void SetSlideNumberAndChildSlideNumbersVisibility(bool is_visible) =>
-            HeaderFooterReach.Slides(this, Children, m => m.SetSlideNumberVisibility(is_visible));
+            HeaderFooterReach.Slides(this, Reached, m => m.SetSlideNumberVisibility(is_visible));
         public void SetDateTimeAndChildDateTimesVisibility(bool is_visible) =>
-            HeaderFooterReach.Slides(this, Children, m => m.SetDateTimeVisibility(is_visible));
+            HeaderFooterReach.Slides(this, Reached, m => m.SetDateTimeVisibility(is_visible));
         public void SetFooterAndChildFootersText(string text) =>
-            HeaderFooterReach.Slides(this, Children, m => m.SetFooterText(text));
+            HeaderFooterReach.Slides(this, Reached, m => m.SetFooterText(text));
         public void SetDateTimeAndChildDateTimesText(string text) =>
-            HeaderFooterReach.Slides(this, Children, m => m.SetDateTimeText(text));
+            HeaderFooterReach.Slides(this, Reached, m => m.SetDateTimeText(text));
     }
 
     /// <summary>
     /// The manager of one master slide. Its children are the managers of the pages that follow the
-    /// master; the "and child" methods set the master's page and every child's.
+    /// master (its layouts and their slides), and those in Children; the "and child" methods set
+    /// the master's page and every child's.
     /// </summary>
     public class MasterSlideHeaderFooterManager : BaseSlideHeaderFooterManager, IBaseHeaderFooterManager,
         IMasterSlideHeaderFooterManager, IBaseSlideHeaderFooterManager
     {
+        private readonly MasterSlide master;
+
+        public MasterSlideHeaderFooterManager() { }
+
+        public MasterSlideHeaderFooterManager(MasterSlide master) => this.master = master;
+
         public List<IBaseSlideHeaderFooterManager> Children { get; } = new List<IBaseSlideHeaderFooterManager>();
+
+        private IEnumerable<IBaseSlideHeaderFooterManager> Reached =>
+            Children.Concat(master == null ? Enumerable.Empty<IBaseSlideHeaderFooterManager>()
+                : master.Layouts.Select(l => (IBaseSlideHeaderFooterManager)l.HeaderFooterManager)
+                    .Concat(HeaderFooterReach.Managers(master.Depending())));
         public IBaseSlideHeaderFooterManager AsIBaseSlideHeaderFooterManager => this;
 
         public void SetFooterAndChildFootersVisibility(bool is_visible) =>
-            HeaderFooterReach.Slides(this, Children, m => m.SetFooterVisibility(is_visible));
+            HeaderFooterReach.Slides(this, Reached, m => m.SetFooterVisibility(is_visible));
         public void SetSlideNumberAndChildSlideNumbersVisibility(bool is_visible) =>
-            HeaderFooterReach.Slides(this, Children, m => m.SetSlideNumberVisibility(is_visible));
+            HeaderFooterReach.Slides(this, Reached, m => m.SetSlideNumberVisibility(is_visible));
         public void SetDateTimeAndChildDateTimesVisibility(bool is_visible) =>
-            HeaderFooterReach.Slides(this, Children, m => m.SetDateTimeVisibility(is_visible));
+            HeaderFooterReach.Slides(this, Reached, m => m.SetDateTimeVisibility(is_visible));
         public void SetFooterAndChildFootersText(string text) =>
-            HeaderFooterReach.Slides(this, Children, m => m.SetFooterText(text));
+            HeaderFooterReach.Slides(this, Reached, m => m.SetFooterText(text));
         public void SetDateTimeAndChildDateTimesText(string text) =>
-            HeaderFooterReach.Slides(this, Children, m => m.SetDateTimeText(text));
+            HeaderFooterReach.Slides(this, Reached, m => m.SetDateTimeText(text));
     }
 
     /// <summary>
@@ -148,48 +171,78 @@ namespace Zelkor.Zeduva
         public bool IsVisibleOnAllTitleZeduva { get; private set; }
         public List<IBaseSlideHeaderFooterManager> Managers { get; } = new List<IBaseSlideHeaderFooterManager>();
 
+        private readonly IPresentation presentation;
+
+        public PresentationHeaderFooterManager() { }
+
+        public PresentationHeaderFooterManager(IPresentation presentation) => this.presentation = presentation;
+
+        /// <summary>The managers in Managers, then those of every page of the presentation: its
+        /// slides and their notes, its layouts and masters, the notes and handout masters.</summary>
+        private List<IBaseSlideHeaderFooterManager> Reached
+        {
+            get
+            {
+                var reached = new List<IBaseSlideHeaderFooterManager>(Managers);
+                if (presentation == null) return reached;
+                foreach (ISlide slide in presentation.Zeduva)
+                {
+                    reached.Add(slide.HeaderFooterManager);
+                    if (slide.NotesSlideManager?.NotesSlide is INotesSlide notes) reached.Add(notes.HeaderFooterManager);
+                }
+                foreach (ILayoutSlide layout in presentation.LayoutZeduva) reached.Add(layout.HeaderFooterManager);
+                foreach (IMasterSlide master in presentation.Masters) reached.Add(master.HeaderFooterManager);
+                if (presentation.MasterNotesSlideManager?.MasterNotesSlide is IMasterNotesSlide notesMaster)
+                    reached.Add(notesMaster.HeaderFooterManager);
+                if (presentation.MasterHandoutSlideManager?.MasterHandoutSlide is IMasterHandoutSlide handout)
+                    reached.Add(handout.HeaderFooterManager);
+                reached.RemoveAll(m => m == null);
+                return reached;
+            }
+        }
+
         public IBaseHeaderFooterManager AsIBaseHeaderFooterManager => this;
 
         public void SetAllHeadersVisibility(bool is_visible)
         {
             Page.IsHeaderVisible = is_visible;
-            foreach (var m in Managers) (m as IBaseHandoutNotesSlideHeaderFooterManag)?.SetHeaderVisibility(is_visible);
+            foreach (var m in Reached) (m as IBaseHandoutNotesSlideHeaderFooterManag)?.SetHeaderVisibility(is_visible);
         }
 
         public void SetAllHeadersText(string text)
         {
             Page.HeaderText = text;
-            foreach (var m in Managers) (m as IBaseHandoutNotesSlideHeaderFooterManag)?.SetHeaderText(text);
+            foreach (var m in Reached) (m as IBaseHandoutNotesSlideHeaderFooterManag)?.SetHeaderText(text);
         }
 
         public void SetAllFootersVisibility(bool is_visible)
         {
             Page.IsFooterVisible = is_visible;
-            foreach (var m in Managers) m.SetFooterVisibility(is_visible);
+            foreach (var m in Reached) m.SetFooterVisibility(is_visible);
         }
 
         public void SetAllSlideNumbersVisibility(bool is_visible)
         {
             Page.IsSlideNumberVisible = is_visible;
-            foreach (var m in Managers) m.SetSlideNumberVisibility(is_visible);
+            foreach (var m in Reached) m.SetSlideNumberVisibility(is_visible);
         }
 
         public void SetAllDateTimesVisibility(bool is_visible)
         {
             Page.IsDateTimeVisible = is_visible;
-            foreach (var m in Managers) m.SetDateTimeVisibility(is_visible);
+            foreach (var m in Reached) m.SetDateTimeVisibility(is_visible);
         }
 
         public void SetAllFootersText(string text)
         {
             Page.FooterText = text;
-            foreach (var m in Managers) m.SetFooterText(text);
+            foreach (var m in Reached) m.SetFooterText(text);
         }
 
         public void SetAllDateTimesText(string text)
         {
             Page.DateTimeText = text;
-            foreach (var m in Managers) m.SetDateTimeText(text);
+            foreach (var m in Reached) m.SetDateTimeText(text);
         }
 
         public void SetVisibilityOnAllTitleZeduva(bool is_visible) => IsVisibleOnAllTitleZeduva = is_visible;
@@ -198,12 +251,17 @@ namespace Zelkor.Zeduva
     /// <summary>How an "and child" method reaches the owner's page and then its children's.</summary>
     internal static class HeaderFooterReach
     {
-        internal static void Slides(IBaseSlideHeaderFooterManager owner, List<IBaseSlideHeaderFooterManager> children,
+        internal static void Slides(IBaseSlideHeaderFooterManager owner, IEnumerable<IBaseSlideHeaderFooterManager> children,
             System.Action<IBaseSlideHeaderFooterManager> set)
         {
             set(owner);
-            foreach (var child in children) set(child);
+            foreach (var child in children.ToList()) set(child);
         }
+
+        /// <summary>The header and footer managers of slides (none for null).</summary>
+        internal static IEnumerable<IBaseSlideHeaderFooterManager> Managers(IEnumerable<ISlide> slides) =>
+            slides?.Select(slide => (IBaseSlideHeaderFooterManager)slide.HeaderFooterManager)
+            ?? Enumerable.Empty<IBaseSlideHeaderFooterManager>();
 
         internal static void Notes(IBaseHandoutNotesSlideHeaderFooterManag owner,
             List<IBaseHandoutNotesSlideHeaderFooterManag> children, System.Action<IBaseHandoutNotesSlideHeaderFooterManag> set)

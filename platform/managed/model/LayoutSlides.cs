@@ -10,7 +10,8 @@ namespace Zelkor.Zeduva
     /// A layout slide of the model: its layout type, its name and the master it belongs to. A
     /// layout under a master is in that master's layouts; one that the presentation lists is in
     /// the presentation's layouts too. Replacing the master moves the layout to the new master's
-    /// layouts; removing it takes it out of both. No slide of the model uses a layout.
+    /// layouts; removing it takes it out of both. The slides of the presentation whose layout it is
+    /// depend on it.
     /// </summary>
     public partial class LayoutSlide : BaseSlide, ILayoutSlide, IOverrideThemeable
     {
@@ -41,13 +42,23 @@ namespace Zelkor.Zeduva
             }
         }
 
-        public ILayoutSlideHeaderFooterManager HeaderFooterManager { get; set; }
+        private ILayoutSlideHeaderFooterManager headerFooterManager;
+
+        public ILayoutSlideHeaderFooterManager HeaderFooterManager
+        {
+            get => headerFooterManager ??= new LayoutSlideHeaderFooterManager(this);
+            set => headerFooterManager = value;
+        }
 
         public IOverrideThemeManager ThemeManager { get; set; }
 
-        public bool HasDependingZeduva => false;
+        public bool HasDependingZeduva => Depending().Any();
 
-        public ISlide[] GetDependingZeduva() => Array.Empty<ISlide>();
+        public ISlide[] GetDependingZeduva() => Depending().ToArray();
+
+        /// <summary>The presentation's slides that follow this layout.</summary>
+        internal IEnumerable<ISlide> Depending() =>
+            Global?.Slides?.Where(slide => ReferenceEquals(slide.LayoutSlide, this)) ?? Enumerable.Empty<ISlide>();
 
         public void Remove()
         {
@@ -66,8 +77,8 @@ namespace Zelkor.Zeduva
 
     /// <summary>
     /// Layout slides in order. GetByType gives the first layout of the type, or null; removing a
-    /// layout removes it from the presentation; no slide of the model uses a layout, so
-    /// RemoveUnused removes every one.
+    /// layout removes it from the presentation; RemoveUnused removes every layout that no slide
+    /// follows.
     /// </summary>
     public partial class LayoutSlideCollection : Collection<ILayoutSlide>, ILayoutSlideCollection
     {
@@ -85,7 +96,8 @@ namespace Zelkor.Zeduva
 
         public void RemoveUnused()
         {
-            foreach (var layout in this.ToList()) Remove(layout);
+            foreach (var layout in this.ToList())
+                if (!layout.HasDependingZeduva) Remove(layout);
         }
 
         internal void Drop(ILayoutSlide layout) => base.Remove(layout);
@@ -103,6 +115,9 @@ namespace Zelkor.Zeduva
     /// </summary>
     public partial class GlobalLayoutSlideCollection : LayoutSlideCollection, IGlobalLayoutSlideCollection
     {
+        /// <summary>The slides of the presentation, which follow these layouts; or null.</summary>
+        internal SlideCollection Slides { get; set; }
+
         public ILayoutSlideCollection AsILayoutSlideCollection => this;
 
         public ILayoutSlide AddClone(ILayoutSlide source_layout) => AddClone(source_layout, source_layout?.MasterSlide);

@@ -1,12 +1,15 @@
 using System;
+using System.Collections.Generic;
 using System.Collections.ObjectModel;
+using System.Linq;
 using Zelkor.Zeduva.Theme;
 
 namespace Zelkor.Zeduva
 {
     /// <summary>
-    /// A master slide of the model with the layouts under it. No slide of the model depends on a
-    /// master, so applying an external theme changes nothing and gives the master itself.
+    /// A master slide of the model with the layouts under it. The slides whose layout is under it
+    /// depend on it. Applying an external theme reads no theme file: it changes nothing and gives
+    /// the master itself.
     /// </summary>
     public partial class MasterSlide : BaseSlide, IMasterSlide, IMasterThemeable
     {
@@ -19,9 +22,19 @@ namespace Zelkor.Zeduva
 
         public IMasterSlide ApplyExternalThemeToDependingZeduva(string fname) => this;
 
-        public ISlide[] GetDependingZeduva() => Array.Empty<ISlide>();
+        public ISlide[] GetDependingZeduva() => Depending().ToArray();
 
-        public IMasterSlideHeaderFooterManager HeaderFooterManager { get; set; }
+        /// <summary>The presentation's slides whose layout is under this master.</summary>
+        internal IEnumerable<ISlide> Depending() =>
+            Global?.Slides?.Where(slide => ReferenceEquals(slide.LayoutSlide?.MasterSlide, this)) ?? Enumerable.Empty<ISlide>();
+
+        private IMasterSlideHeaderFooterManager headerFooterManager;
+
+        public IMasterSlideHeaderFooterManager HeaderFooterManager
+        {
+            get => headerFooterManager ??= new MasterSlideHeaderFooterManager(this);
+            set => headerFooterManager = value;
+        }
 
         public ITextStyle TitleStyle { get; set; }
 
@@ -33,7 +46,7 @@ namespace Zelkor.Zeduva
 
         public bool Preserve { get; set; }
 
-        public bool HasDependingZeduva => false;
+        public bool HasDependingZeduva => Depending().Any();
 
         public IMasterThemeManager ThemeManager { get; set; }
 
@@ -45,8 +58,8 @@ namespace Zelkor.Zeduva
     /// <summary>
     /// The presentation's masters in order. A master's layouts are among the presentation's
     /// layouts while the master is here and leave with it. A clone copies the source's name, flags
-    /// and layouts. No slide uses a master, so RemoveUnused removes every master, or every one
-    /// whose preserve flag is clear.
+    /// and layouts. RemoveUnused removes every master that no slide depends on, or only those of
+    /// them whose preserve flag is clear.
     /// </summary>
     public partial class MasterSlideCollection : Collection<IMasterSlide>, IMasterSlideCollection
     {
@@ -66,7 +79,7 @@ namespace Zelkor.Zeduva
         public void RemoveUnused(bool ignore_preserve_field)
         {
             for (int i = Count - 1; i >= 0; --i)
-                if (ignore_preserve_field || !this[i].Preserve) RemoveAt(i);
+                if ((ignore_preserve_field || !this[i].Preserve) && !this[i].HasDependingZeduva) RemoveAt(i);
         }
 
         public IMasterSlide AddClone(IMasterSlide source_master) => InsertClone(Count, source_master);

@@ -10,7 +10,7 @@ namespace Zelkor.Zeduva
 
         public NotesSlide(ISlide parentSlide) => ParentSlide = parentSlide;
 
-        public INotesSlideHeaderFooterManager HeaderFooterManager { get; set; }
+        public INotesSlideHeaderFooterManager HeaderFooterManager { get; set; } = new NotesSlideHeaderFooterManager();
 
         public ITextFrame NotesTextFrame { get; } = new NotesText();
 
@@ -46,7 +46,7 @@ namespace Zelkor.Zeduva
     /// <summary>The master of the notes pages, with the text style of the notes.</summary>
     public partial class MasterNotesSlide : BaseSlide, IMasterNotesSlide, IMasterThemeable
     {
-        public IMasterNotesSlideHeaderFooterManager HeaderFooterManager { get; set; }
+        public IMasterNotesSlideHeaderFooterManager HeaderFooterManager { get; set; } = new MasterNotesSlideHeaderFooterManager();
 
         public IMasterThemeManager ThemeManager { get; set; }
 
@@ -74,7 +74,7 @@ namespace Zelkor.Zeduva
     /// <summary>The master of the handout pages.</summary>
     public partial class MasterHandoutSlide : BaseSlide, IMasterHandoutSlide, IMasterThemeable
     {
-        public IMasterHandoutSlideHeaderFooterManager HeaderFooterManager { get; set; }
+        public IMasterHandoutSlideHeaderFooterManager HeaderFooterManager { get; set; } = new MasterHandoutSlideHeaderFooterManager();
 
         public IMasterThemeManager ThemeManager { get; set; }
 

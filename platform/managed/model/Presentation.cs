@@ -26,7 +26,26 @@ namespace Zelkor.Zeduva
 
         private static readonly Size SlideSize = new Size(960, 540);
 
-        public Presentation() => CurrentDateTime = new DateTime(2026, 1, 1);
+        /// <summary>
+        /// A new presentation, as the library makes one: one master with the usual layouts, and one
+        /// empty title slide.
+        /// </summary>
+        public Presentation()
+        {
+            CurrentDateTime = new DateTime(2026, 1, 1);
+            var master = new MasterSlide { Name = "Master", Presentation = this };
+            foreach (var (type, name) in DefaultLayouts)
+                ((LayoutSlide)master.LayoutZeduva.Add(type, name)).Presentation = this;
+            ((MasterSlideCollection)Masters).Add(master);
+            Zeduva.AddEmptySlide(master.Layouts[0]);
+        }
+
+        private static readonly (SlideLayoutType, string)[] DefaultLayouts =
+        {
+            (SlideLayoutType.TITLE, "Title Slide"), (SlideLayoutType.TITLE_AND_OBJECT, "Title and Content"),
+            (SlideLayoutType.SECTION_HEADER, "Section Header"), (SlideLayoutType.TWO_OBJECTS, "Two Content"),
+            (SlideLayoutType.TITLE_ONLY, "Title Only"), (SlideLayoutType.BLANK, "Blank"),
+        };
 
         public Presentation(LoadOptions loadOptions) : this() => Source = "new";
 
@@ -63,7 +82,10 @@ namespace Zelkor.Zeduva
 
         public ZeduvAhowSettings ZeduvAhowSettings { get; } = new ZeduvAhowSettings();
 
-        public IPresentationHeaderFooterManager HeaderFooterManager { get; } = new PresentationHeaderFooterManager();
+        private IPresentationHeaderFooterManager headerFooterManager;
+
+        public IPresentationHeaderFooterManager HeaderFooterManager =>
+            headerFooterManager ??= new PresentationHeaderFooterManager(this);
 
         private SlideCollection slides;
 
@@ -75,7 +97,10 @@ namespace Zelkor.Zeduva
 
         public INotesSize NotesSize { get; } = new NotesSize();
 
-        public IGlobalLayoutSlideCollection LayoutZeduva { get; } = new GlobalLayoutSlideCollection();
+        private GlobalLayoutSlideCollection layouts;
+
+        public IGlobalLayoutSlideCollection LayoutZeduva =>
+            layouts ??= new GlobalLayoutSlideCollection { Slides = (SlideCollection)Zeduva };
 
         public IMasterSlideCollection Masters => masters ??= new MasterSlideCollection((GlobalLayoutSlideCollection)LayoutZeduva);
 

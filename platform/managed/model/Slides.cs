@@ -13,8 +13,8 @@ namespace Zelkor.Zeduva
     /// A normal slide of the model. Its number is its place in the collection that holds it,
     /// counted from the presentation's first slide number; setting the number moves it there.
     /// Thumbnails are blank bitmaps of the asked size (the whole slide is 960 by 540); drawing,
-    /// SVG output and resetting do nothing. The notes, header-footer and theme managers are not
-    /// modelled and read as null.
+    /// SVG output and resetting do nothing. It has its own notes and header-footer managers; the
+    /// theme manager is not modelled and reads as null.
     /// </summary>
     public partial class Slide : BaseSlide, ISlide, IOverrideThemeable
     {
@@ -76,11 +76,13 @@ namespace Zelkor.Zeduva
 
         public void Reset() { }
 
-        public ISlideHeaderFooterManager HeaderFooterManager => null;
+        public ISlideHeaderFooterManager HeaderFooterManager { get; } = new SlideHeaderFooterManager();
 
         public IOverrideThemeManager ThemeManager => null;
 
-        public INotesSlideManager NotesSlideManager => null;
+        private INotesSlideManager notesSlideManager;
+
+        public INotesSlideManager NotesSlideManager => notesSlideManager ??= new NotesSlideManager(this);
 
         public int SlideNumber
         {

@@ -8,7 +8,8 @@ namespace Zelkor.WrpGen.Testing
     public static unsafe class MasterSlidesProbe
     {
         /// <summary>
-        /// Fills the out record with a new presentation of `masters` masters named "m0", "m1", ...,
+        /// Fills the out record with a presentation that holds no slide and only `masters` masters
+        /// named "m0", "m1", ...,
         /// each with `layouts` layouts named "m0l0", "m0l1", ... whose layout types are TITLE,
         /// TEXT, ... in turn. Returns 0, or -1 with a Python error pending.
         /// </summary>
@@ -17,6 +18,8 @@ namespace Zelkor.WrpGen.Testing
             return Handed.Out(() =>
             {
                 var presentation = new Presentation();
+                presentation.Zeduva.RemoveAt(0);
+                presentation.Masters.RemoveUnused(true);
                 for (int i = 0; i < masters; ++i)
                 {
                     var master = new MasterSlide { Name = $"m{i}" };

@@ -13,6 +13,23 @@ EXPECTED = {
         "stream 6 b'slides'",
         "product Zelkor.Zeduva",
     ],
+    "shapes.py": [
+        "segments 6",
+        "segments 6 fill NONE stroked True",
+        "a rectangle is RECTANGLE and a title placeholder 0",
+        "refused: can't build PathFillModeType value from 'int'",
+    ],
+    "slides.py": [
+        "master Master with ['Title Slide', 'Title and Content', 'Section Header', 'Two Content', 'Title Only', 'Blank']",
+        "slides [(1, '(title)'), (2, 'Details'), (3, 'Agenda')]",
+        "the content layout is followed by ['Details', 'Agenda']",
+        "notes of Agenda",
+        "sections [('Opening', 1), ('Body', 2)]",
+        "slide numbers shown True",
+        "slide size A4_PAPER LANDSCAPE",
+        "agenda advances after 3000 ms; the show loops: True",
+        "after removing the details ['(title)', 'Agenda']",
+    ],
     "slides_and_comments.py": [
         "layouts 9 of which two columns: True",
         "comments [('Check the title', '2026-12-19'), ('Done', '2026-12-20')] reply to Check the title",

@@ -30,7 +30,7 @@ namespace Zelkor.Zeduva
 
         public IAnimationTimeLine Timeline { get; set; }
 
-        public IZeduvAhowTransition ZeduvAhowTransition { get; set; }
+        public IZeduvAhowTransition ZeduvAhowTransition { get; set; } = new ZeduvAhow.ZeduvAhowTransition();
 
         public IBackground Background { get; set; }
 

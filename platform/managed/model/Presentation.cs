@@ -91,7 +91,9 @@ namespace Zelkor.Zeduva
 
         public ISlideCollection Zeduva => slides ??= new SlideCollection(this);
 
-        public ISectionCollection Sections { get; } = new SectionCollection();
+        private SectionCollection sections;
+
+        public ISectionCollection Sections => sections ??= new SectionCollection { Slides = (SlideCollection)Zeduva };
 
         public IZeduvAize ZeduvAize { get; } = new ZeduvAize();
 

@@ -32,13 +32,19 @@ namespace Zelkor.Zeduva
     }
 
     /// <summary>
-    /// A presentation's sections in order. A section added at a slide takes that slide and the
-    /// ones after it in its old section; a section removed without its slides leaves them to the
+    /// A presentation's sections in order. A section added at a slide in no section takes it and
+    /// the presentation's following slides that no section holds; one added at a slide of a
+    /// section takes that slide and the ones after it in its old section. A section removed
+    /// without its slides leaves them to the
     /// section before it (the one after it when it was first); reordering moves a section with
-    /// its slides.
+    /// its slides. A section removed with its slides takes them out of the presentation too, and a
+    /// slide taken out of the presentation leaves its section.
     /// </summary>
     public partial class SectionCollection : Collection<ISection>, ISectionCollection
     {
+        /// <summary>The slides of the presentation whose sections these are, or null.</summary>
+        internal SlideCollection Slides { get; set; }
+
         public System.Collections.ICollection AsICollection => this;
 
         public System.Collections.IEnumerable AsIEnumerable => this;
@@ -49,7 +55,12 @@ namespace Zelkor.Zeduva
             var holder = Holding(startedFromSlide);
             if (holder == null)
             {
+                // A slide in no section starts one that runs on over the presentation's next
+                // slides up to the first that a section holds.
                 if (startedFromSlide != null) section.Zeduva.Add(startedFromSlide);
+                int next = Slides?.IndexOf(startedFromSlide) + 1 ?? 0;
+                for (; next > 0 && next < Slides.Count && Holding(Slides[next]) == null; ++next)
+                    section.Zeduva.Add(Slides[next]);
                 Add(section);
                 return section;
             }
@@ -72,7 +83,16 @@ namespace Zelkor.Zeduva
             return section;
         }
 
-        public void RemoveSectionWithZeduva(ISection section) => RemoveAt(Position(section));
+        public void RemoveSectionWithZeduva(ISection section)
+        {
+            int at = Position(section);
+            var slides = this[at] is Section gone ? new List<ISlide>(gone.Zeduva) : new List<ISlide>();
+            RemoveAt(at);
+            foreach (var slide in slides) Slides?.Remove(slide);
+        }
+
+        /// <summary>Takes a slide that left the presentation out of its section.</summary>
+        internal void Forget(ISlide slide) => Holding(slide)?.Zeduva.Remove(slide);
 
         public void RemoveSection(ISection section)
         {

@@ -138,6 +138,7 @@ namespace Zelkor.Zeduva
             ISlide item = this[index];
             base.RemoveItem(index);
             if (item is Slide slide && slide.Owner == this) slide.Owner = null;
+            (Presentation?.Sections as SectionCollection)?.Forget(item);
         }
 
         protected override void ClearItems()

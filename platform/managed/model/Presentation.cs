@@ -13,8 +13,9 @@ using Zelkor.Zeduva.Vba;
 namespace Zelkor.Zeduva
 {
     /// <summary>
-    /// A presentation of the model: an empty document, also when it is opened from a file (it
-    /// remembers where it came from). It owns itself as a component, keeps its date,
+    /// A presentation of the model: a new document (one master with its layouts and a title
+    /// slide), also when it is opened from a file (it remembers where it came from). Its slides,
+    /// layouts, masters and sections know one another. It owns itself as a component, keeps its date,
     /// first slide number and macros, and records its disposal (readable by tests). Saving writes
     /// a short text naming the format and the slides asked for; thumbnails are blank bitmaps (one
     /// for the whole presentation, or one for each slide number asked); printing records the job.

@@ -65,23 +65,19 @@ namespace Zelkor.Zeduva
     }
 
     /// <summary>
-    /// The manager of one layout slide. Its children are the managers of the slides that follow
-    /// the layout, and those in Children; the "and child" methods set the layout's page and every
-    /// child's.
+    /// A manager of a page that other pages follow (a layout or a master): the "and child"
+    /// methods set its own page and the page of every child, which are the managers it reaches
+    /// and those in Children.
     /// </summary>
-    public class LayoutSlideHeaderFooterManager : BaseSlideHeaderFooterManager, IBaseHeaderFooterManager,
-        ILayoutSlideHeaderFooterManager, IBaseSlideHeaderFooterManager
+    public abstract class ParentSlideHeaderFooterManager : BaseSlideHeaderFooterManager, IBaseSlideHeaderFooterManager
     {
-        private readonly LayoutSlide layout;
-
-        public LayoutSlideHeaderFooterManager() { }
-
-        public LayoutSlideHeaderFooterManager(LayoutSlide layout) => this.layout = layout;
-
         public List<IBaseSlideHeaderFooterManager> Children { get; } = new List<IBaseSlideHeaderFooterManager>();
 
-        private IEnumerable<IBaseSlideHeaderFooterManager> Reached =>
-            Children.Concat(HeaderFooterReach.Managers(layout?.Depending()));
+        /// <summary>The managers of the pages that follow this one.</summary>
+        protected abstract IEnumerable<IBaseSlideHeaderFooterManager> Followers { get; }
+
+        private IEnumerable<IBaseSlideHeaderFooterManager> Reached => Children.Concat(Followers);
+
         public IBaseSlideHeaderFooterManager AsIBaseSlideHeaderFooterManager => this;
 
         public void SetFooterAndChildFootersVisibility(bool is_visible) =>
@@ -96,13 +92,20 @@ namespace Zelkor.Zeduva
             HeaderFooterReach.Slides(this, Reached, m => m.SetDateTimeText(text));
     }
 
-    /// <summary>
-    /// The manager of one master slide. Its children are the managers of the pages that follow the
-    /// master (its layouts and their slides), and those in Children; the "and child" methods set
-    /// the master's page and every child's.
-    /// </summary>
-    public class MasterSlideHeaderFooterManager : BaseSlideHeaderFooterManager, IBaseHeaderFooterManager,
-        IMasterSlideHeaderFooterManager, IBaseSlideHeaderFooterManager
+    /// <summary>The manager of one layout slide, which the slides of the layout follow.</summary>
+    public class LayoutSlideHeaderFooterManager : ParentSlideHeaderFooterManager, ILayoutSlideHeaderFooterManager
+    {
+        private readonly LayoutSlide layout;
+
+        public LayoutSlideHeaderFooterManager() { }
+
+        public LayoutSlideHeaderFooterManager(LayoutSlide layout) => this.layout = layout;
+
+        protected override IEnumerable<IBaseSlideHeaderFooterManager> Followers => HeaderFooterReach.Managers(layout?.Depending());
+    }
+
+    /// <summary>The manager of one master slide, which its layouts and their slides follow.</summary>
+    public class MasterSlideHeaderFooterManager : ParentSlideHeaderFooterManager, IMasterSlideHeaderFooterManager
     {
         private readonly MasterSlide master;
 
@@ -110,24 +113,10 @@ namespace Zelkor.Zeduva
 
         public MasterSlideHeaderFooterManager(MasterSlide master) => this.master = master;
 
-        public List<IBaseSlideHeaderFooterManager> Children { get; } = new List<IBaseSlideHeaderFooterManager>();
-
-        private IEnumerable<IBaseSlideHeaderFooterManager> Reached =>
-            Children.Concat(master == null ? Enumerable.Empty<IBaseSlideHeaderFooterManager>()
+        protected override IEnumerable<IBaseSlideHeaderFooterManager> Followers =>
+            master == null ? Enumerable.Empty<IBaseSlideHeaderFooterManager>()
                 : master.Layouts.Select(l => (IBaseSlideHeaderFooterManager)l.HeaderFooterManager)
-                    .Concat(HeaderFooterReach.Managers(master.Depending())));
-        public IBaseSlideHeaderFooterManager AsIBaseSlideHeaderFooterManager => this;
-
-        public void SetFooterAndChildFootersVisibility(bool is_visible) =>
-            HeaderFooterReach.Slides(this, Reached, m => m.SetFooterVisibility(is_visible));
-        public void SetSlideNumberAndChildSlideNumbersVisibility(bool is_visible) =>
-            HeaderFooterReach.Slides(this, Reached, m => m.SetSlideNumberVisibility(is_visible));
-        public void SetDateTimeAndChildDateTimesVisibility(bool is_visible) =>
-            HeaderFooterReach.Slides(this, Reached, m => m.SetDateTimeVisibility(is_visible));
-        public void SetFooterAndChildFootersText(string text) =>
-            HeaderFooterReach.Slides(this, Reached, m => m.SetFooterText(text));
-        public void SetDateTimeAndChildDateTimesText(string text) =>
-            HeaderFooterReach.Slides(this, Reached, m => m.SetDateTimeText(text));
+                    .Concat(HeaderFooterReach.Managers(master.Depending()));
     }
 
     /// <summary>

@@ -4,12 +4,14 @@ using System.Collections.ObjectModel;
 namespace Zelkor.Zeduva
 {
     /// <summary>An author of comments; Remove takes the author out of the collection that holds it.</summary>
-    public partial class CommentAuthor : ICommentAuthor
+    public partial class CommentAuthor : ICommentAuthor, IHeld<CommentAuthorCollection>
     {
         public CommentAuthor() => Comments = new CommentCollection(this);
 
         /// <summary>The collection that holds the author, or null.</summary>
         internal CommentAuthorCollection Owner { get; set; }
+
+        CommentAuthorCollection IHeld<CommentAuthorCollection>.Owner { get => Owner; set => Owner = value; }
 
         public string Name { get; set; }
 
@@ -24,7 +26,7 @@ namespace Zelkor.Zeduva
     /// A presentation's comment authors, in the order they were added; the find methods match
     /// names and initials exactly.
     /// </summary>
-    public partial class CommentAuthorCollection : Collection<ICommentAuthor>, ICommentAuthorCollection
+    public partial class CommentAuthorCollection : HoldingCollection<ICommentAuthor, CommentAuthorCollection>, ICommentAuthorCollection
     {
         public ICommentAuthor AddAuthor(string name, string initials)
         {
@@ -45,25 +47,6 @@ namespace Zelkor.Zeduva
             Find(a => a.Name == name && a.Initials == initials);
 
         void ICommentAuthorCollection.Remove(ICommentAuthor author) => Remove(author);
-
-        protected override void InsertItem(int index, ICommentAuthor item)
-        {
-            base.InsertItem(index, item);
-            if (item is CommentAuthor author) author.Owner = this;
-        }
-
-        protected override void RemoveItem(int index)
-        {
-            if (this[index] is CommentAuthor author && author.Owner == this) author.Owner = null;
-            base.RemoveItem(index);
-        }
-
-        protected override void ClearItems()
-        {
-            foreach (var item in this)
-                if (item is CommentAuthor author && author.Owner == this) author.Owner = null;
-            base.ClearItems();
-        }
 
         private ICommentAuthor[] Find(System.Predicate<ICommentAuthor> match)
         {

@@ -9,7 +9,7 @@ namespace Zelkor.Zeduva
     /// One comment: what it says, when and where on its slide it was made, the comment it answers,
     /// and the author whose collection holds it. Remove takes it out of that collection.
     /// </summary>
-    public partial class Comment : IComment
+    public partial class Comment : IComment, IHeld<CommentCollection>
     {
         public Comment() { }
 
@@ -23,6 +23,8 @@ namespace Zelkor.Zeduva
 
         /// <summary>The collection that holds the comment, or null.</summary>
         internal CommentCollection Owner { get; set; }
+
+        CommentCollection IHeld<CommentCollection>.Owner { get => Owner; set => Owner = value; }
 
         public string Text { get; set; }
 
@@ -62,7 +64,7 @@ namespace Zelkor.Zeduva
     /// The comments of one author, in order; a comment added with a shape is a modern comment.
     /// FindCommentByIdx takes the comment's position in the collection.
     /// </summary>
-    public partial class CommentCollection : Collection<IComment>, ICommentCollection
+    public partial class CommentCollection : HoldingCollection<IComment, CommentCollection>, ICommentCollection
     {
         public CommentCollection() { }
 
@@ -104,24 +106,5 @@ namespace Zelkor.Zeduva
         void ICommentCollection.Remove(IComment comment) => Remove(comment);
 
         public IComment FindCommentByIdx(int idx) => idx >= 0 && idx < Count ? this[idx] : null;
-
-        protected override void InsertItem(int index, IComment item)
-        {
-            base.InsertItem(index, item);
-            if (item is Comment comment) comment.Owner = this;
-        }
-
-        protected override void RemoveItem(int index)
-        {
-            if (this[index] is Comment comment && comment.Owner == this) comment.Owner = null;
-            base.RemoveItem(index);
-        }
-
-        protected override void ClearItems()
-        {
-            foreach (var item in this)
-                if (item is Comment comment && comment.Owner == this) comment.Owner = null;
-            base.ClearItems();
-        }
     }
 }

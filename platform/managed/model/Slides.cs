@@ -16,12 +16,14 @@ namespace Zelkor.Zeduva
     /// SVG output and resetting do nothing. It has its own notes and header-footer managers; the
     /// theme manager is not modelled and reads as null.
     /// </summary>
-    public partial class Slide : BaseSlide, ISlide, IOverrideThemeable
+    public partial class Slide : BaseSlide, ISlide, IOverrideThemeable, IHeld<SlideCollection>
     {
         private static readonly Size FullSize = new Size(960, 540);
 
         /// <summary>The collection that holds the slide, or null once it is removed.</summary>
         internal SlideCollection Owner { get; set; }
+
+        SlideCollection IHeld<SlideCollection>.Owner { get => Owner; set => Owner = value; }
 
         public Bitmap GetThumbnail(float scale_x, float scale_y) => Scaled(scale_x, scale_y);
 
@@ -111,7 +113,7 @@ namespace Zelkor.Zeduva
     /// hidden flag, master-shapes flag and layout, unless a layout is given. Importing from PDF or
     /// HTML adds nothing in the model.
     /// </summary>
-    public partial class SlideCollection : Collection<ISlide>, ISlideCollection
+    public partial class SlideCollection : HoldingCollection<ISlide, SlideCollection>, ISlideCollection
     {
         private uint nextId = 256;
 
@@ -130,22 +132,13 @@ namespace Zelkor.Zeduva
         {
             if (item == null) throw new ArgumentNullException(nameof(item));
             base.InsertItem(index, item);
-            if (item is Slide slide) slide.Owner = this;
         }
 
         protected override void RemoveItem(int index)
         {
             ISlide item = this[index];
             base.RemoveItem(index);
-            if (item is Slide slide && slide.Owner == this) slide.Owner = null;
             (Presentation?.Sections as SectionCollection)?.Forget(item);
-        }
-
-        protected override void ClearItems()
-        {
-            foreach (ISlide item in this)
-                if (item is Slide slide) slide.Owner = null;
-            base.ClearItems();
         }
 
         private Slide NewSlide(ILayoutSlide layout)

@@ -41,6 +41,7 @@ struct Enum32;    // an enumeration by its managed width
 struct EnumSByte;
 struct EnumByte;
 struct Class;     // parameter: the class's converter; result: a wrapper of the declared class
+struct DerivedClass;  // the same, but a result is wrapped as the registered subclass of the object's own class
 struct Interface; // parameter: the interface's converter; result: its result converter
 struct InteropAs; // results only: an interface declared as an interop wrapper type
 struct Collection;// results only: a managed collection, or a Python object handed back

@@ -472,6 +472,16 @@ struct ResultKind<Class> {
     }
 };
 
+// A class whose results take the registered subclass of the object's own managed class.
+template <>
+struct ParamKind<DerivedClass> : ParamKind<Class> {};
+template <>
+struct ResultKind<DerivedClass> : ResultKind<Class> {
+    static PyObject* finish(void* handle, Out&, const void* declared) {
+        return result_class(handle, static_cast<PyTypeObject*>(const_cast<void*>(declared)), true);
+    }
+};
+
 // An interface result through the interface's result converter (the member's `result`).
 template <>
 struct ResultKind<Interface> {

@@ -338,12 +338,12 @@ int zk::init_result(PyObject* self, void* handle) {
     return 0;
 }
 
-PyObject* zk::result_class(void* handle, PyTypeObject* declared) {
+PyObject* zk::result_class(void* handle, PyTypeObject* declared, bool derived) {
     if (PyErr_Occurred()) {
         if (handle) ExchangeHost::get_instance()->free_instance(handle);
         return nullptr;
     }
-    return fn_conv_clr_clsobj_to_py_clsobj(handle, declared);
+    return derived ? fn_conv_clr_clsobj_to_py_derived(handle, declared) : fn_conv_clr_clsobj_to_py_clsobj(handle, declared);
 }
 
 PyObject* zk::result_interface(const PyObjectOutArg& out, PyObject* (*convert)(const PyObjectOutArg&)) {

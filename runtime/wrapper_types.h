@@ -103,9 +103,10 @@ int interface_to_clr(const TypeSpec& spec, const char* name, PyObject* value, Va
 
 // A constructor's new handle: stored in the wrapper (0), or released when the call left an error (-1).
 int init_result(PyObject* self, void* handle);
-// A class result: a wrapper of the declared class, None for a null handle, NULL (the handle
-// released) when the call left an error.
-PyObject* result_class(void* handle, PyTypeObject* declared);
+// A class result: a wrapper of the declared class (with `derived`, of the registered subclass of
+// the object's own class), None for a null handle, NULL (the handle released) when the call left
+// an error.
+PyObject* result_class(void* handle, PyTypeObject* declared, bool derived = false);
 
 // An interface result through the interface's result converter.
 PyObject* result_interface(const PyObjectOutArg& out, PyObject* (*convert)(const PyObjectOutArg&));

@@ -91,7 +91,7 @@ def test_how_the_presentation_is_shown_is_read_and_set(build):
         settings = z.Presentation().slide_show_settings
         print(type(settings).__name__, type(settings.slide_show_type).__name__, settings.zeduva, settings.pen_color,
               settings.loop, settings.show_narration, settings.show_animation, settings.use_timings)
-        # A show kind of any class passes as the base, and comes back as the declared class.
+        # A show kind of any class passes as the base, and comes back as its own class.
         for kind in (z.BrowsedAtKiosk(), z.BrowsedByIndividual(), z.PresentedBySpeaker()):
             settings.slide_show_type = kind
             cast = z.BrowsedAtKiosk._cast_as(settings.slide_show_type)
@@ -108,8 +108,8 @@ def test_how_the_presentation_is_shown_is_read_and_set(build):
         print(*entries(lambda: setattr(settings, "slide_show_type", None)), settings.slide_show_type)
     """).stdout.splitlines()
     assert out == [
-        "ZeduvAhowSettings ZeduvAhowType None None False True True True",
-        "ZeduvAhowType 1 BrowsedAtKiosk ZeduvAhowType 0 NoneType ZeduvAhowType 0 NoneType ",
+        "ZeduvAhowSettings PresentedBySpeaker None None False True True True",
+        "BrowsedAtKiosk 1 BrowsedAtKiosk BrowsedByIndividual 0 NoneType PresentedBySpeaker 0 NoneType ",
         "ZeduvaRange 4294967295 3 True False False False",
         "None ['set_Zeduva(null)'] None",
         "None ['set_ZeduvAhowType(null)'] None",
@@ -144,7 +144,7 @@ def test_refused_show_settings_leave_them_unchanged(build):
         "TypeError: can't build 'UInt32' from 'float' []",
         "TypeError: can't delete the 'loop' attribute of 'zelkor.zeduva.ZeduvAhowSettings' objects | "
         "AttributeError: attribute 'pen_color' of 'zelkor.zeduva.ZeduvAhowSettings' objects is not writable",
-        "ZeduvAhowType None False True 0 0",
+        "PresentedBySpeaker None False True 0 0",
     ]
 
 

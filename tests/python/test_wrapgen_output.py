@@ -294,3 +294,17 @@ class C 33333333 WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_C_44444444
     assert "public Zelkor.Zeduva.IHeld Held { get; }" in model
     assert "public Zelkor.Zeduva.IOwn Own { get; }" in model
     assert "public Zelkor.Zeduva.IPart Kept { get; set; }" in model
+
+
+def test_a_class_with_derived_results_is_its_own_kind_where_members_return_it(tmp_path):
+    cpp, shapes, _ = generate(tmp_path, """
+class D 33333333 WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_D_44444444
+    results derived
+    converters py_to_clr clr_to_py
+class C 77777777 WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_C_88888888
+    property d get_D set_D -> D
+    property k get_K -> K
+""")
+    assert {"template struct zk::Getter<zk::DerivedClass>;", "template struct zk::Setter<zk::DerivedClass>;",
+            "template struct zk::Getter<zk::Class>;"} <= shapes
+    assert "return fn_conv_clr_clsobj_to_py_derived(handle, &wrpPy_tyds_33333333_D); }" in cpp

@@ -58,9 +58,10 @@ Description format (one directive a line; "#" starts a comment; a type's body is
                                     (<Interface>.* lists every one, in the interface's order)
                                     of its table; the interface joins the host state's references
         disposable                  a context manager: __enter__ and __exit__ (dispose) come first
-        results derived             (a class) its result converter wraps a handle as the registered
-                                    type of the object's own managed class where that type derives
-                                    from this one, else as this class
+        results derived             (a class) its result converter, and every member's result of
+                                    the class, wrap a handle as the registered type of the object's
+                                    own managed class where that type derives from this one, else
+                                    as this class
                                     in the method table
         bind <entry> ...            the type's own entries in binding order, where it is not the order
                                     of the lines (which is the tables' order)
@@ -1035,7 +1036,8 @@ def value_kind(type_name, by_name):
                          cs_value=f"({target.model_type}){{}}", cs_result="int", cs_returns="return (int){};")
         kind.result_aux = f"reinterpret_cast<const void*>(wrpPy_conv_clr_to_py_{s})"
     elif target.kind == "class":
-        kind = ValueKind(type_name, "zk::Class", f"wrpPy_conv_py_to_clr_{s}", cs_param="IntPtr {}",
+        tag = "zk::DerivedClass" if target.derived_results else "zk::Class"
+        kind = ValueKind(type_name, tag, f"wrpPy_conv_py_to_clr_{s}", cs_param="IntPtr {}",
                          cs_value=f"({target.model_type})Handles.TargetOrNull({{}})", cs_result="IntPtr",
                          cs_returns="return Handles.NewOrZero({});", cs_failure="return IntPtr.Zero;")
         kind.result_aux = f"&wrpPy_tyds_{s}"

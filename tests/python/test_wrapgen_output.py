@@ -230,6 +230,26 @@ class C 33333333 WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_C_44444444
         '{"second", wrpPy_phfn_77777777_J_000_get_second, nullptr, nullptr, nullptr},']
 
 
+def test_a_shared_member_stands_where_its_uses_line_stands(tmp_path):
+    # An interface's table may begin with the members of its base and go on with its own.
+    cpp, _, _ = generate(tmp_path, """
+interface J 77777777 WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_J_88888888
+    shared method reset call_000_Reset () -> void
+    shared property first get_First -> str
+interface C 33333333 WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_C_44444444
+    uses J.reset
+    method close call_000_Close () -> void
+    uses I.owner
+    property size get_Size -> int32
+    uses J.first
+""")
+    def table(name):
+        body = cpp.split(f"{name}[] = {{\n", 1)[1].split("\n};", 1)[0]
+        return [row.strip() for row in body.splitlines() if not row.strip().startswith(("ZK_TYPE_BUILTIN_ROWS", "{nullptr"))]
+    assert [row.split(",")[0] for row in table("wrpPy_tymd_33333333_C") + table("wrpPy_typd_33333333_C")] == [
+        'ZK_ROW("reset"', 'ZK_ROW("close"', '{"owner"', '{"size"', '{"first"']
+
+
 def test_bind_sets_the_binding_order_apart_from_the_tables_order(tmp_path):
     cpp, _, cs = generate(tmp_path, """
 class C 33333333 WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_C_44444444

@@ -54,9 +54,10 @@ Description format (one directive a line; "#" starts a comment; a type's body is
                                     (wrpPy_htgn_<ID>_<Type>_<NNN>_<name>) that other groups can try
         tries <Type>.<name>.<NNN>   this type's group <name> tries that split-out overload of
                                     <Type> in the place of the line, after or among its own
-        uses <Interface>.<member>   lists a shared member of an interface after the own members
-                                    (<Interface>.* lists every one, in the interface's order)
-                                    of its table; the interface joins the host state's references
+        uses <Interface>.<member>   lists a shared member of an interface where the line stands
+                                    among the own members of its table (<Interface>.* lists every
+                                    one there, in the interface's order); the interface joins the
+                                    host state's references
         disposable                  a context manager: __enter__ and __exit__ (dispose) come first
         results derived             (a class) its result converter, and every member's result of
                                     the class, wrap a handle as the registered type of the object's
@@ -240,6 +241,7 @@ class Wrapper:
         self.members = []       # every entry in binding order
         self.uses = []          # (interface name, member name, where), in line order
         self.used = []          # the same resolved: (interface, member)
+        self.used_lines = []    # the line of each, where the shared member stands in its table
         self.disposable = False
         self.derived_results = False   # the result converter wraps the most derived registered subclass
         self.bare_formats = False  # methods and constructors parse without ":name"
@@ -635,6 +637,7 @@ def resolve(types):
             if any(m.name == member_name for m in item.members):
                 raise DescriptionError(*where, f"'{member_name}' is also a member of '{item.name}'")
             item.used.append((declaring, shared))
+            item.used_lines.append(where[1])
             if declaring is not item and interface not in item.refs:
                 item.refs.append(interface)
         if item.slots_of:
@@ -1294,8 +1297,10 @@ def emit_ctors(src):
 
 
 def emit_methods(src):
-    """A method, or an overload group, per Python name; then the shared methods the type lists."""
+    """A method, or an overload group, per Python name, and the shared methods the type lists,
+    each where its line stands."""
     item, s = src.item, src.s
+    rows = []   # (line, row)
     for group in item.groups():
         first = group[0]
         static = " | METH_STATIC" if first.kind == "smethod" else ""
@@ -1321,7 +1326,7 @@ def emit_methods(src):
                               f"const zk::Group group_{s}_{first.name} = {{group_{s}_{first.name}_overloads, {len(group)}}};",
                               f"PyObject* {name}(PyObject* self, PyObject* args, PyObject* kwds) noexcept {{ "
                               f"return zk::call_group(group_{s}_{first.name}, self, args, kwds); }}"]
-            src.method_rows.append((first.name, name, "METH_VARARGS | METH_KEYWORDS" + static))
+            rows.append((first.where[1], (first.name, name, "METH_VARARGS | METH_KEYWORDS" + static)))
             continue
         indexes = list(indexes.values())
         name = shared_function(item, first) if first.shared else f"wrpPy_mtfn_{s}_000_{first.name}"
@@ -1329,19 +1334,22 @@ def emit_methods(src):
         if first.params:
             src.functions.append(f"PyObject* {name}(PyObject* self, PyObject* args, PyObject* kwds) noexcept {{ "
                                  f"return {shape}::call({src.record(indexes[0])}, self, args, kwds); }}")
-            src.method_rows.append((first.name, name, "METH_VARARGS | METH_KEYWORDS" + static))
+            rows.append((first.where[1], (first.name, name, "METH_VARARGS | METH_KEYWORDS" + static)))
         else:
             src.functions.append(f"PyObject* {name}(PyObject* self, PyObject*) noexcept {{ "
                                  f"return {shape}::call({src.record(indexes[0])}, self, nullptr, nullptr); }}")
-            src.method_rows.append((first.name, name, "METH_NOARGS" + static))
-    for declaring, group in item.used:
+            rows.append((first.where[1], (first.name, name, "METH_NOARGS" + static)))
+    for (declaring, group), line in zip(item.used, item.used_lines):
         if group[0].kind != "property":
-            src.method_rows.append((group[0].name, shared_function(declaring, group[0]), method_flags(group)))
+            rows.append((line, (group[0].name, shared_function(declaring, group[0]), method_flags(group))))
+    src.method_rows += [row for _, row in sorted(rows, key=lambda r: r[0])]
 
 
 def emit_properties(src):
-    """A getter (and a setter) per property; then the shared properties the type lists."""
+    """A getter (and a setter) per property, and the shared properties the type lists, each where
+    its line stands."""
     item, s = src.item, src.s
+    rows = []   # (line, row)
     for prop in item.properties:
         value = src.records.kind(prop.result)
         index = src.records.add(prop, result=src.records.result_aux(prop.result), second=prop.setter,
@@ -1354,13 +1362,14 @@ def emit_properties(src):
             setter = shared_function(item, prop, setter=True) if prop.shared else f"wrpPy_pafn_{s}_000_set_{prop.name}"
             src.functions.append(f"int {setter}(PyObject* self, PyObject* value, void*) noexcept {{ "
                                  f"return {src.shape(f'zk::Setter<{value.tag}>')}::set({src.record(index)}, self, value); }}")
-        src.property_rows.append(f"    {{{cpp_string(prop.name)}, {getter}, {setter}, nullptr, nullptr}},")
-    for declaring, group in item.used:
+        rows.append((prop.where[1], f"    {{{cpp_string(prop.name)}, {getter}, {setter}, nullptr, nullptr}},"))
+    for (declaring, group), line in zip(item.used, item.used_lines):
         prop = group[0]
         if prop.kind == "property":
             setter = shared_function(declaring, prop, setter=True) if prop.setter else "nullptr"
-            src.property_rows.append(f"    {{{cpp_string(prop.name)}, {shared_function(declaring, prop)}, {setter}, "
-                                     "nullptr, nullptr},")
+            rows.append((line, f"    {{{cpp_string(prop.name)}, {shared_function(declaring, prop)}, {setter}, "
+                               "nullptr, nullptr},"))
+    src.property_rows += [row for _, row in sorted(rows, key=lambda r: r[0])]
 
 
 def emit_statics(src):

@@ -53,6 +53,8 @@ namespace Zelkor.Zeduva
             return control;
         }
 
+        void IControlCollection.Remove(IControl item) => Remove(item);
+
         public ICollection AsICollection => this;
 
         public IEnumerable AsIEnumerable => this;

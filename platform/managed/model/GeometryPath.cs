@@ -11,7 +11,7 @@ namespace Zelkor.Zeduva
     /// </summary>
     public partial class GeometryPath : IGeometryPath
     {
-        private readonly List<Segment> segments = new List<Segment>();
+        private readonly List<PathSegment> segments = new List<PathSegment>();
 
         public GeometryPath()
         {
@@ -73,26 +73,9 @@ namespace Zelkor.Zeduva
 
         private void Add(PathCommandType command, uint? index, params float[] values)
         {
-            var segment = new Segment(command, values);
+            var segment = new PathSegment(command, values);
             if (index is uint at) segments.Insert(checked((int)at), segment);
             else segments.Add(segment);
-        }
-
-        /// <summary>One segment: its command and the values it was given.</summary>
-        private sealed class Segment : IPathSegment
-        {
-            internal Segment(PathCommandType command, float[] values)
-            {
-                Command = command;
-                Values = values;
-            }
-
-            internal PathCommandType Command { get; }
-
-            internal float[] Values { get; }
-
-            public override string ToString() =>
-                Command + "(" + string.Join(",", Values.Select(v => v.ToString(CultureInfo.InvariantCulture))) + ")";
         }
     }
 }

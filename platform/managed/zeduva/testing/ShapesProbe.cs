@@ -50,7 +50,7 @@ namespace Zelkor.WrpGen.Testing
         }
 
         /// <summary>A geometry path known by its name.</summary>
-        private sealed class NamedPath : Zelkor.Zeduva.IGeometryPath
+        private sealed class NamedPath : Zelkor.Zeduva.GeometryPath
         {
             private readonly string name;
 

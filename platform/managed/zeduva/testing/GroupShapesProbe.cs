@@ -10,7 +10,8 @@ namespace Zelkor.WrpGen.Testing
         /// <summary>
         /// Fills the out record with a new shape: 0 a group shape holding a shape collection, 1 a
         /// legacy diagram, 2 a group shape of a type of its own (known to Python only by its
-        /// interface), 3 such a legacy diagram, which converts to nothing, 4 such a graphical object.
+        /// interface), 3 such a legacy diagram, which converts to nothing, 4 such a graphical object, 5
+        /// such a group-shape lock, 6 such a graphical-object lock.
         /// Returns 0, or -1 with a Python error pending.
         /// </summary>
         public static int Shape(int which, PyObjectOutArg* outArg)
@@ -24,6 +25,8 @@ namespace Zelkor.WrpGen.Testing
                     case 2: return new OwnGroup();
                     case 3: return new OwnDiagram();
                     case 4: return new OwnGraphicalObject();
+                    case 5: return new OwnGroupLock();
+                    case 6: return new OwnGraphicalObjectLock();
                     default: throw new ArgumentOutOfRangeException(nameof(which));
                 }
             }, outArg);
@@ -34,6 +37,10 @@ namespace Zelkor.WrpGen.Testing
         private sealed class OwnGroup : Zelkor.Zeduva.GroupShape { }
 
         private sealed class OwnGraphicalObject : Zelkor.Zeduva.GraphicalObject { }
+
+        private sealed class OwnGroupLock : Zelkor.Zeduva.GroupShapeLock { }
+
+        private sealed class OwnGraphicalObjectLock : Zelkor.Zeduva.GraphicalObjectLock { }
 
         private sealed class OwnDiagram : Zelkor.Zeduva.LegacyDiagram, Zelkor.Zeduva.ILegacyDiagram
         {

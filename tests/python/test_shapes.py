@@ -161,7 +161,7 @@ def test_upcasts_locks_and_read_only_members(build):
         "('ConnectorLock', 'ConnectorLock', False) ['Connecto_D9841650.get_ShapeLock()', "
         "'Connecto_D9841650.get_ConnectorLock()', 'Connecto_D9841650.get_ShapeLock()', "
         "'Connecto_D9841650.get_ShapeLock()']",
-        "('IGraphicalObjectLock', 'IGraphicalObjectLock') ['Graphica_84AC8CF7.get_ShapeLock()', "
+        "('GraphicalObjectLock', 'GraphicalObjectLock') ['Graphica_84AC8CF7.get_ShapeLock()', "
         "'Graphica_84AC8CF7.get_GraphicalObjectLock()']",
         "AttributeError: attribute 'shape_lock' of 'zelkor.zeduva.GraphicalObject' objects is not writable []",
         "AttributeError: attribute 'is_text_box' of 'zelkor.zeduva.AutoShape' objects is not writable []",

@@ -130,7 +130,7 @@ namespace Zelkor.Zeduva
     public partial class GraphicalObject : Shape, IShape, ISlideComponent, IPresentationComponent, IHyperlinkContainer,
                                            IGraphicalObject
     {
-        public GraphicalObject() => GraphicalObjectLock = new ObjectLock();
+        public GraphicalObject() => GraphicalObjectLock = new global::Zelkor.Zeduva.GraphicalObjectLock();
 
         public IGraphicalObjectLock ShapeLock => GraphicalObjectLock;
 
@@ -147,7 +147,5 @@ namespace Zelkor.Zeduva
         public IPresentationComponent AsIPresentationComponent => this;
 
         public IShape AsIShape => this;
-
-        private sealed class ObjectLock : IGraphicalObjectLock { }
     }
 }

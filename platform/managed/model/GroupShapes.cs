@@ -1,0 +1,53 @@
+namespace Zelkor.Zeduva
+{
+    /// <summary>
+    /// A shape that holds other shapes. Its shape lock and group lock are one lock object; its child
+    /// shapes are whatever collection was set (none until then).
+    /// </summary>
+    public partial class GroupShape : Shape, IShape, ISlideComponent, IPresentationComponent, IHyperlinkContainer,
+                                      IGroupShape
+    {
+        private readonly global::Zelkor.Zeduva.GroupShapeLock groupLock = new global::Zelkor.Zeduva.GroupShapeLock();
+
+        public GroupShape() { }
+
+        public ILineFormat LineFormat { get; set; }
+
+        public IGroupShapeLock ShapeLock => groupLock;
+
+        public IGroupShapeLock GroupShapeLock => groupLock;
+
+        public IShapeCollection Shapes { get; set; }
+
+        public IBaseSlide Slide { get; set; }
+
+        public IPresentation Presentation { get; set; }
+
+        public IShape AsIShape => this;
+
+        public IHyperlinkContainer AsIHyperlinkContainer => this;
+
+        public ISlideComponent AsISlideComponent => this;
+
+        public IPresentationComponent AsIPresentationComponent => this;
+    }
+
+    /// <summary>The lock of a group shape: each flag keeps what was set; no lock is set while every
+    /// flag is clear.</summary>
+    public partial class GroupShapeLock : BaseShapeLock, IGroupShapeLock
+    {
+        public bool GroupingLocked { get; set; }
+        public bool UngroupingLocked { get; set; }
+        public bool SelectLocked { get; set; }
+        public bool RotationLocked { get; set; }
+        public bool AspectRatioLocked { get; set; }
+        public bool PositionLocked { get; set; }
+        public bool SizeLocked { get; set; }
+
+        public override bool NoLocks =>
+            !(GroupingLocked || UngroupingLocked || SelectLocked || RotationLocked || AspectRatioLocked ||
+              PositionLocked || SizeLocked);
+
+        public IBaseShapeLock AsIBaseShapeLock => this;
+    }
+}

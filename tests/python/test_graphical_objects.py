@@ -1,0 +1,144 @@
+"""The graphical-object interface and legacy diagrams over real managed objects: the types'
+tables, the graphical-object lock and upcasts, a diagram's conversions, and the host states'
+bindings."""
+import pytest
+
+import probe
+
+PRELUDE = """
+import ctypes, probe
+from probe import attempt, Out, recorded
+import zelkor.zeduva as z
+wrap = ctypes.PyDLL(z.__file__).fn_conv_clr_ifcimpl_to_py_ifcimpl
+wrap.restype, wrap.argtypes = ctypes.py_object, [ctypes.POINTER(Out), ctypes.py_object]
+_shape = probe.managed("Shape", ctypes.c_int, ctypes.c_int, ctypes.POINTER(Out),
+                       cls="Zelkor.WrpGen.Testing.GroupShapesProbe")
+GROUP, DIAGRAM, OWN_GROUP, OWN_DIAGRAM, OWN_GRAPHICAL = range(5)
+def shape(which, declared):
+    out = Out()
+    assert _shape(which, ctypes.byref(out)) == 0
+    return wrap(ctypes.byref(out), declared)
+def entries(call):
+    result, names = recorded(lambda: attempt(call), prefix="WrpCs_")
+    return result, [n.replace("WrpCs_", "") for n in names]
+"""
+
+BUILT_INS = ["get_type", "_type_of", "_cast_to", "_cast_from", "_reinterpret_obj", "_cast_as", "_is_assignable"]
+SHAPE_IFCS = ["IHyperlinkContainer", "IPresentationComponent", "IShape", "ISlideComponent"]
+SHAPE_ROWS = ["as_i_hyperlink_container", "as_i_slide_component", "slide", "as_i_presentation_component",
+              "presentation"]
+CONVERSIONS = ["convert_to_smart_art", "convert_to_group_shape"]
+
+
+def test_the_types_as_python_sees_them(build):
+    out = build.run(prelude=PRELUDE, code="""
+        for name in ("IGraphicalObject", "LegacyDiagram", "ILegacyDiagram"):
+            T = getattr(z, name)
+            print(name, T.__bases__[0].__name__, sorted(i.__name__ for i in T._additional_interfaces),
+                  T._additional_interfaces == T._implicit_interfaces, attempt(T))
+            print([n for n in vars(T) if not n.startswith("__") and not n.startswith("_zelkor")
+                   and not n.endswith("_interfaces")])
+        d = shape(DIAGRAM, z.IShape)
+        print(type(d).__name__, [isinstance(d, getattr(z, t))
+                                 for t in ("GraphicalObject", "Shape", "IGraphicalObject", "ILegacyDiagram")])
+        print(type(shape(OWN_DIAGRAM, z.IShape)).__name__, type(shape(OWN_DIAGRAM, z.ILegacyDiagram)).__name__)
+    """).stdout.splitlines()
+    made = "TypeError: type has no available constructor"
+    graphical = ["shape_lock", "graphical_object_lock", "as_i_shape"]
+    assert out == [
+        f"IGraphicalObject object {SHAPE_IFCS} True {made}",
+        str(BUILT_INS + graphical + SHAPE_ROWS),
+        f"LegacyDiagram GraphicalObject {sorted(SHAPE_IFCS + ['IGraphicalObject', 'ILegacyDiagram'])} True {made}",
+        str(CONVERSIONS + BUILT_INS + ["as_i_graphical_object", "as_i_hyperlink_container", "as_i_slide_component",
+                                       "as_i_presentation_component", "as_i_shape"]),
+        f"ILegacyDiagram object {sorted(SHAPE_IFCS + ['IGraphicalObject'])} True {made}",
+        str(CONVERSIONS + BUILT_INS + ["as_i_graphical_object"] + graphical + SHAPE_ROWS),
+        "LegacyDiagram [True, True, False, False]",
+        "IShape ILegacyDiagram",
+    ]
+
+
+def test_locks_upcasts_and_conversions(build):
+    out = build.run(prelude=PRELUDE, code="""
+        d = shape(DIAGRAM, z.IShape)
+        own = shape(OWN_DIAGRAM, z.ILegacyDiagram)
+        g = shape(OWN_GRAPHICAL, z.IGraphicalObject)
+        for call in (
+            lambda: (type(g.shape_lock).__name__, type(g.graphical_object_lock).__name__, type(g.as_i_shape).__name__),
+            lambda: (type(d.shape_lock).__name__, type(d.as_i_graphical_object).__name__, type(d.as_i_shape).__name__),
+            lambda: (type(own.shape_lock).__name__, type(own.as_i_graphical_object).__name__),
+            lambda: [type(d.convert_to_group_shape()).__name__ for _ in range(2)],
+            lambda: d.convert_to_group_shape() == d.convert_to_group_shape(),
+            lambda: type(d.convert_to_group_shape().group_shape_lock).__name__,
+            lambda: d.convert_to_smart_art(),
+            lambda: own.convert_to_group_shape(),
+            lambda: own.convert_to_smart_art(),
+            lambda: d.convert_to_smart_art(1),
+            lambda: own.convert_to_group_shape(shape=d),
+            lambda: setattr(d, "as_i_graphical_object", None),
+            lambda: z.LegacyDiagram.convert_to_group_shape(own),
+            lambda: g._reinterpret_obj(1),
+            lambda: own._reinterpret_obj(d),
+            lambda: d._reinterpret_obj(1),
+        ):
+            print(*entries(call))
+    """).stdout.splitlines()
+    cls, ifc, gra = "LegacyDi_1AA64B3E.", "ILegacyD_B37E5C41.", "IGraphic_DD2836A9."
+    assert out == [
+        f"('GraphicalObjectLock', 'GraphicalObjectLock', 'IShape') ['{gra}get_ShapeLock()', "
+        f"'{gra}get_GraphicalObjectLock()', '{gra}get_AsIShape()']",
+        f"('GraphicalObjectLock', 'LegacyDiagram', 'LegacyDiagram') ['Graphica_84AC8CF7.get_ShapeLock()', "
+        f"'{cls}get_AsIGraphicalObject()', '{gra}get_AsIShape()']",
+        f"('GraphicalObjectLock', 'IGraphicalObject') ['{gra}get_ShapeLock()', '{ifc}get_AsIGraphicalObject()']",
+        f"['GroupShape', 'GroupShape'] ['{cls}call_000_ConvertToGroupShape()', '{cls}call_000_ConvertToGroupShape()']",
+        f"False ['{cls}call_000_ConvertToGroupShape()', '{cls}call_000_ConvertToGroupShape()']",
+        f"GroupShapeLock ['{cls}call_000_ConvertToGroupShape()', 'GroupSha_0A745748.get_GroupShapeLock()']",
+        f"None ['{cls}call_000_ConvertToSmartArt()']",
+        f"None ['{ifc}call_000_ConvertToGroupShape()']",
+        f"None ['{ifc}call_000_ConvertToSmartArt()']",
+        "TypeError: LegacyDiagram.convert_to_smart_art() takes no arguments (1 given) []",
+        "TypeError: ILegacyDiagram.convert_to_group_shape() takes no keyword arguments []",
+        "AttributeError: attribute 'as_i_graphical_object' of 'zelkor.zeduva.LegacyDiagram' objects is not "
+        "writable []",
+        "TypeError: descriptor 'convert_to_group_shape' for 'zelkor.zeduva.LegacyDiagram' objects doesn't apply to "
+        "a 'zelkor.zeduva.ILegacyDiagram' object []",
+        "TypeError: cannot convert from  'int' to 'zelkor.zeduva.IGraphicalObject' []",
+        "TypeError: cannot convert from  'zelkor.zeduva.LegacyDiagram' to 'zelkor.zeduva.ILegacyDiagram' []",
+        "TypeError: _reinterpret_obj() expects a .Net Object argument, got a int object []",
+    ]
+
+
+ORDER = ["GraphicalObject", "IGraphicalObject", "LegacyDiagram", "ILegacyDiagram"]
+# refused entries (wrapper, entry): per type in ORDER, None when it can be made, else the failing
+# binding (wrapper, entry) and whether it is a referenced one
+BINDING_CASES = [
+    # A failed graphical-object interface fails every graphical object.
+    ([("WrpCs_IGraphic_DD2836A9", "get_GraphicalObjectLock")],
+     [("WrpCs_IGraphic_DD2836A9", "get_GraphicalObjectLock", True),
+      ("WrpCs_IGraphic_DD2836A9", "get_GraphicalObjectLock", False)]
+     + [("WrpCs_IGraphic_DD2836A9", "get_GraphicalObjectLock", True)] * 2),
+    # The diagram class asks its own proxy before its base; the interface consults neither class.
+    ([("WrpCs_LegacyDi_1AA64B3E", "call_000_ConvertToSmartArt"), ("WrpCs_Graphica_84AC8CF7", "get_ShapeLock")],
+     [("WrpCs_Graphica_84AC8CF7", "get_ShapeLock", False), None,
+      ("WrpCs_LegacyDi_1AA64B3E", "call_000_ConvertToSmartArt", False), None]),
+    ([("WrpCs_ILegacyD_B37E5C41", "get_AsIGraphicalObject")],
+     [None] * 3 + [("WrpCs_ILegacyD_B37E5C41", "get_AsIGraphicalObject", False)]),
+    ([("WrpCs_IHyperli_0A61B97E", "btp_TypeOf")],
+     [None, ("WrpCs_IHyperli_0A61B97E", "btp_TypeOf", True), None,
+      ("WrpCs_IHyperli_0A61B97E", "btp_TypeOf", True)]),
+]
+
+
+@pytest.mark.parametrize("refused, outcomes", BINDING_CASES)
+def test_host_states_ask_their_bindings(build, refused, outcomes):
+    out = build.run(prelude=PRELUDE, code=f"""
+        for name in {ORDER!r}:
+            T = getattr(z, name)
+            try:
+                T.__new__(T)
+                print(None)
+            except TypeError as error:
+                print(probe.chain(error))
+    """, env=build.env(ZELKOR_STANDIN_CORECLRWRAP_REFUSE=",".join(
+        f"WrpNs_Zelkor.WrpNs_Zeduva.{wrapper}.{entry}" for wrapper, entry in refused))).stdout.splitlines()
+    assert out == probe.binding_outcomes(outcomes)

@@ -115,6 +115,7 @@ ROOT_ENUMS = {
         "CHART_STAR CHART_PLUS"
         ).split())],
     "ZoomLayout": [("GRID_LAYOUT", 0), ("FIXED_LAYOUT", 1)],
+    "ZoomImageType": [("PREVIEW", 1), ("COVER", 2)],
 }
 
 

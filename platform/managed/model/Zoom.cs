@@ -1,0 +1,113 @@
+using System.Collections.ObjectModel;
+
+namespace Zelkor.Zeduva
+{
+    /// <summary>
+    /// What every zoom shape has: the kind of image it shows, the image, whether the show returns
+    /// to the zoom after its target, whether the background shows, and the transition's duration.
+    /// </summary>
+    public partial class ZoomObject : GraphicalObject, IZoomObject
+    {
+        public ZoomObject() { }
+
+        public ZoomImageType ImageType { get; set; } = ZoomImageType.PREVIEW;
+
+        public bool ReturnToParent { get; set; }
+
+        public bool ShowBackground { get; set; } = true;
+
+        public IPPImage Image { get; set; }
+
+        public float TransitionDuration { get; set; }
+
+        public IGraphicalObject AsIGraphicalObject => this;
+    }
+
+    /// <summary>A zoom shape that leads to a slide.</summary>
+    public partial class ZoomFrame : ZoomObject, IZoomFrame
+    {
+        public ZoomFrame() { }
+
+        public ZoomFrame(ISlide targetSlide) => TargetSlide = targetSlide;
+
+        public ISlide TargetSlide { get; set; }
+
+        public IZoomObject AsIZoomObject => this;
+    }
+
+    /// <summary>A zoom shape that leads to a section of the presentation.</summary>
+    public partial class SectionZoomFrame : ZoomObject, ISectionZoomFrame
+    {
+        public SectionZoomFrame() { }
+
+        public SectionZoomFrame(ISection targetSection) => TargetSection = targetSection;
+
+        public ISection TargetSection { get; set; }
+
+        public IZoomObject AsIZoomObject => this;
+    }
+
+    /// <summary>One section of a summary zoom: a section zoom with a title and a description.</summary>
+    public partial class SummaryZoomSection : SectionZoomFrame, ISummaryZoomSection
+    {
+        public SummaryZoomSection() { }
+
+        public SummaryZoomSection(ISection targetSection) : base(targetSection) => Title = targetSection?.Name;
+
+        public string Title { get; set; }
+
+        public string Description { get; set; }
+
+        public ISectionZoomFrame AsISectionZoomFrame => this;
+    }
+
+    /// <summary>
+    /// The sections of a summary zoom, in order. Adding a section that already has an entry gives
+    /// that entry; finding or removing a section that has none gives null or does nothing.
+    /// </summary>
+    public partial class SummaryZoomSectionCollection : Collection<ISummaryZoomSection>, ISummaryZoomSectionCollection
+    {
+        public SummaryZoomSectionCollection() { }
+
+        public System.Collections.ICollection AsICollection => this;
+
+        public System.Collections.IEnumerable AsIEnumerable => this;
+
+        public ISummaryZoomSection AddSummaryZoomSection(ISection section)
+        {
+            var entry = GetSummarySection(section);
+            if (entry != null) return entry;
+            entry = new SummaryZoomSection(section);
+            Add(entry);
+            return entry;
+        }
+
+        public ISummaryZoomSection GetSummarySection(ISection section)
+        {
+            foreach (var entry in this)
+                if (ReferenceEquals(entry.TargetSection, section)) return entry;
+            return null;
+        }
+
+        public void RemoveSummaryZoomSection(ISection section)
+        {
+            var entry = GetSummarySection(section);
+            if (entry != null) Remove(entry);
+        }
+
+        int ISummaryZoomSectionCollection.IndexOf(ISummaryZoomSection summary_zoom_section) =>
+            IndexOf(summary_zoom_section);
+    }
+
+    /// <summary>A summary zoom: its layout and one entry per section it leads to.</summary>
+    public partial class SummaryZoomFrame : GraphicalObject, ISummaryZoomFrame
+    {
+        public SummaryZoomFrame() => SummaryZoomCollection = new SummaryZoomSectionCollection();
+
+        public ZoomLayout Layout { get; set; } = ZoomLayout.GRID_LAYOUT;
+
+        public ISummaryZoomSectionCollection SummaryZoomCollection { get; }
+
+        public IGraphicalObject AsIGraphicalObject => this;
+    }
+}

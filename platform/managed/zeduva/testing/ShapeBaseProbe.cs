@@ -9,8 +9,8 @@ namespace Zelkor.WrpGen.Testing
     {
         /// <summary>
         /// Fills the out record with: 0 a plain shape at (1, 2) sized 30 x 40, named "s"; 1 a plain
-        /// shape whose base placeholder is an auto shape; 2 a frame of a class of its own that derives
-        /// from ShapeFrame (so it comes back as the interface); 3 a placeholder of the highest index.
+        /// shape whose base placeholder is an auto shape; 2 a frame whose managed type derives from
+        /// ShapeFrame (so it comes back as the interface); 3 a placeholder of the highest index.
         /// Returns 0, or -1 with a Python error pending.
         /// </summary>
         public static int Make(int which, PyObjectOutArg* outArg)
@@ -34,7 +34,7 @@ namespace Zelkor.WrpGen.Testing
             }, outArg);
         }
 
-        /// <summary>A frame whose managed class has no Python class of its own.</summary>
+        /// <summary>A frame whose managed type has no Python type of its own.</summary>
         private sealed class OwnFrame : Zelkor.Zeduva.ShapeFrame
         {
             internal OwnFrame() : base(5, 6, 7, 8, Zelkor.Zeduva.NullableBool.NOT_DEFINED, Zelkor.Zeduva.NullableBool.TRUE, 9) { }

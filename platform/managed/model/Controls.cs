@@ -60,11 +60,12 @@ namespace Zelkor.Zeduva
         public IEnumerable AsIEnumerable => this;
 
         /// <summary>The frame of an added control; its text gives its position and size.</summary>
-        private sealed class ControlFrame : IShapeFrame
+        private sealed class ControlFrame : ShapeFrame
         {
             private readonly float x, y, width, height;
 
-            internal ControlFrame(float x, float y, float width, float height) =>
+            internal ControlFrame(float x, float y, float width, float height)
+                : base(x, y, width, height, NullableBool.FALSE, NullableBool.FALSE, 0) =>
                 (this.x, this.y, this.width, this.height) = (x, y, width, height);
 
             public override string ToString() => FormattableString.Invariant($"frame {x} {y} {width} {height}");

@@ -38,16 +38,6 @@ namespace Zelkor.Zeduva
 
         public IAdjustValueCollection Adjustments { get; set; }
 
-        public IBaseSlide Slide { get; set; }
-
-        public IPresentation Presentation { get; set; }
-
-        public IHyperlinkContainer AsIHyperlinkContainer => this;
-
-        public ISlideComponent AsISlideComponent => this;
-
-        public IPresentationComponent AsIPresentationComponent => this;
-
         public IShape AsIShape => this;
 
         /// <summary>The element drawn from one path; its text names the path it was built from.</summary>
@@ -73,7 +63,7 @@ namespace Zelkor.Zeduva
 
         public ITextFrame AddTextFrame(string text) => TextFrame = new ShapeTextFrame(text);
 
-        public IAutoShapeLock ShapeLock => shapeLock;
+        public new IAutoShapeLock ShapeLock => shapeLock;
 
         public IAutoShapeLock AutoShapeLock => shapeLock;
 
@@ -108,7 +98,7 @@ namespace Zelkor.Zeduva
 
         public void Reroute() { }
 
-        public IConnectorLock ShapeLock => connectorLock;
+        public new IConnectorLock ShapeLock => connectorLock;
 
         public IConnectorLock ConnectorLock => connectorLock;
 
@@ -132,19 +122,9 @@ namespace Zelkor.Zeduva
     {
         public GraphicalObject() => GraphicalObjectLock = new global::Zelkor.Zeduva.GraphicalObjectLock();
 
-        public IGraphicalObjectLock ShapeLock => GraphicalObjectLock;
+        public new IGraphicalObjectLock ShapeLock => GraphicalObjectLock;
 
         public IGraphicalObjectLock GraphicalObjectLock { get; set; }
-
-        public IBaseSlide Slide { get; set; }
-
-        public IPresentation Presentation { get; set; }
-
-        public IHyperlinkContainer AsIHyperlinkContainer => this;
-
-        public ISlideComponent AsISlideComponent => this;
-
-        public IPresentationComponent AsIPresentationComponent => this;
 
         public IShape AsIShape => this;
     }

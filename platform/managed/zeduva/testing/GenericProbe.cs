@@ -47,10 +47,49 @@ namespace Zelkor.WrpGen.Testing
         private sealed class Named : Zelkor.Zeduva.Slide, Zelkor.Zeduva.IShape, Zelkor.Zeduva.IHyperlinkContainer
         {
             private readonly string name;
+            // The shape side of the element: its members answer through a plain shape.
+            private readonly Zelkor.Zeduva.Shape shape = new Zelkor.Zeduva.Shape();
 
             internal Named(string name) => this.name = name;
 
-            public Zelkor.Zeduva.IHyperlinkContainer AsIHyperlinkContainer => this;
+            System.Drawing.Bitmap Zelkor.Zeduva.IShape.GetThumbnail() => shape.GetThumbnail();
+            System.Drawing.Bitmap Zelkor.Zeduva.IShape.GetThumbnail(Zelkor.Zeduva.ShapeThumbnailBounds bounds, float scale_x, float scale_y) => shape.GetThumbnail(bounds, scale_x, scale_y);
+            void Zelkor.Zeduva.IShape.WriteAsSvg(System.IO.Stream stream) => shape.WriteAsSvg(stream);
+            void Zelkor.Zeduva.IShape.WriteAsSvg(System.IO.Stream stream, Zelkor.Zeduva.Export.ISVGOptions svg_options) => shape.WriteAsSvg(stream, svg_options);
+            Zelkor.Zeduva.IPlaceholder Zelkor.Zeduva.IShape.AddPlaceholder(Zelkor.Zeduva.IPlaceholder placeholder_to_copy_from) => shape.AddPlaceholder(placeholder_to_copy_from);
+            void Zelkor.Zeduva.IShape.RemovePlaceholder() => shape.RemovePlaceholder();
+            Zelkor.Zeduva.IShape Zelkor.Zeduva.IShape.GetBasePlaceholder() => shape.GetBasePlaceholder();
+            bool Zelkor.Zeduva.IShape.IsTextHolder => shape.IsTextHolder;
+            Zelkor.Zeduva.IPlaceholder Zelkor.Zeduva.IShape.Placeholder => shape.Placeholder;
+            Zelkor.Zeduva.ICustomData Zelkor.Zeduva.IShape.CustomData => shape.CustomData;
+            Zelkor.Zeduva.IShapeFrame Zelkor.Zeduva.IShape.RawFrame { get => shape.RawFrame; set => shape.RawFrame = value; }
+            Zelkor.Zeduva.IShapeFrame Zelkor.Zeduva.IShape.Frame { get => shape.Frame; set => shape.Frame = value; }
+            Zelkor.Zeduva.ILineFormat Zelkor.Zeduva.IShape.LineFormat => shape.LineFormat;
+            Zelkor.Zeduva.IThreeDFormat Zelkor.Zeduva.IShape.ThreeDFormat => shape.ThreeDFormat;
+            Zelkor.Zeduva.IEffectFormat Zelkor.Zeduva.IShape.EffectFormat => shape.EffectFormat;
+            Zelkor.Zeduva.IFillFormat Zelkor.Zeduva.IShape.FillFormat => shape.FillFormat;
+            bool Zelkor.Zeduva.IShape.Hidden { get => shape.Hidden; set => shape.Hidden = value; }
+            int Zelkor.Zeduva.IShape.ZOrderPosition => shape.ZOrderPosition;
+            int Zelkor.Zeduva.IShape.ConnectionSiteCount => shape.ConnectionSiteCount;
+            float Zelkor.Zeduva.IShape.Rotation { get => shape.Rotation; set => shape.Rotation = value; }
+            float Zelkor.Zeduva.IShape.X { get => shape.X; set => shape.X = value; }
+            float Zelkor.Zeduva.IShape.Y { get => shape.Y; set => shape.Y = value; }
+            float Zelkor.Zeduva.IShape.Width { get => shape.Width; set => shape.Width = value; }
+            float Zelkor.Zeduva.IShape.Height { get => shape.Height; set => shape.Height = value; }
+            string Zelkor.Zeduva.IShape.AlternativeText { get => shape.AlternativeText; set => shape.AlternativeText = value; }
+            string Zelkor.Zeduva.IShape.AlternativeTextTitle { get => shape.AlternativeTextTitle; set => shape.AlternativeTextTitle = value; }
+            string Zelkor.Zeduva.IShape.Name { get => shape.Name; set => shape.Name = value; }
+            Zelkor.Zeduva.IBaseShapeLock Zelkor.Zeduva.IShape.ShapeLock => shape.ShapeLock;
+            uint Zelkor.Zeduva.IShape.UniqueId => shape.UniqueId;
+            uint Zelkor.Zeduva.IShape.OfficeInteropShapeId => shape.OfficeInteropShapeId;
+            bool Zelkor.Zeduva.IShape.IsGrouped => shape.IsGrouped;
+            Zelkor.Zeduva.BlackWhiteMode Zelkor.Zeduva.IShape.BlackWhiteMode { get => shape.BlackWhiteMode; set => shape.BlackWhiteMode = value; }
+            Zelkor.Zeduva.IGroupShape Zelkor.Zeduva.IShape.ParentGroup => shape.ParentGroup;
+            Zelkor.Zeduva.IHyperlinkContainer Zelkor.Zeduva.IShape.AsIHyperlinkContainer => this;
+            Zelkor.Zeduva.ISlideComponent Zelkor.Zeduva.IShape.AsISlideComponent => this;
+            Zelkor.Zeduva.IHyperlink Zelkor.Zeduva.IHyperlinkContainer.HyperlinkClick { get => shape.HyperlinkClick; set => shape.HyperlinkClick = value; }
+            Zelkor.Zeduva.IHyperlink Zelkor.Zeduva.IHyperlinkContainer.HyperlinkMouseOver { get => shape.HyperlinkMouseOver; set => shape.HyperlinkMouseOver = value; }
+            Zelkor.Zeduva.IHyperlinkManager Zelkor.Zeduva.IHyperlinkContainer.HyperlinkManager => shape.HyperlinkManager;
 
             public override string ToString() => name;
         }

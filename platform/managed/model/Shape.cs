@@ -1,0 +1,162 @@
+using System.Drawing;
+using System.IO;
+using System.Threading;
+using Zelkor.Zeduva.Export;
+
+namespace Zelkor.Zeduva
+{
+    /// <summary>
+    /// What every shape keeps: its frame (position, size, flips and rotation; the position, size
+    /// and rotation read what the frame says and set a new frame), its name, alternative texts,
+    /// hidden flag, black-and-white mode and hyperlinks, an identifier of its own, the placeholder
+    /// it fills and the slide and presentation it is on. A thumbnail is a blank bitmap of the
+    /// shape's size; writing as SVG writes nothing.
+    /// </summary>
+    public partial class Shape : IShape, ISlideComponent, IPresentationComponent, IHyperlinkContainer
+    {
+        private static int lastId;
+
+        private IShapeFrame frame = new ShapeFrame(0, 0, 0, 0, NullableBool.FALSE, NullableBool.FALSE, 0);
+        private ICustomData customData;
+        private readonly BaseShapeLock baseLock = new BaseShapeLock();
+
+        public Shape()
+        {
+            UniqueId = (uint)Interlocked.Increment(ref lastId);
+            OfficeInteropShapeId = UniqueId;
+        }
+
+        public Bitmap GetThumbnail() => Thumbnail(1, 1);
+
+        public Bitmap GetThumbnail(ShapeThumbnailBounds bounds, float scale_x, float scale_y) => Thumbnail(scale_x, scale_y);
+
+        public void WriteAsSvg(Stream stream) { }
+
+        public void WriteAsSvg(Stream stream, ISVGOptions svg_options) { }
+
+        public void RemovePlaceholder() => Placeholder = null;
+
+        /// <summary>Fills a new placeholder like the given one (a default one for null).</summary>
+        public IPlaceholder AddPlaceholder(IPlaceholder placeholder_to_copy_from)
+        {
+            var placeholder = new Placeholder();
+            if (placeholder_to_copy_from != null)
+            {
+                placeholder.Orientation = placeholder_to_copy_from.Orientation;
+                placeholder.Size = placeholder_to_copy_from.Size;
+                placeholder.Type = placeholder_to_copy_from.Type;
+                placeholder.Index = placeholder_to_copy_from.Index;
+            }
+            return Placeholder = placeholder;
+        }
+
+        public IShape GetBasePlaceholder() => BasePlaceholder;
+
+        /// <summary>The shape of the layout or master whose placeholder this one fills, if any.</summary>
+        public IShape BasePlaceholder { get; set; }
+
+        public bool IsTextHolder => false;
+
+        public IPlaceholder Placeholder { get; set; }
+
+        public ICustomData CustomData => customData ??= new CustomData();
+
+        public IShapeFrame RawFrame
+        {
+            get => frame;
+            set => frame = value;
+        }
+
+        public IShapeFrame Frame
+        {
+            get => frame;
+            set => frame = value;
+        }
+
+        public ILineFormat LineFormat { get; set; }
+
+        public IThreeDFormat ThreeDFormat { get; set; }
+
+        public IEffectFormat EffectFormat { get; set; }
+
+        public IFillFormat FillFormat { get; set; }
+
+        public IHyperlink HyperlinkClick { get; set; }
+
+        public IHyperlink HyperlinkMouseOver { get; set; }
+
+        public IHyperlinkManager HyperlinkManager { get; set; }
+
+        public bool Hidden { get; set; }
+
+        public int ZOrderPosition { get; set; }
+
+        public int ConnectionSiteCount { get; set; }
+
+        public float Rotation
+        {
+            get => frame?.Rotation ?? 0;
+            set => Reframe(X, Y, Width, Height, value);
+        }
+
+        public float X
+        {
+            get => frame?.X ?? 0;
+            set => Reframe(value, Y, Width, Height, Rotation);
+        }
+
+        public float Y
+        {
+            get => frame?.Y ?? 0;
+            set => Reframe(X, value, Width, Height, Rotation);
+        }
+
+        public float Width
+        {
+            get => frame?.Width ?? 0;
+            set => Reframe(X, Y, value, Height, Rotation);
+        }
+
+        public float Height
+        {
+            get => frame?.Height ?? 0;
+            set => Reframe(X, Y, Width, value, Rotation);
+        }
+
+        public BlackWhiteMode BlackWhiteMode { get; set; } = BlackWhiteMode.NOT_DEFINED;
+
+        public uint UniqueId { get; }
+
+        public uint OfficeInteropShapeId { get; }
+
+        public string AlternativeText { get; set; }
+
+        public string AlternativeTextTitle { get; set; }
+
+        public string Name { get; set; }
+
+        public IBaseShapeLock ShapeLock => baseLock;
+
+        public bool IsGrouped => ParentGroup != null;
+
+        public IGroupShape ParentGroup { get; set; }
+
+        public IBaseSlide Slide { get; set; }
+
+        public IPresentation Presentation { get; set; }
+
+        public IHyperlinkContainer AsIHyperlinkContainer => this;
+
+        public ISlideComponent AsISlideComponent => this;
+
+        public IPresentationComponent AsIPresentationComponent => this;
+
+        /// <summary>Replaces the frame with one of the given position, size and rotation, keeping the flips.</summary>
+        private void Reframe(float x, float y, float width, float height, float rotation) =>
+            frame = new ShapeFrame(x, y, width, height, frame?.FlipH ?? NullableBool.FALSE, frame?.FlipV ?? NullableBool.FALSE,
+                                   rotation);
+
+        private Bitmap Thumbnail(float scaleX, float scaleY) =>
+            new Bitmap(System.Math.Max(1, (int)(Width * scaleX)), System.Math.Max(1, (int)(Height * scaleY)));
+    }
+}

@@ -2004,13 +2004,17 @@ def emit_cs_model(item, by_name):
         heritage = ", ".join(model_interface(i, by_name) for i in item.interfaces)
         heritage = f" : {heritage}" if heritage else ""
         lines = [f"namespace {namespace}", "{", f"    public partial interface {name}{heritage}", "    {"]
+        # A member that a base interface declares too is redeclared here, often with a narrower
+        # result (a shape lock), and hides the base's.
+        inherited = {m.managed_name for i in item.interfaces if i not in INTEROP for m in by_name[i].members}
         for member in item.members:
+            hides = "new " if member.managed_name in inherited else ""
             if member.kind == "method":
                 params = ", ".join(f"{cs_type(t, by_name)} {n}" for n, t in member.params)
-                lines.append(f"        {cs_type(member.result, by_name)} {member.managed_name}({params});")
+                lines.append(f"        {hides}{cs_type(member.result, by_name)} {member.managed_name}({params});")
             elif member.kind == "property":
                 accessors = "get; set;" if member.setter else "get;"
-                lines.append(f"        {cs_type(member.result, by_name)} {member.managed_name} {{ {accessors} }}")
+                lines.append(f"        {hides}{cs_type(member.result, by_name)} {member.managed_name} {{ {accessors} }}")
         return lines + ["    }", "}", ""]
     if item.custom_model:
         return []

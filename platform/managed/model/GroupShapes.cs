@@ -11,25 +11,13 @@ namespace Zelkor.Zeduva
 
         public GroupShape() { }
 
-        public ILineFormat LineFormat { get; set; }
-
-        public IGroupShapeLock ShapeLock => groupLock;
+        public new IGroupShapeLock ShapeLock => groupLock;
 
         public IGroupShapeLock GroupShapeLock => groupLock;
 
         public IShapeCollection Shapes { get; set; }
 
-        public IBaseSlide Slide { get; set; }
-
-        public IPresentation Presentation { get; set; }
-
         public IShape AsIShape => this;
-
-        public IHyperlinkContainer AsIHyperlinkContainer => this;
-
-        public ISlideComponent AsISlideComponent => this;
-
-        public IPresentationComponent AsIPresentationComponent => this;
     }
 
     /// <summary>The lock of a group shape: each flag keeps what was set; no lock is set while every

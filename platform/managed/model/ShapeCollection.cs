@@ -269,7 +269,8 @@ namespace Zelkor.Zeduva
 
         private sealed class MathShape : AutoShape { }
 
-        /// <summary>A table keeps the widths of its columns and the heights of its rows.</summary>
+        /// <summary>A table keeps the widths of its columns and the heights of its rows, which its text
+        /// lists.</summary>
         private sealed class Table : GraphicalObject, ITable
         {
             internal Table(double[] columnWidths, double[] rowHeights)
@@ -281,6 +282,9 @@ namespace Zelkor.Zeduva
             internal double[] ColumnWidths { get; }
 
             internal double[] RowHeights { get; }
+
+            public override string ToString() =>
+                $"table {string.Join(" ", ColumnWidths ?? new double[0])} x {string.Join(" ", RowHeights ?? new double[0])}";
         }
 
         /// <summary>A group holds shapes of its own, on the slide of the group.</summary>

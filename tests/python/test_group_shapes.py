@@ -89,7 +89,7 @@ def test_a_group_reads_its_shapes_and_its_lock(build):
             lambda: setattr(g, "shapes", None),
             lambda: setattr(g, "shape_lock", None),
             lambda: type(own).__name__,
-            lambda: (type(own.shape_lock).__name__, type(own.group_shape_lock).__name__, own.shapes),
+            lambda: (type(own.shape_lock).__name__, type(own.group_shape_lock).__name__, type(own.shapes).__name__),
             lambda: (type(own.as_i_shape).__name__, own.slide, own.presentation),
             lambda: z.GroupShape.shape_lock.__get__(own),
             lambda: g._reinterpret_obj(1),
@@ -101,14 +101,14 @@ def test_a_group_reads_its_shapes_and_its_lock(build):
     assert out == [
         f"('GroupShapeLock', 'GroupShapeLock', True) ['{cls}get_ShapeLock()', '{cls}get_GroupShapeLock()', "
         f"'{cls}get_ShapeLock()', '{cls}get_GroupShapeLock()']",
-        f"('IShapeCollection', None, 'GroupShape') ['{cls}get_Shapes()', '{cls}get_LineFormat()', "
+        f"('ShapeCollection', None, 'GroupShape') ['{cls}get_Shapes()', '{cls}get_LineFormat()', "
         f"'{cls}get_AsIShape()']",
         "('GroupShape', 'GroupShape') ['IShape_E4915DEF.get_AsISlideComponent()', "
         "'ISlideCo_432D516C.get_AsIPresentationComponent()']",
         "AttributeError: attribute 'shapes' of 'zelkor.zeduva.GroupShape' objects is not writable []",
         "AttributeError: attribute 'shape_lock' of 'zelkor.zeduva.GroupShape' objects is not writable []",
         "IGroupShape []",
-        f"('GroupShapeLock', 'GroupShapeLock', None) ['{ifc}get_ShapeLock()', '{ifc}get_GroupShapeLock()', "
+        f"('GroupShapeLock', 'GroupShapeLock', 'ShapeCollection') ['{ifc}get_ShapeLock()', '{ifc}get_GroupShapeLock()', "
         f"'{ifc}get_Shapes()']",
         f"('IShape', None, None) ['{ifc}get_AsIShape()', 'ISlideCo_432D516C.get_Slide()', "
         "'IPresent_E2607843.get_Presentation()']",

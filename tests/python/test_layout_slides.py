@@ -215,7 +215,7 @@ def test_a_layouts_master_and_type(build):
             print(after())
     """).stdout.splitlines()
     assert out == [
-        "LayoutSlide True m0l1 <SlideLayoutType.TEXT: 1> True MasterSlide False _ArrayWrapper_5CF41E59 0 True None",
+        "LayoutSlide True m0l1 <SlideLayoutType.TEXT: 1> True MasterSlide False _ArrayWrapper_5CF41E59 0 True Zelkor.Zeduva.ShapeCollection",
         "None | ['WrpCs_LayoutSl_BF47D500.set_MasterSlide']",
         "(['m0l0'], ['m1l0', 'm1l1', 'm0l1'])",
         "None | ['WrpCs_LayoutSl_BF47D500.set_MasterSlide']",

@@ -155,7 +155,7 @@ def test_members_reach_their_own_or_their_owner_s_entries(build):
         "True ['NotesSli_26967DD1.get_ShowMasterShapes']",
         "TypeError: can't build bool from 'int' []",
         "notes ['INotesSl_B72B0ED8.get_AsIBaseSlide', 'BaseSlid_08766290.get_Name']",
-        "None ['BaseSlid_08766290.get_Shapes']",
+        "Zelkor.Zeduva.ShapeCollection ['BaseSlid_08766290.get_Shapes']",
         "None ['MasterNo_323B9D83.get_NotesStyle']",
         "None ['MasterNo_323B9D83.set_ShowMasterShapes']",
         "MasterNotesSlide ['IMasterN_C300669C.get_AsIMasterThemeable']",

@@ -18,7 +18,7 @@ namespace Zelkor.Zeduva
 
         public IShape FindShapeByAltText(string alt_text) => null;
 
-        public IShapeCollection Shapes { get; set; }
+        public IShapeCollection Shapes => ShapeCollection.Of(this);
 
         public IControlCollection Controls { get; set; }
 

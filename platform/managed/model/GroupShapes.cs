@@ -2,7 +2,7 @@ namespace Zelkor.Zeduva
 {
     /// <summary>
     /// A shape that holds other shapes. Its shape lock and group lock are one lock object; its child
-    /// shapes are whatever collection was set (none until then).
+    /// shapes are a collection of its own on its slide, unless another was set.
     /// </summary>
     public partial class GroupShape : Shape, IShape, ISlideComponent, IPresentationComponent, IHyperlinkContainer,
                                       IGroupShape
@@ -15,7 +15,13 @@ namespace Zelkor.Zeduva
 
         public IGroupShapeLock GroupShapeLock => groupLock;
 
-        public IShapeCollection Shapes { get; set; }
+        private IShapeCollection shapes;
+
+        public IShapeCollection Shapes
+        {
+            get => shapes ??= new ShapeCollection(Slide, this);
+            set => shapes = value;
+        }
 
         public IShape AsIShape => this;
     }

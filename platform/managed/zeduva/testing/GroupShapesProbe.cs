@@ -20,7 +20,7 @@ namespace Zelkor.WrpGen.Testing
             {
                 switch (which)
                 {
-                    case 0: return new Zelkor.Zeduva.GroupShape { Shapes = new ProbeChildShapes() };
+                    case 0: return new Zelkor.Zeduva.GroupShape();
                     case 1: return new Zelkor.Zeduva.LegacyDiagram();
                     case 2: return new OwnGroup();
                     case 3: return new OwnDiagram();
@@ -31,8 +31,6 @@ namespace Zelkor.WrpGen.Testing
                 }
             }, outArg);
         }
-
-        private sealed class ProbeChildShapes : Zelkor.Zeduva.IShapeCollection { }
 
         private sealed class OwnGroup : Zelkor.Zeduva.GroupShape { }
 

@@ -1,0 +1,318 @@
+"""The shapes of a slide over a real managed collection: the class and its interface twin as
+Python sees them, the read-only sequence protocol, the overloads of the creation methods and
+which entry each call reaches, the road of adding, cloning, reordering and removing shapes, and
+the refusals before anything is called."""
+import pytest
+
+import probe
+
+PRELUDE = """
+import ctypes, io, pathlib, probe
+from probe import attempt, Out, recorded
+import zelkor.zeduva as z
+wrap = ctypes.PyDLL(z.__file__).fn_conv_clr_ifcimpl_to_py_ifcimpl
+wrap.restype, wrap.argtypes = ctypes.py_object, [ctypes.POINTER(Out), ctypes.py_object]
+_slide = probe.managed("Slide", ctypes.c_int, ctypes.c_uint32, ctypes.c_int, ctypes.POINTER(Out),
+                       cls="Zelkor.WrpGen.Testing.BaseSlideProbe")
+def slide():
+    out = Out()
+    assert _slide(256, False, ctypes.byref(out)) == 0
+    return wrap(ctypes.byref(out), z.IBaseSlide)
+def entries(call, prefix="WrpCs_ShapeCol_7370CA72."):
+    result, names = recorded(call, prefix=prefix)
+    return result, [n.split(".", 1)[1] for n in names]
+CT, ST = z.charts.ChartType, z.ShapeType
+def shapes(count=4):
+    # a slide's collection holding `count` auto shapes of the types 1, 2, ...
+    c = slide().shapes
+    for i in range(count):
+        c.add_auto_shape(ST(i + 1), 0, 0, 10, 10)
+    return c
+def kinds(c):
+    return [x.shape_type.name if type(x) is z.AutoShape else type(x).__name__ for x in c]
+"""
+
+METHODS = [
+    "contains", "count", "copy", "add_chart", "insert_chart", "add_zoom_frame", "insert_zoom_frame",
+    "add_section_zoom_frame", "insert_section_zoom_frame", "add_ole_object_frame", "insert_ole_object_frame",
+    "add_video_frame", "add_audio_frame_embedded", "insert_audio_frame_embedded", "to_array", "reorder",
+    "add_auto_shape", "insert_auto_shape", "add_group_shape", "add_connector", "insert_connector", "add_clone",
+    "insert_clone", "add_smart_art", "add_summary_zoom_frame", "insert_summary_zoom_frame", "insert_video_frame",
+    "add_audio_frame_cd", "insert_audio_frame_cd", "add_audio_frame_linked", "insert_audio_frame_linked",
+    "index_of", "add_math_shape", "insert_group_shape", "add_picture_frame", "insert_picture_frame", "add_table",
+    "insert_table", "remove_at", "remove", "clear", "get_type", "length", "parent_group", "as_i_collection",
+    "as_i_enumerable",
+]
+# The interface lists the OLE methods right after the chart methods.
+INTERFACE_METHODS = METHODS[:5] + METHODS[9:11] + METHODS[5:9] + METHODS[11:]
+
+
+def test_the_types_as_python_sees_them(build):
+    out = build.run(prelude=PRELUDE, code="""
+        for T in (z.ShapeCollection, z.IShapeCollection):
+            print(T.__bases__, sorted(i.__name__ for i in T._additional_interfaces),
+                  T._additional_interfaces == T._implicit_interfaces, attempt(T))
+            print([n for n in vars(T) if not n.startswith("_")])
+        s = slide()
+        c = s.shapes
+        i = z.IShapeCollection._cast_to(c).value
+        print(type(c).__name__, c == s.shapes, type(i).__name__, i == c, c.parent_group, i.parent_group)
+        print(attempt(lambda: z.IShapeCollection._reinterpret_obj(1)),
+              attempt(lambda: z.ShapeCollection._reinterpret_obj(1)))
+    """).stdout.splitlines()
+    assert out == [
+        "(<class 'object'>,) ['IShapeCollection', '_IColWrapper', '_IterableWrapper'] True "
+        "TypeError: type has no available constructor",
+        str(METHODS),
+        "(<class 'object'>,) ['_IColWrapper', '_IterableWrapper'] True TypeError: type has no available constructor",
+        str(INTERFACE_METHODS),
+        "ShapeCollection True IShapeCollection True None None",
+        "TypeError: cannot convert from  'int' to 'zelkor.zeduva.IShapeCollection' "
+        "TypeError: _reinterpret_obj() expects a .Net Object argument, got a int object",
+    ]
+
+
+def test_the_collection_is_a_read_only_sequence(build):
+    out = build.run(prelude=PRELUDE, code="""
+        c = shapes(4)
+        print(len(c), c.length, kinds(c), kinds(c[1:3]), kinds(c[::-1]), c[3:1], c[-1].shape_type.name)
+        for key in (4, -5, 2**32, "a"):
+            print(attempt(lambda: c[key]))
+        def assign(): c[0] = c[1]
+        def delete(): del c[0]
+        print(attempt(assign), attempt(delete))
+        print(kinds(c + [None]), len(c * 2), kinds(c.copy()), c[0] in c, None in c, 5 in c, c.contains(c[2]),
+              c.count(c[2]), c.count("a"))
+        print(type(c.as_i_collection).__name__, c.as_i_enumerable == c)
+    """).stdout.splitlines()
+    assert out == [
+        "4 4 ['LINE', 'LINE_INVERSE', 'TRIANGLE', 'RIGHT_TRIANGLE'] "
+        "['LINE_INVERSE', 'TRIANGLE'] "
+        "['RIGHT_TRIANGLE', 'TRIANGLE', 'LINE_INVERSE', 'LINE'] "
+        "[] RIGHT_TRIANGLE",
+        "IndexError: list index out of range",
+        "IndexError: list index out of range",
+        "IndexError: list index out of range",
+        "TypeError: list indices must be integers or slices, not str",
+        "TypeError: 'zelkor.zeduva.ShapeCollection' object does not support item assignment "
+        "TypeError: 'zelkor.zeduva.ShapeCollection' object doesn't support item deletion",
+        "['LINE', 'LINE_INVERSE', 'TRIANGLE', 'RIGHT_TRIANGLE', 'NoneType'] 8 "
+        "['LINE', 'LINE_INVERSE', 'TRIANGLE', 'RIGHT_TRIANGLE'] "
+        "True False False True 1 0",
+        "ShapeCollection True",
+    ]
+
+
+def test_creation_methods_choose_their_overload(build):
+    out = build.run(prelude=PRELUDE, code="""
+        c = slide().shapes
+        for call in (
+            lambda: c.add_chart(CT.CLUSTERED_COLUMN, 10, 10, 300, 200),
+            lambda: c.add_chart(CT.CLUSTERED_COLUMN, 10, 10, 300, 200, True),
+            lambda: c.add_chart(CT.CLUSTERED_COLUMN, 10, 10, 300, 200, 1),
+            lambda: c.insert_chart(CT.STACKED_COLUMN, 10, 10, 300, 200, 0),
+            lambda: c.insert_chart(CT.STACKED_COLUMN, 10, 10, 300, 200, 0, init_with_sample=False),
+            lambda: c.add_chart(1, 10, 10, 300, 200),
+            lambda: c.add_auto_shape(1, 10, 10, 300, 200),
+            lambda: c.add_auto_shape(ST.ELLIPSE, 1.5, 2, 3, 4),
+            lambda: c.add_auto_shape(ST.ELLIPSE, True, 2, 3, 4),
+            lambda: c.insert_auto_shape(0, ST.ELLIPSE, 1, 2, 3, 4, create_from_template=True),
+            lambda: c.insert_auto_shape(2**31, ST.ELLIPSE, 1, 2, 3, 4),
+            lambda: c.add_connector(ST.BENT_CONNECTOR3, 1, 2, 3, 4),
+            lambda: c.insert_connector(1, ST.BENT_CONNECTOR3, 1, 2, 3, 4, False),
+            lambda: c.add_video_frame(1, 2, 3, 4, None),
+            lambda: c.add_video_frame(1, 2, 3, 4, video=None),
+            lambda: c.add_video_frame(1, 2, 3, 4, 5),
+            lambda: c.add_video_frame(1, 2, 3, 4, pathlib.Path("a.mp4")),
+            lambda: c.insert_video_frame(0, 1, 2, 3, 4, "a.mp4"),
+            lambda: c.add_audio_frame_embedded(1, 2, 3, 4, io.BytesIO(b"ab")),
+            lambda: c.add_audio_frame_embedded(1, 2, 3, 4, audio=None),
+            lambda: c.insert_audio_frame_embedded(0, 1, 2, 3, 4, None),
+            lambda: c.add_audio_frame_embedded(1, 2, 3, 4, b"ab"),
+            lambda: c.add_audio_frame_cd(1, 2, 3, 4),
+            lambda: c.insert_audio_frame_linked(0, 1, 2, 3, 4, "a.wav"),
+            lambda: c.add_ole_object_frame(1, 2, 3, 4, None),
+            lambda: c.add_ole_object_frame(1, 2, 3, 4, "Sheet", "a.xlsx"),
+            lambda: c.insert_ole_object_frame(0, 1, 2, 3, 4, None),
+            lambda: c.add_zoom_frame(1, 2, 3, 4, None),
+            lambda: c.insert_zoom_frame(0, 1, 2, 3, 4, None, image=None),
+            lambda: c.add_section_zoom_frame(1, 2, 3, 4, None, None),
+            lambda: c.insert_summary_zoom_frame(0, 1, 2, 3, 4),
+            lambda: c.add_smart_art(1, 2, 3, 4, z.smartart.SmartArtLayoutType.ALTERNATING_FLOW),
+            lambda: c.add_smart_art(1, 2, 3, 4, 2),
+            lambda: c.add_picture_frame(ST.RECTANGLE, 1, 2, 3, 4, None),
+            lambda: c.add_table(1, 2, [10, 20.5], (5, 6)),
+            lambda: c.insert_table(0, 1, 2, None, "ab"),
+            lambda: c.add_group_shape(),
+            lambda: c.add_group_shape(None, 1, 2, 3, 4),
+            lambda: c.insert_group_shape(0),
+            lambda: c.add_math_shape(1, 2, 3, 4),
+        ):
+            result, names = entries(call)
+            print(result if isinstance(result, str) else type(result).__name__, names)
+        print(repr(c[-4]), len(c))
+    """).stdout.splitlines()
+    frame = "Single, Single, Single, Single"
+    assert out == [
+        f"IChart ['call_000_AddChart(ChartType.CLUSTERED_COLUMN, {frame})']",
+        f"IChart ['call_001_AddChart(ChartType.CLUSTERED_COLUMN, {frame}, True)']",
+        "TypeError: ['function takes at most 5 arguments (6 given)', \"can't build bool from 'int'\"] []",
+        f"IChart ['call_000_InsertChart(ChartType.STACKED_COLUMN, {frame}, 0)']",
+        f"IChart ['call_001_InsertChart(ChartType.STACKED_COLUMN, {frame}, 0, False)']",
+        "TypeError: [\"can't build ChartType value from 'int'\", \"can't build ChartType value from 'int'\"] []",
+        "TypeError: [\"can't build ShapeType value from 'int'\", \"can't build ShapeType value from 'int'\"] []",
+        f"AutoShape ['call_000_AddAutoShape(ShapeType.ELLIPSE, {frame})']",
+        "TypeError: [\"can't build 'Single' from 'bool'\", \"can't build 'Single' from 'bool'\"] []",
+        f"AutoShape ['call_001_InsertAutoShape(0, ShapeType.ELLIPSE, {frame}, True)']",
+        "TypeError: [\"value too big to convert to 'Int32'\", \"value too big to convert to 'Int32'\"] []",
+        f"Connector ['call_000_AddConnector(ShapeType.BENT_CONNECTOR3, {frame})']",
+        f"Connector ['call_001_InsertConnector(1, ShapeType.BENT_CONNECTOR3, {frame}, False)']",
+        f"IVideoFrame ['call_000_AddVideoFrame({frame}, null)']",
+        f"IVideoFrame ['call_001_AddVideoFrame({frame}, null)']",
+        "TypeError: [\"can't build String from 'int'\", \"can't build IVideo value from 'int'\"] []",
+        "TypeError: [\"can't build String from 'PosixPath'\", \"can't build IVideo value from 'PosixPath'\"] []",
+        f"IVideoFrame [\"call_000_InsertVideoFrame(0, {frame}, 'a.mp4')\"]",
+        f"IAudioFrame ['call_000_AddAudioFrameEmbedded({frame}, PythonStream)']",
+        f"IAudioFrame ['call_001_AddAudioFrameEmbedded({frame}, null)']",
+        f"IAudioFrame ['call_000_InsertAudioFrameEmbedded(0, {frame}, null)']",
+        "TypeError: [\"can't build Stream from 'bytes'\", \"can't build IAudio value from 'bytes'\"] []",
+        f"IAudioFrame ['call_000_AddAudioFrameCD({frame})']",
+        f"IAudioFrame [\"call_000_InsertAudioFrameLinked(0, {frame}, 'a.wav')\"]",
+        f"IOleObjectFrame ['call_000_AddOleObjectFrame({frame}, null)']",
+        f"IOleObjectFrame [\"call_001_AddOleObjectFrame({frame}, 'Sheet', 'a.xlsx')\"]",
+        f"IOleObjectFrame ['call_000_InsertOleObjectFrame(0, {frame}, null)']",
+        f"ZoomFrame ['call_000_AddZoomFrame({frame}, null)']",
+        f"ZoomFrame ['call_001_InsertZoomFrame(0, {frame}, null, null)']",
+        f"SectionZoomFrame ['call_001_AddSectionZoomFrame({frame}, null, null)']",
+        f"SummaryZoomFrame ['call_000_InsertSummaryZoomFrame(0, {frame})']",
+        f"ISmartArt ['call_000_AddSmartArt({frame}, SmartArtLayoutType.ALTERNATING_FLOW)']",
+        "TypeError: can't build SmartArtLayoutType value from 'int' []",
+        f"IPictureFrame ['call_000_AddPictureFrame(ShapeType.RECTANGLE, {frame}, null)']",
+        "ITable ['call_000_AddTable(Single, Single, Double[], Double[])']",
+        "TypeError: can't build 'Double' from 'str' []",
+        "GroupShape ['call_000_AddGroupShape()']",
+        f"GroupShape ['call_001_AddGroupShape(null, {frame})']",
+        "GroupShape ['call_000_InsertGroupShape(0)']",
+        f"IAutoShape ['call_000_AddMathShape({frame})']",
+        "table 10 20.5 x 5 6 30",
+    ]
+
+
+def test_shapes_are_added_cloned_reordered_and_removed(build):
+    out = build.run(prelude=PRELUDE, code="""
+        c = shapes(3)
+        s = z.ISlideComponent._cast_to(c[0]).value.slide
+        first, second, third = c
+        c.insert_connector(1, ST.STRAIGHT_CONNECTOR1, 0, 0, 1, 1)
+        c.insert_table(0, 0, 0, [1.0], [2.0])
+        c.add_group_shape()
+        print(kinds(c), c.index_of(second), c.index_of(None))
+        for call in (
+            lambda: type(c.add_clone(first)).__name__,
+            lambda: type(c.add_clone(second, 5, 6)).__name__,
+            lambda: type(c.insert_clone(0, third, 1, 2, 3, 4)).__name__,
+            lambda: c.add_clone(1),
+            lambda: c.reorder(0, second),
+            lambda: c.reorder(1, [third, first]),
+            lambda: c.reorder(0, 1),
+            lambda: c.remove(first),
+            lambda: c.remove_at(0),
+            lambda: c.remove_at(100),
+            lambda: c.to_array(),
+        ):
+            result, names = entries(call)
+            print(result if result is None or isinstance(result, str) else type(result).__name__, names, kinds(c))
+        clone = c[-2]
+        print(clone == first, clone.shape_type.name, z.ISlideComponent._cast_to(clone).value.slide == s)
+        print(kinds(c.to_array(1, 2)), c.clear(), len(c), kinds(c.to_array()))
+    """).stdout.splitlines()
+    clones = "['TRIANGLE', 'IShape', 'LINE', 'Connector', 'LINE_INVERSE', 'TRIANGLE', 'GroupShape', 'LINE', 'LINE_INVERSE']"
+    reordered = "['LINE_INVERSE', 'TRIANGLE', 'LINE', 'TRIANGLE', 'IShape', 'Connector', 'GroupShape', 'LINE', 'LINE_INVERSE']"
+    removed = "['TRIANGLE', 'TRIANGLE', 'IShape', 'Connector', 'GroupShape', 'LINE', 'LINE_INVERSE']"
+    assert out == [
+        "['IShape', 'LINE', 'Connector', 'LINE_INVERSE', 'TRIANGLE', 'GroupShape'] 3 -1",
+        "AutoShape ['call_002_AddClone(AutoShape)'] "
+        "['IShape', 'LINE', 'Connector', 'LINE_INVERSE', 'TRIANGLE', 'GroupShape', 'LINE']",
+        "AutoShape ['call_001_AddClone(AutoShape, Single, Single)'] "
+        "['IShape', 'LINE', 'Connector', 'LINE_INVERSE', 'TRIANGLE', 'GroupShape', 'LINE', 'LINE_INVERSE']",
+        f"AutoShape ['call_000_InsertClone(0, AutoShape, Single, Single, Single, Single)'] {clones}",
+        "TypeError: [\"can't build IShape value from 'int'\", \"can't build IShape value from 'int'\", "
+        f"\"can't build IShape value from 'int'\"] [] {clones}",
+        "None ['call_000_Reorder(0, AutoShape)'] "
+        "['LINE_INVERSE', 'TRIANGLE', 'IShape', 'LINE', 'Connector', 'TRIANGLE', 'GroupShape', 'LINE', 'LINE_INVERSE']",
+        f"None ['call_001_Reorder(1, IShape[])'] {reordered}",
+        "TypeError: [\"can't build IShape value from 'int'\", \"can't build Array value from 'int'\"] [] "
+        f"{reordered}",
+        "None ['call_000_Remove(AutoShape)'] "
+        "['LINE_INVERSE', 'TRIANGLE', 'TRIANGLE', 'IShape', 'Connector', 'GroupShape', 'LINE', 'LINE_INVERSE']",
+        f"None ['call_000_RemoveAt(0)'] {removed}",
+        "RuntimeError: Proxy error(System.ArgumentOutOfRangeException): Index was out of range. Must be "
+        f"non-negative and less than the size of the collection. (Parameter 'index') ['call_000_RemoveAt(100)'] {removed}",
+        f"_ArrayWrapper_E4915DEF ['call_000_ToArray()'] {removed}",
+        "False LINE True",
+        "['TRIANGLE', 'IShape'] None 0 []",
+    ]
+
+
+REFUSED_CLASS, REFUSED_INTERFACE = "WrpCs_ShapeCol_7370CA72", "WrpCs_IShapeCo_6AED9CCC"
+
+# refused entry: the outcome for ShapeCollection, IShapeCollection and a slide's shapes, None when
+# the type can be made, else (wrapper, entry, referenced)
+BINDING_CASES = [
+    ((REFUSED_CLASS, "call_000_AddChart"),
+     [(REFUSED_CLASS, "call_000_AddChart", False), None, (REFUSED_CLASS, "call_000_AddChart", False)]),
+    ((REFUSED_CLASS, "btp_SqGetItem"),
+     [(REFUSED_CLASS, "btp_SqGetItem", False), None, (REFUSED_CLASS, "btp_SqGetItem", False)]),
+    ((REFUSED_INTERFACE, "get_AsIEnumerable"),
+     [(REFUSED_INTERFACE, "get_AsIEnumerable", True), (REFUSED_INTERFACE, "get_AsIEnumerable", False),
+      (REFUSED_INTERFACE, "get_AsIEnumerable", True)]),
+]
+
+
+@pytest.mark.parametrize("refused, outcomes", BINDING_CASES)
+def test_host_states_ask_their_bindings(build, refused, outcomes):
+    out = build.run(prelude=PRELUDE, code="""
+        from probe import chain
+        s = slide()
+        for make in (lambda: z.ShapeCollection.__new__(z.ShapeCollection),
+                     lambda: z.IShapeCollection.__new__(z.IShapeCollection), lambda: s.shapes):
+            try:
+                make()
+                print(None)
+            except TypeError as error:
+                print(chain(error))
+    """, env=build.env(ZELKOR_STANDIN_CORECLRWRAP_REFUSE="WrpNs_Zelkor.WrpNs_Zeduva.{}.{}".format(*refused))
+    ).stdout.splitlines()
+    assert out == probe.binding_outcomes(outcomes)
+
+
+def test_the_interface_calls_its_own_proxy_and_both_convert_to_it(build):
+    out = build.run(prelude=PRELUDE, code="""
+        s = slide()
+        c = s.shapes
+        i = z.IShapeCollection._cast_to(c).value
+        for call in (
+            lambda: type(i.add_auto_shape(ST.ELLIPSE, 1, 2, 3, 4)).__name__,
+            lambda: type(i.insert_ole_object_frame(0, 1, 2, 3, 4, "Sheet", "a.xlsx")).__name__,
+            lambda: (len(i), type(i[1]).__name__, [type(x).__name__ for x in i]),
+            lambda: i.to_array(0),
+            lambda: i.clear(1),
+            lambda: type(c.as_i_collection).__name__,
+            lambda: s.join_portions_with_same_formatting(c),
+            lambda: s.join_portions_with_same_formatting(collection=i),
+        ):
+            result, names = recorded(call, prefix="WrpCs_")
+            print(result, [n.replace("WrpCs_", "") for n in names])
+    """).stdout.splitlines()
+    ifc, cls = "IShapeCo_6AED9CCC", "BaseSlid_08766290"
+    assert out == [
+        f"AutoShape ['{ifc}.call_000_AddAutoShape(ShapeType.ELLIPSE, Single, Single, Single, Single)']",
+        f"IOleObjectFrame [\"{ifc}.call_001_InsertOleObjectFrame(0, Single, Single, Single, Single, 'Sheet', 'a.xlsx')\"]",
+        "(2, 'AutoShape', ['IShape', 'AutoShape']) []",
+        "TypeError: ['function takes at most 0 arguments (1 given)', "
+        "\"function missing required argument 'count' (pos 2)\"] []",
+        "TypeError: IShapeCollection.clear() takes no arguments (1 given) []",
+        f"ShapeCollection ['{ifc}.get_AsICollection()']",
+        f"None ['{cls}.call_001_JoinPortionsWithSameFormatting(ShapeCollection)']",
+        f"None ['{cls}.call_001_JoinPortionsWithSameFormatting(ShapeCollection)']",
+    ]

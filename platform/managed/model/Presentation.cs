@@ -123,7 +123,7 @@ namespace Zelkor.Zeduva
 
         public IVideoCollection Videos { get; } = new Part();
 
-        public IHyperlinkQueries HyperlinkQueries { get; } = new Part();
+        public IHyperlinkQueries HyperlinkQueries { get; } = new HyperlinkQueries();
 
         public IViewProperties ViewProperties { get; } = new ViewProperties();
 
@@ -233,7 +233,7 @@ namespace Zelkor.Zeduva
 
         /// <summary>An empty part of the document: a manager, collection or size with nothing in it.</summary>
         private sealed class Part : IFontsManager,
-            ITextStyle, IImageCollection, IAudioCollection, IVideoCollection, IHyperlinkQueries,
+            ITextStyle, IImageCollection, IAudioCollection, IVideoCollection,
             IMasterTheme
         {
         }

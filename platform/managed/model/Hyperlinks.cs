@@ -1,0 +1,140 @@
+using System.Collections.Generic;
+using System.Linq;
+
+namespace Zelkor.Zeduva
+{
+    /// <summary>
+    /// One hyperlink: what it does, where it leads and how it shows. The predefined hyperlinks are
+    /// new objects on every read; two hyperlinks are equal when they do the same thing to the same
+    /// target.
+    /// </summary>
+    public partial class Hyperlink : PVIObject, ISlideComponent, IPresentationComponent, IHyperlink
+    {
+        public Hyperlink()
+        {
+        }
+
+        /// <summary>A hyperlink to an external address; a null address leads nowhere.</summary>
+        public Hyperlink(string url)
+        {
+            ActionType = url == null ? HyperlinkActionType.NO_ACTION : HyperlinkActionType.HYPERLINK;
+            ExternalUrl = url;
+        }
+
+        /// <summary>A jump to a slide of the presentation.</summary>
+        public Hyperlink(ISlide slide)
+        {
+            ActionType = HyperlinkActionType.JUMP_SPECIFIC_SLIDE;
+            TargetSlide = slide;
+        }
+
+        /// <summary>A copy of another hyperlink with its own frame, tooltip and display flags.</summary>
+        public Hyperlink(Hyperlink source, string targetFrame, string tooltip, bool history,
+            bool stopSoundsOnClick, bool highlightClick)
+        {
+            if (source == null) throw new System.ArgumentNullException(nameof(source));
+            ActionType = source.ActionType;
+            ExternalUrl = source.ExternalUrl;
+            TargetSlide = source.TargetSlide;
+            Sound = source.Sound;
+            ColorSource = source.ColorSource;
+            MacroName = source.MacroName;
+            TargetFrame = targetFrame;
+            Tooltip = tooltip;
+            History = history;
+            StopSoundOnClick = stopSoundsOnClick;
+            HighlightClick = highlightClick;
+        }
+
+        public HyperlinkActionType ActionType { get; set; } = HyperlinkActionType.NO_ACTION;
+        public string ExternalUrl { get; set; }
+        public ISlide TargetSlide { get; set; }
+        public string TargetFrame { get; set; }
+        public string Tooltip { get; set; }
+        public bool History { get; set; }
+        public bool HighlightClick { get; set; }
+        public bool StopSoundOnClick { get; set; }
+        public IAudio Sound { get; set; }
+        public HyperlinkColorSource ColorSource { get; set; } = HyperlinkColorSource.STYLES;
+
+        /// <summary>The macro that a macro hyperlink starts.</summary>
+        public string MacroName { get; set; }
+
+        public bool Equals(IHyperlink hlink)
+        {
+            return hlink is Hyperlink other && other.ActionType == ActionType && other.ExternalUrl == ExternalUrl
+                && ReferenceEquals(other.TargetSlide, TargetSlide) && other.TargetFrame == TargetFrame
+                && other.MacroName == MacroName;
+        }
+
+        public static Hyperlink NoAction => Acting(HyperlinkActionType.NO_ACTION);
+        public static Hyperlink Media => Acting(HyperlinkActionType.START_STOP_MEDIA);
+        public static Hyperlink NextSlide => Acting(HyperlinkActionType.JUMP_NEXT_SLIDE);
+        public static Hyperlink PreviousSlide => Acting(HyperlinkActionType.JUMP_PREVIOUS_SLIDE);
+        public static Hyperlink FirstSlide => Acting(HyperlinkActionType.JUMP_FIRST_SLIDE);
+        public static Hyperlink LastSlide => Acting(HyperlinkActionType.JUMP_LAST_SLIDE);
+        public static Hyperlink LastVievedSlide => Acting(HyperlinkActionType.JUMP_LAST_VIEWED_SLIDE);
+        public static Hyperlink EndShow => Acting(HyperlinkActionType.JUMP_END_SHOW);
+
+        private static Hyperlink Acting(HyperlinkActionType action) => new Hyperlink { ActionType = action };
+    }
+
+    /// <summary>
+    /// Sets and removes the click and mouse-over hyperlinks of one container; a set method returns
+    /// the hyperlink it set.
+    /// </summary>
+    public partial class HyperlinkManager : IHyperlinkManager
+    {
+        public HyperlinkManager()
+        {
+        }
+
+        public HyperlinkManager(IHyperlinkContainer owner)
+        {
+            Owner = owner;
+        }
+
+        /// <summary>The container whose hyperlinks this manager keeps.</summary>
+        public IHyperlinkContainer Owner { get; set; }
+
+        public IHyperlink HyperlinkClick { get; set; }
+        public IHyperlink HyperlinkMouseOver { get; set; }
+
+        public IHyperlink SetExternalHyperlinkClick(string url) => HyperlinkClick = new Hyperlink(url);
+        public IHyperlink SetInternalHyperlinkClick(ISlide targetSlide) => HyperlinkClick = new Hyperlink(targetSlide);
+        public void RemoveHyperlinkClick() => HyperlinkClick = null;
+        public IHyperlink SetExternalHyperlinkMouseOver(string url) => HyperlinkMouseOver = new Hyperlink(url);
+        public IHyperlink SetInternalHyperlinkMouseOver(ISlide targetSlide) => HyperlinkMouseOver = new Hyperlink(targetSlide);
+        public void RemoveHyperlinkMouseOver() => HyperlinkMouseOver = null;
+
+        public IHyperlink SetMacroHyperlinkClick(string macroName) =>
+            HyperlinkClick = new Hyperlink { ActionType = HyperlinkActionType.START_MACRO, MacroName = macroName };
+    }
+
+    /// <summary>
+    /// The hyperlinks of a presentation, slide or text frame: the containers whose managers hold a
+    /// click, a mouse-over or either hyperlink, in the order the managers were added.
+    /// </summary>
+    public partial class HyperlinkQueries : IHyperlinkQueries
+    {
+        public List<HyperlinkManager> Managers { get; } = new List<HyperlinkManager>();
+
+        public IList<IHyperlinkContainer> GetHyperlinkClicks() => Owners(m => m.HyperlinkClick != null);
+        public IList<IHyperlinkContainer> GetHyperlinkMouseOvers() => Owners(m => m.HyperlinkMouseOver != null);
+
+        public IList<IHyperlinkContainer> GetAnyHyperlinks() =>
+            Owners(m => m.HyperlinkClick != null || m.HyperlinkMouseOver != null);
+
+        public void RemoveAllHyperlinks()
+        {
+            foreach (var manager in Managers)
+            {
+                manager.RemoveHyperlinkClick();
+                manager.RemoveHyperlinkMouseOver();
+            }
+        }
+
+        private IList<IHyperlinkContainer> Owners(System.Func<HyperlinkManager, bool> holds) =>
+            Managers.Where(holds).Select(m => m.Owner).ToList();
+    }
+}

@@ -1,0 +1,232 @@
+"""Hyperlinks, their manager and queries, and text fields over real managed objects: the types'
+tables, the order in which the hyperlink constructors are tried, the predefined hyperlinks and
+field kinds, what the manager sets and the queries then report, and the refusals before anything
+reaches the managed side."""
+import probe
+
+PRELUDE = """
+import ctypes, probe
+from probe import attempt, Out, recorded
+import zelkor.zeduva as z
+wrap = ctypes.PyDLL(z.__file__).fn_conv_clr_ifcimpl_to_py_ifcimpl
+wrap.restype, wrap.argtypes = ctypes.py_object, [ctypes.POINTER(Out), ctypes.py_object]
+def _probe(name, *args):
+    return probe.managed(name, ctypes.c_int, *args, ctypes.POINTER(Out), cls="Zelkor.WrpGen.Testing.HyperlinksProbe")
+_queries, _manager = _probe("Queries", ctypes.c_int), _probe("Manager", ctypes.c_int)
+_slide, _field = _probe("Slide"), _probe("Field")
+def handed(f, declared, *args):
+    out = Out()
+    assert f(*args, ctypes.byref(out)) == 0
+    return wrap(ctypes.byref(out), declared)
+def entries(call):
+    result, names = recorded(call, prefix="WrpCs_Hyperlin_3C15586B.")
+    return result, [n.split(".", 1)[1] for n in names]
+"""
+
+PREDEFINED = ["no_action", "media", "next_slide", "previous_slide", "first_slide", "last_slide",
+              "last_vieved_slide", "end_show"]
+FIELD_KINDS = ["slide_number", "footer", "header", "date_time"] + [f"date_time{i}" for i in range(1, 14)]
+
+
+def test_the_types_as_python_sees_them(build):
+    out = build.run(prelude=PRELUDE, code="""
+        for T in (z.Hyperlink, z.HyperlinkManager, z.HyperlinkQueries, z.FieldType, z.Field, z.IField):
+            print(T.__name__, T.__bases__[0].__name__, sorted(i.__name__ for i in T._additional_interfaces),
+                  T._additional_interfaces == T._implicit_interfaces)
+            print([n for n in vars(T) if not n.startswith("_")])
+        print([attempt(T) for T in (z.HyperlinkManager, z.HyperlinkQueries, z.Field, z.IField)])
+    """).stdout.splitlines()
+    assert out == [
+        "Hyperlink PVIObject ['IHyperlink', 'IPresentationComponent', 'ISlideComponent'] True",
+        str(["equals", "get_type", "action_type", "external_url", "target_slide", "target_frame", "tooltip",
+             "history", "highlight_click", "stop_sound_on_click", "sound", "color_source", "slide",
+             "presentation"] + PREDEFINED),
+        "HyperlinkManager object ['IHyperlinkManager'] True",
+        str(["set_external_hyperlink_click", "set_internal_hyperlink_click", "remove_hyperlink_click",
+             "set_external_hyperlink_mouse_over", "set_internal_hyperlink_mouse_over",
+             "remove_hyperlink_mouse_over", "set_macro_hyperlink_click", "get_type"]),
+        "HyperlinkQueries object ['IHyperlinkQueries'] True",
+        str(["get_hyperlink_clicks", "get_hyperlink_mouse_overs", "get_any_hyperlinks", "remove_all_hyperlinks",
+             "get_type"]),
+        "FieldType object ['IFieldType'] True",
+        str(["get_type", "internal_string"] + FIELD_KINDS),
+        "Field object ['IField', 'IPresentationComponent', 'ISlideComponent'] True",
+        str(["get_type", "type", "as_i_slide_component", "slide", "as_i_presentation_component", "presentation"]),
+        "IField object ['IPresentationComponent', 'ISlideComponent'] True",
+        str(["get_type", "type", "as_i_slide_component", "slide", "as_i_presentation_component", "presentation"]),
+        str(["TypeError: type has no available constructor"] * 4),
+    ]
+
+
+def test_constructor_overloads_are_tried_in_order(build):
+    out = build.run(prelude=PRELUDE, code="""
+        s, h = handed(_slide, z.ISlide), z.Hyperlink("http://a")
+        for call in (
+            lambda: z.Hyperlink(None).action_type,
+            lambda: z.Hyperlink(url="http://b").external_url,
+            lambda: z.Hyperlink(s).target_slide == s,
+            lambda: z.Hyperlink(slide=s).action_type,
+            lambda: z.Hyperlink(h, None, None, True, False, True).external_url,
+            lambda: z.Hyperlink(source=h, target_frame="f", tooltip="t", history=False,
+                                stop_sounds_on_click=True, highlight_click=False).stop_sound_on_click,
+        ):
+            print(entries(call))
+        for call in (
+            lambda: z.Hyperlink(h, "f", "t", 1, 0, 0),
+            lambda: z.Hyperlink(5),
+            lambda: z.Hyperlink(),
+            lambda: z.Hyperlink(h, "f", "t", True, False, True, stop_sound_on_click=True),
+        ):
+            print(entries(call))
+    """).stdout.splitlines()
+    assert out == [
+        "(<HyperlinkActionType.NO_ACTION: 0>, ['ctor_000_Hyperlink(null)', 'get_ActionType()'])",
+        str(("http://b", ["ctor_000_Hyperlink('http://b')", "get_ExternalUrl()"])),
+        "(True, ['ctor_001_Hyperlink(Slide)', 'get_TargetSlide()'])",
+        "(<HyperlinkActionType.JUMP_SPECIFIC_SLIDE: 8>, ['ctor_001_Hyperlink(Slide)', 'get_ActionType()'])",
+        "('http://a', ['ctor_002_Hyperlink(Hyperlink, null, null, True, False, True)', 'get_ExternalUrl()'])",
+        str((True, ["ctor_002_Hyperlink(Hyperlink, 'f', 't', False, True, False)", "get_StopSoundOnClick()"])),
+        str(("TypeError: " + str(["function takes at most 1 argument (6 given)"] * 2
+                                 + ["can't build bool from 'int'"]), [])),
+        str(("TypeError: " + str(["can't build String from 'int'", "can't build ISlide value from 'int'",
+                                  "can't build Hyperlink value from 'int'"]), [])),
+        str(("TypeError: " + str(["function missing required argument 'url' (pos 1)",
+                                  "function missing required argument 'slide' (pos 1)",
+                                  "function missing required argument 'source' (pos 1)"]), [])),
+        str(("TypeError: " + str(["function takes at most 1 argument (7 given)"] * 2
+                                 + ["function takes at most 6 arguments (7 given)"]), [])),
+    ]
+
+
+def test_properties_and_the_predefined_hyperlinks(build):
+    out = build.run(prelude=PRELUDE, code="""
+        h = z.Hyperlink("http://a")
+        def assign(name, value):
+            return lambda: setattr(h, name, value)
+        for call in (
+            assign("target_frame", None), assign("tooltip", "tip"), assign("history", True),
+            assign("color_source", z.HyperlinkColorSource.PORTION_FORMAT), assign("sound", None),
+            assign("history", 1), assign("color_source", 1), assign("sound", "s"), assign("tooltip", 2),
+            lambda: delattr(h, "tooltip"),
+        ):
+            print(entries(call))
+        print(h.target_frame, h.tooltip, h.history, repr(h.color_source), h.sound, h.target_slide)
+        print([getattr(z.Hyperlink, n).action_type.name for n in %r])
+        a, b = z.Hyperlink.no_action, h.no_action
+        print(type(a).__name__, a is b, entries(lambda: a.equals(b)), a.equals(z.Hyperlink.end_show), a.equals(None))
+        print(hasattr(z.Hyperlink, "last_viewed_slide"), attempt(lambda: setattr(z.Hyperlink, "media", 1)))
+        print(attempt(lambda: h.equals("x")), attempt(lambda: h.equals(hlink=h, other=h)))
+    """ % PREDEFINED).stdout.splitlines()
+    assert out == [
+        "(None, ['set_TargetFrame(null)'])",
+        str((None, ["set_Tooltip('tip')"])),
+        "(None, ['set_History(True)'])",
+        "(None, ['set_ColorSource(HyperlinkColorSource.PORTION_FORMAT)'])",
+        "(None, ['set_Sound(null)'])",
+        "(\"TypeError: can't build bool from 'int'\", [])",
+        "(\"TypeError: can't build HyperlinkColorSource value from 'int'\", [])",
+        "(\"TypeError: can't build IAudio value from 'str'\", [])",
+        "(\"TypeError: can't build String from 'int'\", [])",
+        "(\"TypeError: can't delete the 'tooltip' attribute of 'zelkor.zeduva.Hyperlink' objects\", [])",
+        "None tip True <HyperlinkColorSource.PORTION_FORMAT: 1> None None",
+        str(["NO_ACTION", "START_STOP_MEDIA", "JUMP_NEXT_SLIDE", "JUMP_PREVIOUS_SLIDE", "JUMP_FIRST_SLIDE",
+             "JUMP_LAST_SLIDE", "JUMP_LAST_VIEWED_SLIDE", "JUMP_END_SHOW"]),
+        "Hyperlink False (True, ['call_000_Equals(Hyperlink)']) False False",
+        "False TypeError: cannot set 'media' attribute of immutable type 'zelkor.zeduva.Hyperlink'",
+        "TypeError: can't build IHyperlink value from 'str' TypeError: function takes at most 1 keyword argument (2 given)",
+    ]
+
+
+def test_the_manager_sets_what_the_queries_report(build):
+    out = build.run(prelude=PRELUDE, code="""
+        q = handed(_queries, z.IHyperlinkQueries, 3)
+        m0, m1, m2 = (handed(_manager, z.IHyperlinkManager, i) for i in range(3))
+        s = handed(_slide, z.ISlide)
+        def report():
+            return [len(q.get_hyperlink_clicks()), len(q.get_hyperlink_mouse_overs()), len(q.get_any_hyperlinks())]
+        print(type(q).__name__, type(m0).__name__, report())
+        r = m0.set_external_hyperlink_click("http://a")
+        print(type(r).__name__, r.external_url, r.action_type.name, report())
+        r = m1.set_internal_hyperlink_mouse_over(target_slide=s)
+        print(r.target_slide == s, r.action_type.name, report())
+        print(m2.set_macro_hyperlink_click(macro_name="M").action_type.name, m2.set_external_hyperlink_mouse_over(None).action_type.name, report())
+        clicks = q.get_hyperlink_clicks()
+        print(type(clicks).__name__, [type(c).__name__ for c in clicks], clicks[0] in q.get_any_hyperlinks())
+        m0.remove_hyperlink_click(); m2.remove_hyperlink_mouse_over()
+        print(report())
+        print(m1.set_internal_hyperlink_click(s).target_slide == s, report())
+        q.remove_all_hyperlinks()
+        print(report())
+        for call in (lambda: m0.remove_hyperlink_click(1), lambda: q.remove_all_hyperlinks(None),
+                     lambda: m0.set_internal_hyperlink_click("s"), lambda: m0.set_external_hyperlink_click(url=1),
+                     lambda: m0.set_macro_hyperlink_click()):
+            print(attempt(call))
+        p = z.Presentation()
+        print(type(p.hyperlink_queries).__name__, len(p.hyperlink_queries.get_any_hyperlinks()))
+    """).stdout.splitlines()
+    assert out == [
+        "HyperlinkQueries HyperlinkManager [0, 0, 0]",
+        "Hyperlink http://a HYPERLINK [1, 0, 1]",
+        "True JUMP_SPECIFIC_SLIDE [1, 1, 2]",
+        "START_MACRO NO_ACTION [2, 2, 3]",
+        "_IListWrapper_0A61B97E ['AutoShape', 'AutoShape'] True",
+        "[1, 1, 2]",
+        "True [2, 1, 2]",
+        "[0, 0, 0]",
+        "TypeError: HyperlinkManager.remove_hyperlink_click() takes no arguments (1 given)",
+        "TypeError: HyperlinkQueries.remove_all_hyperlinks() takes no arguments (1 given)",
+        "TypeError: can't build ISlide value from 'str'",
+        "TypeError: can't build String from 'int'",
+        "TypeError: function missing required argument 'macro_name' (pos 1)",
+        "HyperlinkQueries 0",
+    ]
+
+
+def test_field_types_and_fields(build):
+    out = build.run(prelude=PRELUDE, code="""
+        F = z.FieldType
+        print(F(None).internal_string, F(str="k").internal_string, attempt(lambda: F(1)), attempt(lambda: F(s="k")),
+              attempt(lambda: F("a", "b")))
+        print([getattr(F, n).internal_string for n in ("slide_number", "date_time", "date_time1", "date_time13")])
+        print(F.slide_number is F.slide_number, type(F("x").footer).__name__, hasattr(F, "date_time0"),
+              hasattr(F, "date_time14"))
+        t = F("x")
+        t.internal_string = None
+        print(t.internal_string, attempt(lambda: setattr(t, "internal_string", 3)))
+        f = handed(_field, z.IField)
+        print(type(f).__name__, type(f.type).__name__, f.type.internal_string, type(f.as_i_slide_component).__name__)
+        f.type = F.footer
+        print(f.type.internal_string, attempt(lambda: setattr(f, "type", "x")), f.type.internal_string)
+        f.type = None
+        print(f.type, attempt(lambda: delattr(f, "type")))
+    """).stdout.splitlines()
+    assert out == [
+        "None k TypeError: can't build String from 'int' TypeError: function missing required argument 'str' (pos 1) "
+        "TypeError: function takes at most 1 argument (2 given)",
+        "['slidenum', 'datetime', 'datetime1', 'datetime13']",
+        "False FieldType False False",
+        "None TypeError: can't build String from 'int'",
+        "Field FieldType slidenum Field",
+        "ftr TypeError: can't build IFieldType value from 'str' ftr",
+        "None TypeError: can't delete the 'type' attribute of 'zelkor.zeduva.Field' objects",
+    ]
+
+
+def test_a_failed_binding_refuses_creation_and_the_class_attributes(build):
+    refuse = ("WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_Hyperlin_3C15586B.getsa_EndShow,"
+              "WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_ISlideCo_432D516C.get_Slide")
+    out = build.run(prelude=PRELUDE, env=build.env(ZELKOR_STANDIN_CORECLRWRAP_REFUSE=refuse), code="""
+        def chain(f):
+            try:
+                return type(f()).__name__
+            except TypeError as e:
+                return [str(x) for x in (e, e.__cause__) if x is not None]
+        for f in (lambda: z.Hyperlink("u"), lambda: z.Hyperlink.no_action, lambda: z.FieldType("k"),
+                  lambda: z.FieldType.footer, lambda: handed(_field, z.IField), lambda: z.Hyperlink._type_of()):
+            print(chain(f))
+    """).stdout.splitlines()
+    own = [probe.binding_failure("WrpCs_Hyperlin_3C15586B", "getsa_EndShow")]
+    # A field asks the slide component's binding, which failed: the message is chained.
+    referenced = ["one or more refereced type is not initialized",
+                  probe.binding_failure("WrpCs_ISlideCo_432D516C", "get_Slide")]
+    assert out == [str(own), str(own), "FieldType", "FieldType", str(referenced), str(own)]

@@ -1,0 +1,140 @@
+"""The text enumerations through the real runtime: which converters each has and at which width
+its value crosses, the values those converters pass and refuse, the members results come back
+as, and the built-ins when the enumeration's managed class cannot be bound."""
+from probe import binding_failure
+
+# (enumeration, type ID, the width's letter in the converter's symbol, argument converter,
+# result converter)
+ENUMS = [
+    ("BulletType", "9CFC579A", "a", True, True),
+    ("FontAlignment", "CE962980", "i", True, True),
+    ("FontCollectionIndex", "71434BF3", "h", True, True),
+    ("HyperlinkActionType", "6A79D533", "i", False, True),
+    ("HyperlinkColorSource", "E4C01794", "i", True, True),
+    ("NullableBool", "2D10F2A2", "a", True, True),
+    ("NumberedBulletStyle", "2131048C", "a", True, True),
+    ("TabAlignment", "52249E65", "i", True, True),
+    ("TextAlignment", "7091721C", "i", True, True),
+    ("TextAnchorType", "6E70A9D9", "a", True, True),
+    ("TextAutofitType", "53D0D798", "a", True, True),
+    ("TextCapType", "45F3FC82", "a", True, True),
+    ("TextExtractionArrangingMode", "183E879D", "i", True, False),
+    ("TextShapeType", "8844D58F", "a", True, True),
+    ("TextStrikethroughType", "0EC22A62", "a", True, True),
+    ("TextUnderlineType", "41DC38A1", "a", True, True),
+    ("TextVerticalOverflowType", "D17B5A9D", "a", False, False),
+    ("TextVerticalType", "A5B66CE9", "a", True, True),
+]
+
+PRELUDE = """
+import ctypes
+import zelkor.zeduva as z
+from probe import attempt
+lib = ctypes.PyDLL(z.__file__)
+CTYPES = {"a": ctypes.c_int8, "h": ctypes.c_uint8, "i": ctypes.c_int32}
+IDS = %r
+def symbol(direction, name, tail):
+    s = f"wrpPy_conv_{direction}_{IDS[name]}_{name}"
+    return f"_Z{len(s)}{s}{tail}"
+def convert(name, width, value):
+    out = CTYPES[width](99)
+    f = getattr(lib, symbol("py_to_clr", name, "P7_objectP" + width))
+    f.restype, f.argtypes = ctypes.c_int, [ctypes.py_object, ctypes.POINTER(CTYPES[width])]
+    return f"{f(value, ctypes.byref(out))} {out.value}"
+def result(name, width, value):
+    f = getattr(lib, symbol("clr_to_py", name, width))
+    f.restype, f.argtypes = ctypes.py_object, [CTYPES[width]]
+    return repr(f(value))
+""" % {name: type_id for name, type_id, *_ in ENUMS}
+
+
+def test_each_enumeration_has_its_converters_at_its_width(build):
+    out = build.run(prelude=PRELUDE, code="""
+        for name, width, to_clr, to_py in %r:
+            has = lambda direction, tail: hasattr(lib, symbol(direction, name, tail))
+            # a converter of another width would carry another letter
+            others = [w for w in "ahi" if w != width and (has("py_to_clr", "P7_objectP" + w) or has("clr_to_py", w))]
+            print(name, has("py_to_clr", "P7_objectP" + width) == to_clr, has("clr_to_py", width) == to_py, others)
+    """ % [(n, w, a, r) for n, _, w, a, r in ENUMS]).stdout.splitlines()
+    assert out == [f"{name} True True []" for name, *_ in ENUMS]
+
+
+# (enumeration, width, value, what the argument converter gives)
+ARGUMENTS = [
+    ("NullableBool", "a", "z.NullableBool.NOT_DEFINED", "1 -1"),
+    ("NullableBool", "a", "z.NullableBool.TRUE", "1 1"),
+    ("BulletType", "a", "z.BulletType.SYMBOL | z.BulletType.NUMBERED", "1 3"),
+    ("FontCollectionIndex", "h", "z.FontCollectionIndex.MAJOR", "1 2"),
+    ("TextAlignment", "i", "z.TextAlignment.NOT_DEFINED", "1 -1"),
+    ("TextExtractionArrangingMode", "i", "z.TextExtractionArrangingMode.ARRANGED", "1 1"),
+    ("TextAnchorType", "a", "1", "TypeError: can't build TextAnchorType value from 'int'"),
+    ("TextAnchorType", "a", "True", "TypeError: can't build TextAnchorType value from 'bool'"),
+    ("TextAnchorType", "a", "None", "TypeError: can't build TextAnchorType value from 'NoneType'"),
+    ("TextAnchorType", "a", "z.TextVerticalType.VERTICAL",
+     "TypeError: can't build TextAnchorType value from 'TextVerticalType'"),
+    ("NullableBool", "a", "z.ShapeType.LINE", "TypeError: can't build NullableBool value from 'ShapeType'"),
+    # values that no member of the width can hold
+    ("TextAnchorType", "a", "z.TextAnchorType(128)", "OverflowError"),
+    ("TextStrikethroughType", "a", "z.TextStrikethroughType(200)", "OverflowError"),
+    ("FontCollectionIndex", "h", "z.FontCollectionIndex(256)", "OverflowError"),
+    ("TabAlignment", "i", "z.TabAlignment(2**31)", "OverflowError"),
+]
+
+
+def test_arguments_pass_only_members_of_their_own_enumeration(build):
+    out = build.run(prelude=PRELUDE, code="""
+        for name, width, value in %r:
+            r = attempt(lambda: convert(name, width, eval(value)))
+            print(r.split(":")[0] if r.startswith("OverflowError") else r)
+    """ % [a[:3] for a in ARGUMENTS]).stdout.splitlines()
+    assert out == [a[3] for a in ARGUMENTS]
+
+
+def test_results_come_back_as_members_of_the_widened_value(build):
+    out = build.run(prelude=PRELUDE, code="""
+        for name, width, value in (("NullableBool", "a", -1), ("FontCollectionIndex", "h", 2),
+                                   ("FontCollectionIndex", "h", 255), ("TextAlignment", "i", -1),
+                                   ("HyperlinkActionType", "i", 14), ("TextVerticalType", "a", 6)):
+            print(result(name, width, value))
+        v = z.Presentation().view_properties
+        v.show_comments = z.NullableBool.NOT_DEFINED
+        print(repr(v.show_comments), attempt(lambda: setattr(v, "show_comments", -1)))
+    """).stdout.splitlines()
+    assert out == [
+        "<NullableBool.NOT_DEFINED: -1>",
+        "<FontCollectionIndex.MAJOR: 2>",
+        "<FontCollectionIndex.MINOR|MAJOR|252: 255>",
+        "<TextAlignment.NOT_DEFINED: -1>",
+        "<HyperlinkActionType.START_PROGRAM: 14>",
+        "<TextVerticalType.WORD_ART_VERTICAL_RIGHT_TO_LEFT: 6>",
+        "<NullableBool.NOT_DEFINED: -1> TypeError: can't build NullableBool value from 'int'",
+    ]
+
+
+def test_builtins_and_a_failed_binding(build):
+    code = """
+        O, A = z.TextVerticalOverflowType, z.TextAnchorType
+        print(O.CLIP._cast_from(1))
+        for call in (lambda: O._is_assignable(None), lambda: O._is_assignable(5), lambda: O._cast_as(None)):
+            print(attempt(call))
+        print(attempt(lambda: O._reinterpret_obj(5)))
+        for call in (O._type_of, lambda: O._cast_to(None), lambda: O.ELLIPSIS._as_uni_enum(),
+                     lambda: O.CLIP.get_type(), lambda: A._type_of()):
+            print(attempt(lambda: type(call()).__name__))
+        print(convert("TextAnchorType", "a", A.DISTRIBUTED), result("TextAnchorType", "a", 3))
+    """
+    assert build.run(code, prelude=PRELUDE).stdout.splitlines() == [
+        "<CastResult status=0 value=None>", "False", "False", "<CastResult status=0 value=None>",
+        "TypeError: _reinterpret_obj() expects a .Net Object argument, got a int object",
+        "Type", "CastResult", "Enum", "Type", "Type",
+        "1 4 <TextAnchorType.JUSTIFIED: 3>",
+    ]
+    refuse = ("WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_TextVert_D1E54994.btp_AsUniEnum,"
+              "WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_TextAnch_6EBAEFDA.btp_TypeOf")
+    refused = build.run(code, prelude=PRELUDE, env=build.env(ZELKOR_STANDIN_CORECLRWRAP_REFUSE=refuse)).stdout.splitlines()
+    unbound = "TypeError: " + binding_failure("WrpCs_TextVert_D1E54994", "btp_AsUniEnum")
+    # The members, _cast_from and the converters do without the managed class.
+    assert refused == ["<CastResult status=0 value=None>"] + [unbound] * 8 + [
+        "TypeError: " + binding_failure("WrpCs_TextAnch_6EBAEFDA", "btp_TypeOf"),
+        "1 4 <TextAnchorType.JUSTIFIED: 3>",
+    ]

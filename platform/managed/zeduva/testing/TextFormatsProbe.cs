@@ -12,8 +12,8 @@ namespace Zelkor.WrpGen.Testing
         private static Zelkor.Zeduva.BulletFormat lastBullet;
 
         /// <summary>
-        /// Fills the out record with a new character format: 0 the registered class, 1 one of a
-        /// class without a wrapper of its own. Returns 0, or -1 with a Python error pending.
+        /// Fills the out record with a new character format: 0 of the registered class, 1 of a type
+        /// without a wrapper of its own. Returns 0, or -1 with a Python error pending.
         /// </summary>
         public static int Portion(int which, PyObjectOutArg* outArg)
         {
@@ -28,8 +28,8 @@ namespace Zelkor.WrpGen.Testing
         /// <summary>Fills the out record with the effective view of the last character format.</summary>
         public static int PortionEffective(PyObjectOutArg* outArg) => Handed.Out(() => lastPortion.GetEffective(), outArg);
 
-        /// <summary>Fills the out record with a new bullet format: 0 the registered class, 1 one of a
-        /// class without a wrapper of its own.</summary>
+        /// <summary>Fills the out record with a new bullet format: 0 of the registered class, 1 of a type
+        /// without a wrapper of its own.</summary>
         public static int Bullet(int which, PyObjectOutArg* outArg)
         {
             return Handed.Out(() => lastBullet = which switch

@@ -1,0 +1,143 @@
+using System.Drawing;
+
+namespace Zelkor.Zeduva
+{
+    /// <summary>The character formatting of a run of text. What it does not say is left undefined
+    /// (the flags and kinds NOT_DEFINED, the sizes NaN, the languages and fonts null), so that the
+    /// effective view can tell it from a value that was set.</summary>
+    public partial class BasePortionFormat : PVIObject, IBasePortionFormat
+    {
+        public ILineFormat LineFormat { get; set; }
+
+        public IFillFormat FillFormat { get; set; }
+
+        public IEffectFormat EffectFormat { get; set; }
+
+        public IColorFormat HighlightColor { get; } = new TextColorFormat();
+
+        public ILineFormat UnderlineLineFormat { get; set; }
+
+        public IFillFormat UnderlineFillFormat { get; set; }
+
+        public NullableBool FontBold { get; set; } = NullableBool.NOT_DEFINED;
+
+        public NullableBool FontItalic { get; set; } = NullableBool.NOT_DEFINED;
+
+        public NullableBool Kumimoji { get; set; } = NullableBool.NOT_DEFINED;
+
+        public NullableBool NormaliseHeight { get; set; } = NullableBool.NOT_DEFINED;
+
+        public NullableBool ProofDisabled { get; set; } = NullableBool.NOT_DEFINED;
+
+        public TextUnderlineType FontUnderline { get; set; } = TextUnderlineType.NOT_DEFINED;
+
+        public TextCapType TextCapType { get; set; } = TextCapType.NOT_DEFINED;
+
+        public TextStrikethroughType StrikethroughType { get; set; } = TextStrikethroughType.NOT_DEFINED;
+
+        public NullableBool IsHardUnderlineLine { get; set; } = NullableBool.NOT_DEFINED;
+
+        public NullableBool IsHardUnderlineFill { get; set; } = NullableBool.NOT_DEFINED;
+
+        public float FontHeight { get; set; } = float.NaN;
+
+        public IFontData LatinFont { get; set; }
+
+        public IFontData EastAsianFont { get; set; }
+
+        public IFontData ComplexScriptFont { get; set; }
+
+        public IFontData SymbolFont { get; set; }
+
+        public float Escapement { get; set; } = float.NaN;
+
+        public float KerningMinimalSize { get; set; } = float.NaN;
+
+        public string LanguageId { get; set; }
+
+        public string AlternativeLanguageId { get; set; }
+
+        public float Spacing { get; set; } = float.NaN;
+
+        /// <summary>The values in effect for this format alone, read now.</summary>
+        public IBasePortionFormatEffectiveData GetEffective() => new BasePortionFormatEffectiveData(this);
+    }
+
+    /// <summary>A colour format of text (a character's highlight, a bullet's colour): the colour it
+    /// holds, empty until one is given.</summary>
+    public class TextColorFormat : IColorFormat
+    {
+        public Color Color { get; set; } = Color.Empty;
+    }
+
+    /// <summary>The character formatting in effect: what the format says, and where it says
+    /// nothing, the defaults of plain text (not bold, no underline, 18 points, no spacing, en-US).</summary>
+    public class BasePortionFormatEffectiveData : IBasePortionFormatEffectiveData
+    {
+        public const float DefaultFontHeight = 18f;
+        public const string DefaultLanguageId = "en-US";
+
+        public BasePortionFormatEffectiveData() : this(new BasePortionFormat())
+        {
+        }
+
+        public BasePortionFormatEffectiveData(IBasePortionFormat format)
+        {
+            LineFormat = null;
+            FillFormat = null;
+            EffectFormat = null;
+            HighlightColor = (format.HighlightColor as TextColorFormat)?.Color ?? Color.Empty;
+            FontBold = format.FontBold == NullableBool.TRUE;
+            FontItalic = format.FontItalic == NullableBool.TRUE;
+            Kumimoji = format.Kumimoji == NullableBool.TRUE;
+            NormaliseHeight = format.NormaliseHeight == NullableBool.TRUE;
+            ProofDisabled = format.ProofDisabled == NullableBool.TRUE;
+            FontUnderline = format.FontUnderline == TextUnderlineType.NOT_DEFINED ? TextUnderlineType.NONE : format.FontUnderline;
+            TextCapType = format.TextCapType == TextCapType.NOT_DEFINED ? TextCapType.NONE : format.TextCapType;
+            StrikethroughType = format.StrikethroughType == TextStrikethroughType.NOT_DEFINED
+                ? TextStrikethroughType.NONE : format.StrikethroughType;
+            IsHardUnderlineLine = format.IsHardUnderlineLine == NullableBool.TRUE;
+            IsHardUnderlineFill = format.IsHardUnderlineFill == NullableBool.TRUE;
+            FontHeight = Or(format.FontHeight, DefaultFontHeight);
+            LatinFont = format.LatinFont;
+            EastAsianFont = format.EastAsianFont;
+            ComplexScriptFont = format.ComplexScriptFont;
+            SymbolFont = format.SymbolFont;
+            Escapement = Or(format.Escapement, 0f);
+            KerningMinimalSize = Or(format.KerningMinimalSize, 0f);
+            LanguageId = format.LanguageId ?? DefaultLanguageId;
+            AlternativeLanguageId = format.AlternativeLanguageId ?? "";
+            Spacing = Or(format.Spacing, 0f);
+        }
+
+        private static float Or(float value, float fallback) => float.IsNaN(value) ? fallback : value;
+
+        public ILineFormatEffectiveData LineFormat { get; }
+        public IFillFormatEffectiveData FillFormat { get; }
+        public IEffectFormatEffectiveData EffectFormat { get; }
+        public Color HighlightColor { get; }
+        public ILineFormatEffectiveData UnderlineLineFormat { get; }
+        public IFillFormatEffectiveData UnderlineFillFormat { get; }
+        public bool FontBold { get; }
+        public bool FontItalic { get; }
+        public bool Kumimoji { get; }
+        public bool NormaliseHeight { get; }
+        public bool ProofDisabled { get; }
+        public TextUnderlineType FontUnderline { get; }
+        public TextCapType TextCapType { get; }
+        public TextStrikethroughType StrikethroughType { get; }
+        public bool SmartTagClean { get; } = true;
+        public bool IsHardUnderlineLine { get; }
+        public bool IsHardUnderlineFill { get; }
+        public float FontHeight { get; }
+        public IFontData LatinFont { get; }
+        public IFontData EastAsianFont { get; }
+        public IFontData ComplexScriptFont { get; }
+        public IFontData SymbolFont { get; }
+        public float Escapement { get; }
+        public float KerningMinimalSize { get; }
+        public string LanguageId { get; }
+        public string AlternativeLanguageId { get; }
+        public float Spacing { get; }
+    }
+}

@@ -1,0 +1,175 @@
+"""The character formatting of text: the portion format base class, its interface and its
+effective view as Python sees them, what is set is read back and shows in the effective view
+(with defaults where the format says nothing), the refusals before the managed side is called,
+and a refused binding of the interface that leaves the class working."""
+import probe
+
+PRELUDE = """
+import ctypes, math, probe
+from probe import attempt, Out, recorded
+import zelkor.zeduva as z
+wrap = ctypes.PyDLL(z.__file__).fn_conv_clr_ifcimpl_to_py_ifcimpl
+wrap.restype, wrap.argtypes = ctypes.py_object, [ctypes.POINTER(Out), ctypes.py_object]
+def _probe(name, *argtypes):
+    return probe.managed(name, ctypes.c_int, *argtypes, ctypes.POINTER(Out), cls="Zelkor.WrpGen.Testing.TextFormatsProbe")
+_portion, _effective, _font = _probe("Portion", ctypes.c_int), _probe("PortionEffective"), _probe("Font", ctypes.c_char_p)
+colour = probe.managed("Colour", None, ctypes.c_int, cls="Zelkor.WrpGen.Testing.TextFormatsProbe")
+def handed(make, declared, *args):
+    out = Out()
+    assert make(*args, ctypes.byref(out)) == 0
+    return wrap(ctypes.byref(out), declared)
+def portion(which=0): return handed(_portion, z.IBasePortionFormat, which)
+def effective(): return handed(_effective, z.IBasePortionFormatEffectiveData)
+def font(name): return handed(_font, z.IFontData, name.encode())
+def entries(call):
+    result, names = recorded(call, prefix="WrpCs_")
+    return result, [n.split(".", 1)[1] for n in names]
+"""
+
+FORMAT = ["line_format", "fill_format", "effect_format", "highlight_color", "underline_line_format",
+          "underline_fill_format", "font_bold", "font_italic", "kumimoji", "normalise_height", "proof_disabled",
+          "font_underline", "text_cap_type", "strikethrough_type", "is_hard_underline_line",
+          "is_hard_underline_fill", "font_height", "latin_font", "east_asian_font", "complex_script_font",
+          "symbol_font", "escapement", "kerning_minimal_size", "language_id", "alternative_language_id", "spacing"]
+EFFECTIVE = FORMAT[:14] + ["smart_tag_clean"] + FORMAT[14:]
+
+
+def test_the_types_as_python_sees_them(build):
+    out = build.run(prelude=PRELUDE, code="""
+        for T in (z.BasePortionFormat, z.IBasePortionFormat, z.IBasePortionFormatEffectiveData):
+            sets = [sorted(i.__name__ for i in vars(T).get(a, ())) for a in ("_additional_interfaces", "_implicit_interfaces")]
+            print(T.__name__, T.__base__.__name__, sets, attempt(T))
+            print([n for n in vars(T) if not n.startswith("_")])
+        # A format of a registered class comes back as that class, one of an unregistered class as
+        # the interface.
+        print(type(portion(0)).__name__, type(portion(1)).__name__, type(effective()).__name__)
+        print(attempt(lambda: z.BasePortionFormat._reinterpret_obj(1)))
+        print(attempt(lambda: z.IBasePortionFormat._reinterpret_obj(1)))
+        print(attempt(lambda: z.IBasePortionFormatEffectiveData._reinterpret_obj(1)))
+    """).stdout.splitlines()
+    none = "TypeError: type has no available constructor"
+    sets = ["IBasePortionFormat", "IPresentationComponent", "ISlideComponent"]
+    assert out == [
+        f"BasePortionFormat PVIObject {[sets, sets]} {none}", str(["get_type"] + FORMAT + ["slide", "presentation"]),
+        f"IBasePortionFormat object [[], []] {none}", str(["get_type"] + FORMAT),
+        f"IBasePortionFormatEffectiveData object [[], []] {none}", str(["get_type"] + EFFECTIVE),
+        "BasePortionFormat IBasePortionFormat IBasePortionFormatEffectiveData",
+        "TypeError: _reinterpret_obj() expects a .Net Object argument, got a int object",
+        "TypeError: cannot convert from  'int' to 'zelkor.zeduva.IBasePortionFormat'",
+        "TypeError: cannot convert from  'int' to 'zelkor.zeduva.IBasePortionFormatEffectiveData'",
+    ]
+
+
+def test_what_is_set_is_read_back_and_takes_effect(build):
+    # Through the class and through the interface alike: a new format says nothing, its effective
+    # view gives the defaults; what is set then shows in both.
+    out = build.run(prelude=PRELUDE, code="""
+        N, U, C, S = z.NullableBool, z.TextUnderlineType, z.TextCapType, z.TextStrikethroughType
+        names = ["font_bold", "font_italic", "font_underline", "text_cap_type", "strikethrough_type",
+                 "is_hard_underline_fill", "font_height", "escapement", "spacing", "language_id",
+                 "alternative_language_id", "latin_font", "symbol_font"]
+        def show(x):
+            return [str(v) if isinstance(v, (z.IFontData, float)) else repr(v) for v in (getattr(x, n) for n in names)]
+        for which in (0, 1):
+            p = portion(which)
+            print(show(p))
+            print(show(effective()), effective().smart_tag_clean, effective().highlight_color)
+            p.font_bold, p.font_italic, p.font_underline = N.TRUE, N.FALSE, U.HEAVY_WAVY
+            p.text_cap_type, p.strikethrough_type, p.is_hard_underline_fill = C.SMALL, S.DOUBLE, N.TRUE
+            p.font_height, p.escapement, p.spacing = 24, -30.5, 1.25
+            p.language_id, p.alternative_language_id, p.latin_font, p.symbol_font = "de-DE", "ja-JP", font("Serif"), None
+            print(show(p))
+            print(show(effective()))
+            print(type(p.highlight_color).__name__, p.line_format, p.fill_format, p.effect_format)
+            colour(0x7F102030)
+            print(effective().highlight_color)
+    """).stdout.splitlines()
+    unset = ("['<NullableBool.NOT_DEFINED: -1>', '<NullableBool.NOT_DEFINED: -1>', '<TextUnderlineType.NOT_DEFINED: -1>', "
+             "'<TextCapType.NOT_DEFINED: -1>', '<TextStrikethroughType.NOT_DEFINED: -1>', "
+             "'<NullableBool.NOT_DEFINED: -1>', 'nan', 'nan', 'nan', 'None', 'None', 'None', 'None']")
+    defaults = ("['False', 'False', '<TextUnderlineType.NONE: 0>', '<TextCapType.NONE: 0>', "
+                "'<TextStrikethroughType.NONE: 0>', 'False', '18.0', '0.0', '0.0', \"'en-US'\", \"''\", 'None', 'None'] "
+                "True Color(argb=0x00000000)")
+    set_ = ("['<NullableBool.TRUE: 1>', '<NullableBool.FALSE: 0>', '<TextUnderlineType.HEAVY_WAVY: 16>', "
+            "'<TextCapType.SMALL: 1>', '<TextStrikethroughType.DOUBLE: 2>', '<NullableBool.TRUE: 1>', "
+            "'24.0', '-30.5', '1.25', \"'de-DE'\", \"'ja-JP'\", 'Serif', 'None']")
+    in_effect = ("['True', 'False', '<TextUnderlineType.HEAVY_WAVY: 16>', '<TextCapType.SMALL: 1>', "
+                 "'<TextStrikethroughType.DOUBLE: 2>', 'True', '24.0', '-30.5', '1.25', \"'de-DE'\", \"'ja-JP'\", "
+                 "'Serif', 'None']")
+    assert out == [unset, defaults, set_, in_effect, "IColorFormat None None None", "Color(argb=0x7F102030)"] * 2
+
+
+def test_setters_pass_converted_values_and_refuse_before_the_managed_side(build):
+    out = build.run(prelude=PRELUDE, code="""
+        p = portion()
+        for name, value in [("font_bold", z.NullableBool.TRUE), ("font_bold", z.NullableBool.NOT_DEFINED),
+                            ("font_bold", 1), ("font_bold", True), ("text_cap_type", z.TextStrikethroughType.SINGLE),
+                            ("font_height", 18), ("font_height", True), ("font_height", "18"),
+                            ("language_id", None), ("language_id", 7), ("latin_font", None), ("latin_font", "Arial"),
+                            ("latin_font", p)]:
+            result, names = entries(lambda: setattr(p, name, value))
+            print(name, result, names)
+        print(p.font_height, repr(p.font_bold), p.language_id, p.latin_font)
+        def delete(): del p.spacing
+        e = effective()
+        print(attempt(delete), "|", attempt(lambda: setattr(p, "line_format", None)), "|",
+              attempt(lambda: setattr(e, "font_bold", True)))
+    """).stdout.splitlines()
+    assert out == [
+        "font_bold None ['set_FontBold(NullableBool.TRUE)']",
+        "font_bold None ['set_FontBold(NullableBool.NOT_DEFINED)']",
+        "font_bold TypeError: can't build NullableBool value from 'int' []",
+        "font_bold TypeError: can't build NullableBool value from 'bool' []",
+        "text_cap_type TypeError: can't build TextCapType value from 'TextStrikethroughType' []",
+        "font_height None ['set_FontHeight(Single)']",
+        "font_height TypeError: can't build 'Single' from 'bool' []",
+        "font_height TypeError: can't build 'Single' from 'str' []",
+        "language_id None ['set_LanguageId(null)']",
+        "language_id TypeError: can't build String from 'int' []",
+        "latin_font None ['set_LatinFont(null)']",
+        "latin_font TypeError: can't build IFontData value from 'str' []",
+        "latin_font TypeError: can't build IFontData value from 'zelkor.zeduva.BasePortionFormat' []",
+        "18.0 <NullableBool.NOT_DEFINED: -1> None None",
+        "TypeError: can't delete the 'spacing' attribute of 'zelkor.zeduva.BasePortionFormat' objects | "
+        "AttributeError: attribute 'line_format' of 'zelkor.zeduva.BasePortionFormat' objects is not writable | "
+        "AttributeError: attribute 'font_bold' of 'zelkor.zeduva.IBasePortionFormatEffectiveData' objects is not writable",
+    ]
+
+
+def test_the_effective_highlight_record_arrives_cleared(build):
+    # The colour record lies on the getter's stack: were it not cleared before the managed getter
+    # fills it, a read after one of a set colour would find that colour's bytes in it.
+    out = build.run(prelude=PRELUDE, code="""
+        portion()
+        e = effective()
+        colour(-1)
+        print(recorded(lambda: [effective().highlight_color, e.highlight_color, e.highlight_color], prefix="out "))
+    """).stdout.splitlines()
+    assert out == ["([Color(argb=0xFFFFFFFF), Color(argb=0x00000000), Color(argb=0x00000000)], "
+                   + str(["out " + "00" * 8] * 3) + ")"]
+
+
+def test_a_refused_interface_binding_leaves_the_class_working(build):
+    out = build.run(prelude=PRELUDE, code="""
+        p = portion(0)
+        p.spacing = 2
+        print(p.spacing)
+        try:
+            portion(1)
+        except TypeError as e:
+            print(probe.chain(e))
+    """, env=build.env(ZELKOR_STANDIN_CORECLRWRAP_REFUSE="WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_IBasePor_C455B6D0.get_Spacing")
+    ).stdout.splitlines()
+    assert out == ["2.0"] + probe.binding_outcomes([("WrpCs_IBasePor_C455B6D0", "get_Spacing", False)])
+
+
+def test_a_refused_base_binding_refuses_the_class_as_a_referenced_type(build):
+    out = build.run(prelude=PRELUDE, code="""
+        try:
+            portion(0)
+        except TypeError as e:
+            print(probe.chain(e))
+        print(type(portion(1)).__name__)
+    """, env=build.env(ZELKOR_STANDIN_CORECLRWRAP_REFUSE="WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_PVIObjec_40CEE1FE.btp_TypeOf")
+    ).stdout.splitlines()
+    assert out == probe.binding_outcomes([("WrpCs_PVIObjec_40CEE1FE", "btp_TypeOf", True)]) + ["IBasePortionFormat"]

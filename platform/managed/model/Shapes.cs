@@ -28,7 +28,7 @@ namespace Zelkor.Zeduva
         public IShapeElement[] CreateShapeElements()
         {
             var elements = new IShapeElement[paths.Count];
-            for (int i = 0; i < elements.Length; ++i) elements[i] = new ShapeElement(paths[i]);
+            for (int i = 0; i < elements.Length; ++i) elements[i] = new global::Zelkor.Zeduva.ShapeElement(this, paths[i]);
             return elements;
         }
 
@@ -39,16 +39,6 @@ namespace Zelkor.Zeduva
         public IAdjustValueCollection Adjustments { get; set; }
 
         public IShape AsIShape => this;
-
-        /// <summary>The element drawn from one path; its text names the path it was built from.</summary>
-        private sealed class ShapeElement : IShapeElement
-        {
-            private readonly IGeometryPath path;
-
-            internal ShapeElement(IGeometryPath path) => this.path = path;
-
-            public override string ToString() => $"element of {path}";
-        }
     }
 
     /// <summary>

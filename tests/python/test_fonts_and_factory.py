@@ -117,7 +117,7 @@ def test_the_factory_creates_formats_and_is_reached_through_instance(build):
         f"portion format 1 ['{instance}', '{calls[0]}']",
         "TypeError: function takes at most 0 arguments (1 given) []",
         "TypeError: function takes at most 0 keyword arguments (1 given) []",
-        "TypeError: FormatFactory.create_portion_format() takes no arguments (1 given) []",
+        "TypeError: function takes at most 0 arguments (1 given) []",
         "TypeError: cannot set 'instance' attribute of immutable type 'zelkor.zeduva.FormatFactory' []",
         "AttributeError: 'zelkor.zeduva.FormatFactory' object attribute 'instance' is read-only []",
         "None []",

@@ -96,8 +96,8 @@ def test_locks_upcasts_and_conversions(build):
         f"None ['{cls}call_000_ConvertToSmartArt()']",
         f"None ['{ifc}call_000_ConvertToGroupShape()']",
         f"None ['{ifc}call_000_ConvertToSmartArt()']",
-        "TypeError: LegacyDiagram.convert_to_smart_art() takes no arguments (1 given) []",
-        "TypeError: ILegacyDiagram.convert_to_group_shape() takes no keyword arguments []",
+        "TypeError: function takes at most 0 arguments (1 given) []",
+        "TypeError: function takes at most 0 keyword arguments (1 given) []",
         "AttributeError: attribute 'as_i_graphical_object' of 'zelkor.zeduva.LegacyDiagram' objects is not "
         "writable []",
         "TypeError: descriptor 'convert_to_group_shape' for 'zelkor.zeduva.LegacyDiagram' objects doesn't apply to "

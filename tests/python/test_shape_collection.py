@@ -311,7 +311,7 @@ def test_the_interface_calls_its_own_proxy_and_both_convert_to_it(build):
         "(2, 'AutoShape', ['IShape', 'AutoShape']) []",
         "TypeError: ['function takes at most 0 arguments (1 given)', "
         "\"function missing required argument 'count' (pos 2)\"] []",
-        "TypeError: IShapeCollection.clear() takes no arguments (1 given) []",
+        "TypeError: function takes at most 0 arguments (1 given) []",
         f"ShapeCollection ['{ifc}.get_AsICollection()']",
         f"None ['{cls}.call_001_JoinPortionsWithSameFormatting(ShapeCollection)']",
         f"None ['{cls}.call_001_JoinPortionsWithSameFormatting(ShapeCollection)']",

@@ -328,3 +328,16 @@ class C 77777777 WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_C_88888888
     assert {"template struct zk::Getter<zk::DerivedClass>;", "template struct zk::Setter<zk::DerivedClass>;",
             "template struct zk::Getter<zk::Class>;"} <= shapes
     assert "return fn_conv_clr_clsobj_to_py_derived(handle, &wrpPy_tyds_33333333_D); }" in cpp
+
+
+def test_bare_formats_parse_even_an_empty_parameter_list(tmp_path):
+    # So that a call with arguments gets the parser's own message, naming "function".
+    cpp, _, _ = generate(tmp_path, """
+class C 33333333 WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_C_44444444
+    formats bare
+    method clear call_000_Clear () -> void
+class D 55555550 WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_D_66666660
+    method clear call_000_Clear () -> void
+""")
+    assert 'ZK_ROW("clear", wrpPy_mtfn_33333333_C_000_clear, METH_VARARGS | METH_KEYWORDS),' in cpp
+    assert 'ZK_ROW("clear", wrpPy_mtfn_55555550_D_000_clear, METH_NOARGS),' in cpp

@@ -227,7 +227,7 @@ def test_collection_methods_refuse_their_arguments(build):
         "TypeError: can't build ISection value from 'int' | []",
         "TypeError: can't build ISummaryZoomSection value from 'str' | []",
         "TypeError: function missing required argument 'summary_zoom_section' (pos 1) | []",
-        "TypeError: SummaryZoomSectionCollection.clear() takes no arguments (1 given) | []",
+        "TypeError: function takes at most 0 arguments (1 given) | []",
     ]
 
 

@@ -1084,8 +1084,10 @@ def split_function(item, name, index):
     return f"wrpPy_htgn_{item.symbol}_{index:03d}_{name}"
 
 
-def method_flags(group):
-    return "METH_NOARGS" if len(group) == 1 and not group[0].params else "METH_VARARGS | METH_KEYWORDS"
+def method_flags(group, bare=False):
+    """A single method without parameters takes no arguments, unless its type parses with bare
+    formats: then even the empty list is parsed, so that the parser's messages name "function"."""
+    return "METH_NOARGS" if len(group) == 1 and not group[0].params and not bare else "METH_VARARGS | METH_KEYWORDS"
 
 
 def emit_wrapper_header(item, by_name):
@@ -1104,7 +1106,8 @@ def emit_wrapper_header(item, by_name):
                 lines.append(f"int {shared_function(item, member, setter=True)}(PyObject* self, PyObject* value, void*) noexcept;")
         elif member is item.groups_by_name()[member.name][0]:
             group = item.groups_by_name()[member.name]
-            params = "PyObject* self, PyObject*" if method_flags(group) == "METH_NOARGS" else "PyObject* self, PyObject* args, PyObject* kwds"
+            params = ("PyObject* self, PyObject*" if method_flags(group, item.bare_formats) == "METH_NOARGS"
+                      else "PyObject* self, PyObject* args, PyObject* kwds")
             lines.append(f"PyObject* {shared_function(item, member)}({params}) noexcept;")
     if item.collection or item.items:
         lines.append(f"extern PySequenceMethods wrpPy_tysd_{s};")
@@ -1331,7 +1334,7 @@ def emit_methods(src):
         indexes = list(indexes.values())
         name = shared_function(item, first) if first.shared else f"wrpPy_mtfn_{s}_000_{first.name}"
         shape = records.method_shape(first)
-        if first.params:
+        if method_flags(group, item.bare_formats) != "METH_NOARGS":
             src.functions.append(f"PyObject* {name}(PyObject* self, PyObject* args, PyObject* kwds) noexcept {{ "
                                  f"return {shape}::call({src.record(indexes[0])}, self, args, kwds); }}")
             rows.append((first.where[1], (first.name, name, "METH_VARARGS | METH_KEYWORDS" + static)))
@@ -1341,7 +1344,8 @@ def emit_methods(src):
             rows.append((first.where[1], (first.name, name, "METH_NOARGS" + static)))
     for (declaring, group), line in zip(item.used, item.used_lines):
         if group[0].kind != "property":
-            rows.append((line, (group[0].name, shared_function(declaring, group[0]), method_flags(group))))
+            rows.append((line, (group[0].name, shared_function(declaring, group[0]),
+                                method_flags(group, declaring.bare_formats))))
     src.method_rows += [row for _, row in sorted(rows, key=lambda r: r[0])]
 
 

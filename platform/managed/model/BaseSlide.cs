@@ -1,3 +1,4 @@
+using System.Linq;
 using Zelkor.Zeduva.Theme;
 
 namespace Zelkor.Zeduva
@@ -34,7 +35,13 @@ namespace Zelkor.Zeduva
 
         public IBackground Background { get; set; }
 
-        public IHyperlinkQueries HyperlinkQueries { get; set; }
+        private IHyperlinkQueries hyperlinkQueries;
+
+        public IHyperlinkQueries HyperlinkQueries
+        {
+            get => hyperlinkQueries ??= new HyperlinkQueries(() => Shapes.Cast<IShape>());
+            set => hyperlinkQueries = value;
+        }
 
         public bool ShowMasterShapes { get; set; }
 

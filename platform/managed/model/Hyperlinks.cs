@@ -97,8 +97,20 @@ namespace Zelkor.Zeduva
         /// <summary>The container whose hyperlinks this manager keeps.</summary>
         public IHyperlinkContainer Owner { get; set; }
 
-        public IHyperlink HyperlinkClick { get; set; }
-        public IHyperlink HyperlinkMouseOver { get; set; }
+        private IHyperlink click, mouseOver;
+
+        /// <summary>The owner's hyperlink on a click (this manager's own while it has no owner).</summary>
+        public IHyperlink HyperlinkClick
+        {
+            get => Owner != null ? Owner.HyperlinkClick : click;
+            set { if (Owner != null) Owner.HyperlinkClick = value; else click = value; }
+        }
+
+        public IHyperlink HyperlinkMouseOver
+        {
+            get => Owner != null ? Owner.HyperlinkMouseOver : mouseOver;
+            set { if (Owner != null) Owner.HyperlinkMouseOver = value; else mouseOver = value; }
+        }
 
         public IHyperlink SetExternalHyperlinkClick(string url) => HyperlinkClick = new Hyperlink(url);
         public IHyperlink SetInternalHyperlinkClick(ISlide targetSlide) => HyperlinkClick = new Hyperlink(targetSlide);
@@ -117,7 +129,19 @@ namespace Zelkor.Zeduva
     /// </summary>
     public partial class HyperlinkQueries : IHyperlinkQueries
     {
+        private readonly System.Func<IEnumerable<IShape>> shapes;
+
+        public HyperlinkQueries() { }
+
+        /// <summary>The queries of the shapes that `shapes` gives (those of a slide, or of every
+        /// slide of a presentation), besides the managers in Managers.</summary>
+        internal HyperlinkQueries(System.Func<IEnumerable<IShape>> shapes) => this.shapes = shapes;
+
         public List<HyperlinkManager> Managers { get; } = new List<HyperlinkManager>();
+
+        private IEnumerable<HyperlinkManager> All =>
+            Managers.Concat((shapes?.Invoke() ?? Enumerable.Empty<IShape>())
+                            .Select(shape => shape.HyperlinkManager).OfType<HyperlinkManager>());
 
         public IList<IHyperlinkContainer> GetHyperlinkClicks() => Owners(m => m.HyperlinkClick != null);
         public IList<IHyperlinkContainer> GetHyperlinkMouseOvers() => Owners(m => m.HyperlinkMouseOver != null);
@@ -127,7 +151,7 @@ namespace Zelkor.Zeduva
 
         public void RemoveAllHyperlinks()
         {
-            foreach (var manager in Managers)
+            foreach (var manager in All.ToList())
             {
                 manager.RemoveHyperlinkClick();
                 manager.RemoveHyperlinkMouseOver();
@@ -135,6 +159,6 @@ namespace Zelkor.Zeduva
         }
 
         private IList<IHyperlinkContainer> Owners(System.Func<HyperlinkManager, bool> holds) =>
-            Managers.Where(holds).Select(m => m.Owner).ToList();
+            All.Where(holds).Select(m => m.Owner).ToList();
     }
 }

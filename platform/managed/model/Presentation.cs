@@ -3,6 +3,7 @@ using System.Collections.Generic;
 using System.Drawing;
 using System.Drawing.Printing;
 using System.IO;
+using System.Linq;
 using System.Text;
 using Zelkor.WrpGen.Interop;
 using Zelkor.Zeduva.Export;
@@ -123,7 +124,10 @@ namespace Zelkor.Zeduva
 
         public IVideoCollection Videos { get; } = new Part();
 
-        public IHyperlinkQueries HyperlinkQueries { get; } = new HyperlinkQueries();
+        private IHyperlinkQueries hyperlinkQueries;
+
+        public IHyperlinkQueries HyperlinkQueries => hyperlinkQueries ??=
+            new HyperlinkQueries(() => Zeduva.Cast<ISlide>().SelectMany(slide => slide.Shapes.Cast<IShape>()));
 
         public IViewProperties ViewProperties { get; } = new ViewProperties();
 

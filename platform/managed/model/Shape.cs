@@ -85,7 +85,13 @@ namespace Zelkor.Zeduva
 
         public IHyperlink HyperlinkMouseOver { get; set; }
 
-        public IHyperlinkManager HyperlinkManager { get; set; }
+        private IHyperlinkManager hyperlinkManager;
+
+        public IHyperlinkManager HyperlinkManager
+        {
+            get => hyperlinkManager ??= new HyperlinkManager(this);
+            set => hyperlinkManager = value;
+        }
 
         public bool Hidden { get; set; }
 

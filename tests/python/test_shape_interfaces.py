@@ -25,6 +25,19 @@ NAMES = ["IGeometryShape", "IGeometryPath", "IPathSegment", "PathSegment", "IAut
          "IAdjustValue", "IAdjustValueCollection", "IControl", "IControlCollection",
          "IControlPropertiesCollection"]
 
+# The members that the geometry shape, auto shape and connector take from their base interfaces.
+GEOMETRY_METHODS = ["get_geometry_paths", "set_geometry_path", "set_geometry_paths", "create_shape_elements"]
+PLACEHOLDER_METHODS = ["add_placeholder", "remove_placeholder", "get_base_placeholder"]
+GEOMETRY_PROPERTIES = ["shape_style", "shape_type", "adjustments", "as_i_shape"]
+SHAPE_PROPERTIES = ["is_text_holder", "placeholder", "custom_data", "raw_frame", "frame", "line_format",
+                    "three_d_format", "effect_format", "fill_format", "hidden", "z_order_position",
+                    "connection_site_count", "rotation", "x", "y", "width", "height", "alternative_text",
+                    "alternative_text_title", "name", "shape_lock", "unique_id", "office_interop_shape_id",
+                    "is_grouped", "black_white_mode", "parent_group", "as_i_hyperlink_container",
+                    "as_i_slide_component"]
+COMPONENT_PROPERTIES = ["slide", "as_i_presentation_component", "presentation", "hyperlink_click",
+                        "hyperlink_mouse_over", "hyperlink_manager"]
+
 
 def test_the_types_as_python_sees_them(build):
     out = build.run(prelude=PRELUDE, code=f"""
@@ -34,9 +47,13 @@ def test_the_types_as_python_sees_them(build):
                   getattr(T, "_additional_interfaces", None) == getattr(T, "_implicit_interfaces", None), attempt(T))
             print(" ", [n for n in vars(T) if not n.startswith("_")])
     """).stdout.splitlines()
+    # The auto shape and the connector list their own shape_lock in place of the shape's.
+    shape_properties = [p for p in SHAPE_PROPERTIES if p != "shape_lock"]
+    geometry_shape = ["get_thumbnail", "write_as_svg", *GEOMETRY_METHODS, *PLACEHOLDER_METHODS, "get_type",
+                      *GEOMETRY_PROPERTIES, *SHAPE_PROPERTIES, *COMPONENT_PROPERTIES]
     assert out == [
         "IGeometryShape ['object'] ['IHyperlinkContainer', 'IPresentationComponent', 'IShape', 'ISlideComponent'] True TypeError: type has no available constructor",
-        "  ['get_geometry_paths', 'set_geometry_path', 'set_geometry_paths', 'create_shape_elements', 'get_type', 'shape_style', 'shape_type', 'adjustments', 'as_i_shape', 'as_i_hyperlink_container', 'as_i_slide_component', 'slide', 'as_i_presentation_component', 'presentation']",
+        f"  {geometry_shape}",
         "IGeometryPath ['object'] [] True TypeError: type has no available constructor",
         "  ['line_to', 'cubic_bezier_to', 'quadratic_bezier_to', 'move_to', 'remove_at', 'close_figure', 'arc_to', 'get_type', 'path_data', 'fill_mode', 'stroke']",
         "IPathSegment ['object'] [] True TypeError: type has no available constructor",
@@ -44,9 +61,14 @@ def test_the_types_as_python_sees_them(build):
         "PathSegment ['object'] ['IPathSegment'] True TypeError: type has no available constructor",
         "  ['get_type', 'segment_data', 'path_command']",
         "IAutoShape ['object'] ['IGeometryShape', 'IHyperlinkContainer', 'IPresentationComponent', 'IShape', 'ISlideComponent'] True TypeError: type has no available constructor",
-        "  ['add_text_frame', 'get_geometry_paths', 'set_geometry_path', 'set_geometry_paths', 'create_shape_elements', 'get_type', 'shape_lock', 'auto_shape_lock', 'text_frame', 'use_background_fill', 'is_text_box', 'as_i_geometry_shape', 'shape_style', 'shape_type', 'adjustments', 'as_i_shape', 'as_i_hyperlink_container', 'as_i_slide_component', 'slide', 'as_i_presentation_component', 'presentation']",
+        "  " + str(["get_thumbnail", "write_as_svg", "add_text_frame", *GEOMETRY_METHODS, *PLACEHOLDER_METHODS, "get_type",
+                    "shape_lock", "auto_shape_lock", "text_frame", "use_background_fill", "is_text_box",
+                    "as_i_geometry_shape", *GEOMETRY_PROPERTIES, *shape_properties, *COMPONENT_PROPERTIES]),
         "IConnector ['object'] ['IGeometryShape', 'IHyperlinkContainer', 'IPresentationComponent', 'IShape', 'ISlideComponent'] True TypeError: type has no available constructor",
-        "  ['reroute', 'get_geometry_paths', 'set_geometry_path', 'set_geometry_paths', 'create_shape_elements', 'get_type', 'shape_lock', 'connector_lock', 'start_shape_connected_to', 'end_shape_connected_to', 'start_shape_connection_site_index', 'end_shape_connection_site_index', 'as_i_geometry_shape', 'shape_style', 'shape_type', 'adjustments', 'as_i_shape', 'as_i_hyperlink_container', 'as_i_slide_component', 'slide', 'as_i_presentation_component', 'presentation']",
+        "  " + str(["get_thumbnail", "write_as_svg", "reroute", *GEOMETRY_METHODS, *PLACEHOLDER_METHODS, "get_type",
+                    "shape_lock", "connector_lock", "start_shape_connected_to", "end_shape_connected_to",
+                    "start_shape_connection_site_index", "end_shape_connection_site_index",
+                    "as_i_geometry_shape", *GEOMETRY_PROPERTIES, *shape_properties, *COMPONENT_PROPERTIES]),
         "IAdjustValue ['object'] [] True TypeError: type has no available constructor",
         "  ['get_type', 'raw_value', 'angle_value', 'name']",
         "IAdjustValueCollection ['object'] ['_IColWrapper', '_IterableWrapper'] True TypeError: type has no available constructor",

@@ -25,8 +25,14 @@ def entries(call):
 
 BUILT_INS = ["get_type", "_type_of", "_cast_to", "_cast_from", "_reinterpret_obj", "_cast_as", "_is_assignable"]
 SHAPE_IFCS = ["IHyperlinkContainer", "IPresentationComponent", "IShape", "ISlideComponent"]
-SHAPE_ROWS = ["as_i_hyperlink_container", "as_i_slide_component", "slide", "as_i_presentation_component",
-              "presentation"]
+SHAPE_METHODS = ["get_thumbnail", "write_as_svg", "add_placeholder", "remove_placeholder", "get_base_placeholder"]
+# The shape interface's properties but its lock, then those of the interfaces it derives from.
+SHAPE_ROWS = ["is_text_holder", "placeholder", "custom_data", "raw_frame", "frame", "line_format", "three_d_format",
+              "effect_format", "fill_format", "hidden", "z_order_position", "connection_site_count", "rotation", "x",
+              "y", "width", "height", "alternative_text", "alternative_text_title", "name", "unique_id",
+              "office_interop_shape_id", "is_grouped", "black_white_mode", "parent_group",
+              "as_i_hyperlink_container", "as_i_slide_component", "slide", "as_i_presentation_component",
+              "presentation", "hyperlink_click", "hyperlink_mouse_over", "hyperlink_manager"]
 CONVERSIONS = ["convert_to_smart_art", "convert_to_group_shape"]
 
 
@@ -47,12 +53,13 @@ def test_the_types_as_python_sees_them(build):
     graphical = ["shape_lock", "graphical_object_lock", "as_i_shape"]
     assert out == [
         f"IGraphicalObject object {SHAPE_IFCS} True {made}",
-        str(BUILT_INS + graphical + SHAPE_ROWS),
+        str(SHAPE_METHODS + BUILT_INS + graphical + SHAPE_ROWS),
         f"LegacyDiagram GraphicalObject {sorted(SHAPE_IFCS + ['IGraphicalObject', 'ILegacyDiagram'])} True {made}",
         str(CONVERSIONS + BUILT_INS + ["as_i_graphical_object", "as_i_hyperlink_container", "as_i_slide_component",
                                        "as_i_presentation_component", "as_i_shape"]),
         f"ILegacyDiagram object {sorted(SHAPE_IFCS + ['IGraphicalObject'])} True {made}",
-        str(CONVERSIONS + BUILT_INS + ["as_i_graphical_object"] + graphical + SHAPE_ROWS),
+        str(SHAPE_METHODS[:2] + CONVERSIONS + SHAPE_METHODS[2:] + BUILT_INS + ["as_i_graphical_object"] + graphical
+            + SHAPE_ROWS),
         "LegacyDiagram [True, True, False, False]",
         "IShape ILegacyDiagram",
     ]

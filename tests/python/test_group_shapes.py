@@ -29,6 +29,14 @@ LOCK_TYPES = ["IBaseShapeLock", "IAutoShapeLock", "IConnectorLock", "IGraphicalO
               "GraphicalObjectLock", "GroupShapeLock"]
 BUILT_INS = ["get_type", "_type_of", "_cast_to", "_cast_from", "_reinterpret_obj", "_cast_as", "_is_assignable"]
 SHAPE_IFCS = ["IHyperlinkContainer", "IPresentationComponent", "IShape", "ISlideComponent"]
+SHAPE_METHODS = ["get_thumbnail", "write_as_svg", "add_placeholder", "remove_placeholder", "get_base_placeholder"]
+# The shape interface's properties but its lock, then those of the interfaces it derives from.
+SHAPE_ROWS = ["is_text_holder", "placeholder", "custom_data", "raw_frame", "frame", "line_format", "three_d_format",
+              "effect_format", "fill_format", "hidden", "z_order_position", "connection_site_count", "rotation", "x",
+              "y", "width", "height", "alternative_text", "alternative_text_title", "name", "unique_id",
+              "office_interop_shape_id", "is_grouped", "black_white_mode", "parent_group",
+              "as_i_hyperlink_container", "as_i_slide_component", "slide", "as_i_presentation_component",
+              "presentation", "hyperlink_click", "hyperlink_mouse_over", "hyperlink_manager"]
 COMMON = ["grouping_locked", "select_locked", "rotate_locked", "aspect_ratio_locked"]
 AUTO_TAIL = ["size_locked", "edit_points_locked", "adjust_handles_locked", "arrowheads_locked", "shape_type_locked"]
 GRAPHICAL_FLAGS = ["grouping_locked", "drilldown_locked", "select_locked", "aspect_ratio_locked", "position_locked",
@@ -56,8 +64,7 @@ def test_the_types_as_python_sees_them(build):
         str(BUILT_INS + ["line_format", "shape_lock", "group_shape_lock", "shapes", "as_i_shape",
                          "as_i_hyperlink_container", "as_i_slide_component", "as_i_presentation_component"]),
         f"IGroupShape object {SHAPE_IFCS} True {made}",
-        str(BUILT_INS + ["shape_lock", "group_shape_lock", "shapes", "as_i_shape", "as_i_hyperlink_container",
-                         "as_i_slide_component", "slide", "as_i_presentation_component", "presentation"]),
+        str(SHAPE_METHODS + BUILT_INS + ["shape_lock", "group_shape_lock", "shapes", "as_i_shape"] + SHAPE_ROWS),
         f"IBaseShapeLock object [] True {made}",
         str(BUILT_INS + ["no_locks"]),
         f"IAutoShapeLock object {base_lock} True {made}",

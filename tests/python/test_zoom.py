@@ -30,9 +30,16 @@ UPCASTS = ["as_i_hyperlink_container", "as_i_slide_component", "as_i_presentatio
            "as_i_graphical_object"]
 ZOOM_OBJECT = ["image_type", "return_to_parent", "show_background", "image", "transition_duration",
                "as_i_graphical_object"]
-# What the interfaces list of the graphical object, shape, slide and presentation component.
-SHAPE_ROWS = ["as_i_shape", "as_i_hyperlink_container", "as_i_slide_component", "slide",
-              "as_i_presentation_component", "presentation"]
+# What the interfaces list of the graphical object, shape, slide and presentation component and
+# hyperlink container: the shape methods ahead of get_type, and the properties after their own.
+SHAPE_METHODS = ["get_thumbnail", "write_as_svg", "add_placeholder", "remove_placeholder", "get_base_placeholder"]
+SHAPE_ROWS = ["shape_lock", "graphical_object_lock", "as_i_shape", "is_text_holder", "placeholder", "custom_data",
+              "raw_frame", "frame", "line_format", "three_d_format", "effect_format", "fill_format", "hidden",
+              "z_order_position", "connection_site_count", "rotation", "x", "y", "width", "height",
+              "alternative_text", "alternative_text_title", "name", "unique_id", "office_interop_shape_id",
+              "is_grouped", "black_white_mode", "parent_group", "as_i_hyperlink_container", "as_i_slide_component",
+              "slide", "as_i_presentation_component", "presentation", "hyperlink_click", "hyperlink_mouse_over",
+              "hyperlink_manager"]
 COLLECTION = ["length", "as_i_collection", "as_i_enumerable"]
 SHAPE_IFCS = ["IShape", "ISlideComponent", "IPresentationComponent", "IHyperlinkContainer", "IGraphicalObject"]
 IFC_IFCS = ["IGraphicalObject", "IShape", "ISlideComponent", "IPresentationComponent", "IHyperlinkContainer"]
@@ -40,25 +47,27 @@ IFC_IFCS = ["IGraphicalObject", "IShape", "ISlideComponent", "IPresentationCompo
 # type: Python base, interface set, own members (not underscored) in table order
 TYPES = {
     "ZoomObject": ("GraphicalObject", SHAPE_IFCS + ["IZoomObject"], ["get_type"] + ZOOM_OBJECT[:5] + UPCASTS),
-    "IZoomObject": ("object", IFC_IFCS, ["get_type"] + ZOOM_OBJECT + SHAPE_ROWS),
+    "IZoomObject": ("object", IFC_IFCS, SHAPE_METHODS + ["get_type"] + ZOOM_OBJECT + SHAPE_ROWS),
     "ZoomFrame": ("ZoomObject", SHAPE_IFCS + ["IZoomObject", "IZoomFrame"],
                   ["get_type", "target_slide"] + UPCASTS + ["as_i_zoom_object"]),
     "IZoomFrame": ("object", ["IZoomObject"] + IFC_IFCS,
-                   ["get_type", "target_slide", "as_i_zoom_object"] + ZOOM_OBJECT + SHAPE_ROWS),
+                   SHAPE_METHODS + ["get_type", "target_slide", "as_i_zoom_object"] + ZOOM_OBJECT + SHAPE_ROWS),
     "SectionZoomFrame": ("ZoomObject", SHAPE_IFCS + ["IZoomObject", "ISectionZoomFrame"],
                          ["get_type", "target_section"] + UPCASTS + ["as_i_zoom_object"]),
     "ISectionZoomFrame": ("object", ["IZoomObject"] + IFC_IFCS,
-                          ["get_type", "target_section", "as_i_zoom_object"] + ZOOM_OBJECT + SHAPE_ROWS),
+                          SHAPE_METHODS + ["get_type", "target_section", "as_i_zoom_object"] + ZOOM_OBJECT
+                          + SHAPE_ROWS),
     "SummaryZoomFrame": ("GraphicalObject", SHAPE_IFCS + ["ISummaryZoomFrame"],
                          ["get_type", "layout", "summary_zoom_collection"] + UPCASTS),
     "ISummaryZoomFrame": ("object", IFC_IFCS,
-                          ["get_type", "layout", "summary_zoom_collection", "as_i_graphical_object"] + SHAPE_ROWS),
+                          SHAPE_METHODS + ["get_type", "layout", "summary_zoom_collection", "as_i_graphical_object"]
+                          + SHAPE_ROWS),
     "SummaryZoomSection": ("SectionZoomFrame", SHAPE_IFCS + ["IZoomObject", "ISectionZoomFrame", "ISummaryZoomSection"],
                            ["get_type", "title", "description"] + UPCASTS
                            + ["as_i_zoom_object", "as_i_section_zoom_frame"]),
     "ISummaryZoomSection": ("object", ["ISectionZoomFrame", "IZoomObject"] + IFC_IFCS,
-                            ["get_type", "title", "description", "as_i_section_zoom_frame", "target_section",
-                             "as_i_zoom_object"] + ZOOM_OBJECT + SHAPE_ROWS),
+                            SHAPE_METHODS + ["get_type", "title", "description", "as_i_section_zoom_frame",
+                                             "target_section", "as_i_zoom_object"] + ZOOM_OBJECT + SHAPE_ROWS),
     "SummaryZoomSectionCollection": ("object", ["ISummaryZoomSectionCollection", "_IterableWrapper", "_IColWrapper"],
                                      ["contains", "count", "copy", "add_summary_zoom_section", "index_of",
                                       "remove_summary_zoom_section", "get_summary_section", "clear", "get_type"]

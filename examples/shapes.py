@@ -1,26 +1,48 @@
-"""Walks the shape road as far as Python builds it itself: a custom geometry path drawn from a
-start point, lines, a Bezier curve and an arc, then edited; and the kinds that name shapes and
-their parts."""
+"""Walks the shape road: shapes drawn on a slide, moved and locked; a connector joining two of
+them; a custom geometry path; a group; a shape cloned, reordered and removed; and a shape's
+hyperlink found through the presentation."""
 import zelkor.pictura as pictura
 import zelkor.zeduva as z
 
-path = z.GeometryPath()
-path.move_to(0, 0)
-path.line_to(pictura.PointF(100, 0))
-path.cubic_bezier_to(120, 20, 120, 80, 100, 100)
-path.arc_to(width=50, heigth=50, start_angle=0, sweep_angle=90)
-path.line_to(0, 100)
-path.close_figure()
-print("segments", len(path.path_data))
+with z.Presentation() as presentation:
+    slide = presentation.zeduva[0]
+    shapes = slide.shapes
+    box = shapes.add_auto_shape(z.ShapeType.RECTANGLE, 50, 50, 200, 100)
+    circle = shapes.add_auto_shape(z.ShapeType.ELLIPSE, 400, 50, 100, 100)
+    box.name, circle.name = "box", "circle"
+    print("shapes", [(type(shape).__name__, shape.name, shape.shape_type.name) for shape in shapes])
 
-path.line_to(50, 50, 1)   # a corner put in after the start point
-path.remove_at(len(path.path_data) - 2)
-path.fill_mode = z.PathFillModeType.NONE
-path.stroke = True
-print("segments", len(path.path_data), "fill", path.fill_mode.name, "stroked", path.stroke)
+    box.x, box.rotation = 80, 15
+    print("box at", box.frame.x, box.frame.y, "turned", box.rotation, "on its slide:", box.slide == slide)
+    box.auto_shape_lock.size_locked = True
+    print("box size locked:", box.shape_lock.size_locked, "no locks:", box.shape_lock.no_locks)
 
-print("a rectangle is", z.ShapeType(5).name, "and a title placeholder", z.PlaceholderType.TITLE.value)
-try:
-    path.fill_mode = 1
-except TypeError as error:
-    print("refused:", error)
+    line = shapes.add_connector(z.ShapeType.BENT_CONNECTOR3, 0, 0, 10, 10)
+    line.start_shape_connected_to, line.end_shape_connected_to = box, circle
+    line.name = "line"
+    line.reroute()
+    print("connector from", line.start_shape_connected_to.name, "to", line.end_shape_connected_to.name)
+
+    path = z.GeometryPath()
+    path.move_to(0, 0)
+    path.line_to(pictura.PointF(100, 0))
+    path.cubic_bezier_to(120, 20, 120, 80, 100, 100)
+    path.arc_to(width=50, heigth=50, start_angle=0, sweep_angle=90)
+    path.close_figure()
+    circle.set_geometry_path(path)
+    print("circle path", [segment.path_command.name for segment in circle.get_geometry_paths()[0].path_data])
+
+    group = shapes.add_group_shape()
+    group.name = "group"
+    inner = group.shapes.add_auto_shape(z.ShapeType.FIVE_POINTED_STAR, 0, 0, 20, 20)
+    print("grouped:", inner.is_grouped, inner.parent_group == group, "outside the group:", len(shapes))
+
+    copy = shapes.add_clone(box)
+    copy.name = "copy"
+    shapes.reorder(0, copy)
+    print("after cloning", [shape.name for shape in shapes])
+    shapes.remove(copy)
+
+    box.hyperlink_manager.set_external_hyperlink_click("https://example.org/box")
+    clicks = presentation.hyperlink_queries.get_hyperlink_clicks()
+    print("links", box.hyperlink_click.external_url, [type(shape).__name__ for shape in clicks])

@@ -316,3 +316,30 @@ def test_the_interface_calls_its_own_proxy_and_both_convert_to_it(build):
         f"None ['{cls}.call_001_JoinPortionsWithSameFormatting(ShapeCollection)']",
         f"None ['{cls}.call_001_JoinPortionsWithSameFormatting(ShapeCollection)']",
     ]
+
+
+def test_a_clone_is_a_shape_of_its_own_and_the_order_is_the_drawing_order(build):
+    out = build.run(prelude="import zelkor.zeduva as z", code="""
+        c = z.Presentation().zeduva[0].shapes
+        a = c.add_auto_shape(z.ShapeType.RECTANGLE, 1, 2, 3, 4)
+        b = c.add_auto_shape(z.ShapeType.ELLIPSE, 0, 0, 1, 1)
+        g = c.add_group_shape()
+        g.shapes.add_auto_shape(z.ShapeType.LINE, 0, 0, 1, 1)
+        a.auto_shape_lock.size_locked = True
+        a.hyperlink_manager.set_external_hyperlink_click("https://example.org")
+        k, gk = c.add_clone(a), c.add_clone(g)
+        k.auto_shape_lock.size_locked = False
+        k.hyperlink_manager.remove_hyperlink_click()
+        print(a.auto_shape_lock.size_locked, a.hyperlink_click.external_url, k.hyperlink_click, k.unique_id != a.unique_id,
+              k.frame.x, k.frame.width)
+        print(len(gk.shapes), gk.shapes[0] == g.shapes[0], gk.shapes[0].parent_group == gk)
+        c.reorder(0, b)
+        print([s.z_order_position for s in (a, b, g, k, gk)])
+    """).stdout.splitlines()
+    assert out == [
+        # the copy's lock, hyperlinks and identifier are its own; its frame is the source's
+        "True https://example.org None True 1.0 3.0",
+        # a copy of a group holds copies of the group's shapes
+        "1 False True",
+        "[1, 0, 2, 3, 4]",
+    ]

@@ -7,9 +7,20 @@ namespace Zelkor.Zeduva
     public partial class GroupShape : Shape, IShape, ISlideComponent, IPresentationComponent, IHyperlinkContainer,
                                       IGroupShape
     {
-        private readonly global::Zelkor.Zeduva.GroupShapeLock groupLock = new global::Zelkor.Zeduva.GroupShapeLock();
+        private global::Zelkor.Zeduva.GroupShapeLock groupLock = new global::Zelkor.Zeduva.GroupShapeLock();
 
         public GroupShape() { }
+
+        /// <summary>A copy of a group holds copies of the group's shapes.</summary>
+        protected override void Separate()
+        {
+            base.Separate();
+            groupLock = groupLock.Copy<global::Zelkor.Zeduva.GroupShapeLock>();
+            var children = shapes;
+            shapes = null;
+            if (children != null)
+                foreach (IShape child in children) Shapes.AddClone(child);
+        }
 
         public new IGroupShapeLock ShapeLock => groupLock;
 

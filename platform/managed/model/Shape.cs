@@ -12,7 +12,7 @@ namespace Zelkor.Zeduva
     /// it fills and the slide and presentation it is on. A thumbnail is a blank bitmap of the
     /// shape's size; writing as SVG writes nothing.
     /// </summary>
-    public partial class Shape : IShape, ISlideComponent, IPresentationComponent, IHyperlinkContainer
+    public partial class Shape : IShape, ISlideComponent, IPresentationComponent, IHyperlinkContainer, IHeld<ShapeCollection>
     {
         private static int lastId;
 
@@ -25,6 +25,21 @@ namespace Zelkor.Zeduva
             UniqueId = (uint)Interlocked.Increment(ref lastId);
             OfficeInteropShapeId = UniqueId;
         }
+
+        /// <summary>A copy of the shape with the same state, but with an identifier and a hyperlink
+        /// manager of its own, in no collection yet.</summary>
+        internal Shape Copy()
+        {
+            var copy = (Shape)MemberwiseClone();
+            copy.UniqueId = copy.OfficeInteropShapeId = (uint)Interlocked.Increment(ref lastId);
+            copy.hyperlinkManager = null;
+            copy.Owner = null;
+            copy.Separate();
+            return copy;
+        }
+
+        /// <summary>Gives a new copy parts of its own where the shape's parts are objects.</summary>
+        protected virtual void Separate() { }
 
         public Bitmap GetThumbnail() => Thumbnail(1, 1);
 
@@ -95,7 +110,13 @@ namespace Zelkor.Zeduva
 
         public bool Hidden { get; set; }
 
-        public int ZOrderPosition { get; set; }
+        /// <summary>The collection that holds the shape, or null.</summary>
+        internal ShapeCollection Owner { get; set; }
+
+        ShapeCollection IHeld<ShapeCollection>.Owner { get => Owner; set => Owner = value; }
+
+        /// <summary>The shape's place in the drawing order of its collection.</summary>
+        public int ZOrderPosition => Owner?.IndexOf(this) ?? 0;
 
         public int ConnectionSiteCount { get; set; }
 
@@ -131,9 +152,9 @@ namespace Zelkor.Zeduva
 
         public BlackWhiteMode BlackWhiteMode { get; set; } = BlackWhiteMode.NOT_DEFINED;
 
-        public uint UniqueId { get; }
+        public uint UniqueId { get; private set; }
 
-        public uint OfficeInteropShapeId { get; }
+        public uint OfficeInteropShapeId { get; private set; }
 
         public string AlternativeText { get; set; }
 

@@ -15,7 +15,7 @@ namespace Zelkor.Zeduva
     /// it; clones are copies of their source on the collection's slide. Reordering moves shapes that
     /// the collection holds to an index.
     /// </summary>
-    public partial class ShapeCollection : Collection<IShape>, IShapeCollection
+    public partial class ShapeCollection : HoldingCollection<IShape, ShapeCollection>, IShapeCollection
     {
         private static readonly ConditionalWeakTable<IBaseSlide, ShapeCollection> OfSlides =
             new ConditionalWeakTable<IBaseSlide, ShapeCollection>();
@@ -231,7 +231,8 @@ namespace Zelkor.Zeduva
         public IShape InsertClone(int index, IShape source_shape)
         {
             if (source_shape == null) throw new ArgumentNullException(nameof(source_shape));
-            return Place(index, (IShape)ShallowCopy.Invoke(source_shape, null));
+            var copy = source_shape is Shape model ? model.Copy() : (IShape)ShallowCopy.Invoke(source_shape, null);
+            return Place(index, copy);
         }
 
         /// <summary>Puts the shape at the index and gives it the collection's slide and group (and the

@@ -10,9 +10,15 @@ namespace Zelkor.Zeduva
     public partial class GeometryShape : Shape, IShape, ISlideComponent, IPresentationComponent, IHyperlinkContainer,
                                          IGeometryShape
     {
-        private readonly List<IGeometryPath> paths = new List<IGeometryPath>();
+        private List<IGeometryPath> paths = new List<IGeometryPath>();
 
         public GeometryShape() { }
+
+        protected override void Separate()
+        {
+            base.Separate();
+            paths = new List<IGeometryPath>(paths);
+        }
 
         public IGeometryPath[] GetGeometryPaths() => paths.ToArray();
 
@@ -47,9 +53,15 @@ namespace Zelkor.Zeduva
     /// </summary>
     public partial class AutoShape : GeometryShape, IAutoShape
     {
-        private readonly global::Zelkor.Zeduva.AutoShapeLock shapeLock = new global::Zelkor.Zeduva.AutoShapeLock();
+        private global::Zelkor.Zeduva.AutoShapeLock shapeLock = new global::Zelkor.Zeduva.AutoShapeLock();
 
         public AutoShape() => ShapeType = ShapeType.RECTANGLE;
+
+        protected override void Separate()
+        {
+            base.Separate();
+            shapeLock = shapeLock.Copy<global::Zelkor.Zeduva.AutoShapeLock>();
+        }
 
         public ITextFrame AddTextFrame(string text) => TextFrame = new ShapeTextFrame(text);
 
@@ -82,9 +94,15 @@ namespace Zelkor.Zeduva
     /// </summary>
     public partial class Connector : GeometryShape, IConnector
     {
-        private readonly global::Zelkor.Zeduva.ConnectorLock connectorLock = new global::Zelkor.Zeduva.ConnectorLock();
+        private global::Zelkor.Zeduva.ConnectorLock connectorLock = new global::Zelkor.Zeduva.ConnectorLock();
 
         public Connector() => ShapeType = ShapeType.BENT_CONNECTOR3;
+
+        protected override void Separate()
+        {
+            base.Separate();
+            connectorLock = connectorLock.Copy<global::Zelkor.Zeduva.ConnectorLock>();
+        }
 
         public void Reroute() { }
 

@@ -1,6 +1,6 @@
 """Walks the shape road: shapes drawn on a slide, moved and locked; a connector joining two of
-them; a custom geometry path; a group; a shape cloned, reordered and removed; and a shape's
-hyperlink found through the presentation."""
+them; a custom geometry path; a group; a shape cloned, reordered and removed; an ActiveX control;
+and a shape's hyperlink found through the presentation."""
 import zelkor.pictura as pictura
 import zelkor.zeduva as z
 
@@ -42,6 +42,12 @@ with z.Presentation() as presentation:
     shapes.reorder(0, copy)
     print("after cloning", [shape.name for shape in shapes])
     shapes.remove(copy)
+
+    player = slide.controls.add_control(z.ControlType.WINDOWS_MEDIA_PLAYER, 10, 300, 160, 90)
+    player.properties.add("URL", "clip.mp4")
+    print("controls", [control.name for control in slide.controls], "with", player.properties.count, "property,",
+          "on the slide:", player.slide == slide)
+    slide.controls.remove(player)
 
     box.hyperlink_manager.set_external_hyperlink_click("https://example.org/box")
     clicks = presentation.hyperlink_queries.get_hyperlink_clicks()

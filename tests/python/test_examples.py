@@ -21,6 +21,7 @@ EXPECTED = {
         "circle path ['MOVE_TO', 'LINE_TO', 'CUBIC_BEZIER_TO', 'ARC_TO', 'CLOSE']",
         "grouped: True True outside the group: 4",
         "after cloning ['copy', 'box', 'circle', 'line', 'group']",
+        "controls ['WINDOWS_MEDIA_PLAYER0'] with 1 property, on the slide: True",
         "links https://example.org/box ['AutoShape']",
     ],
     "slides.py": [

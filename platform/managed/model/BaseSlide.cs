@@ -21,7 +21,13 @@ namespace Zelkor.Zeduva
 
         public IShapeCollection Shapes => ShapeCollection.Of(this);
 
-        public IControlCollection Controls { get; set; }
+        private IControlCollection controls;
+
+        public IControlCollection Controls
+        {
+            get => controls ??= new ControlCollection(this);
+            set => controls = value;
+        }
 
         public string Name { get; set; }
 

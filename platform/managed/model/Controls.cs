@@ -46,9 +46,18 @@ namespace Zelkor.Zeduva
     {
         public ControlCollection() { }
 
+        /// <summary>The controls of a slide, which its added controls are on.</summary>
+        internal ControlCollection(IBaseSlide slide) => Slide = slide;
+
+        internal IBaseSlide Slide { get; }
+
         public IControl AddControl(ControlType control_type, float x, float y, float width, float height)
         {
-            var control = new Control { Name = $"{control_type}{Count}", Frame = new ControlFrame(x, y, width, height) };
+            var control = new Control
+            {
+                Name = $"{control_type}{Count}", Frame = new ControlFrame(x, y, width, height), Slide = Slide,
+                Presentation = Slide?.Presentation,
+            };
             Add(control);
             return control;
         }

@@ -123,3 +123,18 @@ def binding_outcomes(outcomes):
         own = [("TypeError", binding_failure(wrapper, entry))]
         lines.append(str([("TypeError", "one or more refereced type is not initialized")] + own if referenced else own))
     return lines
+
+
+def host_states(build, names, refused):
+    """What making each named root-module type prints (None, or the chain of its binding
+    TypeError) while the managed entries `refused`, (wrapper, entry) pairs, are missing."""
+    return build.run(prelude="import probe\nimport zelkor.zeduva as z", code=f"""
+        for name in {list(names)!r}:
+            T = getattr(z, name)
+            try:
+                T.__new__(T)
+                print(None)
+            except TypeError as error:
+                print(probe.chain(error))
+    """, env=build.env(ZELKOR_STANDIN_CORECLRWRAP_REFUSE=",".join(
+        f"WrpNs_Zelkor.WrpNs_Zeduva.{wrapper}.{entry}" for wrapper, entry in refused))).stdout.splitlines()

@@ -104,16 +104,8 @@ BINDING_CASES = [
 
 @pytest.mark.parametrize("refused, outcomes", BINDING_CASES)
 def test_host_states_ask_their_bindings(build, refused, outcomes):
-    out = build.run(prelude=PRELUDE, code="""
-        for T in (z.CommentAuthor, z.CommentAuthorCollection):
-            try:
-                T.__new__(T)
-                print(None)
-            except TypeError as error:
-                print(chain(error))
-    """, env=build.env(ZELKOR_STANDIN_CORECLRWRAP_REFUSE="WrpNs_Zelkor.WrpNs_Zeduva.{}.{}".format(*refused))
-    ).stdout.splitlines()
-    assert out == probe.binding_outcomes(outcomes)
+    names = ['CommentAuthor', 'CommentAuthorCollection']
+    assert probe.host_states(build, names, [refused]) == probe.binding_outcomes(outcomes)
 
 
 def test_an_author_collection_over_real_authors(build):
@@ -182,13 +174,5 @@ def test_an_author_removes_itself_from_the_presentations_authors(build):
     ((INTERFACE, "call_000_Clear"), [None, (INTERFACE, "call_000_Clear", False)]),
 ])
 def test_the_interfaces_bind_their_own_entries(build, refused, outcomes):
-    out = build.run(prelude=PRELUDE, code="""
-        for T in (z.ICommentAuthor, z.ICommentAuthorCollection):
-            try:
-                T.__new__(T)
-                print(None)
-            except TypeError as error:
-                print(chain(error))
-    """, env=build.env(ZELKOR_STANDIN_CORECLRWRAP_REFUSE="WrpNs_Zelkor.WrpNs_Zeduva.{}.{}".format(*refused))
-    ).stdout.splitlines()
-    assert out == probe.binding_outcomes(outcomes)
+    names = ['ICommentAuthor', 'ICommentAuthorCollection']
+    assert probe.host_states(build, names, [refused]) == probe.binding_outcomes(outcomes)

@@ -239,14 +239,5 @@ BINDING_CASES = [
 
 @pytest.mark.parametrize("refused, outcomes", BINDING_CASES)
 def test_host_states_ask_their_bindings(build, refused, outcomes):
-    out = build.run(prelude=PRELUDE, code="""
-        from probe import chain
-        for T in (z.IComment, z.IModernComment, z.ModernComment, z.ICommentCollection):
-            try:
-                T.__new__(T)
-                print(None)
-            except TypeError as error:
-                print(chain(error))
-    """, env=build.env(ZELKOR_STANDIN_CORECLRWRAP_REFUSE="WrpNs_Zelkor.WrpNs_Zeduva.{}.{}".format(*refused))
-    ).stdout.splitlines()
-    assert out == probe.binding_outcomes(outcomes)
+    names = ['IComment', 'IModernComment', 'ModernComment', 'ICommentCollection']
+    assert probe.host_states(build, names, [refused]) == probe.binding_outcomes(outcomes)

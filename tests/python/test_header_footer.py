@@ -5,12 +5,12 @@ import pytest
 
 import probe
 
-PRELUDE = """
-import zelkor.zeduva as z
-from probe import attempt, chain, recorded
 NAMES = ["BaseHeaderFooterManager", "IBaseHeaderFooterManager", "BaseSlideHeaderFooterManager",
          "IBaseSlideHeaderFooterManager", "BaseHandoutNotesSlideHeaderFooterManager",
          "IBaseHandoutNotesSlideHeaderFooterManag"]
+PRELUDE = f"NAMES = {NAMES!r}\n" + """
+import zelkor.zeduva as z
+from probe import attempt, chain, recorded
 BUILTINS = {"get_type", "_type_of", "_cast_to", "_cast_from", "_reinterpret_obj", "_cast_as", "_is_assignable"}
 """
 
@@ -155,14 +155,4 @@ BINDING_CASES = [
 
 @pytest.mark.parametrize("refused, outcomes", BINDING_CASES)
 def test_host_states_ask_their_bindings(build, refused, outcomes):
-    out = build.run(prelude=PRELUDE, code="""
-        for name in NAMES:
-            T = getattr(z, name)
-            try:
-                T.__new__(T)
-                print(None)
-            except TypeError as error:
-                print(chain(error))
-    """, env=build.env(ZELKOR_STANDIN_CORECLRWRAP_REFUSE=",".join(
-        f"WrpNs_Zelkor.WrpNs_Zeduva.{wrapper}.{entry}" for wrapper, entry in refused))).stdout.splitlines()
-    assert out == probe.binding_outcomes(outcomes)
+    assert probe.host_states(build, NAMES, refused) == probe.binding_outcomes(outcomes)

@@ -330,14 +330,4 @@ BINDING_CASES = [
 
 @pytest.mark.parametrize("refused, expected", BINDING_CASES)
 def test_host_states_ask_their_bindings(build, refused, expected):
-    out = build.run(prelude=PRELUDE, code=f"""
-        for name in {list(TYPES)!r}:
-            T = getattr(z, name)
-            try:
-                T.__new__(T)
-                print(None)
-            except TypeError as error:
-                print(chain(error))
-    """, env=build.env(ZELKOR_STANDIN_CORECLRWRAP_REFUSE=",".join(
-        f"WrpNs_Zelkor.WrpNs_Zeduva.{wrapper}.{entry}" for wrapper, entry in refused))).stdout.splitlines()
-    assert out == probe.binding_outcomes(expected)
+    assert probe.host_states(build, list(TYPES), refused) == probe.binding_outcomes(expected)

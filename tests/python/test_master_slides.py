@@ -200,16 +200,8 @@ BINDING_CASES = [
 
 @pytest.mark.parametrize("refused, outcomes", BINDING_CASES)
 def test_host_states_ask_their_bindings(build, refused, outcomes):
-    out = build.run(prelude=PRELUDE, code="""
-        for T in (z.MasterSlide, z.IMasterSlide, z.MasterSlideCollection, z.IMasterSlideCollection):
-            try:
-                T.__new__(T)
-                print(None)
-            except TypeError as error:
-                print(chain(error))
-    """, env=build.env(ZELKOR_STANDIN_CORECLRWRAP_REFUSE="WrpNs_Zelkor.WrpNs_Zeduva.{}.{}".format(*refused))
-    ).stdout.splitlines()
-    assert out == probe.binding_outcomes(outcomes)
+    names = ['MasterSlide', 'IMasterSlide', 'MasterSlideCollection', 'IMasterSlideCollection']
+    assert probe.host_states(build, names, [refused]) == probe.binding_outcomes(outcomes)
 
 
 def test_a_refused_master_binding_refuses_only_what_needs_the_managed_test(build):

@@ -222,14 +222,4 @@ BINDING_CASES = [
 
 @pytest.mark.parametrize("refused, outcomes", BINDING_CASES)
 def test_host_states_ask_their_bindings(build, refused, outcomes):
-    out = build.run(prelude=PRELUDE + f"NAMES = {[t for t, _, _ in TYPES]!r}\n", code="""
-        for name in NAMES:
-            T = getattr(z, name)
-            try:
-                T.__new__(T)
-                print(None)
-            except TypeError as error:
-                print(chain(error))
-    """, env=build.env(ZELKOR_STANDIN_CORECLRWRAP_REFUSE="WrpNs_Zelkor.WrpNs_Zeduva.{}.{}".format(*refused))
-    ).stdout.splitlines()
-    assert out == probe.binding_outcomes(outcomes)
+    assert probe.host_states(build, [t for t, _, _ in TYPES], [refused]) == probe.binding_outcomes(outcomes)

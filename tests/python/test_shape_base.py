@@ -198,14 +198,4 @@ BINDING_CASES = [
 
 @pytest.mark.parametrize("refused, outcomes", BINDING_CASES)
 def test_host_states_ask_their_bindings(build, refused, outcomes):
-    out = build.run(prelude=PRELUDE, code=f"""
-        for name in {ORDER!r}:
-            T = getattr(z, name)
-            try:
-                T.__new__(T)
-                print(None)
-            except TypeError as error:
-                print(probe.chain(error))
-    """, env=build.env(ZELKOR_STANDIN_CORECLRWRAP_REFUSE=",".join(
-        f"WrpNs_Zelkor.WrpNs_Zeduva.{wrapper}.{entry}" for wrapper, entry in refused))).stdout.splitlines()
-    assert out == probe.binding_outcomes(outcomes)
+    assert probe.host_states(build, ORDER, refused) == probe.binding_outcomes(outcomes)

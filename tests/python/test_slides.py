@@ -348,16 +348,7 @@ def refusing(build, refused):
 
 @pytest.mark.parametrize("refused, outcomes", BINDING_CASES)
 def test_host_states_ask_their_bindings(build, refused, outcomes):
-    out = build.run(prelude=PRELUDE, code="""
-        for name in NAMES:
-            T = getattr(z, name)
-            try:
-                T.__new__(T)
-                print(None)
-            except TypeError as error:
-                print(chain(error))
-    """.replace("NAMES", repr(BINDING_ORDER)), env=refusing(build, refused)).stdout.splitlines()
-    assert out == probe.binding_outcomes(outcomes)
+    assert probe.host_states(build, BINDING_ORDER, refused) == probe.binding_outcomes(outcomes)
 
 
 def test_slides_stay_usable_when_the_theme_override_interface_is_refused(build):

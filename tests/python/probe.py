@@ -104,6 +104,31 @@ def converter(module, name):
     return convert
 
 
+# The value types of the enumerations' converters by the letter that a C++ symbol gives each.
+ENUM_VALUES = {"a": ctypes.c_int8, "h": ctypes.c_uint8, "i": ctypes.c_int32}
+
+
+def enum_symbol(direction, type_id, name, tail):
+    """The symbol of an enumeration's converter ("py_to_clr" or "clr_to_py"): a C++ function whose
+    name ends with its argument types (`tail`)."""
+    symbol = f"wrpPy_conv_{direction}_{type_id}_{name}"
+    return f"_Z{len(symbol)}{symbol}{tail}"
+
+
+def enum_to_clr(module, type_id, name, width, value):
+    """What an enumeration's argument converter makes of `value`: "<status> <value written>"."""
+    out = ENUM_VALUES[width](99)
+    convert = module_function(module, enum_symbol("py_to_clr", type_id, name, "P7_objectP" + width),
+                              ctypes.c_int, ctypes.py_object, ctypes.POINTER(ENUM_VALUES[width]))
+    return f"{convert(value, ctypes.byref(out))} {out.value}"
+
+
+def enum_to_py(module, type_id, name, width, value):
+    """What an enumeration's result converter makes of a managed value."""
+    return module_function(module, enum_symbol("clr_to_py", type_id, name, width), ctypes.py_object,
+                           ENUM_VALUES[width])(value)
+
+
 def binding_failure(wrapper, entry):
     """The binding message of a root-module wrapper class whose managed entry is missing."""
     return (f"While initializing the host for the 'WrpNs_Zelkor.WrpNs_Zeduva.{wrapper} "

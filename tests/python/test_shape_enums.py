@@ -70,19 +70,13 @@ CONVERSIONS = [
 
 def test_arguments_pass_only_members_of_their_own_enumeration(build):
     out = build.run("""
-        import ctypes
         import zelkor.zeduva as z
+        import probe
         from probe import attempt
-        lib = ctypes.PyDLL(z.__file__)
         T = z.ShapeType
-        CTYPES = {"153A89A4": ctypes.c_int32, "2DFEEED5": ctypes.c_int32, "A319B35C": ctypes.c_uint8,
-                  "084EE0B6": ctypes.c_int32, "41C772B4": ctypes.c_int32}
+        WIDTHS = {"153A89A4": "i", "2DFEEED5": "i", "A319B35C": "h", "084EE0B6": "i", "41C772B4": "i"}
         def convert(name, type_id, value):
-            symbol = f"wrpPy_conv_py_to_clr_{type_id}_{name}"
-            out = CTYPES[type_id](99)
-            f = getattr(lib, f"_Z{len(symbol)}{symbol}P7_objectP" + ("h" if out._type_ == "B" else "i"))
-            f.restype, f.argtypes = ctypes.c_int, [ctypes.py_object, ctypes.POINTER(CTYPES[type_id])]
-            return f"{f(value, ctypes.byref(out))} {out.value}"
+            return probe.enum_to_clr(z, type_id, name, WIDTHS[type_id], value)
         for name, type_id, value in %r:
             result = attempt(lambda: convert(name, type_id, eval(value)))
             print(result.split(":")[0] if result.startswith("OverflowError") else result)
@@ -100,15 +94,12 @@ def test_arguments_pass_only_members_of_their_own_enumeration(build):
 ])
 def test_results_come_back_as_the_call_on_the_widened_value(build, name, type_id, ctype, values):
     # The converters are C++ functions: their symbols carry the value's width.
-    mangled = {"c_int32": "i", "c_uint8": "h", "c_int8": "a"}[ctype]
+    width = {"c_int32": "i", "c_uint8": "h", "c_int8": "a"}[ctype]
     out = build.run(f"""
-        import ctypes
         import zelkor.zeduva as z
-        symbol = "wrpPy_conv_clr_to_py_{type_id}_{name}"
-        f = getattr(ctypes.PyDLL(z.__file__), f"_Z{{len(symbol)}}{{symbol}}{mangled}")
-        f.restype, f.argtypes = ctypes.py_object, [ctypes.{ctype}]
+        import probe
         for v in {values}:
-            r = f(v)
+            r = probe.enum_to_py(z, "{type_id}", "{name}", "{width}", v)
             print(type(r) is z.{name}, r.value, r == z.{name}(v))
     """).stdout.splitlines()
     assert out == [f"True {15 if v == -1 and name == 'PlaceholderType' else v} True" for v in values]

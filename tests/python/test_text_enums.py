@@ -29,22 +29,16 @@ ENUMS = [
 PRELUDE = """
 import ctypes
 import zelkor.zeduva as z
+import probe
 from probe import attempt
 lib = ctypes.PyDLL(z.__file__)
-CTYPES = {"a": ctypes.c_int8, "h": ctypes.c_uint8, "i": ctypes.c_int32}
 IDS = %r
 def symbol(direction, name, tail):
-    s = f"wrpPy_conv_{direction}_{IDS[name]}_{name}"
-    return f"_Z{len(s)}{s}{tail}"
+    return probe.enum_symbol(direction, IDS[name], name, tail)
 def convert(name, width, value):
-    out = CTYPES[width](99)
-    f = getattr(lib, symbol("py_to_clr", name, "P7_objectP" + width))
-    f.restype, f.argtypes = ctypes.c_int, [ctypes.py_object, ctypes.POINTER(CTYPES[width])]
-    return f"{f(value, ctypes.byref(out))} {out.value}"
+    return probe.enum_to_clr(z, IDS[name], name, width, value)
 def result(name, width, value):
-    f = getattr(lib, symbol("clr_to_py", name, width))
-    f.restype, f.argtypes = ctypes.py_object, [CTYPES[width]]
-    return repr(f(value))
+    return repr(probe.enum_to_py(z, IDS[name], name, width, value))
 """ % {name: type_id for name, type_id, *_ in ENUMS}
 
 

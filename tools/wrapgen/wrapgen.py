@@ -248,6 +248,7 @@ class Wrapper:
         self.binding = None        # (entries in binding order, where), when not the lines' order
         self.model_list = None     # the element type of a list-backed model class
         self.collection = None   # (generic ID, element type name)
+        self.held = False        # some described collection holds objects of this type
         self.assign = False      # the collection's items and slices are assignable
         self.items = None        # item slot alone: (element type name, assignable, generic ID of iteration)
         self.iterates = None     # iteration alone: a generic ID or "interop"
@@ -688,6 +689,12 @@ def resolve(types):
                     need(target, "clr_to_py")
             if member.setter:
                 need(lookup(member.result, member.where, "property type"), "py_to_clr")
+    for item in types:
+        if item.kind == "enum":
+            continue
+        for held in (item.collection and item.collection[1], item.items and item.items[0], item.model_list):
+            if held in by_name:
+                by_name[held].held = True
     return by_name
 
 
@@ -1944,24 +1951,6 @@ def model_is(item, name, by_name):
     return False
 
 
-_ELEMENTS_OF = {}
-
-
-def collection_elements(by_name):
-    """The names of the types that some described collection holds (worked out once)."""
-    if id(by_name) in _ELEMENTS_OF:
-        return _ELEMENTS_OF[id(by_name)]
-    elements = _ELEMENTS_OF[id(by_name)] = set()
-    for item in by_name.values():
-        if getattr(item, "collection", None):
-            elements.add(item.collection[1])
-        if getattr(item, "items", None):
-            elements.add(item.items[0])
-        if getattr(item, "model_list", None):
-            elements.add(item.model_list)
-    return elements
-
-
 def child_model(type_name, by_name):
     """The generated model class whose new object a read-only property of the type gives: the
     class itself, or for an interface the generated class named after it (IFoo: Foo), else the
@@ -1969,13 +1958,11 @@ def child_model(type_name, by_name):
     owns them wires them. Nor are the elements of collections: those are objects of their own
     (a slide, an author), which a property refers to rather than owns. None when no class fits."""
     target = by_name.get(type_name)
-    if type_name in collection_elements(by_name):
-        return None
 
     def makeable(c):
         return (c.kind == "class" and not c.custom_model and c.assembly == target.assembly
                 and (not c.ctors or any(not m.params for m in c.ctors)))
-    if target is None or target.kind not in ("class", "interface"):
+    if target is None or target.kind not in ("class", "interface") or target.held:
         return None
     if target.kind == "class":
         return target if makeable(target) else None

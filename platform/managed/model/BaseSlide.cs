@@ -19,7 +19,9 @@ namespace Zelkor.Zeduva
 
         public IShape FindShapeByAltText(string alt_text) => null;
 
-        public IShapeCollection Shapes => ShapeCollection.Of(this);
+        private IShapeCollection shapes;
+
+        public IShapeCollection Shapes => shapes ??= new ShapeCollection(this);
 
         private IControlCollection controls;
 

@@ -2,8 +2,6 @@ using System;
 using System.Collections.Generic;
 using System.Collections.ObjectModel;
 using System.IO;
-using System.Reflection;
-using System.Runtime.CompilerServices;
 using Zelkor.Zeduva.Charts;
 using Zelkor.Zeduva.SmartArt;
 
@@ -17,12 +15,6 @@ namespace Zelkor.Zeduva
     /// </summary>
     public partial class ShapeCollection : HoldingCollection<IShape, ShapeCollection>, IShapeCollection
     {
-        private static readonly ConditionalWeakTable<IBaseSlide, ShapeCollection> OfSlides =
-            new ConditionalWeakTable<IBaseSlide, ShapeCollection>();
-
-        private static readonly MethodInfo ShallowCopy =
-            typeof(object).GetMethod("MemberwiseClone", BindingFlags.Instance | BindingFlags.NonPublic);
-
         public ShapeCollection() { }
 
         internal ShapeCollection(IBaseSlide slide, IGroupShape parentGroup = null)
@@ -30,9 +22,6 @@ namespace Zelkor.Zeduva
             Slide = slide;
             ParentGroup = parentGroup;
         }
-
-        /// <summary>The shapes of a slide, made on first request.</summary>
-        internal static ShapeCollection Of(IBaseSlide slide) => OfSlides.GetValue(slide, s => new ShapeCollection(s));
 
         /// <summary>The slide the shapes are on, or null.</summary>
         internal IBaseSlide Slide { get; }
@@ -231,8 +220,8 @@ namespace Zelkor.Zeduva
         public IShape InsertClone(int index, IShape source_shape)
         {
             if (source_shape == null) throw new ArgumentNullException(nameof(source_shape));
-            var copy = source_shape is Shape model ? model.Copy() : (IShape)ShallowCopy.Invoke(source_shape, null);
-            return Place(index, copy);
+            if (!(source_shape is Shape model)) throw new ArgumentException("The shape is not one of a slide's.", nameof(source_shape));
+            return Place(index, model.Copy());
         }
 
         /// <summary>Puts the shape at the index and gives it the collection's slide and group (and the

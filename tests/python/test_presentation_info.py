@@ -121,7 +121,7 @@ def test_protection_manager_keeps_its_settings_and_refuses_what_is_not_bool_or_s
                   attempt(lambda: delattr(m, name)).split(" ")[0], repr(getattr(m, name)))
         print(repr(m.is_encrypted), repr(m.is_only_document_properties_loaded), repr(m.is_write_protected),
               repr(m.encryption_password))
-        for f in (lambda: m.encrypt("pw"), lambda: m.encrypt(encryption_password=None), lambda: m.remove_encryption(),
+        for f in (lambda: m.encrypt("pw"), lambda: m.encrypt(encryption_password=""), lambda: m.remove_encryption(),
                   lambda: m.set_write_protection(password="pw"), lambda: m.remove_write_protection(),
                   lambda: m.check_write_protection(None), lambda: m.encrypt(b"pw"), lambda: m.set_write_protection(3),
                   lambda: m.encrypt(password="pw"), lambda: m.remove_encryption(1)):
@@ -132,7 +132,7 @@ def test_protection_manager_keeps_its_settings_and_refuses_what_is_not_bool_or_s
                         for name in ("encrypt_document_properties", "read_only_recommended")]
     assert out[3] == "False False False None"
     entry = "WrpCs_Protecti_2261C16A."
-    assert out[4:10] == [f"None {entry}call_000_Encrypt('pw')", f"None {entry}call_000_Encrypt(null)",
+    assert out[4:10] == [f"None {entry}call_000_Encrypt('pw')", f"None {entry}call_000_Encrypt('')",
                          f"None {entry}call_000_RemoveEncryption()",
                          f"None {entry}call_000_SetWriteProtection('pw')",
                          f"None {entry}call_000_RemoveWriteProtection()",

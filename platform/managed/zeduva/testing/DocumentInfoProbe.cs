@@ -1,5 +1,7 @@
 using System;
 using System.IO;
+using System.Linq;
+using System.Reflection;
 using Zelkor.WrpGen.Interop;
 using Zelkor.Zeduva;
 
@@ -7,7 +9,8 @@ namespace Zelkor.WrpGen.Testing
 {
     /// <summary>
     /// Test entries that hand out the objects a presentation or the factory would: presentation
-    /// information and a protection manager, which scripts cannot make themselves.
+    /// information and a protection manager, which scripts cannot make themselves; and what a
+    /// protection manager keeps in its fields.
     /// </summary>
     public static unsafe class DocumentInfoProbe
     {
@@ -30,6 +33,30 @@ namespace Zelkor.WrpGen.Testing
                 return target;
             }, outArg);
         }
+
+        /// <summary>
+        /// The instance fields of the protection manager of the presentation in an argument record
+        /// (of the IPresentation converter), one "name type value" per line, byte arrays in hex, as
+        /// a Python str; 0 with a Python error pending.
+        /// </summary>
+        public static IntPtr ProtectionFields(VariantArg* arg)
+        {
+            try
+            {
+                object manager = ((IPresentation)Handles.Target(arg)).ProtectionManager;
+                var fields = manager.GetType().GetFields(BindingFlags.Instance | BindingFlags.Public | BindingFlags.NonPublic);
+                return Callbacks.NewStr(string.Join("\n", fields.Select(f =>
+                    $"{f.Name} {f.FieldType.Name} {Shown(f.GetValue(manager))}")));
+            }
+            catch (Exception e)
+            {
+                Failure.Report(e);
+                return IntPtr.Zero;
+            }
+        }
+
+        private static string Shown(object value) =>
+            value is byte[] bytes ? Convert.ToHexString(bytes) : value?.ToString() ?? "null";
 
         /// <summary>An IPresentationInfo of its own, not a PresentationInfo.</summary>
         private sealed class ForeignInfo : IPresentationInfo

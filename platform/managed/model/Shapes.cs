@@ -58,6 +58,9 @@ namespace Zelkor.Zeduva
 
         public IAdjustValueCollection Adjustments => adjustments;
 
+        /// <summary>Whether the shape was made to take the presentation's default style.</summary>
+        internal bool FromTemplate { get; set; }
+
         public IShape AsIShape => this;
     }
 

@@ -37,10 +37,10 @@ with z.Presentation() as presentation:
     inner = group.shapes.add_auto_shape(z.ShapeType.FIVE_POINTED_STAR, 0, 0, 20, 20)
     print("grouped:", inner.is_grouped, inner.parent_group == group, "outside the group:", len(shapes))
 
-    copy = shapes.add_clone(box)
+    copy = shapes.add_clone(box, 300, 200)
     copy.name = "copy"
     shapes.reorder(0, copy)
-    print("after cloning", [shape.name for shape in shapes])
+    print("after cloning", [shape.name for shape in shapes], "the copy at", copy.x, copy.y)
     shapes.remove(copy)
 
     player = slide.controls.add_control(z.ControlType.WINDOWS_MEDIA_PLAYER, 10, 300, 160, 90)

@@ -82,9 +82,11 @@ def test_controls_are_added_and_removed_in_order(build):
     out = build.run(prelude=PRELUDE, code="""
         c = controls(3)
         names = lambda: [x.name for x in c]
+        def made(x):
+            name, f = x.name, x.frame
+            return type(x).__name__, name, type(f).__name__, f.x, f.y, f.width, f.height
         for call in (
-            lambda: (lambda x: (type(x).__name__, x.name, str(x.frame), type(x.frame).__name__))(
-                c.add_control(WMP, 1.5, 2, width=3, height=4.25)),
+            lambda: made(c.add_control(WMP, 1.5, 2, width=3, height=4.25)),
             lambda: c.add_control(control_type=WMP, x=0, y=0, width=0, height=0) in c,
             lambda: c.add_control(0, 1, 2, 3, 4),
             lambda: c.add_control(WMP, "1", 2, 3, 4),
@@ -105,9 +107,11 @@ def test_controls_are_added_and_removed_in_order(build):
     col = "ControlC_7BD7FA27.call_000_"
     name = "'Control_35BC81D9.get_Name()'"
     assert out == [
-        f"('Control', 'WINDOWS_MEDIA_PLAYER3', 'frame 1.5 2 3 4.25', 'IShapeFrame') "
+        # the frame is the shapes' frame class
+        f"('Control', 'WINDOWS_MEDIA_PLAYER3', 'ShapeFrame', 1.5, 2.0, 3.0, 4.25) "
         f"['{col}AddControl(ControlType.WINDOWS_MEDIA_PLAYER, Single, Single, Single, Single)', {name}, "
-        "'Control_35BC81D9.get_Frame()', 'Control_35BC81D9.get_Frame()']",
+        "'Control_35BC81D9.get_Frame()', 'ShapeFra_9843A84E.get_X()', 'ShapeFra_9843A84E.get_Y()', "
+        "'ShapeFra_9843A84E.get_Width()', 'ShapeFra_9843A84E.get_Height()']",
         f"True ['{col}AddControl(ControlType.WINDOWS_MEDIA_PLAYER, Single, Single, Single, Single)']",
         "TypeError: can't build ControlType value from 'int' []",
         "TypeError: can't build 'Single' from 'str' []",

@@ -20,7 +20,7 @@ EXPECTED = {
         "connector from box to circle",
         "circle path ['MOVE_TO', 'LINE_TO', 'CUBIC_BEZIER_TO', 'ARC_TO', 'CLOSE']",
         "grouped: True True outside the group: 4",
-        "after cloning ['copy', 'box', 'circle', 'line', 'group']",
+        "after cloning ['copy', 'box', 'circle', 'line', 'group'] the copy at 300.0 200.0",
         "controls ['WINDOWS_MEDIA_PLAYER0'] with 1 property, on the slide: True",
         "links https://example.org/box ['AutoShape']",
     ],

@@ -52,8 +52,9 @@ def test_adjustment_handles_are_read_and_set(build):
         a = adjustments(3)
         print(type(a).__name__, len(a), a.length, [type(x).__name__ for x in a], [x.name for x in a[::-1]])
         print(a[-1].name, a[0].raw_value, a[1].angle_value, a[3:3], adjustments(0)[:], a[0] in a)
-        a[0].raw_value, a[0].angle_value = -2**63, 0.1
+        a[0].angle_value = 0.1
         print(a[0].raw_value, a[0].angle_value, a[0].angle_value == float(ctypes.c_float(0.1).value))
+        a[0].raw_value = -2**63
         for call in (lambda: a[3], lambda: a[2**32], lambda: a["x"], lambda: adjustments(0)[0],
                      lambda: setattr(a[0], "raw_value", 2**63), lambda: setattr(a[0], "angle_value", "x"),
                      lambda: setattr(a[0], "name", "n")):
@@ -66,8 +67,9 @@ def test_adjustment_handles_are_read_and_set(build):
     """).stdout.splitlines()
     assert out[:3] == [
         "AdjustValueCollection 3 3 ['AdjustValue', 'AdjustValue', 'AdjustValue'] ['adj3', 'adj2', 'adj1']",
-        "adj3 1000 1.5 [] [] True",
-        "-9223372036854775808 0.10000000149011612 True",
+        "adj3 60000 2.0 [] [] True",
+        # the angle value is the raw value in degrees of 60000 raw units
+        "6000 0.10000000149011612 True",
     ]
     assert out[3:8] == ["IndexError: list index out of range"] * 2 + [
         "TypeError: list indices must be integers or slices, not str", "IndexError: list index out of range",
@@ -150,3 +152,82 @@ def test_overloads_and_refusals_of_a_path(build):
     ]
     assert out[8:] == ["TypeError 4", "TypeError 2", "TypeError 4", "TypeError", "OverflowError", "TypeError",
                        "TypeError", "TypeError", "TypeError", "TypeError", "TypeError", "TypeError"]
+
+
+# preset type -> the adjust values a new shape of it has, as "name raw name raw ..."
+PRESET_CASES = [
+    ("RECTANGLE", ""),
+    ("ELLIPSE", ""),
+    ("ROUND_CORNER_RECTANGLE", "adj 16667"),
+    ("TRAPEZOID", "adj 25000"),
+    ("HEXAGON", "adj 25000 vf 115470"),
+    ("FIVE_POINTED_STAR", "adj 19098 hf 105146 vf 110557"),
+    ("RIGHT_ARROW", "adj1 50000 adj2 50000"),
+    ("U_TURN_ARROW", "adj1 25000 adj2 25000 adj3 25000 adj4 43750 adj5 75000"),
+    ("CALLOUT_WEDGE_ROUND_RECTANGLE", "adj1 -20833 adj2 62500 adj3 16667"),
+    ("CALLOUT_2_WITH_BORDER", "adj1 18750 adj2 -8333 adj3 18750 adj4 -16667 adj5 112500 adj6 -46667"),
+    ("LEFT_BRACE", "adj1 8333 adj2 50000"),
+    ("BLOCK_ARC", "adj1 10800000 adj2 0 adj3 25000"),
+    ("NOT_EQUAL_MATH", "adj1 23520 adj2 6600000 adj3 11760"),
+    ("PROCESS_FLOW", ""),
+]
+CONNECTOR_CASES = [
+    ("STRAIGHT_CONNECTOR1", ""),
+    ("BENT_CONNECTOR3", "adj1 50000"),
+    ("CURVED_CONNECTOR5", "adj1 50000 adj2 50000 adj3 50000"),
+]
+
+
+def test_shapes_have_the_adjust_values_of_their_preset(build):
+    out = build.run(prelude="import zelkor.zeduva as z", code=f"""
+        c = z.Presentation().zeduva[0].shapes
+        values = lambda shape: " ".join(f"{{v.name}} {{v.raw_value}}" for v in shape.adjustments)
+        for name in {[name for name, _ in PRESET_CASES]!r}:
+            print(values(c.add_auto_shape(z.ShapeType[name], 0, 0, 10, 10)))
+        for name in {[name for name, _ in CONNECTOR_CASES]!r}:
+            print(values(c.add_connector(z.ShapeType[name], 0, 0, 10, 10)))
+        arc, pie = (c.add_auto_shape(z.ShapeType[name], 0, 0, 10, 10).adjustments for name in ("BLOCK_ARC", "PIE"))
+        print(type(arc).__name__, [v.angle_value for v in arc], [v.angle_value for v in pie])
+    """).stdout.splitlines()
+    assert out == [values for _, values in PRESET_CASES + CONNECTOR_CASES] + [
+        # an angle value is the raw value in degrees
+        "AdjustValueCollection [180.0, 0.0, 0.4166666567325592] [0.0, 270.0]"]
+
+
+def test_adjust_values_change_with_the_type_and_are_a_clones_own(build):
+    out = build.run(prelude="import zelkor.zeduva as z\nfrom probe import attempt", code="""
+        c = z.Presentation().zeduva[0].shapes
+        s = c.add_auto_shape(z.ShapeType.ROUND_CORNER_RECTANGLE, 0, 0, 10, 10)
+        a = s.adjustments
+        values = lambda shape: [(v.name, v.raw_value) for v in shape.adjustments]
+        a[0].raw_value = 30000
+        print(values(s), s.adjustments == a)
+        s.shape_type = z.ShapeType.ROUND_CORNER_RECTANGLE
+        print(values(s))
+        s.shape_type = z.ShapeType.RIGHT_ARROW
+        print(values(s), s.adjustments == a, len(a))
+        s.adjustments[1].angle_value = 45
+        print(values(s), s.adjustments[1].angle_value)
+        k = c.add_clone(s)
+        s.adjustments[1].raw_value = 1
+        k.adjustments[0].raw_value = 2
+        print(values(s), values(k))
+        s.shape_type = z.ShapeType.RECTANGLE
+        print(values(s), values(k), len(a))
+        line = c.add_connector(z.ShapeType.BENT_CONNECTOR3, 0, 0, 10, 10)
+        line.shape_type = z.ShapeType.BENT_CONNECTOR4
+        print(values(line), attempt(lambda: setattr(line.adjustments[0], "angle_value", 1e30)))
+    """).stdout.splitlines()
+    assert out == [
+        "[('adj', 30000)] True",
+        # the same type keeps the values
+        "[('adj', 30000)]",
+        # another type gives its defaults, in the shape's one collection
+        "[('adj1', 50000), ('adj2', 50000)] True 2",
+        "[('adj1', 50000), ('adj2', 2700000)] 45.0",
+        # the clone took the values and keeps copies of its own
+        "[('adj1', 50000), ('adj2', 1)] [('adj1', 2), ('adj2', 2700000)]",
+        "[] [('adj1', 2), ('adj2', 2700000)] 0",
+        "[('adj1', 50000), ('adj2', 50000)] RuntimeError: Proxy error(System.OverflowException): "
+        "Arithmetic operation resulted in an overflow.",
+    ]

@@ -343,3 +343,75 @@ def test_a_clone_is_a_shape_of_its_own_and_the_order_is_the_drawing_order(build)
         "1 False True",
         "[1, 0, 2, 3, 4]",
     ]
+
+
+# (creation call on the first slide's shapes `c`, what the new shape reads back as slide.shapes[-1]
+# or [0]: its text or type, its frame, and what it was made with)
+CREATION_CASES = [
+    # a clone without a position keeps the source's frame; with one it moves, turned and flipped
+    # as the source, and with a size it is also resized
+    ("c.add_clone(a)", "AutoShape 1 2 3 4 15 TRUE"),
+    ("c.add_clone(a, 5, 6)", "AutoShape 5 6 3 4 15 TRUE"),
+    ("c.add_clone(a, 5, 6, width=7, height=8)", "AutoShape 5 6 7 8 15 TRUE"),
+    ("c.insert_clone(0, a)", "AutoShape 1 2 3 4 15 TRUE"),
+    ("c.insert_clone(0, a, x=5, y=6)", "AutoShape 5 6 3 4 15 TRUE"),
+    ("c.insert_clone(0, a, 5, 6, 7, 8)", "AutoShape 5 6 7 8 15 TRUE"),
+    ("c.add_zoom_frame(1, 2, 3, 4, second)", "ZoomFrame 1 2 3 4 second None"),
+    ("c.add_zoom_frame(1, 2, 3, 4, second, None)", "ZoomFrame 1 2 3 4 second None"),
+    ("c.insert_zoom_frame(0, 1, 2, 3, 4, slide=second)", "ZoomFrame 1 2 3 4 second None"),
+    ("c.insert_zoom_frame(0, 1, 2, 3, 4, second, image=None)", "ZoomFrame 1 2 3 4 second None"),
+    ("c.add_zoom_frame(1, 2, 3, 4, None)", "ZoomFrame 1 2 3 4 None None"),
+    ("c.add_section_zoom_frame(1, 2, 3, 4, later)", "SectionZoomFrame 1 2 3 4 Later None"),
+    ("c.add_section_zoom_frame(1, 2, 3, 4, later, None)", "SectionZoomFrame 1 2 3 4 Later None"),
+    ("c.insert_section_zoom_frame(0, 1, 2, 3, 4, section=later)", "SectionZoomFrame 1 2 3 4 Later None"),
+    ("c.insert_section_zoom_frame(0, 1, 2, 3, 4, later, None)", "SectionZoomFrame 1 2 3 4 Later None"),
+    # a table is as wide as its columns and as high as its rows
+    ("c.add_table(1, 2, [10, 20.5], [5, 6])", "table 10 20.5 x 5 6 1 2 30.5 11"),
+    ("c.insert_table(0, 1, 2, [7], [])", "table 7 x  1 2 7 0"),
+    ("c.add_chart(CT.PIE, 1, 2, 3, 4)", "chart PIE, sample data 1 2 3 4"),
+    ("c.add_chart(CT.PIE, 1, 2, 3, 4, False)", "chart PIE 1 2 3 4"),
+    ("c.insert_chart(CT.BUBBLE, 1, 2, 3, 4, 0)", "chart BUBBLE, sample data 1 2 3 4"),
+    ("c.insert_chart(CT.BUBBLE, 1, 2, 3, 4, 0, init_with_sample=False)", "chart BUBBLE 1 2 3 4"),
+    ("c.add_ole_object_frame(1, 2, 3, 4, 'Sheet', 'a.xlsx')", "OLE object Sheet, a.xlsx 1 2 3 4"),
+    ("c.insert_ole_object_frame(0, 1, 2, 3, 4, 'Doc', 'b.docx')", "OLE object Doc, b.docx 1 2 3 4"),
+    ("c.add_video_frame(1, 2, 3, 4, 'a.mp4')", "video a.mp4 1 2 3 4"),
+    ("c.insert_video_frame(0, 1, 2, 3, 4, 'b.mp4')", "video b.mp4 1 2 3 4"),
+    ("c.add_audio_frame_embedded(1, 2, 3, 4, io.BytesIO(b'abc'))", "audio 3 bytes 1 2 3 4"),
+    ("c.insert_audio_frame_embedded(0, 1, 2, 3, 4, io.BytesIO(b''))", "audio 0 bytes 1 2 3 4"),
+    ("c.add_audio_frame_linked(1, 2, 3, 4, 'a.wav')", "audio a.wav 1 2 3 4"),
+    ("c.insert_audio_frame_linked(0, 1, 2, 3, 4, 'b.wav')", "audio b.wav 1 2 3 4"),
+    ("c.insert_audio_frame_cd(0, 1, 2, 3, 4)", "audio CD 1 2 3 4"),
+    ("c.add_picture_frame(ST.ELLIPSE, 1, 2, 3, 4, None)", "picture ELLIPSE 1 2 3 4"),
+    ("c.insert_picture_frame(0, ST.PLAQUE, 1, 2, 3, 4, None)", "picture PLAQUE 1 2 3 4"),
+    ("c.add_smart_art(1, 2, 3, 4, z.smartart.SmartArtLayoutType.ALTERNATING_FLOW)",
+     "SmartArt ALTERNATING_FLOW 1 2 3 4"),
+    ("c.add_group_shape(None, 1, 2, 3, 4)", "GroupShape 1 2 3 4"),
+]
+
+
+def test_created_shapes_keep_what_they_were_made_with(build):
+    out = build.run(prelude="import io\nimport zelkor.zeduva as z", code=f"""
+        CT, ST = z.charts.ChartType, z.ShapeType
+        p = z.Presentation()
+        first = p.zeduva[0]
+        second = p.zeduva.add_empty_slide(first.layout_slide)
+        later = p.sections.add_section("Later", second)
+        c = first.shapes
+        a = c.add_auto_shape(ST.ELLIPSE, 1, 2, 3, 4)
+        a.frame = z.ShapeFrame(1, 2, 3, 4, z.NullableBool.TRUE, z.NullableBool.FALSE, 15)
+        number = lambda v: f"{{v:g}}"
+        for call in {[call for call, _ in CREATION_CASES]!r}:
+            made = eval(call)
+            shape = first.shapes[0 if ".insert_" in call else -1]
+            assert shape == made
+            text = str(shape) if type(shape) is z.IShape else type(shape).__name__
+            read = [text] + [number(v) for v in (shape.x, shape.y, shape.width, shape.height)]
+            if type(shape) is z.AutoShape:
+                read += [number(shape.rotation), shape.frame.flip_h.name]
+            elif type(shape) is z.ZoomFrame:
+                read += ["second" if shape.target_slide == second else shape.target_slide, shape.image]
+            elif type(shape) is z.SectionZoomFrame:
+                read += [shape.target_section.name, shape.image]
+            print(*read)
+    """).stdout.splitlines()
+    assert out == [expected for _, expected in CREATION_CASES]

@@ -55,7 +55,8 @@ namespace Zelkor.Zeduva
         {
             var control = new Control
             {
-                Name = $"{control_type}{Count}", Frame = new ControlFrame(x, y, width, height), Slide = Slide,
+                Name = $"{control_type}{Count}",
+                Frame = new ShapeFrame(x, y, width, height, NullableBool.FALSE, NullableBool.FALSE, 0), Slide = Slide,
                 Presentation = Slide?.Presentation,
             };
             Add(control);
@@ -67,18 +68,6 @@ namespace Zelkor.Zeduva
         public ICollection AsICollection => this;
 
         public IEnumerable AsIEnumerable => this;
-
-        /// <summary>The frame of an added control; its text gives its position and size.</summary>
-        private sealed class ControlFrame : ShapeFrame
-        {
-            private readonly float x, y, width, height;
-
-            internal ControlFrame(float x, float y, float width, float height)
-                : base(x, y, width, height, NullableBool.FALSE, NullableBool.FALSE, 0) =>
-                (this.x, this.y, this.width, this.height) = (x, y, width, height);
-
-            public override string ToString() => FormattableString.Invariant($"frame {x} {y} {width} {height}");
-        }
     }
 
     /// <summary>

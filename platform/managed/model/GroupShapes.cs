@@ -2,7 +2,8 @@ namespace Zelkor.Zeduva
 {
     /// <summary>
     /// A shape that holds other shapes. Its shape lock and group lock are one lock object; its child
-    /// shapes are a collection of its own on its slide, unless another was set.
+    /// shapes are a collection of its own on its slide, unless another was set. A group made from an
+    /// SVG image keeps the image.
     /// </summary>
     public partial class GroupShape : Shape, IShape, ISlideComponent, IPresentationComponent, IHyperlinkContainer,
                                       IGroupShape
@@ -33,6 +34,9 @@ namespace Zelkor.Zeduva
             get => shapes ??= new ShapeCollection(Slide, this);
             set => shapes = value;
         }
+
+        /// <summary>The SVG image the group was made from, or null.</summary>
+        internal ISvgImage SvgImage { get; set; }
 
         public IShape AsIShape => this;
     }

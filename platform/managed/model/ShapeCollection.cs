@@ -10,8 +10,9 @@ namespace Zelkor.Zeduva
     /// <summary>
     /// The shapes of a slide or of a group shape, in drawing order. Every creation method adds its
     /// new shape at the end (or inserts it at its index), gives it the collection's slide and returns
-    /// it; clones are copies of their source on the collection's slide. Reordering moves shapes that
-    /// the collection holds to an index.
+    /// it; the shape keeps the frame, type, target, file and other arguments it was made with. Clones
+    /// are copies of their source on the collection's slide, at the position (and size) given, else
+    /// in the source's frame. Reordering moves shapes that the collection holds to an index.
     /// </summary>
     public partial class ShapeCollection : HoldingCollection<IShape, ShapeCollection>, IShapeCollection
     {
@@ -50,48 +51,49 @@ namespace Zelkor.Zeduva
 
         void IShapeCollection.Remove(IShape shape) => Remove(shape);
 
-        // Creation: each form places a new shape of its kind with its frame.
+        // Creation: each form places a new shape of its kind with its frame and keeps what it was
+        // made of.
 
         public IChart AddChart(ChartType type, float x, float y, float width, float height) =>
             InsertChart(type, x, y, width, height, Count);
 
         public IChart AddChart(ChartType type, float x, float y, float width, float height, bool init_with_sample) =>
-            InsertChart(type, x, y, width, height, Count);
+            InsertChart(type, x, y, width, height, Count, init_with_sample);
 
         public IChart InsertChart(ChartType type, float x, float y, float width, float height, int index) =>
-            Place(index, new Chart(), x, y, width, height);
+            InsertChart(type, x, y, width, height, index, true);
 
         public IChart InsertChart(ChartType type, float x, float y, float width, float height, int index,
                                   bool init_with_sample) =>
-            Place(index, new Chart(), x, y, width, height);
+            Place(index, new Chart { Type = type, InitWithSample = init_with_sample }, x, y, width, height);
 
         public IZoomFrame AddZoomFrame(float x, float y, float width, float height, ISlide slide) =>
-            Place(Count, new ZoomFrame(), x, y, width, height);
+            InsertZoomFrame(Count, x, y, width, height, slide, null);
 
         public IZoomFrame AddZoomFrame(float x, float y, float width, float height, ISlide slide, IPPImage image) =>
-            Place(Count, new ZoomFrame(), x, y, width, height);
+            InsertZoomFrame(Count, x, y, width, height, slide, image);
 
         public IZoomFrame InsertZoomFrame(int index, float x, float y, float width, float height, ISlide slide) =>
-            Place(index, new ZoomFrame(), x, y, width, height);
+            InsertZoomFrame(index, x, y, width, height, slide, null);
 
         public IZoomFrame InsertZoomFrame(int index, float x, float y, float width, float height, ISlide slide,
                                           IPPImage image) =>
-            Place(index, new ZoomFrame(), x, y, width, height);
+            Place(index, new ZoomFrame(slide) { Image = image }, x, y, width, height);
 
         public ISectionZoomFrame AddSectionZoomFrame(float x, float y, float width, float height, ISection section) =>
-            Place(Count, new SectionZoomFrame(), x, y, width, height);
+            InsertSectionZoomFrame(Count, x, y, width, height, section, null);
 
         public ISectionZoomFrame AddSectionZoomFrame(float x, float y, float width, float height, ISection section,
                                                      IPPImage image) =>
-            Place(Count, new SectionZoomFrame(), x, y, width, height);
+            InsertSectionZoomFrame(Count, x, y, width, height, section, image);
 
         public ISectionZoomFrame InsertSectionZoomFrame(int index, float x, float y, float width, float height,
                                                         ISection section) =>
-            Place(index, new SectionZoomFrame(), x, y, width, height);
+            InsertSectionZoomFrame(index, x, y, width, height, section, null);
 
         public ISectionZoomFrame InsertSectionZoomFrame(int index, float x, float y, float width, float height,
                                                         ISection section, IPPImage image) =>
-            Place(index, new SectionZoomFrame(), x, y, width, height);
+            Place(index, new SectionZoomFrame(section) { Image = image }, x, y, width, height);
 
         public ISummaryZoomFrame AddSummaryZoomFrame(float x, float y, float width, float height) =>
             Place(Count, new SummaryZoomFrame(), x, y, width, height);
@@ -101,67 +103,68 @@ namespace Zelkor.Zeduva
 
         public IOleObjectFrame AddOleObjectFrame(float x, float y, float width, float height,
                                                  IOleEmbeddedDataInfo data_info) =>
-            Place(Count, new OleObjectFrame(), x, y, width, height);
+            InsertOleObjectFrame(Count, x, y, width, height, data_info);
 
         public IOleObjectFrame AddOleObjectFrame(float x, float y, float width, float height, string class_name,
                                                  string path) =>
-            Place(Count, new OleObjectFrame(), x, y, width, height);
+            InsertOleObjectFrame(Count, x, y, width, height, class_name, path);
 
         public IOleObjectFrame InsertOleObjectFrame(int index, float x, float y, float width, float height,
                                                     IOleEmbeddedDataInfo data_info) =>
-            Place(index, new OleObjectFrame(), x, y, width, height);
+            Place(index, new OleObjectFrame { DataInfo = data_info }, x, y, width, height);
 
         public IOleObjectFrame InsertOleObjectFrame(int index, float x, float y, float width, float height,
                                                     string class_name, string path) =>
-            Place(index, new OleObjectFrame(), x, y, width, height);
+            Place(index, new OleObjectFrame { ClassName = class_name, Path = path }, x, y, width, height);
 
         public IVideoFrame AddVideoFrame(float x, float y, float width, float height, string fname) =>
-            Place(Count, new VideoFrame(), x, y, width, height);
+            InsertVideoFrame(Count, x, y, width, height, fname);
 
         public IVideoFrame AddVideoFrame(float x, float y, float width, float height, IVideo video) =>
-            Place(Count, new VideoFrame(), x, y, width, height);
+            Place(Count, new VideoFrame { Video = video }, x, y, width, height);
 
         public IVideoFrame InsertVideoFrame(int index, float x, float y, float width, float height, string fname) =>
-            Place(index, new VideoFrame(), x, y, width, height);
+            Place(index, new VideoFrame { FileName = fname }, x, y, width, height);
 
         public IAudioFrame AddAudioFrameEmbedded(float x, float y, float width, float height, Stream audio_stream) =>
-            Place(Count, new AudioFrame(), x, y, width, height);
+            InsertAudioFrameEmbedded(Count, x, y, width, height, audio_stream);
 
         public IAudioFrame AddAudioFrameEmbedded(float x, float y, float width, float height, IAudio audio) =>
-            Place(Count, new AudioFrame(), x, y, width, height);
+            InsertAudioFrameEmbedded(Count, x, y, width, height, audio);
 
         public IAudioFrame InsertAudioFrameEmbedded(int index, float x, float y, float width, float height,
                                                     Stream audio_stream) =>
-            Place(index, new AudioFrame(), x, y, width, height);
+            Place(index, new AudioFrame { Data = ReadAll(audio_stream) }, x, y, width, height);
 
         public IAudioFrame InsertAudioFrameEmbedded(int index, float x, float y, float width, float height,
                                                     IAudio audio) =>
-            Place(index, new AudioFrame(), x, y, width, height);
+            Place(index, new AudioFrame { Audio = audio }, x, y, width, height);
 
-        public IAudioFrame AddAudioFrameCD(float x, float y, float width, float height) => Place(Count, new AudioFrame(), x, y, width, height);
+        public IAudioFrame AddAudioFrameCD(float x, float y, float width, float height) =>
+            InsertAudioFrameCD(Count, x, y, width, height);
 
         public IAudioFrame InsertAudioFrameCD(int index, float x, float y, float width, float height) =>
-            Place(index, new AudioFrame(), x, y, width, height);
+            Place(index, new AudioFrame { FromCD = true }, x, y, width, height);
 
         public IAudioFrame AddAudioFrameLinked(float x, float y, float width, float height, string fname) =>
-            Place(Count, new AudioFrame(), x, y, width, height);
+            InsertAudioFrameLinked(Count, x, y, width, height, fname);
 
         public IAudioFrame InsertAudioFrameLinked(int index, float x, float y, float width, float height, string fname) =>
-            Place(index, new AudioFrame(), x, y, width, height);
+            Place(index, new AudioFrame { FileName = fname }, x, y, width, height);
 
         public IAutoShape AddAutoShape(ShapeType shape_type, float x, float y, float width, float height) =>
             InsertAutoShape(Count, shape_type, x, y, width, height);
 
         public IAutoShape AddAutoShape(ShapeType shape_type, float x, float y, float width, float height,
                                        bool create_from_template) =>
-            InsertAutoShape(Count, shape_type, x, y, width, height);
+            InsertAutoShape(Count, shape_type, x, y, width, height, create_from_template);
 
         public IAutoShape InsertAutoShape(int index, ShapeType shape_type, float x, float y, float width, float height) =>
-            Place(index, new AutoShape { ShapeType = shape_type }, x, y, width, height);
+            InsertAutoShape(index, shape_type, x, y, width, height, true);
 
         public IAutoShape InsertAutoShape(int index, ShapeType shape_type, float x, float y, float width, float height,
                                           bool create_from_template) =>
-            InsertAutoShape(index, shape_type, x, y, width, height);
+            Place(index, new AutoShape { ShapeType = shape_type, FromTemplate = create_from_template }, x, y, width, height);
 
         public IAutoShape AddMathShape(float x, float y, float width, float height) => Place(Count, new MathShape(), x, y, width, height);
 
@@ -170,52 +173,64 @@ namespace Zelkor.Zeduva
 
         public IConnector AddConnector(ShapeType shape_type, float x, float y, float width, float height,
                                        bool create_from_template) =>
-            InsertConnector(Count, shape_type, x, y, width, height);
+            InsertConnector(Count, shape_type, x, y, width, height, create_from_template);
 
         public IConnector InsertConnector(int index, ShapeType shape_type, float x, float y, float width, float height) =>
-            Place(index, new Connector { ShapeType = shape_type }, x, y, width, height);
+            InsertConnector(index, shape_type, x, y, width, height, true);
 
         public IConnector InsertConnector(int index, ShapeType shape_type, float x, float y, float width, float height,
                                           bool create_from_template) =>
-            InsertConnector(index, shape_type, x, y, width, height);
+            Place(index, new Connector { ShapeType = shape_type, FromTemplate = create_from_template }, x, y, width, height);
 
         public IGroupShape AddGroupShape() => InsertGroupShape(Count);
 
         public IGroupShape AddGroupShape(ISvgImage svg_image, float x, float y, float width, float height) =>
-            InsertGroupShape(Count);
+            Place(Count, new GroupShape { SvgImage = svg_image }, x, y, width, height);
 
         public IGroupShape InsertGroupShape(int index) => Place(index, new GroupShape());
 
         public ISmartArt AddSmartArt(float x, float y, float width, float height, SmartArtLayoutType layout_type) =>
-            Place(Count, new SmartArtShape(), x, y, width, height);
+            Place(Count, new SmartArtShape { Layout = layout_type }, x, y, width, height);
 
         public IPictureFrame AddPictureFrame(ShapeType shape_type, float x, float y, float width, float height,
                                              IPPImage image) =>
-            Place(Count, new PictureFrame(), x, y, width, height);
+            InsertPictureFrame(Count, shape_type, x, y, width, height, image);
 
         public IPictureFrame InsertPictureFrame(int index, ShapeType shape_type, float x, float y, float width,
                                                 float height, IPPImage image) =>
-            Place(index, new PictureFrame(), x, y, width, height);
+            Place(index, new PictureFrame { ShapeType = shape_type, Image = image }, x, y, width, height);
 
+        /// <summary>A table's frame is at the position given, as wide as its columns and as high as its
+        /// rows.</summary>
         public ITable AddTable(float x, float y, double[] column_widths, double[] row_heights) =>
             InsertTable(Count, x, y, column_widths, row_heights);
 
         public ITable InsertTable(int index, float x, float y, double[] column_widths, double[] row_heights) =>
-            Place(index, new Table(column_widths, row_heights));
+            Place(index, new Table(column_widths, row_heights), x, y, (float)Sum(column_widths), (float)Sum(row_heights));
 
-        // Clones: a copy of the source shape, placed on this collection's slide.
+        // Clones: a copy of the source shape, placed on this collection's slide; the forms with a
+        // position (and a size) move (and size) the copy, the others keep the source's frame.
 
         public IShape AddClone(IShape source_shape, float x, float y, float width, float height) =>
-            InsertClone(Count, source_shape);
+            InsertClone(Count, source_shape, x, y, width, height);
 
-        public IShape AddClone(IShape source_shape, float x, float y) => InsertClone(Count, source_shape);
+        public IShape AddClone(IShape source_shape, float x, float y) => InsertClone(Count, source_shape, x, y);
 
         public IShape AddClone(IShape source_shape) => InsertClone(Count, source_shape);
 
-        public IShape InsertClone(int index, IShape source_shape, float x, float y, float width, float height) =>
-            InsertClone(index, source_shape);
+        public IShape InsertClone(int index, IShape source_shape, float x, float y, float width, float height)
+        {
+            var clone = InsertClone(index, source_shape, x, y);
+            (clone.Width, clone.Height) = (width, height);
+            return clone;
+        }
 
-        public IShape InsertClone(int index, IShape source_shape, float x, float y) => InsertClone(index, source_shape);
+        public IShape InsertClone(int index, IShape source_shape, float x, float y)
+        {
+            var clone = InsertClone(index, source_shape);
+            (clone.X, clone.Y) = (x, y);
+            return clone;
+        }
 
         public IShape InsertClone(int index, IShape source_shape)
         {
@@ -244,19 +259,85 @@ namespace Zelkor.Zeduva
             return Place(index, shape);
         }
 
-        // The kinds of shape whose own classes the collection does not know yet.
+        private static double Sum(double[] values)
+        {
+            double sum = 0;
+            foreach (var value in values ?? new double[0]) sum += value;
+            return sum;
+        }
 
-        private sealed class Chart : GraphicalObject, IChart { }
+        /// <summary>The bytes from the stream's position to its end (null for no stream): a stream
+        /// is lent for the call only.</summary>
+        private static byte[] ReadAll(Stream stream)
+        {
+            if (stream == null) return null;
+            var bytes = new MemoryStream();
+            stream.CopyTo(bytes);
+            return bytes.ToArray();
+        }
 
-        private sealed class OleObjectFrame : GraphicalObject, IOleObjectFrame { }
+        // The kinds of shape whose own classes the collection does not know yet. Each keeps what it
+        // was made of, and its text tells the values among them.
 
-        private sealed class VideoFrame : GraphicalObject, IVideoFrame { }
+        private sealed class Chart : GraphicalObject, IChart
+        {
+            internal ChartType Type { get; set; }
 
-        private sealed class AudioFrame : GraphicalObject, IAudioFrame { }
+            internal bool InitWithSample { get; set; }
 
-        private sealed class PictureFrame : GraphicalObject, IPictureFrame { }
+            public override string ToString() => $"chart {Type}{(InitWithSample ? ", sample data" : "")}";
+        }
 
-        private sealed class SmartArtShape : GraphicalObject, ISmartArt { }
+        private sealed class OleObjectFrame : GraphicalObject, IOleObjectFrame
+        {
+            internal IOleEmbeddedDataInfo DataInfo { get; set; }
+
+            internal string ClassName { get; set; }
+
+            internal string Path { get; set; }
+
+            public override string ToString() => $"OLE object {ClassName}, {Path}";
+        }
+
+        private sealed class VideoFrame : GraphicalObject, IVideoFrame
+        {
+            internal IVideo Video { get; set; }
+
+            internal string FileName { get; set; }
+
+            public override string ToString() => $"video {FileName}";
+        }
+
+        /// <summary>An audio frame plays embedded bytes, an audio object, a linked file or a CD.</summary>
+        private sealed class AudioFrame : GraphicalObject, IAudioFrame
+        {
+            internal byte[] Data { get; set; }
+
+            internal IAudio Audio { get; set; }
+
+            internal string FileName { get; set; }
+
+            internal bool FromCD { get; set; }
+
+            public override string ToString() =>
+                FromCD ? "audio CD" : Data != null ? $"audio {Data.Length} bytes" : $"audio {FileName}";
+        }
+
+        private sealed class PictureFrame : GraphicalObject, IPictureFrame
+        {
+            internal ShapeType ShapeType { get; set; }
+
+            internal IPPImage Image { get; set; }
+
+            public override string ToString() => $"picture {ShapeType}";
+        }
+
+        private sealed class SmartArtShape : GraphicalObject, ISmartArt
+        {
+            internal SmartArtLayoutType Layout { get; set; }
+
+            public override string ToString() => $"SmartArt {Layout}";
+        }
 
         private sealed class MathShape : AutoShape { }
 

@@ -4,13 +4,17 @@ namespace Zelkor.Zeduva
 {
     /// <summary>
     /// A shape with a geometry. Its paths are what was last set (one path, a list of paths, or none
-    /// for a null), and it builds one shape element per path. The style, preset type and adjustment
-    /// values keep what was set; the shape is its own slide component and hyperlink container.
+    /// for a null), and it builds one shape element per path. The style and preset type keep what
+    /// was set; its adjustment values are one collection of its own, which takes the defaults of the
+    /// preset type whenever the type changes. The shape is its own slide component and hyperlink
+    /// container.
     /// </summary>
     public partial class GeometryShape : Shape, IShape, ISlideComponent, IPresentationComponent, IHyperlinkContainer,
                                          IGeometryShape
     {
         private List<IGeometryPath> paths = new List<IGeometryPath>();
+        private AdjustValueCollection adjustments = new AdjustValueCollection();
+        private ShapeType shapeType = ShapeType.NOT_DEFINED;
 
         public GeometryShape() { }
 
@@ -18,6 +22,7 @@ namespace Zelkor.Zeduva
         {
             base.Separate();
             paths = new List<IGeometryPath>(paths);
+            adjustments = adjustments.Copy();
         }
 
         public IGeometryPath[] GetGeometryPaths() => paths.ToArray();
@@ -40,9 +45,21 @@ namespace Zelkor.Zeduva
 
         public IShapeStyle ShapeStyle { get; set; }
 
-        public ShapeType ShapeType { get; set; } = ShapeType.NOT_DEFINED;
+        public ShapeType ShapeType
+        {
+            get => shapeType;
+            set
+            {
+                if (value == shapeType) return;
+                shapeType = value;
+                adjustments.Reset(value);
+            }
+        }
 
-        public IAdjustValueCollection Adjustments { get; set; }
+        public IAdjustValueCollection Adjustments => adjustments;
+
+        /// <summary>Whether the shape was made to take the presentation's default style.</summary>
+        internal bool FromTemplate { get; set; }
 
         public IShape AsIShape => this;
     }

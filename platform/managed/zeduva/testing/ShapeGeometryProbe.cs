@@ -10,7 +10,7 @@ namespace Zelkor.WrpGen.Testing
     {
         /// <summary>
         /// Fills the out record with a new collection of `count` adjust values named "adj1",
-        /// "adj2", ..., whose raw values are 1000, 2000, ... and angle values 0.5, 1.5, ....
+        /// "adj2", ..., whose raw values are 60000, 120000, ... (angle values 1, 2, ...).
         /// Returns 0, or -1 with a Python error pending.
         /// </summary>
         public static int Adjustments(int count, PyObjectOutArg* outArg)
@@ -19,7 +19,7 @@ namespace Zelkor.WrpGen.Testing
             {
                 var values = new Zelkor.Zeduva.AdjustValueCollection();
                 for (int i = 0; i < count; ++i)
-                    values.Add(new Zelkor.Zeduva.AdjustValue($"adj{i + 1}", 1000L * (i + 1), i + 0.5f));
+                    values.Add(new Zelkor.Zeduva.AdjustValue($"adj{i + 1}", 60000L * (i + 1)));
                 return values;
             }, outArg);
         }

@@ -9,7 +9,7 @@ namespace Zelkor.WrpGen.Testing
     {
         /// <summary>
         /// Fills the out record with a new shape: 0 an auto shape with the geometry paths "p0" and
-        /// "p1", a style and adjustment values, 1 a connector, 2 a graphical object, 3 a geometry
+        /// "p1" and a style, 1 a connector, 2 a graphical object, 3 a geometry
         /// shape. Returns 0, or -1 with a Python error pending.
         /// </summary>
         public static int Shape(int which, PyObjectOutArg* outArg)
@@ -19,10 +19,7 @@ namespace Zelkor.WrpGen.Testing
                 switch (which)
                 {
                     case 0:
-                        var shape = new Zelkor.Zeduva.AutoShape
-                        {
-                            ShapeStyle = new PlainStyle(), Adjustments = new Zelkor.Zeduva.AdjustValueCollection()
-                        };
+                        var shape = new Zelkor.Zeduva.AutoShape { ShapeStyle = new PlainStyle() };
                         shape.SetGeometryPaths(new Zelkor.Zeduva.IGeometryPath[] { new NamedPath("p0"), new NamedPath("p1") });
                         return shape;
                     case 1: return new Zelkor.Zeduva.Connector();

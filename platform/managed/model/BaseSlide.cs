@@ -48,7 +48,8 @@ namespace Zelkor.Zeduva
             target.ShowMasterShapes = ShowMasterShapes;
             target.Background = Background;
             target.Timeline = Timeline;
-            target.ZeduvAhowTransition = ZeduvAhowTransition is ZeduvAhow.ZeduvAhowTransition own ? own.Copy() : ZeduvAhowTransition;
+            target.ZeduvAhowTransition =
+                ZeduvAhowTransition is ZeduvAhow.ZeduvAhowTransition own ? own.Copy() : ZeduvAhowTransition;
             (customData as CustomData)?.CopyTo((CustomData)target.CustomData);
             foreach (IShape shape in Shapes) target.Shapes.AddClone(shape);
             var controls = (ControlCollection)target.Controls;

@@ -73,8 +73,10 @@ namespace Zelkor.Zeduva
         /// every author of the presentation, author by author.</summary>
         public IComment[] GetSlideComments(ICommentAuthor author)
         {
-            var authors = author != null ? new[] { author } : Presentation?.CommentAuthors.ToArray() ?? Array.Empty<ICommentAuthor>();
-            return authors.SelectMany(a => a.Comments.ToArray()).Where(comment => ReferenceEquals(comment.Slide, this)).ToArray();
+            var authors = author != null ? new[] { author }
+                : Presentation?.CommentAuthors.ToArray() ?? Array.Empty<ICommentAuthor>();
+            return authors.SelectMany(a => a.Comments.ToArray())
+                .Where(comment => ReferenceEquals(comment.Slide, this)).ToArray();
         }
 
         /// <summary>
@@ -86,7 +88,8 @@ namespace Zelkor.Zeduva
             CopyContentTo(clone);
             clone.Hidden = Hidden;
             ((BaseSlideHeaderFooterManager)HeaderFooterManager).CopyTo(clone.HeaderFooterManager);
-            if (notesSlideManager?.NotesSlide is NotesSlide notes) notes.CopyTo((NotesSlide)clone.NotesSlideManager.AddNotesSlide());
+            if (notesSlideManager?.NotesSlide is NotesSlide notes)
+                notes.CopyTo((NotesSlide)clone.NotesSlideManager.AddNotesSlide());
             CopyCommentsTo(clone);
         }
 
@@ -123,7 +126,8 @@ namespace Zelkor.Zeduva
                 }
             }
             foreach (var copy in copies.Values)
-                if (copy.ParentComment != null && copies.TryGetValue(copy.ParentComment, out var parent)) copy.ParentComment = parent;
+                if (copy.ParentComment != null && copies.TryGetValue(copy.ParentComment, out var parent))
+                    copy.ParentComment = parent;
         }
 
         /// <summary>Takes the slide out of the collection that holds it.</summary>
@@ -208,7 +212,8 @@ namespace Zelkor.Zeduva
         }
 
         /// <summary>A clone of the source slide with the layout, or the layout that LayoutFor gives.</summary>
-        private Slide Cloned(int index, ISlide source, ILayoutSlide layout, IMasterSlide master = null, bool allowCloneMissingLayout = true)
+        private Slide Cloned(int index, ISlide source, ILayoutSlide layout, IMasterSlide master = null,
+                             bool allowCloneMissingLayout = true)
         {
             if (source == null) throw new ArgumentNullException("source_slide");
             if (!(source is Slide model)) throw new ArgumentException("The slide is not one of a presentation's.", "source_slide");
@@ -229,7 +234,8 @@ namespace Zelkor.Zeduva
                 if (found != null) return found;
                 if (!allowCloneMissingLayout)
                     throw new InvalidOperationException(
-                        $"The master has no layout of type {layout.LayoutType} named \"{layout.Name}\", and cloning it is not allowed.");
+                        $"The master has no layout of type {layout.LayoutType} named \"{layout.Name}\", " +
+                        "and cloning it is not allowed.");
                 return master.LayoutZeduva.AddClone(layout);
             }
             if (!(Presentation?.LayoutZeduva is GlobalLayoutSlideCollection layouts) || layouts.Contains(layout)) return layout;
@@ -270,7 +276,8 @@ namespace Zelkor.Zeduva
             return Placed(index, Cloned(index, source_slide, null), section);
         }
 
-        public ISlide AddClone(ISlide source_slide, ILayoutSlide dest_layout) => Placed(Count, Cloned(Count, source_slide, dest_layout));
+        public ISlide AddClone(ISlide source_slide, ILayoutSlide dest_layout) =>
+            Placed(Count, Cloned(Count, source_slide, dest_layout));
 
         public ISlide AddClone(ISlide source_slide, IMasterSlide dest_master, bool allow_clone_missing_layout) =>
             InsertClone(Count, source_slide, dest_master, allow_clone_missing_layout);

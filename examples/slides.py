@@ -1,6 +1,7 @@
 """Walks the slide road: a new presentation's master, layouts and title slide; slides added,
-cloned, numbered and reordered; speaker notes; sections; headers and footers set once for the
-whole presentation; the slide size, a transition and how the show runs."""
+numbered and reordered; speaker notes; a clone that carries the slide's shapes and notes;
+sections; headers and footers set once for the whole presentation; the slide size, a transition
+and how the show runs."""
 import zelkor.zeduva as z
 
 with z.Presentation() as presentation:
@@ -11,14 +12,19 @@ with z.Presentation() as presentation:
     content = layouts.get_by_type(z.SlideLayoutType.TITLE_AND_OBJECT)
     agenda = slides.add_empty_slide(content)
     agenda.name = "Agenda"
+    agenda.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 40, 40, 880, 80).add_text_frame("Plan for today")
+    notes = agenda.notes_slide_manager.add_notes_slide()
+    notes.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 40, 300, 880, 200).add_text_frame("Welcome everyone")
+    print("notes of", notes.parent_slide.name)
+
     details = slides.add_clone(agenda)
     details.name = "Details"
+    copied = details.notes_slide_manager.notes_slide
+    print("the clone carries", [str(shape.text_frame) for shape in details.shapes], "and notes",
+          [str(shape.text_frame) for shape in copied.shapes], "of", copied.parent_slide.name)
     slides.reorder(1, details)
     print("slides", [(slide.slide_number, slide.name or "(title)") for slide in slides])
     print("the content layout is followed by", [slide.name for slide in content.get_depending_zeduva()])
-
-    notes = agenda.notes_slide_manager.add_notes_slide()
-    print("notes of", notes.parent_slide.name)
 
     presentation.sections.add_section("Opening", slides[0])
     presentation.sections.add_section("Body", details)

@@ -1,6 +1,7 @@
 """Slides as every kind shares them, over real managed slides: the two types' tables, which
 entry each member reaches (the split join overload, the upcasts and the theme through the
-class's or the interface's proxy), round trips, and the refusals before anything is called."""
+class's or the interface's proxy), round trips, the refusals before anything is called, and a
+shape found on a page by its alternative text."""
 
 PRELUDE = """
 import ctypes, probe
@@ -156,3 +157,26 @@ def test_properties_round_trip_and_refusals(build):
         "4294967295 slide False", "Títle \U0001F600 True", "None", *refusals("BaseSlide"),
         "0 slide False", "Títle \U0001F600 True", "None", *refusals("IBaseSlide"),
     ]
+
+
+def test_a_shape_is_found_by_its_alternative_text(build):
+    out = build.run(prelude=PRELUDE, code="""
+        p = z.Presentation()
+        s, layout = p.zeduva[0], p.layout_zeduva[0]
+        def add(shapes, name, alt):
+            shape = shapes.add_auto_shape(z.ShapeType.RECTANGLE, 0, 0, 1, 1)
+            shape.name, shape.alternative_text = name, alt
+            return shape
+        add(s.shapes, "plain", None)
+        outer = s.shapes.add_group_shape()
+        inner = outer.shapes.add_group_shape()
+        add(inner.shapes, "deep", "chart")
+        add(outer.shapes, "shallow", "chart")
+        add(s.shapes, "after", "chart")
+        add(outer.shapes, "grouped", "logo")
+        add(layout.shapes, "on the layout", "logo")
+        found = lambda page, text: getattr(page.find_shape_by_alt_text(text), "name", None)
+        # depth first: a group's shapes come right after the group, before the page's next shape
+        print(found(s, "chart"), found(s, "logo"), found(layout, "logo"), found(s, "Logo"), found(s, ""), found(s, None))
+    """).stdout.splitlines()
+    assert out == ["deep grouped on the layout None None None"]

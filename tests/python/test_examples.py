@@ -26,9 +26,10 @@ EXPECTED = {
     ],
     "slides.py": [
         "master Master with ['Title Slide', 'Title and Content', 'Section Header', 'Two Content', 'Title Only', 'Blank']",
+        "notes of Agenda",
+        "the clone carries ['Plan for today'] and notes ['Welcome everyone'] of Details",
         "slides [(1, '(title)'), (2, 'Details'), (3, 'Agenda')]",
         "the content layout is followed by ['Details', 'Agenda']",
-        "notes of Agenda",
         "sections [('Opening', 1), ('Body', 2)]",
         "slide numbers shown True",
         "slide size A4_PAPER LANDSCAPE",

@@ -1,7 +1,7 @@
 """Sections and the section collection over real managed objects: the six types as Python sees
-them, slides grouped into sections that are added, moved and removed, the read-only sequence
-protocol of both collections, the refusals of their arguments and which bindings the host states
-ask."""
+them, slides grouped into sections that are added, moved and removed, a presentation's slides that
+follow their moved sections and new slides that join one, the read-only sequence protocol of both
+collections, the refusals of their arguments and which bindings the host states ask."""
 import pytest
 
 import probe
@@ -223,3 +223,54 @@ BINDING_CASES = [
 @pytest.mark.parametrize("refused, outcomes", BINDING_CASES)
 def test_host_states_ask_their_bindings(build, refused, outcomes):
     assert probe.host_states(build, [t for t, _, _ in TYPES], [refused]) == probe.binding_outcomes(outcomes)
+
+
+def test_sections_follow_the_presentations_slides(build):
+    out = build.run(prelude="import zelkor.zeduva as z\nfrom probe import attempt", code="""
+        p = z.Presentation()
+        slides, sections, blank = p.zeduva, p.sections, p.layout_zeduva[5]
+        slides[0].name = "s0"
+        for i in range(1, 5):
+            slides.add_empty_slide(blank).name = f"s{i}"
+        a, b, c = (sections.add_section(name, slides[at]) for name, at in (("A", 0), ("B", 2), ("C", 4)))
+        def named(slide, name):
+            slide.name = name
+        def show():
+            held = [x.name for s in sections for x in s.get_zeduva_list_of_section()]
+            # every slide is in exactly one section, and the sections hold them in the slides' order
+            assert held == [x.name for x in slides], held
+            return " ".join(f"{s.name}{[x.name for x in s.get_zeduva_list_of_section()]}" for s in sections)
+        for step in (
+            lambda: sections.reorder_section_with_zeduva(c, 0),
+            lambda: sections.reorder_section_with_zeduva(c, 2),
+            lambda: sections.reorder_section_with_zeduva(a, 1),
+            lambda: named(slides.add_empty_slide(blank), "end"),
+            lambda: named(slides.add_clone(slides[0]), "clone"),
+            lambda: named(slides.insert_empty_slide(len(slides), blank), "last"),
+            lambda: named(slides.insert_clone(3, slides[0]), "after s0"),
+            lambda: named(slides.insert_empty_slide(0, blank), "first"),
+            lambda: named(slides.add_clone(slides[0], b), "into B"),
+            lambda: named(slides.add_clone(slides[0], sections.add_empty_section("D", 1)), "into D"),
+        ):
+            step()
+            print(show())
+        other = z.Presentation().sections.append_empty_section("other")
+        print(attempt(lambda: slides.add_clone(slides[0], other)), len(slides))
+    """).stdout.splitlines()
+    assert out == [
+        "C['s4'] A['s0', 's1'] B['s2', 's3']",
+        "A['s0', 's1'] B['s2', 's3'] C['s4']",
+        "B['s2', 's3'] A['s0', 's1'] C['s4']",
+        # a slide after the last section's slides joins it
+        "B['s2', 's3'] A['s0', 's1'] C['s4', 'end']",
+        "B['s2', 's3'] A['s0', 's1'] C['s4', 'end', 'clone']",
+        "B['s2', 's3'] A['s0', 's1'] C['s4', 'end', 'clone', 'last']",
+        # one inserted between takes the section of the slide before it; the first, the first section
+        "B['s2', 's3'] A['s0', 'after s0', 's1'] C['s4', 'end', 'clone', 'last']",
+        "B['first', 's2', 's3'] A['s0', 'after s0', 's1'] C['s4', 'end', 'clone', 'last']",
+        # a clone into a section goes after its last slide, an empty one's after the sections before it
+        "B['first', 's2', 's3', 'into B'] A['s0', 'after s0', 's1'] C['s4', 'end', 'clone', 'last']",
+        "B['first', 's2', 's3', 'into B'] D['into D'] A['s0', 'after s0', 's1'] C['s4', 'end', 'clone', 'last']",
+        "RuntimeError: Proxy error(System.ArgumentException): The section is not in this collection. "
+        "(Parameter 'section') 12",
+    ]

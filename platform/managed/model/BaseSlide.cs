@@ -1,10 +1,13 @@
+using System.Collections.Generic;
 using System.Linq;
 using Zelkor.Zeduva.Theme;
 
 namespace Zelkor.Zeduva
 {
     /// <summary>What every slide shares. A slide is its own themeable object and slide component,
-    /// and the slide of itself; two slides are equal when they are the same object.</summary>
+    /// and the slide of itself; two slides are equal when they are the same object. Finding a shape
+    /// by its alternative text searches the page's shapes in order, a group's shapes right after the
+    /// group. A copy of a page's content holds copies of its shapes and controls.</summary>
     public partial class BaseSlide : IBaseSlide, IThemeable, ISlideComponent, IPresentationComponent
     {
         private ICustomData customData;
@@ -17,7 +20,41 @@ namespace Zelkor.Zeduva
 
         public IThemeEffectiveData CreateThemeEffective() => null;
 
-        public IShape FindShapeByAltText(string alt_text) => null;
+        /// <summary>The first shape whose alternative text is the text, or null (also for a null text).</summary>
+        public IShape FindShapeByAltText(string alt_text) =>
+            alt_text == null ? null : AllShapes().FirstOrDefault(shape => shape.AlternativeText == alt_text);
+
+        /// <summary>The page's shapes in order, each group followed by its own shapes.</summary>
+        internal IEnumerable<IShape> AllShapes() => DepthFirst(Shapes);
+
+        private static IEnumerable<IShape> DepthFirst(IShapeCollection shapes)
+        {
+            foreach (IShape shape in shapes)
+            {
+                yield return shape;
+                if (shape is IGroupShape group)
+                    foreach (var inner in DepthFirst(group.Shapes)) yield return inner;
+            }
+        }
+
+        /// <summary>
+        /// Gives another page what this one holds: its name, master-shapes flag, background,
+        /// timeline, a copy of its transition and of its custom data, and copies of its shapes (in
+        /// order) and controls, which are on the other page.
+        /// </summary>
+        internal void CopyContentTo(BaseSlide target)
+        {
+            target.Name = Name;
+            target.ShowMasterShapes = ShowMasterShapes;
+            target.Background = Background;
+            target.Timeline = Timeline;
+            target.ZeduvAhowTransition =
+                ZeduvAhowTransition is ZeduvAhow.ZeduvAhowTransition own ? own.Copy() : ZeduvAhowTransition;
+            (customData as CustomData)?.CopyTo((CustomData)target.CustomData);
+            foreach (IShape shape in Shapes) target.Shapes.AddClone(shape);
+            var controls = (ControlCollection)target.Controls;
+            foreach (var control in Controls.OfType<Control>()) controls.Add(control.CopyOn(target));
+        }
 
         private IShapeCollection shapes;
 

@@ -7,7 +7,8 @@ namespace Zelkor.Zeduva
 {
     /// <summary>
     /// One comment: what it says, when and where on its slide it was made, the comment it answers,
-    /// and the author whose collection holds it. Remove takes it out of that collection.
+    /// and the author whose collection holds it. Remove takes it out of that collection. A copy of
+    /// it can be put on another slide.
     /// </summary>
     public partial class Comment : IComment, IHeld<CommentCollection>
     {
@@ -30,7 +31,7 @@ namespace Zelkor.Zeduva
 
         public DateTime CreatedTime { get; set; }
 
-        public ISlide Slide { get; }
+        public ISlide Slide { get; private set; }
 
         public ICommentAuthor Author => Owner?.Author;
 
@@ -39,6 +40,17 @@ namespace Zelkor.Zeduva
         public IComment ParentComment { get; set; }
 
         public void Remove() => Owner?.Remove(this);
+
+        /// <summary>A copy of the comment on another slide, in no collection yet; a modern comment's
+        /// copy is attached to the shape that `shapeOf` gives for the comment's shape.</summary>
+        internal Comment CopyOn(ISlide slide, Func<IShape, IShape> shapeOf)
+        {
+            var copy = (Comment)MemberwiseClone();
+            copy.Owner = null;
+            copy.Slide = slide;
+            if (copy is ModernComment modern) modern.Shape = shapeOf(modern.Shape);
+            return copy;
+        }
     }
 
     /// <summary>A comment attached to a shape, with the selected part of the shape's text and a status.</summary>
@@ -49,7 +61,7 @@ namespace Zelkor.Zeduva
         internal ModernComment(string text, ISlide slide, IShape shape, PointF position, DateTime createdTime)
             : base(text, slide, position, createdTime) => Shape = shape;
 
-        public IShape Shape { get; }
+        public IShape Shape { get; internal set; }
 
         public int TextSelectionStart { get; set; }
 

@@ -2,8 +2,8 @@ namespace Zelkor.Zeduva
 {
     /// <summary>
     /// A shape that holds other shapes. Its shape lock and group lock are one lock object; its child
-    /// shapes are a collection of its own on its slide, unless another was set. A group made from an
-    /// SVG image keeps the image.
+    /// shapes are a collection of its own on its slide (they follow the group to another slide),
+    /// unless another was set. A group made from an SVG image keeps the image.
     /// </summary>
     public partial class GroupShape : Shape, IShape, ISlideComponent, IPresentationComponent, IHyperlinkContainer,
                                       IGroupShape
@@ -21,6 +21,26 @@ namespace Zelkor.Zeduva
             shapes = null;
             if (children != null)
                 foreach (IShape child in children) Shapes.AddClone(child);
+        }
+
+        /// <summary>A group put on another slide takes its shapes along: they move to a collection of
+        /// its own on that slide.</summary>
+        protected override void Moved()
+        {
+            if (!(shapes is ShapeCollection own) || !ReferenceEquals(own.ParentGroup, this) || ReferenceEquals(own.Slide, Slide))
+                return;
+            var moved = new ShapeCollection(Slide, this);
+            foreach (var child in own.ToArray())
+            {
+                own.Remove(child);
+                moved.Add(child);
+                if (child is Shape model)
+                {
+                    model.Slide = Slide;
+                    model.Presentation = Slide?.Presentation;
+                }
+            }
+            shapes = moved;
         }
 
         public new IGroupShapeLock ShapeLock => groupLock;

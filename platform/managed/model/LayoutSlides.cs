@@ -9,9 +9,9 @@ namespace Zelkor.Zeduva
     /// <summary>
     /// A layout slide of the model: its layout type, its name and the master it belongs to. A
     /// layout under a master is in that master's layouts; one that the presentation lists is in
-    /// the presentation's layouts too. Replacing the master moves the layout to the new master's
-    /// layouts; removing it takes it out of both. The slides of the presentation whose layout it is
-    /// depend on it.
+    /// the presentation's layouts too, and in that presentation. Replacing the master moves the
+    /// layout to the new master's layouts; removing it takes it out of both. The slides of the
+    /// presentation whose layout it is depend on it. A clone holds copies of its content.
     /// </summary>
     public partial class LayoutSlide : BaseSlide, ILayoutSlide, IOverrideThemeable
     {
@@ -25,8 +25,34 @@ namespace Zelkor.Zeduva
             Name = name;
         }
 
+        private GlobalLayoutSlideCollection global;
+
         /// <summary>The presentation's layouts that list this layout, or null.</summary>
-        internal GlobalLayoutSlideCollection Global { get; set; }
+        internal GlobalLayoutSlideCollection Global
+        {
+            get => global;
+            set
+            {
+                global = value;
+                if (value?.Presentation != null) Presentation = value.Presentation;
+            }
+        }
+
+        /// <summary>Gives a clone of the layout what the layout holds: its page content, header and
+        /// footer settings and theme manager.</summary>
+        internal void CopyTo(LayoutSlide clone)
+        {
+            CopyContentTo(clone);
+            clone.LayoutType = LayoutType;
+            (HeaderFooterManager as BaseSlideHeaderFooterManager)?.CopyTo(clone.HeaderFooterManager);
+            clone.ThemeManager = ThemeManager;
+        }
+
+        /// <summary>The layout as a model layout, for a clone of it.</summary>
+        internal static LayoutSlide Source(ILayoutSlide layout) =>
+            layout as LayoutSlide ?? throw (layout == null
+                ? new ArgumentNullException("source_layout")
+                : new ArgumentException("The layout is not one of a presentation's.", "source_layout"));
 
         public SlideLayoutType LayoutType { get; set; }
 
@@ -109,23 +135,43 @@ namespace Zelkor.Zeduva
     }
 
     /// <summary>
-    /// The presentation's layout slides: a clone keeps the source's type and name and goes under
-    /// the given master (the source's own when none is given); Add appends a new layout, which is
-    /// in its master's layouts too.
+    /// The presentation's layout slides: a clone holds copies of the source's content and goes
+    /// under the given master when it is one of the presentation's, else under the source's own
+    /// master when that is; when neither is, the source's master is cloned into the presentation
+    /// with its layouts, and the clone is that master's copy of the source. (Without a presentation,
+    /// the clone goes under the given master, or the source's own when none is given.) Add appends
+    /// a new layout, which is in its master's layouts too.
     /// </summary>
     public partial class GlobalLayoutSlideCollection : LayoutSlideCollection, IGlobalLayoutSlideCollection
     {
         /// <summary>The slides of the presentation, which follow these layouts; or null.</summary>
         internal SlideCollection Slides { get; set; }
 
+        /// <summary>The presentation whose layouts these are, or null.</summary>
+        internal IPresentation Presentation => Slides?.Presentation;
+
         public ILayoutSlideCollection AsILayoutSlideCollection => this;
 
-        public ILayoutSlide AddClone(ILayoutSlide source_layout) => AddClone(source_layout, source_layout?.MasterSlide);
+        public ILayoutSlide AddClone(ILayoutSlide source_layout) => AddClone(source_layout, null);
 
         public ILayoutSlide AddClone(ILayoutSlide source_layout, IMasterSlide dest_master)
         {
-            if (source_layout == null) throw new ArgumentNullException(nameof(source_layout));
-            return Add(dest_master, source_layout.LayoutType, source_layout.Name);
+            var source = LayoutSlide.Source(source_layout);
+            var master = dest_master ?? source.MasterSlide;
+            if (Presentation?.Masters is MasterSlideCollection masters && !masters.Contains(master))
+            {
+                master = masters.Contains(source.MasterSlide) ? source.MasterSlide : null;
+                if (master == null && source.MasterSlide != null)
+                {
+                    var brought = (MasterSlide)masters.AddClone(source.MasterSlide);
+                    int at = ((LayoutSlideCollection)source.MasterSlide.LayoutZeduva).IndexOf(source);
+                    if (at >= 0) return brought.Layouts[at];
+                    master = brought;
+                }
+            }
+            var layout = (LayoutSlide)Add(master, source.LayoutType, source.Name);
+            source.CopyTo(layout);
+            return layout;
         }
 
         public ILayoutSlide Add(IMasterSlide master, SlideLayoutType layout_type, string layout_name)
@@ -141,7 +187,7 @@ namespace Zelkor.Zeduva
     /// <summary>
     /// The layouts under one master. What is added, inserted or cloned here goes under that master
     /// and, while the master is in a presentation, into the presentation's layouts too; positions
-    /// outside the collection are refused.
+    /// outside the collection are refused. A clone holds copies of the source's content.
     /// </summary>
     public partial class MasterLayoutSlideCollection : LayoutSlideCollection, IMasterLayoutSlideCollection
     {
@@ -158,8 +204,10 @@ namespace Zelkor.Zeduva
 
         public ILayoutSlide InsertClone(int index, ILayoutSlide source_layout)
         {
-            if (source_layout == null) throw new ArgumentNullException(nameof(source_layout));
-            return Insert(index, source_layout.LayoutType, source_layout.Name);
+            var source = LayoutSlide.Source(source_layout);
+            var layout = (LayoutSlide)Insert(index, source.LayoutType, source.Name);
+            source.CopyTo(layout);
+            return layout;
         }
 
         public ILayoutSlide Add(SlideLayoutType layout_type, string layout_name) => Insert(Count, layout_type, layout_name);

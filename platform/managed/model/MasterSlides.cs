@@ -7,9 +7,10 @@ using Zelkor.Zeduva.Theme;
 namespace Zelkor.Zeduva
 {
     /// <summary>
-    /// A master slide of the model with the layouts under it. The slides whose layout is under it
-    /// depend on it. Applying an external theme reads no theme file: it changes nothing and gives
-    /// the master itself.
+    /// A master slide of the model with the layouts under it; in a presentation, it is in that
+    /// presentation. The slides whose layout is under it depend on it. Applying an external theme
+    /// reads no theme file: it changes nothing and gives the master itself. A clone holds copies of
+    /// its content and of its layouts.
     /// </summary>
     public partial class MasterSlide : BaseSlide, IMasterSlide, IMasterThemeable
     {
@@ -17,8 +18,32 @@ namespace Zelkor.Zeduva
 
         internal MasterLayoutSlideCollection Layouts { get; }
 
+        private GlobalLayoutSlideCollection global;
+
         /// <summary>The layouts of the presentation that holds the master, or null.</summary>
-        internal GlobalLayoutSlideCollection Global { get; set; }
+        internal GlobalLayoutSlideCollection Global
+        {
+            get => global;
+            set
+            {
+                global = value;
+                if (value?.Presentation != null) Presentation = value.Presentation;
+            }
+        }
+
+        /// <summary>Gives a clone of the master what the master holds: its page content, flags,
+        /// styles, theme manager and header and footer settings, and clones of its layouts.</summary>
+        internal void CopyTo(MasterSlide clone)
+        {
+            CopyContentTo(clone);
+            clone.Preserve = Preserve;
+            clone.TitleStyle = TitleStyle;
+            clone.BodyStyle = BodyStyle;
+            clone.OtherStyle = OtherStyle;
+            clone.ThemeManager = ThemeManager;
+            (HeaderFooterManager as BaseSlideHeaderFooterManager)?.CopyTo(clone.HeaderFooterManager);
+            foreach (ILayoutSlide layout in Layouts) clone.Layouts.AddClone(layout);
+        }
 
         public IMasterSlide ApplyExternalThemeToDependingZeduva(string fname) => this;
 
@@ -57,9 +82,10 @@ namespace Zelkor.Zeduva
 
     /// <summary>
     /// The presentation's masters in order. A master's layouts are among the presentation's
-    /// layouts while the master is here and leave with it. A clone copies the source's name, flags
-    /// and layouts. RemoveUnused removes every master that no slide depends on, or only those of
-    /// them whose preserve flag is clear.
+    /// layouts while the master is here and leave with it. A clone is placed first and then given
+    /// the source's content and layouts (see <see cref="MasterSlide.CopyTo"/>), so that what it
+    /// holds is in the presentation. RemoveUnused removes every master that no slide depends on,
+    /// or only those of them whose preserve flag is clear.
     /// </summary>
     public partial class MasterSlideCollection : Collection<IMasterSlide>, IMasterSlideCollection
     {
@@ -87,15 +113,12 @@ namespace Zelkor.Zeduva
         public IMasterSlide InsertClone(int index, IMasterSlide source_master)
         {
             if (source_master == null) throw new ArgumentNullException(nameof(source_master));
+            if (!(source_master is MasterSlide source))
+                throw new ArgumentException("The master is not one of a presentation's.", nameof(source_master));
             if (index < 0 || index > Count) throw new ArgumentOutOfRangeException(nameof(index));
-            var master = new MasterSlide
-            {
-                Name = source_master.Name,
-                Preserve = source_master.Preserve,
-                ShowMasterShapes = source_master.ShowMasterShapes,
-            };
-            foreach (ILayoutSlide layout in source_master.LayoutZeduva) master.Layouts.Add(layout.LayoutType, layout.Name);
+            var master = new MasterSlide();
             Insert(index, master);
+            source.CopyTo(master);
             return master;
         }
 

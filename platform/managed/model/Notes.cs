@@ -3,12 +3,26 @@ using Zelkor.Zeduva.Theme;
 namespace Zelkor.Zeduva
 {
     /// <summary>A slide's speaker notes: the notes text frame, on a page of its own that names the
-    /// slide it annotates.</summary>
+    /// slide it annotates and is in that slide's presentation. A copy of the slide has a copy of its
+    /// notes.</summary>
     public partial class NotesSlide : BaseSlide, INotesSlide, IOverrideThemeable
     {
         public NotesSlide() { }
 
-        public NotesSlide(ISlide parentSlide) => ParentSlide = parentSlide;
+        public NotesSlide(ISlide parentSlide)
+        {
+            ParentSlide = parentSlide;
+            Presentation = parentSlide?.Presentation;
+        }
+
+        /// <summary>Gives the notes of a slide's copy what these notes hold, their header and footer
+        /// settings too.</summary>
+        internal void CopyTo(NotesSlide target)
+        {
+            CopyContentTo(target);
+            (HeaderFooterManager as BaseSlideHeaderFooterManager)?.CopyTo(target.HeaderFooterManager);
+            target.ThemeManager = ThemeManager;
+        }
 
         public INotesSlideHeaderFooterManager HeaderFooterManager { get; set; } = new NotesSlideHeaderFooterManager();
 

@@ -35,10 +35,12 @@ namespace Zelkor.Zeduva
     /// A presentation's sections in order. A section added at a slide in no section takes it and
     /// the presentation's following slides that no section holds; one added at a slide of a
     /// section takes that slide and the ones after it in its old section. A section removed
-    /// without its slides leaves them to the
-    /// section before it (the one after it when it was first); reordering moves a section with
-    /// its slides. A section removed with its slides takes them out of the presentation too, and a
-    /// slide taken out of the presentation leaves its section.
+    /// without its slides leaves them to the section before it (the one after it when it was
+    /// first); reordering moves a section with its slides, in the presentation's slide order too.
+    /// A section removed with its slides takes them out of the presentation too, and a slide taken
+    /// out of the presentation leaves its section. A slide new in the presentation joins the last
+    /// section when it is the last slide, else the section of the slide before it (the first
+    /// section when no slide before it is in one).
     /// </summary>
     public partial class SectionCollection : Collection<ISection>, ISectionCollection
     {
@@ -115,6 +117,50 @@ namespace Zelkor.Zeduva
             if (index < 0 || index >= Count) throw new ArgumentOutOfRangeException(nameof(index));
             RemoveAt(at);
             Insert(index, section);
+            if (Slides != null && section is Section moved) Slides.MoveAfter(LastSlideUpTo(index - 1), moved.Zeduva);
+        }
+
+        /// <summary>Puts a slide that is new in the presentation into a section, once there are
+        /// sections: at the end of the given one, else as the class summary says.</summary>
+        internal void Join(ISlide slide, ISection section)
+        {
+            if (Count == 0 || Slides == null) return;
+            if (section != null)
+            {
+                ((Section)this[Position(section)]).Zeduva.Add(slide);
+                return;
+            }
+            int at = Slides.IndexOf(slide);
+            if (at == Slides.Count - 1)
+            {
+                ((Section)this[Count - 1]).Zeduva.Add(slide);
+                return;
+            }
+            for (int before = at - 1; before >= 0; --before)
+            {
+                var holder = Holding(Slides[before]);
+                if (holder == null) continue;
+                holder.Zeduva.Insert(holder.Zeduva.IndexOf(Slides[before]) + 1, slide);
+                return;
+            }
+            ((Section)this[0]).Zeduva.Insert(0, slide);
+        }
+
+        /// <summary>The index in the presentation's slides right after the section's last slide, or
+        /// the last slide of the nearest section before it that has slides; 0 when none has.</summary>
+        internal int EndOf(ISection section)
+        {
+            var last = LastSlideUpTo(Position(section));
+            return last == null ? 0 : Slides.IndexOf(last) + 1;
+        }
+
+        /// <summary>The last slide of the section at the index or, when it has none, of the nearest
+        /// section before it that has slides; null when none has.</summary>
+        private ISlide LastSlideUpTo(int index)
+        {
+            for (int i = index; i >= 0; --i)
+                if (this[i] is Section known && known.Zeduva.Count > 0) return known.Zeduva[known.Zeduva.Count - 1];
+            return null;
         }
 
         private int Position(ISection section)

@@ -168,7 +168,20 @@ namespace Zelkor.Zeduva
 
         public IGroupShape ParentGroup { get; set; }
 
-        public IBaseSlide Slide { get; set; }
+        private IBaseSlide slide;
+
+        public IBaseSlide Slide
+        {
+            get => slide;
+            set
+            {
+                slide = value;
+                Moved();
+            }
+        }
+
+        /// <summary>Lets a shape that holds shapes take them along to the slide it was put on.</summary>
+        protected virtual void Moved() { }
 
         public IPresentation Presentation { get; set; }
 

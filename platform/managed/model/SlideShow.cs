@@ -27,7 +27,7 @@ namespace Zelkor.Zeduva
 namespace Zelkor.Zeduva.ZeduvAhow
 {
     /// <summary>The transition settings of one slide: they keep what was set; a new slide
-    /// advances on click, with no transition and no sound.</summary>
+    /// advances on click, with no transition and no sound. A slide's copy has a copy of them.</summary>
     public partial class ZeduvAhowTransition : IZeduvAhowTransition
     {
         public IAudio Sound { get; set; }
@@ -51,5 +51,8 @@ namespace Zelkor.Zeduva.ZeduvAhow
         public bool SoundIsBuiltIn { get; set; }
 
         public string SoundName { get; set; }
+
+        /// <summary>A copy of these settings, for a copy of the slide.</summary>
+        internal ZeduvAhowTransition Copy() => (ZeduvAhowTransition)MemberwiseClone();
     }
 }

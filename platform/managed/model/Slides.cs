@@ -3,6 +3,7 @@ using System.Collections.Generic;
 using System.Collections.ObjectModel;
 using System.Drawing;
 using System.IO;
+using System.Linq;
 using Zelkor.Zeduva.Export;
 using Zelkor.Zeduva.Import;
 using Zelkor.Zeduva.Theme;
@@ -14,7 +15,8 @@ namespace Zelkor.Zeduva
     /// counted from the presentation's first slide number; setting the number moves it there.
     /// Thumbnails are blank bitmaps of the asked size (the whole slide is 960 by 540); drawing,
     /// SVG output and resetting do nothing. It has its own notes and header-footer managers; the
-    /// theme manager is not modelled and reads as null.
+    /// theme manager is not modelled and reads as null. Its comments are those of its
+    /// presentation's authors that are on it.
     /// </summary>
     public partial class Slide : BaseSlide, ISlide, IOverrideThemeable, IHeld<SlideCollection>
     {
@@ -67,7 +69,66 @@ namespace Zelkor.Zeduva
 
         public void WriteAsSvg(Stream stream, ISVGOptions svg_options) { }
 
-        public IComment[] GetSlideComments(ICommentAuthor author) => Array.Empty<IComment>();
+        /// <summary>The author's comments on this slide in their order; for a null author, those of
+        /// every author of the presentation, author by author.</summary>
+        public IComment[] GetSlideComments(ICommentAuthor author)
+        {
+            var authors = author != null ? new[] { author }
+                : Presentation?.CommentAuthors.ToArray() ?? Array.Empty<ICommentAuthor>();
+            return authors.SelectMany(a => a.Comments.ToArray())
+                .Where(comment => ReferenceEquals(comment.Slide, this)).ToArray();
+        }
+
+        /// <summary>
+        /// Gives a clone of the slide what the slide holds: its page content, hidden flag, header
+        /// and footer settings, a copy of its notes slide and copies of its comments.
+        /// </summary>
+        internal void CopyTo(Slide clone)
+        {
+            CopyContentTo(clone);
+            clone.Hidden = Hidden;
+            ((BaseSlideHeaderFooterManager)HeaderFooterManager).CopyTo(clone.HeaderFooterManager);
+            if (notesSlideManager?.NotesSlide is NotesSlide notes)
+                notes.CopyTo((NotesSlide)clone.NotesSlideManager.AddNotesSlide());
+            CopyCommentsTo(clone);
+        }
+
+        /// <summary>
+        /// Copies each author's comments on this slide onto the clone, into the author of the same
+        /// name in the clone's presentation (the author itself when it is there too; a new author
+        /// with the same initials when the presentation has none of that name). A copied reply
+        /// answers the copy of its comment, and a modern comment's copy is on the clone's copy of
+        /// its shape.
+        /// </summary>
+        private void CopyCommentsTo(Slide clone)
+        {
+            var authors = clone.Presentation?.CommentAuthors as CommentAuthorCollection;
+            if (Presentation == null || authors == null) return;
+            var shapes = AllShapes().ToList();
+            var cloned = clone.AllShapes().ToList();
+            IShape ShapeOf(IShape shape)
+            {
+                int at = shapes.IndexOf(shape);
+                return at >= 0 ? cloned[at] : shape;
+            }
+            var copies = new Dictionary<IComment, Comment>();
+            foreach (ICommentAuthor author in Presentation.CommentAuthors.ToArray())
+            {
+                var comments = GetSlideComments(author);
+                if (comments.Length == 0) continue;
+                var target = authors.Contains(author) ? author
+                    : authors.FindByName(author.Name).FirstOrDefault() ?? authors.AddAuthor(author.Name, author.Initials);
+                foreach (var comment in comments.OfType<Comment>())
+                {
+                    var copy = comment.CopyOn(clone, ShapeOf);
+                    ((CommentCollection)target.Comments).Add(copy);
+                    copies.Add(comment, copy);
+                }
+            }
+            foreach (var copy in copies.Values)
+                if (copy.ParentComment != null && copies.TryGetValue(copy.ParentComment, out var parent))
+                    copy.ParentComment = parent;
+        }
 
         /// <summary>Takes the slide out of the collection that holds it.</summary>
         public void Remove()
@@ -109,9 +170,13 @@ namespace Zelkor.Zeduva
 
     /// <summary>
     /// The slides of a presentation in order. New and cloned slides get the next free slide id
-    /// (from 256 up) and belong to the collection's presentation; a clone keeps the source's name,
-    /// hidden flag, master-shapes flag and layout, unless a layout is given. Importing from PDF or
-    /// HTML adds nothing in the model.
+    /// (from 256 up), belong to the collection's presentation and join a section of it when it has
+    /// sections. A clone holds copies of the source's content (see <see cref="Slide.CopyTo"/>). Its
+    /// layout is the one given; else, with a master given, that master's layout of the source
+    /// layout's type and name, or a clone of the source layout under that master where allowed;
+    /// else the source's layout when it is among the presentation's, or the presentation's layout
+    /// of its type and name, or a clone of it (which brings its master). Importing from PDF or HTML
+    /// adds nothing in the model.
     /// </summary>
     public partial class SlideCollection : HoldingCollection<ISlide, SlideCollection>, ISlideCollection
     {
@@ -146,38 +211,84 @@ namespace Zelkor.Zeduva
             return new Slide { LayoutSlide = layout, Presentation = Presentation, SlideId = nextId++ };
         }
 
-        private Slide Cloned(ISlide source, ILayoutSlide layout)
+        /// <summary>A clone of the source slide with the layout, or the layout that LayoutFor gives.</summary>
+        private Slide Cloned(int index, ISlide source, ILayoutSlide layout, IMasterSlide master = null,
+                             bool allowCloneMissingLayout = true)
         {
             if (source == null) throw new ArgumentNullException("source_slide");
-            Slide clone = NewSlide(layout ?? source.LayoutSlide);
-            clone.Name = source.Name;
-            clone.Hidden = source.Hidden;
-            clone.ShowMasterShapes = source.ShowMasterShapes;
+            if (!(source is Slide model)) throw new ArgumentException("The slide is not one of a presentation's.", "source_slide");
+            if (index < 0 || index > Count) throw new ArgumentOutOfRangeException(nameof(index));
+            Slide clone = NewSlide(layout ?? LayoutFor(model, master, allowCloneMissingLayout));
+            model.CopyTo(clone);
             return clone;
         }
 
-        private ISlide Placed(int index, Slide slide)
+        /// <summary>The layout of the source slide's clone when no layout is given.</summary>
+        private ILayoutSlide LayoutFor(Slide source, IMasterSlide master, bool allowCloneMissingLayout)
+        {
+            var layout = source.LayoutSlide;
+            if (layout == null) return null;
+            if (master != null)
+            {
+                var found = Matching(master, layout);
+                if (found != null) return found;
+                if (!allowCloneMissingLayout)
+                    throw new InvalidOperationException(
+                        $"The master has no layout of type {layout.LayoutType} named \"{layout.Name}\", " +
+                        "and cloning it is not allowed.");
+                return master.LayoutZeduva.AddClone(layout);
+            }
+            if (!(Presentation?.LayoutZeduva is GlobalLayoutSlideCollection layouts) || layouts.Contains(layout)) return layout;
+            foreach (IMasterSlide own in Presentation.Masters)
+                if (Matching(own, layout) is ILayoutSlide found) return found;
+            return layouts.AddClone(layout);
+        }
+
+        /// <summary>The master's layout of the same type and name as the layout (the layout itself when
+        /// it is under the master), or null.</summary>
+        private static ILayoutSlide Matching(IMasterSlide master, ILayoutSlide layout)
+        {
+            var under = (LayoutSlideCollection)master.LayoutZeduva;
+            return under.Contains(layout) ? layout
+                : under.FirstOrDefault(other => other.LayoutType == layout.LayoutType && other.Name == layout.Name);
+        }
+
+        /// <summary>Puts the slide at the index and into a section: the given one, else the one
+        /// that the sections choose.</summary>
+        private ISlide Placed(int index, Slide slide, ISection section = null)
         {
             Insert(index, slide);
+            Sections?.Join(slide, section);
             return slide;
         }
 
-        public ISlide AddClone(ISlide source_slide) => Placed(Count, Cloned(source_slide, null));
+        private SectionCollection Sections => Presentation?.Sections as SectionCollection;
 
-        public ISlide AddClone(ISlide source_slide, ISection section) => Placed(Count, Cloned(source_slide, null));
+        public ISlide AddClone(ISlide source_slide) => Placed(Count, Cloned(Count, source_slide, null));
 
-        public ISlide AddClone(ISlide source_slide, ILayoutSlide dest_layout) => Placed(Count, Cloned(source_slide, dest_layout));
+        /// <summary>A clone at the end of the section, in the slide order right after the section's
+        /// last slide (or the last slide of the sections before it).</summary>
+        public ISlide AddClone(ISlide source_slide, ISection section)
+        {
+            if (section == null) return AddClone(source_slide);
+            if (Sections == null) throw new ArgumentException("The section is not one of this presentation's.", nameof(section));
+            int index = Sections.EndOf(section);
+            return Placed(index, Cloned(index, source_slide, null), section);
+        }
+
+        public ISlide AddClone(ISlide source_slide, ILayoutSlide dest_layout) =>
+            Placed(Count, Cloned(Count, source_slide, dest_layout));
 
         public ISlide AddClone(ISlide source_slide, IMasterSlide dest_master, bool allow_clone_missing_layout) =>
-            Placed(Count, Cloned(source_slide, null));
+            InsertClone(Count, source_slide, dest_master, allow_clone_missing_layout);
 
-        public ISlide InsertClone(int index, ISlide source_slide) => Placed(index, Cloned(source_slide, null));
+        public ISlide InsertClone(int index, ISlide source_slide) => Placed(index, Cloned(index, source_slide, null));
 
         public ISlide InsertClone(int index, ISlide source_slide, ILayoutSlide dest_layout) =>
-            Placed(index, Cloned(source_slide, dest_layout));
+            Placed(index, Cloned(index, source_slide, dest_layout));
 
         public ISlide InsertClone(int index, ISlide source_slide, IMasterSlide dest_master, bool allow_clone_missing_layout) =>
-            Placed(index, Cloned(source_slide, null));
+            Placed(index, Cloned(index, source_slide, null, dest_master, allow_clone_missing_layout));
 
         public ISlide[] ToArray()
         {
@@ -197,6 +308,16 @@ namespace Zelkor.Zeduva
             if (index < 0 || index >= Count) throw new ArgumentOutOfRangeException(nameof(index));
             Items.RemoveAt(from);
             Items.Insert(index, slide);
+        }
+
+        /// <summary>Moves those of the slides that the collection holds, in their order, to the places
+        /// right after the anchor (to the start for a null anchor).</summary>
+        internal void MoveAfter(ISlide anchor, IEnumerable<ISlide> slides)
+        {
+            var moving = slides.Where(Items.Contains).ToList();
+            foreach (var slide in moving) Items.Remove(slide);
+            int at = anchor == null ? 0 : Items.IndexOf(anchor) + 1;
+            for (int i = 0; i < moving.Count; ++i) Items.Insert(at + i, moving[i]);
         }
 
         /// <summary>Moves the slides, in their order, to the places from the index on.</summary>

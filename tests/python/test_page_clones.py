@@ -1,0 +1,217 @@
+"""Clones of slides, layouts and masters, in their own and in another presentation, read back
+through the API: the copies of the source's shapes (a group's too) on the clone, its notes, header
+and footer settings, custom data and comments, and where the clone's layout and master come from;
+a clone that changes leaves its source as it was; the comments a slide gives by author."""
+
+PRELUDE = """
+import datetime
+import zelkor.zeduva as z
+from zelkor.pictura import PointF
+from probe import attempt
+T, S = z.SlideLayoutType, z.ShapeType
+WHEN = datetime.datetime(2026, 3, 4)
+def source():
+    # p: a master with a logo, its own layout "Custom" with a banner and the date shown, and on
+    # that layout the slide s: a box (text, lock, link), a group with a circle (a path), a control,
+    # notes, the footer shown, a tag, and comments of Ada and Bob (a reply, a comment on the box,
+    # one elsewhere)
+    p = z.Presentation()
+    master = p.masters[0]
+    master.shapes.add_auto_shape(S.RECTANGLE, 900, 500, 40, 20).name = "logo"
+    layout = p.layout_zeduva.add(master, T.CUSTOM, "Custom")
+    layout.shapes.add_auto_shape(S.RECTANGLE, 0, 0, 960, 80).name = "banner"
+    layout.header_footer_manager.set_date_time_visibility(True)
+    s = p.zeduva.add_empty_slide(layout)
+    s.name = "source"
+    box = s.shapes.add_auto_shape(S.RECTANGLE, 10, 20, 300, 40)
+    box.name = "box"
+    box.add_text_frame("hello")
+    box.auto_shape_lock.size_locked = True
+    box.hyperlink_manager.set_external_hyperlink_click("https://example.org")
+    group = s.shapes.add_group_shape()
+    group.name = "group"
+    circle = group.shapes.add_auto_shape(S.ELLIPSE, 50, 60, 70, 80)
+    circle.name = "circle"
+    path = z.GeometryPath()
+    path.line_to(PointF(10, 10))
+    circle.set_geometry_path(path)
+    s.controls.add_control(z.ControlType.WINDOWS_MEDIA_PLAYER, 1, 2, 3, 4).properties.add("URL", "clip.mp4")
+    notes = s.notes_slide_manager.add_notes_slide()
+    notes.shapes.add_auto_shape(S.RECTANGLE, 0, 0, 100, 20).add_text_frame("say hello")
+    s.header_footer_manager.set_footer_visibility(True)
+    s.custom_data.tags.add("owner", "ada")
+    ada, bob = p.comment_authors.add_author("Ada", "A"), p.comment_authors.add_author("Bob", "B")
+    asked = ada.comments.add_comment("why?", s, PointF(1, 2), WHEN)
+    bob.comments.add_comment("because", s, PointF(3, 4), WHEN).parent_comment = asked
+    bob.comments.add_comment("elsewhere", p.zeduva[0], PointF(5, 6), WHEN)
+    ada.comments.add_modern_comment("nice box", s, box, PointF(7, 8), WHEN)
+    return p, s, layout, master
+def target():
+    # q: a new presentation that already has an author named Bob
+    q = z.Presentation()
+    q.comment_authors.add_author("Bob", "Bb")
+    return q
+def shapes(page):
+    # each shape: name, kind, frame, text, size lock, link, paths; a group with its shapes
+    out = []
+    for x in page.shapes:
+        f, item = x.frame, f"{x.name}:{type(x).__name__}"
+        item += f"({f.x:g},{f.y:g},{f.width:g},{f.height:g})"
+        if isinstance(x, z.AutoShape):
+            link = getattr(x.hyperlink_click, "external_url", None)
+            item += f" {x.text_frame} {x.auto_shape_lock.size_locked} {link} {len(x.get_geometry_paths())}"
+        if isinstance(x, z.GroupShape):
+            item += str(shapes(x))
+        out.append(item)
+    return out
+def on(page):
+    # every shape, a group's too, is on the page and in its presentation
+    def walk(c):
+        for x in c:
+            yield x
+            if isinstance(x, z.GroupShape):
+                yield from walk(x.shapes)
+    return all(x.slide == page and x.presentation == page.presentation for x in walk(page.shapes))
+def comments(q, c):
+    def one(m):
+        parent = m.parent_comment
+        return (m.text, parent and (parent.text, parent.slide == c), getattr(m, "shape", None) and m.shape == c.shapes[0])
+    return [(a.name, a.initials, [one(m) for m in c.get_slide_comments(a)]) for a in q.comment_authors]
+def read_slide(q, c):
+    notes, hf, layout = c.notes_slide_manager.notes_slide, c.header_footer_manager, c.layout_slide
+    masters = list(q.masters)
+    return [
+        (c.name, q.zeduva.index_of(c), shapes(c), on(c),
+         [(x.name, list(x.properties), x.slide == c, x.presentation == q) for x in c.controls]),
+        ([str(x.text_frame) for x in notes.shapes], notes.parent_slide == c, on(notes), hf.is_footer_visible,
+         hf.is_slide_number_visible, c.custom_data.tags.get_value_by_index(0)),
+        comments(q, c),
+        (layout.name, masters.index(layout.master_slide), len(masters), len(q.layout_zeduva), shapes(layout)),
+    ]
+def read_layout(q, l):
+    masters = list(q.masters)
+    return [
+        (l.name, l.layout_type.name, shapes(l), on(l), l.header_footer_manager.is_date_time_visible, l in q.layout_zeduva),
+        (masters.index(l.master_slide), len(masters), list(l.master_slide.layout_zeduva).index(l), len(q.layout_zeduva),
+         shapes(l.master_slide)),
+    ]
+def read_master(q, m):
+    return [
+        (m.name, shapes(m), on(m), list(q.masters).index(m), len(q.masters), len(q.layout_zeduva)),
+        [(l.name, shapes(l), on(l), l in q.layout_zeduva) for l in m.layout_zeduva if len(l.shapes)],
+    ]
+"""
+
+BOX = "box:AutoShape(10,20,300,40) hello True https://example.org 0"
+GROUP = "group:GroupShape(0,0,0,0)['circle:AutoShape(50,60,70,80) None False None 1']"
+LOGO = "logo:AutoShape(900,500,40,20) None False None 0"
+BANNER = "banner:AutoShape(0,0,960,80) None False None 0"
+CONTENT = ("source", [BOX, GROUP], True, [("WINDOWS_MEDIA_PLAYER0", ["URL=clip.mp4"], True, True)])
+NOTES = (["say hello"], True, True, True, False, "ada")
+# the comments in the source presentation's authors, and in the target's (Bob was there)
+OWN_COMMENTS = [("Ada", "A", [("why?", None, None), ("nice box", None, True)]),
+                ("Bob", "B", [("because", ("why?", True), None)])]
+OTHER_COMMENTS = [("Bob", "Bb", [("because", ("why?", True), None)]),
+                  ("Ada", "A", [("why?", None, None), ("nice box", None, True)])]
+
+
+# a slide's clone at the index reads back its content, notes, comments and layout (its name, its
+# master's place, the numbers of masters and layouts, the layout's shapes)
+def clone(index, comments, layout):
+    return [CONTENT[:1] + (index,) + CONTENT[1:], NOTES, comments, layout]
+
+
+# (the target q and what it holds before, the clone, how it reads back: read_slide, read_layout or
+# read_master)
+CASES = [
+    # slides in their own presentation keep their layout
+    ("q = p", "p.zeduva.add_clone(s)", clone(2, OWN_COMMENTS, ("Custom", 0, 1, 7, [BANNER]))),
+    ("q = p", "p.zeduva.insert_clone(0, s)", clone(0, OWN_COMMENTS, ("Custom", 0, 1, 7, [BANNER]))),
+    # into another presentation: a layout of the same type and name there, else a clone of the
+    # source's layout with its master
+    ("q = target(); q.layout_zeduva.add(q.masters[0], T.CUSTOM, 'Custom')", "q.zeduva.add_clone(s)",
+     clone(1, OTHER_COMMENTS, ("Custom", 0, 1, 7, []))),
+    ("q = target()", "q.zeduva.add_clone(s)", clone(1, OTHER_COMMENTS, ("Custom", 1, 2, 13, [BANNER]))),
+    ("q = target()", "q.zeduva.insert_clone(0, s, q.layout_zeduva[5])",
+     clone(0, OTHER_COMMENTS, ("Blank", 0, 1, 6, []))),
+    # a master given: its layout of that type and name, else a clone of the source's layout under it
+    ("q = target()", "q.zeduva.add_clone(s, q.masters[0], True)", clone(1, OTHER_COMMENTS, ("Custom", 0, 1, 7, [BANNER]))),
+    ("q = target()", "q.zeduva.insert_clone(0, s, dest_master=q.masters[0], allow_clone_missing_layout=False)",
+     "RuntimeError: Proxy error(System.InvalidOperationException): The master has no layout of type CUSTOM named "
+     "\"Custom\", and cloning it is not allowed."),
+    # layouts: under the given master, else the source's when it is in the presentation, else
+    # the source's master comes along with its layouts
+    ("q = p", "p.layout_zeduva.add_clone(layout)", [("Custom", "CUSTOM", [BANNER], True, True, True), (0, 1, 7, 8, [LOGO])]),
+    ("q = target()", "q.layout_zeduva.add_clone(layout)",
+     [("Custom", "CUSTOM", [BANNER], True, True, True), (1, 2, 6, 13, [LOGO])]),
+    ("q = target()", "q.layout_zeduva.add_clone(layout, q.masters[0])",
+     [("Custom", "CUSTOM", [BANNER], True, True, True), (0, 1, 6, 7, [])]),
+    ("q = target()", "q.masters[0].layout_zeduva.insert_clone(1, layout)",
+     [("Custom", "CUSTOM", [BANNER], True, True, True), (0, 1, 1, 7, [])]),
+    # masters: their content and their layouts with theirs
+    ("q = target()", "q.masters.add_clone(master)",
+     [("Master", [LOGO], True, 1, 2, 13), [("Custom", [BANNER], True, True)]]),
+    ("q = p", "p.masters.insert_clone(0, master)", [("Master", [LOGO], True, 0, 2, 14), [("Custom", [BANNER], True, True)]]),
+]
+
+
+def test_a_clone_carries_the_content_of_its_page(build):
+    out = build.run(prelude=PRELUDE + f"CASES = {[(before, call) for before, call, _ in CASES]!r}\n", code="""
+        for before, call in CASES:
+            p, s, layout, master = source()
+            exec(before)
+            c = attempt(lambda: eval(call))
+            if isinstance(c, str):
+                print(repr(c))
+            else:
+                read = {z.Slide: read_slide, z.LayoutSlide: read_layout, z.MasterSlide: read_master}[type(c)]
+                print(repr(read(q, c)))
+    """).stdout.splitlines()
+    assert out == [repr(expected) for _, _, expected in CASES]
+
+
+def test_a_clone_and_its_source_change_apart(build):
+    out = build.run(prelude=PRELUDE, code="""
+        p, s, layout, _ = source()
+        q = target()
+        c = q.zeduva.add_clone(s)
+        box, group = c.shapes
+        box.x, box.auto_shape_lock.size_locked, box.name = 99, False, "moved"
+        box.hyperlink_manager.remove_hyperlink_click()
+        group.shapes[0].name = "renamed"
+        added = group.shapes.add_auto_shape(S.RECTANGLE, 0, 0, 1, 1)
+        c.notes_slide_manager.notes_slide.shapes[0].add_text_frame("other")
+        c.header_footer_manager.set_footer_visibility(False)
+        c.custom_data.tags.add("more", "x")
+        c.get_slide_comments(None)[0].text = "changed"
+        c.layout_slide.shapes[0].name = "own banner"
+        print(shapes(s), shapes(c))
+        print(added.slide == c, added.presentation == q, added.parent_group == group)
+        print(str(s.notes_slide_manager.notes_slide.shapes[0].text_frame), s.header_footer_manager.is_footer_visible,
+              len(s.custom_data.tags), [m.text for m in s.get_slide_comments(None)], shapes(layout))
+    """).stdout.splitlines()
+    assert out == [
+        f"{[BOX, GROUP]} ['moved:AutoShape(99,20,300,40) hello False None 0', "
+        "\"group:GroupShape(0,0,0,0)['renamed:AutoShape(50,60,70,80) None False None 1', "
+        "'None:AutoShape(0,0,1,1) None False None 0']\"]",
+        "True True True",
+        f"say hello True 1 ['why?', 'nice box', 'because'] {[BANNER]}",
+    ]
+
+
+def test_a_slide_gives_its_comments_by_author(build):
+    out = build.run(prelude=PRELUDE, code="""
+        p, s, _, _ = source()
+        ada, bob = p.comment_authors
+        eve = p.comment_authors.add_author("Eve", "E")
+        texts = lambda got: [m.text for m in got]
+        print(texts(s.get_slide_comments(ada)), texts(s.get_slide_comments(bob)), texts(s.get_slide_comments(eve)))
+        print(texts(s.get_slide_comments(None)), texts(p.zeduva[0].get_slide_comments(None)))
+        print(type(s.get_slide_comments(None)).__name__, attempt(lambda: s.get_slide_comments(1)))
+    """).stdout.splitlines()
+    assert out == [
+        "['why?', 'nice box'] ['because'] []",
+        # every author in order, each author's comments in theirs
+        "['why?', 'nice box', 'because'] ['elsewhere']",
+        "_ArrayWrapper_B84FC619 TypeError: can't build ICommentAuthor value from 'int'",
+    ]

@@ -82,7 +82,7 @@ def test_what_is_set_is_read_back_and_takes_effect(build):
             print(entries(b.apply_default_paragraph_indents_shifts))
     """).stdout.splitlines()
     unset = ("['<BulletType.NOT_DEFINED: -1>', \"'\\\\x00'\", 'nan', '1', '<NumberedBulletStyle.NOT_DEFINED: -1>', "
-             "'<NullableBool.NOT_DEFINED: -1>', '<NullableBool.NOT_DEFINED: -1>', 'None'] IColorFormat None")
+             "'<NullableBool.NOT_DEFINED: -1>', '<NullableBool.NOT_DEFINED: -1>', 'None'] ColorFormat None")
     defaults = ("['<BulletType.NONE: 0>', \"'•'\", '100.0', '1', '<NumberedBulletStyle.BULLET_ARABIC_PERIOD: 3>', "
                 "'False', 'False', 'None', \"''\", 'Color(argb=0x00000000)'] None None")
     set_ = ("['<BulletType.SYMBOL: 1>', \"'▪'\", '12.0', '1', '<NumberedBulletStyle.NOT_DEFINED: -1>', "

@@ -45,6 +45,14 @@ EXPECTED = {
         "formats FormatFactory IPortionFormat",
         "kinds CENTER 1 3",
     ],
+    "colors.py": [
+        "preset PRESET Color(argb=0xFFFFA500) (255, 165, 0)",
+        "scheme SCHEME Color(argb=0xFF2E6FAC) 209 0.43",
+        "drawing RGB #336699",
+        "steps ['SET_ALPHA', 'SHADE'] Color(argb=0x801A334D)",
+        "edited ['SHADE', 'COMPLEMENT'] Color(argb=0xFF4D331A) bytes still (51, 102, 153)",
+        "copy Color(argb=0xFF4D331A) 2 ColorFormat",
+    ],
     "slides_and_comments.py": [
         "layouts 9 of which two columns: True",
         "comments [('Check the title', '2026-12-19'), ('Done', '2026-12-20')] reply to Check the title",

@@ -96,7 +96,7 @@ def test_what_is_set_is_read_back_and_takes_effect(build):
     in_effect = ("['True', 'False', '<TextUnderlineType.HEAVY_WAVY: 16>', '<TextCapType.SMALL: 1>', "
                  "'<TextStrikethroughType.DOUBLE: 2>', 'True', '24.0', '-30.5', '1.25', \"'de-DE'\", \"'ja-JP'\", "
                  "'Serif', 'None']")
-    assert out == [unset, defaults, set_, in_effect, "IColorFormat None None None", "Color(argb=0x7F102030)"] * 2
+    assert out == [unset, defaults, set_, in_effect, "ColorFormat None None None", "Color(argb=0x7F102030)"] * 2
 
 
 def test_setters_pass_converted_values_and_refuse_before_the_managed_side(build):

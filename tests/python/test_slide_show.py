@@ -89,8 +89,9 @@ def test_the_slide_size_is_set_by_preset_or_by_width_and_height(build):
 def test_how_the_presentation_is_shown_is_read_and_set(build):
     out = build.run(prelude=PRELUDE, code="""
         settings = z.Presentation().slide_show_settings
-        print(type(settings).__name__, type(settings.slide_show_type).__name__, settings.zeduva, settings.pen_color,
-              settings.loop, settings.show_narration, settings.show_animation, settings.use_timings)
+        print(type(settings).__name__, type(settings.slide_show_type).__name__, settings.zeduva,
+              type(settings.pen_color).__name__, settings.loop, settings.show_narration, settings.show_animation,
+              settings.use_timings)
         # A show kind of any class passes as the base, and comes back as its own class.
         for kind in (z.BrowsedAtKiosk(), z.BrowsedByIndividual(), z.PresentedBySpeaker()):
             settings.slide_show_type = kind
@@ -108,7 +109,7 @@ def test_how_the_presentation_is_shown_is_read_and_set(build):
         print(*entries(lambda: setattr(settings, "slide_show_type", None)), settings.slide_show_type)
     """).stdout.splitlines()
     assert out == [
-        "ZeduvAhowSettings PresentedBySpeaker None None False True True True",
+        "ZeduvAhowSettings PresentedBySpeaker None ColorFormat False True True True",
         "BrowsedAtKiosk 1 BrowsedAtKiosk BrowsedByIndividual 0 NoneType PresentedBySpeaker 0 NoneType ",
         "ZeduvaRange 4294967295 3 True False False False",
         "None ['set_Zeduva(null)'] None",

@@ -14,7 +14,7 @@ namespace Zelkor.Zeduva
 
         public float Height { get; set; } = float.NaN;
 
-        public IColorFormat Color { get; } = new TextColorFormat();
+        public IColorFormat Color { get; } = new ColorFormat();
 
         public short NumberedBulletStartWith { get; set; } = 1;
 
@@ -61,7 +61,7 @@ namespace Zelkor.Zeduva
             };
             Font = format.Font;
             Height = float.IsNaN(format.Height) ? DefaultHeight : format.Height;
-            Color = (format.Color as TextColorFormat)?.Color ?? System.Drawing.Color.Empty;
+            Color = format.Color?.Color ?? System.Drawing.Color.Empty;
             IsBulletHardColor = format.IsBulletHardColor == NullableBool.TRUE;
             IsBulletHardFont = format.IsBulletHardFont == NullableBool.TRUE;
         }

@@ -13,7 +13,7 @@ namespace Zelkor.Zeduva
 
         public IEffectFormat EffectFormat { get; set; }
 
-        public IColorFormat HighlightColor { get; } = new TextColorFormat();
+        public IColorFormat HighlightColor { get; } = new ColorFormat();
 
         public ILineFormat UnderlineLineFormat { get; set; }
 
@@ -63,13 +63,6 @@ namespace Zelkor.Zeduva
         public IBasePortionFormatEffectiveData GetEffective() => new BasePortionFormatEffectiveData(this);
     }
 
-    /// <summary>A colour format of text (a character's highlight, a bullet's colour): the colour it
-    /// holds, empty until one is given.</summary>
-    public class TextColorFormat : IColorFormat
-    {
-        public Color Color { get; set; } = Color.Empty;
-    }
-
     /// <summary>The character formatting in effect: what the format says, and where it says
     /// nothing, the defaults of plain text (not bold, no underline, 18 points, no spacing, en-US).</summary>
     public class BasePortionFormatEffectiveData : IBasePortionFormatEffectiveData
@@ -86,7 +79,7 @@ namespace Zelkor.Zeduva
             LineFormat = null;
             FillFormat = null;
             EffectFormat = null;
-            HighlightColor = (format.HighlightColor as TextColorFormat)?.Color ?? Color.Empty;
+            HighlightColor = format.HighlightColor?.Color ?? Color.Empty;
             FontBold = format.FontBold == NullableBool.TRUE;
             FontItalic = format.FontItalic == NullableBool.TRUE;
             Kumimoji = format.Kumimoji == NullableBool.TRUE;

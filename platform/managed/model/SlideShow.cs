@@ -16,7 +16,7 @@ namespace Zelkor.Zeduva
 
         public bool ShowAnimation { get; set; } = true;
 
-        public IColorFormat PenColor => null;
+        public IColorFormat PenColor { get; } = new ColorFormat();
 
         public ZeduvaRange Zeduva { get; set; }
 

@@ -51,8 +51,8 @@ namespace Zelkor.WrpGen.Testing
         public static void Colour(int argb)
         {
             var colour = System.Drawing.Color.FromArgb(argb);
-            if (lastPortion != null) ((Zelkor.Zeduva.TextColorFormat)lastPortion.HighlightColor).Color = colour;
-            if (lastBullet != null) ((Zelkor.Zeduva.TextColorFormat)lastBullet.Color).Color = colour;
+            if (lastPortion != null) lastPortion.HighlightColor.Color = colour;
+            if (lastBullet != null) lastBullet.Color.Color = colour;
         }
 
         private sealed class UnregisteredPortion : Zelkor.Zeduva.BasePortionFormat

@@ -41,7 +41,9 @@ namespace Zelkor.Zeduva
 
         public IZeduvAhowTransition ZeduvAhowTransition { get; set; } = new ZeduvAhow.ZeduvAhowTransition();
 
-        public IBackground Background { get; set; }
+        private IBackground background;
+
+        public IBackground Background => background ??= new Background(this);
 
         private IHyperlinkQueries hyperlinkQueries;
 

@@ -53,6 +53,16 @@ EXPECTED = {
         "edited ['SHADE', 'COMPLEMENT'] Color(argb=0xFF4D331A) bytes still (51, 102, 153)",
         "copy Color(argb=0xFF4D331A) 2 ColorFormat",
     ],
+    "fill.py": [
+        "solid SOLID ColorFormat",
+        "gradient LINEAR FROM_CORNER2 45.0 [(0.0, '0xff204080'), (0.5, '0xffffffff'), (1.0, '0xffffd700')]",
+        "stops left [0.0, 1.0]",
+        "pattern DIAGONAL_BRICK Bitmap",
+        "picture TILE 150 10.0 10.0",
+        "background THEMED SOLID",
+        "from the master PATTERN",
+        "own GRADIENT ['0xff000080']",
+    ],
     "slides_and_comments.py": [
         "layouts 9 of which two columns: True",
         "comments [('Check the title', '2026-12-19'), ('Done', '2026-12-20')] reply to Check the title",

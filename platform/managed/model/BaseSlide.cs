@@ -38,7 +38,7 @@ namespace Zelkor.Zeduva
         }
 
         /// <summary>
-        /// Gives another page what this one holds: its name, master-shapes flag, background,
+        /// Gives another page what this one holds: its name, master-shapes flag, a copy of its background,
         /// timeline, a copy of its transition and of its custom data, and copies of its shapes (in
         /// order) and controls, which are on the other page.
         /// </summary>
@@ -46,10 +46,10 @@ namespace Zelkor.Zeduva
         {
             target.Name = Name;
             target.ShowMasterShapes = ShowMasterShapes;
-            target.Background = Background;
+            if (background is Background own) target.background = own.CopyFor(target);
             target.Timeline = Timeline;
             target.ZeduvAhowTransition =
-                ZeduvAhowTransition is ZeduvAhow.ZeduvAhowTransition own ? own.Copy() : ZeduvAhowTransition;
+                ZeduvAhowTransition is ZeduvAhow.ZeduvAhowTransition transition ? transition.Copy() : ZeduvAhowTransition;
             (customData as CustomData)?.CopyTo((CustomData)target.CustomData);
             foreach (IShape shape in Shapes) target.Shapes.AddClone(shape);
             var controls = (ControlCollection)target.Controls;
@@ -78,7 +78,9 @@ namespace Zelkor.Zeduva
 
         public IZeduvAhowTransition ZeduvAhowTransition { get; set; } = new ZeduvAhow.ZeduvAhowTransition();
 
-        public IBackground Background { get; set; }
+        private IBackground background;
+
+        public IBackground Background => background ??= new Background(this);
 
         private IHyperlinkQueries hyperlinkQueries;
 

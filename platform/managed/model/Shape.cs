@@ -39,7 +39,7 @@ namespace Zelkor.Zeduva
         }
 
         /// <summary>Gives a new copy parts of its own where the shape's parts are objects.</summary>
-        protected virtual void Separate() { }
+        protected virtual void Separate() => fillFormat = fillFormat?.CopyFor(this);
 
         public Bitmap GetThumbnail() => Thumbnail(1, 1);
 
@@ -94,7 +94,9 @@ namespace Zelkor.Zeduva
 
         public IEffectFormat EffectFormat { get; set; }
 
-        public IFillFormat FillFormat { get; set; }
+        private FillFormat fillFormat;
+
+        public IFillFormat FillFormat => fillFormat ??= new FillFormat(this);
 
         public IHyperlink HyperlinkClick { get; set; }
 

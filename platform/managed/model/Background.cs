@@ -1,0 +1,74 @@
+using System.Drawing;
+
+namespace Zelkor.Zeduva
+{
+    /// <summary>
+    /// The background of a slide, layout or master: the theme's until it is given one of its own,
+    /// with a fill and a style colour of its own and a style index of 0 until set. In effect, a
+    /// background of its own shows its fill; a themed one shows the background of the page it
+    /// follows (a slide its layout's, a layout its master's), and where there is none, the
+    /// theme's plain white.
+    /// </summary>
+    public partial class Background : PVIObject, IBackground
+    {
+        private FillFormat fill;
+
+        internal Background(IBaseSlide slide)
+        {
+            Slide = slide;
+            fill = new FillFormat(this);
+            StyleColor = FillColors.New(Color.Empty);
+        }
+
+        public BackgroundType Type { get; set; } = BackgroundType.THEMED;
+
+        public IFillFormat FillFormat => fill;
+
+        public IEffectFormat EffectFormat { get; set; }
+
+        public IColorFormat StyleColor { get; }
+
+        public ushort StyleIndex { get; set; }
+
+        public new IBaseSlide Slide { get; }
+
+        public new IPresentation Presentation => Slide?.Presentation;
+
+        public ISlideComponent AsISlideComponent => this;
+
+        public IFillParamSource AsIFillParamSource => this;
+
+        /// <summary>A background of the same kind and settings for another page, with a fill and a
+        /// style colour of its own.</summary>
+        internal Background CopyFor(IBaseSlide slide)
+        {
+            var copy = new Background(slide) { Type = Type, EffectFormat = EffectFormat, StyleIndex = StyleIndex };
+            copy.fill = fill.CopyFor(copy);
+            copy.StyleColor.CopyFrom(StyleColor);
+            return copy;
+        }
+
+        /// <summary>The background in effect, read now.</summary>
+        public IBackgroundEffectiveData GetEffective() =>
+            Type == BackgroundType.OWN_BACKGROUND ? new BackgroundEffectiveData(fill.GetEffective())
+                : Followed?.GetEffective() ?? new BackgroundEffectiveData(new FillFormatEffectiveData(FillColors.White));
+
+        /// <summary>The background of the page that this one's follows, if any.</summary>
+        private IBackground Followed => Slide switch
+        {
+            ISlide slide => slide.LayoutSlide?.Background,
+            ILayoutSlide layout => layout.MasterSlide?.Background,
+            _ => null,
+        };
+    }
+
+    /// <summary>A background in effect: its fill in effect; no effects.</summary>
+    public class BackgroundEffectiveData : IBackgroundEffectiveData
+    {
+        public BackgroundEffectiveData(IFillFormatEffectiveData fill) => FillFormat = fill;
+
+        public IFillFormatEffectiveData FillFormat { get; }
+        public IEffectFormatEffectiveData EffectFormat { get; }
+        public IFillParamSource AsIFillParamSource => this;
+    }
+}

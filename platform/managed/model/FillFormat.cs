@@ -1,0 +1,128 @@
+using System.Drawing;
+
+namespace Zelkor.Zeduva
+{
+    /// <summary>A part of a fill that lies where its owner lies: on the owner's slide, in the
+    /// owner's presentation; a part without an owner lies nowhere.</summary>
+    public abstract class FillPart : PVIObject, ISlideComponent
+    {
+        protected FillPart(ISlideComponent owner) => Owner = owner;
+
+        /// <summary>What the part belongs to: a shape, a background, a fill, a gradient.</summary>
+        internal ISlideComponent Owner { get; }
+
+        public new IBaseSlide Slide => Owner?.Slide;
+
+        public new IPresentation Presentation => Owner?.Presentation;
+    }
+
+    /// <summary>
+    /// The fill of a shape or a background. Until told otherwise it says nothing (NOT_DEFINED kind
+    /// and turning). Whatever its kind, it keeps a solid colour, a gradient, a pattern and a picture
+    /// fill of its own; the kind decides which of them the fill in effect shows.
+    /// </summary>
+    public partial class FillFormat : FillPart, IFillFormat
+    {
+        private readonly GradientFormat gradient;
+        private readonly PatternFormat pattern;
+        private readonly PictureFillFormat picture;
+
+        internal FillFormat(ISlideComponent owner) : base(owner)
+        {
+            SolidFillColor = FillColors.New(Color.Empty);
+            gradient = new GradientFormat(this);
+            pattern = new PatternFormat(this);
+            picture = new PictureFillFormat(this);
+        }
+
+        public FillType FillType { get; set; } = FillType.NOT_DEFINED;
+
+        public IColorFormat SolidFillColor { get; private set; }
+
+        public IGradientFormat GradientFormat => gradient;
+
+        public IPatternFormat PatternFormat => pattern;
+
+        public IPictureFillFormat PictureFillFormat => picture;
+
+        public NullableBool RotateWithShape { get; set; } = NullableBool.NOT_DEFINED;
+
+        public IFillParamSource AsIFillParamSource => this;
+
+        /// <summary>The fill in effect, read now; a group fill of a grouped shape is the fill of
+        /// its group.</summary>
+        public IFillFormatEffectiveData GetEffective() =>
+            FillType == FillType.GROUP && Owner is IShape { ParentGroup: { } group }
+                ? group.FillFormat.GetEffective()
+                : new FillFormatEffectiveData(this);
+
+        /// <summary>A fill of the same kind and settings for another owner, with parts of its own.</summary>
+        internal FillFormat CopyFor(ISlideComponent owner)
+        {
+            var copy = new FillFormat(owner) { FillType = FillType, RotateWithShape = RotateWithShape };
+            copy.SolidFillColor = FillColors.Copy(SolidFillColor);
+            copy.gradient.CopyFrom(gradient);
+            copy.pattern.CopyFrom(pattern);
+            copy.picture.CopyFrom(picture);
+            return copy;
+        }
+    }
+
+    /// <summary>The fill in effect: an undefined kind, and a group fill with no group to take it
+    /// from, are no fill; only the part of the kind in effect is shown (the solid colour is empty
+    /// unless the fill is solid); the fill turns with its shape unless told not to.</summary>
+    public class FillFormatEffectiveData : IFillFormatEffectiveData
+    {
+        public FillFormatEffectiveData(IFillFormat format)
+        {
+            FillType = format.FillType is FillType.NOT_DEFINED or FillType.GROUP ? FillType.NO_FILL : format.FillType;
+            SolidFillColor = FillType == FillType.SOLID ? FillColors.Of(format.SolidFillColor) : Color.Empty;
+            GradientFormat = FillType == FillType.GRADIENT ? new GradientFormatEffectiveData(format.GradientFormat) : null;
+            PatternFormat = FillType == FillType.PATTERN ? new PatternFormatEffectiveData(format.PatternFormat) : null;
+            PictureFillFormat = FillType == FillType.PICTURE
+                ? new PictureFillFormatEffectiveData(format.PictureFillFormat) : null;
+            RotateWithShape = format.RotateWithShape != NullableBool.FALSE;
+        }
+
+        /// <summary>A solid fill of one colour that turns with its shape.</summary>
+        internal FillFormatEffectiveData(Color solid)
+        {
+            FillType = FillType.SOLID;
+            SolidFillColor = solid;
+            RotateWithShape = true;
+        }
+
+        public FillType FillType { get; }
+        public Color SolidFillColor { get; }
+        public IGradientFormatEffectiveData GradientFormat { get; }
+        public IPatternFormatEffectiveData PatternFormat { get; }
+        public IPictureFillFormatEffectiveData PictureFillFormat { get; }
+        public bool RotateWithShape { get; }
+        public IFillParamSource AsIFillParamSource => this;
+    }
+
+    /// <summary>The colour formats that fills, stops, patterns and backgrounds own, made and read in
+    /// this one place.</summary>
+    internal static class FillColors
+    {
+        internal static readonly Color White = Color.FromArgb(unchecked((int)0xFFFFFFFF));
+        internal static readonly Color Black = Color.FromArgb(unchecked((int)0xFF000000));
+
+        /// <summary>A colour format of the drawing colour; one with no colour for an empty one.</summary>
+        internal static IColorFormat New(Color color) => color.IsEmpty ? new ColorFormat() : new ColorFormat { Color = color };
+
+        internal static IColorFormat New(PresetColor color) => new ColorFormat { PresetColor = color };
+
+        internal static IColorFormat New(SchemeColor color) => new ColorFormat { SchemeColor = color };
+
+        internal static IColorFormat Copy(IColorFormat format)
+        {
+            var copy = new ColorFormat();
+            if (format != null) copy.CopyFrom(format);
+            return copy;
+        }
+
+        /// <summary>The drawing colour that a colour format gives; empty when it gives none.</summary>
+        internal static Color Of(IColorFormat format) => format?.Color ?? Color.Empty;
+    }
+}

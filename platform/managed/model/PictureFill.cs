@@ -1,0 +1,76 @@
+namespace Zelkor.Zeduva
+{
+    /// <summary>The picture of a fill: stretched until told to tile, at the picture's own
+    /// resolution (0 dpi), neither cropped nor offset. The picture is what the model was given,
+    /// none until then.</summary>
+    public partial class PictureFillFormat : FillPart, IPictureFillFormat
+    {
+        internal PictureFillFormat(ISlideComponent owner) : base(owner) { }
+
+        public int Dpi { get; set; }
+
+        public PictureFillMode PictureFillMode { get; set; } = PictureFillMode.STRETCH;
+
+        public IZeduvaPicture Picture { get; set; }
+
+        public float CropLeft { get; set; }
+
+        public float CropTop { get; set; }
+
+        public float CropRight { get; set; }
+
+        public float CropBottom { get; set; }
+
+        public float StretchOffsetLeft { get; set; }
+
+        public float StretchOffsetTop { get; set; }
+
+        public float StretchOffsetRight { get; set; }
+
+        public float StretchOffsetBottom { get; set; }
+
+        public IFillParamSource AsIFillParamSource => this;
+
+        internal void CopyFrom(PictureFillFormat other)
+        {
+            Dpi = other.Dpi;
+            PictureFillMode = other.PictureFillMode;
+            Picture = other.Picture;
+            CropLeft = other.CropLeft;
+            CropTop = other.CropTop;
+            CropRight = other.CropRight;
+            CropBottom = other.CropBottom;
+            StretchOffsetLeft = other.StretchOffsetLeft;
+            StretchOffsetTop = other.StretchOffsetTop;
+            StretchOffsetRight = other.StretchOffsetRight;
+            StretchOffsetBottom = other.StretchOffsetBottom;
+        }
+    }
+
+    /// <summary>The picture fill in effect: its mode and crops; a resolution not given is the
+    /// screen's 96 dpi.</summary>
+    public class PictureFillFormatEffectiveData : IPictureFillFormatEffectiveData
+    {
+        /// <summary>The resolution a picture is shown at when the fill gives none.</summary>
+        public const int ScreenDpi = 96;
+
+        public PictureFillFormatEffectiveData(IPictureFillFormat format)
+        {
+            Dpi = format.Dpi > 0 ? format.Dpi : ScreenDpi;
+            PictureFillMode = format.PictureFillMode;
+            CropLeft = format.CropLeft;
+            CropTop = format.CropTop;
+            CropRight = format.CropRight;
+            CropBottom = format.CropBottom;
+        }
+
+        public int Dpi { get; }
+        public PictureFillMode PictureFillMode { get; }
+        public IPictureEffectiveData Picture { get; }
+        public float CropLeft { get; }
+        public float CropTop { get; }
+        public float CropRight { get; }
+        public float CropBottom { get; }
+        public IFillParamSource AsIFillParamSource => this;
+    }
+}

@@ -18,8 +18,9 @@ namespace Zelkor.Zeduva
     /// slide), also when it is opened from a file (it remembers where it came from). Its slides,
     /// layouts, masters and sections know one another. It owns itself as a component, keeps its date,
     /// first slide number and macros, and records its disposal (readable by tests). Saving writes
-    /// a short text naming the format and the slides asked for; thumbnails are blank bitmaps (one
-    /// for the whole presentation, or one for each slide number asked); printing records the job.
+    /// a short text naming the format and the slides asked for. All custom XML parts are the
+    /// presentation's, then those of its slides, layouts and masters. Thumbnails are blank bitmaps
+    /// (one for the whole presentation, or one for each slide number asked); printing records the job.
     /// </summary>
     public partial class Presentation : IPresentation
     {
@@ -80,7 +81,11 @@ namespace Zelkor.Zeduva
 
         public ICustomData CustomData { get; } = new CustomData();
 
-        public ICustomXmlPart[] AllCustomXmlParts => Array.Empty<ICustomXmlPart>();
+        public ICustomXmlPart[] AllCustomXmlParts =>
+            new[] { CustomData }
+                .Concat(Zeduva.Cast<IBaseSlide>().Concat(LayoutZeduva.Cast<IBaseSlide>()).Concat(Masters.Cast<IBaseSlide>())
+                            .Select(page => page.CustomData))
+                .SelectMany(data => data.CustomXmlParts.Cast<ICustomXmlPart>()).ToArray();
 
         public ZeduvAhowSettings ZeduvAhowSettings { get; } = new ZeduvAhowSettings();
 

@@ -1,6 +1,6 @@
 """A deck saved in the model's own form and loaded back through a path, a stream and bytes: what
 a user reads of it, how its loaded objects know one another, the slides that a save may choose,
-and the refusal of damaged or foreign input."""
+the refusal of damaged or foreign input, and the information of a saved file."""
 
 PRELUDE = """
 import datetime, io, os, random, tempfile
@@ -241,3 +241,17 @@ def test_damaged_or_foreign_input_is_refused_and_the_process_lives_on(build):
         "The saved presentation is damaged: it does not hold a Presentation.",
     ]
     assert out[5] in ("['Presentation', 'RuntimeError'] True", "['RuntimeError'] True")
+
+
+def test_the_information_of_a_source_reads_its_document_properties(build):
+    out = build.run(prelude=PRELUDE, code="""
+        p = deck()
+        p.save("deck.pptx", SF.PPTX)
+        for info in (F.get_presentation_info("deck.pptx"), F.get_presentation_info(io.BytesIO(saved(p, SF.PPTM))),
+                     F.get_presentation_info(io.BytesIO(b"x")), F.get_presentation_info(None)):
+            props = info.read_document_properties()
+            print(type(info).__name__, type(props).__name__, repr(props.title), repr(props.author), props.revision_number,
+                  props.count_of_custom_properties, info.is_encrypted, info.load_format.name)
+    """).stdout.splitlines()
+    assert out == ["PresentationInfo DocumentProperties 'Plan' 'Ann' 7 5 False AUTO"] * 2 + [
+        "PresentationInfo DocumentProperties '' '' 0 0 False AUTO"] * 2

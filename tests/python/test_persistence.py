@@ -1,6 +1,7 @@
 """A deck saved in the model's own form and loaded back through a path, a stream and bytes: what
 a user reads of it, how its loaded objects know one another, the slides that a save may choose,
-the refusal of damaged or foreign input, and the information of a saved file."""
+the refusal of damaged or foreign input, the information of a saved file, and (through a probe)
+each kind of value that the saved form keeps or leaves out."""
 
 PRELUDE = """
 import datetime, io, os, random, tempfile
@@ -255,3 +256,26 @@ def test_the_information_of_a_source_reads_its_document_properties(build):
     """).stdout.splitlines()
     assert out == ["PresentationInfo DocumentProperties 'Plan' 'Ann' 7 5 False AUTO"] * 2 + [
         "PresentationInfo DocumentProperties '' '' 0 0 False AUTO"] * 2
+
+
+def test_every_kind_of_value_comes_back_and_what_is_not_kept_comes_back_empty(build):
+    out = build.run(code="""
+        import ctypes, probe
+        import zelkor.zeduva
+        print(probe.managed("RoundTrip", ctypes.py_object, cls="Zelkor.WrpGen.Testing.PersistenceProbe")())
+    """).stdout.splitlines()
+    assert out == [
+        "a=1,b=2",
+        "00112233-4455-6677-8899-aabbccddeeff 12.345 01:30:00 2026-03-04T05:06:07.0000000Z",
+        "5 True 18446744073709551615 é True {X=1.5, Y=2.5}",
+        "1,two,3,null,self,Color [Red]",
+        "[key, ELLIPSE] Color [A=10, R=20, G=30, B=40] {X=1,Y=2,Width=3,Height=4} transient",
+        "auto 7 null",
+        # cycles: the other keepsake refers back to the loaded one and to itself
+        "True True True",
+        # a multi-dimensional array, a delegate, a stream, a Type, a handle, a bitmap and objects holding a
+        # delegate are not kept
+        "True True True True 0 True True True",
+        # the load ran no constructor
+        "made 0",
+    ]

@@ -194,6 +194,7 @@ namespace Zelkor.Zeduva
 
             internal void Graph(object root)
             {
+                if (!FormOf(root.GetType()).Kept) throw new NotSupportedException($"A {root.GetType().Name} is not kept.");
                 Slot(typeof(object), root);
                 for (int i = 0; i < objects.Count; i++) Body(objects[i]);
                 output.Flush();

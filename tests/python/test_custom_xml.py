@@ -1,6 +1,7 @@
 """Custom XML parts and their collection through the real runtime: the four types as Python sees
 them, the add overloads of the class and the interface (which number them differently), the item
-and slice access, removal, and a part's properties with the refusals of their values."""
+and slice access, removal, a part's properties with the refusals of their values, and the parts of
+a whole presentation."""
 
 PRELUDE = """
 import ctypes, io, uuid, probe
@@ -149,3 +150,21 @@ def test_a_parts_properties_and_the_refusals_of_their_values(build):
         # Deleting a property is refused and leaves the part as it was.
         "TypeError <\u20ac/>"]
     assert out == per_part("CustomXmlPart", "['urn:one', 'urn:two']") + per_part("ICustomXmlPart", "[]")
+
+
+def test_all_custom_xml_parts_are_the_presentations_then_those_of_its_slides_layouts_and_masters(build):
+    out = build.run(prelude=PRELUDE, code="""
+        p = z.Presentation()
+        second = p.zeduva.add_empty_slide(p.layout_zeduva[1])
+        for owner, xml in ((p.masters[0], "<master/>"), (p.layout_zeduva[2], "<layout2/>"), (second, "<slide2/>"),
+                           (p.layout_zeduva[0], "<layout0/>"), (p.zeduva[0], "<slide1/>"), (p, "<deck/>"),
+                           (p, "<deck2/>")):
+            owner.custom_data.custom_xml_parts.add(xml)
+        print([x.xml_as_string for x in p.all_custom_xml_parts], len(z.Presentation().all_custom_xml_parts))
+        second.custom_data.custom_xml_parts[0].remove()
+        print([x.xml_as_string for x in p.all_custom_xml_parts])
+    """).stdout.splitlines()
+    assert out == [
+        "['<deck/>', '<deck2/>', '<slide1/>', '<slide2/>', '<layout0/>', '<layout2/>', '<master/>'] 0",
+        "['<deck/>', '<deck2/>', '<slide1/>', '<layout0/>', '<layout2/>', '<master/>']",
+    ]

@@ -103,6 +103,7 @@ def test_constructors_and_methods_route_by_trial_order(build, tmp_path):
         SaveFormat = z.export.SaveFormat
         path = {str(tmp_path / "deck.pptx")!r}
         options = z.LoadOptions()
+        open(path, "wb").write(b"x")
         entries()
         for args in [(), (options,), (None,), (io.BytesIO(b"x"),), (io.BufferedReader(io.BytesIO(b"x")), options),
                      (path,), (path, options)]:
@@ -111,7 +112,8 @@ def test_constructors_and_methods_route_by_trial_order(build, tmp_path):
         p = z.Presentation()
         entries()
         p.save(path, SaveFormat.PPTX)
-        print(entries(), open(path, "rb").read())
+        print(entries(), open(path, "rb").read().startswith(b"ZKPRES\\0"), len(z.Presentation(path).zeduva))
+        entries()
         buffer = io.BytesIO()
         p.save(buffer, [3, 1], SaveFormat.PDF)
         p.save(path, (2,), SaveFormat.HTML5)
@@ -128,7 +130,7 @@ def test_constructors_and_methods_route_by_trial_order(build, tmp_path):
     """).stdout.splitlines()
     assert out[:7] == [f"['WrpCs_Presenta_041D11ED.ctor_00{n}_Presentation']" for n in (0, 1, 1, 2, 3, 4, 5)]
     out = out[2:]
-    assert out[5] == str([f"WrpCs_Presenta_041D11ED.call_000_Save('{tmp_path / 'deck.pptx'}', SaveFormat.PPTX)"]) + " b'ZKPRES PPTX\\n'"
+    assert out[5] == str([f"WrpCs_Presenta_041D11ED.call_000_Save('{tmp_path / 'deck.pptx'}', SaveFormat.PPTX)"]) + " True 1"
     assert out[6] == ("['WrpCs_Presenta_041D11ED.call_007_Save', 'WrpCs_Presenta_041D11ED.call_005_Save'] "
                       "b'ZKPRES PDF 3,1\\n' b'ZKPRES HTML5 2\\n'")
     assert out[7] == "['WrpCs_Presenta_041D11ED.call_004_Save']"

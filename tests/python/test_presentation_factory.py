@@ -32,8 +32,11 @@ def test_the_instance_and_construction(build):
     ]
 
 
-def test_arguments_reach_their_overloads(build):
-    out = build.run(prelude=PRELUDE, code="""
+def test_arguments_reach_their_overloads(build, tmp_path):
+    (tmp_path / "in.pptx").write_bytes(b"x")
+    out = build.run(prelude=PRELUDE, code=f"""
+        import os
+        os.chdir({str(tmp_path)!r})
         for call in (
             lambda: f.create_presentation(),
             lambda: f.create_presentation(z.LoadOptions()),

@@ -15,11 +15,16 @@ namespace Zelkor.Zeduva
 {
     /// <summary>
     /// A presentation of the model: a new document (one master with its layouts and a title
-    /// slide), also when it is opened from a file (it remembers where it came from). Its slides,
-    /// layouts, masters and sections know one another. It owns itself as a component, keeps its date,
-    /// first slide number and macros, and records its disposal (readable by tests). Saving writes
-    /// a short text naming the format and the slides asked for; thumbnails are blank bitmaps (one
-    /// for the whole presentation, or one for each slide number asked); printing records the job.
+    /// slide), or, opened from a file, a stream or bytes in the model's saved form, the deck that
+    /// was saved there (other bytes open as a new document; it remembers where it came from). Its
+    /// slides, layouts, masters and sections know one another. It owns itself as a component, keeps
+    /// its date, first slide number and macros, and records its disposal (readable by tests).
+    /// Saving in a format that a presentation can be loaded from writes the model's saved form of the
+    /// whole deck (see <see cref="Persistence"/>), or of the slides asked for, in that order; other
+    /// formats write a short text naming the format and the slides asked for. All custom XML parts
+    /// are the presentation's, then those of its slides, layouts and masters. Thumbnails are blank
+    /// bitmaps (one for the whole presentation, or one for each slide number asked); printing records
+    /// the job.
     /// </summary>
     public partial class Presentation : IPresentation
     {
@@ -51,16 +56,45 @@ namespace Zelkor.Zeduva
 
         public Presentation(LoadOptions loadOptions) : this() => Source = "new";
 
-        public Presentation(System.IO.Stream stream) : this() => Source = "stream";
+        public Presentation(System.IO.Stream stream) : this() => Load(stream);
 
-        public Presentation(System.IO.Stream stream, LoadOptions loadOptions) : this() => Source = "stream";
+        public Presentation(System.IO.Stream stream, LoadOptions loadOptions) : this() => Load(stream);
 
-        public Presentation(string file) : this() => Source = file;
+        public Presentation(string file) : this() => Load(file);
 
-        public Presentation(string file, LoadOptions loadOptions) : this() => Source = file;
+        public Presentation(string file, LoadOptions loadOptions) : this() => Load(file);
 
-        /// <summary>Where the document was opened from: a file name, "new" or null.</summary>
-        public string Source { get; }
+        /// <summary>Where the document was opened from: a file name, "stream", "new" or null. It is
+        /// not saved: a loaded presentation says where it was loaded from.</summary>
+        [field: NonSerialized]
+        public string Source { get; private set; }
+
+        private void Load(System.IO.Stream stream)
+        {
+            Load(Bytes(stream ?? throw new ArgumentNullException(nameof(stream))));
+            Source = "stream";
+        }
+
+        private void Load(string file)
+        {
+            Load(File.ReadAllBytes(file ?? throw new ArgumentNullException(nameof(file))));
+            Source = file;
+        }
+
+        /// <summary>Becomes the deck that the bytes hold in the model's saved form; other bytes leave
+        /// the presentation as it is.</summary>
+        internal void Load(byte[] data)
+        {
+            if (Persistence.IsSaved(data)) Persistence.Load(data, this);
+        }
+
+        /// <summary>What is left of the stream, from its position on.</summary>
+        internal static byte[] Bytes(System.IO.Stream stream)
+        {
+            using var data = new MemoryStream();
+            stream.CopyTo(data);
+            return data.ToArray();
+        }
 
         public DateTime CurrentDateTime { get; set; }
 
@@ -80,7 +114,11 @@ namespace Zelkor.Zeduva
 
         public ICustomData CustomData { get; } = new CustomData();
 
-        public ICustomXmlPart[] AllCustomXmlParts => Array.Empty<ICustomXmlPart>();
+        public ICustomXmlPart[] AllCustomXmlParts =>
+            new[] { CustomData }
+                .Concat(Zeduva.Cast<IBaseSlide>().Concat(LayoutZeduva.Cast<IBaseSlide>()).Concat(Masters.Cast<IBaseSlide>())
+                            .Select(page => page.CustomData))
+                .SelectMany(data => data.CustomXmlParts.Cast<ICustomXmlPart>()).ToArray();
 
         public ZeduvAhowSettings ZeduvAhowSettings { get; } = new ZeduvAhowSettings();
 
@@ -167,8 +205,28 @@ namespace Zelkor.Zeduva
             stream.Write(bytes, 0, bytes.Length);
         }
 
-        private static byte[] Saved(int[] zeduva, SaveFormat format) =>
-            Encoding.ASCII.GetBytes(SavedMark + " " + format + (zeduva == null ? "" : " " + string.Join(",", zeduva)) + "\n");
+        private byte[] Saved(int[] zeduva, SaveFormat format)
+        {
+            if (!Enum.GetNames(typeof(LoadFormat)).Contains(format.ToString()))
+                return Encoding.ASCII.GetBytes(SavedMark + " " + format + (zeduva == null ? "" : " " + string.Join(",", zeduva)) + "\n");
+            if (zeduva == null) return Persistence.Save(this);
+            // The slides asked for are those of a copy from which the others were removed as a user
+            // removes them (their sections forget them) and which holds the rest in the order asked.
+            var copy = new Presentation();
+            copy.Load(Persistence.Save(this));
+            var slides = (SlideCollection)copy.Zeduva;
+            var kept = new List<ISlide>();
+            foreach (int number in zeduva)
+            {
+                if (number < 1 || number > slides.Count)
+                    throw new ArgumentOutOfRangeException(nameof(zeduva), $"The presentation has no slide {number}.");
+                if (kept.Contains(slides[number - 1])) throw new ArgumentException($"The slide {number} is asked for twice.", nameof(zeduva));
+                kept.Add(slides[number - 1]);
+            }
+            foreach (ISlide slide in slides.Except(kept).ToList()) slides.Remove(slide);
+            slides.Reorder(0, kept.ToArray());
+            return Persistence.Save(copy);
+        }
 
         public object[] GetThumbnails(INotesCommentsLayoutingOptions notesCommentsLayouting) =>
             Thumbnails(null, SlideSize);

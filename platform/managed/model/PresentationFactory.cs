@@ -4,9 +4,11 @@ using System.IO;
 namespace Zelkor.Zeduva
 {
     /// <summary>
-    /// Makes presentations of the model. The model reads no document format: a presentation read
-    /// from bytes, a stream or a file is a new empty one, and the text of a presentation is not
-    /// extracted (null). Missing sources are refused as the library refuses them.
+    /// Makes presentations of the model. A presentation read from bytes, a stream or a file is the
+    /// deck saved there in the model's own form, or a new one for bytes of any other form; the
+    /// information of a file or stream reads it the same way and gives its document properties (those
+    /// of a new presentation when no source is given). The text of a presentation is not extracted
+    /// (null). Missing sources are refused as the library refuses them.
     /// </summary>
     public partial class PresentationFactory : IPresentationFactory
     {
@@ -16,9 +18,11 @@ namespace Zelkor.Zeduva
 
         public IPresentation CreatePresentation(ILoadOptions options) => new Presentation();
 
-        public IPresentationInfo GetPresentationInfo(string file) => new PresentationInfo();
+        public IPresentationInfo GetPresentationInfo(string file) =>
+            Info(file == null ? new Presentation() : new Presentation(file));
 
-        public IPresentationInfo GetPresentationInfo(Stream stream) => new PresentationInfo();
+        public IPresentationInfo GetPresentationInfo(Stream stream) =>
+            Info(stream == null ? new Presentation() : new Presentation(stream));
 
         public IPresentation ReadPresentation(byte[] data) => Read(data);
 
@@ -39,7 +43,20 @@ namespace Zelkor.Zeduva
         public IPresentationText GetPresentationText(Stream stream, TextExtractionArrangingMode mode,
                                                      ILoadOptions options) => null;
 
-        private static IPresentation Read(object source) =>
-            source != null ? new Presentation() : throw new ArgumentNullException(nameof(source));
+        private static IPresentationInfo Info(Presentation read) => new PresentationInfo(read.DocumentProperties);
+
+        private static IPresentation Read(object source)
+        {
+            byte[] data = source switch
+            {
+                byte[] bytes => bytes,
+                Stream stream => Presentation.Bytes(stream),
+                string file => File.ReadAllBytes(file),
+                _ => throw new ArgumentNullException(nameof(source)),
+            };
+            var presentation = new Presentation();
+            presentation.Load(data);
+            return presentation;
+        }
     }
 }

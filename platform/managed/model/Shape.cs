@@ -8,11 +8,13 @@ namespace Zelkor.Zeduva
     /// <summary>
     /// What every shape keeps: its frame (position, size, flips and rotation; the position, size
     /// and rotation read what the frame says and set a new frame), its name, alternative texts,
-    /// hidden flag, black-and-white mode and hyperlinks, an identifier of its own, the placeholder
-    /// it fills and the slide and presentation it is on. A thumbnail is a blank bitmap of the
-    /// shape's size; writing as SVG writes nothing.
+    /// hidden flag, black-and-white mode and hyperlinks, an identifier of its own (also after a
+    /// load: new shapes are numbered past the loaded ones), the placeholder it fills and the slide
+    /// and presentation it is on. A thumbnail is a blank bitmap of the shape's size; writing as SVG
+    /// writes nothing.
     /// </summary>
-    public partial class Shape : IShape, ISlideComponent, IPresentationComponent, IHyperlinkContainer, IHeld<ShapeCollection>
+    public partial class Shape : IShape, ISlideComponent, IPresentationComponent, IHyperlinkContainer, IHeld<ShapeCollection>,
+                                 IRestored
     {
         private static int lastId;
 
@@ -36,6 +38,14 @@ namespace Zelkor.Zeduva
             copy.Owner = null;
             copy.Separate();
             return copy;
+        }
+
+        /// <summary>Moves the counter of identifiers past those of a loaded shape.</summary>
+        void IRestored.Restored()
+        {
+            int loaded = (int)System.Math.Max(UniqueId, OfficeInteropShapeId);
+            for (int seen = lastId; seen < loaded; seen = lastId)
+                if (Interlocked.CompareExchange(ref lastId, loaded, seen) == seen) break;
         }
 
         /// <summary>Gives a new copy parts of its own where the shape's parts are objects.</summary>

@@ -1,0 +1,579 @@
+using System;
+using System.Collections;
+using System.Collections.Concurrent;
+using System.Collections.Generic;
+using System.Drawing;
+using System.IO;
+using System.Linq;
+using System.Reflection;
+using System.Runtime.CompilerServices;
+using System.Text;
+
+namespace Zelkor.Zeduva
+{
+    /// <summary>A model object with work to do once a load has filled the whole graph, such as moving
+    /// a counter past the identifiers that came back.</summary>
+    internal interface IRestored
+    {
+        void Restored();
+    }
+
+    /// <summary>
+    /// The model's own saved form of an object graph, written and read by reflection over the
+    /// objects' instance fields (those of framework base classes and auto-property backing fields
+    /// included, [NonSerialized] ones left out), so that every model type is kept with no code of its
+    /// own. Each object is written once and referred to by its number afterwards; an object's fields
+    /// come after all the objects before it, so cycles cost nothing and nesting costs no stack.
+    /// Lists, hash sets and dictionaries are written as their items and come back with their default
+    /// comparers; arrays, strings, enumerations, primitives, DateTime, TimeSpan, Guid, decimal and
+    /// structs by value. Delegates, streams, handle types, Type objects, pointers, anything else of
+    /// the framework, and model objects that hold a delegate are written as null (their owners build
+    /// them again on first use). Reading makes only types of the model's namespaces in this assembly
+    /// and the framework types named in <see cref="Framework"/>, runs no constructor of a model type,
+    /// and refuses anything else, and any damaged or truncated input, with an InvalidDataException.
+    /// </summary>
+    internal static class Persistence
+    {
+        /// <summary>What the saved form begins with: the saved mark and a NUL, which no marker text has.</summary>
+        private static readonly byte[] Mark = Encoding.ASCII.GetBytes(Presentation.SavedMark + "\0model 1\n");
+
+        /// <summary>The framework types that a saved graph may name, besides the model's own.</summary>
+        private static readonly Type[] Framework =
+        {
+            typeof(object), typeof(bool), typeof(char), typeof(sbyte), typeof(byte), typeof(short), typeof(ushort),
+            typeof(int), typeof(uint), typeof(long), typeof(ulong), typeof(float), typeof(double), typeof(decimal),
+            typeof(string), typeof(DateTime), typeof(TimeSpan), typeof(Guid), typeof(Nullable<>),
+            typeof(KeyValuePair<,>), typeof(List<>), typeof(HashSet<>), typeof(Dictionary<,>),
+            typeof(Point), typeof(PointF), typeof(Size), typeof(SizeF), typeof(Rectangle), typeof(RectangleF), typeof(Color),
+        };
+
+        private static readonly Lazy<Dictionary<string, Type>> Names = new Lazy<Dictionary<string, Type>>(() =>
+            typeof(Persistence).Assembly.GetTypes()
+                .Where(type => type.Namespace == "Zelkor.Zeduva" || type.Namespace?.StartsWith("Zelkor.Zeduva.") == true)
+                .Concat(Framework)
+                .ToDictionary(type => type.FullName));
+
+        private static readonly ConcurrentDictionary<Type, Form> Forms = new ConcurrentDictionary<Type, Form>();
+
+        // The tags of a slot whose declared type is a reference type.
+        private const byte Null = 0, Ref = 1, New = 2, Text = 3, Boxed = 4;
+
+        /// <summary>The deepest nesting of type names and boxed values that a load accepts.</summary>
+        private const int MaxDepth = 64;
+
+        internal static bool IsSaved(byte[] data) => data.AsSpan().StartsWith(Mark);
+
+        /// <summary>The saved form of the graph that the root reaches.</summary>
+        internal static byte[] Save(object root)
+        {
+            using var buffer = new MemoryStream();
+            buffer.Write(Mark);
+            new Writer(new BinaryWriter(buffer)).Graph(root);
+            return buffer.ToArray();
+        }
+
+        /// <summary>Fills the root (the first object of the saved graph, which must be of its type) and
+        /// the objects it reaches from the saved form, then lets each loaded object restore itself.</summary>
+        internal static void Load(byte[] data, object root)
+        {
+            if (!IsSaved(data)) throw Damaged("it does not begin with the saved mark");
+            List<object> objects;
+            try
+            {
+                var input = new MemoryStream(data, Mark.Length, data.Length - Mark.Length, false);
+                objects = new Reader(new BinaryReader(input), root).Graph();
+            }
+            catch (EndOfStreamException)
+            {
+                throw Damaged("it ends too early");
+            }
+            catch (Exception e) when (e is not InvalidDataException)
+            {
+                throw new InvalidDataException("The saved presentation is damaged: " + e.Message, e);
+            }
+            foreach (var restored in objects.OfType<IRestored>()) restored.Restored();
+        }
+
+        private static InvalidDataException Damaged(string reason) =>
+            new InvalidDataException("The saved presentation is damaged: " + reason + ".");
+
+        private enum Kind { Scalar, Nullable, Struct, Array, List, Set, Map, Fields }
+
+        /// <summary>How values of one type are written: their kind, item types, fields, and whether they
+        /// are kept at all.</summary>
+        private sealed class Form
+        {
+            internal Kind Kind;
+            internal bool Kept;
+            internal Type Key, Item;
+            internal MethodInfo Add;
+            internal FieldInfo[] Fields = Array.Empty<FieldInfo>();
+            internal Dictionary<string, FieldInfo> ByName;
+        }
+
+        private static Form FormOf(Type type) => Forms.GetOrAdd(type, Make);
+
+        private static Form Make(Type type)
+        {
+            var form = new Form { Kind = KindOf(type) };
+            bool nameable = Nameable(type);
+            Type[] args = type.IsGenericType ? type.GetGenericArguments() : Type.EmptyTypes;
+            switch (form.Kind)
+            {
+                case Kind.Array: form.Item = type.GetElementType(); break;
+                case Kind.Nullable: case Kind.List: form.Item = args[0]; break;
+                case Kind.Set: form.Item = args[0]; form.Add = type.GetMethod("Add", args); break;
+                case Kind.Map: form.Key = args[0]; form.Item = args[1]; break;
+                case Kind.Struct: case Kind.Fields: if (nameable) form.Fields = FieldsOf(type); break;
+            }
+            form.ByName = form.Fields.ToDictionary(FieldName);
+            // A container of values of a type that is not kept is not kept either (a slot of a value
+            // type cannot hold null).
+            form.Kept = nameable && !typeof(Delegate).IsAssignableFrom(type) && !typeof(Stream).IsAssignableFrom(type) &&
+                        !form.Fields.Any(field => typeof(Delegate).IsAssignableFrom(field.FieldType)) &&
+                        new[] { form.Key, form.Item }.All(item =>
+                            item == null || !item.IsValueType || FormOf(item).Kept);
+            return form;
+        }
+
+        private static Kind KindOf(Type type)
+        {
+            if (type.IsEnum || type.IsPrimitive || type == typeof(string) || type == typeof(decimal) ||
+                type == typeof(DateTime) || type == typeof(TimeSpan) || type == typeof(Guid))
+                return Kind.Scalar;
+            if (type.IsArray) return Kind.Array;
+            Type definition = type.IsGenericType ? type.GetGenericTypeDefinition() : null;
+            if (definition == typeof(Nullable<>)) return Kind.Nullable;
+            if (definition == typeof(List<>)) return Kind.List;
+            if (definition == typeof(HashSet<>)) return Kind.Set;
+            if (definition == typeof(Dictionary<,>)) return Kind.Map;
+            return type.IsValueType ? Kind.Struct : Kind.Fields;
+        }
+
+        /// <summary>The instance fields of the type and its base classes that a saved form holds: not
+        /// those marked [NonSerialized], nor pointers and values of types that are not kept.</summary>
+        private static FieldInfo[] FieldsOf(Type type)
+        {
+            const BindingFlags own =
+                BindingFlags.Instance | BindingFlags.Public | BindingFlags.NonPublic | BindingFlags.DeclaredOnly;
+            var fields = new List<FieldInfo>();
+            for (Type at = type; at != null; at = at.BaseType)
+                fields.AddRange(at.GetFields(own).Where(field =>
+                    !field.IsDefined(typeof(NonSerializedAttribute), false) && !field.FieldType.IsPointer &&
+                    (!field.FieldType.IsValueType || FormOf(field.FieldType).Kept)));
+            return fields.ToArray();
+        }
+
+        private static string FieldName(FieldInfo field) => field.DeclaringType.Name + "." + field.Name;
+
+        /// <summary>Whether a saved form can name the type: a model type, a framework type of the list,
+        /// an array or generic type made of those.</summary>
+        private static bool Nameable(Type type)
+        {
+            if (type.IsArray) return type.IsSZArray && Nameable(type.GetElementType());
+            if (type.IsGenericType && !type.IsGenericTypeDefinition)
+                return Nameable(type.GetGenericTypeDefinition()) && type.GetGenericArguments().All(Nameable);
+            return type.FullName != null && Names.Value.TryGetValue(type.FullName, out Type known) && known == type;
+        }
+
+        /// <summary>
+        /// Writes a graph: the root's slot, then the fields (or items) of every object in the order the
+        /// objects were first met. A slot of a value type holds the value; one of a reference type holds
+        /// a tag, then a string, a boxed value, a reference to an object met before, or the type of a new
+        /// object (and an array's length). A type is written in full where it first occurs, by its
+        /// number afterwards; the first occurrence of a type with fields lists their names.
+        /// </summary>
+        private sealed class Writer
+        {
+            private readonly BinaryWriter output;
+            private readonly Dictionary<object, int> ids = new Dictionary<object, int>(ReferenceEqualityComparer.Instance);
+            private readonly List<object> objects = new List<object>();
+            private readonly Dictionary<Type, int> types = new Dictionary<Type, int>();
+
+            internal Writer(BinaryWriter output) => this.output = output;
+
+            internal void Graph(object root)
+            {
+                if (!FormOf(root.GetType()).Kept) throw new NotSupportedException($"A {root.GetType().Name} is not kept.");
+                Slot(typeof(object), root);
+                for (int i = 0; i < objects.Count; i++) Body(objects[i]);
+                output.Flush();
+            }
+
+            private void Body(object value)
+            {
+                Form form = FormOf(value.GetType());
+                switch (form.Kind)
+                {
+                    case Kind.Array:
+                        foreach (object item in (Array)value) Slot(form.Item, item);
+                        break;
+                    case Kind.Map:
+                        var map = (IDictionary)value;
+                        output.Write7BitEncodedInt(map.Count);
+                        foreach (DictionaryEntry entry in map)
+                        {
+                            Slot(form.Key, entry.Key);
+                            Slot(form.Item, entry.Value);
+                        }
+                        break;
+                    case Kind.List:
+                    case Kind.Set:
+                        var items = ((IEnumerable)value).Cast<object>().ToList();
+                        output.Write7BitEncodedInt(items.Count);
+                        foreach (object item in items) Slot(form.Item, item);
+                        break;
+                    default:
+                        foreach (FieldInfo field in form.Fields) Slot(field.FieldType, field.GetValue(value));
+                        break;
+                }
+            }
+
+            private void Slot(Type declared, object value)
+            {
+                if (declared.IsValueType)
+                {
+                    Value(declared, value);
+                    return;
+                }
+                Form form = value == null ? null : FormOf(value.GetType());
+                if (form == null || !form.Kept)
+                {
+                    output.Write(Null);
+                }
+                else if (value is string text)
+                {
+                    output.Write(Text);
+                    Chars(text);
+                }
+                else if (value.GetType().IsValueType)
+                {
+                    output.Write(Boxed);
+                    TypeName(value.GetType());
+                    Value(value.GetType(), value);
+                }
+                else if (ids.TryGetValue(value, out int id))
+                {
+                    output.Write(Ref);
+                    output.Write7BitEncodedInt(id);
+                }
+                else
+                {
+                    ids.Add(value, objects.Count);
+                    objects.Add(value);
+                    output.Write(New);
+                    TypeName(value.GetType());
+                    if (value is Array array) output.Write7BitEncodedInt(array.Length);
+                }
+            }
+
+            /// <summary>A value of a kept value type; a struct names its type first.</summary>
+            private void Value(Type type, object value)
+            {
+                Form form = FormOf(type);
+                switch (form.Kind)
+                {
+                    case Kind.Scalar:
+                        Scalar(type, value);
+                        break;
+                    case Kind.Nullable:
+                        output.Write(value != null);
+                        if (value != null) Value(form.Item, value);
+                        break;
+                    default:
+                        TypeName(type);
+                        foreach (FieldInfo field in form.Fields) Slot(field.FieldType, field.GetValue(value));
+                        break;
+                }
+            }
+
+            private void Scalar(Type type, object value)
+            {
+                switch (Type.GetTypeCode(type))
+                {
+                    case TypeCode.Boolean: output.Write(Convert.ToBoolean(value)); break;
+                    case TypeCode.Char: output.Write((ushort)Convert.ToChar(value)); break;
+                    case TypeCode.SByte: output.Write(Convert.ToSByte(value)); break;
+                    case TypeCode.Byte: output.Write(Convert.ToByte(value)); break;
+                    case TypeCode.Int16: output.Write(Convert.ToInt16(value)); break;
+                    case TypeCode.UInt16: output.Write(Convert.ToUInt16(value)); break;
+                    case TypeCode.Int32: output.Write(Convert.ToInt32(value)); break;
+                    case TypeCode.UInt32: output.Write(Convert.ToUInt32(value)); break;
+                    case TypeCode.Int64: output.Write(Convert.ToInt64(value)); break;
+                    case TypeCode.UInt64: output.Write(Convert.ToUInt64(value)); break;
+                    case TypeCode.Single: output.Write((float)value); break;
+                    case TypeCode.Double: output.Write((double)value); break;
+                    case TypeCode.Decimal: output.Write((decimal)value); break;
+                    case TypeCode.DateTime: output.Write(((DateTime)value).ToBinary()); break;
+                    default:
+                        if (value is Guid guid) output.Write(guid.ToByteArray());
+                        else output.Write(((TimeSpan)value).Ticks);
+                        break;
+                }
+            }
+
+            private void Chars(string text)
+            {
+                output.Write7BitEncodedInt(text.Length);
+                foreach (char c in text) output.Write((ushort)c);
+            }
+
+            private void TypeName(Type type)
+            {
+                if (types.TryGetValue(type, out int known))
+                {
+                    output.Write7BitEncodedInt(known);
+                    return;
+                }
+                output.Write7BitEncodedInt(types.Count);
+                types.Add(type, types.Count);
+                if (type.IsArray)
+                {
+                    output.Write((byte)1);
+                    TypeName(type.GetElementType());
+                }
+                else
+                {
+                    output.Write((byte)0);
+                    Chars(type.IsGenericType ? type.GetGenericTypeDefinition().FullName : type.FullName);
+                    Type[] args = type.IsGenericType ? type.GetGenericArguments() : Type.EmptyTypes;
+                    output.Write7BitEncodedInt(args.Length);
+                    foreach (Type arg in args) TypeName(arg);
+                }
+                Form form = FormOf(type);
+                if (form.Kind != Kind.Struct && form.Kind != Kind.Fields) return;
+                output.Write7BitEncodedInt(form.Fields.Length);
+                foreach (FieldInfo field in form.Fields) Chars(FieldName(field));
+            }
+        }
+
+        /// <summary>
+        /// Reads what <see cref="Writer"/> writes. New objects are made without a constructor (a
+        /// framework collection with its own) and filled once all objects before them are; each value
+        /// is checked against the slot it goes to; counts and lengths cannot exceed what is left.
+        /// </summary>
+        private sealed class Reader
+        {
+            private readonly BinaryReader input;
+            private readonly object root;
+            private readonly List<object> objects = new List<object>();
+            private readonly List<Type> types = new List<Type>();
+            private readonly Dictionary<Type, FieldInfo[]> layouts = new Dictionary<Type, FieldInfo[]>();
+            private int depth;
+
+            internal Reader(BinaryReader input, object root)
+            {
+                this.input = input;
+                this.root = root;
+            }
+
+            internal List<object> Graph()
+            {
+                if (input.ReadByte() != New || TypeName() != root.GetType())
+                    throw Damaged($"it does not hold a {root.GetType().Name}");
+                objects.Add(root);
+                for (int i = 0; i < objects.Count; i++) Body(objects[i]);
+                if (input.BaseStream.Position != input.BaseStream.Length) throw Damaged("bytes follow its end");
+                return objects;
+            }
+
+            private void Body(object value)
+            {
+                Form form = FormOf(value.GetType());
+                switch (form.Kind)
+                {
+                    case Kind.Array:
+                        var array = (Array)value;
+                        for (int i = 0; i < array.Length; i++) array.SetValue(Slot(form.Item), i);
+                        break;
+                    case Kind.Map:
+                        var map = (IDictionary)value;
+                        for (int n = Count(); n > 0; n--)
+                            map.Add(Slot(form.Key) ?? throw Damaged("a dictionary has a null key"), Slot(form.Item));
+                        break;
+                    case Kind.List:
+                        var list = (IList)value;
+                        for (int n = Count(); n > 0; n--) list.Add(Slot(form.Item));
+                        break;
+                    case Kind.Set:
+                        for (int n = Count(); n > 0; n--) form.Add.Invoke(value, new[] { Slot(form.Item) });
+                        break;
+                    default:
+                        foreach (FieldInfo field in layouts[value.GetType()]) field.SetValue(value, Slot(field.FieldType));
+                        break;
+                }
+            }
+
+            private object Slot(Type declared)
+            {
+                if (declared.IsValueType) return Value(declared);
+                byte tag = input.ReadByte();
+                switch (tag)
+                {
+                    case Null:
+                        return null;
+                    case Text:
+                        return Fitting(declared, typeof(string), Chars());
+                    case Ref:
+                        int id = Number();
+                        if (id >= objects.Count) throw Damaged("a reference leads to no object");
+                        return Fitting(declared, objects[id].GetType(), objects[id]);
+                    case Boxed:
+                        Enter();
+                        Type boxed = TypeName();
+                        if (!boxed.IsValueType) throw Damaged($"a {boxed.Name} is boxed");
+                        object value = Fitting(declared, boxed, Value(boxed));
+                        depth--;
+                        return value;
+                    case New:
+                        Type type = TypeName();
+                        Fitting(declared, type, null);
+                        object made = Made(type);
+                        objects.Add(made);
+                        return made;
+                    default:
+                        throw Damaged($"it holds the unknown tag {tag}");
+                }
+            }
+
+            private object Made(Type type)
+            {
+                Form form = FormOf(type);
+                if (!form.Kept) throw Damaged($"the type {type} is not kept");
+                switch (form.Kind)
+                {
+                    case Kind.Array:
+                        return Array.CreateInstance(form.Item, Count());
+                    case Kind.List:
+                    case Kind.Set:
+                    case Kind.Map:
+                        return Activator.CreateInstance(type);
+                    case Kind.Fields when !type.IsAbstract && !type.IsInterface && !type.ContainsGenericParameters:
+                        return RuntimeHelpers.GetUninitializedObject(type);
+                    default:
+                        throw Damaged($"an object of the type {type} cannot be made");
+                }
+            }
+
+            private static object Fitting(Type declared, Type type, object value) =>
+                declared.IsAssignableFrom(type) ? value : throw Damaged($"a {type} stands where a {declared} belongs");
+
+            private object Value(Type type)
+            {
+                Form form = FormOf(type);
+                switch (form.Kind)
+                {
+                    case Kind.Scalar:
+                        return Scalar(type);
+                    case Kind.Nullable:
+                        return input.ReadBoolean() ? Value(form.Item) : null;
+                    default:
+                        if (!form.Kept || TypeName() != type) throw Damaged($"a value of the type {type} is missing");
+                        object value = RuntimeHelpers.GetUninitializedObject(type);
+                        foreach (FieldInfo field in layouts[type]) field.SetValue(value, Slot(field.FieldType));
+                        return value;
+                }
+            }
+
+            private object Scalar(Type type)
+            {
+                object value = Type.GetTypeCode(type) switch
+                {
+                    TypeCode.Boolean => input.ReadBoolean(),
+                    TypeCode.Char => (char)input.ReadUInt16(),
+                    TypeCode.SByte => input.ReadSByte(),
+                    TypeCode.Byte => input.ReadByte(),
+                    TypeCode.Int16 => input.ReadInt16(),
+                    TypeCode.UInt16 => input.ReadUInt16(),
+                    TypeCode.Int32 => input.ReadInt32(),
+                    TypeCode.UInt32 => input.ReadUInt32(),
+                    TypeCode.Int64 => input.ReadInt64(),
+                    TypeCode.UInt64 => input.ReadUInt64(),
+                    TypeCode.Single => input.ReadSingle(),
+                    TypeCode.Double => input.ReadDouble(),
+                    TypeCode.Decimal => input.ReadDecimal(),
+                    TypeCode.DateTime => DateTime.FromBinary(input.ReadInt64()),
+                    _ when type == typeof(Guid) => new Guid(Bytes(16)),
+                    _ when type == typeof(TimeSpan) => new TimeSpan(input.ReadInt64()),
+                    _ => throw Damaged($"the type {type} has no value form"),
+                };
+                return type.IsEnum ? Enum.ToObject(type, value) : value;
+            }
+
+            private int Number()
+            {
+                int number = input.Read7BitEncodedInt();
+                return number >= 0 ? number : throw Damaged("it holds a negative number");
+            }
+
+            /// <summary>A count or length, which cannot be more than the bytes that are left (every
+            /// slot takes one byte at least).</summary>
+            private int Count()
+            {
+                int count = Number();
+                if (count > input.BaseStream.Length - input.BaseStream.Position) throw Damaged("a count runs past its end");
+                return count;
+            }
+
+            private byte[] Bytes(int count)
+            {
+                byte[] bytes = input.ReadBytes(count);
+                return bytes.Length == count ? bytes : throw new EndOfStreamException();
+            }
+
+            private string Chars()
+            {
+                var chars = new char[Count()];
+                for (int i = 0; i < chars.Length; i++) chars[i] = (char)input.ReadUInt16();
+                return new string(chars);
+            }
+
+            private void Enter()
+            {
+                if (++depth > MaxDepth) throw Damaged("its values nest too deeply");
+            }
+
+            private Type TypeName()
+            {
+                int index = Number();
+                if (index < types.Count) return types[index] ?? throw Damaged("a type is made of itself");
+                if (index > types.Count) throw Damaged("a type number is out of order");
+                types.Add(null);
+                Enter();
+                Type type;
+                switch (input.ReadByte())
+                {
+                    case 0:
+                        string name = Chars();
+                        if (!Names.Value.TryGetValue(name, out Type known)) throw Damaged($"the type '{name}' is not the model's");
+                        var args = new Type[Count()];
+                        for (int i = 0; i < args.Length; i++) args[i] = TypeName();
+                        if (args.Length != (known.IsGenericTypeDefinition ? known.GetGenericArguments().Length : 0))
+                            throw Damaged($"the type '{name}' has {args.Length} type arguments");
+                        type = args.Length > 0 ? known.MakeGenericType(args) : known;
+                        break;
+                    case 1:
+                        type = TypeName().MakeArrayType();
+                        break;
+                    default:
+                        throw Damaged("a type is of an unknown form");
+                }
+                depth--;
+                Form form = FormOf(type);
+                if (form.Kind == Kind.Struct || form.Kind == Kind.Fields)
+                {
+                    var fields = new FieldInfo[Count()];
+                    for (int i = 0; i < fields.Length; i++)
+                    {
+                        string field = Chars();
+                        fields[i] = form.ByName.TryGetValue(field, out FieldInfo info) ? info
+                            : throw Damaged($"the type {type} has no field {field}");
+                    }
+                    if (!layouts.TryAdd(type, fields)) throw Damaged($"the type {type} is named twice");
+                }
+                types[index] = type;
+                return type;
+            }
+        }
+    }
+}

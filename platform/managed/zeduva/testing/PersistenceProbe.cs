@@ -1,0 +1,114 @@
+using System;
+using System.Collections.Generic;
+using System.Drawing;
+using System.IO;
+using System.Linq;
+using Zelkor.WrpGen.Interop;
+using Zelkor.Zeduva;
+using Zelkor.Zeduva.Scratch;
+
+namespace Zelkor.Zeduva.Scratch
+{
+    /// <summary>A model object with a field of each kind of value that the saved form keeps or
+    /// leaves out; it counts the objects its constructor makes.</summary>
+    public sealed class Keepsake
+    {
+        public static int Made;
+
+        public Keepsake() => Made++;
+
+        public Dictionary<string, int> Counts;
+        public HashSet<Guid> Ids;
+        public decimal Price;
+        public TimeSpan Span;
+        public DateTime When;
+        public int? Some, None;
+        public ulong Big;
+        public char Letter;
+        public string Odd;
+        public object Boxed;
+        public object[] Mixed;
+        public KeyValuePair<string, object> Pair;
+        public Color Tint;
+        public Rectangle Box;
+        public List<Keepsake> Others;
+        public string Auto { get; private set; } = "auto";
+        public readonly int Fixed = 7;
+        [NonSerialized] public string Transient = "transient";
+
+        // What is not kept: written as null, or left out.
+        public int[,] Grid;
+        public object Callback;
+        public Stream Data;
+        public Type Kind;
+        public IntPtr Handle;
+        public Bitmap Picture;
+        public Coded WithCode;
+        public List<Coded> CodedItems;
+    }
+
+    /// <summary>A model object that holds a delegate.</summary>
+    public sealed class Coded
+    {
+        public Func<int> Code = () => 1;
+    }
+}
+
+namespace Zelkor.WrpGen.Testing
+{
+    /// <summary>Test entries that save a model object of every kind of value and load it back.</summary>
+    public static class PersistenceProbe
+    {
+        /// <summary>
+        /// Saves a keepsake that another one refers back to, loads the saved form into a new
+        /// keepsake, and describes the loaded one in lines (a new str, or 0 with a Python error
+        /// pending).
+        /// </summary>
+        public static IntPtr RoundTrip()
+        {
+            try
+            {
+                var other = new Keepsake();
+                var kept = new Keepsake
+                {
+                    Counts = new Dictionary<string, int> { ["a"] = 1, ["b"] = 2 },
+                    Ids = new HashSet<Guid> { new Guid("00112233-4455-6677-8899-aabbccddeeff") },
+                    Price = 12.345m, Span = TimeSpan.FromMinutes(90), When = new DateTime(2026, 3, 4, 5, 6, 7, DateTimeKind.Utc),
+                    Some = 5, Big = ulong.MaxValue, Letter = 'é', Odd = "a\ud800b", Boxed = new PointF(1.5f, 2.5f),
+                    Pair = new KeyValuePair<string, object>("key", ShapeType.ELLIPSE), Tint = Color.FromArgb(10, 20, 30, 40),
+                    Box = new Rectangle(1, 2, 3, 4), Others = new List<Keepsake> { other },
+                    Grid = new int[1, 1], Callback = (Func<int>)(() => 2), Data = new MemoryStream(), Kind = typeof(int), Handle = (IntPtr)5,
+                    Picture = new Bitmap(1, 1), WithCode = new Coded(), CodedItems = new List<Coded> { new Coded() },
+                    Transient = "changed",
+                };
+                kept.Mixed = new object[] { 1, "two", 3.0, null, kept, Color.Red };
+                other.Others = new List<Keepsake> { kept, other };
+                byte[] data = Persistence.Save(kept);
+                var loaded = new Keepsake();
+                int made = Keepsake.Made;
+                Persistence.Load(data, loaded);
+                var back = loaded.Others[0];
+                string[] lines =
+                {
+                    string.Join(",", loaded.Counts.Select(pair => pair.Key + "=" + pair.Value)),
+                    string.Join(",", loaded.Ids) + " " + loaded.Price + " " + loaded.Span + " " + loaded.When.ToString("O"),
+                    $"{loaded.Some} {loaded.None == null} {loaded.Big} {loaded.Letter} {loaded.Odd == kept.Odd} {loaded.Boxed}",
+                    string.Join(",", loaded.Mixed.Select(item => item == null ? "null" : item == loaded ? "self" : item.ToString())),
+                    $"{loaded.Pair} {loaded.Tint} {loaded.Box} {loaded.Transient}",
+                    // The other keepsake was made without its constructor: its fields are the saved ones.
+                    $"{back.Auto} {back.Fixed} {back.Transient ?? "null"}",
+                    $"{ReferenceEquals(back.Others[0], loaded)} {ReferenceEquals(back.Others[1], back)} {back != other}",
+                    $"{loaded.Grid == null} {loaded.Callback == null} {loaded.Data == null} {loaded.Kind == null} " +
+                    $"{loaded.Handle} {loaded.Picture == null} {loaded.WithCode == null} {loaded.CodedItems[0] == null}",
+                    $"made {Keepsake.Made - made}",
+                };
+                return Callbacks.NewStr(string.Join("\n", lines));
+            }
+            catch (Exception e)
+            {
+                Failure.Report(e);
+                return IntPtr.Zero;
+            }
+        }
+    }
+}

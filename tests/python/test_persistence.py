@@ -1,0 +1,281 @@
+"""A deck saved in the model's own form and loaded back through a path, a stream and bytes: what
+a user reads of it, how its loaded objects know one another, the slides that a save may choose,
+the refusal of damaged or foreign input, the information of a saved file, and (through a probe)
+each kind of value that the saved form keeps or leaves out."""
+
+PRELUDE = """
+import datetime, io, os, random, tempfile
+import zelkor.zeduva as z
+import zelkor.pictura as pictura
+from probe import attempt
+SF = z.export.SaveFormat
+F = z.PresentationFactory.instance
+MARK = b"ZKPRES\\0model 1\\n"
+CUSTOM = [("b", True, []), ("i", -5, [0]), ("d", datetime.datetime(2020, 1, 2, 3, 4, 5), [datetime.date(1, 1, 1)]),
+          ("s", "text", [""]), ("f", 0.25, [0.0])]
+os.chdir(tempfile.mkdtemp())
+
+def deck():
+    p = z.Presentation()
+    first = p.zeduva[0]
+    first.name = "cover"
+    second = p.zeduva.add_empty_slide(p.layout_zeduva[5])
+    second.name, second.hidden = "body", True
+    own = p.masters[0].layout_zeduva.add(z.SlideLayoutType.CUSTOM, "own")
+    p.zeduva.add_empty_slide(own).name = "end"
+    box = second.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 50, 60, 200, 100)
+    box.name, box.alternative_text, box.rotation = "box", "a box", 15
+    box.auto_shape_lock.size_locked = True
+    box.hyperlink_manager.set_external_hyperlink_click("https://example.org/box")
+    ring = second.shapes.add_auto_shape(z.ShapeType.ELLIPSE, 400, 50, 100, 100)
+    path = z.GeometryPath()
+    path.move_to(0, 0)
+    path.line_to(pictura.PointF(100, 0))
+    path.close_figure()
+    ring.set_geometry_path(path)
+    ring.hyperlink_manager.set_internal_hyperlink_mouse_over(first)
+    group = second.shapes.add_group_shape()
+    group.name = "group"
+    group.shapes.add_auto_shape(z.ShapeType.FIVE_POINTED_STAR, 1, 2, 20, 20).name = "star"
+    second.notes_slide_manager.add_notes_slide()
+    second.header_footer_manager.set_footer_visibility(True)
+    author = p.comment_authors.add_author("Ann", "AN")
+    author.comments.add_comment("looks good", second, pictura.PointF(3, 4), datetime.datetime(2026, 2, 3, 4, 5))
+    p.sections.add_section("intro", first)
+    p.sections.add_section("rest", second)
+    props = p.document_properties
+    props.title, props.author, props.revision_number = "Plan", "Ann", 7
+    for name, value, _ in CUSTOM:
+        props.set_custom_property_value(name, value)
+    p.custom_data.custom_xml_parts.add("<deck/>")
+    p.custom_data.tags.add("k", "v")
+    second.custom_data.custom_xml_parts.add("<slide/>")
+    p.slide_size.set_size(720, 405, z.ZeduvAizeScaleType.DO_NOT_SCALE)
+    p.slide_size.orientation = z.SlideOrientation.PORTRAIT
+    p.first_slide_number = 3
+    p.protection_manager.read_only_recommended = True
+    return p
+
+def shape(x):
+    out = [type(x).__name__, x.name, x.alternative_text, x.x, x.y, x.width, x.height, x.rotation, x.unique_id,
+           x.shape_lock.no_locks, x.hyperlink_click and x.hyperlink_click.external_url,
+           x.hyperlink_mouse_over and x.hyperlink_mouse_over.target_slide.name]
+    if type(x) is z.AutoShape:
+        out += [x.shape_type.name, x.auto_shape_lock.size_locked,
+                [[s.path_command.name for s in g.path_data] for g in x.get_geometry_paths()]]
+    if type(x) is z.GroupShape:
+        out.append([shape(child) for child in x.shapes])
+    return out
+
+def custom(props, name, box):
+    box = list(box)  # the value comes back in the list
+    props.get_custom_property_value(name, box)
+    return box[0]
+
+def describe(p):
+    props = p.document_properties
+    return [
+        [(s.slide_id, s.name, s.slide_number, s.hidden, s.layout_slide.name, s.layout_slide.master_slide.name,
+          s.notes_slide_manager.notes_slide is not None, s.header_footer_manager.is_footer_visible,
+          [shape(x) for x in s.shapes]) for s in p.zeduva],
+        [(m.name, [layout.name for layout in m.layout_zeduva]) for m in p.masters],
+        [layout.name for layout in p.layout_zeduva],
+        [(s.name, [x.name for x in s.get_zeduva_list_of_section()]) for s in p.sections],
+        [(a.name, a.initials, [(c.text, c.slide.name, c.created_time, c.position.x, c.position.y) for c in a.comments])
+         for a in p.comment_authors],
+        [props.title, props.author, props.revision_number] +
+        [custom(props, name, box) for name, _, box in CUSTOM if props.contains_custom_property(name)],
+        [x.xml_as_string for x in p.all_custom_xml_parts], [(n, p.custom_data.tags.get_value_by_index(i)) for i, n in enumerate(p.custom_data.tags)],
+        [p.slide_size.size.width, p.slide_size.size.height, p.slide_size.orientation.name],
+        p.protection_manager.read_only_recommended,
+    ]
+
+def saved(p, fmt=SF.PPTX):
+    buffer = io.BytesIO()
+    p.save(buffer, fmt)
+    return buffer.getvalue()
+
+def refusal(f):
+    return attempt(f).replace("RuntimeError: Proxy error(System.IO.InvalidDataException): ", "")
+"""
+
+
+def test_a_saved_deck_comes_back_through_a_path_a_stream_and_bytes(build):
+    out = build.run(prelude=PRELUDE, code="""
+        p = deck()
+        print(describe(p))
+        p.save("deck.pptx", SF.PPTX)
+        print(describe(z.Presentation("deck.pptx")))
+        print(describe(z.Presentation(io.BytesIO(saved(p, SF.ODP)))))
+        print(describe(F.read_presentation(saved(p, SF.FODP))))
+        print(describe(F.read_presentation("deck.pptx")), describe(F.read_presentation(io.BytesIO(saved(p)))) == describe(p))
+    """).stdout.splitlines()
+    assert out[1:4] == [out[0]] * 3
+    assert out[4] == out[0] + " True"
+    # The description reads what was built, not empty lists.
+    assert ("['AutoShape', 'box', 'a box', 50.0, 60.0, 200.0, 100.0, 15.0, 1, False, 'https://example.org/box', None, "
+            "'RECTANGLE', True, []], ['AutoShape', None, None, 400.0, 50.0, 100.0, 100.0, 0.0, 2, True, None, 'cover', "
+            "'ELLIPSE', False, [['MOVE_TO', 'LINE_TO', 'CLOSE']]], ['GroupShape', 'group', None, 0.0, 0.0, 0.0, 0.0, 0.0, 3, "
+            "True, None, None, [['AutoShape', 'star', None, 1.0, 2.0, 20.0, 20.0, 0.0, 4, True, None, None, "
+            "'FIVE_POINTED_STAR', False, []]]]]), (258, 'end', 5, False, 'own', 'Master', False, False, [])]") in out[0]
+    assert out[0].endswith(
+        "[('intro', ['cover']), ('rest', ['body', 'end'])], [('Ann', 'AN', [('looks good', 'body', "
+        "datetime.datetime(2026, 2, 3, 4, 5), 3.0, 4.0)])], ['Plan', 'Ann', 7, True, -5, "
+        "datetime.datetime(2020, 1, 2, 3, 4, 5), 'text', 0.25], ['<deck/>', '<slide/>'], [('k', 'v')], "
+        "[405.0, 720.0, 'PORTRAIT'], True]")
+
+def test_the_loaded_objects_know_one_another(build):
+    out = build.run(prelude=PRELUDE, code="""
+        q = F.read_presentation(saved(deck()))
+        cover, body, end = q.zeduva
+        box, ring, group = body.shapes
+        star = group.shapes[0]
+        comment = q.comment_authors[0].comments[0]
+        print(body.layout_slide == q.layout_zeduva[5], end.layout_slide == q.masters[0].layout_zeduva[6],
+              end.layout_slide.master_slide == q.masters[0], body.presentation == q, box.presentation == q)
+        print(box.slide == body, star.slide == body, star.parent_group == group, ring.hyperlink_mouse_over.target_slide == cover,
+              comment.slide == body, comment.author == q.comment_authors[0],
+              q.sections[1].get_zeduva_list_of_section()[0] == body, q.sections[0].started_from_slide == cover)
+        print(body.notes_slide_manager.notes_slide.parent_slide == body, q.get_slide_by_id(body.slide_id) == body,
+              [type(x).__name__ for x in q.layout_zeduva[5].get_depending_zeduva()], q.masters[0].has_depending_zeduva)
+    """).stdout.splitlines()
+    assert out == ["True True True True True", "True True True True True True True True", "True True ['Slide'] True"]
+
+
+def test_a_loaded_deck_is_changed_and_saved_again(build, tmp_path):
+    path = str(tmp_path / "deck.pptx")
+    build.run(prelude=PRELUDE, code=f"""
+        p = deck()
+        p.hyperlink_queries.get_any_hyperlinks()
+        p.zeduva[1].hyperlink_queries.get_any_hyperlinks()
+        p.save({path!r}, SF.PPTX)
+    """)
+    out = build.run(prelude=PRELUDE, code=f"""
+        q = z.Presentation({path!r})
+        # the hyperlink queries hold code of their owner, so they are built again after a load
+        print(len(q.hyperlink_queries.get_any_hyperlinks()), len(q.zeduva[1].hyperlink_queries.get_hyperlink_clicks()))
+        # this process made no shape before the load: new ones are numbered past the loaded ones
+        body = q.zeduva[1].shapes
+        old = [x.unique_id for x in body] + [body[2].shapes[0].unique_id]
+        added = q.zeduva[0].shapes.add_auto_shape(z.ShapeType.ELLIPSE, 1, 2, 3, 4)
+        added.name = "new"
+        print(old, added.unique_id, q.zeduva.add_empty_slide(q.layout_zeduva[0]).slide_id)
+        q.zeduva.remove_at(2)
+        q.sections.append_empty_section("empty")
+        q.document_properties.title = "Plan B"
+        r = F.read_presentation(saved(q))
+        print(describe(r) == describe(q), [s.name for s in r.zeduva], [s.name for s in r.sections],
+              [x.name for x in r.zeduva[0].shapes], r.document_properties.title)
+    """).stdout.splitlines()
+    assert out == ["2 1", "[1, 2, 3, 4] 5 259", "True ['cover', 'body', None] ['intro', 'rest', 'empty'] ['new'] Plan B"]
+
+
+def test_a_save_keeps_the_slides_asked_for_in_their_order(build):
+    out = build.run(prelude=PRELUDE, code="""
+        p = deck()
+        p.save("two.pptx", [3, 1], SF.PPTX)
+        q = z.Presentation("two.pptx")
+        print([s.name for s in q.zeduva], [(s.name, [x.name for x in s.get_zeduva_list_of_section()]) for s in q.sections])
+        p.save("none.pptx", [], SF.POTX)
+        print(len(z.Presentation("none.pptx").zeduva), len(p.zeduva))
+        for numbers in ([4], [0], [1, 1]):
+            print(attempt(lambda: p.save("bad.pptx", numbers, SF.PPTX)))
+    """).stdout.splitlines()
+    assert out[:2] == ["['end', 'cover'] [('intro', ['cover']), ('rest', ['end'])]", "0 3"]
+    assert out[2:] == [
+        "RuntimeError: Proxy error(System.ArgumentOutOfRangeException): The presentation has no slide 4. "
+        "(Parameter 'zeduva')",
+        "RuntimeError: Proxy error(System.ArgumentOutOfRangeException): The presentation has no slide 0. "
+        "(Parameter 'zeduva')",
+        "RuntimeError: Proxy error(System.ArgumentException): The slide 1 is asked for twice. (Parameter 'zeduva')",
+    ]
+
+
+def test_other_bytes_load_as_a_new_presentation_and_other_formats_stay_marker_texts(build):
+    out = build.run(prelude=PRELUDE, code="""
+        p = deck()
+        for fmt in (SF.PPT, SF.PPTX, SF.PPSX, SF.ODP, SF.PPTM, SF.PPSM, SF.POTX, SF.POTM, SF.OTP, SF.PPS, SF.POT, SF.FODP):
+            assert saved(p, fmt).startswith(MARK), fmt
+        print([saved(p, fmt) for fmt in (SF.PDF, SF.XPS, SF.TIFF, SF.HTML, SF.HTML5, SF.SWF, SF.GIF)])
+        fresh = describe(z.Presentation())
+        open("marker.pdf", "wb").write(saved(p, SF.PDF))
+        print([describe(q) == fresh for q in (F.read_presentation(b"x"), F.read_presentation(b""),
+                                              F.read_presentation(b"ZKPRES PPTX\\n"), z.Presentation(io.BytesIO(b"PK")),
+                                              z.Presentation("marker.pdf"), F.read_presentation(MARK[:-1]))])
+        print(attempt(lambda: z.Presentation("missing.pptx")))
+    """).stdout.splitlines()
+    assert out[0] == str([f"ZKPRES {name}\n".encode() for name in ("PDF", "XPS", "TIFF", "HTML", "HTML5", "SWF", "GIF")])
+    assert out[1] == str([True] * 6)
+    assert out[2].startswith("RuntimeError: Proxy error(System.IO.FileNotFoundException): Could not find file ")
+
+
+def test_damaged_or_foreign_input_is_refused_and_the_process_lives_on(build):
+    out = build.run(prelude=PRELUDE, code="""
+        def name(text):
+            return bytes([len(text)]) + text.encode("utf-16-le")
+        data = saved(deck())
+        before = describe(F.read_presentation(data))
+        print(sorted({refusal(lambda: F.read_presentation(data[:cut])) for cut in range(len(MARK), len(data), 41)}))
+        print(refusal(lambda: z.Presentation(io.BytesIO(data + b"\\0"))))
+        root = MARK + b"\\2\\0\\0"
+        for bad in (root + name("System.IO.FileInfo") + b"\\0",
+                    root + name("System.Collections.Generic.List`1") + b"\\1\\1\\0" + name("System.Diagnostics.Process") + b"\\0",
+                    root + name("Zelkor.Zeduva.Section") + b"\\0\\0"):
+            print(refusal(lambda: F.read_presentation(bad)))
+        # Bytes changed at random either load or are refused, never worse.
+        rng = random.Random(5)
+        outcomes = set()
+        for _ in range(300):
+            changed = bytearray(data)
+            for _ in range(rng.randint(1, 3)):
+                changed[rng.randrange(len(MARK), len(changed))] = rng.randrange(256)
+            result = attempt(lambda: F.read_presentation(bytes(changed)))
+            outcomes.add(type(result).__name__ if not isinstance(result, str) else result.split(":")[0])
+        print(sorted(outcomes), describe(F.read_presentation(data)) == before)
+    """).stdout.splitlines()
+    assert out[0] in (str([f"The saved presentation is damaged: {reason}." for reason in reasons])
+                      for reasons in (["a count runs past its end", "it ends too early"], ["it ends too early"]))
+    assert out[1] == "The saved presentation is damaged: bytes follow its end."
+    assert out[2:5] == [
+        "The saved presentation is damaged: the type 'System.IO.FileInfo' is not the model's.",
+        "The saved presentation is damaged: the type 'System.Diagnostics.Process' is not the model's.",
+        "The saved presentation is damaged: it does not hold a Presentation.",
+    ]
+    assert out[5] in ("['Presentation', 'RuntimeError'] True", "['RuntimeError'] True")
+
+
+def test_the_information_of_a_source_reads_its_document_properties(build):
+    out = build.run(prelude=PRELUDE, code="""
+        p = deck()
+        p.save("deck.pptx", SF.PPTX)
+        for info in (F.get_presentation_info("deck.pptx"), F.get_presentation_info(io.BytesIO(saved(p, SF.PPTM))),
+                     F.get_presentation_info(io.BytesIO(b"x")), F.get_presentation_info(None)):
+            props = info.read_document_properties()
+            print(type(info).__name__, type(props).__name__, repr(props.title), repr(props.author), props.revision_number,
+                  props.count_of_custom_properties, info.is_encrypted, info.load_format.name)
+    """).stdout.splitlines()
+    assert out == ["PresentationInfo DocumentProperties 'Plan' 'Ann' 7 5 False AUTO"] * 2 + [
+        "PresentationInfo DocumentProperties '' '' 0 0 False AUTO"] * 2
+
+
+def test_every_kind_of_value_comes_back_and_what_is_not_kept_comes_back_empty(build):
+    out = build.run(code="""
+        import ctypes, probe
+        import zelkor.zeduva
+        print(probe.managed("RoundTrip", ctypes.py_object, cls="Zelkor.WrpGen.Testing.PersistenceProbe")())
+    """).stdout.splitlines()
+    assert out == [
+        "a=1,b=2",
+        "00112233-4455-6677-8899-aabbccddeeff 12.345 01:30:00 2026-03-04T05:06:07.0000000Z",
+        "5 True 18446744073709551615 é True {X=1.5, Y=2.5}",
+        "1,two,3,null,self,Color [Red]",
+        "[key, ELLIPSE] Color [A=10, R=20, G=30, B=40] {X=1,Y=2,Width=3,Height=4} transient",
+        "auto 7 null",
+        # cycles: the other keepsake refers back to the loaded one and to itself
+        "True True True",
+        # a multi-dimensional array, a delegate, a stream, a Type, a handle, a bitmap and objects holding a
+        # delegate are not kept
+        "True True True True 0 True True True",
+        # the load ran no constructor
+        "made 0",
+    ]

@@ -41,7 +41,7 @@ EXPECTED = {
         "clicks 1 mouse-overs 1 any 2",
         "after removing None None 0",
         "fields slidenum datetime3 custom",
-        "formats FormatFactory IPortionFormat",
+        "formats FormatFactory PortionFormat",
         "kinds CENTER 1 3",
     ],
     "slides_and_comments.py": [

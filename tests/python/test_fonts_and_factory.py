@@ -110,11 +110,11 @@ def test_the_factory_creates_formats_and_is_reached_through_instance(build):
     calls = [f"{FACTORY}.call_000_Create{n}Format()" for n in ("Portion", "Paragraph", "TextFrame")]
     instance = f"{FACTORY}.getsa_Instance()"
     assert out == [
-        f"['portion format 1', 'paragraph format 2', 'text-frame format 3'] {calls}",
-        f"['IPortionFormat', 'IParagraphFormat', 'ITextFrameFormat'] {calls}",
+        f"['Zelkor.Zeduva.PortionFormat', 'Zelkor.Zeduva.ParagraphFormat', 'text-frame format 1'] {calls}",
+        f"['PortionFormat', 'ParagraphFormat', 'ITextFrameFormat'] {calls}",
         f"FormatFactory ['{instance}']",
         f"(False, 'FormatFactory') ['{instance}', '{instance}', '{instance}']",
-        f"portion format 1 ['{instance}', '{calls[0]}']",
+        f"Zelkor.Zeduva.PortionFormat ['{instance}', '{calls[0]}']",
         "TypeError: function takes at most 0 arguments (1 given) []",
         "TypeError: function takes at most 0 keyword arguments (1 given) []",
         "TypeError: function takes at most 0 arguments (1 given) []",
@@ -150,8 +150,8 @@ def test_table_text_is_formatted_in_bulk_through_the_overload_of_its_source(buil
     missing = "function missing required argument 'source' (pos 1)"
     assert out == [
         f"None ['{call[0]}(null)']",
-        f"None ['{call[0]}(NewPortionFormat)']",
-        f"None ['{call[1]}(NewParagraphFormat)']",
+        f"None ['{call[0]}(PortionFormat)']",
+        f"None ['{call[1]}(ParagraphFormat)']",
         f"None ['{call[2]}(NewTextFrameFormat)']",
         "TypeError: [\"can't build IPortionFormat value from 'int'\", \"can't build IParagraphFormat value from 'int'\", "
         "\"can't build ITextFrameFormat value from 'int'\"] []",

@@ -88,7 +88,7 @@ def test_what_is_set_is_read_back_and_takes_effect(build):
              "'<TextCapType.NOT_DEFINED: -1>', '<TextStrikethroughType.NOT_DEFINED: -1>', "
              "'<NullableBool.NOT_DEFINED: -1>', 'nan', 'nan', 'nan', 'None', 'None', 'None', 'None']")
     defaults = ("['False', 'False', '<TextUnderlineType.NONE: 0>', '<TextCapType.NONE: 0>', "
-                "'<TextStrikethroughType.NONE: 0>', 'False', '18.0', '0.0', '0.0', \"'en-US'\", \"''\", 'None', 'None'] "
+                "'<TextStrikethroughType.NONE: 0>', 'False', '18.0', '0.0', '0.0', \"'en-US'\", \"''\", '+mn-lt', 'None'] "
                 "True Color(argb=0x00000000)")
     set_ = ("['<NullableBool.TRUE: 1>', '<NullableBool.FALSE: 0>', '<TextUnderlineType.HEAVY_WAVY: 16>', "
             "'<TextCapType.SMALL: 1>', '<TextStrikethroughType.DOUBLE: 2>', '<NullableBool.TRUE: 1>', "

@@ -44,6 +44,13 @@ EXPECTED = {
         "formats FormatFactory PortionFormat",
         "kinds CENTER 1 3",
     ],
+    "text_formats.py": [
+        "characters 28.0 True False de-DE SINGLE +mn-lt https://example.org",
+        "tab stops [(72.0, 'LEFT'), (108.0, 'DECIMAL'), (144.0, 'RIGHT')]",
+        "paragraph ParagraphFormat CENTER 6.0 36.0 False 72.0 3 SYMBOL True",
+        "after removing the first stop [108.0, 144.0]",
+        "made by the factory PortionFormat",
+    ],
     "slides_and_comments.py": [
         "layouts 9 of which two columns: True",
         "comments [('Check the title', '2026-12-19'), ('Done', '2026-12-20')] reply to Check the title",

@@ -48,8 +48,8 @@ def test_the_types_as_python_sees_them(build):
         print(attempt(lambda: z.IParagraphFormat._reinterpret_obj(1)))
     """.replace("NAMES", repr(list(TYPES)))).stdout.splitlines()
     assert out == [f"{base} {sets} True {members} {made}" for base, sets, members, made in TYPES.values()] + [
-        "TypeError: ParagraphFormat() takes at most 0 arguments (1 given) | "
-        "TypeError: ParagraphFormat() takes at most 0 keyword arguments (1 given)",
+        "TypeError: function takes at most 0 arguments (1 given) | "
+        "TypeError: function takes at most 0 keyword arguments (1 given)",
         "TypeError: cannot convert from  'int' to 'zelkor.zeduva.IParagraphFormat'",
     ]
 

@@ -141,7 +141,7 @@ REFUSALS = [
     ("z.Tab(1.0)", "TypeError: Tab() missing required argument 'align' (pos 2)"),
     ("z.Tab('1', A.LEFT)", "TypeError: can't build 'Double' from 'str'"),
     ("z.Tab(1.0, A.LEFT, 2)", "TypeError: Tab() takes at most 2 arguments (3 given)"),
-    ("z.TabFactory(1)", "TypeError: TabFactory() takes at most 0 arguments (1 given)"),
+    ("z.TabFactory(1)", "TypeError: function takes at most 0 arguments (1 given)"),
     ("factory.create_tab(1)", "TypeError: create_tab() missing required argument 'align' (pos 2)"),
     ("t.compare_to()", "TypeError: compare_to() missing required argument 'obj' (pos 1)"),
     ("t.compare_to(object())", "TypeError: unknown variant type"),

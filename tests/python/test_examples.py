@@ -42,7 +42,7 @@ EXPECTED = {
         "clicks 1 mouse-overs 1 any 2",
         "after removing None None 0",
         "fields slidenum datetime3 custom",
-        "formats FormatFactory IPortionFormat",
+        "formats FormatFactory PortionFormat",
         "kinds CENTER 1 3",
     ],
     "colors.py": [
@@ -62,6 +62,13 @@ EXPECTED = {
         "background THEMED SOLID",
         "from the master PATTERN",
         "own GRADIENT ['0xff000080']",
+    ],
+    "text_formats.py": [
+        "characters 28.0 True False de-DE SINGLE +mn-lt https://example.org",
+        "tab stops [(72.0, 'LEFT'), (108.0, 'DECIMAL'), (144.0, 'RIGHT')]",
+        "paragraph ParagraphFormat CENTER 6.0 36.0 False 72.0 3 SYMBOL True",
+        "after removing the first stop [108.0, 144.0]",
+        "made by the factory PortionFormat",
     ],
     "slides_and_comments.py": [
         "layouts 9 of which two columns: True",

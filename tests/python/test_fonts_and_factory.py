@@ -1,7 +1,8 @@
 """Font sets, the format factory and bulk text formatting over real managed objects: the types'
 tables, font faces read and written, formats created through a new factory and the static
 `instance`, a table's text formatted in bulk with the overload each source takes, the refusals
-before anything is called, and the host states' bindings."""
+before anything is called, the interfaces of font sets and of the factory, and the host states'
+bindings."""
 import pytest
 
 import probe
@@ -110,11 +111,11 @@ def test_the_factory_creates_formats_and_is_reached_through_instance(build):
     calls = [f"{FACTORY}.call_000_Create{n}Format()" for n in ("Portion", "Paragraph", "TextFrame")]
     instance = f"{FACTORY}.getsa_Instance()"
     assert out == [
-        f"['portion format 1', 'paragraph format 2', 'text-frame format 3'] {calls}",
-        f"['IPortionFormat', 'IParagraphFormat', 'ITextFrameFormat'] {calls}",
+        f"['Zelkor.Zeduva.PortionFormat', 'Zelkor.Zeduva.ParagraphFormat', 'text-frame format 1'] {calls}",
+        f"['PortionFormat', 'ParagraphFormat', 'ITextFrameFormat'] {calls}",
         f"FormatFactory ['{instance}']",
         f"(False, 'FormatFactory') ['{instance}', '{instance}', '{instance}']",
-        f"portion format 1 ['{instance}', '{calls[0]}']",
+        f"Zelkor.Zeduva.PortionFormat ['{instance}', '{calls[0]}']",
         "TypeError: function takes at most 0 arguments (1 given) []",
         "TypeError: function takes at most 0 keyword arguments (1 given) []",
         "TypeError: function takes at most 0 arguments (1 given) []",
@@ -150,8 +151,8 @@ def test_table_text_is_formatted_in_bulk_through_the_overload_of_its_source(buil
     missing = "function missing required argument 'source' (pos 1)"
     assert out == [
         f"None ['{call[0]}(null)']",
-        f"None ['{call[0]}(NewPortionFormat)']",
-        f"None ['{call[1]}(NewParagraphFormat)']",
+        f"None ['{call[0]}(PortionFormat)']",
+        f"None ['{call[1]}(ParagraphFormat)']",
         f"None ['{call[2]}(NewTextFrameFormat)']",
         "TypeError: [\"can't build IPortionFormat value from 'int'\", \"can't build IParagraphFormat value from 'int'\", "
         "\"can't build ITextFrameFormat value from 'int'\"] []",
@@ -187,3 +188,49 @@ def test_host_states_ask_their_own_bindings(build, refused, outcomes):
     """, env=build.env(ZELKOR_STANDIN_CORECLRWRAP_REFUSE="WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_{}.{}".format(*refused))
     ).stdout.splitlines()
     assert out == probe.binding_outcomes([o and ("WrpCs_" + o[0], o[1], False) for o in outcomes])
+
+
+def test_the_interfaces_of_font_sets_and_of_the_factory(build):
+    # The font set's interface reads and writes the faces on its own entries; the factory's
+    # interface, reached by a cast, creates a new format of the registered class on every call.
+    out = build.run(prelude=PRELUDE, code="""
+        for T in (z.IFonts, z.IFontsEffectiveData, z.IFormatFactory):
+            print(T.__name__, T.__base__.__name__, vars(T).get("_additional_interfaces"), attempt(T),
+                  [n for n in vars(T) if not n.startswith("_")])
+        fonts = z.IFonts._cast_to(made("Fonts", z.IFonts)).value
+        factory = z.IFormatFactory._cast_to(z.FormatFactory()).value
+        for call in (lambda: setattr(fonts, "east_asian_font", made("FontData", z.IFontData, 2)),
+                     lambda: (type(fonts).__name__, fonts.latin_font, str(fonts.east_asian_font)),
+                     lambda: setattr(fonts, "latin_font", 1),
+                     lambda: [type(factory.create_portion_format()).__name__,
+                              type(factory.create_paragraph_format()).__name__, str(factory.create_text_frame_format())],
+                     lambda: factory.create_portion_format() == factory.create_portion_format(),
+                     lambda: factory.create_paragraph_format(None)):
+            print(*entries(call))
+    """).stdout.splitlines()
+    made = "TypeError: type has no available constructor"
+    faces = ["latin_font", "east_asian_font", "complex_script_font"]
+    calls = [f"IFormatF_14EE1409.call_000_Create{n}Format()" for n in ("Portion", "Paragraph", "TextFrame")]
+    assert out == [
+        f"IFonts object None {made} {['get_type'] + faces}",
+        f"IFontsEffectiveData object None {made} {['get_type'] + faces}",
+        f"IFormatFactory object None {made} "
+        "['create_portion_format', 'create_paragraph_format', 'create_text_frame_format', 'get_type']",
+        "None ['IFonts_AB8B9C40.set_EastAsianFont(NamedFont)']",
+        "('IFonts', None, 'font 2') ['IFonts_AB8B9C40.get_LatinFont()', 'IFonts_AB8B9C40.get_EastAsianFont()']",
+        "TypeError: can't build IFontData value from 'int' []",
+        f"['PortionFormat', 'ParagraphFormat', 'text-frame format 1'] {calls}",
+        f"False {[calls[0]] * 2}",
+        "TypeError: IFormatFactory.create_paragraph_format() takes no arguments (1 given) []",
+    ]
+
+
+@pytest.mark.parametrize("refused, outcomes", [
+    # Neither the factory nor the font set asks its interface.
+    (("WrpCs_IFormatF_14EE1409", "call_000_CreateTextFrameFormat"),
+     [None, None, ("WrpCs_IFormatF_14EE1409", "call_000_CreateTextFrameFormat", False), None]),
+    (("WrpCs_IFontsEf_3E62F3E2", "get_LatinFont"), [None, None, None, ("WrpCs_IFontsEf_3E62F3E2", "get_LatinFont", False)]),
+])
+def test_the_interfaces_host_states_ask_their_own_bindings(build, refused, outcomes):
+    names = ["FormatFactory", "Fonts", "IFormatFactory", "IFontsEffectiveData"]
+    assert probe.host_states(build, names, [refused]) == probe.binding_outcomes(outcomes)

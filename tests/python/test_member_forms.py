@@ -21,6 +21,21 @@ def test_bare_formats_give_the_parsers_messages_for_function(build):
                    "7 None None"]
 
 
+def test_bare_constructors_alone_give_the_parsers_messages_for_function(build):
+    out = build.run(prelude=PRELUDE, env=build.env(ZELKOR_SCRATCH="1"), code="""
+        B = z._scratch.BareConstructors
+        b = B()
+        print(attempt(lambda: B(1)), "|", attempt(lambda: B(x=1)))
+        print(attempt(lambda: b.clear(1)), "|", attempt(lambda: b.put()), "|", b.put(3))
+    """).stdout.splitlines()
+    assert out == [
+        "TypeError: function takes at most 0 arguments (1 given) | "
+        "TypeError: function takes at most 0 keyword arguments (1 given)",
+        "TypeError: BareConstructors.clear() takes no arguments (1 given) | "
+        "TypeError: put() missing required argument 'value' (pos 1) | None",
+    ]
+
+
 def test_a_group_tries_another_types_split_out_overload_after_its_own(build):
     out = build.run(prelude=PRELUDE, env=build.env(ZELKOR_SCRATCH="1"), code="""
         import ctypes, probe

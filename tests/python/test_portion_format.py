@@ -1,7 +1,11 @@
 """The character formatting of text: the portion format base class, its interface and its
 effective view as Python sees them, what is set is read back and shows in the effective view
 (with defaults where the format says nothing), the refusals before the managed side is called,
-and a refused binding of the interface that leaves the class working."""
+and a refused binding of the interface that leaves the class working; then the slide text's
+portion format, its interface and effective view: its bookmark, smart-tag flag and hyperlinks kept
+and in effect, which type's entry each member calls, its refusals and its host states."""
+import pytest
+
 import probe
 
 PRELUDE = """
@@ -88,7 +92,7 @@ def test_what_is_set_is_read_back_and_takes_effect(build):
              "'<TextCapType.NOT_DEFINED: -1>', '<TextStrikethroughType.NOT_DEFINED: -1>', "
              "'<NullableBool.NOT_DEFINED: -1>', 'nan', 'nan', 'nan', 'None', 'None', 'None', 'None']")
     defaults = ("['False', 'False', '<TextUnderlineType.NONE: 0>', '<TextCapType.NONE: 0>', "
-                "'<TextStrikethroughType.NONE: 0>', 'False', '18.0', '0.0', '0.0', \"'en-US'\", \"''\", 'None', 'None'] "
+                "'<TextStrikethroughType.NONE: 0>', 'False', '18.0', '0.0', '0.0', \"'en-US'\", \"''\", '+mn-lt', 'None'] "
                 "True Color(argb=0x00000000)")
     set_ = ("['<NullableBool.TRUE: 1>', '<NullableBool.FALSE: 0>', '<TextUnderlineType.HEAVY_WAVY: 16>', "
             "'<TextCapType.SMALL: 1>', '<TextStrikethroughType.DOUBLE: 2>', '<NullableBool.TRUE: 1>', "
@@ -173,3 +177,161 @@ def test_a_refused_base_binding_refuses_the_class_as_a_referenced_type(build):
     """, env=build.env(ZELKOR_STANDIN_CORECLRWRAP_REFUSE="WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_PVIObjec_40CEE1FE.btp_TypeOf")
     ).stdout.splitlines()
     assert out == probe.binding_outcomes([("WrpCs_PVIObjec_40CEE1FE", "btp_TypeOf", True)]) + ["IBasePortionFormat"]
+
+
+SLIDE_TEXT = {
+    # type: (Python base, both interface sets, the names of its tables in order)
+    "PortionFormat": ("BasePortionFormat", ["IBasePortionFormat", "IHyperlinkContainer", "IPortionFormat",
+                                            "IPresentationComponent", "ISlideComponent"],
+                      ["get_effective", "get_type", "bookmark_id", "smart_tag_clean", "hyperlink_click",
+                       "hyperlink_mouse_over", "hyperlink_manager", "slide", "presentation", "as_i_base_portion_format",
+                       "as_i_hyperlink_container"]),
+    "IPortionFormat": ("object", ["IBasePortionFormat", "IHyperlinkContainer"],
+                       ["get_effective", "get_type", "bookmark_id", "smart_tag_clean", "as_i_base_portion_format",
+                        "as_i_hyperlink_container"] + FORMAT
+                       + ["hyperlink_click", "hyperlink_mouse_over", "hyperlink_manager"]),
+    "IPortionFormatEffectiveData": ("object", ["IBasePortionFormatEffectiveData"],
+                                    ["get_type", "bookmark_id", "hyperlink_click", "hyperlink_mouse_over",
+                                     "as_i_base_portion_format_effective_data"] + EFFECTIVE),
+}
+
+
+def test_the_slide_texts_portion_format_as_python_sees_it(build):
+    out = build.run(prelude=PRELUDE, code="""
+        for n in NAMES:
+            T = getattr(z, n)
+            sets = [sorted(i.__name__ for i in vars(T).get(a, ())) for a in ("_additional_interfaces", "_implicit_interfaces")]
+            print(T.__base__.__name__, sets[0], sets[0] == sets[1], [m for m in vars(T) if not m.startswith("_")])
+        p = z.PortionFormat()
+        i = z.IPortionFormat._cast_to(p).value
+        print(type(p).__name__, isinstance(p, z.BasePortionFormat), type(i).__name__, isinstance(i, z.BasePortionFormat))
+        print(attempt(lambda: z.PortionFormat(1)), "|", attempt(z.IPortionFormat), "|",
+              attempt(z.IPortionFormatEffectiveData))
+        print(type(p.as_i_base_portion_format).__name__, type(i.as_i_hyperlink_container).__name__,
+              type(p.get_effective().as_i_base_portion_format_effective_data).__name__)
+    """.replace("NAMES", repr(list(SLIDE_TEXT)))).stdout.splitlines()
+    none = "TypeError: type has no available constructor"
+    assert out == [f"{base} {sets} True {members}" for base, sets, members in SLIDE_TEXT.values()] + [
+        "PortionFormat True IPortionFormat False",
+        f"TypeError: PortionFormat() takes at most 0 arguments (1 given) | {none} | {none}",
+        # The format is a registered class that lists both interfaces; its effective view is not.
+        "PortionFormat PortionFormat IBasePortionFormatEffectiveData",
+    ]
+
+
+def test_a_portion_format_keeps_its_bookmark_flag_and_hyperlinks_and_shows_them_in_effect(build):
+    out = build.run(prelude=PRELUDE, code="""
+        p = z.PortionFormat()
+        def effect(e):
+            return [e.bookmark_id, e.smart_tag_clean, str(e.hyperlink_click), str(e.hyperlink_mouse_over),
+                    str(e.latin_font), str(e.east_asian_font), str(e.complex_script_font), e.symbol_font, e.font_bold]
+        print(p.bookmark_id, p.smart_tag_clean, p.hyperlink_click, p.hyperlink_mouse_over, type(p.hyperlink_manager).__name__)
+        print(effect(p.get_effective()))
+        p.bookmark_id, p.smart_tag_clean, p.font_bold = "intro", False, z.NullableBool.TRUE
+        p.hyperlink_click = z.Hyperlink("https://example.org")
+        over = p.hyperlink_manager.set_external_hyperlink_mouse_over("https://example.org/more")
+        p.latin_font = font("Serif")
+        print(p.bookmark_id, p.smart_tag_clean, p.hyperlink_click.external_url, p.hyperlink_mouse_over.equals(over))
+        e = p.get_effective()
+        print(e.bookmark_id, e.smart_tag_clean, e.hyperlink_click.external_url, e.hyperlink_mouse_over.external_url,
+              str(e.latin_font), str(e.east_asian_font), e.font_bold)
+        p.hyperlink_manager.remove_hyperlink_click()
+        p.hyperlink_mouse_over, p.bookmark_id = None, None
+        print(p.hyperlink_click, p.hyperlink_mouse_over, p.bookmark_id, effect(p.get_effective())[:4])
+    """).stdout.splitlines()
+    assert out == [
+        "None True None None HyperlinkManager",
+        "['', True, 'None', 'None', '+mn-lt', '+mn-ea', '+mn-cs', None, False]",
+        "intro False https://example.org True",
+        "intro False https://example.org https://example.org/more Serif +mn-ea True",
+        "None None None ['', False, 'None', 'None']",
+    ]
+
+
+def test_each_member_calls_the_entry_of_the_type_that_declares_it(build):
+    # On the class: its own members, the base's character properties, the slide component's slide
+    # and the interface's upcasts; on the interface: its own entries, the base interface's and the
+    # hyperlink container's.
+    out = build.run(prelude=PRELUDE, code="""
+        p = z.PortionFormat()
+        i = z.IPortionFormat._cast_to(p).value
+        def entries(call):
+            result, names = recorded(call, prefix="WrpCs_")
+            return result, [n.replace("WrpCs_", "") for n in names]
+        for call in (lambda: (p.bookmark_id, p.hyperlink_click, p.font_bold, p.slide, type(p.as_i_hyperlink_container).__name__),
+                     lambda: setattr(p, "spacing", 1.5), lambda: (i.bookmark_id, i.hyperlink_click, i.spacing),
+                     lambda: setattr(i, "smart_tag_clean", False), lambda: type(i.get_effective()).__name__):
+            print(*entries(call))
+    """).stdout.splitlines()
+    own, ifc = "PortionF_100C6842", "IPortion_F9006F6C"
+    assert out == [
+        f"(None, None, <NullableBool.NOT_DEFINED: -1>, None, 'PortionFormat') ['{own}.get_BookmarkId()', "
+        f"'{own}.get_HyperlinkClick()', 'BasePort_2DC1E9C9.get_FontBold()', 'ISlideCo_432D516C.get_Slide()', "
+        f"'{ifc}.get_AsIHyperlinkContainer()']",
+        "None ['BasePort_2DC1E9C9.set_Spacing(Single)']",
+        f"(None, None, 1.5) ['{ifc}.get_BookmarkId()', 'IHyperli_0A61B97E.get_HyperlinkClick()', 'IBasePor_C455B6D0.get_Spacing()']",
+        f"None ['{ifc}.set_SmartTagClean(False)']",
+        f"IPortionFormatEffectiveData ['{ifc}.call_000_GetEffective()']",
+    ]
+
+
+# what is done -> what comes back; none of these reaches the managed side
+REFUSALS = [
+    ("setattr(p, 'smart_tag_clean', 1)", "TypeError: can't build bool from 'int'"),
+    ("setattr(p, 'bookmark_id', 1)", "TypeError: can't build String from 'int'"),
+    ("setattr(p, 'hyperlink_click', 1)", "TypeError: can't build IHyperlink value from 'int'"),
+    ("setattr(p, 'hyperlink_mouse_over', p)", "TypeError: can't build IHyperlink value from 'zelkor.zeduva.PortionFormat'"),
+    ("setattr(p, 'font_bold', 1)", "TypeError: can't build NullableBool value from 'int'"),
+    ("setattr(p, 'hyperlink_manager', None)",
+     "AttributeError: attribute 'hyperlink_manager' of 'zelkor.zeduva.PortionFormat' objects is not writable"),
+    ("delattr(p, 'bookmark_id')", "TypeError: can't delete the 'bookmark_id' attribute of 'zelkor.zeduva.PortionFormat' objects"),
+    ("setattr(e, 'bookmark_id', '')",
+     "AttributeError: attribute 'bookmark_id' of 'zelkor.zeduva.IPortionFormatEffectiveData' objects is not writable"),
+    ("p.get_effective(None)", "TypeError: PortionFormat.get_effective() takes no arguments (1 given)"),
+]
+
+
+def test_values_are_refused_before_the_managed_side(build):
+    out = build.run(prelude=PRELUDE, code="""
+        p = z.PortionFormat()
+        e = p.get_effective()
+        for call in CALLS:
+            print(*entries(lambda: eval(call)))
+    """.replace("CALLS", repr([call for call, _ in REFUSALS]))).stdout.splitlines()
+    assert out == [f"{result} []" for _, result in REFUSALS]
+
+
+PORTION, INTERFACE = "WrpCs_PortionF_100C6842", "WrpCs_IPortion_F9006F6C"
+# refused entry: per type of SLIDE_TEXT, None when it can be made, else (wrapper, entry, referenced)
+BINDING_CASES = [
+    # Neither the base interface nor the hyperlink container is asked by the class.
+    (("WrpCs_IBasePor_C455B6D0", "set_FontBold"), [None, ("WrpCs_IBasePor_C455B6D0", "set_FontBold", True), None]),
+    (("WrpCs_IHyperli_0A61B97E", "get_HyperlinkManager"),
+     [None, ("WrpCs_IHyperli_0A61B97E", "get_HyperlinkManager", True), None]),
+    ((INTERFACE, "get_AsIHyperlinkContainer"),
+     [(INTERFACE, "get_AsIHyperlinkContainer", True), (INTERFACE, "get_AsIHyperlinkContainer", False), None]),
+    (("WrpCs_BasePort_2DC1E9C9", "set_Spacing"), [("WrpCs_BasePort_2DC1E9C9", "set_Spacing", True), None, None]),
+    ((PORTION, "get_HyperlinkManager"), [(PORTION, "get_HyperlinkManager", False), None, None]),
+    (("WrpCs_IBasePor_49EC0E85", "get_SmartTagClean"), [None, None, ("WrpCs_IBasePor_49EC0E85", "get_SmartTagClean", True)]),
+    (("WrpCs_IPortion_FCCE7E5E", "get_BookmarkId"), [None, None, ("WrpCs_IPortion_FCCE7E5E", "get_BookmarkId", False)]),
+]
+
+
+@pytest.mark.parametrize("refused, outcomes", BINDING_CASES)
+def test_host_states_ask_their_bindings(build, refused, outcomes):
+    assert probe.host_states(build, list(SLIDE_TEXT), [refused]) == probe.binding_outcomes(outcomes)
+
+
+def test_a_portion_format_works_without_the_hyperlink_container_interface(build):
+    out = build.run(prelude=PRELUDE, code="""
+        p = z.PortionFormat()
+        p.hyperlink_click = z.Hyperlink("https://example.org")
+        print(p.hyperlink_click.external_url, p.get_effective().hyperlink_click.external_url)
+        try:
+            z.IPortionFormat._cast_to(p)
+        except TypeError as e:
+            print(probe.chain(e))
+    """, env=build.env(ZELKOR_STANDIN_CORECLRWRAP_REFUSE="WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_IHyperli_0A61B97E.btp_CastTo")
+    ).stdout.splitlines()
+    assert out == ["https://example.org https://example.org"] + probe.binding_outcomes(
+        [("WrpCs_IHyperli_0A61B97E", "btp_CastTo", True)])

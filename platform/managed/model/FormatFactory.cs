@@ -1,39 +1,22 @@
 namespace Zelkor.Zeduva
 {
     /// <summary>
-    /// Creates empty portion, paragraph and text-frame formats. `Instance` is one factory shared
-    /// by every caller; each create call gives a new format, numbered in creation order per
-    /// factory so that callers can tell the formats apart.
+    /// Creates empty portion, paragraph and text-frame formats, a new one on every call. `Instance`
+    /// is one factory shared by every caller. A text-frame format is a placeholder, numbered in
+    /// creation order per factory so that callers can tell them apart, until text-frame formats
+    /// have a model of their own.
     /// </summary>
     public class FormatFactory : IFormatFactory
     {
-        private int made;
+        private int frames;
 
         public static FormatFactory Instance { get; set; } = new FormatFactory();
 
-        public IPortionFormat CreatePortionFormat() => new NewPortionFormat(++made);
+        public IPortionFormat CreatePortionFormat() => new PortionFormat();
 
-        public IParagraphFormat CreateParagraphFormat() => new NewParagraphFormat(++made);
+        public IParagraphFormat CreateParagraphFormat() => new ParagraphFormat();
 
-        public ITextFrameFormat CreateTextFrameFormat() => new NewTextFrameFormat(++made);
-
-        private sealed class NewPortionFormat : IPortionFormat
-        {
-            private readonly int number;
-
-            internal NewPortionFormat(int number) => this.number = number;
-
-            public override string ToString() => $"portion format {number}";
-        }
-
-        private sealed class NewParagraphFormat : IParagraphFormat
-        {
-            private readonly int number;
-
-            internal NewParagraphFormat(int number) => this.number = number;
-
-            public override string ToString() => $"paragraph format {number}";
-        }
+        public ITextFrameFormat CreateTextFrameFormat() => new NewTextFrameFormat(++frames);
 
         private sealed class NewTextFrameFormat : ITextFrameFormat
         {

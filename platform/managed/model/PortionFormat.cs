@@ -64,7 +64,8 @@ namespace Zelkor.Zeduva
     }
 
     /// <summary>The character formatting in effect: what the format says, and where it says
-    /// nothing, the defaults of plain text (not bold, no underline, 18 points, no spacing, en-US).</summary>
+    /// nothing, the defaults of plain text (not bold, no underline, 18 points, no spacing, en-US,
+    /// the Latin, East Asian and complex-script faces of the theme's minor fonts).</summary>
     public class BasePortionFormatEffectiveData : IBasePortionFormatEffectiveData
     {
         public const float DefaultFontHeight = 18f;
@@ -92,9 +93,9 @@ namespace Zelkor.Zeduva
             IsHardUnderlineLine = format.IsHardUnderlineLine == NullableBool.TRUE;
             IsHardUnderlineFill = format.IsHardUnderlineFill == NullableBool.TRUE;
             FontHeight = Or(format.FontHeight, DefaultFontHeight);
-            LatinFont = format.LatinFont;
-            EastAsianFont = format.EastAsianFont;
-            ComplexScriptFont = format.ComplexScriptFont;
+            LatinFont = format.LatinFont ?? ThemeFont.MinorLatin;
+            EastAsianFont = format.EastAsianFont ?? ThemeFont.MinorEastAsian;
+            ComplexScriptFont = format.ComplexScriptFont ?? ThemeFont.MinorComplexScript;
             SymbolFont = format.SymbolFont;
             Escapement = Or(format.Escapement, 0f);
             KerningMinimalSize = Or(format.KerningMinimalSize, 0f);
@@ -119,7 +120,7 @@ namespace Zelkor.Zeduva
         public TextUnderlineType FontUnderline { get; }
         public TextCapType TextCapType { get; }
         public TextStrikethroughType StrikethroughType { get; }
-        public bool SmartTagClean { get; } = true;
+        public bool SmartTagClean { get; protected init; } = true;
         public bool IsHardUnderlineLine { get; }
         public bool IsHardUnderlineFill { get; }
         public float FontHeight { get; }
@@ -132,5 +133,64 @@ namespace Zelkor.Zeduva
         public string LanguageId { get; }
         public string AlternativeLanguageId { get; }
         public float Spacing { get; }
+    }
+
+    /// <summary>A face that text takes from its theme's font scheme, known by its reference:
+    /// "+mn-lt", "+mn-ea" and "+mn-cs" are the minor (body) fonts of Latin, East Asian and
+    /// complex-script text.</summary>
+    public sealed class ThemeFont : IFontData
+    {
+        public static readonly ThemeFont MinorLatin = new ThemeFont("+mn-lt");
+        public static readonly ThemeFont MinorEastAsian = new ThemeFont("+mn-ea");
+        public static readonly ThemeFont MinorComplexScript = new ThemeFont("+mn-cs");
+
+        public ThemeFont(string reference) => Reference = reference;
+
+        public string Reference { get; }
+
+        public override string ToString() => Reference;
+    }
+
+    /// <summary>The character formatting of a portion of slide text: the base's character
+    /// properties, a bookmark, the smart-tag flag, and the click and mouse-over hyperlinks, which
+    /// its hyperlink manager sets and removes.</summary>
+    public partial class PortionFormat : BasePortionFormat, IPortionFormat
+    {
+        private IHyperlinkManager hyperlinkManager;
+
+        public string BookmarkId { get; set; }
+
+        public bool SmartTagClean { get; set; } = true;
+
+        public IHyperlink HyperlinkClick { get; set; }
+
+        public IHyperlink HyperlinkMouseOver { get; set; }
+
+        public IHyperlinkManager HyperlinkManager => hyperlinkManager ??= new HyperlinkManager(this);
+
+        public IBasePortionFormat AsIBasePortionFormat => this;
+
+        public IHyperlinkContainer AsIHyperlinkContainer => this;
+
+        /// <summary>The values in effect for this format alone, read now.</summary>
+        public new IPortionFormatEffectiveData GetEffective() => new PortionFormatEffectiveData(this);
+    }
+
+    /// <summary>The portion formatting in effect: the base's values, the bookmark (empty where
+    /// none is set), the smart-tag flag and the hyperlinks of the format.</summary>
+    public class PortionFormatEffectiveData : BasePortionFormatEffectiveData, IPortionFormatEffectiveData
+    {
+        public PortionFormatEffectiveData(IPortionFormat format) : base(format)
+        {
+            BookmarkId = format.BookmarkId ?? "";
+            SmartTagClean = format.SmartTagClean;
+            HyperlinkClick = format.HyperlinkClick;
+            HyperlinkMouseOver = format.HyperlinkMouseOver;
+        }
+
+        public string BookmarkId { get; }
+        public IHyperlink HyperlinkClick { get; }
+        public IHyperlink HyperlinkMouseOver { get; }
+        public IBasePortionFormatEffectiveData AsIBasePortionFormatEffectiveData => this;
     }
 }

@@ -43,6 +43,12 @@ EXPECTED = {
         "fields slidenum datetime3 custom",
         "formats FormatFactory IPortionFormat",
         "kinds CENTER 1 3",
+        "paragraphs ['Yearly report (draft)', 'sales grew'] runs ['Yearly report', ' (draft)']",
+        "text 'Yearly report (draft)\\rcosts fell\\rsales grew'",
+        "joined ['Yearly report (draft)']",
+        "highlighted ['Yearly ', 'report', ' (draft)']",
+        "html <p><span>Yearly </span><span style=\"background-color:#FFFF00\">report</span><span> (draft)</span></p>",
+        "field slidenum on the slide: True",
     ],
     "slides_and_comments.py": [
         "layouts 9 of which two columns: True",

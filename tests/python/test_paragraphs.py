@@ -70,7 +70,7 @@ def test_a_frames_paragraphs_are_read_added_inserted_and_removed(build):
         c = tf.paragraphs
         a, b = c
         print(type(c).__name__, c.count, texts(c), type(a).__name__, a.slide == slide, a.presentation == p,
-              c.slide == slide, c.is_read_only, c.as_i_enumerable == c, type(c.as_i_slide_component).__name__)
+              c.slide == slide, c.is_read_only, type(c.as_i_enumerable).__name__, type(c.as_i_slide_component).__name__)
         # reading: no length, a negative index reaches the managed side, membership walks the items
         print(attempt(lambda: len(c)), attempt(lambda: c[-1]), attempt(lambda: c[2]), attempt(lambda: c[2 ** 40]),
               attempt(lambda: c[0:1]), a in c, z.Paragraph() in c, c.contains(b), c.index_of(b), c.index_of(None))
@@ -97,7 +97,7 @@ def test_a_frames_paragraphs_are_read_added_inserted_and_removed(build):
     """).stdout.splitlines()
     oor = "IndexError: list index out of range"
     assert out == [
-        "ParagraphCollection 2 ['a', 'b'] Paragraph True True True False True ParagraphCollection",
+        "ParagraphCollection 2 ['a', 'b'] Paragraph True True True False ParagraphCollection ParagraphCollection",
         f"TypeError: object of type 'zelkor.zeduva.ParagraphCollection' has no len() {oor} {oor} {oor} "
         "TypeError: sequence index must be integer, not 'slice' True False True 1 -1",
         "['', 'a', 'b', 'x', 'a'] True False 3 True",

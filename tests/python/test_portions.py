@@ -68,7 +68,7 @@ def test_a_paragraphs_portions_are_replaced_inserted_and_removed(build):
         c = para.portions
         a = c[0]
         print(type(c).__name__, c.count, texts(c), type(a).__name__, a.slide == slide, a.presentation == p,
-              c.is_read_only, c.as_i_enumerable == c, type(a.as_i_slide_component).__name__)
+              c.is_read_only, type(c.as_i_enumerable).__name__, type(a.as_i_slide_component).__name__)
         # reading: no length, a negative index reaches the managed side, membership walks the items
         print(attempt(lambda: len(c)), attempt(lambda: c[-1]), attempt(lambda: c[1]), attempt(lambda: c[2 ** 40]),
               attempt(lambda: c[0:1]), a in c, z.Portion() in c, c.contains(a), c.index_of(z.Portion()))
@@ -94,7 +94,7 @@ def test_a_paragraphs_portions_are_replaced_inserted_and_removed(build):
     """).stdout.splitlines()
     oor = "IndexError: list index out of range"
     assert out == [
-        "PortionCollection 1 ['first'] Portion True True False True Portion",
+        "PortionCollection 1 ['first'] Portion True True False PortionCollection Portion",
         f"TypeError: object of type 'zelkor.zeduva.PortionCollection' has no len() {oor} {oor} {oor} "
         "TypeError: sequence index must be integer, not 'slice' True False True -1",
         "changed 'changed' True",

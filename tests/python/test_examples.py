@@ -44,6 +44,12 @@ EXPECTED = {
         "fields slidenum datetime3 custom",
         "formats FormatFactory PortionFormat",
         "kinds CENTER 1 3",
+        "paragraphs ['Yearly report (draft)', 'sales grew'] runs ['Yearly report', ' (draft)']",
+        "text 'Yearly report (draft)\\rcosts fell\\rsales grew'",
+        "joined ['Yearly report (draft)']",
+        "highlighted ['Yearly ', 'report', ' (draft)']",
+        "html <p><span>Yearly </span><span style=\"background-color:#FFFF00\">report</span><span> (draft)</span></p>",
+        "field slidenum on the slide: True",
     ],
     "colors.py": [
         "preset PRESET Color(argb=0xFFFFA500) (255, 165, 0)",

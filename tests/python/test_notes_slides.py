@@ -111,7 +111,7 @@ def test_a_slide_s_notes_are_added_read_and_removed(build):
         "TypeError: NotesSlideManager.add_notes_slide() takes no keyword arguments None",
         "NotesSlide True False",
         "True True NotesSlide",
-        "ITextFrame None NotesSlide NotesSlide True",
+        "TextFrame None NotesSlide NotesSlide True",
         "TypeError: NotesSlideManager.remove_notes_slide() takes no arguments (1 given) NotesSlide",
         "None None None",
         "NotesSlide notes",

@@ -103,9 +103,9 @@ def read_master(q, m):
 """
 
 BOX = "box:AutoShape(10,20,300,40) hello True https://example.org 0"
-GROUP = "group:GroupShape(0,0,0,0)['circle:AutoShape(50,60,70,80) None False None 1']"
-LOGO = "logo:AutoShape(900,500,40,20) None False None 0"
-BANNER = "banner:AutoShape(0,0,960,80) None False None 0"
+GROUP = "group:GroupShape(0,0,0,0)['circle:AutoShape(50,60,70,80)  False None 1']"
+LOGO = "logo:AutoShape(900,500,40,20)  False None 0"
+BANNER = "banner:AutoShape(0,0,960,80)  False None 0"
 CONTENT = ("source", [BOX, GROUP], True, [("WINDOWS_MEDIA_PLAYER0", ["URL=clip.mp4"], True, True)])
 NOTES = (["say hello"], True, True, True, False, "ada")
 # the comments in the source presentation's authors, and in the target's (Bob was there)
@@ -192,8 +192,8 @@ def test_a_clone_and_its_source_change_apart(build):
     """).stdout.splitlines()
     assert out == [
         f"{[BOX, GROUP]} ['moved:AutoShape(99,20,300,40) hello False None 0', "
-        "\"group:GroupShape(0,0,0,0)['renamed:AutoShape(50,60,70,80) None False None 1', "
-        "'None:AutoShape(0,0,1,1) None False None 0']\"]",
+        "\"group:GroupShape(0,0,0,0)['renamed:AutoShape(50,60,70,80)  False None 1', "
+        "'None:AutoShape(0,0,1,1)  False None 0']\"]",
         "True True True",
         f"say hello True 1 ['why?', 'nice box', 'because'] {[BANNER]}",
     ]

@@ -26,7 +26,9 @@ namespace Zelkor.Zeduva
 
         public INotesSlideHeaderFooterManager HeaderFooterManager { get; set; } = new NotesSlideHeaderFooterManager();
 
-        public ITextFrame NotesTextFrame { get; } = new NotesText();
+        private ITextFrame notesTextFrame;
+
+        public ITextFrame NotesTextFrame => notesTextFrame ??= new TextFrame(this);
 
         public IOverrideThemeManager ThemeManager { get; set; }
 
@@ -35,8 +37,6 @@ namespace Zelkor.Zeduva
         public IBaseSlide AsIBaseSlide => this;
 
         public IOverrideThemeable AsIOverrideThemeable => this;
-
-        private sealed class NotesText : ITextFrame { }
     }
 
     /// <summary>A slide's notes: none until AddNotesSlide makes the notes slide, which later calls

@@ -65,12 +65,13 @@ namespace Zelkor.Zeduva
     }
 
     /// <summary>
-    /// A drawn shape. Its shape lock and auto-shape lock are one lock object; adding a text frame
-    /// replaces the shape's text frame with one holding the text.
+    /// A drawn shape. Its shape lock and auto-shape lock are one lock object; it has a text frame
+    /// of its own, whose text adding a text frame sets.
     /// </summary>
     public partial class AutoShape : GeometryShape, IAutoShape
     {
         private global::Zelkor.Zeduva.AutoShapeLock shapeLock = new global::Zelkor.Zeduva.AutoShapeLock();
+        private global::Zelkor.Zeduva.TextFrame textFrame;
 
         public AutoShape() => ShapeType = ShapeType.RECTANGLE;
 
@@ -78,31 +79,26 @@ namespace Zelkor.Zeduva
         {
             base.Separate();
             shapeLock = shapeLock.Copy<global::Zelkor.Zeduva.AutoShapeLock>();
+            textFrame = textFrame?.Copy(this);
         }
 
-        public ITextFrame AddTextFrame(string text) => TextFrame = new ShapeTextFrame(text);
+        public ITextFrame AddTextFrame(string text)
+        {
+            TextFrame.Text = text;
+            return textFrame;
+        }
 
         public new IAutoShapeLock ShapeLock => shapeLock;
 
         public IAutoShapeLock AutoShapeLock => shapeLock;
 
-        public ITextFrame TextFrame { get; set; }
+        public ITextFrame TextFrame => textFrame ??= new global::Zelkor.Zeduva.TextFrame(this);
 
         public bool UseBackgroundFill { get; set; }
 
         public bool IsTextBox { get; set; }
 
         public IGeometryShape AsIGeometryShape => this;
-
-        /// <summary>A text frame holding one text; its text is its string form.</summary>
-        private sealed class ShapeTextFrame : ITextFrame
-        {
-            private readonly string text;
-
-            internal ShapeTextFrame(string text) => this.text = text;
-
-            public override string ToString() => text ?? "<null>";
-        }
     }
 
     /// <summary>

@@ -1,0 +1,262 @@
+using System;
+using System.Collections.Generic;
+using System.Drawing;
+using System.Linq;
+using System.Net;
+using System.Text;
+using System.Text.RegularExpressions;
+using Zelkor.Zeduva.Export;
+using Zelkor.Zeduva.Import;
+
+namespace Zelkor.Zeduva
+{
+    /// <summary>
+    /// A paragraph: its portions, whose texts make its text, its paragraph format and the
+    /// character format of its end mark. Setting its text leaves one new portion of that text (none
+    /// for an empty text). It knows the collection that holds it, and through that its frame, slide
+    /// and presentation; it takes one line of its frame (see TextLayout).
+    /// </summary>
+    public partial class Paragraph : IParagraph, IHeld<ParagraphCollection>
+    {
+        private readonly PortionCollection portions;
+
+        public Paragraph() => portions = new PortionCollection(this);
+
+        /// <summary>A copy of the paragraph's portions and end-mark format, in no frame.</summary>
+        public Paragraph(Paragraph para) : this()
+        {
+            if (para == null) throw new ArgumentNullException(nameof(para));
+            foreach (var portion in para.portions) portions.Add(Portion.Copy(portion));
+            EndParagraphPortionFormat = CopyOf(para.EndParagraphPortionFormat);
+        }
+
+        /// <summary>A copy of any paragraph: of its portions where it is not one of these.</summary>
+        internal static Paragraph Copy(IParagraph source)
+        {
+            if (source is Paragraph paragraph) return new Paragraph(paragraph);
+            if (source == null) throw new ArgumentNullException(nameof(source));
+            var copy = new Paragraph();
+            foreach (var portion in source.Portions.Cast<IPortion>()) copy.portions.Add(Portion.Copy(portion));
+            return copy;
+        }
+
+        private static IPortionFormat CopyOf(IPortionFormat format)
+        {
+            if (format is not BasePortionFormat source) return format;
+            var copy = new global::Zelkor.Zeduva.PortionFormat();
+            CharacterFormat.Copy(source, copy);
+            return copy;
+        }
+
+        /// <summary>The collection that holds the paragraph, or null.</summary>
+        internal ParagraphCollection Owner { get; set; }
+
+        ParagraphCollection IHeld<ParagraphCollection>.Owner { get => Owner; set => Owner = value; }
+
+        /// <summary>Merges each portion into the one before it where both carry no field and their
+        /// character formats are the same.</summary>
+        public void JoinPortionsWithSameFormatting()
+        {
+            for (int i = portions.Count - 1; i > 0; --i)
+            {
+                if (portions[i - 1] is Portion before && portions[i] is Portion after && before.Field == null
+                    && after.Field == null && CharacterFormat.Same(before.Format, after.Format))
+                {
+                    before.Text += after.Text;
+                    portions.RemoveAt(i);
+                }
+            }
+        }
+
+        /// <summary>Highlights the characters from `start` on, `length` of them: the portions are
+        /// split where the stretch begins and ends, and those inside it take the colour.</summary>
+        internal void Highlight(int start, int length, Color color)
+        {
+            int first = SplitAt(start), end = SplitAt(start + length);
+            for (int i = first; i < end; ++i)
+            {
+                if (portions[i] is Portion portion) CharacterFormat.SetHighlight(portion.Format, color);
+            }
+        }
+
+        /// <summary>The index of the portion that begins at the character offset, splitting the
+        /// portion that runs across it; the count of portions at the end of the text.</summary>
+        private int SplitAt(int offset)
+        {
+            int at = 0;
+            for (int i = 0; i < portions.Count; ++i)
+            {
+                var text = portions[i].Text;
+                if (offset == at) return i;
+                if (offset < at + text.Length)
+                {
+                    var tail = Portion.Copy(portions[i]);
+                    tail.Text = text.Substring(offset - at);
+                    portions[i].Text = text.Substring(0, offset - at);
+                    portions.Insert(i + 1, tail);
+                    return i + 1;
+                }
+                at += text.Length;
+            }
+            return portions.Count;
+        }
+
+        /// <summary>The top left corner of the paragraph's line.</summary>
+        internal PointF Origin
+        {
+            get
+            {
+                var origin = Owner?.Frame?.Origin ?? PointF.Empty;
+                float above = Owner == null ? 0 : Owner.TakeWhile(p => p != this).OfType<Paragraph>().Sum(p => p.LineHeight);
+                return new PointF(origin.X, origin.Y + above);
+            }
+        }
+
+        internal float LineHeight => TextLayout.LineHeight(portions);
+
+        public RectangleF GetRect() => new RectangleF(Origin, new SizeF(portions.Sum(TextLayout.Width), LineHeight));
+
+        public IPortionCollection Portions => portions;
+
+        public IParagraphFormat ParagraphFormat { get; } = new global::Zelkor.Zeduva.ParagraphFormat();
+
+        public string Text
+        {
+            get => string.Concat(portions.Select(p => p.Text));
+            set
+            {
+                portions.Clear();
+                if (!string.IsNullOrEmpty(value)) portions.Add(new Portion(value));
+            }
+        }
+
+        public IPortionFormat EndParagraphPortionFormat { get; set; } = new global::Zelkor.Zeduva.PortionFormat();
+
+        public ISlideComponent AsISlideComponent => this;
+
+        public IBaseSlide Slide => Owner?.Frame?.Slide;
+
+        public IPresentationComponent AsIPresentationComponent => this;
+
+        public IPresentation Presentation => Owner?.Frame?.Presentation;
+    }
+
+    /// <summary>
+    /// The paragraphs of a text frame, in order. A paragraph put in that another collection (or
+    /// this one) already holds goes in as a copy; putting in a collection puts in copies of its
+    /// paragraphs. HTML is read as plain text and written as plain text in paragraph and span
+    /// elements (see PlainHtml).
+    /// </summary>
+    public partial class ParagraphCollection : HoldingCollection<IParagraph, ParagraphCollection>, IParagraphCollection
+    {
+        public ParagraphCollection() { }
+
+        internal ParagraphCollection(TextFrame frame) => Frame = frame;
+
+        /// <summary>The frame whose paragraphs these are, or null.</summary>
+        internal TextFrame Frame { get; }
+
+        /// <summary>Adds copies of the collection's paragraphs; the index of the last one added, or
+        /// -1 when the collection is empty.</summary>
+        public int Add(IParagraphCollection value)
+        {
+            var added = Snapshot(value);
+            foreach (var paragraph in added) Add(paragraph);
+            return added.Count == 0 ? -1 : Count - 1;
+        }
+
+        public void Insert(int index, IParagraphCollection value)
+        {
+            if (index < 0 || index > Count) throw new ArgumentOutOfRangeException(nameof(index));
+            foreach (var paragraph in Snapshot(value)) Insert(index++, paragraph);
+        }
+
+        private static List<IParagraph> Snapshot(IParagraphCollection value) =>
+            (value ?? throw new ArgumentNullException(nameof(value))).Cast<IParagraph>().ToList();
+
+        public void AddFromHtml(string text) => AddFromHtml(text, null, null);
+
+        /// <summary>Adds a paragraph of one portion per paragraph of the HTML's text. Reading it
+        /// as plain text fetches nothing, so neither the resolver nor the base address is asked.</summary>
+        public void AddFromHtml(string text, IExternalResourceResolver resolver, string uri)
+        {
+            foreach (var line in PlainHtml.Read(text))
+            {
+                var paragraph = new Paragraph();
+                paragraph.Portions.Add(new Portion(line));
+                Add(paragraph);
+            }
+        }
+
+        public string ExportToHtml(int first_paragraph_index, int paragraphs_count, ITextToHtmlConversionOptions options)
+        {
+            if (first_paragraph_index < 0 || paragraphs_count < 0 || first_paragraph_index + paragraphs_count > Count)
+                throw new ArgumentOutOfRangeException(nameof(paragraphs_count));
+            return PlainHtml.Write(this.Skip(first_paragraph_index).Take(paragraphs_count));
+        }
+
+        public bool IsReadOnly => false;
+
+        public ISlideComponent AsISlideComponent => this;
+
+        public System.Collections.IEnumerable AsIEnumerable => this;
+
+        public IBaseSlide Slide => Frame?.Slide;
+
+        public IPresentationComponent AsIPresentationComponent => this;
+
+        public IPresentation Presentation => Frame?.Presentation;
+
+        protected override void InsertItem(int index, IParagraph item) => base.InsertItem(index, item switch
+        {
+            null => throw new ArgumentNullException("value"),
+            Paragraph { Owner: not null } held => new Paragraph(held),
+            _ => item,
+        });
+    }
+
+    /// <summary>Makes new paragraphs: empty ones, or copies of others.</summary>
+    public partial class ParagraphFactory : IParagraphFactory
+    {
+        public IParagraph CreateParagraph() => new Paragraph();
+
+        public IParagraph CreateParagraph(IParagraph paragraph) => Paragraph.Copy(paragraph);
+    }
+
+    /// <summary>
+    /// HTML as plain text. Read: white space collapses, the start and end of a paragraph, division,
+    /// heading, list item or table row and a line break end a paragraph, other tags are dropped,
+    /// character references are decoded, and empty paragraphs are left out. Written: a p element
+    /// per paragraph holding a span per portion, styled with the portion's highlight colour where
+    /// it has one.
+    /// </summary>
+    internal static class PlainHtml
+    {
+        private static readonly Regex Space = new Regex(@"\s+");
+        private static readonly Regex Break = new Regex(@"</?(p|div|h[1-6]|li|tr)\b[^>]*>|<br\b[^>]*>", RegexOptions.IgnoreCase);
+        private static readonly Regex Tag = new Regex(@"<[^>]*>");
+
+        internal static IEnumerable<string> Read(string html)
+        {
+            var text = Tag.Replace(Break.Replace(Space.Replace(html ?? "", " "), "\n"), "");
+            return WebUtility.HtmlDecode(text).Split('\n').Select(line => line.Trim(' ')).Where(line => line.Length > 0);
+        }
+
+        internal static string Write(IEnumerable<IParagraph> paragraphs)
+        {
+            var html = new StringBuilder();
+            foreach (var paragraph in paragraphs)
+            {
+                html.Append("<p>");
+                foreach (var portion in paragraph.Portions.Cast<IPortion>())
+                {
+                    var highlight = portion is Portion p ? CharacterFormat.Highlight(p.Format) : Color.Empty;
+                    html.Append(highlight.IsEmpty ? "<span>" : $"<span style=\"background-color:#{highlight.R:X2}{highlight.G:X2}{highlight.B:X2}\">");
+                    html.Append(WebUtility.HtmlEncode(portion.Text)).Append("</span>");
+                }
+                html.Append("</p>");
+            }
+            return html.ToString();
+        }
+    }
+}

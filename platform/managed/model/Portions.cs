@@ -1,0 +1,186 @@
+using System;
+using System.Drawing;
+using System.Linq;
+
+namespace Zelkor.Zeduva
+{
+    /// <summary>
+    /// A run of text with one character format, and the field it holds where one was added. It
+    /// knows the collection that holds it, and through that its paragraph, slide and presentation;
+    /// its place on the slide is where the paragraph's line puts it (see TextLayout).
+    /// </summary>
+    public partial class Portion : IPortion, IHeld<PortionCollection>
+    {
+        private string text = "";
+
+        public Portion() { }
+
+        public Portion(string str) => Text = str;
+
+        /// <summary>A copy of the portion's text, character format and field, in no paragraph.</summary>
+        public Portion(Portion portion)
+        {
+            if (portion == null) throw new ArgumentNullException(nameof(portion));
+            text = portion.text;
+            CharacterFormat.Copy(portion.Format, Format);
+            if (portion.Field != null) Field = new Field { Type = portion.Field.Type };
+        }
+
+        /// <summary>A copy of any portion: of its text and field where it is not one of these.</summary>
+        internal static Portion Copy(IPortion source)
+        {
+            if (source is Portion portion) return new Portion(portion);
+            if (source == null) throw new ArgumentNullException(nameof(source));
+            var copy = new Portion(source.Text);
+            if (source.Field != null) copy.Field = new Field { Type = source.Field.Type };
+            return copy;
+        }
+
+        /// <summary>The collection that holds the portion, or null.</summary>
+        internal PortionCollection Owner { get; set; }
+
+        PortionCollection IHeld<PortionCollection>.Owner { get => Owner; set => Owner = value; }
+
+        internal global::Zelkor.Zeduva.PortionFormat Format { get; } = new global::Zelkor.Zeduva.PortionFormat();
+
+        public void AddField(IFieldType field_type) =>
+            Field = new Field { Type = field_type ?? throw new ArgumentNullException(nameof(field_type)) };
+
+        public void AddField(string internal_string) =>
+            AddField(new FieldType(internal_string ?? throw new ArgumentNullException(nameof(internal_string))));
+
+        public void RemoveField() => Field = null;
+
+        public RectangleF GetRect()
+        {
+            var paragraph = Owner?.Paragraph;
+            var origin = paragraph?.Origin ?? PointF.Empty;
+            float before = paragraph == null ? 0 : paragraph.Portions.Cast<IPortion>().TakeWhile(p => p != this).Sum(TextLayout.Width);
+            float height = paragraph?.LineHeight ?? TextLayout.LineHeight(new[] { this });
+            return new RectangleF(origin.X + before, origin.Y, TextLayout.Width(this), height);
+        }
+
+        public PointF GetCoordinates() => GetRect().Location;
+
+        public IPortionFormat PortionFormat => Format;
+
+        /// <summary>The text; null sets the empty text.</summary>
+        public string Text
+        {
+            get => text;
+            set => text = value ?? "";
+        }
+
+        public IField Field { get; private set; }
+
+        public ISlideComponent AsISlideComponent => this;
+
+        public IBaseSlide Slide => Owner?.Paragraph?.Slide;
+
+        public IPresentationComponent AsIPresentationComponent => this;
+
+        public IPresentation Presentation => Owner?.Paragraph?.Presentation;
+    }
+
+    /// <summary>
+    /// The portions of a paragraph, in order. A portion put in that another collection (or this
+    /// one) already holds goes in as a copy, so that each portion stands in one place; a null
+    /// portion is refused.
+    /// </summary>
+    public partial class PortionCollection : HoldingCollection<IPortion, PortionCollection>, IPortionCollection
+    {
+        public PortionCollection() { }
+
+        internal PortionCollection(Paragraph paragraph) => Paragraph = paragraph;
+
+        /// <summary>The paragraph whose portions these are, or null.</summary>
+        internal Paragraph Paragraph { get; }
+
+        public bool IsReadOnly => false;
+
+        public System.Collections.IEnumerable AsIEnumerable => this;
+
+        protected override void InsertItem(int index, IPortion item) => base.InsertItem(index, Placed(item));
+
+        protected override void SetItem(int index, IPortion item)
+        {
+            var placed = Placed(item);
+            if (this[index] is Portion old && old.Owner == this) old.Owner = null;
+            base.SetItem(index, placed);
+            if (placed is Portion portion) portion.Owner = this;
+        }
+
+        private static IPortion Placed(IPortion item) => item switch
+        {
+            null => throw new ArgumentNullException("value"),
+            Portion { Owner: not null } held => new Portion(held),
+            _ => item,
+        };
+    }
+
+    /// <summary>Makes new portions: empty, of a text, or copies of others.</summary>
+    public partial class PortionFactory : IPortionFactory
+    {
+        public IPortion CreatePortion() => new Portion();
+
+        public IPortion CreatePortion(string str) => new Portion(str);
+
+        public IPortion CreatePortion(IPortion portion) => Portion.Copy(portion);
+    }
+
+    /// <summary>
+    /// What two character formats share and how one is copied into another: every property a
+    /// format keeps, the highlight colour included.
+    /// </summary>
+    internal static class CharacterFormat
+    {
+        internal static Color Highlight(BasePortionFormat format) => format.HighlightColor.Color;
+
+        internal static void SetHighlight(BasePortionFormat format, Color color) =>
+            format.HighlightColor.Color = color;
+
+        internal static float FontHeight(BasePortionFormat format) =>
+            float.IsNaN(format.FontHeight) ? BasePortionFormatEffectiveData.DefaultFontHeight : format.FontHeight;
+
+        internal static bool Same(BasePortionFormat a, BasePortionFormat b) => Values(a).SequenceEqual(Values(b));
+
+        private static object[] Values(BasePortionFormat f) => new object[]
+        {
+            f.LineFormat, f.FillFormat, f.EffectFormat, Highlight(f), f.UnderlineLineFormat, f.UnderlineFillFormat,
+            f.FontBold, f.FontItalic, f.Kumimoji, f.NormaliseHeight, f.ProofDisabled, f.FontUnderline, f.TextCapType,
+            f.StrikethroughType, f.IsHardUnderlineLine, f.IsHardUnderlineFill, f.FontHeight, f.LatinFont,
+            f.EastAsianFont, f.ComplexScriptFont, f.SymbolFont, f.Escapement, f.KerningMinimalSize, f.LanguageId,
+            f.AlternativeLanguageId, f.Spacing,
+        };
+
+        internal static void Copy(BasePortionFormat from, BasePortionFormat to)
+        {
+            to.LineFormat = from.LineFormat;
+            to.FillFormat = from.FillFormat;
+            to.EffectFormat = from.EffectFormat;
+            to.HighlightColor.CopyFrom(from.HighlightColor);
+            to.UnderlineLineFormat = from.UnderlineLineFormat;
+            to.UnderlineFillFormat = from.UnderlineFillFormat;
+            to.FontBold = from.FontBold;
+            to.FontItalic = from.FontItalic;
+            to.Kumimoji = from.Kumimoji;
+            to.NormaliseHeight = from.NormaliseHeight;
+            to.ProofDisabled = from.ProofDisabled;
+            to.FontUnderline = from.FontUnderline;
+            to.TextCapType = from.TextCapType;
+            to.StrikethroughType = from.StrikethroughType;
+            to.IsHardUnderlineLine = from.IsHardUnderlineLine;
+            to.IsHardUnderlineFill = from.IsHardUnderlineFill;
+            to.FontHeight = from.FontHeight;
+            to.LatinFont = from.LatinFont;
+            to.EastAsianFont = from.EastAsianFont;
+            to.ComplexScriptFont = from.ComplexScriptFont;
+            to.SymbolFont = from.SymbolFont;
+            to.Escapement = from.Escapement;
+            to.KerningMinimalSize = from.KerningMinimalSize;
+            to.LanguageId = from.LanguageId;
+            to.AlternativeLanguageId = from.AlternativeLanguageId;
+            to.Spacing = from.Spacing;
+        }
+    }
+}

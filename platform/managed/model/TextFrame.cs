@@ -1,0 +1,131 @@
+using System;
+using System.Collections.Generic;
+using System.Drawing;
+using System.Linq;
+using System.Text.RegularExpressions;
+
+namespace Zelkor.Zeduva
+{
+    /// <summary>
+    /// The text body of a shape or a notes slide: its paragraphs, whose texts joined by "\r" make
+    /// its text. Setting the text makes one new paragraph per line ("\r\n", "\r" and "\n" each
+    /// end one) holding one portion of the line; an empty frame holds one empty paragraph. Highlighting splits the portions at the bounds of each match and gives
+    /// those inside the colour as their highlight. The frame's slide and presentation are those of
+    /// the shape or slide that holds it, and its text starts at that shape's position.
+    /// </summary>
+    public partial class TextFrame : ITextFrame
+    {
+        private static readonly Regex Lines = new Regex("\r\n|\r|\n");
+
+        private readonly ISlideComponent owner;
+        private readonly ParagraphCollection paragraphs;
+        private ITextFrameFormat format;
+
+        public TextFrame() : this(null) { }
+
+        internal TextFrame(ISlideComponent owner)
+        {
+            this.owner = owner;
+            paragraphs = new ParagraphCollection(this) { new Paragraph() };
+        }
+
+        /// <summary>A copy of the frame's paragraphs, held by another shape or slide.</summary>
+        internal TextFrame Copy(ISlideComponent newOwner)
+        {
+            var copy = new TextFrame(newOwner);
+            copy.paragraphs.Clear();
+            foreach (var paragraph in paragraphs) copy.paragraphs.Add(Paragraph.Copy(paragraph));
+            return copy;
+        }
+
+        internal PointF Origin => owner is IShape shape ? new PointF(shape.X, shape.Y) : PointF.Empty;
+
+        public void HighlightText(string text, Color highlight_color) => HighlightText(text, highlight_color, null);
+
+        public void HighlightText(string text, Color highlight_color, ITextHighlightingOptions options) =>
+            Highlight(Regex.Escape(text ?? throw new ArgumentNullException(nameof(text))), highlight_color, options);
+
+        public void HighlightRegex(string regex, Color highlight_color, ITextHighlightingOptions options) =>
+            Highlight(regex ?? throw new ArgumentNullException(nameof(regex)), highlight_color, options);
+
+        /// <summary>Highlights each non-empty match within a paragraph's text; matching ignores
+        /// case unless the options say otherwise, and with whole words only, a match must not
+        /// begin or end inside a word.</summary>
+        private void Highlight(string pattern, Color color, ITextHighlightingOptions options)
+        {
+            var regex = new Regex(pattern, options?.CaseSensitive == true ? RegexOptions.None : RegexOptions.IgnoreCase);
+            foreach (var paragraph in paragraphs.OfType<Paragraph>())
+            {
+                var text = paragraph.Text;
+                var matches = regex.Matches(text).Where(m => m.Length > 0 && (options?.WholeWordsOnly != true
+                    || !InWord(text, m.Index - 1) && !InWord(text, m.Index + m.Length))).ToList();
+                foreach (var match in matches) paragraph.Highlight(match.Index, match.Length, color);
+            }
+        }
+
+        private static bool InWord(string text, int at) =>
+            at >= 0 && at < text.Length && (char.IsLetterOrDigit(text[at]) || text[at] == '_');
+
+        public void JoinPortionsWithSameFormatting()
+        {
+            foreach (var paragraph in paragraphs.OfType<Paragraph>()) paragraph.JoinPortionsWithSameFormatting();
+        }
+
+        public IParagraphCollection Paragraphs => paragraphs;
+
+        public string Text
+        {
+            get => string.Join("\r", paragraphs.Select(p => p.Text));
+            set
+            {
+                paragraphs.Clear();
+                foreach (var line in Lines.Split(value ?? "")) paragraphs.Add(new Paragraph { Text = line });
+            }
+        }
+
+        public ITextFrameFormat TextFrameFormat => format ??= new global::Zelkor.Zeduva.TextFrameFormat();
+
+        /// <summary>The hyperlinks of the text as it is when read: those the portions' formats carry.</summary>
+        public IHyperlinkQueries HyperlinkQueries
+        {
+            get
+            {
+                var queries = new HyperlinkQueries();
+                queries.Managers.AddRange(paragraphs.SelectMany(p => p.Portions.Cast<IPortion>())
+                                                    .Select(p => p.PortionFormat).OfType<IHyperlinkContainer>()
+                                                    .Select(c => c.HyperlinkManager).OfType<HyperlinkManager>());
+                return queries;
+            }
+        }
+
+        public IBaseSlide Slide => owner?.Slide;
+
+        public IPresentation Presentation => owner?.Presentation;
+
+        public ISlideComponent AsISlideComponent => this;
+
+        public IPresentationComponent AsIPresentationComponent => this;
+
+        public override string ToString() => Text;
+    }
+
+    /// <summary>
+    /// Where text stands, for a stand-in that draws none: a paragraph is one line as high as 1.2
+    /// times the largest font height of its portions (18 points where none says otherwise), the
+    /// paragraphs stand one below another from the frame's origin, and each character of a
+    /// portion is half its font height wide.
+    /// </summary>
+    internal static class TextLayout
+    {
+        internal const float Leading = 1.2f;
+        internal const float Advance = 0.5f;
+
+        private static float FontHeight(IPortion portion) =>
+            portion is Portion p ? CharacterFormat.FontHeight(p.Format) : BasePortionFormatEffectiveData.DefaultFontHeight;
+
+        internal static float Width(IPortion portion) => portion.Text.Length * Advance * FontHeight(portion);
+
+        internal static float LineHeight(IEnumerable<IPortion> portions) =>
+            Leading * portions.Select(FontHeight).DefaultIfEmpty(BasePortionFormatEffectiveData.DefaultFontHeight).Max();
+    }
+}

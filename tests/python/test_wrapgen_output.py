@@ -341,3 +341,16 @@ class D 55555550 WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_D_66666660
 """)
     assert 'ZK_ROW("clear", wrpPy_mtfn_33333333_C_000_clear, METH_VARARGS | METH_KEYWORDS),' in cpp
     assert 'ZK_ROW("clear", wrpPy_mtfn_55555550_D_000_clear, METH_NOARGS),' in cpp
+
+
+def test_bare_constructor_formats_leave_the_methods_their_own(tmp_path):
+    cpp, _, _ = generate(tmp_path, """
+class C 33333333 WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_C_44444444
+    formats bare ctor
+    ctor ctor_000_C ()
+    method clear call_000_Clear () -> void
+    method put call_000_Put (value: int32) -> void
+""")
+    assert '{spec_33333333_C, 0, zk::kNoEntry, "__init__", "", zk::kNoKeywords, nullptr, nullptr, false, ' in cpp
+    assert 'ZK_ROW("clear", wrpPy_mtfn_33333333_C_000_clear, METH_NOARGS),' in cpp
+    assert '{spec_33333333_C, 2, zk::kNoEntry, "put", nullptr, kw_0, cv_0, nullptr, false, ' in cpp

@@ -66,8 +66,8 @@ Description format (one directive a line; "#" starts a comment; a type's body is
                                     in the method table
         bind <entry> ...            the type's own entries in binding order, where it is not the order
                                     of the lines (which is the tables' order)
-        formats bare                methods and constructors parse without ":name" (the parser's
-                                    messages then name "function")
+        formats bare [ctor]         methods and constructors parse without ":name" (the parser's
+                                    messages then name "function"); with ctor, the constructors only
         collection <ID> <Element>   a collection of the element type (an interface described here)
                                     whose generic ID is <ID>: length, +, *, in, contains, count,
                                     copy and length from the interop collection, item access
@@ -245,6 +245,7 @@ class Wrapper:
         self.disposable = False
         self.derived_results = False   # the result converter wraps the most derived registered subclass
         self.bare_formats = False  # methods and constructors parse without ":name"
+        self.bare_ctors = False    # constructors parse without ":name"
         self.binding = None        # (entries in binding order, where), when not the lines' order
         self.model_list = None     # the element type of a list-backed model class
         self.collection = None   # (generic ID, element type name)
@@ -466,9 +467,10 @@ def parse_wrapper_line(item, keyword, rest, args, where, fail):
             fail("'bind' is given twice")
         item.binding = (args, where)
     elif keyword == "formats":
-        if args != ["bare"]:
-            fail("'formats' takes 'bare'")
-        item.bare_formats = True
+        if args not in (["bare"], ["bare", "ctor"]):
+            fail("'formats' takes 'bare', or 'bare ctor' for the constructors alone")
+        item.bare_formats = len(args) == 1
+        item.bare_ctors = True
     elif keyword == "disposable":
         if args:
             fail("'disposable' takes no arguments")
@@ -1180,7 +1182,7 @@ class Records:
             invoke = f"&{shape}::shape"
         second = str(self.entries[second]) if second else "zk::kNoEntry"
         static = "true" if member.kind in ("smethod", "static") else "false"
-        if parser_name and self.item.bare_formats:
+        if parser_name and (self.item.bare_formats or member.kind == "ctor" and self.item.bare_ctors):
             parser_name = ""
         parser = cpp_string(parser_name) if parser_name is not None and parser_name != member.name else "nullptr"
         self.rows.append(f"{{spec_{s}, {self.entries[member.entry]}, {second}, {cpp_string(member.name)}, {parser}, "

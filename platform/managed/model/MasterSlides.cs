@@ -36,11 +36,13 @@ namespace Zelkor.Zeduva
             set => headerFooterManager = value;
         }
 
-        public ITextStyle TitleStyle { get; set; }
+        private ITextStyle titleStyle, bodyStyle, otherStyle;
 
-        public ITextStyle BodyStyle { get; set; }
+        public ITextStyle TitleStyle => titleStyle ??= new TextStyle(this, null);
 
-        public ITextStyle OtherStyle { get; set; }
+        public ITextStyle BodyStyle => bodyStyle ??= new TextStyle(this, null);
+
+        public ITextStyle OtherStyle => otherStyle ??= new TextStyle(this, null);
 
         public IMasterLayoutSlideCollection LayoutZeduva => Layouts;
 

@@ -5,8 +5,8 @@ namespace Zelkor.Zeduva
 {
     /// <summary>
     /// Makes presentations of the model. The model reads no document format: a presentation read
-    /// from bytes, a stream or a file is a new empty one, and the text of a presentation is not
-    /// extracted (null). Missing sources are refused as the library refuses them.
+    /// from bytes, a stream or a file is a new empty one, and the text of a presentation is that of
+    /// the presentation read. Missing sources are refused as the library refuses them.
     /// </summary>
     public partial class PresentationFactory : IPresentationFactory
     {
@@ -32,12 +32,15 @@ namespace Zelkor.Zeduva
 
         public IPresentation ReadPresentation(string file, ILoadOptions options) => Read(file);
 
-        public IPresentationText GetPresentationText(string file, TextExtractionArrangingMode mode) => null;
+        public IPresentationText GetPresentationText(string file, TextExtractionArrangingMode mode) =>
+            new PresentationText(ReadPresentation(file), mode);
 
-        public IPresentationText GetPresentationText(Stream stream, TextExtractionArrangingMode mode) => null;
+        public IPresentationText GetPresentationText(Stream stream, TextExtractionArrangingMode mode) =>
+            new PresentationText(ReadPresentation(stream), mode);
 
         public IPresentationText GetPresentationText(Stream stream, TextExtractionArrangingMode mode,
-                                                     ILoadOptions options) => null;
+                                                     ILoadOptions options) =>
+            new PresentationText(ReadPresentation(stream, options), mode);
 
         private static IPresentation Read(object source) =>
             source != null ? new Presentation() : throw new ArgumentNullException(nameof(source));

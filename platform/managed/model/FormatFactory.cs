@@ -35,7 +35,7 @@ namespace Zelkor.Zeduva
             public override string ToString() => $"paragraph format {number}";
         }
 
-        private sealed class NewTextFrameFormat : ITextFrameFormat
+        private sealed class NewTextFrameFormat : TextFrameFormat
         {
             private readonly int number;
 

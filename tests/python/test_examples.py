@@ -76,6 +76,14 @@ EXPECTED = {
         "after removing the first stop [108.0, 144.0]",
         "made by the factory PortionFormat",
     ],
+    # A deck read back is a new presentation, whose title slide holds no text.
+    "text_frames_and_styles.py": [
+        "frame margins 12.0 7.2 6.5 3.6",
+        "frame CENTER SHAPE wrapped: False columns: 2 18.0 turned: 90.0",
+        "styles TextStyle TextStyle levels: 9 of the master: True",
+        "a level kept: True in effect: IParagraphFormatEffectiveData",
+        "slides read back 1 with the texts ['Welcome']",
+    ],
     "slides_and_comments.py": [
         "layouts 9 of which two columns: True",
         "comments [('Check the title', '2026-12-19'), ('Done', '2026-12-20')] reply to Check the title",

@@ -156,7 +156,7 @@ def test_members_reach_their_own_or_their_owner_s_entries(build):
         "TypeError: can't build bool from 'int' []",
         "notes ['INotesSl_B72B0ED8.get_AsIBaseSlide', 'BaseSlid_08766290.get_Name']",
         "Zelkor.Zeduva.ShapeCollection ['BaseSlid_08766290.get_Shapes']",
-        "None ['MasterNo_323B9D83.get_NotesStyle']",
+        "Zelkor.Zeduva.TextStyle ['MasterNo_323B9D83.get_NotesStyle']",
         "None ['MasterNo_323B9D83.set_ShowMasterShapes']",
         "MasterNotesSlide ['IMasterN_C300669C.get_AsIMasterThemeable']",
         "None ['MasterHa_8C88089D.get_ThemeManager']",

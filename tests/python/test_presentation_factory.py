@@ -68,9 +68,12 @@ def test_arguments_reach_their_overloads(build, tmp_path):
         "Zelkor.Zeduva.Presentation ['call_003_ReadPresentation(PythonStream, null)']",
         "Zelkor.Zeduva.Presentation [\"call_004_ReadPresentation('in.pptx')\"]",
         "Zelkor.Zeduva.Presentation [\"call_005_ReadPresentation('in.pptx', LoadOptions)\"]",
-        "None [\"call_000_GetPresentationText('in.pptx', TextExtractionArrangingMode.ARRANGED)\"]",
-        "None ['call_001_GetPresentationText(PythonStream, TextExtractionArrangingMode.UNARRANGED)']",
-        "None ['call_002_GetPresentationText(PythonStream, TextExtractionArrangingMode.UNARRANGED, null)']",
+        "Zelkor.Zeduva.PresentationText [\"call_000_GetPresentationText('in.pptx', "
+        "TextExtractionArrangingMode.ARRANGED)\"]",
+        "Zelkor.Zeduva.PresentationText ['call_001_GetPresentationText(PythonStream, "
+        "TextExtractionArrangingMode.UNARRANGED)']",
+        "Zelkor.Zeduva.PresentationText ['call_002_GetPresentationText(PythonStream, "
+        "TextExtractionArrangingMode.UNARRANGED, null)']",
         # A managed failure stops the trial: no later overload is tried.
         "RuntimeError: Proxy error(System.ArgumentNullException): Value cannot be null. (Parameter 'source') "
         "['getsa_Instance()', 'call_000_ReadPresentation(null)']",

@@ -18,7 +18,7 @@ namespace Zelkor.Zeduva
 
         public ITextFrameFormat CreateTextFrameFormat() => new NewTextFrameFormat(++frames);
 
-        private sealed class NewTextFrameFormat : ITextFrameFormat
+        private sealed class NewTextFrameFormat : TextFrameFormat
         {
             private readonly int number;
 

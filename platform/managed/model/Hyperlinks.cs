@@ -129,19 +129,20 @@ namespace Zelkor.Zeduva
     /// </summary>
     public partial class HyperlinkQueries : IHyperlinkQueries
     {
-        private readonly System.Func<IEnumerable<IShape>> shapes;
+        private readonly System.Func<IEnumerable<IHyperlinkContainer>> containers;
 
         public HyperlinkQueries() { }
 
-        /// <summary>The queries of the shapes that `shapes` gives (those of a slide, or of every
-        /// slide of a presentation), besides the managers in Managers.</summary>
-        internal HyperlinkQueries(System.Func<IEnumerable<IShape>> shapes) => this.shapes = shapes;
+        /// <summary>The queries of the containers that `containers` gives (the shapes of a slide or
+        /// of every slide of a presentation, the portions of a text), besides the managers in
+        /// Managers.</summary>
+        internal HyperlinkQueries(System.Func<IEnumerable<IHyperlinkContainer>> containers) => this.containers = containers;
 
         public List<HyperlinkManager> Managers { get; } = new List<HyperlinkManager>();
 
         private IEnumerable<HyperlinkManager> All =>
-            Managers.Concat((shapes?.Invoke() ?? Enumerable.Empty<IShape>())
-                            .Select(shape => shape.HyperlinkManager).OfType<HyperlinkManager>());
+            Managers.Concat((containers?.Invoke() ?? Enumerable.Empty<IHyperlinkContainer>())
+                            .Select(container => container.HyperlinkManager).OfType<HyperlinkManager>());
 
         public IList<IHyperlinkContainer> GetHyperlinkClicks() => Owners(m => m.HyperlinkClick != null);
         public IList<IHyperlinkContainer> GetHyperlinkMouseOvers() => Owners(m => m.HyperlinkMouseOver != null);

@@ -32,14 +32,12 @@ namespace Zelkor.Zeduva
         }
 
         /// <summary>Gives a clone of the master what the master holds: its page content, flags,
-        /// styles, theme manager and header and footer settings, and clones of its layouts.</summary>
+        /// theme manager and header and footer settings, and clones of its layouts. The clone's text
+        /// styles are its own, from the defaults.</summary>
         internal void CopyTo(MasterSlide clone)
         {
             CopyContentTo(clone);
             clone.Preserve = Preserve;
-            clone.TitleStyle = TitleStyle;
-            clone.BodyStyle = BodyStyle;
-            clone.OtherStyle = OtherStyle;
             clone.ThemeManager = ThemeManager;
             (HeaderFooterManager as BaseSlideHeaderFooterManager)?.CopyTo(clone.HeaderFooterManager);
             foreach (ILayoutSlide layout in Layouts) clone.Layouts.AddClone(layout);
@@ -61,11 +59,13 @@ namespace Zelkor.Zeduva
             set => headerFooterManager = value;
         }
 
-        public ITextStyle TitleStyle { get; set; }
+        private ITextStyle titleStyle, bodyStyle, otherStyle;
 
-        public ITextStyle BodyStyle { get; set; }
+        public ITextStyle TitleStyle => titleStyle ??= new TextStyle(this, null);
 
-        public ITextStyle OtherStyle { get; set; }
+        public ITextStyle BodyStyle => bodyStyle ??= new TextStyle(this, null);
+
+        public ITextStyle OtherStyle => otherStyle ??= new TextStyle(this, null);
 
         public IMasterLayoutSlideCollection LayoutZeduva => Layouts;
 

@@ -64,7 +64,9 @@ namespace Zelkor.Zeduva
 
         public IMasterThemeManager ThemeManager { get; set; }
 
-        public ITextStyle NotesStyle { get; set; }
+        private ITextStyle notesStyle;
+
+        public ITextStyle NotesStyle => notesStyle ??= new TextStyle(this, null);
 
         public IBaseSlide AsIBaseSlide => this;
 

@@ -154,7 +154,9 @@ namespace Zelkor.Zeduva
 
         public IFontsManager FontsManager { get; } = new Part();
 
-        public ITextStyle DefaultTextStyle { get; } = new Part();
+        private ITextStyle defaultTextStyle;
+
+        public ITextStyle DefaultTextStyle => defaultTextStyle ??= new TextStyle(null, this);
 
         public IImageCollection Images { get; } = new Part();
 
@@ -295,7 +297,7 @@ namespace Zelkor.Zeduva
 
         /// <summary>An empty part of the document: a manager, collection or size with nothing in it.</summary>
         private sealed class Part : IFontsManager,
-            ITextStyle, IImageCollection, IAudioCollection, IVideoCollection,
+            IImageCollection, IAudioCollection, IVideoCollection,
             IMasterTheme
         {
         }

@@ -7,8 +7,8 @@ namespace Zelkor.Zeduva
     /// Makes presentations of the model. A presentation read from bytes, a stream or a file is the
     /// deck saved there in the model's own form, or a new one for bytes of any other form; the
     /// information of a file or stream reads it the same way and gives its document properties (those
-    /// of a new presentation when no source is given). The text of a presentation is not extracted
-    /// (null). Missing sources are refused as the library refuses them.
+    /// of a new presentation when no source is given), and the text of a presentation is that of the
+    /// presentation read. Missing sources are refused as the library refuses them.
     /// </summary>
     public partial class PresentationFactory : IPresentationFactory
     {
@@ -36,12 +36,15 @@ namespace Zelkor.Zeduva
 
         public IPresentation ReadPresentation(string file, ILoadOptions options) => Read(file);
 
-        public IPresentationText GetPresentationText(string file, TextExtractionArrangingMode mode) => null;
+        public IPresentationText GetPresentationText(string file, TextExtractionArrangingMode mode) =>
+            new PresentationText(ReadPresentation(file), mode);
 
-        public IPresentationText GetPresentationText(Stream stream, TextExtractionArrangingMode mode) => null;
+        public IPresentationText GetPresentationText(Stream stream, TextExtractionArrangingMode mode) =>
+            new PresentationText(ReadPresentation(stream), mode);
 
         public IPresentationText GetPresentationText(Stream stream, TextExtractionArrangingMode mode,
-                                                     ILoadOptions options) => null;
+                                                     ILoadOptions options) =>
+            new PresentationText(ReadPresentation(stream, options), mode);
 
         private static IPresentationInfo Info(Presentation read) => new PresentationInfo(read.DocumentProperties);
 

@@ -1,0 +1,125 @@
+using System;
+using System.Collections.Generic;
+using System.Linq;
+
+namespace Zelkor.Zeduva
+{
+    /// <summary>
+    /// A text style: one paragraph format per outline level, kept for the style's life, and a
+    /// default paragraph format. A master's styles belong to the master and its presentation, the
+    /// presentation's default style to the presentation alone.
+    /// </summary>
+    public partial class TextStyle : PVIObject, ISlideComponent, IPresentationComponent, ITextStyle
+    {
+        private readonly IBaseSlide slide;
+        private readonly IPresentation presentation;
+        private readonly IParagraphFormat[] levels;
+
+        public TextStyle() : this(null, null)
+        {
+        }
+
+        /// <summary>A style of `slide` (or none) in `presentation` (or the slide's).</summary>
+        public TextStyle(IBaseSlide slide, IPresentation presentation)
+        {
+            this.slide = slide;
+            this.presentation = presentation;
+            var formats = new FormatFactory();
+            DefaultParagraphFormat = formats.CreateParagraphFormat();
+            levels = new IParagraphFormat[MaxLevelCount];
+            for (int i = 0; i < levels.Length; ++i) levels[i] = formats.CreateParagraphFormat();
+        }
+
+        /// <summary>The number of outline levels of every style.</summary>
+        public static byte MaxLevelCount => 9;
+
+        public new IBaseSlide Slide => slide;
+
+        public new IPresentation Presentation => presentation ?? slide?.Presentation;
+
+        public IParagraphFormat DefaultParagraphFormat { get; }
+
+        /// <summary>The paragraph format of the level `index`, from 0 to MaxLevelCount - 1.</summary>
+        public IParagraphFormat GetLevel(int index) => levels[Level(index)];
+
+        public ITextStyleEffectiveData GetEffective() => new TextStyleEffectiveData(this);
+
+        internal static int Level(int index) => index >= 0 && index < MaxLevelCount
+            ? index : throw new ArgumentOutOfRangeException(nameof(index));
+    }
+
+    /// <summary>The paragraph formatting in effect at each level of a text style and by default,
+    /// read when the view is made.</summary>
+    public class TextStyleEffectiveData : ITextStyleEffectiveData
+    {
+        private readonly IParagraphFormatEffectiveData[] levels;
+
+        public TextStyleEffectiveData(ITextStyle style)
+        {
+            DefaultParagraphFormat = style.DefaultParagraphFormat.GetEffective();
+            levels = new IParagraphFormatEffectiveData[TextStyle.MaxLevelCount];
+            for (int i = 0; i < levels.Length; ++i) levels[i] = style.GetLevel(i).GetEffective();
+        }
+
+        public IParagraphFormatEffectiveData DefaultParagraphFormat { get; }
+
+        public IParagraphFormatEffectiveData GetLevel(int index) => levels[TextStyle.Level(index)];
+    }
+
+    /// <summary>
+    /// The text of a presentation when it was read: one slide text per slide, in the slides'
+    /// order. A slide's text is the text of its shapes, arranged (top to bottom, then left to right)
+    /// or in drawing order, one line per shape that holds text; so are the texts of its layout, its
+    /// master and its notes (the notes text last).
+    /// </summary>
+    public partial class PresentationText : IPresentationText
+    {
+        public PresentationText()
+        {
+        }
+
+        public PresentationText(IPresentation presentation, TextExtractionArrangingMode mode)
+        {
+            ZeduvaText = presentation.Zeduva.Cast<ISlide>().Select(slide => (ISlideText)new SlideText(slide, mode)).ToArray();
+        }
+
+        public ISlideText[] ZeduvaText { get; }
+    }
+
+    /// <summary>The texts of one slide, its layout, its master and its notes.</summary>
+    public class SlideText : ISlideText
+    {
+        public SlideText(ISlide slide, TextExtractionArrangingMode mode)
+        {
+            Text = TextOf(slide, mode);
+            LayoutText = TextOf(slide.LayoutSlide, mode);
+            MasterText = TextOf(slide.LayoutSlide?.MasterSlide, mode);
+            NotesText = TextOf(slide.NotesSlideManager?.NotesSlide, mode);
+        }
+
+        public string Text { get; }
+        public string MasterText { get; }
+        public string LayoutText { get; }
+        public string NotesText { get; }
+
+        private static string TextOf(IBaseSlide slide, TextExtractionArrangingMode mode)
+        {
+            if (slide == null) return "";
+            var shapes = Flat(slide.Shapes.Cast<IShape>());
+            if (mode == TextExtractionArrangingMode.ARRANGED) shapes = shapes.OrderBy(s => s.Y).ThenBy(s => s.X);
+            var texts = shapes.Select(TextOf);
+            if (slide is INotesSlide notes) texts = texts.Append(NonEmpty(notes.NotesTextFrame?.Text));
+            return string.Join("\n", texts.Where(text => text != null));
+        }
+
+        /// <summary>The shapes, those of a group in the group's place.</summary>
+        private static IEnumerable<IShape> Flat(IEnumerable<IShape> shapes) =>
+            shapes.SelectMany(s => s is IGroupShape group ? Flat(group.Shapes.Cast<IShape>()) : new[] { s });
+
+        /// <summary>The text a shape holds: an auto shape's text frame's text; none for other shapes
+        /// and for an empty frame.</summary>
+        private static string TextOf(IShape shape) => NonEmpty((shape as IAutoShape)?.TextFrame?.Text);
+
+        private static string NonEmpty(string text) => string.IsNullOrEmpty(text) ? null : text;
+    }
+}

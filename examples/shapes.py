@@ -1,6 +1,10 @@
 """Walks the shape road: shapes drawn on a slide, moved and locked; a connector joining two of
 them; a custom geometry path; a group; a shape cloned, reordered and removed; an ActiveX control;
-and a shape's hyperlink found through the presentation."""
+and a shape's hyperlink found through the presentation; the slide cloned with its shapes, and the
+deck saved and read back."""
+import os
+import tempfile
+
 import zelkor.pictura as pictura
 import zelkor.zeduva as z
 
@@ -52,3 +56,13 @@ with z.Presentation() as presentation:
     box.hyperlink_manager.set_external_hyperlink_click("https://example.org/box")
     clicks = presentation.hyperlink_queries.get_hyperlink_clicks()
     print("links", box.hyperlink_click.external_url, [type(shape).__name__ for shape in clicks])
+
+    clone = presentation.zeduva.add_clone(slide)
+    print("the slide's clone holds", [shape.name for shape in clone.shapes],
+          "its own:", clone.shapes[0] != box and clone.shapes[0].slide == clone)
+    path = os.path.join(tempfile.mkdtemp(), "shapes.pptx")
+    presentation.save(path, z.export.SaveFormat.PPTX)
+    with z.Presentation(path) as reloaded:
+        first = reloaded.zeduva[0]
+        print("read back", [(type(shape).__name__, shape.name) for shape in first.shapes],
+              "the box at", first.shapes[0].x, first.shapes[0].y, "linked to", first.shapes[0].hyperlink_click.external_url)

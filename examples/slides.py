@@ -1,7 +1,9 @@
 """Walks the slide road: a new presentation's master, layouts and title slide; slides added,
 numbered and reordered; speaker notes; a clone that carries the slide's shapes and notes;
 sections; headers and footers set once for the whole presentation; the slide size, a transition
-and how the show runs."""
+and how the show runs; the deck saved and read back."""
+import io
+
 import zelkor.zeduva as z
 
 with z.Presentation() as presentation:
@@ -45,3 +47,10 @@ with z.Presentation() as presentation:
 
     details.remove()
     print("after removing the details", [slide.name or "(title)" for slide in slides])
+
+    saved = io.BytesIO()
+    presentation.save(saved, z.export.SaveFormat.PPTX)
+    saved.seek(0)
+    with z.Presentation(saved) as reloaded:
+        print("read back", [(slide.name or "(title)", len(slide.shapes)) for slide in reloaded.zeduva],
+              "in sections", [section.name for section in reloaded.sections])

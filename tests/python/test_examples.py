@@ -23,6 +23,9 @@ EXPECTED = {
         "after cloning ['copy', 'box', 'circle', 'line', 'group'] the copy at 300.0 200.0",
         "controls ['WINDOWS_MEDIA_PLAYER0'] with 1 property, on the slide: True",
         "links https://example.org/box ['AutoShape']",
+        "the slide's clone holds ['box', 'circle', 'line', 'group'] its own: True",
+        "read back [('AutoShape', 'box'), ('AutoShape', 'circle'), ('Connector', 'line'), ('GroupShape', 'group')] "
+        "the box at 80.0 50.0 linked to https://example.org/box",
     ],
     "slides.py": [
         "master Master with ['Title Slide', 'Title and Content', 'Section Header', 'Two Content', 'Title Only', 'Blank']",
@@ -35,6 +38,7 @@ EXPECTED = {
         "slide size A4_PAPER LANDSCAPE",
         "agenda advances after 3000 ms; the show loops: True",
         "after removing the details ['(title)', 'Agenda']",
+        "read back [('(title)', 0), ('Agenda', 1)] in sections ['Opening', 'Body']",
     ],
     "text.py": [
         "hyperlinks HYPERLINK https://example.org _blank equal: True False",

@@ -179,6 +179,37 @@ def test_joining_merges_neighbours_of_equal_format(build):
     ]
 
 
+def test_character_fills_take_part_and_pages_join_every_frame(build):
+    out = build.run(prelude=PRELUDE, code="""
+        p, slide, shape, frame = shape_frame("x")
+        portions = frame.paragraphs[0].portions
+        for text in ("y", "z"):
+            portions.add(z.Portion(text))
+        fills = [portion.portion_format.fill_format for portion in portions]
+        for fill in fills[1:]:
+            fill.fill_type = z.FillType.SOLID
+            fill.solid_fill_color.color = YELLOW
+        effective = portions[2].portion_format.get_effective().fill_format
+        print(type(fills[0]).__name__, fills[0] == portions[0].portion_format.fill_format,
+              effective.fill_type.name, effective.solid_fill_color == YELLOW)
+        grouped = slide.shapes.add_group_shape().shapes.add_auto_shape(z.ShapeType.RECTANGLE, 0, 0, 9, 9)
+        grouped.add_text_frame("a")
+        grouped.text_frame.paragraphs[0].portions.add(z.Portion("b"))
+        other = p.zeduva.add_empty_slide(slide.layout_slide)
+        other.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 0, 0, 9, 9).add_text_frame("c")
+        other.shapes[0].text_frame.paragraphs[0].portions.add(z.Portion("d"))
+        slide.join_portions_with_same_formatting()
+        print(runs(frame), runs(grouped.text_frame), runs(other.shapes[0].text_frame))
+        p.join_portions_with_same_formatting()
+        print(runs(other.shapes[0].text_frame))
+    """).stdout.splitlines()
+    assert out == [
+        "FillFormat True SOLID True",
+        "[['x', 'yz']] [['ab']] [['c', 'd']]",
+        "[['cd']]",
+    ]
+
+
 def test_overloads_and_refusals(build):
     out = build.run(prelude=PRELUDE, code="""
         p, slide, shape, frame = shape_frame("Cat")

@@ -12,9 +12,17 @@ namespace Zelkor.Zeduva
     {
         private ICustomData customData;
 
-        public void JoinPortionsWithSameFormatting() { }
+        /// <summary>Joins the equally formatted runs of every text frame on the page, groups' included.</summary>
+        public void JoinPortionsWithSameFormatting() => JoinPortionsWithSameFormatting(Shapes);
 
-        public void JoinPortionsWithSameFormatting(IShapeCollection collection) { }
+        /// <summary>Joins the equally formatted runs of the text frames of the shapes, groups' included
+        /// (none for no collection).</summary>
+        public void JoinPortionsWithSameFormatting(IShapeCollection collection)
+        {
+            if (collection == null) return;
+            foreach (var shape in DepthFirst(collection))
+                (shape as IAutoShape)?.TextFrame?.JoinPortionsWithSameFormatting();
+        }
 
         public bool Equals(IBaseSlide slide) => ReferenceEquals(this, slide);
 

@@ -9,7 +9,10 @@ namespace Zelkor.Zeduva
     {
         public ILineFormat LineFormat { get; set; }
 
-        public IFillFormat FillFormat { get; set; }
+        private FillFormat fillFormat, underlineFillFormat;
+
+        /// <summary>The fill of the characters, made on first read.</summary>
+        public IFillFormat FillFormat => fillFormat ??= new FillFormat(this);
 
         public IEffectFormat EffectFormat { get; set; }
 
@@ -17,7 +20,21 @@ namespace Zelkor.Zeduva
 
         public ILineFormat UnderlineLineFormat { get; set; }
 
-        public IFillFormat UnderlineFillFormat { get; set; }
+        /// <summary>The fill of the underline, made on first read.</summary>
+        public IFillFormat UnderlineFillFormat => underlineFillFormat ??= new FillFormat(this);
+
+        /// <summary>Gives another character format copies of the fills that this one has made.</summary>
+        internal void CopyFillsTo(BasePortionFormat target)
+        {
+            target.fillFormat = fillFormat?.CopyFor(target);
+            target.underlineFillFormat = underlineFillFormat?.CopyFor(target);
+        }
+
+        /// <summary>What a fill says, for telling equal formats apart (a fill not made yet says what a
+        /// new one does).</summary>
+        internal (FillType, Color) FillKey(bool underline) => (underline ? underlineFillFormat : fillFormat) is { } fill
+            ? (fill.FillType, FillColors.Of(fill.SolidFillColor))
+            : (FillType.NOT_DEFINED, Color.Empty);
 
         public NullableBool FontBold { get; set; } = NullableBool.NOT_DEFINED;
 
@@ -78,7 +95,7 @@ namespace Zelkor.Zeduva
         public BasePortionFormatEffectiveData(IBasePortionFormat format)
         {
             LineFormat = null;
-            FillFormat = null;
+            FillFormat = format.FillFormat?.GetEffective();
             EffectFormat = null;
             HighlightColor = format.HighlightColor?.Color ?? Color.Empty;
             FontBold = format.FontBold == NullableBool.TRUE;
@@ -92,6 +109,7 @@ namespace Zelkor.Zeduva
                 ? TextStrikethroughType.NONE : format.StrikethroughType;
             IsHardUnderlineLine = format.IsHardUnderlineLine == NullableBool.TRUE;
             IsHardUnderlineFill = format.IsHardUnderlineFill == NullableBool.TRUE;
+            UnderlineFillFormat = format.UnderlineFillFormat?.GetEffective();
             FontHeight = Or(format.FontHeight, DefaultFontHeight);
             LatinFont = format.LatinFont ?? ThemeFont.MinorLatin;
             EastAsianFont = format.EastAsianFont ?? ThemeFont.MinorEastAsian;

@@ -146,7 +146,7 @@ namespace Zelkor.Zeduva
 
         private static object[] Values(BasePortionFormat f) => new object[]
         {
-            f.LineFormat, f.FillFormat, f.EffectFormat, Highlight(f), f.UnderlineLineFormat, f.UnderlineFillFormat,
+            f.LineFormat, f.FillKey(false), f.EffectFormat, Highlight(f), f.UnderlineLineFormat, f.FillKey(true),
             f.FontBold, f.FontItalic, f.Kumimoji, f.NormaliseHeight, f.ProofDisabled, f.FontUnderline, f.TextCapType,
             f.StrikethroughType, f.IsHardUnderlineLine, f.IsHardUnderlineFill, f.FontHeight, f.LatinFont,
             f.EastAsianFont, f.ComplexScriptFont, f.SymbolFont, f.Escapement, f.KerningMinimalSize, f.LanguageId,
@@ -156,11 +156,10 @@ namespace Zelkor.Zeduva
         internal static void Copy(BasePortionFormat from, BasePortionFormat to)
         {
             to.LineFormat = from.LineFormat;
-            to.FillFormat = from.FillFormat;
+            from.CopyFillsTo(to);
             to.EffectFormat = from.EffectFormat;
             to.HighlightColor.CopyFrom(from.HighlightColor);
             to.UnderlineLineFormat = from.UnderlineLineFormat;
-            to.UnderlineFillFormat = from.UnderlineFillFormat;
             to.FontBold = from.FontBold;
             to.FontItalic = from.FontItalic;
             to.Kumimoji = from.Kumimoji;

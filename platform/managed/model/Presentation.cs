@@ -287,6 +287,7 @@ namespace Zelkor.Zeduva
         public void JoinPortionsWithSameFormatting()
         {
             EntryHooks.Called?.Invoke("Presentation.JoinPortionsWithSameFormatting");
+            foreach (ISlide slide in Zeduva) slide.JoinPortionsWithSameFormatting();
         }
 
         public void Dispose()

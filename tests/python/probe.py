@@ -163,3 +163,17 @@ def host_states(build, names, refused):
                 print(probe.chain(error))
     """, env=build.env(ZELKOR_STANDIN_CORECLRWRAP_REFUSE=",".join(
         f"WrpNs_Zelkor.WrpNs_Zeduva.{wrapper}.{entry}" for wrapper, entry in refused))).stdout.splitlines()
+
+
+def type_surfaces(build, names):
+    """One line per named root-module type: its Python base, its sorted additional interfaces,
+    whether its implicit interfaces are the same set, what calling it gives (the error text, or
+    the type name of what it made) and its public members in table order."""
+    return build.run(prelude="import probe\nimport zelkor.zeduva as z", code=f"""
+        for name in {list(names)!r}:
+            T = getattr(z, name)
+            made = probe.attempt(T)
+            print(T.__base__.__name__, sorted(i.__name__ for i in vars(T).get("_additional_interfaces", ())),
+                  vars(T).get("_additional_interfaces") == vars(T).get("_implicit_interfaces"),
+                  made if isinstance(made, str) else type(made).__name__, [n for n in vars(T) if not n.startswith("_")])
+    """).stdout.splitlines()

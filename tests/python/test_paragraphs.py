@@ -3,6 +3,8 @@ collection and its factory, with their interfaces), the road of a frame's paragr
 index and by iteration, added one by one and by collection, inserted, removed, cleared, read from
 HTML and written as HTML), a paragraph's own members, the overloads that decide a call and the
 refusals before anything reaches the managed side."""
+import probe
+
 PRELUDE = """
 import ctypes, probe
 from probe import attempt, Out, recorded
@@ -51,16 +53,12 @@ TYPES = {
 
 
 def test_the_types_as_python_sees_them(build):
+    assert probe.type_surfaces(build, TYPES) == [
+        f"object {ifcs} True {made} {members}" for ifcs, made, members in TYPES.values()]
     out = build.run(prelude=PRELUDE, code="""
-        for name in NAMES:
-            T = getattr(z, name)
-            made = attempt(T)
-            print(T.__base__.__name__, sorted(i.__name__ for i in vars(T).get("_additional_interfaces", ())),
-                  vars(T).get("_additional_interfaces") == vars(T).get("_implicit_interfaces"),
-                  made if isinstance(made, str) else type(made).__name__, [n for n in vars(T) if not n.startswith("_")])
         print(attempt(lambda: z.ParagraphFactory(1)))
-    """.replace("NAMES", repr(list(TYPES)))).stdout.splitlines()
-    assert out == [f"object {ifcs} True {made} {members}" for ifcs, made, members in TYPES.values()] + [
+    """).stdout.splitlines()
+    assert out == [
         "TypeError: ParagraphFactory() takes at most 0 arguments (1 given)"]
 
 

@@ -3,6 +3,8 @@ and its factory, with their interfaces), the road of a paragraph's portions (rea
 inserted and removed by index and by value), a portion's text, format and field, its copies and
 its place on the slide, the overloads that decide a call and the refusals before anything
 reaches the managed side."""
+import probe
+
 PRELUDE = """
 import ctypes, probe
 from probe import attempt, Out, recorded
@@ -49,16 +51,12 @@ TYPES = {
 
 
 def test_the_types_as_python_sees_them(build):
+    assert probe.type_surfaces(build, TYPES) == [
+        f"object {ifcs} True {made} {members}" for ifcs, made, members in TYPES.values()]
     out = build.run(prelude=PRELUDE, code="""
-        for name in NAMES:
-            T = getattr(z, name)
-            made = attempt(T)
-            print(T.__base__.__name__, sorted(i.__name__ for i in vars(T).get("_additional_interfaces", ())),
-                  vars(T).get("_additional_interfaces") == vars(T).get("_implicit_interfaces"),
-                  made if isinstance(made, str) else type(made).__name__, [n for n in vars(T) if not n.startswith("_")])
         print(attempt(lambda: z.PortionFactory(1)))
-    """.replace("NAMES", repr(list(TYPES)))).stdout.splitlines()
-    assert out == [f"object {ifcs} True {made} {members}" for ifcs, made, members in TYPES.values()] + [
+    """).stdout.splitlines()
+    assert out == [
         "TypeError: PortionFactory() takes at most 0 arguments (1 given)"]
 
 

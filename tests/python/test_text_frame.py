@@ -53,16 +53,12 @@ TYPES = {
 
 
 def test_the_types_as_python_sees_them(build):
+    assert probe.type_surfaces(build, TYPES) == [
+        f"object {ifcs} True {made} {members}" for ifcs, made, members in TYPES.values()]
     out = build.run(prelude=PRELUDE, code="""
-        for name in NAMES:
-            T = getattr(z, name)
-            made = attempt(T)
-            print(T.__base__.__name__, sorted(i.__name__ for i in vars(T).get("_additional_interfaces", ())),
-                  vars(T).get("_additional_interfaces") == vars(T).get("_implicit_interfaces"),
-                  made if isinstance(made, str) else type(made).__name__, [n for n in vars(T) if not n.startswith("_")])
         print(attempt(lambda: z.TextHighlightingOptions(1)), "|", attempt(lambda: z.TextHighlightingOptions(x=1)))
-    """.replace("NAMES", repr(list(TYPES)))).stdout.splitlines()
-    assert out == [f"object {ifcs} True {made} {members}" for ifcs, made, members in TYPES.values()] + [
+    """).stdout.splitlines()
+    assert out == [
         "TypeError: TextHighlightingOptions() takes at most 0 arguments (1 given) | "
         "TypeError: TextHighlightingOptions() takes at most 0 keyword arguments (1 given)"]
 

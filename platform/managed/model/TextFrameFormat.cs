@@ -29,7 +29,10 @@ namespace Zelkor.Zeduva
 
         public ITextStyle TextStyle => textStyle ??= new TextStyle(slide, presentation);
 
-        public IThreeDFormat ThreeDFormat { get; set; }
+        private ThreeDFormat threeDFormat;
+
+        /// <summary>The 3-D look of the text, made on first read.</summary>
+        public IThreeDFormat ThreeDFormat => threeDFormat ??= new ThreeDFormat(this);
 
         public double MarginLeft { get; set; } = double.NaN;
 
@@ -72,7 +75,7 @@ namespace Zelkor.Zeduva
                 (WrapText, AnchoringType, CenterText, TextVerticalType, AutofitType);
             (target.ColumnCount, target.ColumnSpacing, target.RotationAngle, target.Transform, target.KeepTextFlat) =
                 (ColumnCount, ColumnSpacing, RotationAngle, Transform, KeepTextFlat);
-            target.ThreeDFormat = ThreeDFormat;
+            target.threeDFormat = threeDFormat?.CopyFor(target);
             if (textStyle is TextStyle style && target.TextStyle is TextStyle into) style.CopyTo(into);
         }
     }

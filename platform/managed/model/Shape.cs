@@ -49,7 +49,11 @@ namespace Zelkor.Zeduva
         }
 
         /// <summary>Gives a new copy parts of its own where the shape's parts are objects.</summary>
-        protected virtual void Separate() => fillFormat = fillFormat?.CopyFor(this);
+        protected virtual void Separate()
+        {
+            fillFormat = fillFormat?.CopyFor(this);
+            lineFormat = lineFormat?.CopyFor(this);
+        }
 
         public Bitmap GetThumbnail() => Thumbnail(1, 1);
 
@@ -98,7 +102,9 @@ namespace Zelkor.Zeduva
             set => frame = value;
         }
 
-        public ILineFormat LineFormat { get; set; }
+        private LineFormat lineFormat;
+
+        public ILineFormat LineFormat => lineFormat ??= new LineFormat(this);
 
         public IThreeDFormat ThreeDFormat { get; set; }
 

@@ -53,6 +53,7 @@ namespace Zelkor.Zeduva
         {
             fillFormat = fillFormat?.CopyFor(this);
             lineFormat = lineFormat?.CopyFor(this);
+            threeDFormat = threeDFormat?.CopyFor(this);
         }
 
         public Bitmap GetThumbnail() => Thumbnail(1, 1);
@@ -106,7 +107,9 @@ namespace Zelkor.Zeduva
 
         public ILineFormat LineFormat => lineFormat ??= new LineFormat(this);
 
-        public IThreeDFormat ThreeDFormat { get; set; }
+        private ThreeDFormat threeDFormat;
+
+        public IThreeDFormat ThreeDFormat => threeDFormat ??= new ThreeDFormat(this);
 
         public IEffectFormat EffectFormat { get; set; }
 

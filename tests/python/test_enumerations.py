@@ -222,6 +222,18 @@ ROOT_ENUMS = {
         "NOT_DEFINED ANGLE ART_DECO CIRCLE CONVEX COOL_SLANT CROSS DIVOT HARD_EDGE RELAXED_INSET RIBLET SLOPE "
         "SOFT_ROUND".split(), -1)],
 }
+# The line enumerations count from NOT_DEFINED=-1.
+ROOT_ENUMS.update((name, [(member, value) for value, member in enumerate(members.split(), -1)]) for name, members in [
+    ("LineAlignment", "NOT_DEFINED CENTER INSET"),
+    ("LineArrowheadLength", "NOT_DEFINED SHORT MEDIUM LONG"),
+    ("LineArrowheadStyle", "NOT_DEFINED NONE TRIANGLE STEALTH DIAMOND OVAL OPEN"),
+    ("LineArrowheadWidth", "NOT_DEFINED NARROW MEDIUM WIDE"),
+    ("LineCapStyle", "NOT_DEFINED ROUND SQUARE FLAT"),
+    ("LineDashStyle", "NOT_DEFINED SOLID DOT DASH LARGE_DASH DASH_DOT LARGE_DASH_DOT LARGE_DASH_DOT_DOT SYSTEM_DASH "
+                      "SYSTEM_DOT SYSTEM_DASH_DOT SYSTEM_DASH_DOT_DOT CUSTOM"),
+    ("LineJoinStyle", "NOT_DEFINED ROUND BEVEL MITER"),
+    ("LineStyle", "NOT_DEFINED SINGLE THIN_THIN THICK_THIN THIN_THICK THICK_BETWEEN_THIN"),
+])
 
 
 def test_root_enumerations_have_their_exact_members(build):

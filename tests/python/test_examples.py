@@ -98,6 +98,16 @@ EXPECTED = {
         "a level kept: True in effect: IParagraphFormatEffectiveData",
         "slides read back 1 with the texts ['Welcome']",
     ],
+    "lines.py": [
+        "new True 0.75 SOLID",
+        "outline 4.5 THICK_THIN CUSTOM [3.0, 1.0, 1.0, 1.0] ROUND MITER 4.0",
+        "stroke SOLID 0xff2e6fac",
+        "arrow OVAL MEDIUM TRIANGLE WIDE LONG",
+        "text 0.5 SYSTEM_DOT",
+        "clone alike True own False",
+        "after changing the clone 4.5 1.0",
+        "read back 4.5 CUSTOM [3.0, 1.0, 1.0, 1.0] SOLID",
+    ],
     "slides_and_comments.py": [
         "layouts 9 of which two columns: True",
         "comments [('Check the title', '2026-12-19'), ('Done', '2026-12-20')] reply to Check the title",

@@ -52,6 +52,7 @@ namespace Zelkor.Zeduva
         protected virtual void Separate()
         {
             fillFormat = fillFormat?.CopyFor(this);
+            lineFormat = lineFormat?.CopyFor(this);
             threeDFormat = threeDFormat?.CopyFor(this);
         }
 
@@ -102,7 +103,9 @@ namespace Zelkor.Zeduva
             set => frame = value;
         }
 
-        public ILineFormat LineFormat { get; set; }
+        private LineFormat lineFormat;
+
+        public ILineFormat LineFormat => lineFormat ??= new LineFormat(this);
 
         private ThreeDFormat threeDFormat;
 

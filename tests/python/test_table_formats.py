@@ -154,6 +154,28 @@ def test_fills_in_effect_fall_back_on_the_table(build):
     ]
 
 
+def test_copies_of_a_table_and_a_cell_format_have_fills_of_their_own(build):
+    # As a clone of a table copies them: the copies say what the originals said, the copied cell
+    # falls back on the copied table, and changing a copy leaves the original as it was.
+    out = build.run(prelude=PRELUDE, code="""
+        from zelkor.pictura import Color
+        F = z.FillType
+        _copy_table, _copy_cell = _probe("CopyTable"), _probe("CopyCell")
+        t, c = table(), cell()
+        t.fill_format.fill_type, c.fill_format.fill_type = F.SOLID, F.PATTERN
+        t.fill_format.solid_fill_color.color = Color(0xFF0000FF)
+        t2, c2 = handed(_copy_table, z.ITableFormat), handed(_copy_cell, z.ICellFormat)
+        print(type(t2).__name__, type(c2).__name__, t2 == t, c2 == c, t2.fill_format.fill_type.name, c2.fill_format.fill_type.name,
+              t2.fill_format.solid_fill_color.color, c2.border_left == c.border_left)
+        t2.fill_format.solid_fill_color.color = Color(0xFF00FF00)
+        c2.fill_format.fill_type = F.NOT_DEFINED
+        print(c2.get_effective().fill_format.solid_fill_color, c.get_effective().fill_format.fill_type.name,
+              t.get_effective().fill_format.solid_fill_color)
+    """).stdout.splitlines()
+    assert out == ["TableFormat CellFormat False False SOLID PATTERN Color(argb=0xFF0000FF) False",
+                   "Color(argb=0xFF00FF00) PATTERN Color(argb=0xFF0000FF)"]
+
+
 def test_a_cell_has_six_borders_of_its_own(build):
     out = build.run(prelude=PRELUDE, code="""
         table()

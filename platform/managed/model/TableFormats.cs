@@ -4,11 +4,14 @@ namespace Zelkor.Zeduva
     /// own fill says nothing. The table that owns it makes it with itself as the owner of the fill.</summary>
     public partial class TableFormat : ITableFormat
     {
-        private readonly FillFormat fill;
+        private FillFormat fill;
 
         public TableFormat(ISlideComponent owner) => fill = new FillFormat(owner);
 
         public IFillFormat FillFormat => fill;
+
+        /// <summary>A table format of the same settings, with a fill of its own, for another table.</summary>
+        internal TableFormat CopyFor(ISlideComponent owner) => new TableFormat(owner) { fill = fill.CopyFor(owner) };
 
         /// <summary>The table's fill in effect; a table keeps no borders, so its borders in effect
         /// are those of borders that say nothing.</summary>
@@ -26,7 +29,7 @@ namespace Zelkor.Zeduva
     {
         private readonly ISlideComponent owner;
         private readonly ITableFormat table;
-        private readonly FillFormat fill;
+        private FillFormat fill;
 
         /// <param name="owner">the cell</param>
         /// <param name="table">the format of the cell's table, which gives what the cell does not say</param>
@@ -55,6 +58,15 @@ namespace Zelkor.Zeduva
         public ILineFormat BorderBottom { get; }
         public ILineFormat BorderDiagonalDown { get; }
         public ILineFormat BorderDiagonalUp { get; }
+
+        /// <summary>A cell format of the same settings, with a fill of its own, for another cell and
+        /// table; a border keeps nothing yet, so the copy's borders are new ones.</summary>
+        internal CellFormat CopyFor(ISlideComponent cell, ITableFormat cellTable)
+        {
+            var copy = new CellFormat(cell, cellTable);
+            copy.fill = fill.CopyFor(copy);
+            return copy;
+        }
 
         public ICellFormatEffectiveData GetEffective() => new CellFormatEffectiveData(
             fill.FillType == FillType.NOT_DEFINED ? TableFormat.FillOf(table) : fill.GetEffective(),

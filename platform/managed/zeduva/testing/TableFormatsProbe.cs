@@ -10,6 +10,7 @@ namespace Zelkor.WrpGen.Testing
     public static unsafe class TableFormatsProbe
     {
         private static TableFormat lastTable;
+        private static CellFormat lastCell;
 
         /// <summary>Fills the out record with a new table format.</summary>
         public static int Table(PyObjectOutArg* outArg) => Handed.Out(() => lastTable = new TableFormat(null), outArg);
@@ -24,7 +25,7 @@ namespace Zelkor.WrpGen.Testing
             return Handed.Out(() =>
             {
                 var shape = (ISlideComponent)Handles.Target(owner, "owner");
-                return which switch
+                return lastCell = which switch
                 {
                     0 => new CellFormat(shape, lastTable),
                     1 => new UnregisteredCell(shape, lastTable),
@@ -32,6 +33,13 @@ namespace Zelkor.WrpGen.Testing
                 };
             }, outArg);
         }
+
+        /// <summary>Fills the out record with a copy of the last table format, as a clone of a table
+        /// would copy it; the formats made afterwards belong to the copy.</summary>
+        public static int CopyTable(PyObjectOutArg* outArg) => Handed.Out(() => lastTable = lastTable.CopyFor(null), outArg);
+
+        /// <summary>Fills the out record with a copy of the last cell format for the last table format.</summary>
+        public static int CopyCell(PyObjectOutArg* outArg) => Handed.Out(() => lastCell.CopyFor(null, lastTable), outArg);
 
         /// <summary>Fills the out record with a new row format (which as for Cell).</summary>
         public static int Row(int which, PyObjectOutArg* outArg) =>

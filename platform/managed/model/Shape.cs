@@ -49,7 +49,11 @@ namespace Zelkor.Zeduva
         }
 
         /// <summary>Gives a new copy parts of its own where the shape's parts are objects.</summary>
-        protected virtual void Separate() => fillFormat = fillFormat?.CopyFor(this);
+        protected virtual void Separate()
+        {
+            fillFormat = fillFormat?.CopyFor(this);
+            threeDFormat = threeDFormat?.CopyFor(this);
+        }
 
         public Bitmap GetThumbnail() => Thumbnail(1, 1);
 
@@ -100,7 +104,9 @@ namespace Zelkor.Zeduva
 
         public ILineFormat LineFormat { get; set; }
 
-        public IThreeDFormat ThreeDFormat { get; set; }
+        private ThreeDFormat threeDFormat;
+
+        public IThreeDFormat ThreeDFormat => threeDFormat ??= new ThreeDFormat(this);
 
         public IEffectFormat EffectFormat { get; set; }
 

@@ -1,0 +1,178 @@
+namespace Zelkor.Zeduva
+{
+    /// <summary>The format of a table as a whole: its fill, which is in effect in every cell whose
+    /// own fill says nothing. The table that owns it makes it with itself as the owner of the fill.</summary>
+    public partial class TableFormat : ITableFormat
+    {
+        private FillFormat fill;
+
+        public TableFormat(ISlideComponent owner) => fill = new FillFormat(owner);
+
+        public IFillFormat FillFormat => fill;
+
+        /// <summary>A table format of the same settings, with a fill of its own, for another table.</summary>
+        internal TableFormat CopyFor(ISlideComponent owner) => new TableFormat(owner) { fill = fill.CopyFor(owner) };
+
+        /// <summary>The table's fill in effect; a table keeps no borders, so its borders in effect
+        /// are those of borders that say nothing.</summary>
+        public ITableFormatEffectiveData GetEffective() => new TableFormatEffectiveData(fill.GetEffective(), TableBorders.InEffect());
+
+        /// <summary>The fill in effect where a cell, row or column of the table says nothing: the
+        /// table's, or no fill when there is no table.</summary>
+        internal static IFillFormatEffectiveData FillOf(ITableFormat table) =>
+            table?.GetEffective().FillFormat ?? new FillFormatEffectiveData(new FillFormat(null));
+    }
+
+    /// <summary>The format of one cell: a fill and six borders of its own. It lies where the cell
+    /// lies; its fill in effect is its own when that says what kind it is, else its table's.</summary>
+    public partial class CellFormat : PVIObject, ISlideComponent, ICellFormat
+    {
+        private readonly ISlideComponent owner;
+        private readonly ITableFormat table;
+        private FillFormat fill;
+
+        /// <param name="owner">the cell</param>
+        /// <param name="table">the format of the cell's table, which gives what the cell does not say</param>
+        public CellFormat(ISlideComponent owner, ITableFormat table)
+        {
+            this.owner = owner;
+            this.table = table;
+            fill = new FillFormat(this);
+            BorderLeft = TableBorders.New();
+            BorderTop = TableBorders.New();
+            BorderRight = TableBorders.New();
+            BorderBottom = TableBorders.New();
+            BorderDiagonalDown = TableBorders.New();
+            BorderDiagonalUp = TableBorders.New();
+        }
+
+        public new IBaseSlide Slide => owner?.Slide;
+
+        public new IPresentation Presentation => owner?.Presentation;
+
+        public IFillFormat FillFormat => fill;
+
+        public ILineFormat BorderLeft { get; }
+        public ILineFormat BorderTop { get; }
+        public ILineFormat BorderRight { get; }
+        public ILineFormat BorderBottom { get; }
+        public ILineFormat BorderDiagonalDown { get; }
+        public ILineFormat BorderDiagonalUp { get; }
+
+        /// <summary>A cell format of the same settings, with a fill of its own, for another cell and
+        /// table; a border keeps nothing yet, so the copy's borders are new ones.</summary>
+        internal CellFormat CopyFor(ISlideComponent cell, ITableFormat cellTable)
+        {
+            var copy = new CellFormat(cell, cellTable);
+            copy.fill = fill.CopyFor(copy);
+            return copy;
+        }
+
+        public ICellFormatEffectiveData GetEffective() => new CellFormatEffectiveData(
+            fill.FillType == FillType.NOT_DEFINED ? TableFormat.FillOf(table) : fill.GetEffective(),
+            TableBorders.InEffect(BorderLeft, BorderTop, BorderRight, BorderBottom, BorderDiagonalDown, BorderDiagonalUp));
+    }
+
+    /// <summary>The format of one row: it says nothing of its own, so its fill in effect is its
+    /// table's.</summary>
+    public partial class RowFormat : IRowFormat
+    {
+        private readonly ITableFormat table;
+
+        public RowFormat(ITableFormat table) => this.table = table;
+
+        public IRowFormatEffectiveData GetEffective() => new RowFormatEffectiveData(TableFormat.FillOf(table), TableBorders.InEffect());
+    }
+
+    /// <summary>The format of one column: it says nothing of its own, so its fill in effect is its
+    /// table's.</summary>
+    public partial class ColumnFormat : IColumnFormat
+    {
+        private readonly ITableFormat table;
+
+        public ColumnFormat(ITableFormat table) => this.table = table;
+
+        public IColumnFormatEffectiveData GetEffective() => new ColumnFormatEffectiveData(TableFormat.FillOf(table), TableBorders.InEffect());
+    }
+
+    /// <summary>The fill and the six borders in effect, read when the view was made.</summary>
+    public abstract class BaseTableFormatEffectiveData : IBaseTableFormatEffectiveData
+    {
+        /// <param name="borders">left, top, right, bottom, diagonal down, diagonal up</param>
+        protected BaseTableFormatEffectiveData(IFillFormatEffectiveData fill, ILineFormatEffectiveData[] borders)
+        {
+            FillFormat = fill;
+            BorderLeft = borders[0];
+            BorderTop = borders[1];
+            BorderRight = borders[2];
+            BorderBottom = borders[3];
+            BorderDiagonalDown = borders[4];
+            BorderDiagonalUp = borders[5];
+        }
+
+        public IFillFormatEffectiveData FillFormat { get; }
+        public ILineFormatEffectiveData BorderLeft { get; }
+        public ILineFormatEffectiveData BorderTop { get; }
+        public ILineFormatEffectiveData BorderRight { get; }
+        public ILineFormatEffectiveData BorderBottom { get; }
+        public ILineFormatEffectiveData BorderDiagonalDown { get; }
+        public ILineFormatEffectiveData BorderDiagonalUp { get; }
+
+        public IBaseTableFormatEffectiveData AsIBaseTableFormatEffectiveData => this;
+    }
+
+    /// <summary>A table's format in effect.</summary>
+    public sealed class TableFormatEffectiveData : BaseTableFormatEffectiveData, ITableFormatEffectiveData
+    {
+        internal TableFormatEffectiveData(IFillFormatEffectiveData fill, ILineFormatEffectiveData[] borders) : base(fill, borders) { }
+    }
+
+    /// <summary>A cell's format in effect.</summary>
+    public sealed class CellFormatEffectiveData : BaseTableFormatEffectiveData, ICellFormatEffectiveData
+    {
+        internal CellFormatEffectiveData(IFillFormatEffectiveData fill, ILineFormatEffectiveData[] borders) : base(fill, borders) { }
+    }
+
+    /// <summary>A row's format in effect.</summary>
+    public sealed class RowFormatEffectiveData : BaseTableFormatEffectiveData, IRowFormatEffectiveData
+    {
+        internal RowFormatEffectiveData(IFillFormatEffectiveData fill, ILineFormatEffectiveData[] borders) : base(fill, borders) { }
+    }
+
+    /// <summary>A column's format in effect.</summary>
+    public sealed class ColumnFormatEffectiveData : BaseTableFormatEffectiveData, IColumnFormatEffectiveData
+    {
+        internal ColumnFormatEffectiveData(IFillFormatEffectiveData fill, ILineFormatEffectiveData[] borders) : base(fill, borders) { }
+    }
+
+    /// <summary>
+    /// The line formats that serve as the borders of table cells, and their views in effect, made in
+    /// this one place. A line format keeps nothing yet, so a border is an object of its own that only
+    /// stands for its line, and its view in effect names the border it was read from.
+    /// </summary>
+    internal static class TableBorders
+    {
+        internal static ILineFormat New() => new Border();
+
+        /// <summary>The six borders in effect, in the order given; none given: six borders that say nothing.</summary>
+        internal static ILineFormatEffectiveData[] InEffect(params ILineFormat[] borders)
+        {
+            var views = new ILineFormatEffectiveData[6];
+            for (int i = 0; i < views.Length; i++)
+                views[i] = new BorderInEffect(borders.Length > 0 ? borders[i] : null);
+            return views;
+        }
+
+        private sealed class Border : ILineFormat
+        {
+        }
+
+        private sealed class BorderInEffect : ILineFormatEffectiveData
+        {
+            internal BorderInEffect(ILineFormat border) => Border = border;
+
+            /// <summary>The border read; null for a border that says nothing.</summary>
+            internal ILineFormat Border { get; }
+        }
+    }
+}

@@ -188,7 +188,7 @@ def test_a_cell_has_six_borders_of_its_own(build):
         views = [c.get_effective(), row().get_effective(), column().get_effective(), table().get_effective()]
         print({type(getattr(v, n)).__name__ for v in views for n in BORDERS})
     """).stdout.splitlines()
-    assert out == ["{'ILineFormat'} True 6 False"] * 2 + ["{'ILineFormatEffectiveData'}"]
+    assert out == ["{'LineFormat'} True 6 False"] * 2 + ["{'ILineFormatEffectiveData'}"]
 
 
 def test_a_cell_format_lies_where_its_cell_lies(build):

@@ -38,13 +38,11 @@ namespace Zelkor.Zeduva
             this.owner = owner;
             this.table = table;
             fill = new FillFormat(this);
-            BorderLeft = TableBorders.New();
-            BorderTop = TableBorders.New();
-            BorderRight = TableBorders.New();
-            BorderBottom = TableBorders.New();
-            BorderDiagonalDown = TableBorders.New();
-            BorderDiagonalUp = TableBorders.New();
+            for (int i = 0; i < borders.Length; i++) borders[i] = new LineFormat(this);
         }
+
+        /// <summary>The left, top, right, bottom and two diagonal borders.</summary>
+        private readonly LineFormat[] borders = new LineFormat[6];
 
         public new IBaseSlide Slide => owner?.Slide;
 
@@ -52,19 +50,20 @@ namespace Zelkor.Zeduva
 
         public IFillFormat FillFormat => fill;
 
-        public ILineFormat BorderLeft { get; }
-        public ILineFormat BorderTop { get; }
-        public ILineFormat BorderRight { get; }
-        public ILineFormat BorderBottom { get; }
-        public ILineFormat BorderDiagonalDown { get; }
-        public ILineFormat BorderDiagonalUp { get; }
+        public ILineFormat BorderLeft => borders[0];
+        public ILineFormat BorderTop => borders[1];
+        public ILineFormat BorderRight => borders[2];
+        public ILineFormat BorderBottom => borders[3];
+        public ILineFormat BorderDiagonalDown => borders[4];
+        public ILineFormat BorderDiagonalUp => borders[5];
 
-        /// <summary>A cell format of the same settings, with a fill of its own, for another cell and
-        /// table; a border keeps nothing yet, so the copy's borders are new ones.</summary>
+        /// <summary>A cell format of the same settings, with a fill and borders of its own, for another
+        /// cell and table.</summary>
         internal CellFormat CopyFor(ISlideComponent cell, ITableFormat cellTable)
         {
             var copy = new CellFormat(cell, cellTable);
             copy.fill = fill.CopyFor(copy);
+            for (int i = 0; i < borders.Length; i++) copy.borders[i] = borders[i].CopyFor(copy);
             return copy;
         }
 
@@ -145,34 +144,16 @@ namespace Zelkor.Zeduva
         internal ColumnFormatEffectiveData(IFillFormatEffectiveData fill, ILineFormatEffectiveData[] borders) : base(fill, borders) { }
     }
 
-    /// <summary>
-    /// The line formats that serve as the borders of table cells, and their views in effect, made in
-    /// this one place. A line format keeps nothing yet, so a border is an object of its own that only
-    /// stands for its line, and its view in effect names the border it was read from.
-    /// </summary>
+    /// <summary>The borders in effect: those of a cell's format, or six lines that say nothing for
+    /// a table, row or column, which have no borders of their own.</summary>
     internal static class TableBorders
     {
-        internal static ILineFormat New() => new Border();
-
-        /// <summary>The six borders in effect, in the order given; none given: six borders that say nothing.</summary>
         internal static ILineFormatEffectiveData[] InEffect(params ILineFormat[] borders)
         {
             var views = new ILineFormatEffectiveData[6];
             for (int i = 0; i < views.Length; i++)
-                views[i] = new BorderInEffect(borders.Length > 0 ? borders[i] : null);
+                views[i] = borders.Length > 0 ? borders[i].GetEffective() : new LineFormat(null).GetEffective();
             return views;
-        }
-
-        private sealed class Border : ILineFormat
-        {
-        }
-
-        private sealed class BorderInEffect : ILineFormatEffectiveData
-        {
-            internal BorderInEffect(ILineFormat border) => Border = border;
-
-            /// <summary>The border read; null for a border that says nothing.</summary>
-            internal ILineFormat Border { get; }
         }
     }
 }

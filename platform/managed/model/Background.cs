@@ -24,7 +24,9 @@ namespace Zelkor.Zeduva
 
         public IFillFormat FillFormat => fill;
 
-        public IEffectFormat EffectFormat { get; set; }
+        private EffectFormat effect;
+
+        public IEffectFormat EffectFormat => effect ??= new EffectFormat(this);
 
         public IColorFormat StyleColor { get; }
 
@@ -42,8 +44,9 @@ namespace Zelkor.Zeduva
         /// style colour of its own.</summary>
         internal Background CopyFor(IBaseSlide slide)
         {
-            var copy = new Background(slide) { Type = Type, EffectFormat = EffectFormat, StyleIndex = StyleIndex };
+            var copy = new Background(slide) { Type = Type, StyleIndex = StyleIndex };
             copy.fill = fill.CopyFor(copy);
+            copy.effect = effect?.CopyFor(copy);
             copy.StyleColor.CopyFrom(StyleColor);
             return copy;
         }

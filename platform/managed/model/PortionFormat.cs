@@ -14,7 +14,10 @@ namespace Zelkor.Zeduva
         /// <summary>The fill of the characters, made on first read.</summary>
         public IFillFormat FillFormat => fillFormat ??= new FillFormat(this);
 
-        public IEffectFormat EffectFormat { get; set; }
+        private EffectFormat effectFormat;
+
+        /// <summary>The effects of the characters, made on first read.</summary>
+        public IEffectFormat EffectFormat => effectFormat ??= new EffectFormat(this);
 
         public IColorFormat HighlightColor { get; } = new ColorFormat();
 
@@ -23,15 +26,18 @@ namespace Zelkor.Zeduva
         /// <summary>The fill of the underline, made on first read.</summary>
         public IFillFormat UnderlineFillFormat => underlineFillFormat ??= new FillFormat(this);
 
-        /// <summary>Gives another character format copies of the fills that this one has made.</summary>
+        /// <summary>Gives another character format copies of the fills and effects that this one has made.</summary>
         internal void CopyFillsTo(BasePortionFormat target)
         {
+            target.effectFormat = effectFormat?.CopyFor(target);
             target.fillFormat = fillFormat?.CopyFor(target);
             target.underlineFillFormat = underlineFillFormat?.CopyFor(target);
         }
 
         /// <summary>What a fill says, for telling equal formats apart (a fill not made yet says what a
         /// new one does).</summary>
+        internal string EffectKey => Zeduva.EffectFormat.Key(effectFormat);
+
         internal (FillType, Color) FillKey(bool underline) => (underline ? underlineFillFormat : fillFormat) is { } fill
             ? (fill.FillType, FillColors.Of(fill.SolidFillColor))
             : (FillType.NOT_DEFINED, Color.Empty);

@@ -146,7 +146,7 @@ namespace Zelkor.Zeduva
 
         private static object[] Values(BasePortionFormat f) => new object[]
         {
-            f.LineFormat, f.FillKey(false), f.EffectFormat, Highlight(f), f.UnderlineLineFormat, f.FillKey(true),
+            f.LineFormat, f.FillKey(false), f.EffectKey, Highlight(f), f.UnderlineLineFormat, f.FillKey(true),
             f.FontBold, f.FontItalic, f.Kumimoji, f.NormaliseHeight, f.ProofDisabled, f.FontUnderline, f.TextCapType,
             f.StrikethroughType, f.IsHardUnderlineLine, f.IsHardUnderlineFill, f.FontHeight, f.LatinFont,
             f.EastAsianFont, f.ComplexScriptFont, f.SymbolFont, f.Escapement, f.KerningMinimalSize, f.LanguageId,
@@ -157,7 +157,6 @@ namespace Zelkor.Zeduva
         {
             to.LineFormat = from.LineFormat;
             from.CopyFillsTo(to);
-            to.EffectFormat = from.EffectFormat;
             to.HighlightColor.CopyFrom(from.HighlightColor);
             to.UnderlineLineFormat = from.UnderlineLineFormat;
             to.FontBold = from.FontBold;

@@ -49,7 +49,11 @@ namespace Zelkor.Zeduva
         }
 
         /// <summary>Gives a new copy parts of its own where the shape's parts are objects.</summary>
-        protected virtual void Separate() => fillFormat = fillFormat?.CopyFor(this);
+        protected virtual void Separate()
+        {
+            fillFormat = fillFormat?.CopyFor(this);
+            effectFormat = effectFormat?.CopyFor(this);
+        }
 
         public Bitmap GetThumbnail() => Thumbnail(1, 1);
 
@@ -102,7 +106,9 @@ namespace Zelkor.Zeduva
 
         public IThreeDFormat ThreeDFormat { get; set; }
 
-        public IEffectFormat EffectFormat { get; set; }
+        private EffectFormat effectFormat;
+
+        public IEffectFormat EffectFormat => effectFormat ??= new EffectFormat(this);
 
         private FillFormat fillFormat;
 

@@ -161,6 +161,11 @@ def test_portions_backgrounds_and_copies_have_effects_of_their_own(build):
         # A character format's effects lie where the format does.
         print(type(pf.effect_format).__name__, pf.effect_format.slide == pf.slide, present(pf.effect_format),
               type(bf.effect_format).__name__, bf.effect_format.slide == slide, present(bf.effect_format))
+        # In effect: the characters' own effects; a themed background shows the effects of the
+        # layout it follows, one of its own its own.
+        themed = present(bf.get_effective().effect_format)
+        bf.type = z.BackgroundType.OWN_BACKGROUND
+        print(present(pf.get_effective().effect_format), themed, present(bf.get_effective().effect_format))
         copy = slide.shapes.add_clone(shape)
         other = presentation.zeduva.add_clone(slide)
         shape.effect_format.disable_outer_shadow_effect()
@@ -180,6 +185,7 @@ def test_portions_backgrounds_and_copies_have_effects_of_their_own(build):
     """).stdout.splitlines()
     assert out == [
         "EffectFormat True ['IReflection'] EffectFormat True ['ISoftEdge']",
+        "['IReflectionEffectiveData'] [] ['ISoftEdgeEffectiveData']",
         "['IOuterShadow'] ['IReflection'] ['ISoftEdge'] ['IGlow'] True",
         "['IOuterShadow'] ['IGlow'] ['ISoftEdge']",
     ]

@@ -102,7 +102,7 @@ namespace Zelkor.Zeduva
         {
             LineFormat = null;
             FillFormat = format.FillFormat?.GetEffective();
-            EffectFormat = null;
+            EffectFormat = format.EffectFormat?.GetEffective();
             HighlightColor = format.HighlightColor?.Color ?? Color.Empty;
             FontBold = format.FontBold == NullableBool.TRUE;
             FontItalic = format.FontItalic == NullableBool.TRUE;

@@ -56,7 +56,7 @@ namespace Zelkor.WrpGen.Testing
             public override string ToString() => name;
         }
 
-        /// <summary>A style of a class of its own, which Python sees through its interface.</summary>
+        /// <summary>A style that no model type describes, which Python sees through its interface.</summary>
         private sealed class PlainStyle : Zelkor.Zeduva.IShapeStyle
         {
             public Zelkor.Zeduva.IColorFormat LineColor => null;

@@ -73,6 +73,16 @@ EXPECTED = {
         "from the master PATTERN",
         "own GRADIENT ['0xff000080']",
     ],
+    "three_d.py": [
+        "fresh WARM_MATTE CIRCLE ORTHOGRAPHIC_FRONT THREE_PT TOP",
+        "sizes 12.0 6.0 1.5",
+        "colours 0xff336699 0xffffd700 METAL",
+        "bevels [('ART_DECO', 6.0, 3.0), ('SLOPE', 0.0, 0.0)]",
+        "camera PERSPECTIVE_ABOVE [20.0, 30.0, 0.0] 150.0",
+        "light SUNRISE TOP_RIGHT [0.0, 0.0, 45.0]",
+        "clone PLASTIC original METAL same camera: False",
+        "read back 12.0 METAL ART_DECO [20.0, 30.0, 0.0] SUNRISE",
+    ],
     "text_formats.py": [
         "characters 28.0 True False de-DE SINGLE +mn-lt https://example.org",
         "tab stops [(72.0, 'LEFT'), (108.0, 'DECIMAL'), (144.0, 'RIGHT')]",
@@ -97,6 +107,16 @@ EXPECTED = {
         "the clone keeps ['blur', 'outer_shadow'] the box has ['blur']",
         "style 2 1 3 MINOR SCHEME",
         "read back [['blur'], ['blur', 'outer_shadow']] [3, 0]",
+    ],
+    "lines.py": [
+        "new True 0.75 SOLID",
+        "outline 4.5 THICK_THIN CUSTOM [3.0, 1.0, 1.0, 1.0] ROUND MITER 4.0",
+        "stroke SOLID 0xff2e6fac",
+        "arrow OVAL MEDIUM TRIANGLE WIDE LONG",
+        "text 0.5 SYSTEM_DOT",
+        "clone alike True own False",
+        "after changing the clone 4.5 1.0",
+        "read back 4.5 CUSTOM [3.0, 1.0, 1.0, 1.0] SOLID",
     ],
     "slides_and_comments.py": [
         "layouts 9 of which two columns: True",

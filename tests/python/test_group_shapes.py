@@ -91,7 +91,7 @@ def test_a_group_reads_its_shapes_and_its_lock(build):
         for call in (
             lambda: (type(g.shape_lock).__name__, type(g.group_shape_lock).__name__,
                      g.shape_lock == g.group_shape_lock),
-            lambda: (type(g.shapes).__name__, g.line_format, type(g.as_i_shape).__name__),
+            lambda: (type(g.shapes).__name__, type(g.line_format).__name__, type(g.as_i_shape).__name__),
             lambda: (type(g.as_i_slide_component).__name__, type(g.as_i_presentation_component).__name__),
             lambda: setattr(g, "shapes", None),
             lambda: setattr(g, "shape_lock", None),
@@ -108,7 +108,7 @@ def test_a_group_reads_its_shapes_and_its_lock(build):
     assert out == [
         f"('GroupShapeLock', 'GroupShapeLock', True) ['{cls}get_ShapeLock()', '{cls}get_GroupShapeLock()', "
         f"'{cls}get_ShapeLock()', '{cls}get_GroupShapeLock()']",
-        f"('ShapeCollection', None, 'GroupShape') ['{cls}get_Shapes()', '{cls}get_LineFormat()', "
+        f"('ShapeCollection', 'LineFormat', 'GroupShape') ['{cls}get_Shapes()', '{cls}get_LineFormat()', "
         f"'{cls}get_AsIShape()']",
         "('GroupShape', 'GroupShape') ['IShape_E4915DEF.get_AsISlideComponent()', "
         "'ISlideCo_432D516C.get_AsIPresentationComponent()']",

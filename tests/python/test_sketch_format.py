@@ -1,13 +1,19 @@
 """The hand-drawn style of lines: the sketch format class, its interface, its effective view and
-the sketch styles as Python sees them, the styles' crossing in 32 bits, and the host states."""
+the sketch styles as Python sees them; a shape's line sketched, read in effect, copied with the
+shape and kept in a saved deck; the styles' crossing in 32 bits, the refusals and the host states."""
 import pytest
 
 import probe
 
 PRELUDE = """
+import io
 import probe
-from probe import attempt
+from probe import attempt, recorded
 import zelkor.zeduva as z
+presentation = z.Presentation()
+slide = presentation.zeduva[0]
+def new_shape():
+    return slide.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 10, 10, 100, 50)
 """
 
 
@@ -29,6 +35,61 @@ def test_the_types_as_python_sees_them(build):
         f"ISketchFormatEffectiveData object [[], []] {none}", "['get_type', 'sketch_type']",
         "[('NOT_DEFINED', -1), ('NONE', 0), ('CURVED', 1), ('FREEHAND', 2), ('SCRIBBLE', 3)] IntFlag",
         "['_type_of', '_cast_to', '_cast_from', '_reinterpret_obj', '_as_uni_enum', '_cast_as', '_is_assignable'] True",
+    ]
+
+
+def test_a_lines_sketch_is_set_read_in_effect_copied_and_saved(build):
+    out = build.run(prelude=PRELUDE, code="""
+        shape = new_shape()
+        line = shape.line_format
+        sketch = line.sketch_format
+        print(type(sketch).__name__, sketch == line.sketch_format, sketch.slide == slide, sketch.presentation == presentation,
+              repr(sketch.sketch_type), type(line.get_effective().sketch_format).__name__,
+              repr(line.get_effective().sketch_format.sketch_type))
+        for view in (lambda s: s, lambda s: z.ISketchFormat._cast_to(s).value):
+            for style in (z.LineSketchType.SCRIBBLE, z.LineSketchType.NOT_DEFINED, z.LineSketchType.CURVED):
+                view(sketch).sketch_type = style
+                print(type(view(sketch)).__name__, repr(sketch.sketch_type), repr(line.get_effective().sketch_format.sketch_type))
+        copy = slide.shapes.add_clone(shape)
+        sketch.sketch_type = z.LineSketchType.FREEHAND
+        print(repr(copy.line_format.sketch_format.sketch_type), repr(sketch.sketch_type))
+        buffer = io.BytesIO()
+        presentation.save(buffer, z.export.SaveFormat.PPTX)
+        shapes = z.Presentation(io.BytesIO(buffer.getvalue())).zeduva[0].shapes
+        print([repr(shapes[i].line_format.sketch_format.sketch_type) for i in (len(shapes) - 2, len(shapes) - 1)])
+    """).stdout.splitlines()
+    # A style not said is a straight line in effect.
+    assert out == [
+        "SketchFormat True True True <LineSketchType.NONE: 0> ISketchFormatEffectiveData <LineSketchType.NONE: 0>",
+        "SketchFormat <LineSketchType.SCRIBBLE: 3> <LineSketchType.SCRIBBLE: 3>",
+        "SketchFormat <LineSketchType.NOT_DEFINED: -1> <LineSketchType.NONE: 0>",
+        "SketchFormat <LineSketchType.CURVED: 1> <LineSketchType.CURVED: 1>",
+        "ISketchFormat <LineSketchType.SCRIBBLE: 3> <LineSketchType.SCRIBBLE: 3>",
+        "ISketchFormat <LineSketchType.NOT_DEFINED: -1> <LineSketchType.NONE: 0>",
+        "ISketchFormat <LineSketchType.CURVED: 1> <LineSketchType.CURVED: 1>",
+        "<LineSketchType.CURVED: 1> <LineSketchType.FREEHAND: 2>",
+        "['<LineSketchType.FREEHAND: 2>', '<LineSketchType.CURVED: 1>']",
+    ]
+
+
+def test_refusals(build):
+    out = build.run(prelude=PRELUDE, code="""
+        line = new_shape().line_format
+        sketch, effective = line.sketch_format, line.get_effective().sketch_format
+        for call in (lambda: setattr(sketch, "sketch_type", 1), lambda: setattr(sketch, "sketch_type", None),
+                     lambda: setattr(sketch, "sketch_type", z.LineStyle.SINGLE), lambda: delattr(sketch, "sketch_type"),
+                     lambda: setattr(effective, "sketch_type", z.LineSketchType.CURVED)):
+            result, names = recorded(call, prefix="WrpCs_")
+            print(result, names)
+        print(repr(sketch.sketch_type))
+    """).stdout.splitlines()
+    assert out == [
+        "TypeError: can't build LineSketchType value from 'int' []",
+        "TypeError: can't build LineSketchType value from 'NoneType' []",
+        "TypeError: can't build LineSketchType value from 'LineStyle' []",
+        "TypeError: can't delete the 'sketch_type' attribute of 'zelkor.zeduva.SketchFormat' objects []",
+        "AttributeError: attribute 'sketch_type' of 'zelkor.zeduva.ISketchFormatEffectiveData' objects is not writable []",
+        "<LineSketchType.NONE: 0>",
     ]
 
 

@@ -206,6 +206,35 @@ def test_character_fills_take_part_and_pages_join_every_frame(build):
     ]
 
 
+def test_a_copy_of_the_text_keeps_its_formats_apart_from_the_source(build):
+    out = build.run(prelude=PRELUDE, code="""
+        p, slide, shape, frame = shape_frame("one\\rtwo")
+        para = frame.paragraphs[1]
+        f = para.paragraph_format
+        f.alignment, f.space_before, f.depth = z.TextAlignment.CENTER, 6, 2
+        f.bullet.type, f.bullet.char = z.BulletType.SYMBOL, "*"
+        f.tabs.add(36, z.TabAlignment.RIGHT)
+        f.default_portion_format.font_bold = z.NullableBool.TRUE
+        frame.text_frame_format.margin_left = 20
+        frame.text_frame_format.text_style.get_level(1).alignment = z.TextAlignment.RIGHT
+        def formats(tf):
+            g = tf.paragraphs[1].paragraph_format
+            return (g.alignment.name, g.space_before, g.depth, g.bullet.type.name, g.bullet.char,
+                    [(t.position, t.alignment.name) for t in g.tabs], g.default_portion_format.font_bold.name,
+                    tf.text_frame_format.margin_left, tf.text_frame_format.text_style.get_level(1).alignment.name)
+        for clone in (slide.shapes.add_clone(shape), p.zeduva.add_clone(slide).shapes[0]):
+            print(formats(clone.text_frame) == formats(frame), formats(clone.text_frame)[:2])
+            clone.text_frame.paragraphs[1].paragraph_format.alignment = z.TextAlignment.LEFT
+            clone.text_frame.text_frame_format.margin_left = 1
+            print(formats(frame)[0], frame.text_frame_format.margin_left)
+        master = p.masters.add_clone(p.masters[0])
+        p.masters[0].title_style.get_level(0).alignment = z.TextAlignment.JUSTIFY
+        copy = p.masters.add_clone(p.masters[0])
+        print(copy.title_style.get_level(0).alignment.name, master.title_style.get_level(0).alignment.name)
+    """).stdout.splitlines()
+    assert out == ["True ('CENTER', 6.0)", "CENTER 20.0"] * 2 + ["JUSTIFY NOT_DEFINED"]
+
+
 def test_overloads_and_refusals(build):
     out = build.run(prelude=PRELUDE, code="""
         p, slide, shape, frame = shape_frame("Cat")

@@ -66,7 +66,8 @@ def test_what_is_set_is_read_back_and_takes_effect(build):
             values = (getattr(x, n) for n in names + list(more))
             return [repr(v) if isinstance(v, (bool, enum.Enum)) else v for v in values]
         for f in (z.TextFrameFormat(), z.FormatFactory().create_text_frame_format()):
-            print(type(f).__name__, show(f, "rotation_angle", "transform", "keep_text_flat"), f.three_d_format)
+            print(type(f).__name__, show(f, "rotation_angle", "transform", "keep_text_flat"),
+                  type(f.three_d_format).__name__)
             before = f.get_effective()
             print(show(before))
             values = [3, 0.1, 2.5, 0, N.FALSE, A.BOTTOM, N.TRUE, V.VERTICAL270, F.SHAPE, 2147483647, 0.1]
@@ -81,7 +82,7 @@ def test_what_is_set_is_read_back_and_takes_effect(build):
     """ % EDITABLE).stdout.splitlines()
     unset = ("[nan, nan, nan, nan, '<NullableBool.NOT_DEFINED: -1>', '<TextAnchorType.NOT_DEFINED: -1>', "
              "'<NullableBool.NOT_DEFINED: -1>', '<TextVerticalType.NOT_DEFINED: -1>', "
-             "'<TextAutofitType.NOT_DEFINED: -1>', 0, nan, 0.0, '<TextShapeType.NOT_DEFINED: -1>', 'False'] None")
+             "'<TextAutofitType.NOT_DEFINED: -1>', 0, nan, 0.0, '<TextShapeType.NOT_DEFINED: -1>', 'False'] ThreeDFormat")
     defaults = ("[7.2, 7.2, 3.6, 3.6, 'True', '<TextAnchorType.TOP: 0>', 'False', '<TextVerticalType.HORIZONTAL: 0>', "
                 "'<TextAutofitType.NONE: 0>', 1, 0.0]")
     set_ = ("[3.0, 0.1, 2.5, 0.0, '<NullableBool.FALSE: 0>', '<TextAnchorType.BOTTOM: 2>', '<NullableBool.TRUE: 1>', "

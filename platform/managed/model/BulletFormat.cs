@@ -33,6 +33,15 @@ namespace Zelkor.Zeduva
         }
 
         public IBulletFormatEffectiveData GetEffective() => new BulletFormatEffectiveData(this);
+
+        /// <summary>Gives another bullet what this one says, its colour as a copy.</summary>
+        internal void CopyTo(BulletFormat target)
+        {
+            (target.Type, target.Char, target.Font, target.Height, target.Picture) = (Type, Char, Font, Height, Picture);
+            (target.NumberedBulletStartWith, target.NumberedBulletStyle) = (NumberedBulletStartWith, NumberedBulletStyle);
+            (target.IsBulletHardColor, target.IsBulletHardFont) = (IsBulletHardColor, IsBulletHardFont);
+            target.Color.CopyFrom(Color);
+        }
     }
 
     /// <summary>The bullet in effect: what the format says, else a round bullet character of full

@@ -32,13 +32,16 @@ namespace Zelkor.Zeduva
         }
 
         /// <summary>Gives a clone of the master what the master holds: its page content, flags,
-        /// theme manager and header and footer settings, and clones of its layouts. The clone's text
-        /// styles are its own, from the defaults.</summary>
+        /// theme manager and header and footer settings, copies of its text styles and clones of its
+        /// layouts.</summary>
         internal void CopyTo(MasterSlide clone)
         {
             CopyContentTo(clone);
             clone.Preserve = Preserve;
             clone.ThemeManager = ThemeManager;
+            var styles = new[] { (titleStyle, clone.TitleStyle), (bodyStyle, clone.BodyStyle), (otherStyle, clone.OtherStyle) };
+            foreach (var (style, into) in styles)
+                if (style is TextStyle own && into is TextStyle copy) own.CopyTo(copy);
             (HeaderFooterManager as BaseSlideHeaderFooterManager)?.CopyTo(clone.HeaderFooterManager);
             foreach (ILayoutSlide layout in Layouts) clone.Layouts.AddClone(layout);
         }

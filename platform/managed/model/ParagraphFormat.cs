@@ -44,6 +44,24 @@ namespace Zelkor.Zeduva
 
         /// <summary>The values in effect for this format alone, read now.</summary>
         public IParagraphFormatEffectiveData GetEffective() => new ParagraphFormatEffectiveData(this);
+
+        /// <summary>Gives another paragraph format what this one says: its values, and copies of its
+        /// bullet, tab stops and default character format.</summary>
+        internal void CopyTo(ParagraphFormat target)
+        {
+            (target.Alignment, target.SpaceWithin, target.SpaceBefore, target.SpaceAfter) =
+                (Alignment, SpaceWithin, SpaceBefore, SpaceAfter);
+            (target.EastAsianLineBreak, target.RightToLeft, target.LatinLineBreak, target.HangingPunctuation) =
+                (EastAsianLineBreak, RightToLeft, LatinLineBreak, HangingPunctuation);
+            (target.MarginLeft, target.MarginRight, target.Indent, target.DefaultTabSize) =
+                (MarginLeft, MarginRight, Indent, DefaultTabSize);
+            (target.FontAlignment, target.Depth) = (FontAlignment, Depth);
+            target.Tabs.Clear();
+            foreach (ITab tab in Tabs) target.Tabs.Add(tab.Position, tab.Alignment);
+            if (Bullet is BulletFormat bullet && target.Bullet is BulletFormat other) bullet.CopyTo(other);
+            if (DefaultPortionFormat is BasePortionFormat characters && target.DefaultPortionFormat is BasePortionFormat into)
+                CharacterFormat.Copy(characters, into);
+        }
     }
 
     /// <summary>The paragraph formatting in effect: what the format says, and where it says

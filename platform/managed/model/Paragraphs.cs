@@ -28,6 +28,7 @@ namespace Zelkor.Zeduva
             if (para == null) throw new ArgumentNullException(nameof(para));
             foreach (var portion in para.portions) portions.Add(Portion.Copy(portion));
             EndParagraphPortionFormat = CopyOf(para.EndParagraphPortionFormat);
+            if (para.ParagraphFormat is ParagraphFormat format && ParagraphFormat is ParagraphFormat own) format.CopyTo(own);
         }
 
         /// <summary>A copy of any paragraph: of its portions where it is not one of these.</summary>

@@ -7,7 +7,10 @@ namespace Zelkor.Zeduva
     /// effective view can tell it from a value that was set.</summary>
     public partial class BasePortionFormat : PVIObject, IBasePortionFormat
     {
-        public ILineFormat LineFormat { get; set; }
+        private LineFormat lineFormat, underlineLineFormat;
+
+        /// <summary>The line of the characters' outline, made on first read.</summary>
+        public ILineFormat LineFormat => lineFormat ??= new LineFormat(this);
 
         private FillFormat fillFormat, underlineFillFormat;
 
@@ -21,18 +24,27 @@ namespace Zelkor.Zeduva
 
         public IColorFormat HighlightColor { get; } = new ColorFormat();
 
-        public ILineFormat UnderlineLineFormat { get; set; }
+        /// <summary>The line of the underline, made on first read.</summary>
+        public ILineFormat UnderlineLineFormat => underlineLineFormat ??= new LineFormat(this);
 
         /// <summary>The fill of the underline, made on first read.</summary>
         public IFillFormat UnderlineFillFormat => underlineFillFormat ??= new FillFormat(this);
 
-        /// <summary>Gives another character format copies of the fills and effects that this one has made.</summary>
+        /// <summary>Gives another character format copies of the fills, lines and effects that this one has made.</summary>
         internal void CopyFillsTo(BasePortionFormat target)
         {
             target.effectFormat = effectFormat?.CopyFor(target);
             target.fillFormat = fillFormat?.CopyFor(target);
             target.underlineFillFormat = underlineFillFormat?.CopyFor(target);
+            target.lineFormat = lineFormat?.CopyFor(target);
+            target.underlineLineFormat = underlineLineFormat?.CopyFor(target);
         }
+
+        /// <summary>Whether another character format's lines say what this one's do (a line not made
+        /// yet says what a new one does).</summary>
+        internal bool SameLines(BasePortionFormat other) =>
+            (lineFormat ?? new LineFormat(this)).Says(other.lineFormat)
+            && (underlineLineFormat ?? new LineFormat(this)).Says(other.underlineLineFormat);
 
         /// <summary>What a fill says, for telling equal formats apart (a fill not made yet says what a
         /// new one does).</summary>
@@ -100,7 +112,7 @@ namespace Zelkor.Zeduva
 
         public BasePortionFormatEffectiveData(IBasePortionFormat format)
         {
-            LineFormat = null;
+            LineFormat = format.LineFormat?.GetEffective();
             FillFormat = format.FillFormat?.GetEffective();
             EffectFormat = format.EffectFormat?.GetEffective();
             HighlightColor = format.HighlightColor?.Color ?? Color.Empty;
@@ -115,6 +127,7 @@ namespace Zelkor.Zeduva
                 ? TextStrikethroughType.NONE : format.StrikethroughType;
             IsHardUnderlineLine = format.IsHardUnderlineLine == NullableBool.TRUE;
             IsHardUnderlineFill = format.IsHardUnderlineFill == NullableBool.TRUE;
+            UnderlineLineFormat = format.UnderlineLineFormat?.GetEffective();
             UnderlineFillFormat = format.UnderlineFillFormat?.GetEffective();
             FontHeight = Or(format.FontHeight, DefaultFontHeight);
             LatinFont = format.LatinFont ?? ThemeFont.MinorLatin;

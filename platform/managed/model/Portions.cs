@@ -142,11 +142,11 @@ namespace Zelkor.Zeduva
         internal static float FontHeight(BasePortionFormat format) =>
             float.IsNaN(format.FontHeight) ? BasePortionFormatEffectiveData.DefaultFontHeight : format.FontHeight;
 
-        internal static bool Same(BasePortionFormat a, BasePortionFormat b) => Values(a).SequenceEqual(Values(b));
+        internal static bool Same(BasePortionFormat a, BasePortionFormat b) => Values(a).SequenceEqual(Values(b)) && a.SameLines(b);
 
         private static object[] Values(BasePortionFormat f) => new object[]
         {
-            f.LineFormat, f.FillKey(false), f.EffectKey, Highlight(f), f.UnderlineLineFormat, f.FillKey(true),
+            f.FillKey(false), f.EffectKey, Highlight(f), f.FillKey(true),
             f.FontBold, f.FontItalic, f.Kumimoji, f.NormaliseHeight, f.ProofDisabled, f.FontUnderline, f.TextCapType,
             f.StrikethroughType, f.IsHardUnderlineLine, f.IsHardUnderlineFill, f.FontHeight, f.LatinFont,
             f.EastAsianFont, f.ComplexScriptFont, f.SymbolFont, f.Escapement, f.KerningMinimalSize, f.LanguageId,
@@ -155,10 +155,8 @@ namespace Zelkor.Zeduva
 
         internal static void Copy(BasePortionFormat from, BasePortionFormat to)
         {
-            to.LineFormat = from.LineFormat;
             from.CopyFillsTo(to);
             to.HighlightColor.CopyFrom(from.HighlightColor);
-            to.UnderlineLineFormat = from.UnderlineLineFormat;
             to.FontBold = from.FontBold;
             to.FontItalic = from.FontItalic;
             to.Kumimoji = from.Kumimoji;

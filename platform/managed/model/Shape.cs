@@ -52,6 +52,8 @@ namespace Zelkor.Zeduva
         protected virtual void Separate()
         {
             fillFormat = fillFormat?.CopyFor(this);
+            lineFormat = lineFormat?.CopyFor(this);
+            threeDFormat = threeDFormat?.CopyFor(this);
             effectFormat = effectFormat?.CopyFor(this);
         }
 
@@ -102,9 +104,13 @@ namespace Zelkor.Zeduva
             set => frame = value;
         }
 
-        public ILineFormat LineFormat { get; set; }
+        private LineFormat lineFormat;
 
-        public IThreeDFormat ThreeDFormat { get; set; }
+        public ILineFormat LineFormat => lineFormat ??= new LineFormat(this);
+
+        private ThreeDFormat threeDFormat;
+
+        public IThreeDFormat ThreeDFormat => threeDFormat ??= new ThreeDFormat(this);
 
         private EffectFormat effectFormat;
 

@@ -29,12 +29,15 @@ namespace Zelkor.Zeduva
             paragraphs = new ParagraphCollection(this) { new Paragraph() };
         }
 
-        /// <summary>A copy of the frame's paragraphs, held by another shape or slide.</summary>
+        /// <summary>A copy of the frame's paragraphs and format, held by another shape or slide.</summary>
         internal TextFrame Copy(ISlideComponent newOwner)
         {
             var copy = new TextFrame(newOwner);
             copy.paragraphs.Clear();
             foreach (var paragraph in paragraphs) copy.paragraphs.Add(Paragraph.Copy(paragraph));
+            if (format is global::Zelkor.Zeduva.TextFrameFormat own &&
+                copy.TextFrameFormat is global::Zelkor.Zeduva.TextFrameFormat into)
+                own.CopyTo(into);
             return copy;
         }
 

@@ -29,7 +29,10 @@ namespace Zelkor.Zeduva
 
         public ITextStyle TextStyle => textStyle ??= new TextStyle(slide, presentation);
 
-        public IThreeDFormat ThreeDFormat { get; set; }
+        private ThreeDFormat threeDFormat;
+
+        /// <summary>The 3-D look of the text, made on first read.</summary>
+        public IThreeDFormat ThreeDFormat => threeDFormat ??= new ThreeDFormat(this);
 
         public double MarginLeft { get; set; } = double.NaN;
 
@@ -62,6 +65,19 @@ namespace Zelkor.Zeduva
 
         /// <summary>The values in effect for this format, read now.</summary>
         public ITextFrameFormatEffectiveData GetEffective() => new TextFrameFormatEffectiveData(this);
+
+        /// <summary>Gives another frame format what this one says, its text style as a copy.</summary>
+        internal void CopyTo(TextFrameFormat target)
+        {
+            (target.MarginLeft, target.MarginRight, target.MarginTop, target.MarginBottom) =
+                (MarginLeft, MarginRight, MarginTop, MarginBottom);
+            (target.WrapText, target.AnchoringType, target.CenterText, target.TextVerticalType, target.AutofitType) =
+                (WrapText, AnchoringType, CenterText, TextVerticalType, AutofitType);
+            (target.ColumnCount, target.ColumnSpacing, target.RotationAngle, target.Transform, target.KeepTextFlat) =
+                (ColumnCount, ColumnSpacing, RotationAngle, Transform, KeepTextFlat);
+            target.threeDFormat = threeDFormat?.CopyFor(target);
+            if (textStyle is TextStyle style && target.TextStyle is TextStyle into) style.CopyTo(into);
+        }
     }
 
     /// <summary>The text-frame formatting in effect: what the format says, and where it says nothing,

@@ -44,6 +44,15 @@ namespace Zelkor.Zeduva
 
         public ITextStyleEffectiveData GetEffective() => new TextStyleEffectiveData(this);
 
+        /// <summary>Gives another style what this one says, level by level.</summary>
+        internal void CopyTo(TextStyle target)
+        {
+            if (DefaultParagraphFormat is ParagraphFormat format && target.DefaultParagraphFormat is ParagraphFormat own)
+                format.CopyTo(own);
+            for (int i = 0; i < levels.Length; ++i)
+                if (levels[i] is ParagraphFormat level && target.levels[i] is ParagraphFormat into) level.CopyTo(into);
+        }
+
         internal static int Level(int index) => index >= 0 && index < MaxLevelCount
             ? index : throw new ArgumentOutOfRangeException(nameof(index));
     }

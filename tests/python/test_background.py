@@ -30,9 +30,9 @@ def test_the_types_as_python_sees_them(build):
         i = z.IBackground._cast_to(b).value
         print(type(b).__name__, type(layout.background).__name__, type(master.background).__name__,
               b == slide.background, b == layout.background, type(b.get_effective()).__name__,
-              type(b.get_effective().fill_format).__name__, b.get_effective().effect_format)
+              type(b.get_effective().fill_format).__name__, type(b.get_effective().effect_format).__name__)
         print(b.slide == slide, b.presentation == presentation, type(b.fill_format).__name__,
-              b.fill_format.slide == slide, type(b.style_color).__name__, b.effect_format)
+              b.fill_format.slide == slide, type(b.style_color).__name__, type(b.effect_format).__name__)
         for call in (lambda: b.as_i_presentation_component, lambda: i.as_i_presentation_component,
                      lambda: b.as_i_slide_component, lambda: b.as_i_fill_param_source,
                      lambda: b.slide, lambda: i.slide, lambda: i.presentation):
@@ -50,8 +50,8 @@ def test_the_types_as_python_sees_them(build):
                        "presentation"]),
         f"IBackgroundEffectiveData object {[['IFillParamSource']] * 2} {none}",
         "['get_type', 'fill_format', 'effect_format', 'as_i_fill_param_source']",
-        "Background Background Background True False IBackgroundEffectiveData IFillFormatEffectiveData None",
-        "True True FillFormat True ColorFormat None",
+        "Background Background Background True False IBackgroundEffectiveData IFillFormatEffectiveData IEffectFormatEffectiveData",
+        "True True FillFormat True ColorFormat EffectFormat",
         # The class's upcast is its base's; the interface's the slide component's. The class
         # reads its slide and presentation through its own entries.
         "Background ['PVIObjec_40CEE1FE.get_AsIPresentationComponent()']",

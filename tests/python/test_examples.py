@@ -98,6 +98,16 @@ EXPECTED = {
         "a level kept: True in effect: IParagraphFormatEffectiveData",
         "slides read back 1 with the texts ['Welcome']",
     ],
+    # The clone is named like its source; its style was not touched after cloning.
+    "effects.py": [
+        "at first no effects: True",
+        "on ['blur', 'glow', 'outer_shadow'] in effect ['blur', 'glow', 'outer_shadow']",
+        "without the glow ['blur', 'outer_shadow']",
+        "text ['reflection'] background ['soft_edge']",
+        "the clone keeps ['blur', 'outer_shadow'] the box has ['blur']",
+        "style 2 1 3 MINOR SCHEME",
+        "read back [['blur'], ['blur', 'outer_shadow']] [3, 0]",
+    ],
     "lines.py": [
         "new True 0.75 SOLID",
         "outline 4.5 THICK_THIN CUSTOM [3.0, 1.0, 1.0, 1.0] ROUND MITER 4.0",

@@ -84,7 +84,7 @@ def test_what_is_set_is_read_back_and_takes_effect(build):
             p.language_id, p.alternative_language_id, p.latin_font, p.symbol_font = "de-DE", "ja-JP", font("Serif"), None
             print(show(p))
             print(show(effective()))
-            print(type(p.highlight_color).__name__, type(p.line_format).__name__, type(p.fill_format).__name__, p.effect_format)
+            print(type(p.highlight_color).__name__, type(p.line_format).__name__, type(p.fill_format).__name__, type(p.effect_format).__name__)
             colour(0x7F102030)
             print(effective().highlight_color)
     """).stdout.splitlines()
@@ -100,7 +100,7 @@ def test_what_is_set_is_read_back_and_takes_effect(build):
     in_effect = ("['True', 'False', '<TextUnderlineType.HEAVY_WAVY: 16>', '<TextCapType.SMALL: 1>', "
                  "'<TextStrikethroughType.DOUBLE: 2>', 'True', '24.0', '-30.5', '1.25', \"'de-DE'\", \"'ja-JP'\", "
                  "'Serif', 'None']")
-    assert out == [unset, defaults, set_, in_effect, "ColorFormat LineFormat FillFormat None", "Color(argb=0x7F102030)"] * 2
+    assert out == [unset, defaults, set_, in_effect, "ColorFormat LineFormat FillFormat EffectFormat", "Color(argb=0x7F102030)"] * 2
 
 
 def test_setters_pass_converted_values_and_refuse_before_the_managed_side(build):

@@ -24,7 +24,9 @@ namespace Zelkor.Zeduva
 
         public IFillFormat FillFormat => fill;
 
-        public IEffectFormat EffectFormat { get; set; }
+        private EffectFormat effect;
+
+        public IEffectFormat EffectFormat => effect ??= new EffectFormat(this);
 
         public IColorFormat StyleColor { get; }
 
@@ -42,16 +44,18 @@ namespace Zelkor.Zeduva
         /// style colour of its own.</summary>
         internal Background CopyFor(IBaseSlide slide)
         {
-            var copy = new Background(slide) { Type = Type, EffectFormat = EffectFormat, StyleIndex = StyleIndex };
+            var copy = new Background(slide) { Type = Type, StyleIndex = StyleIndex };
             copy.fill = fill.CopyFor(copy);
+            copy.effect = effect?.CopyFor(copy);
             copy.StyleColor.CopyFrom(StyleColor);
             return copy;
         }
 
         /// <summary>The background in effect, read now.</summary>
         public IBackgroundEffectiveData GetEffective() =>
-            Type == BackgroundType.OWN_BACKGROUND ? new BackgroundEffectiveData(fill.GetEffective())
-                : Followed?.GetEffective() ?? new BackgroundEffectiveData(new FillFormatEffectiveData(FillColors.White));
+            Type == BackgroundType.OWN_BACKGROUND ? new BackgroundEffectiveData(fill.GetEffective(), EffectFormat.GetEffective())
+                : Followed?.GetEffective() ?? new BackgroundEffectiveData(new FillFormatEffectiveData(FillColors.White),
+                                                                          new EffectFormat(null).GetEffective());
 
         /// <summary>The background of the page that this one's follows, if any.</summary>
         private IBackground Followed => Slide switch
@@ -62,10 +66,11 @@ namespace Zelkor.Zeduva
         };
     }
 
-    /// <summary>A background in effect: its fill in effect; no effects.</summary>
+    /// <summary>A background in effect: its fill and effects in effect.</summary>
     public class BackgroundEffectiveData : IBackgroundEffectiveData
     {
-        public BackgroundEffectiveData(IFillFormatEffectiveData fill) => FillFormat = fill;
+        public BackgroundEffectiveData(IFillFormatEffectiveData fill, IEffectFormatEffectiveData effect) =>
+            (FillFormat, EffectFormat) = (fill, effect);
 
         public IFillFormatEffectiveData FillFormat { get; }
         public IEffectFormatEffectiveData EffectFormat { get; }

@@ -26,7 +26,9 @@ namespace Zelkor.Zeduva
 
         public ILineFillFormat FillFormat => fill;
 
-        public ISketchFormat SketchFormat => null;
+        private SketchFormat sketch;
+
+        public ISketchFormat SketchFormat => sketch ??= new SketchFormat(this);
 
         public double Width { get; set; } = double.NaN;
 
@@ -89,6 +91,7 @@ namespace Zelkor.Zeduva
             var copy = (LineFormat)MemberwiseClone();
             copy.owner = newOwner;
             copy.fill = fill.CopyFor(copy);
+            copy.sketch = sketch?.CopyFor(copy);
             copy.customDashPattern = (float[])customDashPattern?.Clone();
             return copy;
         }
@@ -116,6 +119,7 @@ namespace Zelkor.Zeduva
         public LineFormatEffectiveData(ILineFormat format)
         {
             FillFormat = new LineFillFormatEffectiveData(format.FillFormat);
+            SketchFormat = new SketchFormatEffectiveData(format.SketchFormat);
             Width = double.IsNaN(format.Width) ? DefaultWidth : format.Width;
             DashStyle = Or(format.DashStyle, LineDashStyle.NOT_DEFINED, LineDashStyle.SOLID);
             CustomDashPattern = DashStyle == LineDashStyle.CUSTOM ? (float[])format.CustomDashPattern?.Clone() : null;
@@ -136,7 +140,7 @@ namespace Zelkor.Zeduva
             value.Equals(undefined) ? fallback : value;
 
         public ILineFillFormatEffectiveData FillFormat { get; }
-        public ISketchFormatEffectiveData SketchFormat => null;
+        public ISketchFormatEffectiveData SketchFormat { get; }
         public double Width { get; }
         public LineDashStyle DashStyle { get; }
         public float[] CustomDashPattern { get; }

@@ -17,7 +17,10 @@ namespace Zelkor.Zeduva
         /// <summary>The fill of the characters, made on first read.</summary>
         public IFillFormat FillFormat => fillFormat ??= new FillFormat(this);
 
-        public IEffectFormat EffectFormat { get; set; }
+        private EffectFormat effectFormat;
+
+        /// <summary>The effects of the characters, made on first read.</summary>
+        public IEffectFormat EffectFormat => effectFormat ??= new EffectFormat(this);
 
         public IColorFormat HighlightColor { get; } = new ColorFormat();
 
@@ -27,9 +30,10 @@ namespace Zelkor.Zeduva
         /// <summary>The fill of the underline, made on first read.</summary>
         public IFillFormat UnderlineFillFormat => underlineFillFormat ??= new FillFormat(this);
 
-        /// <summary>Gives another character format copies of the fills and lines that this one has made.</summary>
+        /// <summary>Gives another character format copies of the fills, lines and effects that this one has made.</summary>
         internal void CopyFillsTo(BasePortionFormat target)
         {
+            target.effectFormat = effectFormat?.CopyFor(target);
             target.fillFormat = fillFormat?.CopyFor(target);
             target.underlineFillFormat = underlineFillFormat?.CopyFor(target);
             target.lineFormat = lineFormat?.CopyFor(target);
@@ -44,6 +48,8 @@ namespace Zelkor.Zeduva
 
         /// <summary>What a fill says, for telling equal formats apart (a fill not made yet says what a
         /// new one does).</summary>
+        internal string EffectKey => Zeduva.EffectFormat.Key(effectFormat);
+
         internal (FillType, Color) FillKey(bool underline) => (underline ? underlineFillFormat : fillFormat) is { } fill
             ? (fill.FillType, FillColors.Of(fill.SolidFillColor))
             : (FillType.NOT_DEFINED, Color.Empty);
@@ -108,7 +114,7 @@ namespace Zelkor.Zeduva
         {
             LineFormat = format.LineFormat?.GetEffective();
             FillFormat = format.FillFormat?.GetEffective();
-            EffectFormat = null;
+            EffectFormat = format.EffectFormat?.GetEffective();
             HighlightColor = format.HighlightColor?.Color ?? Color.Empty;
             FontBold = format.FontBold == NullableBool.TRUE;
             FontItalic = format.FontItalic == NullableBool.TRUE;

@@ -146,7 +146,7 @@ namespace Zelkor.Zeduva
 
         private static object[] Values(BasePortionFormat f) => new object[]
         {
-            f.FillKey(false), f.EffectFormat, Highlight(f), f.FillKey(true),
+            f.FillKey(false), f.EffectKey, Highlight(f), f.FillKey(true),
             f.FontBold, f.FontItalic, f.Kumimoji, f.NormaliseHeight, f.ProofDisabled, f.FontUnderline, f.TextCapType,
             f.StrikethroughType, f.IsHardUnderlineLine, f.IsHardUnderlineFill, f.FontHeight, f.LatinFont,
             f.EastAsianFont, f.ComplexScriptFont, f.SymbolFont, f.Escapement, f.KerningMinimalSize, f.LanguageId,
@@ -156,7 +156,6 @@ namespace Zelkor.Zeduva
         internal static void Copy(BasePortionFormat from, BasePortionFormat to)
         {
             from.CopyFillsTo(to);
-            to.EffectFormat = from.EffectFormat;
             to.HighlightColor.CopyFrom(from.HighlightColor);
             to.FontBold = from.FontBold;
             to.FontItalic = from.FontItalic;

@@ -54,6 +54,7 @@ namespace Zelkor.Zeduva
             fillFormat = fillFormat?.CopyFor(this);
             lineFormat = lineFormat?.CopyFor(this);
             threeDFormat = threeDFormat?.CopyFor(this);
+            effectFormat = effectFormat?.CopyFor(this);
         }
 
         public Bitmap GetThumbnail() => Thumbnail(1, 1);
@@ -111,7 +112,9 @@ namespace Zelkor.Zeduva
 
         public IThreeDFormat ThreeDFormat => threeDFormat ??= new ThreeDFormat(this);
 
-        public IEffectFormat EffectFormat { get; set; }
+        private EffectFormat effectFormat;
+
+        public IEffectFormat EffectFormat => effectFormat ??= new EffectFormat(this);
 
         private FillFormat fillFormat;
 

@@ -23,6 +23,7 @@ namespace Zelkor.Zeduva
             base.Separate();
             paths = new List<IGeometryPath>(paths);
             adjustments = adjustments.Copy();
+            shapeStyle = (shapeStyle as ShapeStyle)?.Copy() ?? shapeStyle;
         }
 
         public IGeometryPath[] GetGeometryPaths() => paths.ToArray();
@@ -43,7 +44,13 @@ namespace Zelkor.Zeduva
             return elements;
         }
 
-        public IShapeStyle ShapeStyle { get; set; }
+        private IShapeStyle shapeStyle;
+
+        public IShapeStyle ShapeStyle
+        {
+            get => shapeStyle ??= new ShapeStyle();
+            internal set => shapeStyle = value;
+        }
 
         public ShapeType ShapeType
         {

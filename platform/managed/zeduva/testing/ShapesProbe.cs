@@ -56,7 +56,18 @@ namespace Zelkor.WrpGen.Testing
             public override string ToString() => name;
         }
 
-        private sealed class PlainStyle : Zelkor.Zeduva.IShapeStyle { }
+        /// <summary>A style that no model type describes, which Python sees through its interface.</summary>
+        private sealed class PlainStyle : Zelkor.Zeduva.IShapeStyle
+        {
+            public Zelkor.Zeduva.IColorFormat LineColor => null;
+            public ushort LineStyleIndex { get; set; } = 7;
+            public Zelkor.Zeduva.IColorFormat FillColor => null;
+            public short FillStyleIndex { get; set; }
+            public Zelkor.Zeduva.IColorFormat EffectColor => null;
+            public uint EffectStyleIndex { get; set; }
+            public Zelkor.Zeduva.IColorFormat FontColor => null;
+            public Zelkor.Zeduva.FontCollectionIndex FontCollectionIndex { get; set; }
+        }
 
     }
 }

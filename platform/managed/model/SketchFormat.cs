@@ -1,0 +1,30 @@
+namespace Zelkor.Zeduva
+{
+    /// <summary>The hand-drawn style of a line, straight (NONE) until set; it lies where the line
+    /// that owns it lies.</summary>
+    public partial class SketchFormat : PVIObject, ISlideComponent, IPresentationComponent, ISketchFormat
+    {
+        internal SketchFormat(ISlideComponent owner) => Owner = owner;
+
+        /// <summary>The line format that the sketch format belongs to, or null.</summary>
+        internal ISlideComponent Owner { get; }
+
+        public new IBaseSlide Slide => Owner?.Slide;
+
+        public new IPresentation Presentation => Owner?.Presentation;
+
+        public LineSketchType SketchType { get; set; } = LineSketchType.NONE;
+
+        /// <summary>A sketch format of the same style for another owner.</summary>
+        internal SketchFormat CopyFor(ISlideComponent owner) => new SketchFormat(owner) { SketchType = SketchType };
+    }
+
+    /// <summary>A sketch style in effect: the format's style, straight where it says nothing.</summary>
+    public class SketchFormatEffectiveData : ISketchFormatEffectiveData
+    {
+        public SketchFormatEffectiveData(ISketchFormat format) =>
+            SketchType = format == null || format.SketchType == LineSketchType.NOT_DEFINED ? LineSketchType.NONE : format.SketchType;
+
+        public LineSketchType SketchType { get; }
+    }
+}

@@ -105,6 +105,7 @@ namespace Zelkor.Zeduva
             for (int i = 0; i < tables; i++)
             {
                 int entry = 12 + 16 * i;
+                if (entry + 16 > file.Length) throw NotAFont();
                 if (Encoding.ASCII.GetString(file, entry, 4) != "name") continue;
                 int table = U32(entry + 8), count = U16(table + 2), strings = table + U16(table + 4);
                 for (int r = 0; r < count; r++)

@@ -82,3 +82,10 @@ def test_refusals(build):
         "AttributeError: attribute 'binary_data' of 'zelkor.zeduva.Audio' objects is not writable",
         "TypeError: cannot convert from  'int' to 'zelkor.zeduva.IAudio'",
     ]
+
+
+def test_host_states_ask_their_bindings(build):
+    refused = [("WrpCs_IAudioCo_AB76C44E", "get_AsIEnumerable")]
+    assert probe.host_states(build, ["AudioCollection", "IAudioCollection", "Audio"], refused) == probe.binding_outcomes(
+        [("WrpCs_IAudioCo_AB76C44E", "get_AsIEnumerable", True), ("WrpCs_IAudioCo_AB76C44E", "get_AsIEnumerable", False),
+         None])

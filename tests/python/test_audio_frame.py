@@ -97,3 +97,15 @@ def test_refused_values_leave_the_frame_unchanged(build, name, value, error):
         print(frame.{name} == before)
     """).stdout.splitlines()
     assert out == [error, "True"]
+
+
+FRAME, PICTURE = "WrpCs_IAudioFr_A0EA51E6", "WrpCs_PictureF_4313AF92"
+
+
+@pytest.mark.parametrize("refused, outcomes", [
+    ([(FRAME, "get_AsIPictureFrame")], [(FRAME, "get_AsIPictureFrame", True), (FRAME, "get_AsIPictureFrame", False)]),
+    ([(PICTURE, "btp_TypeOf")], [(PICTURE, "btp_TypeOf", True), None]),
+    ([("WrpCs_AudioFra_51F2C7D2", "set_Volume")], [("WrpCs_AudioFra_51F2C7D2", "set_Volume", False), None]),
+])
+def test_host_states_ask_their_bindings(build, refused, outcomes):
+    assert probe.host_states(build, ["AudioFrame", "IAudioFrame"], refused) == probe.binding_outcomes(outcomes)

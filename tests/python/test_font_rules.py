@@ -2,6 +2,8 @@
 (a sequence by index only), the collections of rules (length, indexing, slices, iteration,
 membership), the substitution rule and its condition, the substitution record, and the
 refusals of their converters and overload groups."""
+import pytest
+
 import probe
 
 PRELUDE = "import zelkor.zeduva as z\nfrom probe import attempt"
@@ -138,3 +140,22 @@ def test_substitution_rules_and_records(build):
         "TypeError: FontSubstitutionInfo() missing required argument 'origin_font_name' (pos 1)",
         "TypeError: can't build String from 'int'",
     ]
+
+
+# (refused entries, outcome per type of NAMES): None where the type can be made, else (wrapper,
+# entry, referenced)
+FALL_BACK, SUBST = "WrpCs_IFontFal_EF4234D1", "WrpCs_IFontSub_1B832EB8"
+HOST_CASES = [
+    # A collection class consults its interface's own proxy after its own.
+    ([(FALL_BACK, "call_000_Add")], [(FALL_BACK, "call_000_Add", True), None, None]),
+    ([(SUBST, "call_000_Remove")], [None, (SUBST, "call_000_Remove", True), None]),
+    ([("WrpCs_FontSubs_D2F55791", "btp_SqGetItem")], [None, ("WrpCs_FontSubs_D2F55791", "btp_SqGetItem", False), None]),
+    # A rule class does not consult its interface.
+    ([("WrpCs_IFontFal_6A982ACC", "get_Count")], [None, None, None]),
+]
+
+
+@pytest.mark.parametrize("refused, outcomes", HOST_CASES)
+def test_host_states_ask_their_bindings(build, refused, outcomes):
+    names = ["FontFallBackRulesCollection", "FontSubstRuleCollection", "FontFallBackRule"]
+    assert probe.host_states(build, names, refused) == probe.binding_outcomes(outcomes)

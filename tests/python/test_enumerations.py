@@ -141,6 +141,12 @@ ROOT_ENUMS = {
         "FRONT_RIGHT_PERSPECTIVE_SHADOW TOP_LEFT_SMALL_DROP_SHADOW".split())],
     "LineSketchType": [("NOT_DEFINED", -1), ("NONE", 0), ("CURVED", 1), ("FREEHAND", 2), ("SCRIBBLE", 3)],
     "ZoomImageType": [("PREVIEW", 1), ("COVER", 2)],
+    "PPImageFormat": [(name, value) for value, name in enumerate(
+        "BMP EMF EXIF GIF ICON JPEG MEMORY_BMP PNG TIFF WMF".split())],
+    "VideoPlayModePreset": [("MIXED", -1), ("AUTO", 0), ("ON_CLICK", 1), ("ALL_ZEDUVA", 2), ("IN_CLICK_SEQUENCE", 3)],
+    "AudioPlayModePreset": [("MIXED", -1), ("AUTO", 0), ("ON_CLICK", 1), ("ALL_ZEDUVA", 2), ("IN_CLICK_SEQUENCE", 3)],
+    "AudioVolumeMode": [("MIXED", -1), ("MUTE", 0), ("LOW", 1), ("MEDIUM", 2), ("LOUD", 3)],
+    "FontSubstCondition": [("WHEN_INACCESSIBLE", 0), ("ALWAYS", 1)],
     "ColorType": [("NOT_DEFINED", -1), ("RGB", 0), ("RGB_PERCENTAGE", 1), ("HSL", 2), ("SCHEME", 3), ("SYSTEM", 4),
                   ("PRESET", 5)],
     "PresetColor": [(name, value) for value, name in enumerate(

@@ -83,6 +83,16 @@ EXPECTED = {
         "clone PLASTIC original METAL same camera: False",
         "read back 12.0 METAL ART_DECO [20.0, 30.0, 0.0] SUNRISE",
     ],
+    "fonts_and_audio.py": [
+        "font sources ['/usr/share/fonts/truetype'] 1",
+        "loader folders ['/opt/fonts']",
+        "fonts ['Arial', 'Courier New']",
+        "after replacing ['Arial', 'Consolas']",
+        "substitutions [('Consolas', 'DejaVu Sans Mono')]",
+        "fall-back 0x400 0x4ff ['Times New Roman', 'Arial']",
+        "embedded ['Arial']",
+        "audio [('audio/wav', 16), ('audio/mpeg', 10)] True",
+    ],
     "text_formats.py": [
         "characters 28.0 True False de-DE SINGLE +mn-lt https://example.org",
         "tab stops [(72.0, 'LEFT'), (108.0, 'DECIMAL'), (144.0, 'RIGHT')]",

@@ -194,7 +194,7 @@ def test_parts_of_a_presentation_come_back_as_their_types(build):
     """).stdout.splitlines()
     kinds = [line.split()[-1] for line in out[:-1]]
     assert kinds == ["PresentationHeaderFooterManager", "ProtectionManager", "SlideCollection", "ZeduvAize",
-                     "IFontsManager", "CommentAuthorCollection", "DocumentProperties", "ZeduvAhowSettings",
+                     "FontsManager", "CommentAuthorCollection", "DocumentProperties", "ZeduvAhowSettings",
                      "DigitalSignatureCollection", "CustomData", "_ArrayWrapper_6EFC3F25", "IMasterTheme",
                      "SourceFormat"]
     assert out[-1] == "False 0 PPTX"

@@ -172,12 +172,12 @@ def test_creation_methods_choose_their_overload(build):
         "TypeError: [\"can't build String from 'int'\", \"can't build IVideo value from 'int'\"] []",
         "TypeError: [\"can't build String from 'PosixPath'\", \"can't build IVideo value from 'PosixPath'\"] []",
         f"IVideoFrame [\"call_000_InsertVideoFrame(0, {frame}, 'a.mp4')\"]",
-        f"IAudioFrame ['call_000_AddAudioFrameEmbedded({frame}, PythonStream)']",
-        f"IAudioFrame ['call_001_AddAudioFrameEmbedded({frame}, null)']",
-        f"IAudioFrame ['call_000_InsertAudioFrameEmbedded(0, {frame}, null)']",
+        f"AudioFrame ['call_000_AddAudioFrameEmbedded({frame}, PythonStream)']",
+        f"AudioFrame ['call_001_AddAudioFrameEmbedded({frame}, null)']",
+        f"AudioFrame ['call_000_InsertAudioFrameEmbedded(0, {frame}, null)']",
         "TypeError: [\"can't build Stream from 'bytes'\", \"can't build IAudio value from 'bytes'\"] []",
-        f"IAudioFrame ['call_000_AddAudioFrameCD({frame})']",
-        f"IAudioFrame [\"call_000_InsertAudioFrameLinked(0, {frame}, 'a.wav')\"]",
+        f"AudioFrame ['call_000_AddAudioFrameCD({frame})']",
+        f"AudioFrame [\"call_000_InsertAudioFrameLinked(0, {frame}, 'a.wav')\"]",
         f"IOleObjectFrame ['call_000_AddOleObjectFrame({frame}, null)']",
         f"IOleObjectFrame [\"call_001_AddOleObjectFrame({frame}, 'Sheet', 'a.xlsx')\"]",
         f"IOleObjectFrame ['call_000_InsertOleObjectFrame(0, {frame}, null)']",
@@ -376,11 +376,11 @@ CREATION_CASES = [
     ("c.insert_ole_object_frame(0, 1, 2, 3, 4, 'Doc', 'b.docx')", "OLE object Doc, b.docx 1 2 3 4"),
     ("c.add_video_frame(1, 2, 3, 4, 'a.mp4')", "video a.mp4 1 2 3 4"),
     ("c.insert_video_frame(0, 1, 2, 3, 4, 'b.mp4')", "video b.mp4 1 2 3 4"),
-    ("c.add_audio_frame_embedded(1, 2, 3, 4, io.BytesIO(b'abc'))", "audio 3 bytes 1 2 3 4"),
-    ("c.insert_audio_frame_embedded(0, 1, 2, 3, 4, io.BytesIO(b''))", "audio 0 bytes 1 2 3 4"),
-    ("c.add_audio_frame_linked(1, 2, 3, 4, 'a.wav')", "audio a.wav 1 2 3 4"),
-    ("c.insert_audio_frame_linked(0, 1, 2, 3, 4, 'b.wav')", "audio b.wav 1 2 3 4"),
-    ("c.insert_audio_frame_cd(0, 1, 2, 3, 4)", "audio CD 1 2 3 4"),
+    ("c.add_audio_frame_embedded(1, 2, 3, 4, io.BytesIO(b'abc'))", "AudioFrame 1 2 3 4 embedded 3 None"),
+    ("c.insert_audio_frame_embedded(0, 1, 2, 3, 4, io.BytesIO(b''))", "AudioFrame 1 2 3 4 embedded 0 None"),
+    ("c.add_audio_frame_linked(1, 2, 3, 4, 'a.wav')", "AudioFrame 1 2 3 4 linked None a.wav"),
+    ("c.insert_audio_frame_linked(0, 1, 2, 3, 4, 'b.wav')", "AudioFrame 1 2 3 4 linked None b.wav"),
+    ("c.insert_audio_frame_cd(0, 1, 2, 3, 4)", "AudioFrame 1 2 3 4 linked None None"),
     ("c.add_picture_frame(ST.ELLIPSE, 1, 2, 3, 4, None)", "picture ELLIPSE 1 2 3 4"),
     ("c.insert_picture_frame(0, ST.PLAQUE, 1, 2, 3, 4, None)", "picture PLAQUE 1 2 3 4"),
     ("c.add_smart_art(1, 2, 3, 4, z.smartart.SmartArtLayoutType.ALTERNATING_FLOW)",
@@ -412,6 +412,9 @@ def test_created_shapes_keep_what_they_were_made_with(build):
                 read += ["second" if shape.target_slide == second else shape.target_slide, shape.image]
             elif type(shape) is z.SectionZoomFrame:
                 read += [shape.target_section.name, shape.image]
+            elif type(shape) is z.AudioFrame:
+                clip = shape.embedded_audio
+                read += ["embedded" if shape.embedded else "linked", clip and len(clip.binary_data), shape.link_path_long]
             print(*read)
     """).stdout.splitlines()
     assert out == [expected for _, expected in CREATION_CASES]

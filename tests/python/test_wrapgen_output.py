@@ -354,3 +354,24 @@ class C 33333333 WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_C_44444444
     assert '{spec_33333333_C, 0, zk::kNoEntry, "__init__", "", zk::kNoKeywords,' in cpp
     assert 'ZK_ROW("clear", wrpPy_mtfn_33333333_C_000_clear, METH_NOARGS),' in cpp
     assert '{spec_33333333_C, 2, zk::kNoEntry, "put", nullptr,' in cpp
+
+
+def test_an_array_of_byte_arrays_is_fed_through_buffer_views(tmp_path):
+    elements = ELEMENTS.replace("_ArrayWrapper_0123ABCD", "_ArrayWrapper_0123ABCD\n    _ArrayWrapper_0A0B0C0D") + """
+element 0A0B0C0D byte[]
+    kind bytes
+    families iter array
+    parameter array
+    feed list 2 sequence 3
+"""
+    (tmp_path / "elements.zkd").write_text(elements)
+    (tmp_path / "d0.zkd").write_text(HEAD + "class C 33333333 WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_C_44444444\n"
+                                     "    property fonts get_Fonts set_Fonts -> _ArrayWrapper_0A0B0C0D\n")
+    (tmp_path / "modules.list").write_text("root zelkor.zeduva 148E3D00\n")
+    subprocess.run([sys.executable, str(WRAPGEN), "--root", str(tmp_path), "--cpp-out", str(tmp_path / "cpp"),
+                    "--cs-out", str(tmp_path / "cs"), "--modules", str(tmp_path / "modules.list"),
+                    "--elements", str(tmp_path / "elements.zkd"), str(tmp_path / "d0.zkd")], check=True)
+    assert "wrpPygn_conv_py_to_clr_array_0A0B0C0D" in (tmp_path / "cpp" / "d0.cpp").read_text()
+    cs = (tmp_path / "cs" / "zeduva" / "d0.cs").read_text()
+    assert ("Zelkor.WrpGen.Generic.GenericFeeds.BytesArray(value, Zelkor.WrpGen.Generic.Feed_0A0B0C0D.List, "
+            "Zelkor.WrpGen.Generic.Feed_0A0B0C0D.Sequence)") in cs

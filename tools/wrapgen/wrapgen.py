@@ -998,7 +998,13 @@ def generic_kind(type_name):
     kind.result_tag, kind.header = "zk::Generic", "generic/generic_types.h"
     # A parameter where the element table gives a converter for it.
     parameter = {"array": "array", "iterable": "iterable"}.get(family)
-    if parameter in element.parameters and element.kind in GENERIC_FEEDS:
+    if parameter == "array" and "array" in element.parameters and element.kind == "bytes":
+        # Byte-array items are read through a buffer view each (GenericFeeds.BytesArray).
+        feed = f"Zelkor.WrpGen.Generic.Feed_{generic_id}"
+        kind.converter = f"wrpPygn_conv_py_to_clr_array_{generic_id}"
+        kind.cs_value = f"Zelkor.WrpGen.Generic.GenericFeeds.BytesArray({{0}}, {feed}.List, {feed}.Sequence)"
+        kind.cs_summary = "{}"
+    elif parameter in element.parameters and element.kind in GENERIC_FEEDS:
         record, decode = GENERIC_FEEDS[element.kind]
         feed = f"Zelkor.WrpGen.Generic.Feed_{generic_id}"
         decode = "p => " + decode.format(type=item)

@@ -185,6 +185,10 @@ namespace Zelkor.Zeduva
 
         public string Reference { get; }
 
+        public string FontName => Reference;
+
+        public string GetFontName(Theme.IThemeEffectiveData theme) => Reference;
+
         public override string ToString() => Reference;
     }
 

@@ -152,7 +152,10 @@ namespace Zelkor.Zeduva
 
         public IMasterHandoutSlideManager MasterHandoutSlideManager { get; } = new MasterHandoutSlideManager();
 
-        public IFontsManager FontsManager { get; } = new Part();
+        private IFontsManager fontsManager;
+
+        public IFontsManager FontsManager => fontsManager ??=
+            new FontsManager(() => Zeduva.OfType<BaseSlide>().SelectMany(slide => slide.AllShapes()));
 
         private ITextStyle defaultTextStyle;
 
@@ -160,7 +163,7 @@ namespace Zelkor.Zeduva
 
         public IImageCollection Images { get; } = new Part();
 
-        public IAudioCollection Audios { get; } = new Part();
+        public IAudioCollection Audios { get; } = new AudioCollection();
 
         public IVideoCollection Videos { get; } = new Part();
 
@@ -297,8 +300,7 @@ namespace Zelkor.Zeduva
         }
 
         /// <summary>An empty part of the document: a manager, collection or size with nothing in it.</summary>
-        private sealed class Part : IFontsManager,
-            IImageCollection, IAudioCollection, IVideoCollection,
+        private sealed class Part : IImageCollection, IVideoCollection,
             IMasterTheme
         {
         }

@@ -138,7 +138,7 @@ namespace Zelkor.Zeduva
 
         public IAudioFrame InsertAudioFrameEmbedded(int index, float x, float y, float width, float height,
                                                     IAudio audio) =>
-            Place(index, new AudioFrame { Audio = audio }, x, y, width, height);
+            Place(index, new AudioFrame { EmbeddedAudio = audio }, x, y, width, height);
 
         public IAudioFrame AddAudioFrameCD(float x, float y, float width, float height) =>
             InsertAudioFrameCD(Count, x, y, width, height);
@@ -150,7 +150,7 @@ namespace Zelkor.Zeduva
             InsertAudioFrameLinked(Count, x, y, width, height, fname);
 
         public IAudioFrame InsertAudioFrameLinked(int index, float x, float y, float width, float height, string fname) =>
-            Place(index, new AudioFrame { FileName = fname }, x, y, width, height);
+            Place(index, new AudioFrame { LinkPathLong = fname }, x, y, width, height);
 
         public IAutoShape AddAutoShape(ShapeType shape_type, float x, float y, float width, float height) =>
             InsertAutoShape(Count, shape_type, x, y, width, height);
@@ -306,21 +306,6 @@ namespace Zelkor.Zeduva
             internal string FileName { get; set; }
 
             public override string ToString() => $"video {FileName}";
-        }
-
-        /// <summary>An audio frame plays embedded bytes, an audio object, a linked file or a CD.</summary>
-        private sealed class AudioFrame : GraphicalObject, IAudioFrame
-        {
-            internal byte[] Data { get; set; }
-
-            internal IAudio Audio { get; set; }
-
-            internal string FileName { get; set; }
-
-            internal bool FromCD { get; set; }
-
-            public override string ToString() =>
-                FromCD ? "audio CD" : Data != null ? $"audio {Data.Length} bytes" : $"audio {FileName}";
         }
 
         private sealed class PictureFrame : GraphicalObject, IPictureFrame

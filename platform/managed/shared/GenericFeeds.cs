@@ -48,6 +48,40 @@ namespace Zelkor.WrpGen.Generic
             return items;
         }
 
+        /// <summary>An array of byte arrays: by handle, or the items of a lent list or sequence, each
+        /// read through a buffer view that is released once its bytes are copied.</summary>
+        internal static byte[][] BytesArray(VariantArg* arg, int listEntry, int sequenceEntry)
+        {
+            IntPtr obj = (IntPtr)arg->Value;
+            if (arg->Kind == 0 || arg->Kind == 1) return (byte[][])Handles.Target(arg);
+            bool isList = arg->Kind == 2;
+            int count = isList ? PyTables.ListLength(obj) : PyTables.SequenceLength(obj);
+            if (count < 0) throw new PythonErrorPending();
+            var items = new byte[count][];
+            byte* view = stackalloc byte[PyTables.BufferSize()];
+            for (int i = 0; i < count; i++)
+            {
+                PyTables.BufferCreate(view);
+                PyBytesArg record = default;
+                IntPtr keep = IntPtr.Zero;
+                try
+                {
+                    int status = isList
+                        ? ((delegate* unmanaged<IntPtr, int, void*, PyBytesArg*, int>)Reader(listEntry))(obj, i, view, &record)
+                        : ((delegate* unmanaged<IntPtr, int, IntPtr*, void*, PyBytesArg*, int>)Reader(sequenceEntry))(
+                            obj, i, &keep, view, &record);
+                    if (status != 0) throw new PythonErrorPending();
+                    items[i] = Marshalling.ReadBytes(&record);
+                }
+                finally
+                {
+                    PyTables.BufferRelease(view);
+                    Callbacks.Release(keep);
+                }
+            }
+            return items;
+        }
+
         /// <summary>The elements of a lent Python iterable, read to its end (or the managed enumerable by handle).</summary>
         internal static IEnumerable<T> Enumerable<T, TRecord>(VariantArg* arg, int iteratorEntry, Func<IntPtr, T> decode)
             where TRecord : unmanaged

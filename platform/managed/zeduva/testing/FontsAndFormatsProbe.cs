@@ -46,6 +46,10 @@ namespace Zelkor.WrpGen.Testing
 
             internal NamedFont(string name) => this.name = name;
 
+            public string FontName => name;
+
+            public string GetFontName(Zelkor.Zeduva.Theme.IThemeEffectiveData theme) => name;
+
             public override string ToString() => name;
         }
 

@@ -69,6 +69,10 @@ namespace Zelkor.WrpGen.Testing
 
             public string Name { get; }
 
+            public string FontName => Name;
+
+            public string GetFontName(Zelkor.Zeduva.Theme.IThemeEffectiveData theme) => Name;
+
             public override string ToString() => Name;
         }
     }

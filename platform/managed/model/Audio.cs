@@ -1,0 +1,75 @@
+using System;
+using System.Collections;
+using System.IO;
+
+namespace Zelkor.Zeduva
+{
+    /// <summary>An audio clip of a presentation: its data and the content type told by its first bytes.</summary>
+    public partial class Audio : IAudio
+    {
+        private readonly byte[] data;
+
+        internal Audio(byte[] data)
+        {
+            this.data = data;
+            ContentType = ContentTypeOf(data);
+        }
+
+        public string ContentType { get; set; }
+
+        public byte[] BinaryData => (byte[])data.Clone();
+
+        public Stream GetStream() => new MemoryStream(data, false);
+
+        internal bool Holds(byte[] other) => ((ReadOnlySpan<byte>)data).SequenceEqual(other);
+
+        private static string ContentTypeOf(byte[] data)
+        {
+            bool Starts(string magic, int at = 0) =>
+                data.Length >= at + magic.Length && System.Text.Encoding.ASCII.GetString(data, at, magic.Length) == magic;
+            if (Starts("RIFF") && Starts("WAVE", 8)) return "audio/wav";
+            if (Starts("ID3") || (data.Length > 1 && data[0] == 0xFF && (data[1] & 0xE0) == 0xE0)) return "audio/mpeg";
+            if (Starts("OggS")) return "audio/ogg";
+            if (Starts("fLaC")) return "audio/flac";
+            if (Starts("MThd")) return "audio/midi";
+            return "application/octet-stream";
+        }
+    }
+
+    /// <summary>The audio clips of a presentation, in the order they were added. A clip added again,
+    /// or data equal to a clip's, is kept once.</summary>
+    public partial class AudioCollection : System.Collections.ObjectModel.Collection<IAudio>, IAudioCollection
+    {
+        public IAudio AddAudio(IAudio audio)
+        {
+            if (audio == null) throw new ArgumentNullException(nameof(audio));
+            if (!Contains(audio)) Add(audio);
+            return audio;
+        }
+
+        public IAudio AddAudio(Stream stream)
+        {
+            if (stream == null) throw new ArgumentNullException(nameof(stream));
+            using var data = new MemoryStream();
+            stream.CopyTo(data);
+            return AddAudio(data.ToArray());
+        }
+
+        /// <summary>Reads the stream at once, whatever the behaviour: the model keeps no stream.</summary>
+        public IAudio AddAudio(Stream stream, LoadingStreamBehavior loading_stream_behavior) => AddAudio(stream);
+
+        public IAudio AddAudio(byte[] audio_data)
+        {
+            if (audio_data == null) throw new ArgumentNullException(nameof(audio_data));
+            foreach (var clip in this)
+                if (clip is Audio known && known.Holds(audio_data)) return clip;
+            var added = new Audio((byte[])audio_data.Clone());
+            Add(added);
+            return added;
+        }
+
+        public ICollection AsICollection => this;
+
+        public IEnumerable AsIEnumerable => this;
+    }
+}

@@ -1,0 +1,54 @@
+namespace Zelkor.Zeduva
+{
+    /// <summary>A picture-frame shape that plays a clip: embedded (from a stream's bytes or an audio
+    /// object), linked by file name, or a range of audio CD tracks; with its play settings.</summary>
+    public partial class AudioFrame : PictureFrame, IAudioFrame
+    {
+        private byte[] data;
+
+        /// <summary>The bytes the frame was made of; the clip embedded is made of them.</summary>
+        internal byte[] Data
+        {
+            get => data;
+            set
+            {
+                data = value;
+                EmbeddedAudio = value == null ? null : new Audio(value);
+            }
+        }
+
+        internal bool FromCD { get; set; }
+
+        public int AudioCdStartTrack { get; set; }
+
+        public int AudioCdStartTrackTime { get; set; }
+
+        public int AudioCdEndTrack { get; set; }
+
+        public int AudioCdEndTrackTime { get; set; }
+
+        public AudioVolumeMode Volume { get; set; } = AudioVolumeMode.MEDIUM;
+
+        public AudioPlayModePreset PlayMode { get; set; } = AudioPlayModePreset.ON_CLICK;
+
+        public bool HideAtShowing { get; set; }
+
+        public bool PlayLoopMode { get; set; }
+
+        public bool PlayAcrossZeduva { get; set; }
+
+        public bool RewindAudio { get; set; }
+
+        /// <summary>Whether the frame holds its clip (not a linked file nor a CD).</summary>
+        public bool Embedded => EmbeddedAudio != null;
+
+        public string LinkPathLong { get; set; }
+
+        public IAudio EmbeddedAudio { get; set; }
+
+        public IPictureFrame AsIPictureFrame => this;
+
+        public override string ToString() =>
+            FromCD ? "audio CD" : data != null ? $"audio {data.Length} bytes" : $"audio {LinkPathLong}";
+    }
+}

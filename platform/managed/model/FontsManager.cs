@@ -1,0 +1,126 @@
+using System;
+using System.Collections.Generic;
+using System.Linq;
+using System.Text;
+using Zelkor.Zeduva.Export;
+
+namespace Zelkor.Zeduva
+{
+    /// <summary>The fonts of a presentation: the faces its text uses (read from the character formats
+    /// of its shapes' text), the faces embedded in it, replacement of one face by another in all of
+    /// its text, and the substitution and fall-back rules it keeps. The stand-in reaches no installed
+    /// font, so every substitution rule applies to a used face it names.</summary>
+    public partial class FontsManager : IFontsManager
+    {
+        private readonly Func<IEnumerable<IShape>> shapes;
+
+        private readonly List<IFontData> embedded = new List<IFontData>();
+
+        internal FontsManager(Func<IEnumerable<IShape>> shapes) => this.shapes = shapes;
+
+        public IFontSubstRuleCollection FontSubstRuleList { get; set; } = new FontSubstRuleCollection();
+
+        public IFontFallBackRulesCollection FontFallBackRulesCollection { get; set; } = new FontFallBackRulesCollection();
+
+        private IEnumerable<IBasePortionFormat> Formats() =>
+            from shape in shapes().OfType<IAutoShape>()
+            where shape.TextFrame != null
+            from IParagraph paragraph in shape.TextFrame.Paragraphs
+            from IPortion portion in paragraph.Portions
+            select (IBasePortionFormat)portion.PortionFormat;
+
+        private static IEnumerable<IFontData> FacesOf(IBasePortionFormat format) =>
+            new[] { format.LatinFont, format.EastAsianFont, format.ComplexScriptFont, format.SymbolFont }.Where(f => f != null);
+
+        /// <summary>Each face used in the text once, in the order first met, then the embedded faces not used.</summary>
+        public IFontData[] GetFonts()
+        {
+            var fonts = new List<IFontData>();
+            foreach (var font in Formats().SelectMany(FacesOf).Concat(embedded))
+                if (!fonts.Any(f => FontData.NameOf(f) == FontData.NameOf(font))) fonts.Add(font);
+            return fonts.ToArray();
+        }
+
+        public IFontData[] GetEmbeddedFonts() => embedded.ToArray();
+
+        public void AddEmbeddedFont(IFontData font_data, EmbedFontCharacters embed_font_rule)
+        {
+            if (font_data == null) throw new ArgumentNullException(nameof(font_data));
+            if (!embedded.Any(f => FontData.NameOf(f) == FontData.NameOf(font_data))) embedded.Add(font_data);
+        }
+
+        /// <summary>Embeds the face that the font file names (its family name in the naming table).</summary>
+        public void AddEmbeddedFont(byte[] font_data, EmbedFontCharacters embed_font_rule) =>
+            AddEmbeddedFont(new FontData(FamilyName(font_data ?? throw new ArgumentNullException(nameof(font_data)))),
+                            embed_font_rule);
+
+        public void RemoveEmbeddedFont(IFontData font_data) =>
+            embedded.RemoveAll(f => FontData.NameOf(f) == FontData.NameOf(font_data));
+
+        /// <summary>Gives the destination face to every character format that uses the source face.</summary>
+        public void ReplaceFont(IFontData source_font, IFontData dest_font)
+        {
+            if (source_font == null) throw new ArgumentNullException(nameof(source_font));
+            if (dest_font == null) throw new ArgumentNullException(nameof(dest_font));
+            string name = FontData.NameOf(source_font);
+            foreach (var format in Formats())
+            {
+                if (FontData.NameOf(format.LatinFont) == name) format.LatinFont = dest_font;
+                if (FontData.NameOf(format.EastAsianFont) == name) format.EastAsianFont = dest_font;
+                if (FontData.NameOf(format.ComplexScriptFont) == name) format.ComplexScriptFont = dest_font;
+                if (FontData.NameOf(format.SymbolFont) == name) format.SymbolFont = dest_font;
+            }
+        }
+
+        public void ReplaceFont(IFontSubstRule subst_rule)
+        {
+            if (subst_rule == null) throw new ArgumentNullException(nameof(subst_rule));
+            ReplaceFont(subst_rule.SourceFont, subst_rule.DestFont);
+        }
+
+        public void ReplaceFont(IFontSubstRuleCollection subst_rules)
+        {
+            if (subst_rules == null) throw new ArgumentNullException(nameof(subst_rules));
+            foreach (IFontSubstRule rule in subst_rules) ReplaceFont(rule);
+        }
+
+        /// <summary>For each used face that a substitution rule names, the face the first such rule gives.</summary>
+        public IEnumerable<FontSubstitutionInfo> GetSubstitutions()
+        {
+            var rules = FontSubstRuleList?.Cast<IFontSubstRule>().ToList() ?? new List<IFontSubstRule>();
+            foreach (var font in GetFonts())
+            {
+                string name = FontData.NameOf(font);
+                var rule = rules.FirstOrDefault(r => FontData.NameOf(r.SourceFont) == name);
+                if (rule != null) yield return new FontSubstitutionInfo(name, FontData.NameOf(rule.DestFont));
+            }
+        }
+
+        /// <summary>The family name (name ID 1) of a TrueType or OpenType font file.</summary>
+        internal static string FamilyName(byte[] file)
+        {
+            int U16(int at) => at + 2 <= file.Length ? (file[at] << 8) | file[at + 1] : throw NotAFont();
+            int U32(int at) => (U16(at) << 16) | U16(at + 2);
+            int tables = U16(4);
+            for (int i = 0; i < tables; i++)
+            {
+                int entry = 12 + 16 * i;
+                if (entry + 16 > file.Length) throw NotAFont();
+                if (Encoding.ASCII.GetString(file, entry, 4) != "name") continue;
+                int table = U32(entry + 8), count = U16(table + 2), strings = table + U16(table + 4);
+                for (int r = 0; r < count; r++)
+                {
+                    int record = table + 6 + 12 * r;
+                    if (U16(record + 6) != 1) continue;
+                    int length = U16(record + 8), at = strings + U16(record + 10);
+                    if (at + length > file.Length) throw NotAFont();
+                    bool wide = U16(record) == 0 || U16(record) == 3;
+                    return (wide ? Encoding.BigEndianUnicode : Encoding.Latin1).GetString(file, at, length);
+                }
+            }
+            throw NotAFont();
+        }
+
+        private static ArgumentException NotAFont() => new ArgumentException("The data is not a font file with a family name.");
+    }
+}

@@ -1,0 +1,120 @@
+"""A presentation's fonts manager: the faces its text uses, embedding and removing faces (by font
+data or from the bytes of a font file), replacing a face by a face, a rule or rules, the
+substitutions its rules make, the rule collections it keeps, and the overload groups' refusals."""
+import struct
+
+import probe
+
+PRELUDE = """
+import zelkor.zeduva as z
+from probe import attempt
+E = z.export.EmbedFontCharacters
+p = z.Presentation()
+fm = p.fonts_manager
+def text(face, words="hello"):
+    shape = p.zeduva[0].shapes.add_auto_shape(z.ShapeType.RECTANGLE, 0, 0, 10, 10)
+    shape.text_frame.text = words
+    fmt = shape.text_frame.paragraphs[0].portions[0].portion_format
+    fmt.latin_font = z.FontData(face)
+    return fmt
+def names(fonts):
+    return [f.font_name for f in fonts]
+"""
+
+
+def font_file(family):
+    """A font file with a naming table that holds one family name (Windows, UTF-16BE)."""
+    name = family.encode("utf-16-be")
+    table = struct.pack(">HHH", 0, 1, 18) + struct.pack(">HHHHHH", 3, 1, 0x409, 1, len(name), 0) + name
+    return struct.pack(">IHHHH", 0x10000, 1, 16, 0, 0) + b"name" + struct.pack(">III", 0, 28, len(table)) + table
+
+
+def test_the_type_as_python_sees_it(build):
+    members = ['add_embedded_font', 'replace_font', 'get_fonts', 'get_substitutions', 'get_embedded_fonts',
+               'remove_embedded_font', 'get_type', 'font_subst_rule_list', 'font_fall_back_rules_collection']
+    none = "TypeError: type has no available constructor"
+    assert probe.type_surfaces(build, ["FontsManager", "IFontsManager"]) == [
+        f"object ['IFontsManager'] True {none} {members}", f"object [] True {none} {members}"]
+
+
+def test_fonts_used_replaced_and_substituted(build):
+    out = build.run(prelude=PRELUDE, code="""
+        print(type(fm).__name__, type(fm.get_fonts()).__name__, len(fm.get_fonts()), list(fm.get_substitutions()))
+        first, second = text("Arial"), text("Courier")
+        second.east_asian_font = z.FontData("Arial")
+        print(names(fm.get_fonts()))
+        fm.replace_font(z.FontData("Arial"), dest_font=z.FontData("Verdana"))
+        print(names(fm.get_fonts()), first.latin_font.font_name, second.east_asian_font.font_name)
+        fm.replace_font(z.FontSubstRule(z.FontData("Courier"), z.FontData("Tahoma")))
+        rules = z.FontSubstRuleCollection(); rules.add(z.FontSubstRule(z.FontData("Tahoma"), z.FontData("Georgia")))
+        fm.replace_font(subst_rules=rules)
+        print(names(fm.get_fonts()))
+        # The kept rules say which used faces are substituted.
+        kept = z.FontSubstRuleCollection(); kept.add(z.FontSubstRule(z.FontData("Verdana"), z.FontData("Arial")))
+        fm.font_subst_rule_list = kept
+        print(type(fm.font_subst_rule_list).__name__, len(fm.font_subst_rule_list),
+              [(type(s).__name__, s.original_font_name, s.substituted_font_name) for s in fm.get_substitutions()])
+        fall = z.FontFallBackRulesCollection(); fall.add(z.FontFallBackRule(0, 127, "Arial"))
+        fm.font_fall_back_rules_collection = fall
+        print(type(fm.font_fall_back_rules_collection).__name__, fm.font_fall_back_rules_collection[0].count)
+        fm.font_subst_rule_list = None
+        print(fm.font_subst_rule_list, list(fm.get_substitutions()))
+    """).stdout.splitlines()
+    assert out == [
+        "FontsManager _ArrayWrapper_C0C7FC3A 0 []",
+        "['Arial', 'Courier']",
+        "['Verdana', 'Courier'] Verdana Verdana",
+        "['Verdana', 'Georgia']",
+        "FontSubstRuleCollection 1 [('FontSubstitutionInfo', 'Verdana', 'Arial')]",
+        "FontFallBackRulesCollection 1",
+        "None []",
+    ]
+
+
+def test_embedded_fonts(build):
+    out = build.run(prelude=PRELUDE, code=f"""
+        fm.add_embedded_font(z.FontData("Arial"), E.ALL)
+        fm.add_embedded_font(font_data={font_file("Open Face")!r}, embed_font_rule=E.ONLY_USED)
+        fm.add_embedded_font(memoryview(bytearray({font_file("Arial")!r})), E.ALL)
+        print(names(fm.get_embedded_fonts()), names(fm.get_fonts()))
+        fm.remove_embedded_font(z.FontData("Arial"))
+        print(names(fm.get_embedded_fonts()))
+        print(attempt(lambda: fm.add_embedded_font(b"not a font", E.ALL)))
+    """).stdout.splitlines()
+    assert out == [
+        "['Arial', 'Open Face'] ['Arial', 'Open Face']",
+        "['Open Face']",
+        "RuntimeError: Proxy error(System.ArgumentException): The data is not a font file with a family name.",
+    ]
+
+
+def test_refusals_of_the_overload_groups(build):
+    out = build.run(prelude=PRELUDE, code="""
+        font = z.FontData("Arial")
+        rules = z.FontSubstRuleCollection()
+        for call in (lambda: fm.add_embedded_font("Arial", E.ALL), lambda: fm.add_embedded_font(font, 1),
+                     lambda: fm.add_embedded_font(font_data=font), lambda: fm.add_embedded_font(None, E.ALL),
+                     lambda: fm.replace_font("Arial"), lambda: fm.replace_font(None), lambda: fm.replace_font(rules),
+                     lambda: fm.remove_embedded_font(1), lambda: setattr(fm, "font_subst_rule_list", []),
+                     lambda: setattr(fm, "font_fall_back_rules_collection", rules),
+                     lambda: delattr(fm, "font_subst_rule_list"), lambda: z.FontsManager()):
+            print(attempt(call))
+    """).stdout.splitlines()
+    null = "RuntimeError: Proxy error(System.ArgumentNullException): Value cannot be null."
+    assert out == [
+        "TypeError: [\"can't build IFontData value from 'str'\", \"can't build byte[] from 'str'\"]",
+        "TypeError: [\"can't build EmbedFontCharacters value from 'int'\", "
+        "\"can't build byte[] from 'zelkor.zeduva.FontData'\"]",
+        "TypeError: [\"add_embedded_font() missing required argument 'embed_font_rule' (pos 2)\", "
+        "\"can't build byte[] from 'zelkor.zeduva.FontData'\"]",
+        f"{null} (Parameter 'font_data')",
+        "TypeError: [\"can't build IFontData value from 'str'\", "
+        "\"can't build IFontSubstRule value from 'str'\", \"can't build IFontSubstRuleCollection value from 'str'\"]",
+        f"{null} (Parameter 'subst_rule')",
+        "None",
+        "TypeError: can't build IFontData value from 'int'",
+        "TypeError: can't build IFontSubstRuleCollection value from 'list'",
+        "TypeError: can't build IFontFallBackRulesCollection value from 'zelkor.zeduva.FontSubstRuleCollection'",
+        "TypeError: can't delete the 'font_subst_rule_list' attribute of 'zelkor.zeduva.FontsManager' objects",
+        "TypeError: type has no available constructor",
+    ]

@@ -375,3 +375,21 @@ element 0A0B0C0D byte[]
     cs = (tmp_path / "cs" / "zeduva" / "d0.cs").read_text()
     assert ("Zelkor.WrpGen.Generic.GenericFeeds.BytesArray(value, Zelkor.WrpGen.Generic.Feed_0A0B0C0D.List, "
             "Zelkor.WrpGen.Generic.Feed_0A0B0C0D.Sequence)") in cs
+
+
+def test_a_generated_model_hides_the_members_its_base_model_has(tmp_path):
+    # A component class lists its base's shared members again; its model says `new` for them only.
+    _, _, cs = generate(tmp_path, """
+class B 33333333 WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_B_44444444
+    interfaces I
+    uses I.owner
+class C 77777777 WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_C_88888888
+    base B
+    interfaces I
+    property title get_Title set_Title -> str
+    uses I.owner
+""")
+    b = cs.split("public partial class B", 1)[1].split("\n    }", 1)[0]
+    c = cs.split("public partial class C", 1)[1].split("\n    }", 1)[0]
+    assert "public Zelkor.Zeduva.I Owner" in b and "new" not in b
+    assert "public new Zelkor.Zeduva.I Owner" in c and "public string Title { get; set; }" in c

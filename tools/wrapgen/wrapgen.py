@@ -1983,20 +1983,33 @@ def child_model(type_name, by_name):
     return named[0] if named else fits[0] if len(fits) == 1 else None
 
 
-def model_property(item, member, result, by_name):
+def model_property(item, member, result, by_name, hides=""):
     """A generated model property: it keeps what was set; read-only, it gives the object itself
     when the object is of the type (an upcast), else a child of the fitting model made on first
-    read, else the default."""
+    read, else the default. `hides` is "new " where a base model class has a member of the name."""
     if member.setter:
-        return f"        public {result} {member.managed_name} {{ get; set; }}"
+        return f"        public {hides}{result} {member.managed_name} {{ get; set; }}"
     if model_is(item, member.result, by_name):
-        return f"        public {result} {member.managed_name} => this;"
+        return f"        public {hides}{result} {member.managed_name} => this;"
     child = child_model(member.result, by_name)
     if child is None:
-        return f"        public {result} {member.managed_name} {{ get; }}"
+        return f"        public {hides}{result} {member.managed_name} {{ get; }}"
     field = "child" + member.managed_name
     return (f"        private {result} {field};\n"
-            f"        public {result} {member.managed_name} => {field} ??= new {child.model_type}();")
+            f"        public {hides}{result} {member.managed_name} => {field} ??= new {child.model_type}();")
+
+
+def base_model_members(item, by_name):
+    """The managed names of the members that the model classes of the type's Python bases carry:
+    their own and the shared ones they list (hand-written models answer the same members)."""
+    names = set()
+    base = item.base
+    while base:
+        described = by_name[base]
+        names |= {m.managed_name for m in described.members if m.kind != "ctor"}
+        names |= {group[0].managed_name for _, group in described.used}
+        base = described.base
+    return names
 
 
 def emit_cs_model(item, by_name):
@@ -2026,6 +2039,8 @@ def emit_cs_model(item, by_name):
         # A list of the elements: the list's own members answer the entries of the same names.
         base = f"System.Collections.Generic.List<{cs_type(item.model_list, by_name)}>"
     inherited = LIST_MEMBERS if item.model_list else ()
+    # A member that a base model class has too (a component's slide, listed again) hides it.
+    hidden = base_model_members(item, by_name)
     bases = ([base] if base else []) + [model_interface(i, by_name) for i in item.interfaces]
     heritage = f" : {', '.join(bases)}" if bases else ""
     # A static class is a sealed class that cannot be made, so that it can stand as a type argument.
@@ -2051,14 +2066,15 @@ def emit_cs_model(item, by_name):
             mod = "static " if member.kind == "smethod" else ""
             lines.append(f"        public {mod}{result} {member.managed_name}({params}) {body}")
         elif member.kind == "property":
-            lines.append(model_property(item, member, result, by_name))
+            lines.append(model_property(item, member, result, by_name, "new " if member.managed_name in hidden else ""))
         elif member.kind == "static":
             lines.append(f"        public static {result} {member.managed_name} => default;")
     # The shared members that the class carries, and disposal, with the same generic behaviour.
     for _, group in item.used:
         member = group[0]
         if member.kind == "property":
-            lines.append(model_property(item, member, cs_type(member.result, by_name), by_name))
+            hides = "new " if member.managed_name in hidden else ""
+            lines.append(model_property(item, member, cs_type(member.result, by_name), by_name, hides))
         else:
             for overload in group:
                 params = ", ".join(f"{cs_type(t, by_name)} {n}" for n, t in overload.params)

@@ -40,6 +40,17 @@ EXPECTED = {
         "after removing the details ['(title)', 'Agenda']",
         "read back [('(title)', 0), ('Agenda', 1)] in sections ['Opening', 'Body']",
     ],
+    "tables.py": [
+        "table at 50.0 40.0 size 280.0 60.0 rows 2 columns 3",
+        "first column ['Item', 'Pens']",
+        "last cell 15 at 200.0 30.0",
+        "merged Q1 spans 2 columns of width 160.0 ; its neighbour belongs to it: True 1",
+        "split again: 1 False",
+        "rows [['Item', 'Q2', 'Q1'], ['Pens', '15', '12'], ['Ink', '15', '12']] height 90.0",
+        "header bold: TRUE style MEDIUM_STYLE2",
+        "the copy Table ['Item', 'Chalk', 'Ink'] the table ['Item', 'Pens', 'Ink']",
+        "read back Table [['Item', 'Q2', 'Q1'], ['Pens', '15', '12'], ['Ink', '15', '12']]",
+    ],
     "text.py": [
         "hyperlinks HYPERLINK https://example.org _blank equal: True False",
         "next slide JUMP_NEXT_SLIDE end of show JUMP_END_SHOW",

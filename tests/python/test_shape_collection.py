@@ -188,7 +188,7 @@ def test_creation_methods_choose_their_overload(build):
         f"ISmartArt ['call_000_AddSmartArt({frame}, SmartArtLayoutType.ALTERNATING_FLOW)']",
         "TypeError: can't build SmartArtLayoutType value from 'int' []",
         f"IPictureFrame ['call_000_AddPictureFrame(ShapeType.RECTANGLE, {frame}, null)']",
-        "ITable ['call_000_AddTable(Single, Single, Double[], Double[])']",
+        "Table ['call_000_AddTable(Single, Single, Double[], Double[])']",
         "TypeError: can't build 'Double' from 'str' []",
         "GroupShape ['call_000_AddGroupShape()']",
         f"GroupShape ['call_001_AddGroupShape(null, {frame})']",
@@ -226,31 +226,31 @@ def test_shapes_are_added_cloned_reordered_and_removed(build):
         print(clone == first, clone.shape_type.name, z.ISlideComponent._cast_to(clone).value.slide == s)
         print(kinds(c.to_array(1, 2)), c.clear(), len(c), kinds(c.to_array()))
     """).stdout.splitlines()
-    clones = "['TRIANGLE', 'IShape', 'LINE', 'Connector', 'LINE_INVERSE', 'TRIANGLE', 'GroupShape', 'LINE', 'LINE_INVERSE']"
-    reordered = "['LINE_INVERSE', 'TRIANGLE', 'LINE', 'TRIANGLE', 'IShape', 'Connector', 'GroupShape', 'LINE', 'LINE_INVERSE']"
-    removed = "['TRIANGLE', 'TRIANGLE', 'IShape', 'Connector', 'GroupShape', 'LINE', 'LINE_INVERSE']"
+    clones = "['TRIANGLE', 'Table', 'LINE', 'Connector', 'LINE_INVERSE', 'TRIANGLE', 'GroupShape', 'LINE', 'LINE_INVERSE']"
+    reordered = "['LINE_INVERSE', 'TRIANGLE', 'LINE', 'TRIANGLE', 'Table', 'Connector', 'GroupShape', 'LINE', 'LINE_INVERSE']"
+    removed = "['TRIANGLE', 'TRIANGLE', 'Table', 'Connector', 'GroupShape', 'LINE', 'LINE_INVERSE']"
     assert out == [
-        "['IShape', 'LINE', 'Connector', 'LINE_INVERSE', 'TRIANGLE', 'GroupShape'] 3 -1",
+        "['Table', 'LINE', 'Connector', 'LINE_INVERSE', 'TRIANGLE', 'GroupShape'] 3 -1",
         "AutoShape ['call_002_AddClone(AutoShape)'] "
-        "['IShape', 'LINE', 'Connector', 'LINE_INVERSE', 'TRIANGLE', 'GroupShape', 'LINE']",
+        "['Table', 'LINE', 'Connector', 'LINE_INVERSE', 'TRIANGLE', 'GroupShape', 'LINE']",
         "AutoShape ['call_001_AddClone(AutoShape, Single, Single)'] "
-        "['IShape', 'LINE', 'Connector', 'LINE_INVERSE', 'TRIANGLE', 'GroupShape', 'LINE', 'LINE_INVERSE']",
+        "['Table', 'LINE', 'Connector', 'LINE_INVERSE', 'TRIANGLE', 'GroupShape', 'LINE', 'LINE_INVERSE']",
         f"AutoShape ['call_000_InsertClone(0, AutoShape, Single, Single, Single, Single)'] {clones}",
         "TypeError: [\"can't build IShape value from 'int'\", \"can't build IShape value from 'int'\", "
         f"\"can't build IShape value from 'int'\"] [] {clones}",
         "None ['call_000_Reorder(0, AutoShape)'] "
-        "['LINE_INVERSE', 'TRIANGLE', 'IShape', 'LINE', 'Connector', 'TRIANGLE', 'GroupShape', 'LINE', 'LINE_INVERSE']",
+        "['LINE_INVERSE', 'TRIANGLE', 'Table', 'LINE', 'Connector', 'TRIANGLE', 'GroupShape', 'LINE', 'LINE_INVERSE']",
         f"None ['call_001_Reorder(1, IShape[])'] {reordered}",
         "TypeError: [\"can't build IShape value from 'int'\", \"can't build Array value from 'int'\"] [] "
         f"{reordered}",
         "None ['call_000_Remove(AutoShape)'] "
-        "['LINE_INVERSE', 'TRIANGLE', 'TRIANGLE', 'IShape', 'Connector', 'GroupShape', 'LINE', 'LINE_INVERSE']",
+        "['LINE_INVERSE', 'TRIANGLE', 'TRIANGLE', 'Table', 'Connector', 'GroupShape', 'LINE', 'LINE_INVERSE']",
         f"None ['call_000_RemoveAt(0)'] {removed}",
         "RuntimeError: Proxy error(System.ArgumentOutOfRangeException): Index was out of range. Must be "
         f"non-negative and less than the size of the collection. (Parameter 'index') ['call_000_RemoveAt(100)'] {removed}",
         f"_ArrayWrapper_E4915DEF ['call_000_ToArray()'] {removed}",
         "False LINE True",
-        "['TRIANGLE', 'IShape'] None 0 []",
+        "['TRIANGLE', 'Table'] None 0 []",
     ]
 
 
@@ -366,8 +366,8 @@ CREATION_CASES = [
     ("c.insert_section_zoom_frame(0, 1, 2, 3, 4, section=later)", "SectionZoomFrame 1 2 3 4 Later None"),
     ("c.insert_section_zoom_frame(0, 1, 2, 3, 4, later, None)", "SectionZoomFrame 1 2 3 4 Later None"),
     # a table is as wide as its columns and as high as its rows
-    ("c.add_table(1, 2, [10, 20.5], [5, 6])", "table 10 20.5 x 5 6 1 2 30.5 11"),
-    ("c.insert_table(0, 1, 2, [7], [])", "table 7 x  1 2 7 0"),
+    ("c.add_table(1, 2, [10, 20.5], [5, 6])", "Table 1 2 30.5 11"),
+    ("c.insert_table(0, 1, 2, [7], [])", "Table 1 2 7 0"),
     ("c.add_chart(CT.PIE, 1, 2, 3, 4)", "chart PIE, sample data 1 2 3 4"),
     ("c.add_chart(CT.PIE, 1, 2, 3, 4, False)", "chart PIE 1 2 3 4"),
     ("c.insert_chart(CT.BUBBLE, 1, 2, 3, 4, 0)", "chart BUBBLE, sample data 1 2 3 4"),

@@ -325,23 +325,5 @@ namespace Zelkor.Zeduva
         }
 
         private sealed class MathShape : AutoShape { }
-
-        /// <summary>A table keeps the widths of its columns and the heights of its rows, which its text
-        /// lists.</summary>
-        private sealed class Table : GraphicalObject, ITable
-        {
-            internal Table(double[] columnWidths, double[] rowHeights)
-            {
-                ColumnWidths = columnWidths;
-                RowHeights = rowHeights;
-            }
-
-            internal double[] ColumnWidths { get; }
-
-            internal double[] RowHeights { get; }
-
-            public override string ToString() =>
-                $"table {string.Join(" ", ColumnWidths ?? new double[0])} x {string.Join(" ", RowHeights ?? new double[0])}";
-        }
     }
 }

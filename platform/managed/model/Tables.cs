@@ -1,0 +1,603 @@
+using System;
+using System.Collections.Generic;
+using System.Collections.ObjectModel;
+using System.Linq;
+using System.Reflection;
+
+namespace Zelkor.Zeduva
+{
+    /// <summary>
+    /// A table: a grid of cells kept row by row (each row holds its cells, each column is a view of
+    /// the same cells), the widths of its columns and the minimal heights of its rows, and the
+    /// merged areas of the grid. A merged area's first cell (its top left one) stands for it: every
+    /// cell of the area reports the area's first row and column and its spans. Rows and columns
+    /// added, inserted or removed move and stretch the areas they pass through; the frame keeps the
+    /// table's position and takes the sums of the widths and heights as its size.
+    /// </summary>
+    public partial class Table : GraphicalObject, ITable, IBulkTextFormattable
+    {
+        private RowCollection rows;
+        private ColumnCollection columns;
+        private List<CellArea> merged = new List<CellArea>();
+        private global::Zelkor.Zeduva.TableFormat tableFormat;
+
+        internal Table(double[] columnWidths, double[] rowHeights)
+        {
+            rows = new RowCollection(this);
+            columns = new ColumnCollection(this);
+            foreach (double width in columnWidths ?? new double[0]) columns.Add(new Column(this) { width = width });
+            foreach (double height in rowHeights ?? new double[0])
+            {
+                var row = new Row(this) { MinimalHeight = height };
+                foreach (var _ in columns) row.Add(new Cell(this));
+                rows.Add(row);
+            }
+            Relink(false);
+        }
+
+        /// <summary>A copy of a table shape gets a grid of its own: copies of the rows, columns
+        /// and cells (their text included) and of the merged areas.</summary>
+        protected override void Separate()
+        {
+            base.Separate();
+            var (oldRows, oldColumns) = (rows, columns);
+            rows = new RowCollection(this);
+            columns = new ColumnCollection(this);
+            foreach (Column column in oldColumns) columns.Add(column.CopyFor(this));
+            foreach (Row row in oldRows) rows.Add(row.CopyFor(this));
+            merged = merged.Select(a => a.Copy()).ToList();
+            tableFormat = tableFormat?.CopyFor(this);
+            Relink(false);
+        }
+
+        public IRowCollection Rows => rows;
+
+        public IColumnCollection Columns => columns;
+
+        public ITableFormat TableFormat => tableFormat ??= new global::Zelkor.Zeduva.TableFormat(this);
+
+        public TableStylePreset StylePreset { get; set; } = TableStylePreset.MEDIUM_STYLE_2_ACCENT_1;
+
+        public bool RightToLeft { get; set; }
+
+        public bool FirstRow { get; set; } = true;
+
+        public bool FirstCol { get; set; }
+
+        public bool LastRow { get; set; }
+
+        public bool LastCol { get; set; }
+
+        public bool HorizontalBanding { get; set; } = true;
+
+        public bool VerticalBanding { get; set; }
+
+        public IGraphicalObject AsIGraphicalObject => this;
+
+        public IBulkTextFormattable AsIBulkTextFormattable => this;
+
+        public void SetTextFormat(IPortionFormat source) => TextFormats.Apply(source, Cells());
+
+        public void SetTextFormat(IParagraphFormat source) => TextFormats.Apply(source, Cells());
+
+        public void SetTextFormat(ITextFrameFormat source) => TextFormats.Apply(source, Cells());
+
+        /// <summary>Merges the smallest rectangle of cells that holds both cells (and the areas they
+        /// are in) into one area and gives its first cell. A merged area that lies partly inside
+        /// the rectangle is taken apart when splitting is allowed; otherwise the merge is refused.</summary>
+        public ICell MergeCells(ICell cell1, ICell cell2, bool allow_splitting)
+        {
+            var a = AreaOf(Own(cell1, nameof(cell1)));
+            var b = AreaOf(Own(cell2, nameof(cell2)));
+            int top = Math.Min(a.Row, b.Row), left = Math.Min(a.Col, b.Col);
+            var area = new CellArea(top, left, Math.Max(a.End(0), b.End(0)) - top, Math.Max(a.End(1), b.End(1)) - left);
+            foreach (var other in merged.Where(m => m.Overlaps(area) && !area.Holds(m)).ToList())
+            {
+                if (!allow_splitting)
+                    throw new InvalidOperationException("The cells cannot be merged without splitting a merged cell.");
+                merged.Remove(other);
+            }
+            merged.RemoveAll(area.Holds);
+            if (area.RowSpan * area.ColSpan > 1) merged.Add(area);
+            return At(area.Row, area.Col);
+        }
+
+        internal IEnumerable<Cell> Cells() => rows.SelectMany(r => ((Row)r).Cast<Cell>());
+
+        internal Cell At(int row, int col) => (Cell)RowAt(row)[col];
+
+        internal Row RowAt(int index) => (Row)rows[index];
+
+        internal Column ColumnAt(int index) => (Column)columns[index];
+
+        internal int Count(int axis) => axis == 0 ? rows.Count : columns.Count;
+
+        internal double Size(int axis, int index) =>
+            axis == 0 ? ((Row)rows[index]).Height : ((Column)columns[index]).Width;
+
+        internal double Extent(int axis, int from, int count) =>
+            Enumerable.Range(from, count).Sum(i => Size(axis, i));
+
+        private Cell Own(ICell cell, string name) =>
+            cell is Cell own && own.table == this ? own : throw new ArgumentException("The cell is not one of this table's.", name);
+
+        /// <summary>Where a cell stands in the grid.</summary>
+        internal (int Row, int Col) PlaceOf(Cell cell)
+        {
+            for (int r = 0; r < rows.Count; r++)
+            {
+                int c = ((Row)rows[r]).IndexOf(cell);
+                if (c >= 0) return (r, c);
+            }
+            throw new InvalidOperationException("The cell is no longer in its table.");
+        }
+
+        internal CellArea MergedAreaOf(Cell cell)
+        {
+            var (r, c) = PlaceOf(cell);
+            return merged.FirstOrDefault(m => m.Holds(r, c));
+        }
+
+        /// <summary>The merged area of the cell, or the cell alone.</summary>
+        internal CellArea AreaOf(Cell cell)
+        {
+            var (r, c) = PlaceOf(cell);
+            return merged.FirstOrDefault(m => m.Holds(r, c)) ?? new CellArea(r, c, 1, 1);
+        }
+
+        /// <summary>Splits a merged area in two along the axis (0: between rows, 1: between
+        /// columns), the first part <paramref name="span"/> lines long.</summary>
+        internal void Split(CellArea area, int axis, int span)
+        {
+            if (span <= 0 || span >= area.Span(axis))
+                throw new ArgumentOutOfRangeException(nameof(span), span, "The cell cannot be split there.");
+            merged.Remove(area);
+            var second = area.Copy();
+            area.Span(axis) = span;
+            second.Start(axis) += span;
+            second.Span(axis) -= span;
+            foreach (var part in new[] { area, second })
+                if (part.RowSpan * part.ColSpan > 1) merged.Add(part);
+        }
+
+        /// <summary>Splits a cell's area at a distance from its start along the axis. Where the
+        /// distance falls inside a row or column, that line is divided in two first, and the cells
+        /// of the other rows or columns are merged across the division, so they look as before.</summary>
+        internal void SplitAt(Cell cell, int axis, double distance)
+        {
+            var area = AreaOf(cell);
+            double whole = Extent(axis, area.Start(axis), area.Span(axis));
+            if (!(distance > 0 && distance < whole))
+                throw new ArgumentOutOfRangeException(nameof(distance), distance, "The cell cannot be split there.");
+            int k = 0;
+            double before = 0;
+            while (before + Size(axis, area.Start(axis) + k) < distance)
+                before += Size(axis, area.Start(axis) + k++);
+            if (before + Size(axis, area.Start(axis) + k) == distance)
+            {
+                Split(MergedAreaOf(cell), axis, k + 1);
+                return;
+            }
+            int line = area.Start(axis) + k;
+            Divide(axis, line, distance - before, area);
+            var grown = MergedAreaOf(cell);
+            if (grown != null) Split(grown, axis, k + 1);
+        }
+
+        private void Divide(int axis, int line, double first, CellArea keep)
+        {
+            double size = Size(axis, line);
+            InsertLine(axis, line + 1, NewLine(axis, size - first), Enumerable.Range(0, Count(1 - axis)).Select(_ => new Cell(this)).ToList());
+            SetSize(axis, line, first);
+            foreach (var area in merged.Where(m => m.End(axis) == line + 1)) area.Span(axis)++;
+            for (int other = 0; other < Count(1 - axis); other++)
+            {
+                if (other >= keep.Start(1 - axis) && other < keep.End(1 - axis)) continue;
+                var (r, c) = axis == 0 ? (line, other) : (other, line);
+                if (!merged.Any(m => m.Holds(r, c)))
+                    merged.Add(axis == 0 ? new CellArea(r, c, 2, 1) : new CellArea(r, c, 1, 2));
+            }
+            Relink(true);
+        }
+
+        private CellCollection NewLine(int axis, double size) =>
+            axis == 0 ? new Row(this) { MinimalHeight = size } : new Column(this) { width = size };
+
+        private void SetSize(int axis, int index, double size)
+        {
+            if (axis == 0) ((Row)rows[index]).MinimalHeight = size;
+            else ((Column)columns[index]).width = size;
+        }
+
+        /// <summary>Puts a row (axis 0) or column (axis 1) in at the index, with its cells in
+        /// order; the merged areas after it move on, those it falls inside grow.</summary>
+        private void InsertLine(int axis, int index, CellCollection line, IList<Cell> cells)
+        {
+            foreach (var area in merged)
+            {
+                if (area.Start(axis) >= index) area.Start(axis)++;
+                else if (area.End(axis) > index) area.Span(axis)++;
+            }
+            if (axis == 0)
+            {
+                foreach (var cell in cells) line.Add(cell);
+                rows.Insert(index, (Row)line);
+            }
+            else
+            {
+                columns.Insert(index, (Column)line);
+                for (int r = 0; r < rows.Count; r++) ((Row)rows[r]).Insert(index, cells[r]);
+            }
+        }
+
+        private void RemoveLine(int axis, int index)
+        {
+            foreach (var area in merged)
+            {
+                if (area.Start(axis) > index) area.Start(axis)--;
+                else if (area.End(axis) > index) area.Span(axis)--;
+            }
+            merged.RemoveAll(a => a.RowSpan * a.ColSpan <= 1);
+            if (axis == 0) rows.RemoveAt(index);
+            else
+            {
+                columns.RemoveAt(index);
+                foreach (Row row in rows) row.RemoveAt(index);
+            }
+        }
+
+        /// <summary>The first and last line of the lines that merged areas tie to the given one.</summary>
+        private (int First, int Last) Attached(int axis, int index)
+        {
+            int first = index, last = index;
+            for (bool grew = true; grew;)
+            {
+                grew = false;
+                foreach (var area in merged.Where(a => a.Start(axis) <= last && a.End(axis) > first))
+                {
+                    if (area.Start(axis) < first) (first, grew) = (area.Start(axis), true);
+                    if (area.End(axis) - 1 > last) (last, grew) = (area.End(axis) - 1, true);
+                }
+            }
+            return (first, last);
+        }
+
+        /// <summary>Puts copies of a row or column (with the lines attached to it, if asked) in at
+        /// the index, with copies of the merged areas that lie wholly within them, and gives the
+        /// new lines.</summary>
+        internal CellCollection[] InsertClone(int axis, int index, CellCollection template, bool attached)
+        {
+            if (template == null) throw new ArgumentNullException("templ");
+            var source = template.owner;
+            int at = source.Line(axis).IndexOf(template);
+            if (at < 0) throw new ArgumentException("The template is no longer in its table.", "templ");
+            if (template.Count != Count(1 - axis))
+                throw new ArgumentException($"The template has {template.Count} cells, the table {Count(1 - axis)}.", "templ");
+            if (index < 0 || index > Count(axis)) throw new ArgumentOutOfRangeException(nameof(index));
+            var (first, last) = attached ? source.Attached(axis, at) : (at, at);
+            var areas = source.merged.Where(a => a.Start(axis) >= first && a.End(axis) <= last + 1)
+                              .Select(a => a.Copy()).ToList();
+            var copies = Enumerable.Range(first, last - first + 1).Select(i => (CellCollection)source.Line(axis)[i])
+                                   .Select(line => (Line: line.CopyLineFor(this), Cells: line.Cast<Cell>().Select(c => c.CopyFor(this)).ToList()))
+                                   .ToList();
+            for (int i = 0; i < copies.Count; i++) InsertLine(axis, index + i, copies[i].Line, copies[i].Cells);
+            foreach (var area in areas)
+            {
+                area.Start(axis) += index - first;
+                if (!merged.Any(m => m.Overlaps(area))) merged.Add(area);
+            }
+            Relink(true);
+            return copies.Select(c => c.Line).ToArray();
+        }
+
+        /// <summary>Removes a row or column, and with it, if asked, the lines that merged areas tie to it.</summary>
+        internal void RemoveAt(int axis, int index, bool attached)
+        {
+            if (index < 0 || index >= Count(axis)) throw new ArgumentOutOfRangeException(nameof(index));
+            var (first, last) = attached ? Attached(axis, index) : (index, index);
+            for (int i = last; i >= first; i--) RemoveLine(axis, i);
+            Relink(true);
+        }
+
+        private System.Collections.IList Line(int axis) => axis == 0 ? rows : columns;
+
+        /// <summary>Fills the columns with the cells of the rows again; after a change of the grid
+        /// the frame takes the new size.</summary>
+        internal void Relink(bool resize)
+        {
+            for (int c = 0; c < columns.Count; c++)
+            {
+                var column = (Column)columns[c];
+                column.Clear();
+                foreach (Row row in rows) column.Add(row[c]);
+            }
+            if (resize) Resize();
+        }
+
+        internal void Resize()
+        {
+            Width = (float)Extent(1, 0, columns.Count);
+            Height = (float)Extent(0, 0, rows.Count);
+        }
+
+        public override string ToString() =>
+            $"table {string.Join(" ", columns.Cast<Column>().Select(c => c.Width))} x " +
+            $"{string.Join(" ", rows.Cast<Row>().Select(r => r.MinimalHeight))}";
+    }
+
+    /// <summary>A rectangle of the grid: its first row and column and how many of each it spans.</summary>
+    public class CellArea
+    {
+        internal int Row, Col, RowSpan, ColSpan;
+
+        internal CellArea(int row, int col, int rowSpan, int colSpan) =>
+            (Row, Col, RowSpan, ColSpan) = (row, col, rowSpan, colSpan);
+
+        internal CellArea Copy() => new CellArea(Row, Col, RowSpan, ColSpan);
+
+        /// <summary>The first line along the axis (0: rows, 1: columns).</summary>
+        internal ref int Start(int axis) => ref axis == 0 ? ref Row : ref Col;
+
+        internal ref int Span(int axis) => ref axis == 0 ? ref RowSpan : ref ColSpan;
+
+        internal int End(int axis) => Start(axis) + Span(axis);
+
+        internal bool Holds(int row, int col) => row >= Row && row < End(0) && col >= Col && col < End(1);
+
+        internal bool Holds(CellArea other) =>
+            other.Row >= Row && other.End(0) <= End(0) && other.Col >= Col && other.End(1) <= End(1);
+
+        internal bool Overlaps(CellArea other) =>
+            other.Row < End(0) && Row < other.End(0) && other.Col < End(1) && Col < other.End(1);
+    }
+
+    /// <summary>
+    /// One cell: its margins, text anchoring and orientation, its text frame and format. Where it
+    /// lies in a merged area, its place, spans and size are the area's.
+    /// </summary>
+    public partial class Cell : ICell
+    {
+        internal Table table;
+        private TextFrame textFrame;
+        private global::Zelkor.Zeduva.CellFormat cellFormat;
+
+        internal Cell(Table table) => this.table = table;
+
+        /// <summary>A copy of the cell, text included, in the given table.</summary>
+        internal Cell CopyFor(Table owner)
+        {
+            var copy = (Cell)MemberwiseClone();
+            copy.table = owner;
+            copy.textFrame = textFrame?.Copy(copy);
+            copy.cellFormat = cellFormat?.CopyFor(copy, owner.TableFormat);
+            return copy;
+        }
+
+        private CellArea Area => table.AreaOf(this);
+
+        public double OffsetX => table.Extent(1, 0, Area.Col);
+
+        public double OffsetY => table.Extent(0, 0, Area.Row);
+
+        public int FirstRowIndex => Area.Row;
+
+        public int FirstColumnIndex => Area.Col;
+
+        public double Width => table.Extent(1, Area.Col, Area.ColSpan);
+
+        public double Height => table.Extent(0, Area.Row, Area.RowSpan);
+
+        public double MinimalHeight =>
+            Enumerable.Range(Area.Row, Area.RowSpan).Sum(r => table.RowAt(r).MinimalHeight);
+
+        public double MarginLeft { get; set; } = 7.2;
+
+        public double MarginRight { get; set; } = 7.2;
+
+        public double MarginTop { get; set; } = 3.6;
+
+        public double MarginBottom { get; set; } = 3.6;
+
+        public TextVerticalType TextVerticalType { get; set; } = TextVerticalType.NOT_DEFINED;
+
+        public TextAnchorType TextAnchorType { get; set; } = TextAnchorType.NOT_DEFINED;
+
+        public bool AnchorCenter { get; set; }
+
+        public IRow FirstRow => table.RowAt(Area.Row);
+
+        public IColumn FirstColumn => table.ColumnAt(Area.Col);
+
+        public int ColSpan => Area.ColSpan;
+
+        public int RowSpan => Area.RowSpan;
+
+        public ITextFrame TextFrame => textFrame ??= new TextFrame(this);
+
+        public ITable Table => table;
+
+        public bool IsMergedCell => table.MergedAreaOf(this) != null;
+
+        public ICellFormat CellFormat => cellFormat ??= new global::Zelkor.Zeduva.CellFormat(this, table.TableFormat);
+
+        public IBaseSlide Slide => table.Slide;
+
+        public IPresentation Presentation => table.Presentation;
+
+        public ISlideComponent AsISlideComponent => this;
+
+        public IPresentationComponent AsIPresentationComponent => this;
+
+        /// <summary>Splits the cell's merged area between columns: the first part spans
+        /// <paramref name="index"/> columns.</summary>
+        public void SplitByColSpan(int index) => table.Split(Merged(), 1, index);
+
+        public void SplitByRowSpan(int index) => table.Split(Merged(), 0, index);
+
+        public void SplitByWidth(double width) => table.SplitAt(this, 1, width);
+
+        public void SplitByHeight(double height) => table.SplitAt(this, 0, height);
+
+        private CellArea Merged() =>
+            table.MergedAreaOf(this) ?? throw new InvalidOperationException("The cell is not merged.");
+
+        public override string ToString() => textFrame?.Text ?? "";
+    }
+
+    /// <summary>The cells of a row or a column of a table, in order; formatting their text formats
+    /// the text of each.</summary>
+    public partial class CellCollection : Collection<ICell>, ICellCollection, IBulkTextFormattable
+    {
+        internal Table owner;
+
+        internal CellCollection(Table owner) => this.owner = owner;
+
+        internal virtual CellCollection CopyLineFor(Table table) => new CellCollection(table);
+
+        public IBaseSlide Slide => owner.Slide;
+
+        public IPresentation Presentation => owner.Presentation;
+
+        public ISlideComponent AsISlideComponent => this;
+
+        public IPresentationComponent AsIPresentationComponent => this;
+
+        public System.Collections.ICollection AsICollection => this;
+
+        public System.Collections.IEnumerable AsIEnumerable => this;
+
+        public void SetTextFormat(IPortionFormat source) => TextFormats.Apply(source, this.Cast<Cell>());
+
+        public void SetTextFormat(IParagraphFormat source) => TextFormats.Apply(source, this.Cast<Cell>());
+
+        public void SetTextFormat(ITextFrameFormat source) => TextFormats.Apply(source, this.Cast<Cell>());
+
+        public ICellCollection AsICellCollection => this;
+
+        public IBulkTextFormattable AsIBulkTextFormattable => this;
+    }
+
+    /// <summary>A row: its cells and its minimal height, which is its height too (no text is laid
+    /// out to make it taller).</summary>
+    public partial class Row : CellCollection, IRow
+    {
+        private IRowFormat rowFormat;
+
+        internal Row(Table owner) : base(owner) { }
+
+        internal Row CopyFor(Table table)
+        {
+            var copy = (Row)CopyLineFor(table);
+            foreach (Cell cell in this) copy.Add(cell.CopyFor(table));
+            return copy;
+        }
+
+        internal override CellCollection CopyLineFor(Table table) => new Row(table) { MinimalHeight = MinimalHeight };
+
+        public double Height => MinimalHeight;
+
+        public double MinimalHeight { get; set; }
+
+        public IRowFormat RowFormat => rowFormat ??= new global::Zelkor.Zeduva.RowFormat(owner.TableFormat);
+    }
+
+    /// <summary>A column: its cells and its width; a new width sizes the table's frame again.</summary>
+    public partial class Column : CellCollection, IColumn
+    {
+        internal double width;
+        private IColumnFormat columnFormat;
+
+        internal Column(Table owner) : base(owner) { }
+
+        internal Column CopyFor(Table table) => (Column)CopyLineFor(table);
+
+        internal override CellCollection CopyLineFor(Table table) => new Column(table) { width = width };
+
+        public double Width
+        {
+            get => width;
+            set
+            {
+                width = value;
+                owner.Resize();
+            }
+        }
+
+        public IColumnFormat ColumnFormat => columnFormat ??= new global::Zelkor.Zeduva.ColumnFormat(owner.TableFormat);
+    }
+
+    /// <summary>The rows of a table.</summary>
+    public partial class RowCollection : Collection<IRow>, IRowCollection
+    {
+        private readonly Table owner;
+
+        internal RowCollection(Table owner) => this.owner = owner;
+
+        public IRow[] AddClone(IRow templ, bool with_attached_rows) => InsertClone(Count, templ, with_attached_rows);
+
+        public IRow[] InsertClone(int index, IRow templ, bool with_attached_rows) =>
+            owner.InsertClone(0, index, Template(templ), with_attached_rows).Cast<IRow>().ToArray();
+
+        public void RemoveAt(int first_row_index, bool with_attached_rows) => owner.RemoveAt(0, first_row_index, with_attached_rows);
+
+        private static CellCollection Template(IRow templ) => templ == null ? null
+            : templ as Row ?? throw new ArgumentException("The template is not a row of a table.", nameof(templ));
+
+        public System.Collections.ICollection AsICollection => this;
+
+        public System.Collections.IEnumerable AsIEnumerable => this;
+    }
+
+    /// <summary>The columns of a table.</summary>
+    public partial class ColumnCollection : Collection<IColumn>, IColumnCollection
+    {
+        private readonly Table owner;
+
+        internal ColumnCollection(Table owner) => this.owner = owner;
+
+        public IColumn[] AddClone(IColumn templ, bool with_attached_columns) => InsertClone(Count, templ, with_attached_columns);
+
+        public IColumn[] InsertClone(int index, IColumn templ, bool with_attached_columns) =>
+            owner.InsertClone(1, index, Template(templ), with_attached_columns).Cast<IColumn>().ToArray();
+
+        public void RemoveAt(int first_column_index, bool with_attached_rows) =>
+            owner.RemoveAt(1, first_column_index, with_attached_rows);
+
+        private static CellCollection Template(IColumn templ) => templ == null ? null
+            : templ as Column ?? throw new ArgumentException("The template is not a column of a table.", nameof(templ));
+
+        public System.Collections.ICollection AsICollection => this;
+
+        public System.Collections.IEnumerable AsIEnumerable => this;
+    }
+
+    /// <summary>
+    /// Gives the text of cells what a format says: every property that the format has set (that
+    /// differs from a new format's) is set on the portions', paragraphs' or text frames' own format.
+    /// </summary>
+    internal static class TextFormats
+    {
+        internal static void Apply(IPortionFormat source, IEnumerable<Cell> cells) =>
+            Apply(source, cells.SelectMany(Paragraphs).SelectMany(p => p.Portions.Cast<IPortion>()).Select(p => p.PortionFormat));
+
+        internal static void Apply(IParagraphFormat source, IEnumerable<Cell> cells) =>
+            Apply(source, cells.SelectMany(Paragraphs).Select(p => p.ParagraphFormat));
+
+        internal static void Apply(ITextFrameFormat source, IEnumerable<Cell> cells) =>
+            Apply(source, cells.Select(c => c.TextFrame.TextFrameFormat));
+
+        private static IEnumerable<IParagraph> Paragraphs(Cell cell) => cell.TextFrame.Paragraphs.Cast<IParagraph>();
+
+        private static void Apply<T>(T source, IEnumerable<T> targets) where T : class
+        {
+            if (source == null) throw new ArgumentNullException(nameof(source));
+            var fresh = source.GetType().GetConstructor(Type.EmptyTypes)?.Invoke(null);
+            var properties = new[] { typeof(T) }.Concat(typeof(T).GetInterfaces())
+                .SelectMany(i => i.GetProperties()).Where(p => p.CanRead && p.CanWrite && p.GetIndexParameters().Length == 0)
+                .Where(p => fresh == null || !Equals(p.GetValue(source), p.GetValue(fresh))).ToList();
+            foreach (var target in targets.ToList())
+                foreach (var property in properties)
+                    property.SetValue(target, property.GetValue(source));
+        }
+    }
+}

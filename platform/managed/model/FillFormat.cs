@@ -17,37 +17,54 @@ namespace Zelkor.Zeduva
     }
 
     /// <summary>
-    /// The fill of a shape or a background. Until told otherwise it says nothing (NOT_DEFINED kind
-    /// and turning). Whatever its kind, it keeps a solid colour, a gradient, a pattern and a picture
-    /// fill of its own; the kind decides which of them the fill in effect shows.
+    /// What every fill keeps whatever its kind, which it does not say until told (NOT_DEFINED kind
+    /// and turning): a solid colour, a gradient and a pattern of its own; the kind decides which of
+    /// them the fill in effect shows.
     /// </summary>
-    public partial class FillFormat : FillPart, IFillFormat
+    public abstract class KindedFill : FillPart, IFillParamSource
     {
-        private readonly GradientFormat gradient;
-        private readonly PatternFormat pattern;
-        private readonly PictureFillFormat picture;
-
-        internal FillFormat(ISlideComponent owner) : base(owner)
+        protected KindedFill(ISlideComponent owner) : base(owner)
         {
             SolidFillColor = FillColors.New(Color.Empty);
-            gradient = new GradientFormat(this);
-            pattern = new PatternFormat(this);
-            picture = new PictureFillFormat(this);
+            Gradient = new GradientFormat(this);
+            Pattern = new PatternFormat(this);
         }
+
+        internal GradientFormat Gradient { get; }
+
+        internal PatternFormat Pattern { get; }
 
         public FillType FillType { get; set; } = FillType.NOT_DEFINED;
 
-        public IColorFormat SolidFillColor { get; private set; }
-
-        public IGradientFormat GradientFormat => gradient;
-
-        public IPatternFormat PatternFormat => pattern;
-
-        public IPictureFillFormat PictureFillFormat => picture;
-
         public NullableBool RotateWithShape { get; set; } = NullableBool.NOT_DEFINED;
 
+        public IColorFormat SolidFillColor { get; private set; }
+
+        public IGradientFormat GradientFormat => Gradient;
+
+        public IPatternFormat PatternFormat => Pattern;
+
         public IFillParamSource AsIFillParamSource => this;
+
+        /// <summary>Gives another fill this one's kind, turning and copies of its parts.</summary>
+        protected void CopyKindTo(KindedFill copy)
+        {
+            (copy.FillType, copy.RotateWithShape) = (FillType, RotateWithShape);
+            copy.SolidFillColor = FillColors.Copy(SolidFillColor);
+            copy.Gradient.CopyFrom(Gradient);
+            copy.Pattern.CopyFrom(Pattern);
+        }
+    }
+
+    /// <summary>The fill of a shape or a background: a fill of its kind with a picture fill of its
+    /// own too.</summary>
+    public partial class FillFormat : KindedFill, IFillFormat
+    {
+        private readonly PictureFillFormat picture;
+
+        internal FillFormat(ISlideComponent owner) : base(owner) => picture = new PictureFillFormat(this);
+
+        public IPictureFillFormat PictureFillFormat => picture;
 
         /// <summary>The fill in effect, read now; a group fill of a grouped shape is the fill of
         /// its group.</summary>
@@ -59,46 +76,50 @@ namespace Zelkor.Zeduva
         /// <summary>A fill of the same kind and settings for another owner, with parts of its own.</summary>
         internal FillFormat CopyFor(ISlideComponent owner)
         {
-            var copy = new FillFormat(owner) { FillType = FillType, RotateWithShape = RotateWithShape };
-            copy.SolidFillColor = FillColors.Copy(SolidFillColor);
-            copy.gradient.CopyFrom(gradient);
-            copy.pattern.CopyFrom(pattern);
+            var copy = new FillFormat(owner);
+            CopyKindTo(copy);
             copy.picture.CopyFrom(picture);
             return copy;
         }
     }
 
-    /// <summary>The fill in effect: an undefined kind, and a group fill with no group to take it
-    /// from, are no fill; only the part of the kind in effect is shown (the solid colour is empty
-    /// unless the fill is solid); the fill turns with its shape unless told not to.</summary>
-    public class FillFormatEffectiveData : IFillFormatEffectiveData
+    /// <summary>What every fill in effect shows: an undefined kind, and a group fill with no group
+    /// to take it from, are no fill; only the part of the kind in effect is shown (the solid colour
+    /// is empty unless the fill is solid); the fill turns with its shape unless told not to.</summary>
+    public abstract class KindedFillEffectiveData : IFillParamSource
     {
-        public FillFormatEffectiveData(IFillFormat format)
+        protected KindedFillEffectiveData(FillType type, NullableBool rotate, IColorFormat solid, IGradientFormat gradient,
+                                          IPatternFormat pattern)
         {
-            FillType = format.FillType is FillType.NOT_DEFINED or FillType.GROUP ? FillType.NO_FILL : format.FillType;
-            SolidFillColor = FillType == FillType.SOLID ? FillColors.Of(format.SolidFillColor) : Color.Empty;
-            GradientFormat = FillType == FillType.GRADIENT ? new GradientFormatEffectiveData(format.GradientFormat) : null;
-            PatternFormat = FillType == FillType.PATTERN ? new PatternFormatEffectiveData(format.PatternFormat) : null;
-            PictureFillFormat = FillType == FillType.PICTURE
-                ? new PictureFillFormatEffectiveData(format.PictureFillFormat) : null;
-            RotateWithShape = format.RotateWithShape != NullableBool.FALSE;
+            FillType = type is FillType.NOT_DEFINED or FillType.GROUP ? FillType.NO_FILL : type;
+            SolidFillColor = FillType == FillType.SOLID ? FillColors.Of(solid) : Color.Empty;
+            GradientFormat = FillType == FillType.GRADIENT ? new GradientFormatEffectiveData(gradient) : null;
+            PatternFormat = FillType == FillType.PATTERN ? new PatternFormatEffectiveData(pattern) : null;
+            RotateWithShape = rotate != NullableBool.FALSE;
         }
 
         /// <summary>A solid fill of one colour that turns with its shape.</summary>
-        internal FillFormatEffectiveData(Color solid)
-        {
-            FillType = FillType.SOLID;
-            SolidFillColor = solid;
-            RotateWithShape = true;
-        }
+        protected KindedFillEffectiveData(Color solid) => (FillType, SolidFillColor, RotateWithShape) = (FillType.SOLID, solid, true);
 
         public FillType FillType { get; }
         public Color SolidFillColor { get; }
         public IGradientFormatEffectiveData GradientFormat { get; }
         public IPatternFormatEffectiveData PatternFormat { get; }
-        public IPictureFillFormatEffectiveData PictureFillFormat { get; }
         public bool RotateWithShape { get; }
         public IFillParamSource AsIFillParamSource => this;
+    }
+
+    /// <summary>The fill of a shape or a background in effect, its picture fill too when it is one.</summary>
+    public class FillFormatEffectiveData : KindedFillEffectiveData, IFillFormatEffectiveData
+    {
+        public FillFormatEffectiveData(IFillFormat format)
+            : base(format.FillType, format.RotateWithShape, format.SolidFillColor, format.GradientFormat, format.PatternFormat) =>
+            PictureFillFormat = FillType == FillType.PICTURE ? new PictureFillFormatEffectiveData(format.PictureFillFormat) : null;
+
+        /// <summary>A solid fill of one colour that turns with its shape.</summary>
+        internal FillFormatEffectiveData(Color solid) : base(solid) { }
+
+        public IPictureFillFormatEffectiveData PictureFillFormat { get; }
     }
 
     /// <summary>The colour formats that fills, stops, patterns and backgrounds own, made and read in

@@ -252,18 +252,4 @@ namespace Zelkor.Zeduva
         public LightingDirection Direction { get; }
         public LightRigPresetType LightType { get; }
     }
-
-    /// <summary>The backdrop of a 3-D scene: its anchor point, normal vector and up vector, each
-    /// kept as it was given (none until then). A backdrop belongs to no shape, so it lies
-    /// nowhere.</summary>
-    public partial class Backdrop3DScene : ThreeDPart, IBackdrop3DScene
-    {
-        public Backdrop3DScene() : base(null) { }
-
-        public float[] NormalVector { get; set; }
-
-        public float[] AnchorPoint { get; set; }
-
-        public float[] UpVector { get; set; }
-    }
 }

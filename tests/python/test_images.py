@@ -87,6 +87,9 @@ def test_an_image_tells_its_kind_and_size_from_its_data(build):
         data[0] = 0
         print(type(data).__name__, image.binary_data == png(2, 3), image.binary_data is image.binary_data)
         print(type(image.system_image).__name__, images.add_image(image.system_image) == image)
+        # A drawing image the images did not make is a blank bitmap file of its size.
+        thumbnail = images.add_image(presentation.zeduva[0].get_thumbnail(0.5, 0.5))
+        print(*shown(thumbnail)[1:4], len(thumbnail.binary_data) == 54 + 480 * 270 * 4)
     """).stdout.splitlines()
     assert out == [
         "image/png 2 3", "image/jpeg 640 480", "image/gif 16 32", "image/bmp -4 6", "image/tiff 0 0", "image/tiff 0 0",
@@ -94,6 +97,7 @@ def test_an_image_tells_its_kind_and_size_from_its_data(build):
         "image/png 0 0", "image/jpeg 0 0", "application/octet-stream 0 0", "application/octet-stream 0 0",
         "bytearray True False",
         "Image True",
+        "image/bmp 480 270 True",
     ]
 
 

@@ -31,13 +31,16 @@ def test_the_types_as_python_sees_them(build):
     none = "TypeError: type has no available constructor"
     assert out[0] == f"['AudioFrame', 'PictureFrame', 'GeometryShape', 'Shape', 'object'] {sorted(interfaces + ['IAudioFrame'])} True {none}"
     assert out[1] == str(['get_type'] + OWN + ['as_i_hyperlink_container', 'as_i_slide_component',
-                                              'as_i_presentation_component', 'as_i_shape', 'as_i_picture_frame'])
+                                              'as_i_presentation_component', 'as_i_shape', 'as_i_geometry_shape',
+                                              'as_i_picture_frame'])
     assert out[2] == f"['IAudioFrame', 'object'] {interfaces} True {none}"
     members = out[3]
     assert members.startswith(str(['get_thumbnail', 'write_as_svg', 'get_geometry_paths', 'set_geometry_path',
                                    'set_geometry_paths', 'create_shape_elements', 'add_placeholder',
                                    'remove_placeholder', 'get_base_placeholder', 'get_type'] + OWN
-                                  + ['as_i_picture_frame', 'shape_style'])[:-1])
+                                  + ['as_i_picture_frame', 'shape_lock', 'picture_frame_lock', 'picture_format',
+                                     'relative_scale_height', 'relative_scale_width', 'as_i_geometry_shape',
+                                     'shape_style'])[:-1])
     assert members.endswith("'slide', 'as_i_presentation_component', 'presentation', 'hyperlink_click', "
                             "'hyperlink_mouse_over', 'hyperlink_manager']")
 

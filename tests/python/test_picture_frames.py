@@ -12,6 +12,8 @@ from probe import attempt
 p = z.Presentation()
 shapes = p.zeduva[0].shapes
 ST = z.ShapeType
+# A PNG signature and header of a 16 x 8 image.
+PNG = b"\\x89PNG\\r\\n\\x1a\\n\\0\\0\\0\\rIHDR\\0\\0\\0\\x10\\0\\0\\0\\x08\\x08\\x02\\0\\0\\0"
 """
 
 FLAGS = ['grouping_locked', 'select_locked', 'rotation_locked', 'aspect_ratio_locked', 'position_locked',
@@ -48,12 +50,15 @@ def test_the_types_as_python_sees_them(build):
 
 def test_frames_made_and_read_back_through_the_class_and_the_interface(build):
     out = build.run(prelude=PRELUDE, code=f"""
-        made = shapes.add_picture_frame(ST.ELLIPSE, 10, 20, 30, 40, None)
+        image = p.images.add_image(PNG)
+        made = shapes.add_picture_frame(ST.ELLIPSE, 10, 20, 30, 40, image)
         first = shapes.insert_picture_frame(0, ST.PLAQUE, 1, 2, 3, 4, image=None)
         print(type(made).__name__, isinstance(made, (z.GeometryShape, z.Shape)), isinstance(made, z.IPictureFrame),
               [(type(s).__name__, s.shape_type.name) for s in shapes][-2:], shapes[0] == first)
+        picture = shapes[-1].picture_format.picture
         print(made.relative_scale_height, made.relative_scale_width, type(made.picture_format).__name__,
-              made.picture_format.picture, made.x, made.height)
+              type(picture).__name__, picture.image == image, picture.image.width, picture.image.height,
+              first.picture_format.picture.image, made.x, made.height)
         for frames, locks in ((lambda f: f, lambda l: l),
                               (lambda f: z.IPictureFrame._cast_to(f).value, lambda l: z.IPictureFrameLock._cast_to(l).value)):
             frame = frames(shapes.add_picture_frame(ST.RECTANGLE, 0, 0, 10, 10, None))
@@ -80,7 +85,7 @@ def test_frames_made_and_read_back_through_the_class_and_the_interface(build):
     flags = "; ".join(f"{flag} True False True" for flag in FLAGS) + "; "
     assert out == [
         "PictureFrame True False [('PictureFrame', 'PLAQUE'), ('PictureFrame', 'ELLIPSE')] True",
-        "1.0 1.0 PictureFillFormat None 10.0 40.0",
+        "1.0 1.0 PictureFillFormat Picture True 16 8 None 10.0 40.0",
         "PictureFrame PictureFrameLock True True",
         flags,
         "0.5 2.0 ROUND_CORNER_RECTANGLE 3.0 PictureFrame PictureFrameLock True",
@@ -93,21 +98,25 @@ def test_frames_made_and_read_back_through_the_class_and_the_interface(build):
 
 def test_copies_have_parts_of_their_own_and_decks_keep_frames(build, tmp_path):
     out = build.run(prelude=PRELUDE, code=f"""
-        frame = shapes.add_picture_frame(ST.ELLIPSE, 10, 20, 30, 40, None)
+        image = p.images.add_image(PNG)
+        frame = shapes.add_picture_frame(ST.ELLIPSE, 10, 20, 30, 40, image)
         frame.shape_lock.crop_locked = True
         frame.picture_format.dpi, frame.relative_scale_width = 150, 1.5
         copy = shapes.add_clone(frame)
         copy.shape_lock.crop_locked = False
         copy.picture_format.dpi = 72
         print(type(copy).__name__, copy.shape_type.name, copy.relative_scale_width, frame.shape_lock.crop_locked,
-              frame.picture_format.dpi, copy.shape_lock.no_locks, copy.picture_format.dpi)
+              frame.picture_format.dpi, copy.shape_lock.no_locks, copy.picture_format.dpi,
+              copy.picture_format.picture.image == image)
         p.save({str(tmp_path / "frames.pptx")!r}, z.export.SaveFormat.PPTX)
         with z.Presentation({str(tmp_path / "frames.pptx")!r}) as again:
             read = again.zeduva[0].shapes[-2]
             print(type(read).__name__, read.shape_type.name, read.relative_scale_width, read.shape_lock.crop_locked,
-                  read.picture_format.dpi, read.x)
+                  read.picture_format.dpi, read.x, read.picture_format.picture.image == again.images[0],
+                  read.picture_format.picture.image.content_type)
     """).stdout.splitlines()
-    assert out == ["PictureFrame ELLIPSE 1.5 True 150 True 72", "PictureFrame ELLIPSE 1.5 True 150 10.0"]
+    assert out == ["PictureFrame ELLIPSE 1.5 True 150 True 72 True",
+                   "PictureFrame ELLIPSE 1.5 True 150 10.0 True image/png"]
 
 
 @pytest.mark.parametrize("target, name, value, error", [

@@ -1,10 +1,10 @@
 namespace Zelkor.Zeduva
 {
     /// <summary>
-    /// A geometry shape that shows a picture: the image it was made with, in a picture fill of its
-    /// own (made on first read). Its relative scales start
-    /// at the picture's own size (1). Its shape lock and picture-frame lock are one lock object; a
-    /// copy of the frame has copies of both parts.
+    /// A geometry shape that shows a picture: the image it was made with is the picture of a
+    /// picture fill of its own (made on first use). Its relative scales start at the picture's own
+    /// size (1). Its shape lock and picture-frame lock are one lock object; a copy of the frame has
+    /// copies of both parts.
     /// </summary>
     public partial class PictureFrame : GeometryShape, IPictureFrame
     {
@@ -21,8 +21,12 @@ namespace Zelkor.Zeduva
             pictureFormat = copy;
         }
 
-        /// <summary>The image the frame was made with.</summary>
-        internal IPPImage Image { get; set; }
+        /// <summary>The image shown: that of the picture of the frame's fill.</summary>
+        internal IPPImage Image
+        {
+            get => PictureFormat.Picture.Image;
+            set => PictureFormat.Picture.Image = value;
+        }
 
         public new IPictureFrameLock ShapeLock => frameLock;
 

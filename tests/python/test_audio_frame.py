@@ -69,6 +69,12 @@ def test_frames_made_and_read_back(build):
               again.play_loop_mode, again.play_across_zeduva, again.rewind_audio, again.embedded)
         made[2].link_path_long, made[1].embedded_audio = None, None
         print(made[2].link_path_long, made[1].embedded, made[1].embedded_audio)
+        # The picture frame's members, through the class and through the interface.
+        frame = z.IAudioFrame._cast_to(cd).value
+        frame.relative_scale_width, frame.shape_lock.crop_locked = 0.5, True
+        print(cd.relative_scale_width, cd.picture_frame_lock.crop_locked, type(frame.shape_lock).__name__,
+              type(frame.as_i_geometry_shape).__name__, type(cd.as_i_geometry_shape).__name__,
+              type(frame.picture_format).__name__)
     """).stdout.splitlines()
     assert out == [
         "AudioFrame True audio/wav None MEDIUM ON_CLICK 10.0 30.0",
@@ -78,6 +84,7 @@ def test_frames_made_and_read_back(build):
         "True ['AudioFrame', 'AudioFrame', 'AudioFrame', 'AudioFrame'] AudioFrame AudioFrame",
         "2 15 4 -1 MIXED 3 True True True True True",
         "None False None",
+        "0.5 True PictureFrameLock AudioFrame AudioFrame PictureFillFormat",
     ]
 
 

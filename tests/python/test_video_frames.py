@@ -50,7 +50,8 @@ def test_frames_made_and_read_back(build):
     out = build.run(prelude=PRELUDE, code="""
         video = p.videos.add_video(MP4)
         made = [shapes.add_video_frame(10, 20, 30, 40, video), shapes.add_video_frame(10, 20, 30, 40, fname="clip.mp4"),
-                shapes.insert_video_frame(0, 1, 2, 3, 4, "first.avi"), shapes.add_video_frame(10, 20, 30, 40, None)]
+                shapes.insert_video_frame(0, 1, 2, 3, 4, "first.avi"), shapes.add_video_frame(10, 20, 30, 40, None),
+                shapes.add_video_frame(10, 20, 30, 40, z.IVideo._cast_to(video).value)]
         print([type(s).__name__ for s in shapes], shapes[0] == made[2])
         for frame in made:
             print(type(frame.embedded_video).__name__, frame.embedded_video == video, frame.link_path_long,
@@ -61,11 +62,12 @@ def test_frames_made_and_read_back(build):
               type(frame.as_i_geometry_shape).__name__)
     """).stdout.splitlines()
     assert out == [
-        "['VideoFrame', 'VideoFrame', 'VideoFrame', 'VideoFrame'] True",
+        "['VideoFrame', 'VideoFrame', 'VideoFrame', 'VideoFrame', 'VideoFrame'] True",
         "Video True None MUTE AUTO False 0.0 10.0 30.0",
         "NoneType False clip.mp4 MUTE AUTO False 0.0 10.0 30.0",
         "NoneType False first.avi MUTE AUTO False 0.0 1.0 3.0",
         "NoneType False None MUTE AUTO False 0.0 10.0 30.0",
+        "Video True None MUTE AUTO False 0.0 10.0 30.0",
         "True 1.0 PictureFrameLock PictureFillFormat VideoFrame VideoFrame",
     ]
 

@@ -104,6 +104,15 @@ EXPECTED = {
         "embedded ['Arial']",
         "audio [('audio/wav', 16), ('audio/mpeg', 10)] True",
     ],
+    "ole_frames.py": [
+        "embedded OleObjectFrame oleObject.xlsx b'PK\\x03\\x04 cells' False",
+        "linked Document.Class report.docx True",
+        "icon True Budget Budget sheet",
+        "replaced b'PK\\x03\\x04 newer cells'",
+        "substitute picture PictureFillFormat TILE",
+        "through the interface IOleObjectFrame True /shared/report.docx",
+        "read back [('OleObjectFrame', 'Budget', False), ('OleObjectFrame', None, True)]",
+    ],
     "text_formats.py": [
         "characters 28.0 True False de-DE SINGLE +mn-lt https://example.org",
         "tab stops [(72.0, 'LEFT'), (108.0, 'DECIMAL'), (144.0, 'RIGHT')]",

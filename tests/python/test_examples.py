@@ -102,6 +102,7 @@ EXPECTED = {
         "substitutions [('Consolas', 'DejaVu Sans Mono')]",
         "fall-back 0x400 0x4ff ['Times New Roman', 'Arial']",
         "embedded ['Arial']",
+        "through the interface IFontsManager ['Consolas']",
         "audio [('audio/wav', 16), ('audio/mpeg', 10)] True",
     ],
     "ole_frames.py": [

@@ -1,6 +1,7 @@
 """Works with OLE object frames: embeds a spreadsheet's bytes in a frame and links another frame
-to a file, names the objects and shows one as an icon, replaces the embedded data, sets the fill
-of the picture that stands in for the object, and reads the frames back from a saved deck."""
+to a file, names the objects and shows one as an icon, replaces the embedded data, gives the
+picture that stands in for the object an image and a fill mode, and reads the frames back from
+a saved deck."""
 import io
 
 import zelkor.zeduva as z
@@ -27,7 +28,8 @@ print("replaced", bytes(sheet.embedded_data.embedded_file_data))
 
 picture = sheet.substitute_picture_format
 picture.picture_fill_mode = z.PictureFillMode.TILE
-print("substitute picture", type(picture).__name__, picture.picture_fill_mode.name)
+picture.picture.image = presentation.images.add_image(b"GIF89a\x20\x00\x10\x00")
+print("substitute picture", type(picture).__name__, picture.picture_fill_mode.name, picture.picture.image.content_type)
 
 frame = z.IOleObjectFrame._cast_to(report).value
 frame.update_automatic = True

@@ -110,9 +110,16 @@ EXPECTED = {
         "linked Document.Class report.docx True",
         "icon True Budget Budget sheet",
         "replaced b'PK\\x03\\x04 newer cells'",
-        "substitute picture PictureFillFormat TILE",
+        "substitute picture PictureFillFormat TILE image/gif",
         "through the interface IOleObjectFrame True /shared/report.docx",
         "read back [('OleObjectFrame', 'Budget', False), ('OleObjectFrame', None, True)]",
+    ],
+    "images.py": [
+        "images [('image/png', 120, 40), ('image/gif', 32, 16), ('image/svg+xml', 0, 0)]",
+        "svg from https://example.org/art/ adding the logo again: True 3",
+        "the box shows image/png 120 linked to branding/logo.png",
+        "replaced 240 80 the box shows it too: 240",
+        "saved 240 80 True",
     ],
     "text_formats.py": [
         "characters 28.0 True False de-DE SINGLE +mn-lt https://example.org",

@@ -124,10 +124,11 @@ def test_the_substitute_picture_is_a_picture_fill_of_the_frame(build):
     out = build.run(prelude=PRELUDE, code="""
         frame = shapes.add_ole_object_frame(0, 0, 10, 10, Data(b"x", "bin"))
         fill = frame.substitute_picture_format
-        print(type(fill).__name__, fill.slide == slide, fill.picture_fill_mode.name, fill.dpi, fill.picture)
+        print(type(fill).__name__, fill.slide == slide, fill.picture_fill_mode.name, fill.dpi, fill.picture.image)
         fill.picture_fill_mode, fill.dpi, fill.crop_left = z.PictureFillMode.TILE, 150, 2.5
+        fill.picture.image = p.images.add_image(b"GIF89a\\x20\\x00\\x10\\x00")
         same = z.IOleObjectFrame._cast_to(shapes[0]).value.substitute_picture_format
-        print(same.picture_fill_mode.name, same.dpi, same.crop_left)
+        print(same.picture_fill_mode.name, same.dpi, same.crop_left, same.picture.image.content_type, same.picture.slide == slide)
         # A copied slide's frame has a fill of its own; a saved deck keeps the object and the fill.
         copy = p.zeduva.add_clone(slide).shapes[0]
         copy.substitute_picture_format.dpi = 300
@@ -136,16 +137,16 @@ def test_the_substitute_picture_is_a_picture_fill_of_the_frame(build):
         p.save(buffer, z.export.SaveFormat.PPTX)
         loaded = z.Presentation(io.BytesIO(buffer.getvalue())).zeduva[0].shapes[0]
         print(type(copy).__name__, bytes(copy.embedded_data.embedded_file_data), copy.substitute_picture_format.slide == copy.slide,
-              fill.dpi, copy.substitute_picture_format.picture_fill_mode.name)
+              fill.dpi, copy.substitute_picture_format.picture_fill_mode.name, copy.substitute_picture_format.picture.image.width)
         print(type(loaded).__name__, type(loaded.embedded_data).__name__, bytes(loaded.embedded_data.embedded_file_data),
               loaded.embedded_data.embedded_file_extension, loaded.object_name, loaded.is_object_icon,
-              loaded.substitute_picture_format.dpi)
+              loaded.substitute_picture_format.dpi, loaded.substitute_picture_format.picture.image.content_type)
     """).stdout.splitlines()
     assert out == [
         "PictureFillFormat True STRETCH 0 None",
-        "TILE 150 2.5",
-        "OleObjectFrame b'x' True 150 TILE",
-        "OleObjectFrame OleEmbeddedDataInfo b'x' bin Blob True 150",
+        "TILE 150 2.5 image/gif True",
+        "OleObjectFrame b'x' True 150 TILE 32",
+        "OleObjectFrame OleEmbeddedDataInfo b'x' bin Blob True 150 image/gif",
     ]
 
 

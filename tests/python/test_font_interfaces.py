@@ -164,7 +164,8 @@ def test_the_loader_interface_offers_its_cast_built_ins_only(build):
 
 def test_the_characters_to_embed(build):
     out = build.run(prelude=PRELUDE + "import probe", code="""
-        print(vars(z.export)["EmbedFontCharacters"] is E, E.__name__, E.__mro__[1].__name__, [(m.name, m.value) for m in (E.ONLY_USED, E.ALL)])
+        print(vars(z.export)["EmbedFontCharacters"] is E, E.__name__, E.__mro__[1].__name__,
+              [(m.name, m.value) for m in (E.ONLY_USED, E.ALL)])
         for value in (E.ALL, E.ONLY_USED, 1, z.FontSubstCondition.ALWAYS, None):
             print(attempt(lambda: probe.enum_to_clr(z, "8273AD6C", "EmbedFontCharacters", "i", value)))
     """)
@@ -177,18 +178,18 @@ def test_the_characters_to_embed(build):
     ]
 
 
-RULES = "WrpCs_IFontSub_1B832EB8"
+SOURCES, RULE, RULES = "WrpCs_IFontSou_8EB0D5FC", "WrpCs_IFontSub_95D6E395", "WrpCs_IFontSub_1B832EB8"
+LOADER, MANAGER = "WrpCs_IFontsLo_A2A164BC", "WrpCs_IFontsMa_60096FB6"
 
 
 @pytest.mark.parametrize("refused, outcomes", [
-    ([("WrpCs_IFontSou_8EB0D5FC", "set_MemoryFonts")], [("WrpCs_IFontSou_8EB0D5FC", "set_MemoryFonts", False), None, None, None, None, None]),
-    ([("WrpCs_IFontSub_95D6E395", "get_ReplaceFontCondition")],
-     [None, ("WrpCs_IFontSub_95D6E395", "get_ReplaceFontCondition", False), None, None, None, None]),
+    ([(SOURCES, "set_MemoryFonts")], [(SOURCES, "set_MemoryFonts", False), None, None, None, None, None]),
+    ([(RULE, "get_ReplaceFontCondition")], [None, (RULE, "get_ReplaceFontCondition", False), None, None, None, None]),
     # The class's shared upcasts call the interface's entries: its host state asks that binding last.
-    ([(RULES, "get_AsIEnumerable")], [None, None, (RULES, "get_AsIEnumerable", False), (RULES, "get_AsIEnumerable", True), None, None]),
-    ([("WrpCs_IFontsLo_A2A164BC", "btp_CastAs")], [None, None, None, None, ("WrpCs_IFontsLo_A2A164BC", "btp_CastAs", False), None]),
-    ([("WrpCs_IFontsMa_60096FB6", "call_001_ReplaceFont")],
-     [None, None, None, None, None, ("WrpCs_IFontsMa_60096FB6", "call_001_ReplaceFont", False)]),
+    ([(RULES, "get_AsIEnumerable")],
+     [None, None, (RULES, "get_AsIEnumerable", False), (RULES, "get_AsIEnumerable", True), None, None]),
+    ([(LOADER, "btp_CastAs")], [None, None, None, None, (LOADER, "btp_CastAs", False), None]),
+    ([(MANAGER, "call_001_ReplaceFont")], [None, None, None, None, None, (MANAGER, "call_001_ReplaceFont", False)]),
 ])
 def test_host_states_ask_their_bindings(build, refused, outcomes):
     assert probe.host_states(build, ["IFontSources", "IFontSubstRule", "IFontSubstRuleCollection",

@@ -33,11 +33,13 @@ NONE = "TypeError: type has no available constructor"
 
 
 def test_the_types_as_python_sees_them(build):
+    class_members = ['set_embedded_data', 'get_type'] + CLASS_OWN + [
+        'as_i_hyperlink_container', 'as_i_slide_component', 'as_i_presentation_component', 'as_i_shape']
+    interface_members = ['get_thumbnail', 'write_as_svg', 'set_embedded_data', 'add_placeholder', 'remove_placeholder',
+                         'get_base_placeholder', 'get_type'] + OWN + ['shape_lock', 'graphical_object_lock', 'as_i_shape']
     assert probe.type_surfaces(build, ["OleObjectFrame", "IOleObjectFrame", "IOleEmbeddedDataInfo"]) == [
-        f"GraphicalObject {sorted(FRAME_SETS + ['IOleObjectFrame'])} True {NONE} "
-        f"{['set_embedded_data', 'get_type'] + CLASS_OWN + ['as_i_hyperlink_container', 'as_i_slide_component', 'as_i_presentation_component', 'as_i_shape']}",
-        f"object {FRAME_SETS} True {NONE} "
-        f"{['get_thumbnail', 'write_as_svg', 'set_embedded_data', 'add_placeholder', 'remove_placeholder', 'get_base_placeholder', 'get_type'] + OWN + ['shape_lock', 'graphical_object_lock', 'as_i_shape'] + SHAPE}",
+        f"GraphicalObject {sorted(FRAME_SETS + ['IOleObjectFrame'])} True {NONE} {class_members}",
+        f"object {FRAME_SETS} True {NONE} {interface_members + SHAPE}",
         f"object [] True {NONE} ['get_type', 'embedded_file_data', 'embedded_file_extension']",
     ]
     out = build.run(prelude=PRELUDE, code="""

@@ -49,7 +49,8 @@ namespace Zelkor.Zeduva
 
         /// <summary>The linked path as given when it is relative; a full path is looked for beside
         /// the presentation, by its file name.</summary>
-        public string LinkPathRelative => LinkPathLong == null || !Path.IsPathRooted(LinkPathLong) ? LinkPathLong : LinkFileName;
+        public string LinkPathRelative =>
+            LinkPathLong == null || !Path.IsPathRooted(LinkPathLong) ? LinkPathLong : LinkFileName;
 
         /// <summary>The name the embedded file is kept under: "oleObject" with the data's extension.</summary>
         public string EmbeddedFileName

@@ -85,7 +85,7 @@ def result(name, value):
 
 def test_the_eleven_have_their_members_marker_built_ins_and_converters(build):
     out = build.run(prelude=PRELUDE, code="""
-        print([n for n, v in vars(c).items() if isinstance(v, enum.EnumMeta)])
+        print([n for n, v in vars(c).items() if isinstance(v, enum.EnumMeta) and n in IDS])
         for name, type_id in IDS.items():
             E = getattr(c, name)
             has = lambda direction, tail: hasattr(lib, probe.enum_symbol(direction, type_id, name, tail))

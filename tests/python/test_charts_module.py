@@ -256,7 +256,7 @@ def test_the_module_holds_all_its_names(build):
 
 def test_the_registry_gives_an_object_of_a_class_its_wrapper(build):
     # An object of each class, handed back as the first interface of its sets, comes back as the
-    # class; an object whose class is not registered comes back as the interface.
+    # class that the registry holds under the object's managed type name.
     out = build.run(prelude=PRELUDE, code="""
         c = load().charts
         for name, kind, _, sets in REGISTRATIONS:

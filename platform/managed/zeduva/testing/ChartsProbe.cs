@@ -5,12 +5,12 @@ using Zelkor.WrpGen.Interop;
 
 namespace Zelkor.WrpGen.Testing
 {
-    /// <summary>Test entries that hand Python an object of a chart model class named by the test, so
+    /// <summary>Test entries that hand Python an object of a chart model type that the test names, so
     /// that a test sees which wrapper type the type registry gives the object's managed type.</summary>
     public static unsafe class ChartsProbe
     {
         /// <summary>
-        /// Fills the out record with an object of the class Zelkor.Zeduva.Charts.`name`, made
+        /// Fills the out record with an object of the chart model type named `name`, made
         /// without running a constructor. Returns 0, or -1 with a Python error pending.
         /// </summary>
         public static int Element(IntPtr name, PyObjectOutArg* outArg)

@@ -118,11 +118,10 @@ def test_a_points_members_read_their_widths_and_convert_their_values(build):
             print(name, getattr(p, name), attempt(lambda: setattr(p, name, 1)))
         p.explosion = 12
         print(p.explosion, attempt(lambda: setattr(p, "explosion", 1.5)), attempt(lambda: setattr(p, "explosion", True)))
-        kept = p.format
-        print(entries(lambda: setattr(p, "format", None)), p.format)
-        p.format = kept
-        print(p.format == kept, attempt(lambda: setattr(p, "format", 1)),
-              attempt(lambda: setattr(p, "format", make(CHART_SERIES, c.IChartSeries))))
+        series = make(CHART_SERIES, c.IChartSeries)
+        p.format = series.format
+        print(type(p.format).__name__, p.format == series.format, entries(lambda: setattr(p, "format", None)), p.format)
+        print(attempt(lambda: setattr(p, "format", 1)), attempt(lambda: setattr(p, "format", series)))
         print(attempt(lambda: delattr(p, "explosion")), attempt(lambda: setattr(p, "index", 1)))
     """).stdout.splitlines()
     assert out == [
@@ -134,8 +133,9 @@ def test_a_points_members_read_their_widths_and_convert_their_values(build):
         "set_as_total True TypeError: can't build bool from 'int'",
         "invert_if_negative True TypeError: can't build bool from 'int'",
         "12 TypeError: can't build 'Int32' from 'float' TypeError: can't build 'Int32' from 'bool'",
-        "(None, ['set_Format(null)']) None",
-        "True TypeError: can't build IFormat value from 'int' "
+        # a chart format object is accepted, None hands a null format over
+        "Format True (None, ['set_Format(null)']) None",
+        "TypeError: can't build IFormat value from 'int' "
         "TypeError: can't build IFormat value from 'zelkor.zeduva.charts.ChartSeries'",
         "TypeError: can't delete the 'explosion' attribute of 'zelkor.zeduva.charts.ChartDataPoint' objects "
         "AttributeError: attribute 'index' of 'zelkor.zeduva.charts.ChartDataPoint' objects is not writable",

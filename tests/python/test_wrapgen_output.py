@@ -267,12 +267,19 @@ class C 33333333 WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_C_44444444
     model list I
     ctor ctor_000_C ()
     method add call_000_Add (item: I) -> void
+    method add call_001_Add (name: str) -> I
+    method insert call_000_Insert (index: int32, item: I) -> void
+    method insert call_001_Insert (index: int32, name: str) -> I
     method first call_000_First () -> I
     property count get_Count -> int32
 """)
     model = cs.split("public partial class C", 1)[1].split("\n    }", 1)[0]
     assert model.startswith(" : System.Collections.Generic.List<Zelkor.Zeduva.I>")
-    assert "public Zelkor.Zeduva.I First() => default;" in model and " Add(" not in model and " Count " not in model
+    assert "public Zelkor.Zeduva.I First() => default;" in model and " Count " not in model
+    # The list answers the members with its own parameters; the others of those names are the model's.
+    assert [line.strip() for line in model.splitlines() if " Add(" in line or " Insert(" in line] == [
+        "public Zelkor.Zeduva.I Add(string name) => default;",
+        "public Zelkor.Zeduva.I Insert(int index, string name) => default;"]
 
 
 def test_a_generated_models_read_only_object_properties(tmp_path):

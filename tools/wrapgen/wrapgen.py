@@ -40,7 +40,8 @@ Description format (one directive a line; "#" starts a comment; a type's body is
         model extends <type>        the managed base of a model class without a described base
         model list <Element>        the model class is a list of the element type's model, whose
                                     Add, Insert, Remove, RemoveAt, Clear, Contains, IndexOf, Count
-                                    and CopyTo answer the entries of those names
+                                    and CopyTo answer the entries of those names that take the
+                                    list's own parameters (an Add by kind is the model's own)
         ctor <entry> (<params>)     one constructor overload; repeat for overloads, in trial order
         method <name> <entry> (<params>) -> <type>
                                     one overload; lines with one name form an overload group
@@ -1950,8 +1951,20 @@ def pascal(name):
     return "".join(part[:1].upper() + part[1:] for part in name.split("_"))
 
 
-# The members of a list-backed model class that its list gives.
-LIST_MEMBERS = ("Add", "Insert", "Remove", "RemoveAt", "Clear", "Contains", "IndexOf", "Count", "CopyTo")
+# The members of a list-backed model class that its list gives, by the parameters the list's own
+# member of the name takes ("E" the element); a member of the name with other parameters (an add
+# by kind) is the model's own.
+LIST_MEMBERS = {"Add": ("E",), "Insert": ("int32", "E"), "Remove": ("E",), "RemoveAt": ("int32",), "Clear": (),
+                "Contains": ("E",), "IndexOf": ("E",), "Count": None, "CopyTo": None}
+
+
+def list_gives(item, member):
+    """Whether the list of a list-backed model class answers the member: a member of a list
+    member's name whose parameters are the list's own (a property of that name, or CopyTo, always)."""
+    if not item.model_list or member.kind == "ctor" or member.managed_name not in LIST_MEMBERS:
+        return False
+    params = LIST_MEMBERS[member.managed_name]
+    return params is None or tuple("E" if t == item.model_list else t for _, t in member.params) == params
 
 
 def model_is(item, name, by_name):
@@ -2038,7 +2051,6 @@ def emit_cs_model(item, by_name):
     if item.model_list:
         # A list of the elements: the list's own members answer the entries of the same names.
         base = f"System.Collections.Generic.List<{cs_type(item.model_list, by_name)}>"
-    inherited = LIST_MEMBERS if item.model_list else ()
     # A member that a base model class has too (a component's slide, listed again) hides it.
     hidden = base_model_members(item, by_name)
     bases = ([base] if base else []) + [model_interface(i, by_name) for i in item.interfaces]
@@ -2049,7 +2061,7 @@ def emit_cs_model(item, by_name):
     if item.kind == "static class":
         lines.append(f"        private {name}() {{ }}")
     for member in item.members:
-        if member.kind != "ctor" and member.managed_name in inherited:
+        if list_gives(item, member):
             continue
         result = cs_type(member.result, by_name) if member.kind != "ctor" else None
         if member.kind == "ctor":

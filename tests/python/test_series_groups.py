@@ -222,9 +222,9 @@ BINDING_CASES = [
     ([(ICOL, "btp_CastTo")], [(ICOL, "btp_CastTo", True), None, (ICOL, "btp_CastTo", False), None]),
     ([(IGRP, "btp_IsAssignable")], [None, (IGRP, "btp_IsAssignable", True), None, (IGRP, "btp_IsAssignable", False)]),
     # The group asks the component interfaces after its own interface.
-    ([("WrpNs_Charts.WrpCs_IChartCo_00000001", "get_Chart"), ("WrpCs_ISlideCo_432D516C", "get_Slide")],
-     [None, ("WrpNs_Charts.WrpCs_IChartCo_00000001", "get_Chart", True), None,
-      ("WrpNs_Charts.WrpCs_IChartCo_00000001", "get_Chart", True)]),
+    ([("WrpNs_Charts.WrpCs_IChartCo_91652B47", "get_Chart"), ("WrpCs_ISlideCo_432D516C", "get_Slide")],
+     [None, ("WrpNs_Charts.WrpCs_IChartCo_91652B47", "get_Chart", True), None,
+      ("WrpNs_Charts.WrpCs_IChartCo_91652B47", "get_Chart", True)]),
 ]
 
 

@@ -161,6 +161,14 @@ EXPECTED = {
         "comments [('Check the title', '2026-12-19'), ('Done', '2026-12-20')] reply to Check the title",
         "authors ['Ada']",
     ],
+    "pictures_and_video.py": [
+        "picture PictureFrame ROUND_CORNER_RECTANGLE 0.5 shows image/png 200 150 True",
+        "locked: crop True aspect ratio True none: False",
+        "videos [('video/mp4', 20)] stream 20",
+        "player AUTO LOUD loops: True trimmed 1.5 2.0 plays the video: True",
+        "linked intro.mp4 full screen: True None",
+        "read back ['PictureFrame', 'VideoFrame', 'VideoFrame'] True 200 LOUD video/mp4 1 1",
+    ],
 }
 
 

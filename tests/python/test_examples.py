@@ -112,7 +112,17 @@ EXPECTED = {
         "substitutions [('Consolas', 'DejaVu Sans Mono')]",
         "fall-back 0x400 0x4ff ['Times New Roman', 'Arial']",
         "embedded ['Arial']",
+        "through the interface IFontsManager ['Consolas']",
         "audio [('audio/wav', 16), ('audio/mpeg', 10)] True",
+    ],
+    "ole_frames.py": [
+        "embedded OleObjectFrame oleObject.xlsx b'PK\\x03\\x04 cells' False",
+        "linked Document.Class report.docx True",
+        "icon True Budget Budget sheet",
+        "replaced b'PK\\x03\\x04 newer cells'",
+        "substitute picture PictureFillFormat TILE image/gif",
+        "through the interface IOleObjectFrame True /shared/report.docx",
+        "read back [('OleObjectFrame', 'Budget', False), ('OleObjectFrame', None, True)]",
     ],
     "images.py": [
         "images [('image/png', 120, 40), ('image/gif', 32, 16), ('image/svg+xml', 0, 0)]",

@@ -178,9 +178,9 @@ def test_creation_methods_choose_their_overload(build):
         "TypeError: [\"can't build Stream from 'bytes'\", \"can't build IAudio value from 'bytes'\"] []",
         f"AudioFrame ['call_000_AddAudioFrameCD({frame})']",
         f"AudioFrame [\"call_000_InsertAudioFrameLinked(0, {frame}, 'a.wav')\"]",
-        f"IOleObjectFrame ['call_000_AddOleObjectFrame({frame}, null)']",
-        f"IOleObjectFrame [\"call_001_AddOleObjectFrame({frame}, 'Sheet', 'a.xlsx')\"]",
-        f"IOleObjectFrame ['call_000_InsertOleObjectFrame(0, {frame}, null)']",
+        f"OleObjectFrame ['call_000_AddOleObjectFrame({frame}, null)']",
+        f"OleObjectFrame [\"call_001_AddOleObjectFrame({frame}, 'Sheet', 'a.xlsx')\"]",
+        f"OleObjectFrame ['call_000_InsertOleObjectFrame(0, {frame}, null)']",
         f"ZoomFrame ['call_000_AddZoomFrame({frame}, null)']",
         f"ZoomFrame ['call_001_InsertZoomFrame(0, {frame}, null, null)']",
         f"SectionZoomFrame ['call_001_AddSectionZoomFrame({frame}, null, null)']",
@@ -307,8 +307,8 @@ def test_the_interface_calls_its_own_proxy_and_both_convert_to_it(build):
     ifc, cls = "IShapeCo_6AED9CCC", "BaseSlid_08766290"
     assert out == [
         f"AutoShape ['{ifc}.call_000_AddAutoShape(ShapeType.ELLIPSE, Single, Single, Single, Single)']",
-        f"IOleObjectFrame [\"{ifc}.call_001_InsertOleObjectFrame(0, Single, Single, Single, Single, 'Sheet', 'a.xlsx')\"]",
-        "(2, 'AutoShape', ['IShape', 'AutoShape']) []",
+        f"OleObjectFrame [\"{ifc}.call_001_InsertOleObjectFrame(0, Single, Single, Single, Single, 'Sheet', 'a.xlsx')\"]",
+        "(2, 'AutoShape', ['OleObjectFrame', 'AutoShape']) []",
         "TypeError: ['function takes at most 0 arguments (1 given)', "
         "\"function missing required argument 'count' (pos 2)\"] []",
         "TypeError: function takes at most 0 arguments (1 given) []",
@@ -372,8 +372,8 @@ CREATION_CASES = [
     ("c.add_chart(CT.PIE, 1, 2, 3, 4, False)", "chart PIE 1 2 3 4"),
     ("c.insert_chart(CT.BUBBLE, 1, 2, 3, 4, 0)", "chart BUBBLE, sample data 1 2 3 4"),
     ("c.insert_chart(CT.BUBBLE, 1, 2, 3, 4, 0, init_with_sample=False)", "chart BUBBLE 1 2 3 4"),
-    ("c.add_ole_object_frame(1, 2, 3, 4, 'Sheet', 'a.xlsx')", "OLE object Sheet, a.xlsx 1 2 3 4"),
-    ("c.insert_ole_object_frame(0, 1, 2, 3, 4, 'Doc', 'b.docx')", "OLE object Doc, b.docx 1 2 3 4"),
+    ("c.add_ole_object_frame(1, 2, 3, 4, 'Sheet', 'a.xlsx')", "OleObjectFrame 1 2 3 4 Sheet a.xlsx"),
+    ("c.insert_ole_object_frame(0, 1, 2, 3, 4, 'Doc', 'b.docx')", "OleObjectFrame 1 2 3 4 Doc b.docx"),
     ("c.add_video_frame(1, 2, 3, 4, 'a.mp4')", "VideoFrame 1 2 3 4 a.mp4 None"),
     ("c.insert_video_frame(0, 1, 2, 3, 4, 'b.mp4')", "VideoFrame 1 2 3 4 b.mp4 None"),
     ("c.add_audio_frame_embedded(1, 2, 3, 4, io.BytesIO(b'abc'))", "AudioFrame 1 2 3 4 embedded 3 None"),
@@ -419,6 +419,8 @@ def test_created_shapes_keep_what_they_were_made_with(build):
                 read += [shape.link_path_long, shape.embedded_video]
             elif type(shape) is z.PictureFrame:
                 read += [shape.shape_type.name]
+            elif type(shape) is z.OleObjectFrame:
+                read += [shape.object_prog_id, shape.link_path_long]
             print(*read)
     """).stdout.splitlines()
     assert out == [expected for _, expected in CREATION_CASES]

@@ -111,11 +111,11 @@ namespace Zelkor.Zeduva
 
         public IOleObjectFrame InsertOleObjectFrame(int index, float x, float y, float width, float height,
                                                     IOleEmbeddedDataInfo data_info) =>
-            Place(index, new OleObjectFrame { DataInfo = data_info }, x, y, width, height);
+            Place(index, new OleObjectFrame(data_info), x, y, width, height);
 
         public IOleObjectFrame InsertOleObjectFrame(int index, float x, float y, float width, float height,
                                                     string class_name, string path) =>
-            Place(index, new OleObjectFrame { ClassName = class_name, Path = path }, x, y, width, height);
+            Place(index, new OleObjectFrame(class_name, path), x, y, width, height);
 
         public IVideoFrame AddVideoFrame(float x, float y, float width, float height, string fname) =>
             InsertVideoFrame(Count, x, y, width, height, fname);
@@ -278,17 +278,6 @@ namespace Zelkor.Zeduva
 
         // The kinds of shape whose own classes the collection does not know yet. Each keeps what it
         // was made of, and its text tells the values among them.
-
-        private sealed class OleObjectFrame : GraphicalObject, IOleObjectFrame
-        {
-            internal IOleEmbeddedDataInfo DataInfo { get; set; }
-
-            internal string ClassName { get; set; }
-
-            internal string Path { get; set; }
-
-            public override string ToString() => $"OLE object {ClassName}, {Path}";
-        }
 
         private sealed class SmartArtShape : GraphicalObject, ISmartArt
         {

@@ -40,8 +40,9 @@ Description format (one directive a line; "#" starts a comment; a type's body is
         model extends <type>        the managed base of a model class without a described base
         model list <Element>        the model class is a list of the element type's model, whose
                                     Add, Insert, Remove, RemoveAt, Clear, Contains, IndexOf, Count
-                                    and CopyTo answer the entries of those names that take the
-                                    list's own parameters (an Add by kind is the model's own)
+                                    and CopyTo answer the entries of those names that take elements,
+                                    indices or an array (another, such as an Add of a value, is a
+                                    generated overload beside the list's)
         ctor <entry> (<params>)     one constructor overload; repeat for overloads, in trial order
         method <name> <entry> (<params>) -> <type>
                                     one overload; lines with one name form an overload group
@@ -1951,20 +1952,18 @@ def pascal(name):
     return "".join(part[:1].upper() + part[1:] for part in name.split("_"))
 
 
-# The members of a list-backed model class that its list gives, by the parameters the list's own
-# member of the name takes ("E" the element); a member of the name with other parameters (an add
-# by kind) is the model's own.
-LIST_MEMBERS = {"Add": ("E",), "Insert": ("int32", "E"), "Remove": ("E",), "RemoveAt": ("int32",), "Clear": (),
-                "Contains": ("E",), "IndexOf": ("E",), "Count": None, "CopyTo": None}
+# The members of a list-backed model class that its list gives, with the results the list gives.
+LIST_MEMBERS = {"Add": "void", "Insert": "void", "Remove": "bool", "RemoveAt": "void", "Clear": "void",
+                "Contains": "bool", "IndexOf": "int32", "Count": "int32", "CopyTo": "void"}
 
 
 def list_gives(item, member):
-    """Whether the list of a list-backed model class answers the member: a member of a list
-    member's name whose parameters are the list's own (a property of that name, or CopyTo, always)."""
-    if not item.model_list or member.kind == "ctor" or member.managed_name not in LIST_MEMBERS:
+    """Whether the list of a list-backed model answers the member: one of the list's names whose
+    parameters are elements, indices or an array. Another member of such a name (an Add that makes
+    the element from a value) is the model's own overload beside the list's."""
+    if member.kind == "ctor" or member.managed_name not in LIST_MEMBERS:
         return False
-    params = LIST_MEMBERS[member.managed_name]
-    return params is None or tuple("E" if t == item.model_list else t for _, t in member.params) == params
+    return all(t in (item.model_list, "int32") or t.startswith("_ArrayWrapper_") for _, t in member.params)
 
 
 def model_is(item, name, by_name):
@@ -2061,7 +2060,13 @@ def emit_cs_model(item, by_name):
     if item.kind == "static class":
         lines.append(f"        private {name}() {{ }}")
     for member in item.members:
-        if list_gives(item, member):
+        if item.model_list and list_gives(item, member):
+            if member.kind == "method" and member.result == "void" != LIST_MEMBERS[member.managed_name]:
+                # Declared without the list's result (a Remove that tells nothing): it hides the
+                # list's member and calls it.
+                params = ", ".join(f"{cs_type(t, by_name)} {n}" for n, t in member.params)
+                args = ", ".join(n for n, _ in member.params)
+                lines.append(f"        public new void {member.managed_name}({params}) => base.{member.managed_name}({args});")
             continue
         result = cs_type(member.result, by_name) if member.kind != "ctor" else None
         if member.kind == "ctor":

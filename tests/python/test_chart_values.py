@@ -156,6 +156,25 @@ def test_refusals_upcasts_and_the_base_value(build):
     ]
 
 
+def test_the_values_of_a_point_and_the_name_of_a_series(build):
+    # A data point's values and a series' name are values of their own classes, kept by the point
+    # and the series: what is set through one read is there at the next.
+    out = build.run(prelude=PRELUDE, code="""
+        point = probe.chart_object(1, C.IChartDataPoint)
+        y = point.y_value
+        print(type(y).__name__, [isinstance(y, T) for T in (C.BaseChartValue, C.IBaseChartValue, C.IDoubleChartValue)])
+        y.as_literal_double, y.data_source_type = 4, DST.DOUBLE_LITERALS
+        print(point.y_value == y, point.y_value.as_literal_double, point.y_value.data_source_type.name,
+              point.bubble_size == y, type(point.x_value).__name__)
+        print(type(probe.chart_object(0, C.IChartSeries).name).__name__)
+    """).stdout.splitlines()
+    assert out == [
+        "DoubleChartValue [True, False, False]",
+        "True 4.0 DOUBLE_LITERALS False StringOrDoubleChartValue",
+        "StringChartValue",
+    ]
+
+
 ORDER = ["BaseChartValue", "DoubleChartValue", "IBaseChartValue", "StringChartValue", "StringOrDoubleChartValue"]
 BASE, DOUBLE = "WrpNs_Charts.WrpCs_BaseChar_D1DAD2B4", "WrpNs_Charts.WrpCs_DoubleCh_0105C84A"
 IBASE, IDOUBLE = "WrpNs_Charts.WrpCs_IBaseCha_581F8AC3", "WrpNs_Charts.WrpCs_IDoubleC_28C04C7A"

@@ -121,3 +121,19 @@ def test_an_interface_wrapper_reaches_the_shared_entries_and_the_class_its_own(b
         "'WrpCs_ChartTit_7F968DDF.get_Overlay()', 'WrpCs_ChartTit_7F968DDF.get_TextFrameForOverriding()'])",
         "7.0 7.0 TypeError: cannot convert from  'zelkor.zeduva.charts.ChartTitle' to 'zelkor.zeduva.charts.IChartTitle' ChartTitle",
     ]
+
+
+def test_a_charts_title_legend_and_data_table_keep_what_is_set(build):
+    out = build.run(prelude=PRELUDE, code="""
+        with z.Presentation() as presentation:
+            chart = presentation.zeduva[0].shapes.add_chart(c.ChartType.PIE, 10, 10, 300, 200)
+            chart.chart_title.add_text_frame_for_overriding("Share")
+            chart.chart_title.width = 120
+            chart.legend.position = c.LegendPositionType.LEFT
+            chart.chart_data_table.has_border_vertical = True
+            print([type(e).__name__ for e in (chart.chart_title, chart.legend, chart.chart_data_table)],
+                  chart.chart_title.text_frame_for_overriding.text, chart.chart_title.right, chart.legend.position.name,
+                  chart.chart_data_table.has_border_vertical, chart.chart_title == chart.chart_title,
+                  chart.chart_title.text_frame_for_overriding == chart.chart_title.text_frame_for_overriding)
+    """).stdout.splitlines()
+    assert out == ["['ChartTitle', 'Legend', 'DataTable'] Share 120.0 LEFT True True True"]

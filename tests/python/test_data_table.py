@@ -1,6 +1,6 @@
 """A chart's data table and a series group's up/down bars, `DataTable`, `UpDownBarsManager` and
 their interfaces: their members in table order, the host state each asks, and the road of a data
-table and up/down bars set and read back."""
+table and the up/down bars of a series group set and read back."""
 import pytest
 
 PRELUDE = """
@@ -92,10 +92,18 @@ def test_a_data_table_keeps_its_borders_and_legend_keys(build):
 
 def test_up_down_bars_keep_their_switch_and_gap_width(build):
     out = build.run(prelude=PRELUDE, code="""
-        bars = handed("UpDownBarsManager", c.IUpDownBarsManager)
+        import ctypes
+        make = probe.managed("Make", ctypes.c_int, ctypes.c_int, ctypes.POINTER(probe.Out),
+                             cls="Zelkor.WrpGen.Testing.ChartModelProbe")
+        out = probe.Out()
+        make(3, ctypes.byref(out))
+        group = probe.module_function(z, "fn_conv_clr_ifcimpl_to_py_ifcimpl", ctypes.py_object, ctypes.POINTER(probe.Out),
+                                      ctypes.py_object)(ctypes.byref(out), c.IChartSeriesGroup)
+        bars = group.up_down_bars
         bars.has_up_down_bars = True
         bars.gap_width = 150
-        print(type(bars).__name__, bars.has_up_down_bars, bars.gap_width, attempt(lambda: setattr(bars, "has_up_down_bars", 1)))
+        print(type(group).__name__, type(bars).__name__, group.up_down_bars.has_up_down_bars, group.up_down_bars.gap_width,
+              attempt(lambda: setattr(bars, "has_up_down_bars", 1)))
         for value in (150.0, True, 2 ** 31, -2 ** 31 - 1, "150"):
             print(attempt(lambda: setattr(bars, "gap_width", value)), bars.gap_width)
         bars.gap_width = -2 ** 31
@@ -108,7 +116,7 @@ def test_up_down_bars_keep_their_switch_and_gap_width(build):
               hasattr(view, "chart"), attempt(lambda: c.IUpDownBarsManager._reinterpret_obj(bars)))
     """).stdout.splitlines()
     assert out == [
-        "UpDownBarsManager True 150 TypeError: can't build bool from 'int'",
+        "ChartSeriesGroup UpDownBarsManager True 150 TypeError: can't build bool from 'int'",
         "TypeError: can't build 'Int32' from 'float' 150",
         "TypeError: can't build 'Int32' from 'bool' 150",
         "OverflowError: value too big to convert to 'Int32' 150",

@@ -1,0 +1,115 @@
+namespace Zelkor.Zeduva.Charts
+{
+    /// <summary>
+    /// The five axes of a chart, each made on first read and belonging to the manager's chart.
+    /// </summary>
+    public partial class AxesManager : IAxesManager
+    {
+        private readonly IChart chart;
+        private IAxis horizontal, secondaryHorizontal, vertical, secondaryVertical, series;
+
+        public AxesManager() { }
+
+        internal AxesManager(IChart chart)
+        {
+            this.chart = chart;
+        }
+
+        public IAxis HorizontalAxis => horizontal ??= new Axis(chart);
+        public IAxis SecondaryHorizontalAxis => secondaryHorizontal ??= new Axis(chart);
+        public IAxis VerticalAxis => vertical ??= new Axis(chart);
+        public IAxis SecondaryVerticalAxis => secondaryVertical ??= new Axis(chart);
+        public IAxis SeriesAxis => series ??= new Axis(chart);
+    }
+
+    /// <summary>
+    /// One axis of a chart: what was set is kept, each switch apart from the value it governs. The
+    /// model lays nothing out, so the actual scale is the scale the axis holds, and an automatic
+    /// choice of the category axis type gives text categories.
+    /// </summary>
+    public partial class Axis : IAxis
+    {
+        private IChartLinesFormat minorGridLines, majorGridLines;
+        private IAxisFormat format;
+        private IChartTextFormat textFormat;
+        private IChartTitle title;
+
+        public Axis() { }
+
+        internal Axis(IChart chart)
+        {
+            Chart = chart;
+        }
+
+        public IChart Chart { get; }
+
+        public void SetCategoryAxisTypeAutomatically() => CategoryAxisType = CategoryAxisType.TEXT;
+
+        public bool AxisBetweenCategories { get; set; }
+        public CategoryAxisType CategoryAxisType { get; set; }
+        public float CrossAt { get; set; }
+        public DisplayUnitType DisplayUnit { get; set; }
+
+        public double ActualMaxValue => MaxValue;
+        public double ActualMinValue => MinValue;
+        public double ActualMajorUnit => MajorUnit;
+        public double ActualMinorUnit => MinorUnit;
+        public TimeUnitType ActualMajorUnitScale => MajorUnitScale;
+        public TimeUnitType ActualMinorUnitScale => MinorUnitScale;
+
+        public bool IsAutomaticMaxValue { get; set; } = true;
+        public double MaxValue { get; set; }
+        public double MinorUnit { get; set; }
+        public bool IsAutomaticMinorUnit { get; set; } = true;
+        public double MajorUnit { get; set; }
+        public bool IsAutomaticMajorUnit { get; set; } = true;
+        public bool IsAutomaticMinValue { get; set; } = true;
+        public double MinValue { get; set; }
+        public bool IsLogarithmic { get; set; }
+        public double LogBase { get; set; } = 10;
+        public bool IsPlotOrderReversed { get; set; }
+        public bool IsVisible { get; set; } = true;
+        public TickMarkType MajorTickMark { get; set; }
+        public TickMarkType MinorTickMark { get; set; }
+        public TickLabelPositionType TickLabelPosition { get; set; }
+        public TimeUnitType MajorUnitScale { get; set; }
+        public TimeUnitType MinorUnitScale { get; set; }
+        public TimeUnitType BaseUnitScale { get; set; }
+
+        public IChartLinesFormat MinorGridLinesFormat => minorGridLines ??= new ChartLinesFormat();
+        public IChartLinesFormat MajorGridLinesFormat => majorGridLines ??= new ChartLinesFormat();
+        public bool ShowMinorGridLines { get; }
+        public bool ShowMajorGridLines { get; }
+        public IAxisFormat Format => format ??= new AxisFormat();
+        public IChartTextFormat TextFormat => textFormat ??= new ChartTextFormat();
+        public IChartTitle Title => title ??= new ChartTitle();
+
+        public CrossesType CrossType { get; set; }
+        public AxisPositionType Position { get; set; }
+        public bool HasTitle { get; set; }
+        public string NumberFormat { get; set; }
+        public bool IsNumberFormatLinkedToSource { get; set; } = true;
+        public float TickLabelRotationAngle { get; set; }
+        public uint TickLabelSpacing { get; set; } = 1;
+        public bool IsAutomaticTickLabelSpacing { get; set; } = true;
+        public uint TickMarksSpacing { get; set; } = 1;
+        public bool IsAutomaticTickMarksSpacing { get; set; } = true;
+        public ushort LabelOffset { get; set; } = 100;
+        public AxisAggregationType AggregationType { get; set; }
+        public double BinWidth { get; set; }
+        public uint NumberOfBins { get; set; }
+        public bool IsOverflowBin { get; set; }
+        public bool IsAutomaticOverflowBin { get; set; } = true;
+        public double OverflowBin { get; set; }
+        public bool IsUnderflowBin { get; set; }
+        public bool IsAutomaticUnderflowBin { get; set; } = true;
+        public double UnderflowBin { get; set; }
+
+        public IFormattedTextContainer AsIFormattedTextContainer => this;
+        public IChartComponent AsIChartComponent => this;
+        public ISlideComponent AsISlideComponent => this;
+        public IBaseSlide Slide => (Chart as ISlideComponent)?.Slide;
+        public IPresentationComponent AsIPresentationComponent => this;
+        public IPresentation Presentation => (Chart as IPresentationComponent)?.Presentation;
+    }
+}

@@ -80,7 +80,7 @@ namespace Zelkor.Zeduva.Charts
         public IChartLinesFormat MajorGridLinesFormat => majorGridLines ??= new ChartLinesFormat();
         public bool ShowMinorGridLines { get; }
         public bool ShowMajorGridLines { get; }
-        public IAxisFormat Format => format ??= new AxisFormat();
+        public IAxisFormat Format => format ??= new AxisFormat(this);
         public IChartTextFormat TextFormat => textFormat ??= new ChartTextFormat();
         public IChartTitle Title => title ??= new ChartTitle();
 
@@ -111,5 +111,28 @@ namespace Zelkor.Zeduva.Charts
         public IBaseSlide Slide => (Chart as ISlideComponent)?.Slide;
         public IPresentationComponent AsIPresentationComponent => this;
         public IPresentation Presentation => (Chart as IPresentationComponent)?.Presentation;
+    }
+}
+
+namespace Zelkor.Zeduva.Charts
+{
+    /// <summary>The fill, line and effect of one axis, each made on first read for the axis.</summary>
+    public partial class AxisFormat : IAxisFormat
+    {
+        private readonly ISlideComponent owner;
+        private IFillFormat fill;
+        private ILineFormat line;
+        private IEffectFormat effect;
+
+        public AxisFormat() { }
+
+        internal AxisFormat(ISlideComponent owner)
+        {
+            this.owner = owner;
+        }
+
+        public IFillFormat Fill => fill ??= new FillFormat(owner);
+        public ILineFormat Line => line ??= new LineFormat(owner);
+        public IEffectFormat Effect => effect ??= new EffectFormat(owner);
     }
 }

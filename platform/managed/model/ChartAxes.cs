@@ -1,7 +1,8 @@
 namespace Zelkor.Zeduva.Charts
 {
     /// <summary>
-    /// The five axes of a chart, each made on first read and belonging to the manager's chart.
+    /// The five axes of a chart, each made on first read at its side of the plot and belonging
+    /// to the manager's chart.
     /// </summary>
     public partial class AxesManager : IAxesManager
     {
@@ -15,11 +16,11 @@ namespace Zelkor.Zeduva.Charts
             this.chart = chart;
         }
 
-        public IAxis HorizontalAxis => horizontal ??= new Axis(chart);
-        public IAxis SecondaryHorizontalAxis => secondaryHorizontal ??= new Axis(chart);
-        public IAxis VerticalAxis => vertical ??= new Axis(chart);
-        public IAxis SecondaryVerticalAxis => secondaryVertical ??= new Axis(chart);
-        public IAxis SeriesAxis => series ??= new Axis(chart);
+        public IAxis HorizontalAxis => horizontal ??= new Axis(chart, AxisPositionType.BOTTOM);
+        public IAxis SecondaryHorizontalAxis => secondaryHorizontal ??= new Axis(chart, AxisPositionType.TOP);
+        public IAxis VerticalAxis => vertical ??= new Axis(chart, AxisPositionType.LEFT);
+        public IAxis SecondaryVerticalAxis => secondaryVertical ??= new Axis(chart, AxisPositionType.RIGHT);
+        public IAxis SeriesAxis => series ??= new Axis(chart, AxisPositionType.BOTTOM);
     }
 
     /// <summary>
@@ -36,9 +37,10 @@ namespace Zelkor.Zeduva.Charts
 
         public Axis() { }
 
-        internal Axis(IChart chart)
+        internal Axis(IChart chart, AxisPositionType position)
         {
             Chart = chart;
+            Position = position;
         }
 
         public IChart Chart { get; }
@@ -69,9 +71,9 @@ namespace Zelkor.Zeduva.Charts
         public double LogBase { get; set; } = 10;
         public bool IsPlotOrderReversed { get; set; }
         public bool IsVisible { get; set; } = true;
-        public TickMarkType MajorTickMark { get; set; }
-        public TickMarkType MinorTickMark { get; set; }
-        public TickLabelPositionType TickLabelPosition { get; set; }
+        public TickMarkType MajorTickMark { get; set; } = TickMarkType.OUTSIDE;
+        public TickMarkType MinorTickMark { get; set; } = TickMarkType.NONE;
+        public TickLabelPositionType TickLabelPosition { get; set; } = TickLabelPositionType.NEXT_TO;
         public TimeUnitType MajorUnitScale { get; set; }
         public TimeUnitType MinorUnitScale { get; set; }
         public TimeUnitType BaseUnitScale { get; set; }

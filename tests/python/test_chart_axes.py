@@ -231,3 +231,16 @@ def test_results_declared_as_the_interfaces_keep_a_class_of_its_own_as_the_inter
         print(axis.max_value, axis.actual_max_value, repr(axis.category_axis_type), type(axis.text_format).__name__)
     """).stdout.splitlines()
     assert out == ["IAxesManager Axis IAxis AxisFormat", "3.0 3.0 <CategoryAxisType.TEXT: 0> ChartTextFormat"]
+
+
+def test_an_axis_result_refused_by_a_failed_axis_binding_raises_its_binding_error(build):
+    out = build.run(prelude=PRELUDE, code="""
+        m = axes()
+        for name in ("vertical_axis", "series_axis"):
+            try:
+                getattr(m, name)
+            except TypeError as error:
+                print(probe.chain(error))
+        print(type(m).__name__, type(handed("AxisFormat", c.IAxisFormat)).__name__)
+    """, env=build.env(ZELKOR_STANDIN_CORECLRWRAP_REFUSE=f"WrpNs_Zelkor.WrpNs_Zeduva.{AXIS_CLASS}.get_Title")).stdout.splitlines()
+    assert out == probe.binding_outcomes([(AXIS_CLASS, "get_Title", False)] * 2) + ["AxesManager AxisFormat"]

@@ -244,3 +244,28 @@ def test_an_axis_result_refused_by_a_failed_axis_binding_raises_its_binding_erro
         print(type(m).__name__, type(handed("AxisFormat", c.IAxisFormat)).__name__)
     """, env=build.env(ZELKOR_STANDIN_CORECLRWRAP_REFUSE=f"WrpNs_Zelkor.WrpNs_Zeduva.{AXIS_CLASS}.get_Title")).stdout.splitlines()
     assert out == probe.binding_outcomes([(AXIS_CLASS, "get_Title", False)] * 2) + ["AxesManager AxisFormat"]
+
+
+def test_a_charts_axes_belong_to_it_and_a_clone_of_the_chart_has_axes_of_its_own(build):
+    out = build.run(prelude=PRELUDE, code="""
+        p = z.Presentation()
+        slide = p.zeduva[0]
+        chart = slide.shapes.add_chart(c.ChartType.CLUSTERED_COLUMN, 10, 10, 300, 200)
+        print(type(chart.axes).__name__, chart.axes == chart.axes)
+        a = chart.axes.vertical_axis
+        print(type(a.chart).__name__, a.chart == chart, a.as_i_chart_component.chart == chart, a.slide == slide,
+              a.presentation == p)
+        a.max_value = 80
+        a.major_grid_lines_format
+        a.format.line.width = 2
+        copy = slide.shapes.add_clone(chart)
+        b = copy.axes.vertical_axis
+        print(b.max_value, b.format.line.width, b.chart == copy, b.chart == chart, b == a)
+        b.max_value, b.format.line.width, b.position = 30, 5, c.AxisPositionType.RIGHT
+        print(a.max_value, a.format.line.width, repr(a.position), b.max_value, b.format.line.width,
+              type(copy.axes.series_axis.chart).__name__)
+    """).stdout.splitlines()
+    assert out == ["AxesManager True",
+                   "Chart True True True True",
+                   "80.0 2.0 True False False",
+                   "80.0 2.0 <AxisPositionType.LEFT: 1> 30.0 5.0 Chart"]

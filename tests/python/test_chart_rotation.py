@@ -85,3 +85,20 @@ def test_settings_keep_the_managed_widths_and_refuse_other_values_without_a_call
         expected += [f"{T} {name} {goods} {refusal} [] {goods[-1]}" for name, goods, _, refusal in SETTERS]
         expected.append(f"TypeError: can't delete the 'perspective' attribute of 'zelkor.zeduva.charts.{T}' objects")
     assert out == expected
+
+
+def test_a_charts_3d_view_is_kept_and_a_clone_of_the_chart_turns_its_own(build):
+    out = build.run(prelude=PRELUDE, code="""
+        shapes = z.Presentation().zeduva[0].shapes
+        chart = shapes.add_chart(c.ChartType.CLUSTERED_COLUMN_3D, 10, 10, 300, 200)
+        view = chart.rotation_3d
+        view.rotation_x, view.rotation_y, view.perspective, view.depth_percents = -90, 360, 255, 200
+        view = chart.rotation_3d
+        print(type(view).__name__, view == chart.rotation_3d, view.rotation_x, view.rotation_y, view.perspective,
+              view.depth_percents)
+        turned = shapes.add_clone(chart).rotation_3d
+        turned.rotation_x, turned.right_angle_axes = 30, True
+        print(turned.rotation_x, turned.rotation_y, turned.right_angle_axes, chart.rotation_3d.rotation_x,
+              chart.rotation_3d.right_angle_axes)
+    """).stdout.splitlines()
+    assert out == ["Rotation3D True -90 360 255 200", "30 360 True -90 False"]

@@ -1,13 +1,15 @@
+using System.Reflection;
+
 namespace Zelkor.Zeduva.Charts
 {
     /// <summary>
     /// The five axes of a chart, each made on first read at its side of the plot and belonging
-    /// to the manager's chart.
+    /// to the manager's chart. A copy for another chart has copies of the axes made so far.
     /// </summary>
     public partial class AxesManager : IAxesManager
     {
         private readonly IChart chart;
-        private IAxis horizontal, secondaryHorizontal, vertical, secondaryVertical, series;
+        private Axis horizontal, secondaryHorizontal, vertical, secondaryVertical, series;
 
         public AxesManager() { }
 
@@ -21,17 +23,30 @@ namespace Zelkor.Zeduva.Charts
         public IAxis VerticalAxis => vertical ??= new Axis(chart, AxisPositionType.LEFT);
         public IAxis SecondaryVerticalAxis => secondaryVertical ??= new Axis(chart, AxisPositionType.RIGHT);
         public IAxis SeriesAxis => series ??= new Axis(chart, AxisPositionType.BOTTOM);
+
+        internal AxesManager CopyFor(IChart owner) => new AxesManager(owner)
+        {
+            horizontal = horizontal?.CopyFor(owner),
+            secondaryHorizontal = secondaryHorizontal?.CopyFor(owner),
+            vertical = vertical?.CopyFor(owner),
+            secondaryVertical = secondaryVertical?.CopyFor(owner),
+            series = series?.CopyFor(owner),
+        };
     }
 
     /// <summary>
     /// One axis of a chart: what was set is kept, each switch apart from the value it governs. The
     /// model lays nothing out, so the actual scale is the scale the axis holds, and an automatic
-    /// choice of the category axis type gives text categories.
+    /// choice of the category axis type gives text categories. A copy for another chart has
+    /// copies of its formats and title.
     /// </summary>
     public partial class Axis : IAxis
     {
+        private static readonly MethodInfo ShallowCopy =
+            typeof(object).GetMethod("MemberwiseClone", BindingFlags.Instance | BindingFlags.NonPublic);
+
         private IChartLinesFormat minorGridLines, majorGridLines;
-        private IAxisFormat format;
+        private AxisFormat format;
         private IChartTextFormat textFormat;
         private IChartTitle title;
 
@@ -43,7 +58,7 @@ namespace Zelkor.Zeduva.Charts
             Position = position;
         }
 
-        public IChart Chart { get; }
+        public IChart Chart { get; private set; }
 
         public void SetCategoryAxisTypeAutomatically() => CategoryAxisType = CategoryAxisType.TEXT;
 
@@ -113,18 +128,33 @@ namespace Zelkor.Zeduva.Charts
         public IBaseSlide Slide => (Chart as ISlideComponent)?.Slide;
         public IPresentationComponent AsIPresentationComponent => this;
         public IPresentation Presentation => (Chart as IPresentationComponent)?.Presentation;
+
+        internal Axis CopyFor(IChart owner)
+        {
+            var copy = (Axis)MemberwiseClone();
+            copy.Chart = owner;
+            copy.minorGridLines = Copied(minorGridLines);
+            copy.majorGridLines = Copied(majorGridLines);
+            copy.format = format?.CopyFor(copy);
+            copy.textFormat = Copied(textFormat);
+            copy.title = Copied(title);
+            return copy;
+        }
+
+        private static T Copied<T>(T part) where T : class => part == null ? null : (T)ShallowCopy.Invoke(part, null);
     }
 }
 
 namespace Zelkor.Zeduva.Charts
 {
-    /// <summary>The fill, line and effect of one axis, each made on first read for the axis.</summary>
+    /// <summary>The fill, line and effect of one axis, each made on first read for the axis and
+    /// copied with it.</summary>
     public partial class AxisFormat : IAxisFormat
     {
         private readonly ISlideComponent owner;
-        private IFillFormat fill;
-        private ILineFormat line;
-        private IEffectFormat effect;
+        private FillFormat fill;
+        private LineFormat line;
+        private EffectFormat effect;
 
         public AxisFormat() { }
 
@@ -136,5 +166,12 @@ namespace Zelkor.Zeduva.Charts
         public IFillFormat Fill => fill ??= new FillFormat(owner);
         public ILineFormat Line => line ??= new LineFormat(owner);
         public IEffectFormat Effect => effect ??= new EffectFormat(owner);
+
+        internal AxisFormat CopyFor(ISlideComponent newOwner) => new AxisFormat(newOwner)
+        {
+            fill = fill?.CopyFor(newOwner),
+            line = line?.CopyFor(newOwner),
+            effect = effect?.CopyFor(newOwner),
+        };
     }
 }

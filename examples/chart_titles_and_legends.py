@@ -1,6 +1,7 @@
-"""Formats a chart's title, legend and data table: a column chart added to a slide, its title laid
-out and given a text of its own, the legend moved to the top right over the plot, the data table
-shown with an outline and no legend keys, and the chart read back from the saved deck."""
+"""Formats a chart's titles, legend and data table: a column chart added to a slide, its title laid
+out and given a text of its own, as is the title of its value axis, the legend moved to the top
+right over the plot, the data table shown with an outline and no legend keys, and the chart read
+back from the saved deck."""
 import io
 
 import zelkor.zeduva as z
@@ -15,6 +16,12 @@ with z.Presentation() as presentation:
     title.add_text_frame_for_overriding("Sales by region\nfirst quarter")
     print("title", type(title).__name__, [p.text for p in chart.chart_title.text_frame_for_overriding.paragraphs],
           "from", title.x, title.y, "to", title.right, title.bottom)
+
+    axis = chart.axes.vertical_axis
+    axis.has_title = True
+    axis.title.add_text_frame_for_overriding("Sales in $")
+    axis.title.height = 120
+    print("axis title", type(axis.title).__name__, axis.title.text_frame_for_overriding.text, "height", axis.title.height)
 
     legend = chart.legend
     legend.position = c.LegendPositionType.TOP_RIGHT
@@ -35,4 +42,5 @@ with z.Presentation() as presentation:
 with z.Presentation(io.BytesIO(saved.getvalue())) as again:
     chart = again.zeduva[0].shapes[0]
     print("read back", type(chart).__name__, chart.chart_title.text_frame_for_overriding.text.split("\r"),
-          chart.legend.position.name, chart.chart_data_table.has_border_outline)
+          chart.axes.vertical_axis.title.text_frame_for_overriding.text, chart.legend.position.name,
+          chart.chart_data_table.has_border_outline)

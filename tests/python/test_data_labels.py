@@ -14,13 +14,16 @@ from zelkor.pictura import Color
 c = z.charts
 make, entries = chart_object, entries_of
 
-def labels(count):
-    # A series' labels, one for each of `count` points, as a series hands them over.
+def series_of(count):
+    # A series of `count` data points, as a chart's data hands it over.
     wrap = module_function(z, "fn_conv_clr_ifcimpl_to_py_ifcimpl", ctypes.py_object, ctypes.POINTER(Out), ctypes.py_object)
     out = Out()
-    made = managed("Labels", ctypes.c_int, ctypes.c_int, ctypes.POINTER(Out), cls="Zelkor.WrpGen.Testing.ChartLabelsProbe")
+    made = managed("Series", ctypes.c_int, ctypes.c_int, ctypes.POINTER(Out), cls="Zelkor.WrpGen.Testing.ChartLabelsProbe")
     assert made(count, ctypes.byref(out)) == 0
-    return wrap(ctypes.byref(out), c.IDataLabelCollection)
+    return wrap(ctypes.byref(out), c.IChartSeries)
+
+def labels(count):
+    return series_of(count).labels
 """
 
 BUILT_INS = ["get_type", "_type_of", "_cast_to", "_cast_from", "_reinterpret_obj", "_cast_as", "_is_assignable"]
@@ -120,8 +123,13 @@ def test_the_collections_ask_the_enumeration_of_labels(build):
 
 def test_a_series_labels_are_indexed_iterated_and_hidden(build):
     out = build.run(prelude=PRELUDE, code="""
-        ls = labels(3)
+        series = series_of(3)
+        ls = series.labels
         print(type(ls).__name__, ls.count, ls.count_of_visible_data_labels, ls.is_visible)
+        points = series.data_points
+        print([ls[i] == points[i].label for i in range(3)], ls[0] == ls[1], ls.parent_series == series,
+              type(points[0].label).__name__, type(points[0].data_point_levels[0].label).__name__
+              if points[0].data_point_levels.count else None)
         print(attempt(lambda: len(ls)), attempt(lambda: ls[0:1]).split(":")[0], attempt(lambda: ls[3]),
               attempt(lambda: ls[-1]), attempt(lambda: ls[2**31]))
         first = ls[0]
@@ -132,7 +140,7 @@ def test_a_series_labels_are_indexed_iterated_and_hidden(build):
         print(type(ls.as_i_enumerable).__name__, ls.as_i_enumerable == ls, type(ls.as_i_chart_component).__name__,
               type(ls.parent_series).__name__, type(ls.leader_lines_format).__name__)
         first.hide()
-        print(first.is_visible, ls[0].is_visible, ls.count_of_visible_data_labels, ls.is_visible)
+        print(first.is_visible, points[0].label.is_visible, ls.count_of_visible_data_labels, ls.is_visible)
         ls.hide()
         print([l.is_visible for l in ls], ls.count_of_visible_data_labels, ls.is_visible, ls.count)
         ls.leader_lines_color = Color(0xFF102030)
@@ -144,6 +152,7 @@ def test_a_series_labels_are_indexed_iterated_and_hidden(build):
     out_of_range = "IndexError: list index out of range"
     assert out == [
         "DataLabelCollection 3 3 True",
+        "[True, True, True] False True DataLabel None",
         f"TypeError: object of type 'zelkor.zeduva.charts.DataLabelCollection' has no len() TypeError {out_of_range} {out_of_range} "
         f"{out_of_range}",
         "DataLabel False DataLabel True DataLabel",

@@ -1,3 +1,6 @@
+using System;
+using System.Collections;
+using System.Collections.Generic;
 using System.Drawing;
 using System.Linq;
 
@@ -18,8 +21,8 @@ namespace Zelkor.Zeduva.Charts
         /// <summary>The data point the label was made for, or null.</summary>
         internal IChartDataPoint ParentPoint { get; }
 
-        /// <summary>The labels of the series this label belongs to, or null.</summary>
-        internal DataLabelCollection Owner { get; set; }
+        /// <summary>The series whose labels list this one, or null.</summary>
+        internal IChartSeries Series { get; set; }
 
         public bool IsVisible { get; private set; } = true;
 
@@ -53,7 +56,7 @@ namespace Zelkor.Zeduva.Charts
         public float ActualWidth => Width;
         public float ActualHeight => Height;
 
-        public IChart Chart => Owner?.Chart;
+        public IChart Chart => Series?.Chart;
         public IBaseSlide Slide => (Chart as ISlideComponent)?.Slide;
         public IPresentation Presentation => (Chart as IPresentationComponent)?.Presentation;
 
@@ -67,11 +70,13 @@ namespace Zelkor.Zeduva.Charts
     }
 
     /// <summary>
-    /// The labels of one series, with the format they share by default and their leader lines.
-    /// Hiding the collection hides every label in it; it is visible while one of them is.
+    /// The labels of one series, with the format they share by default and their leader lines. A
+    /// series' collection holds the labels of the series' data points, in the points' order; one
+    /// of no series holds none. Hiding the collection hides every label in
+    /// it; it is visible while one of them is.
     /// </summary>
-    public partial class DataLabelCollection : System.Collections.Generic.List<IDataLabel>, IDataLabelCollection,
-        IChartComponent, ISlideComponent, IPresentationComponent
+    public partial class DataLabelCollection : IList<IDataLabel>, IDataLabelCollection, IChartComponent, ISlideComponent,
+        IPresentationComponent
     {
         private IDataLabelFormat defaultFormat;
         private IChartLinesFormat leaderLinesFormat;
@@ -80,22 +85,31 @@ namespace Zelkor.Zeduva.Charts
 
         internal DataLabelCollection(IChartSeries parentSeries) => ParentSeries = parentSeries;
 
-        /// <summary>Adds a label made for the point, owned by this collection.</summary>
-        internal DataLabel AddLabel(IChartDataPoint point)
-        {
-            var label = new DataLabel(point) { Owner = this };
-            Add(label);
-            return label;
-        }
+        /// <summary>The labels as they stand now.</summary>
+        private IList<IDataLabel> Items =>
+            ParentSeries is ChartSeries series && series.DataPoints is IEnumerable<IChartDataPoint> points
+                ? points.OfType<ChartDataPoint>().Select(point => point.Label).OfType<DataLabel>()
+                    .Select(label => { label.Series = series; return (IDataLabel)label; }).ToList()
+                : new List<IDataLabel>();
 
         public void Hide()
         {
-            foreach (var label in this) label.Hide();
+            foreach (var label in Items) label.Hide();
         }
 
         public bool IsVisible => CountOfVisibleDataLabels > 0;
 
-        public int CountOfVisibleDataLabels => this.Count(label => label.IsVisible);
+        public int CountOfVisibleDataLabels => Items.Count(label => label.IsVisible);
+
+        public int Count => Items.Count;
+
+        public int IndexOf(IDataLabel value) => Items.IndexOf(value);
+
+        public IDataLabel this[int index]
+        {
+            get => Items[index];
+            set => throw new NotSupportedException("a series' labels are those of its points");
+        }
 
         public IDataLabelFormat DefaultDataLabelFormat => defaultFormat ??= new DataLabelFormat();
 
@@ -110,8 +124,19 @@ namespace Zelkor.Zeduva.Charts
         public IPresentation Presentation => (Chart as IPresentationComponent)?.Presentation;
 
         public IChartComponent AsIChartComponent => this;
-        public System.Collections.IEnumerable AsIEnumerable => this;
+        public IEnumerable AsIEnumerable => this;
         public ISlideComponent AsISlideComponent => this;
         public IPresentationComponent AsIPresentationComponent => this;
+
+        public IEnumerator<IDataLabel> GetEnumerator() => Items.GetEnumerator();
+        IEnumerator IEnumerable.GetEnumerator() => GetEnumerator();
+        public bool Contains(IDataLabel item) => Items.Contains(item);
+        public void CopyTo(IDataLabel[] array, int arrayIndex) => Items.CopyTo(array, arrayIndex);
+        bool ICollection<IDataLabel>.IsReadOnly => true;
+        void ICollection<IDataLabel>.Add(IDataLabel item) => throw new NotSupportedException();
+        void ICollection<IDataLabel>.Clear() => throw new NotSupportedException();
+        bool ICollection<IDataLabel>.Remove(IDataLabel item) => throw new NotSupportedException();
+        void IList<IDataLabel>.Insert(int index, IDataLabel item) => throw new NotSupportedException();
+        void IList<IDataLabel>.RemoveAt(int index) => throw new NotSupportedException();
     }
 }

@@ -4,20 +4,21 @@ using Zelkor.Zeduva.Charts;
 
 namespace Zelkor.WrpGen.Testing
 {
-    /// <summary>Test entries that hand Python the labels of a series as a series holds them.</summary>
+    /// <summary>Test entries that hand Python a series with data points, whose labels the series lists.</summary>
     public static unsafe class ChartLabelsProbe
     {
         /// <summary>
-        /// Fills the out record with a new label collection of a series, holding one label for each of
-        /// `count` new data points. Returns 0, or -1 with a Python error pending.
+        /// Fills the out record with a new series of `count` data points. Returns 0, or -1 with a
+        /// Python error pending.
         /// </summary>
-        public static int Labels(int count, PyObjectOutArg* outArg)
+        public static int Series(int count, PyObjectOutArg* outArg)
         {
             return Handed.Out(() =>
             {
-                var labels = new DataLabelCollection(new ChartSeries());
-                for (var i = 0; i < count; i++) labels.AddLabel(new ChartDataPoint());
-                return labels;
+                var series = new ChartSeries();
+                var points = (ChartDataPointCollection)series.DataPoints;
+                for (var i = 0; i < count; i++) points.Add(new ChartDataPoint());
+                return series;
             }, outArg);
         }
     }

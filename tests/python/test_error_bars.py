@@ -73,7 +73,8 @@ def test_a_series_error_bars_are_set(build):
         series = make(CHART_SERIES, c.IChartSeries)
         x, y = series.error_bars_x_format, series.error_bars_y_format
         print(type(x).__name__, type(y).__name__, x == series.error_bars_x_format, x == y,
-              type(x.as_i_chart_component).__name__, x.as_i_chart_component == x)
+              type(x.as_i_chart_component).__name__, x.as_i_chart_component == x, type(y.format).__name__,
+              y.format == y.format)
         x.type = c.ErrorBarType.MINUS
         x.value_type = c.ErrorBarValueType.PERCENTAGE
         print(repr(x.type), repr(x.value_type), repr(y.type), attempt(lambda: setattr(x, "type", 1)),
@@ -86,20 +87,22 @@ def test_a_series_error_bars_are_set(build):
             setattr(x, name, True)
             print(name, getattr(x, name), getattr(y, name), attempt(lambda: setattr(x, name, 1)))
         x.format = series.format
-        print(type(x.format).__name__, x.format == series.format, entries(lambda: setattr(x, "format", None)), x.format)
+        print(type(x.format).__name__, x.format == series.format, entries(lambda: setattr(x, "format", None)),
+              type(x.format).__name__, x.format == series.format)
         print(attempt(lambda: setattr(x, "format", 1)), attempt(lambda: delattr(x, "value")).split(":")[0],
               attempt(lambda: setattr(x, "chart", None)).split(":")[0], attempt(lambda: delattr(x, "slide")).split(":")[0])
         print(attempt(lambda: c.IErrorBarsFormat._reinterpret_obj(x)))
     """).stdout.splitlines()
     bool_error = "TypeError: can't build bool from 'int'"
     assert out == [
-        "ErrorBarsFormat ErrorBarsFormat True False ErrorBarsFormat True",
+        "ErrorBarsFormat ErrorBarsFormat True False ErrorBarsFormat True Format True",
         "<ErrorBarType.MINUS: 1> <ErrorBarValueType.PERCENTAGE: 2> <ErrorBarType.BOTH: 0> "
         "TypeError: can't build ErrorBarType value from 'int' TypeError: can't build ErrorBarValueType value from 'int'",
         "0.10000000149011612 2.0 TypeError: can't build 'Single' from 'bool' TypeError: can't build 'Single' from 'str'",
         f"has_end_cap True False {bool_error}",
         f"is_visible True False {bool_error}",
-        "Format True (None, ['set_Format(null)']) None",
+        # a null format gives way to a new one on the next read
+        "Format True (None, ['set_Format(null)']) Format False",
         "TypeError: can't build IFormat value from 'int' TypeError AttributeError AttributeError",
         "TypeError: cannot convert from  'zelkor.zeduva.charts.ErrorBarsFormat' to 'zelkor.zeduva.charts.IErrorBarsFormat'",
     ]

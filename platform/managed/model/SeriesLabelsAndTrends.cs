@@ -1,12 +1,15 @@
 namespace Zelkor.Zeduva.Charts
 {
-    /// <summary>A series owns its labels and trendlines from the start: the labels are those of its points.</summary>
+    /// <summary>A series owns its labels, trendlines and error bars from the start: the labels are
+    /// those of its points.</summary>
     public partial class ChartSeries
     {
         public ChartSeries()
         {
             Labels = new DataLabelCollection(this);
             TrendLines = new TrendlineCollection(this);
+            ErrorBarsXFormat = new ErrorBarsFormat(this);
+            ErrorBarsYFormat = new ErrorBarsFormat(this);
         }
     }
 

@@ -186,7 +186,10 @@ def test_a_label_is_made_placed_and_given_text(build):
         print(type(label.text_format).__name__, type(label.as_i_overridable_text).__name__,
               type(label.as_i_formatted_text_container).__name__, label.value_from_cell,
               entries(lambda: setattr(label, "value_from_cell", None)), label.value_from_cell)
-        print(attempt(lambda: setattr(label, "value_from_cell", 1)))
+        cell = make(CHART_CELL, c.IChartDataCell)
+        label.value_from_cell = cell
+        print(type(label.value_from_cell).__name__, label.value_from_cell == cell,
+              attempt(lambda: setattr(label, "value_from_cell", 1)))
         print(attempt(lambda: c.IDataLabel._reinterpret_obj(label)))
     """).stdout.splitlines()
     assert out == [
@@ -201,7 +204,7 @@ def test_a_label_is_made_placed_and_given_text(build):
         "TextFrame Peak Peak",
         "'' TypeError: can't build String from 'int'",
         "ChartTextFormat DataLabel DataLabel None (None, ['set_ValueFromCell(null)']) None",
-        "TypeError: can't build IChartDataCell value from 'int'",
+        "IChartDataCell True TypeError: can't build IChartDataCell value from 'int'",
         "TypeError: cannot convert from  'zelkor.zeduva.charts.DataLabel' to 'zelkor.zeduva.charts.IDataLabel'",
     ]
 

@@ -181,6 +181,13 @@ EXPECTED = {
         "comments [('Check the title', '2026-12-19'), ('Done', '2026-12-20')] reply to Check the title",
         "authors ['Ada']",
     ],
+    "chart_labels_and_trends.py": [
+        "label at 10.0 20.0 to 70.0 35.0 shown: True",
+        "text Peak of the year",
+        "shows value and series name: True True ' / ' OUTSIDE_END",
+        "shown after hiding: False",
+        "error bar sources DOUBLE_LITERALS STRING_LITERALS WORKSHEET",
+    ],
     "pictures_and_video.py": [
         "picture PictureFrame ROUND_CORNER_RECTANGLE 0.5 shows image/png 200 150 True",
         "locked: crop True aspect ratio True none: False",

@@ -1,0 +1,32 @@
+namespace Zelkor.Zeduva.Charts
+{
+    /// <summary>The format of a chart element: a fill, a line, an effect and a 3-D format of its
+    /// own, each made on first read and saying nothing until told.</summary>
+    public partial class Format : PVIObject, ISlideComponent, IPresentationComponent, IFormat
+    {
+        private FillFormat fill;
+        private LineFormat line;
+        private EffectFormat effect;
+        private ThreeDFormat effect3D;
+
+        public IFillFormat Fill => fill ??= new FillFormat(this);
+
+        public ILineFormat Line => line ??= new LineFormat(this);
+
+        public IEffectFormat Effect => effect ??= new EffectFormat(this);
+
+        public IThreeDFormat Effect3D => effect3D ??= new ThreeDFormat(this);
+    }
+
+    /// <summary>The format of a chart's lines (grid lines, high-low lines, leader lines): a line
+    /// and an effect format of its own, each made on first read.</summary>
+    public partial class ChartLinesFormat : IChartLinesFormat
+    {
+        private LineFormat line;
+        private EffectFormat effect;
+
+        public ILineFormat Line => line ??= new LineFormat(null);
+
+        public IEffectFormat Effect => effect ??= new EffectFormat(null);
+    }
+}

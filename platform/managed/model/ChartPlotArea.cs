@@ -1,0 +1,69 @@
+namespace Zelkor.Zeduva.Charts
+{
+    /// <summary>The plot area of a chart. The chart places it by itself until its position or size
+    /// is set; the layout in effect is the one it was given, its right and bottom edges follow from
+    /// it. It lies where its chart lies; its format is its own, made on first read.</summary>
+    public partial class ChartPlotArea : IChartPlotArea, ILayoutable, IChartComponent, ISlideComponent,
+                                         IPresentationComponent, IActualLayout
+    {
+        private Format format;
+        private float x, y, width, height;
+        private bool placed;
+
+        public ChartPlotArea()
+        {
+        }
+
+        /// <summary>The plot area of `chart`.</summary>
+        public ChartPlotArea(IChart chart) => Chart = chart;
+
+        public IChart Chart { get; }
+
+        public IFormat Format => format ??= new Format();
+
+        public float X { get => x; set => Place(ref x, value); }
+
+        public float Y { get => y; set => Place(ref y, value); }
+
+        public float Width { get => width; set => Place(ref width, value); }
+
+        public float Height { get => height; set => Place(ref height, value); }
+
+        public float Right => x + width;
+
+        public float Bottom => y + height;
+
+        /// <summary>True until a position or size is set.</summary>
+        public bool IsLocationAutocalculated => !placed;
+
+        public LayoutTargetType LayoutTargetType { get; set; }
+
+        public float ActualX => x;
+
+        public float ActualY => y;
+
+        public float ActualWidth => width;
+
+        public float ActualHeight => height;
+
+        public ILayoutable AsILayoutable => this;
+
+        public IActualLayout AsIActualLayout => this;
+
+        public IChartComponent AsIChartComponent => this;
+
+        public ISlideComponent AsISlideComponent => this;
+
+        public IPresentationComponent AsIPresentationComponent => this;
+
+        public IBaseSlide Slide => (Chart as ISlideComponent)?.Slide;
+
+        public IPresentation Presentation => (Chart as IPresentationComponent)?.Presentation;
+
+        private void Place(ref float field, float value)
+        {
+            field = value;
+            placed = true;
+        }
+    }
+}

@@ -19,7 +19,7 @@ def handed(name, declared):
     assert element(name.encode(), ctypes.byref(out)) == 0
     return wrap(ctypes.byref(out), declared)
 def text_format():
-    return handed("Axis", c.IAxis).text_format
+    return handed("ChartTextFormat", c.IChartTextFormat)
 """
 
 PORTION = ["line_format", "fill_format", "effect_format", "highlight_color", "underline_line_format",

@@ -274,6 +274,7 @@ bool is_own(const zk::Registration* registrations, PyTypeObject* type) {
 
 }  // namespace
 
+#ifdef ZK_INIT_FAULTS
 bool zk::init_fault(const char* step, const char* name) {
     const char* fault = std::getenv("ZELKOR_INIT_FAULT");
     if (!fault) return false;
@@ -283,6 +284,9 @@ bool zk::init_fault(const char* step, const char* name) {
     PyErr_Format(PyExc_RuntimeError, "injected failure of the %s step for %s", step, name);
     return true;
 }
+#else
+bool zk::init_fault(const char*, const char*) { return false; }
+#endif
 
 int zk::ready_types(const Registration* registrations, bool foreign_first) {
     // The interface sets may name types of other modules (the interop wrappers among them), which

@@ -160,6 +160,7 @@ bool mark_and_add_type(PyObject* module, const char* module_name, const char* at
 // variable ZELKOR_INIT_FAULT names the step and the type or module, as in
 // "add:zelkor.zeduva.charts.Axis" (steps: create, ready, build, add, additional, implicit, host,
 // castable, key). True with a RuntimeError set when both match, as if the step's call had failed.
+// Only a test build reads the variable; any other build answers false.
 bool init_fault(const char* step, const char* name);
 
 // Readies the types of a module (-1015).

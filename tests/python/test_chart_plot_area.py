@@ -149,3 +149,33 @@ def test_walls_and_line_formats_keep_what_is_set(build):
         "ChartWall -5 STACK_SCALE PATTERN TypeError: can't delete the 'thickness' attribute of 'zelkor.zeduva.charts.ChartWall' objects",
         "ChartLinesFormat 2.5 EffectFormat",
     ]
+
+
+def test_a_charts_plot_area_and_walls_are_its_own_and_copied_with_it(build):
+    out = build.run(prelude=PRELUDE, code="""
+        with z.Presentation() as presentation:
+            slide = presentation.zeduva[0]
+            chart = slide.shapes.add_chart(c.ChartType.CLUSTERED_COLUMN, 10, 10, 400, 300)
+            area = chart.plot_area
+            print([type(e).__name__ for e in (area, chart.back_wall, chart.side_wall, chart.floor)],
+                  area.chart == chart, area.slide == slide, area.presentation == presentation)
+            area.x, area.width = 20.0, 300.0
+            area.format.fill.fill_type = z.FillType.SOLID
+            chart.back_wall.thickness = 4
+            chart.floor.format.line.width = 2.0
+            print(chart.plot_area.right, chart.plot_area.is_location_autocalculated, chart.back_wall.thickness,
+                  chart.side_wall.thickness, chart.floor.format.line.width)
+            # A clone's elements are copies: changing them leaves the original's as they were.
+            clone = slide.shapes.add_clone(chart)
+            clone.plot_area.x = 50.0
+            clone.plot_area.format.fill.fill_type = z.FillType.NO_FILL
+            clone.back_wall.thickness = 9
+            clone.floor.format.line.width = 7.0
+            print(clone.plot_area.chart == clone, clone.plot_area.width, clone.plot_area.is_location_autocalculated,
+                  area.x, area.format.fill.fill_type.name, chart.back_wall.thickness, chart.floor.format.line.width)
+    """).stdout.splitlines()
+    assert out == [
+        "['ChartPlotArea', 'ChartWall', 'ChartWall', 'ChartWall'] True True True",
+        "320.0 False 4 0 2.0",
+        "True 300.0 False 20.0 SOLID 4 2.0",
+    ]

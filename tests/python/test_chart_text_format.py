@@ -173,3 +173,22 @@ def test_the_text_format_copies_to_and_from_a_slides_text_frame(build):
         "TypeError: can't build ITextFrame value from 'int' TypeError: can't build ITextFrame value from 'zelkor.zeduva.AutoShape'",
         "RuntimeError: Proxy error(System.ArgumentNullException): Value cannot be null. (Parameter 'dest_text_frame')",
     ]
+
+
+def test_a_charts_text_format_is_its_own_and_copied_with_it(build):
+    out = build.run(prelude=PRELUDE, code="""
+        with z.Presentation() as presentation:
+            slide = presentation.zeduva[0]
+            chart = slide.shapes.add_chart(c.ChartType.PIE, 10, 10, 400, 300)
+            chart.text_format.portion_format.font_height = 14.0
+            chart.text_format.paragraph_format.alignment = z.TextAlignment.CENTER
+            chart.text_format.text_block_format.rotation_angle = 90.0
+            clone = slide.shapes.add_clone(chart)
+            copied = clone.text_format
+            print(copied.portion_format.font_height, copied.paragraph_format.alignment.name,
+                  copied.text_block_format.rotation_angle)
+            copied.portion_format.font_height = 20.0
+            copied.paragraph_format.alignment = z.TextAlignment.LEFT
+            print(chart.text_format.portion_format.font_height, chart.text_format.paragraph_format.alignment.name)
+    """).stdout.splitlines()
+    assert out == ["14.0 CENTER 90.0", "14.0 CENTER"]

@@ -56,7 +56,7 @@ namespace Zelkor.Zeduva.Charts
 
         public IDataTable ChartDataTable => dataTable ??= new DataTable();
 
-        public IChartPlotArea PlotArea => plotArea ??= new ChartPlotArea();
+        public IChartPlotArea PlotArea => plotArea ??= new ChartPlotArea(this);
 
         public IRotation3D Rotation3D => rotation3D ??= new Rotation3D();
 
@@ -97,13 +97,13 @@ namespace Zelkor.Zeduva.Charts
             chartTitle = Copied(chartTitle);
             legend = Copied(legend);
             dataTable = Copied(dataTable);
-            plotArea = Copied(plotArea);
+            plotArea = plotArea?.CopyFor(this);
             rotation3D = Copied(rotation3D);
-            backWall = Copied(backWall);
-            sideWall = Copied(sideWall);
-            floor = Copied(floor);
+            backWall = backWall?.Copy();
+            sideWall = sideWall?.Copy();
+            floor = floor?.Copy();
             axes = Copied(axes);
-            textFormat = Copied(textFormat);
+            textFormat = textFormat?.Copy();
             userShapes = (GroupShape)userShapes?.Copy();
         }
 

@@ -16,17 +16,16 @@ namespace Zelkor.Zeduva.Charts
         public IEffectFormat Effect => effect ??= new EffectFormat(this);
 
         public IThreeDFormat Effect3D => effect3D ??= new ThreeDFormat(this);
-    }
 
-    /// <summary>The format of a chart's lines (grid lines, high-low lines, leader lines): a line
-    /// and an effect format of its own, each made on first read.</summary>
-    public partial class ChartLinesFormat : IChartLinesFormat
-    {
-        private LineFormat line;
-        private EffectFormat effect;
-
-        public ILineFormat Line => line ??= new LineFormat(null);
-
-        public IEffectFormat Effect => effect ??= new EffectFormat(null);
+        /// <summary>A format with copies of the parts this one has made.</summary>
+        internal Format Copy()
+        {
+            var copy = new Format();
+            copy.fill = fill?.CopyFor(copy);
+            copy.line = line?.CopyFor(copy);
+            copy.effect = effect?.CopyFor(copy);
+            copy.effect3D = effect3D?.CopyFor(copy);
+            return copy;
+        }
     }
 }

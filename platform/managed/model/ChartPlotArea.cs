@@ -60,10 +60,45 @@ namespace Zelkor.Zeduva.Charts
 
         public IPresentation Presentation => (Chart as IPresentationComponent)?.Presentation;
 
+        /// <summary>A plot area of `chart` laid out as this one, with a copy of its format.</summary>
+        internal ChartPlotArea CopyFor(IChart chart) => new ChartPlotArea(chart)
+        {
+            x = x, y = y, width = width, height = height, placed = placed,
+            LayoutTargetType = LayoutTargetType, format = format?.Copy(),
+        };
+
         private void Place(ref float field, float value)
         {
             field = value;
             placed = true;
         }
+    }
+
+    /// <summary>A wall or the floor of a chart: its thickness, how a picture fill lies on it and
+    /// its format, made on first read.</summary>
+    public partial class ChartWall : IChartWall
+    {
+        private Format format;
+
+        public int Thickness { get; set; }
+
+        public IFormat Format => format ??= new Format();
+
+        public PictureType PictureType { get; set; }
+
+        /// <summary>A wall with the same settings and a copy of the format.</summary>
+        internal ChartWall Copy() => new ChartWall { Thickness = Thickness, PictureType = PictureType, format = format?.Copy() };
+    }
+
+    /// <summary>The format of a chart's lines (grid lines, high-low lines, leader lines): a line
+    /// and an effect format of its own, each made on first read.</summary>
+    public partial class ChartLinesFormat : IChartLinesFormat
+    {
+        private LineFormat line;
+        private EffectFormat effect;
+
+        public ILineFormat Line => line ??= new LineFormat(null);
+
+        public IEffectFormat Effect => effect ??= new EffectFormat(null);
     }
 }

@@ -25,6 +25,16 @@ namespace Zelkor.Zeduva.Charts
 
         private ChartPortionFormat Portion => portion ??= new ChartPortionFormat();
 
+        /// <summary>A text format with copies of the levels this one has made.</summary>
+        internal ChartTextFormat Copy()
+        {
+            var copy = new ChartTextFormat();
+            block?.CopyTo(copy.Block);
+            paragraph?.CopyTo(copy.Paragraph);
+            if (portion != null) CharacterFormat.Copy(portion, copy.Portion);
+            return copy;
+        }
+
         /// <summary>Gives the frame this format: the block format to the frame, the paragraph format
         /// to each of its paragraphs, the character format to each of their portions.</summary>
         public void CopyTo(ITextFrame destTextFrame)

@@ -159,6 +159,9 @@ def test_a_charts_plot_area_and_walls_are_its_own_and_copied_with_it(build):
             area = chart.plot_area
             print([type(e).__name__ for e in (area, chart.back_wall, chart.side_wall, chart.floor)],
                   area.chart == chart, area.slide == slide, area.presentation == presentation)
+            # Their formats, and the formats' parts, lie where the chart lies.
+            print(area.format.slide == slide, chart.floor.format.presentation == presentation,
+                  area.format.fill.slide == slide)
             area.x, area.width = 20.0, 300.0
             area.format.fill.fill_type = z.FillType.SOLID
             chart.back_wall.thickness = 4
@@ -176,6 +179,7 @@ def test_a_charts_plot_area_and_walls_are_its_own_and_copied_with_it(build):
     """).stdout.splitlines()
     assert out == [
         "['ChartPlotArea', 'ChartWall', 'ChartWall', 'ChartWall'] True True True",
+        "True True True",
         "320.0 False 4 0 2.0",
         "True 300.0 False 20.0 SOLID 4 2.0",
     ]

@@ -60,11 +60,11 @@ namespace Zelkor.Zeduva.Charts
 
         public IRotation3D Rotation3D => rotation3D ??= new Rotation3D();
 
-        public IChartWall BackWall => backWall ??= new ChartWall();
+        public IChartWall BackWall => backWall ??= new ChartWall(this);
 
-        public IChartWall SideWall => sideWall ??= new ChartWall();
+        public IChartWall SideWall => sideWall ??= new ChartWall(this);
 
-        public IChartWall Floor => floor ??= new ChartWall();
+        public IChartWall Floor => floor ??= new ChartWall(this);
 
         public IAxesManager Axes => axes ??= new AxesManager();
 
@@ -99,9 +99,9 @@ namespace Zelkor.Zeduva.Charts
             dataTable = Copied(dataTable);
             plotArea = plotArea?.CopyFor(this);
             rotation3D = Copied(rotation3D);
-            backWall = backWall?.Copy();
-            sideWall = sideWall?.Copy();
-            floor = floor?.Copy();
+            backWall = backWall?.CopyFor(this);
+            sideWall = sideWall?.CopyFor(this);
+            floor = floor?.CopyFor(this);
             axes = Copied(axes);
             textFormat = textFormat?.Copy();
             userShapes = (GroupShape)userShapes?.Copy();

@@ -19,7 +19,7 @@ namespace Zelkor.Zeduva.Charts
 
         public IChart Chart { get; }
 
-        public IFormat Format => format ??= new Format();
+        public IFormat Format => format ??= new Format(this);
 
         public float X { get => x; set => Place(ref x, value); }
 
@@ -61,11 +61,15 @@ namespace Zelkor.Zeduva.Charts
         public IPresentation Presentation => (Chart as IPresentationComponent)?.Presentation;
 
         /// <summary>A plot area of `chart` laid out as this one, with a copy of its format.</summary>
-        internal ChartPlotArea CopyFor(IChart chart) => new ChartPlotArea(chart)
+        internal ChartPlotArea CopyFor(IChart chart)
         {
-            x = x, y = y, width = width, height = height, placed = placed,
-            LayoutTargetType = LayoutTargetType, format = format?.Copy(),
-        };
+            var copy = new ChartPlotArea(chart)
+            {
+                x = x, y = y, width = width, height = height, placed = placed, LayoutTargetType = LayoutTargetType,
+            };
+            copy.format = format?.CopyFor(copy);
+            return copy;
+        }
 
         private void Place(ref float field, float value)
         {
@@ -75,19 +79,32 @@ namespace Zelkor.Zeduva.Charts
     }
 
     /// <summary>A wall or the floor of a chart: its thickness, how a picture fill lies on it and
-    /// its format, made on first read.</summary>
+    /// its format, made on first read, which lies where the chart lies.</summary>
     public partial class ChartWall : IChartWall
     {
+        private readonly IChart chart;
         private Format format;
+
+        public ChartWall()
+        {
+        }
+
+        /// <summary>A wall of `chart`.</summary>
+        public ChartWall(IChart chart) => this.chart = chart;
 
         public int Thickness { get; set; }
 
-        public IFormat Format => format ??= new Format();
+        public IFormat Format => format ??= new Format(chart);
 
         public PictureType PictureType { get; set; }
 
-        /// <summary>A wall with the same settings and a copy of the format.</summary>
-        internal ChartWall Copy() => new ChartWall { Thickness = Thickness, PictureType = PictureType, format = format?.Copy() };
+        /// <summary>A wall of `newChart` with the same settings and a copy of the format.</summary>
+        internal ChartWall CopyFor(IChart newChart)
+        {
+            var copy = new ChartWall(newChart) { Thickness = Thickness, PictureType = PictureType };
+            copy.format = format?.CopyFor(newChart);
+            return copy;
+        }
     }
 
     /// <summary>The format of a chart's lines (grid lines, high-low lines, leader lines): a line

@@ -48,6 +48,16 @@ EXPECTED = {
         "after removing the details ['(title)', 'Agenda']",
         "read back [('(title)', 0), ('Agenda', 1)] in sections ['Opening', 'Body']",
     ],
+    "chart_axes.py": [
+        "axes AxesManager ['BOTTOM', 'TOP', 'LEFT', 'RIGHT', 'BOTTOM']",
+        "scale 0.0 120.0 20.0 automatic maximum: False",
+        "ticks THOUSANDS CROSS INSIDE NEXT_TO '#,##0.0' True 1.5",
+        "grid lines ChartLinesFormat title ChartTitle of the chart: True Chart",
+        "categories 2 -45.0 TEXT",
+        "view Rotation3D -20 300 45 False 150 80",
+        "refused value too big to convert to 'SByte' -20",
+        "clone 50.0 4.0 True original 120.0 1.5",
+    ],
     "charts.py": [
         "added Chart CLUSTERED_COLUMN at 40.0 30.0 size 400.0 250.0",
         "shapes [('Chart', 'PIE'), ('Chart', 'CLUSTERED_COLUMN')]",

@@ -66,7 +66,7 @@ namespace Zelkor.Zeduva.Charts
 
         public IChartWall Floor => floor ??= new ChartWall(this);
 
-        public IAxesManager Axes => axes ??= new AxesManager();
+        public IAxesManager Axes => axes ??= new AxesManager(this);
 
         public IChartTextFormat TextFormat => textFormat ??= new ChartTextFormat();
 
@@ -102,7 +102,7 @@ namespace Zelkor.Zeduva.Charts
             backWall = backWall?.CopyFor(this);
             sideWall = sideWall?.CopyFor(this);
             floor = floor?.CopyFor(this);
-            axes = Copied(axes);
+            axes = axes?.CopyFor(this);
             textFormat = textFormat?.Copy();
             userShapes = (GroupShape)userShapes?.Copy();
         }

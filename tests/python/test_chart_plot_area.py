@@ -141,9 +141,12 @@ def test_walls_and_line_formats_keep_what_is_set(build):
         wall.format.fill.fill_type = z.FillType.PATTERN
         print(type(wall).__name__, wall.thickness, wall.picture_type.name, wall.format.fill.fill_type.name,
               attempt(lambda: delattr(wall, "thickness")))
-        lines = handed("ChartLinesFormat", c.IChartLinesFormat)
-        lines.line.width = 2.5
-        print(type(lines).__name__, lines.line.width, type(lines.effect).__name__)
+        with z.Presentation() as presentation:
+            chart = presentation.zeduva[0].shapes.add_chart(c.ChartType.CLUSTERED_COLUMN, 10, 10, 400, 300)
+            axis = chart.axes.vertical_axis
+            axis.major_grid_lines_format.line.width = 2.5
+            print(type(axis.major_grid_lines_format).__name__, axis.major_grid_lines_format.line.width,
+                  type(axis.minor_grid_lines_format.effect).__name__)
     """).stdout.splitlines()
     assert out == [
         "ChartWall -5 STACK_SCALE PATTERN TypeError: can't delete the 'thickness' attribute of 'zelkor.zeduva.charts.ChartWall' objects",

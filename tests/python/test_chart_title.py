@@ -123,17 +123,30 @@ def test_an_interface_wrapper_reaches_the_shared_entries_and_the_class_its_own(b
     ]
 
 
-def test_a_charts_title_legend_and_data_table_keep_what_is_set(build):
+def test_a_charts_title_legend_and_data_table_are_its_own_also_in_a_copy(build):
     out = build.run(prelude=PRELUDE, code="""
         with z.Presentation() as presentation:
-            chart = presentation.zeduva[0].shapes.add_chart(c.ChartType.PIE, 10, 10, 300, 200)
-            chart.chart_title.add_text_frame_for_overriding("Share")
-            chart.chart_title.width = 120
-            chart.legend.position = c.LegendPositionType.LEFT
-            chart.chart_data_table.has_border_vertical = True
-            print([type(e).__name__ for e in (chart.chart_title, chart.legend, chart.chart_data_table)],
-                  chart.chart_title.text_frame_for_overriding.text, chart.chart_title.right, chart.legend.position.name,
-                  chart.chart_data_table.has_border_vertical, chart.chart_title == chart.chart_title,
-                  chart.chart_title.text_frame_for_overriding == chart.chart_title.text_frame_for_overriding)
+            slide = presentation.zeduva[0]
+            chart = slide.shapes.add_chart(c.ChartType.PIE, 10, 10, 300, 200)
+            title, legend, table = chart.chart_title, chart.legend, chart.chart_data_table
+            title.add_text_frame_for_overriding("Share")
+            title.width = 120
+            title.format.line.width = 2
+            legend.position = c.LegendPositionType.LEFT
+            table.has_border_vertical = True
+            print([type(e).__name__ for e in (title, legend, table)], chart.chart_title.text_frame_for_overriding.text,
+                  chart.chart_title.right, chart.legend.position.name, chart.chart_data_table.has_border_vertical,
+                  title.text_frame_for_overriding == chart.chart_title.text_frame_for_overriding)
+            print([e.chart == chart and e.slide == slide and e.presentation == presentation
+                   for e in (title, legend, table, chart.axes.vertical_axis.title)])
+            copy = presentation.zeduva.add_clone(slide).shapes[0]
+            copy.chart_title.add_text_frame_for_overriding("Copy")
+            copy.chart_title.format.line.width = 5
+            copy.legend.position = c.LegendPositionType.TOP
+            copy.chart_data_table.has_border_vertical = False
+            print(title.text_frame_for_overriding.text, title.format.line.width, legend.position.name,
+                  table.has_border_vertical, copy.chart_title.text_frame_for_overriding.text, copy.chart_title.width,
+                  copy.chart_title.chart == copy, copy.legend.chart == copy, copy.chart_data_table.chart == copy)
     """).stdout.splitlines()
-    assert out == ["['ChartTitle', 'Legend', 'DataTable'] Share 120.0 LEFT True True True"]
+    assert out == ["['ChartTitle', 'Legend', 'DataTable'] Share 120.0 LEFT True True", "[True, True, True, True]",
+                   "Share 2.0 LEFT True Copy 120.0 True True True"]

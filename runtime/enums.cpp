@@ -77,11 +77,12 @@ bool checked_value(const EnumSpec& spec, PyObject* value, long long* number) {
     return true;
 }
 
-// The 32-bit value of a member (self of the instance built-ins).
-bool member_value(PyObject* self, int32_t* value) {
-    long long number = PyLong_AsLongLong(self);
-    if (number == -1 && PyErr_Occurred()) return false;
-    *value = static_cast<int32_t>(static_cast<uint32_t>(static_cast<unsigned long long>(number)));
+// The 32-bit value of a member (self of the instance built-ins); a value outside the managed
+// width is refused as the argument converter refuses it.
+bool member_value(const EnumSpec& spec, PyObject* self, int32_t* value) {
+    long long number = 0;
+    if (!checked_value(spec, self, &number)) return false;
+    *value = static_cast<int32_t>(number);
     return true;
 }
 
@@ -212,7 +213,7 @@ PyObject* zk::enum_as_uni_enum(const EnumSpec& spec, PyObject* self, PyObject*) 
     return zk::guarded([&]() -> PyObject* {
         if (spec.invalidate()) return nullptr;
         int32_t value = 0;
-        if (!member_value(self, &value)) return nullptr;
+        if (!member_value(spec, self, &value)) return nullptr;
         void* handle = nullptr;
         spec.proxy()->btp_AsUniEnum(value, &handle);
         if (PyErr_Occurred()) return nullptr;
@@ -246,7 +247,7 @@ PyObject* zk::enum_get_type(const EnumSpec& spec, PyObject* self, PyObject*) noe
     return zk::guarded([&]() -> PyObject* {
         if (spec.invalidate()) return nullptr;
         int32_t value = 0;
-        if (!member_value(self, &value)) return nullptr;
+        if (!member_value(spec, self, &value)) return nullptr;
         void* handle = nullptr;
         spec.proxy()->btp_GetType(value, &handle);
         return type_result(handle);

@@ -104,6 +104,13 @@ EXPECTED = {
         "embedded ['Arial']",
         "audio [('audio/wav', 16), ('audio/mpeg', 10)] True",
     ],
+    "images.py": [
+        "images [('image/png', 120, 40), ('image/gif', 32, 16), ('image/svg+xml', 0, 0)]",
+        "svg from https://example.org/art/ adding the logo again: True 3",
+        "the box shows image/png 120 linked to branding/logo.png",
+        "replaced 240 80 the box shows it too: 240",
+        "saved 240 80 True",
+    ],
     "text_formats.py": [
         "characters 28.0 True False de-DE SINGLE +mn-lt https://example.org",
         "tab stops [(72.0, 'LEFT'), (108.0, 'DECIMAL'), (144.0, 'RIGHT')]",

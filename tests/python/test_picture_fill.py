@@ -56,8 +56,8 @@ def test_a_picture_fill_is_configured_and_read_back_in_effect(build):
     out = build.run(prelude=PRELUDE, code="""
         names = ["dpi", "picture_fill_mode", "picture"] + EDGES
         def show(p, more=()):
-            return " ".join(str(getattr(p, n)) if n != "picture_fill_mode" else p.picture_fill_mode.name
-                            for n in names + list(more))
+            shown = {"picture_fill_mode": lambda v: v.name, "picture": lambda v: type(v).__name__}
+            return " ".join(shown.get(n, str)(getattr(p, n)) for n in names + list(more))
         for view in (lambda p: p, lambda p: z.IPictureFillFormat._cast_to(p).value):
             fill = new_fill()
             p = view(fill.picture_fill_format)
@@ -68,9 +68,9 @@ def test_a_picture_fill_is_configured_and_read_back_in_effect(build):
             print(show(p, OFFSETS), "|", show(fill.get_effective().picture_fill_format))
     """.replace("EDGES", repr(EDGES)).replace("OFFSETS", repr(OFFSETS))).stdout.splitlines()
     def road(view):
-        return [f"{view} 0 STRETCH None 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 | 96 STRETCH None 0.0 0.0 0.0 0.0",
-                "300 TILE None 2.0 0.10000000149011612 -3.5 0.0010000000474974513 1.0 2.0 3.25 -4.0 | "
-                "300 TILE None 2.0 0.10000000149011612 -3.5 0.0010000000474974513"]
+        return [f"{view} 0 STRETCH Picture 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 | 96 STRETCH IPictureEffectiveData 0.0 0.0 0.0 0.0",
+                "300 TILE Picture 2.0 0.10000000149011612 -3.5 0.0010000000474974513 1.0 2.0 3.25 -4.0 | "
+                "300 TILE IPictureEffectiveData 2.0 0.10000000149011612 -3.5 0.0010000000474974513"]
     assert out == road("PictureFillFormat") + road("IPictureFillFormat")
 
 

@@ -1,17 +1,17 @@
 namespace Zelkor.Zeduva
 {
     /// <summary>The picture of a fill: stretched until told to tile, at the picture's own
-    /// resolution (0 dpi), neither cropped nor offset. The picture is what the model was given,
-    /// none until then.</summary>
+    /// resolution (0 dpi), neither cropped nor offset. Its picture is its own and shows no image
+    /// until given one.</summary>
     public partial class PictureFillFormat : FillPart, IPictureFillFormat
     {
-        internal PictureFillFormat(ISlideComponent owner) : base(owner) { }
+        internal PictureFillFormat(ISlideComponent owner) : base(owner) => Picture = new Picture(this);
 
         public int Dpi { get; set; }
 
         public PictureFillMode PictureFillMode { get; set; } = PictureFillMode.STRETCH;
 
-        public IZeduvaPicture Picture { get; set; }
+        public IZeduvaPicture Picture { get; }
 
         public float CropLeft { get; set; }
 
@@ -35,7 +35,7 @@ namespace Zelkor.Zeduva
         {
             Dpi = other.Dpi;
             PictureFillMode = other.PictureFillMode;
-            Picture = other.Picture;
+            ((Picture)Picture).CopyFrom(other.Picture);
             CropLeft = other.CropLeft;
             CropTop = other.CropTop;
             CropRight = other.CropRight;
@@ -57,6 +57,7 @@ namespace Zelkor.Zeduva
         public PictureFillFormatEffectiveData(IPictureFillFormat format)
         {
             Dpi = format.Dpi > 0 ? format.Dpi : ScreenDpi;
+            Picture = new PictureEffectiveData(format.Picture);
             PictureFillMode = format.PictureFillMode;
             CropLeft = format.CropLeft;
             CropTop = format.CropTop;

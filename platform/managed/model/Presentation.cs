@@ -161,7 +161,7 @@ namespace Zelkor.Zeduva
 
         public ITextStyle DefaultTextStyle => defaultTextStyle ??= new TextStyle(null, this);
 
-        public IImageCollection Images { get; } = new Part();
+        public IImageCollection Images { get; } = new ImageCollection();
 
         public IAudioCollection Audios { get; } = new AudioCollection();
 
@@ -300,7 +300,7 @@ namespace Zelkor.Zeduva
         }
 
         /// <summary>An empty part of the document: a manager, collection or size with nothing in it.</summary>
-        private sealed class Part : IImageCollection, IVideoCollection,
+        private sealed class Part : IVideoCollection,
             IMasterTheme
         {
         }

@@ -29,6 +29,10 @@ namespace Zelkor.Zeduva.Charts
 
         public string ExternalWorkbookPath { get; private set; }
 
+        /// <summary>Whether the data is linked to an external workbook or kept in the chart's own.</summary>
+        public ChartDataSourceType DataSourceType =>
+            ExternalWorkbookPath == null ? ChartDataSourceType.INTERNAL_WORKBOOK : ChartDataSourceType.EXTERNAL_WORKBOOK;
+
         /// <summary>Links the chart to an external workbook; a null path links none.</summary>
         public void SetExternalWorkbook(string workbook_path) => ExternalWorkbookPath = workbook_path;
 

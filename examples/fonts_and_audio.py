@@ -1,7 +1,7 @@
 """Works with the fonts and sounds of a presentation: names a font folder and a font held in
 memory for loading, writes text in two faces and lists the faces in use, replaces one face by
-another, keeps a substitution rule and a fall-back rule, embeds a face, and adds a sound clip
-from bytes and from a stream."""
+another, keeps a substitution rule and a fall-back rule, embeds faces (also through the fonts
+manager's interface), and adds a sound clip from bytes and from a stream."""
 import io
 
 import zelkor.zeduva as z
@@ -41,6 +41,11 @@ print("fall-back", hex(rule.range_start_index), hex(rule.range_end_index), list(
 
 fonts.add_embedded_font(z.FontData("Arial"), z.export.EmbedFontCharacters.ONLY_USED)
 print("embedded", [font.font_name for font in fonts.get_embedded_fonts()])
+
+manager = z.IFontsManager._cast_to(fonts).value
+manager.add_embedded_font(z.FontData("Consolas"), z.export.EmbedFontCharacters.ALL)
+manager.remove_embedded_font(z.FontData("Arial"))
+print("through the interface", type(manager).__name__, [font.font_name for font in manager.get_embedded_fonts()])
 
 audios = presentation.audios
 chime = audios.add_audio(b"RIFF\0\0\0\0WAVEfmt ")

@@ -24,8 +24,10 @@ int lend_view(Py_buffer* view, PyBytesArg* out) {
 
 }  // namespace
 
+// The view is asked with its strides, so that a strided exporter (a sliced memoryview) hands one
+// over and is refused as not contiguous, rather than failing the request.
 int fn_read_py_buffer(PyObject* obj, Py_buffer* view, PyBytesArg* out) {
-    if (PyObject_GetBuffer(obj, view, PyBUF_SIMPLE) < 0) {
+    if (PyObject_GetBuffer(obj, view, PyBUF_STRIDES) < 0) {
         PyErr_Clear();
         PyErr_SetString(PyExc_BufferError, "can't get internal buffer");
         return 0;

@@ -1,5 +1,6 @@
 #include "type_registry.h"
 
+#include <iterator>
 #include <memory>
 
 #include "../host/services.h"
@@ -17,7 +18,13 @@ PyWrpTypesMap* PyWrpTypesMap::get_instance() {
     return &map;
 }
 
-void PyWrpTypesMap::add(const std::u16string& name, PyTypeObject* type) { names[name] = type; }
+void PyWrpTypesMap::add(const std::u16string& name, PyTypeObject* type) {
+    names[name] = type;
+    // A managed type looked up before its entry existed (an import that failed before it
+    // registered its types) is remembered as unregistered; the new entry may name it now.
+    std::lock_guard<std::mutex> lock(weak_mutex);
+    for (auto it = weak.begin(); it != weak.end();) it = it->second ? std::next(it) : weak.erase(it);
+}
 
 bool PyWrpTypesMap::find(const std::u16string& name, PyTypeObject*& type) const {
     auto it = names.find(name);

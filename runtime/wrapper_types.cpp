@@ -1,5 +1,8 @@
 #include "wrapper_types.h"
 
+#include <cstdlib>
+#include <cstring>
+#include <new>
 #include <vector>
 
 #include "../host/host_environment.h"
@@ -258,7 +261,7 @@ PyObject* const zk::kNoMatch = reinterpret_cast<PyObject*>(&no_match_marker);
 namespace {
 
 bool ready(PyTypeObject* type) {
-    if (PyType_Ready(type) >= 0) return true;
+    if (!zk::init_fault("ready", type->tp_name) && PyType_Ready(type) >= 0) return true;
     PyShlErr_TypeInitializationInternalError(-1015, type->tp_name);
     return false;
 }
@@ -271,6 +274,20 @@ bool is_own(const zk::Registration* registrations, PyTypeObject* type) {
 
 }  // namespace
 
+#ifdef ZK_INIT_FAULTS
+bool zk::init_fault(const char* step, const char* name) {
+    const char* fault = std::getenv("ZELKOR_INIT_FAULT");
+    if (!fault) return false;
+    size_t length = std::strlen(step);
+    if (std::strncmp(fault, step, length) != 0 || fault[length] != ':' || std::strcmp(fault + length + 1, name) != 0)
+        return false;
+    PyErr_Format(PyExc_RuntimeError, "injected failure of the %s step for %s", step, name);
+    return true;
+}
+#else
+bool zk::init_fault(const char*, const char*) { return false; }
+#endif
+
 int zk::ready_types(const Registration* registrations, bool foreign_first) {
     // The interface sets may name types of other modules (the interop wrappers among them), which
     // must be ready before they go into a set; readying a ready type succeeds at once.
@@ -282,6 +299,7 @@ int zk::ready_types(const Registration* registrations, bool foreign_first) {
     }
     for (const Registration* r = registrations; r->attribute; ++r) {
         if (!ready(r->type)) return -1;
+        if (foreign_first) continue;
         for (size_t i = 0; i < r->interface_count; ++i)
             if (!ready(r->interfaces[i])) return -1;
     }
@@ -291,25 +309,27 @@ int zk::ready_types(const Registration* registrations, bool foreign_first) {
 bool zk::mark_and_add_type(PyObject* module, const char* module_name, const char* attribute, PyTypeObject* type,
                            PyTypeObject* const* interfaces, size_t count) {
     if (count != 0) {
-        if (!set_interface_set(type, PyWrpIdMarkattr_AdditionalInterfaces, interfaces, count)) {
+        if (init_fault("additional", type->tp_name) ||
+            !set_interface_set(type, PyWrpIdMarkattr_AdditionalInterfaces, interfaces, count)) {
             PyShlErr_TypeInitializationInternalError(-1017, type->tp_name);
             return false;
         }
-        if (!set_interface_set(type, PyWrpIdMarkattr_ImplicitInterfaces, interfaces, count)) {
+        if (init_fault("implicit", type->tp_name) ||
+            !set_interface_set(type, PyWrpIdMarkattr_ImplicitInterfaces, interfaces, count)) {
             PyShlErr_TypeInitializationInternalError(-1018, type->tp_name);
             return false;
         }
     }
-    if (!fn_set_obj_type_host_markattr(type)) {
+    if (init_fault("host", type->tp_name) || !fn_set_obj_type_host_markattr(type)) {
         PyShlErr_TypeInitializationInternalError(-1016, type->tp_name);
         return false;
     }
-    if (!fn_set_castable_type_markattr(type, Py_None)) {
+    if (init_fault("castable", type->tp_name) || !fn_set_castable_type_markattr(type, Py_None)) {
         PyShlErr_TypeInitializationInternalError(-1021, type->tp_name);
         return false;
     }
     Py_INCREF(type);
-    if (PyModule_AddObject(module, attribute, reinterpret_cast<PyObject*>(type)) < 0) {
+    if (init_fault("add", type->tp_name) || PyModule_AddObject(module, attribute, reinterpret_cast<PyObject*>(type)) < 0) {
         Py_DECREF(type);
         PyShlErr_TypeInitializationInternalError(-1014, module_name, type->tp_name);
         return false;
@@ -322,7 +342,15 @@ int zk::register_types(PyObject* module, const Registration* registrations) {
     if (!module_name) return -1;
     for (const Registration* r = registrations; r->attribute; ++r) {
         PyTypeObject* type = r->type;
-        PyWrpTypesMap::get_instance()->add(std::u16string(r->key), type);
+        // The key is a temporary copy; the registry keeps its own. Exhausted memory ends the
+        // initialisation like a failing step.
+        try {
+            if (init_fault("key", type->tp_name)) throw std::bad_alloc();
+            PyWrpTypesMap::get_instance()->add(std::u16string(r->key), type);
+        } catch (const std::bad_alloc&) {
+            PyErr_NoMemory();
+            return -1;
+        }
         if (!mark_and_add_type(module, module_name, r->attribute, type, r->interfaces, r->interface_count)) return -1;
         if (r->install_static && r->install_static() < 0) return -1;
     }

@@ -156,11 +156,19 @@ struct Registration {
 bool mark_and_add_type(PyObject* module, const char* module_name, const char* attribute, PyTypeObject* type,
                        PyTypeObject* const* interfaces, size_t count);
 
+// A failure that a test asks for at one step of a module's initialisation: the environment
+// variable ZELKOR_INIT_FAULT names the step and the type or module, as in
+// "add:zelkor.zeduva.charts.Axis" (steps: create, ready, build, add, additional, implicit, host,
+// castable, key). True with a RuntimeError set when both match, as if the step's call had failed.
+// Only a test build reads the variable; any other build answers false.
+bool init_fault(const char* step, const char* name);
+
 // Readies the types of a module (-1015).
 // With `foreign_first`, the other modules' types of the interface sets come first, in the order
-// they first occur.
+// they first occur, then the module's own in the order of the registrations; without it each
+// type is followed by the types of its interface sets.
 int ready_types(const Registration* registrations, bool foreign_first = false);
-// Registers each type: registry, interface sets (-1017, -1018), host marker (-1016), castable
+// Registers each type: registry (exhausted memory: MemoryError), interface sets (-1017, -1018), host marker (-1016), castable
 // marker (-1021), module attribute (-1014), static fields (-1020).
 int register_types(PyObject* module, const Registration* registrations);
 

@@ -28,12 +28,12 @@ bool populate(PyObject* module, const zk::Namespace& space) {
     const zk::Registration* types = space.types;
     if (zk::ready_types(types, space.foreign_first) < 0) return false;
     for (const zk::EnumEntry* entry = enums; entry->attribute; ++entry) {
-        PyObject* type = entry->builder();
+        PyObject* type = zk::init_fault("build", entry->qualified) ? nullptr : entry->builder();
         if (!type) {
             PyShlErr_TypeInitializationInternalError(-1013, entry->qualified);
             return false;
         }
-        if (PyModule_AddObject(module, entry->attribute, type) < 0) {
+        if (zk::init_fault("add", entry->qualified) || PyModule_AddObject(module, entry->attribute, type) < 0) {
             PyShlErr_TypeInitializationInternalError(-1014, PyModule_GetName(module), entry->qualified);
             Py_DECREF(type);
             return false;
@@ -60,7 +60,7 @@ bool add_submodules(PyObject* root, const zk::Submodule* submodules) {
 
 PyObject* zk::create_namespace(const Namespace& space) {
     PyModuleDef* def = space.def;
-    PyObject* module = PyModule_Create2(def, 1013);
+    PyObject* module = zk::init_fault("create", def->m_name) ? nullptr : PyModule_Create2(def, 1013);
     if (!module) {
         PyShlErr_ModuleInitializationInternalError(-1003, def->m_name);
         return nullptr;

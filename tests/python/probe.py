@@ -177,3 +177,26 @@ def type_surfaces(build, names):
                   vars(T).get("_additional_interfaces") == vars(T).get("_implicit_interfaces"),
                   made if isinstance(made, str) else type(made).__name__, [n for n in vars(T) if not n.startswith("_")])
     """).stdout.splitlines()
+
+
+# What ChartSeriesProbe.Make hands over, by number.
+(CHART_SERIES, CHART_POINT, CHART_POINTS, CHART_POINT_LEVELS, CHART_CATEGORY, CHART_CATEGORIES, CHART_CATEGORY_LEVELS,
+ CHART_CELL, OWN_CHART_SERIES, OWN_CHART_POINT, WIDE_CHART_SERIES, WIDE_CHART_POINT) = range(12)
+
+
+def chart_object(which, declared):
+    """A chart series, point, category or one of their collections and levels as a chart's data
+    hands it over (see ChartSeriesProbe.Make), converted as a result of the interface `declared`."""
+    import zelkor.zeduva as z
+    wrap = module_function(z, "fn_conv_clr_ifcimpl_to_py_ifcimpl", ctypes.py_object, ctypes.POINTER(Out), ctypes.py_object)
+    out = Out()
+    make = managed("Make", ctypes.c_int, ctypes.c_int, ctypes.POINTER(Out), cls="Zelkor.WrpGen.Testing.ChartSeriesProbe")
+    if make(which, ctypes.byref(out)) != 0:
+        raise RuntimeError("the probe made nothing")
+    return wrap(ctypes.byref(out), declared)
+
+
+def entries_of(call, prefix="WrpCs_"):
+    """attempt(call) and the managed entries of the API classes it reached, without their classes."""
+    result, names = recorded(lambda: attempt(call), prefix=prefix)
+    return result, [n.split(".", 1)[1] for n in names]

@@ -31,13 +31,16 @@ def test_the_types_as_python_sees_them(build):
     none = "TypeError: type has no available constructor"
     assert out[0] == f"['AudioFrame', 'PictureFrame', 'GeometryShape', 'Shape', 'object'] {sorted(interfaces + ['IAudioFrame'])} True {none}"
     assert out[1] == str(['get_type'] + OWN + ['as_i_hyperlink_container', 'as_i_slide_component',
-                                              'as_i_presentation_component', 'as_i_shape', 'as_i_picture_frame'])
+                                              'as_i_presentation_component', 'as_i_shape', 'as_i_geometry_shape',
+                                              'as_i_picture_frame'])
     assert out[2] == f"['IAudioFrame', 'object'] {interfaces} True {none}"
     members = out[3]
     assert members.startswith(str(['get_thumbnail', 'write_as_svg', 'get_geometry_paths', 'set_geometry_path',
                                    'set_geometry_paths', 'create_shape_elements', 'add_placeholder',
                                    'remove_placeholder', 'get_base_placeholder', 'get_type'] + OWN
-                                  + ['as_i_picture_frame', 'shape_style'])[:-1])
+                                  + ['as_i_picture_frame', 'shape_lock', 'picture_frame_lock', 'picture_format',
+                                     'relative_scale_height', 'relative_scale_width', 'as_i_geometry_shape',
+                                     'shape_style'])[:-1])
     assert members.endswith("'slide', 'as_i_presentation_component', 'presentation', 'hyperlink_click', "
                             "'hyperlink_mouse_over', 'hyperlink_manager']")
 
@@ -66,6 +69,12 @@ def test_frames_made_and_read_back(build):
               again.play_loop_mode, again.play_across_zeduva, again.rewind_audio, again.embedded)
         made[2].link_path_long, made[1].embedded_audio = None, None
         print(made[2].link_path_long, made[1].embedded, made[1].embedded_audio)
+        # The picture frame's members, through the class and through the interface.
+        frame = z.IAudioFrame._cast_to(cd).value
+        frame.relative_scale_width, frame.shape_lock.crop_locked = 0.5, True
+        print(cd.relative_scale_width, cd.picture_frame_lock.crop_locked, type(frame.shape_lock).__name__,
+              type(frame.as_i_geometry_shape).__name__, type(cd.as_i_geometry_shape).__name__,
+              type(frame.picture_format).__name__)
     """).stdout.splitlines()
     assert out == [
         "AudioFrame True audio/wav None MEDIUM ON_CLICK 10.0 30.0",
@@ -75,6 +84,7 @@ def test_frames_made_and_read_back(build):
         "True ['AudioFrame', 'AudioFrame', 'AudioFrame', 'AudioFrame'] AudioFrame AudioFrame",
         "2 15 4 -1 MIXED 3 True True True True True",
         "None False None",
+        "0.5 True PictureFrameLock AudioFrame AudioFrame PictureFillFormat",
     ]
 
 

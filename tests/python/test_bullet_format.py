@@ -69,9 +69,9 @@ def test_what_is_set_is_read_back_and_takes_effect(build):
             return [str(v) if isinstance(v, (z.IFontData, float)) else repr(v) for v in (getattr(x, n) for n in names + list(more))]
         for which in (0, 1):
             b = bullet(which)
-            print(show(b), type(b.color).__name__, b.picture)
+            print(show(b), type(b.color).__name__, type(b.picture).__name__)
             e = b.get_effective()
-            print(show(e, "actual_bullet_value", "color"), e.picture, e.fill_format)
+            print(show(e, "actual_bullet_value", "color"), type(e.picture).__name__, e.fill_format)
             b.type, b.char, b.height, b.font = B.SYMBOL, "\\u25aa", 12, font("Wingdings")
             b.is_bullet_hard_color, b.is_bullet_hard_font = N.TRUE, N.FALSE
             colour(0x7F00FF00)
@@ -82,9 +82,9 @@ def test_what_is_set_is_read_back_and_takes_effect(build):
             print(entries(b.apply_default_paragraph_indents_shifts))
     """).stdout.splitlines()
     unset = ("['<BulletType.NOT_DEFINED: -1>', \"'\\\\x00'\", 'nan', '1', '<NumberedBulletStyle.NOT_DEFINED: -1>', "
-             "'<NullableBool.NOT_DEFINED: -1>', '<NullableBool.NOT_DEFINED: -1>', 'None'] ColorFormat None")
+             "'<NullableBool.NOT_DEFINED: -1>', '<NullableBool.NOT_DEFINED: -1>', 'None'] ColorFormat Picture")
     defaults = ("['<BulletType.NONE: 0>', \"'•'\", '100.0', '1', '<NumberedBulletStyle.BULLET_ARABIC_PERIOD: 3>', "
-                "'False', 'False', 'None', \"''\", 'Color(argb=0x00000000)'] None None")
+                "'False', 'False', 'None', \"''\", 'Color(argb=0x00000000)'] IPictureEffectiveData None")
     set_ = ("['<BulletType.SYMBOL: 1>', \"'▪'\", '12.0', '1', '<NumberedBulletStyle.NOT_DEFINED: -1>', "
             "'<NullableBool.TRUE: 1>', '<NullableBool.FALSE: 0>', 'Wingdings']")
     in_effect = ("['<BulletType.SYMBOL: 1>', \"'▪'\", '12.0', '1', '<NumberedBulletStyle.BULLET_ARABIC_PERIOD: 3>', "
@@ -92,6 +92,18 @@ def test_what_is_set_is_read_back_and_takes_effect(build):
     numbered = "['-7', '<NumberedBulletStyle.BULLET_HINDI_ALPHA_1_PERIOD: 40>'] -7"
     applied = ("(None, ['call_000_ApplyDefaultParagraphIndentsShifts()'])")
     assert out == [unset, defaults, set_, in_effect, numbered, applied] * 2
+
+
+def test_a_picture_bullet_keeps_its_image_and_shows_it_in_effect(build):
+    out = build.run(prelude=PRELUDE, code="""
+        image = z.Presentation().images.add_image(bytes.fromhex("89504e470d0a1a0a0000000d49484452000000030000000208060000"))
+        b = bullet()
+        print(b.picture.image, repr(b.picture.link_path_long), repr(b.get_effective().picture.link_path_long))
+        b.picture.image, b.picture.link_path_long = image, "bullet.png"
+        e = b.get_effective().picture
+        print(b.picture.image == image, e.image == image, e.link_path_long, e.image.width, e.image.height)
+    """).stdout.splitlines()
+    assert out == ["None '' ''", "True True bullet.png 3 2"]
 
 
 def test_setters_refuse_before_the_managed_side(build):

@@ -75,6 +75,10 @@ TYPES = [
 # Python bases other than object
 BASES = {"ChartPortionFormat": "BasePortionFormat", "DataLabelFormat": "PVIObject", "Format": "PVIObject"}
 
+# What calling a type with no arguments gives, where it has a constructor.
+CALLED = {"DataLabel": "TypeError: DataLabel() missing required argument 'parent_immediate' (pos 1)",
+          "DataSourceTypeForErrorBarsCustomValues": "DataSourceTypeForErrorBarsCustomValues"}
+
 # Interfaces that an argument converter accepts besides the result converter every one has.
 ARGUMENT_CONVERTERS = {"IChartParagraphFormat", "IDataLabel", "IFormat", "ITrendline"}
 
@@ -101,11 +105,11 @@ def test_element_types_carry_their_ids_interface_sets_and_bindings(build):
                   symbol(f"wrpPy_blts_{stem}_000_type_of", "P7_objectS0_"),
                   symbol(f"wrpPy_conv_clr_to_py_{stem}", "RK14PyObjectOutArg"),
                   symbol(f"wrpPy_conv_py_to_clr_{stem}", "P7_objectP10VariantArg"),
-                  type(T._type_of()).__name__, attempt(T))
+                  type(T._type_of()).__name__, made if isinstance(made := attempt(T), str) else type(made).__name__)
     """ % [t[:3] for t in TYPES]).stdout.splitlines()
     assert out == [
         f"{name} {BASES.get(name, 'object')} {sorted(sets)} {True if sets else [None, None]} True "
-        f"{kind == 'interface'} {name in ARGUMENT_CONVERTERS} Type TypeError: type has no available constructor"
+        f"{kind == 'interface'} {name in ARGUMENT_CONVERTERS} Type {CALLED.get(name, 'TypeError: type has no available constructor')}"
         for name, kind, _, sets in TYPES]
 
 
@@ -227,3 +231,26 @@ def test_a_failed_enumeration_binding_reaches_its_built_ins_only(build):
     message = (f"TypeError: While initializing the host for the '{wrapper} (Assembly=WrpInterop.Zelkor.Zeduva)' type, "
                f"an error occurred - Method 'btp_GetType' not found (error=-2146233069)")
     assert out == [message] * 5 + ["<CastResult status=0 value=None> 1 3 <TickMarkType.INSIDE: 1>"]
+
+
+def test_the_rows_the_chart_model_names_of_error_bar_sources_and_data_labels(build):
+    out = build.run(prelude=PRELUDE, code="""
+        D = c.DataSourceTypeForErrorBarsCustomValues
+        d = D()
+        d.data_source_type_for_y_plus_values = c.DataSourceType.DOUBLE_LITERALS
+        print(repr(d.data_source_type_for_y_plus_values), repr(d.data_source_type_for_x_minus_values),
+              attempt(lambda: setattr(d, "data_source_type_for_x_plus_values", 1)), attempt(lambda: D(1)).split(":")[0])
+        for T in (D, c.IDataSourceTypeForErrorBarsCustomValues, c.IDataLabelCollection):
+            print([n for n in vars(T) if not n.startswith("_") and n != "get_type"])
+        label = c.DataLabel(None)
+        label.x = 3
+        print(type(label).__name__, label.x, label.chart, attempt(lambda: setattr(label, "x", True)).split(":")[0],
+              attempt(lambda: c.DataLabel(3)), attempt(lambda: c.DataLabel()).split(":")[0])
+    """).stdout.splitlines()
+    sources = [f"data_source_type_for_{w}_values" for w in ("x_minus", "x_plus", "y_minus", "y_plus")]
+    assert out == [
+        "<DataSourceType.DOUBLE_LITERALS: 2> <DataSourceType.WORKSHEET: 0> "
+        "TypeError: can't build DataSourceType value from 'int' TypeError",
+        str(sources), str(sources), "['parent_series']",
+        "DataLabel 3.0 None TypeError TypeError: can't build IChartDataPoint value from 'int' TypeError",
+    ]

@@ -102,7 +102,17 @@ EXPECTED = {
         "substitutions [('Consolas', 'DejaVu Sans Mono')]",
         "fall-back 0x400 0x4ff ['Times New Roman', 'Arial']",
         "embedded ['Arial']",
+        "through the interface IFontsManager ['Consolas']",
         "audio [('audio/wav', 16), ('audio/mpeg', 10)] True",
+    ],
+    "ole_frames.py": [
+        "embedded OleObjectFrame oleObject.xlsx b'PK\\x03\\x04 cells' False",
+        "linked Document.Class report.docx True",
+        "icon True Budget Budget sheet",
+        "replaced b'PK\\x03\\x04 newer cells'",
+        "substitute picture PictureFillFormat TILE image/gif",
+        "through the interface IOleObjectFrame True /shared/report.docx",
+        "read back [('OleObjectFrame', 'Budget', False), ('OleObjectFrame', None, True)]",
     ],
     "images.py": [
         "images [('image/png', 120, 40), ('image/gif', 32, 16), ('image/svg+xml', 0, 0)]",
@@ -150,6 +160,14 @@ EXPECTED = {
         "layouts 9 of which two columns: True",
         "comments [('Check the title', '2026-12-19'), ('Done', '2026-12-20')] reply to Check the title",
         "authors ['Ada']",
+    ],
+    "pictures_and_video.py": [
+        "picture PictureFrame ROUND_CORNER_RECTANGLE 0.5 shows image/png 200 150 True",
+        "locked: crop True aspect ratio True none: False",
+        "videos [('video/mp4', 20)] stream 20",
+        "player AUTO LOUD loops: True trimmed 1.5 2.0 plays the video: True",
+        "linked intro.mp4 full screen: True None",
+        "read back ['PictureFrame', 'VideoFrame', 'VideoFrame'] True 200 LOUD video/mp4 1 1",
     ],
 }
 

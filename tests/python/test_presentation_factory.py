@@ -95,7 +95,7 @@ def test_refusals_list_every_overload_in_trial_order(build):
         "TypeError: ['create_presentation() takes at most 0 arguments (1 given)', "
         "\"can't build ILoadOptions value from 'int'\"] []",
         "TypeError: [\"can't build String from 'int'\", \"can't build Stream from 'int'\"] []",
-        "TypeError: [\"can't get internal buffer\", \"can't get internal buffer\", \"can't build Stream from "
+        "TypeError: ['buffer is not contiguous', 'buffer is not contiguous', \"can't build Stream from "
         "'memoryview'\", \"can't build Stream from 'memoryview'\", \"can't build String from 'memoryview'\", "
         "\"can't build String from 'memoryview'\"] []",
         "TypeError: [\"can't build TextExtractionArrangingMode value from 'int'\", \"can't build Stream from 'str'\", "

@@ -167,27 +167,27 @@ def test_creation_methods_choose_their_overload(build):
         "TypeError: [\"value too big to convert to 'Int32'\", \"value too big to convert to 'Int32'\"] []",
         f"Connector ['call_000_AddConnector(ShapeType.BENT_CONNECTOR3, {frame})']",
         f"Connector ['call_001_InsertConnector(1, ShapeType.BENT_CONNECTOR3, {frame}, False)']",
-        f"IVideoFrame ['call_000_AddVideoFrame({frame}, null)']",
-        f"IVideoFrame ['call_001_AddVideoFrame({frame}, null)']",
+        f"VideoFrame ['call_000_AddVideoFrame({frame}, null)']",
+        f"VideoFrame ['call_001_AddVideoFrame({frame}, null)']",
         "TypeError: [\"can't build String from 'int'\", \"can't build IVideo value from 'int'\"] []",
         "TypeError: [\"can't build String from 'PosixPath'\", \"can't build IVideo value from 'PosixPath'\"] []",
-        f"IVideoFrame [\"call_000_InsertVideoFrame(0, {frame}, 'a.mp4')\"]",
+        f"VideoFrame [\"call_000_InsertVideoFrame(0, {frame}, 'a.mp4')\"]",
         f"AudioFrame ['call_000_AddAudioFrameEmbedded({frame}, PythonStream)']",
         f"AudioFrame ['call_001_AddAudioFrameEmbedded({frame}, null)']",
         f"AudioFrame ['call_000_InsertAudioFrameEmbedded(0, {frame}, null)']",
         "TypeError: [\"can't build Stream from 'bytes'\", \"can't build IAudio value from 'bytes'\"] []",
         f"AudioFrame ['call_000_AddAudioFrameCD({frame})']",
         f"AudioFrame [\"call_000_InsertAudioFrameLinked(0, {frame}, 'a.wav')\"]",
-        f"IOleObjectFrame ['call_000_AddOleObjectFrame({frame}, null)']",
-        f"IOleObjectFrame [\"call_001_AddOleObjectFrame({frame}, 'Sheet', 'a.xlsx')\"]",
-        f"IOleObjectFrame ['call_000_InsertOleObjectFrame(0, {frame}, null)']",
+        f"OleObjectFrame ['call_000_AddOleObjectFrame({frame}, null)']",
+        f"OleObjectFrame [\"call_001_AddOleObjectFrame({frame}, 'Sheet', 'a.xlsx')\"]",
+        f"OleObjectFrame ['call_000_InsertOleObjectFrame(0, {frame}, null)']",
         f"ZoomFrame ['call_000_AddZoomFrame({frame}, null)']",
         f"ZoomFrame ['call_001_InsertZoomFrame(0, {frame}, null, null)']",
         f"SectionZoomFrame ['call_001_AddSectionZoomFrame({frame}, null, null)']",
         f"SummaryZoomFrame ['call_000_InsertSummaryZoomFrame(0, {frame})']",
         f"ISmartArt ['call_000_AddSmartArt({frame}, SmartArtLayoutType.ALTERNATING_FLOW)']",
         "TypeError: can't build SmartArtLayoutType value from 'int' []",
-        f"IPictureFrame ['call_000_AddPictureFrame(ShapeType.RECTANGLE, {frame}, null)']",
+        f"PictureFrame ['call_000_AddPictureFrame(ShapeType.RECTANGLE, {frame}, null)']",
         "Table ['call_000_AddTable(Single, Single, Double[], Double[])']",
         "TypeError: can't build 'Double' from 'str' []",
         "GroupShape ['call_000_AddGroupShape()']",
@@ -307,8 +307,8 @@ def test_the_interface_calls_its_own_proxy_and_both_convert_to_it(build):
     ifc, cls = "IShapeCo_6AED9CCC", "BaseSlid_08766290"
     assert out == [
         f"AutoShape ['{ifc}.call_000_AddAutoShape(ShapeType.ELLIPSE, Single, Single, Single, Single)']",
-        f"IOleObjectFrame [\"{ifc}.call_001_InsertOleObjectFrame(0, Single, Single, Single, Single, 'Sheet', 'a.xlsx')\"]",
-        "(2, 'AutoShape', ['IShape', 'AutoShape']) []",
+        f"OleObjectFrame [\"{ifc}.call_001_InsertOleObjectFrame(0, Single, Single, Single, Single, 'Sheet', 'a.xlsx')\"]",
+        "(2, 'AutoShape', ['OleObjectFrame', 'AutoShape']) []",
         "TypeError: ['function takes at most 0 arguments (1 given)', "
         "\"function missing required argument 'count' (pos 2)\"] []",
         "TypeError: function takes at most 0 arguments (1 given) []",
@@ -372,17 +372,17 @@ CREATION_CASES = [
     ("c.add_chart(CT.PIE, 1, 2, 3, 4, False)", "chart PIE 1 2 3 4"),
     ("c.insert_chart(CT.BUBBLE, 1, 2, 3, 4, 0)", "chart BUBBLE, sample data 1 2 3 4"),
     ("c.insert_chart(CT.BUBBLE, 1, 2, 3, 4, 0, init_with_sample=False)", "chart BUBBLE 1 2 3 4"),
-    ("c.add_ole_object_frame(1, 2, 3, 4, 'Sheet', 'a.xlsx')", "OLE object Sheet, a.xlsx 1 2 3 4"),
-    ("c.insert_ole_object_frame(0, 1, 2, 3, 4, 'Doc', 'b.docx')", "OLE object Doc, b.docx 1 2 3 4"),
-    ("c.add_video_frame(1, 2, 3, 4, 'a.mp4')", "video a.mp4 1 2 3 4"),
-    ("c.insert_video_frame(0, 1, 2, 3, 4, 'b.mp4')", "video b.mp4 1 2 3 4"),
+    ("c.add_ole_object_frame(1, 2, 3, 4, 'Sheet', 'a.xlsx')", "OleObjectFrame 1 2 3 4 Sheet a.xlsx"),
+    ("c.insert_ole_object_frame(0, 1, 2, 3, 4, 'Doc', 'b.docx')", "OleObjectFrame 1 2 3 4 Doc b.docx"),
+    ("c.add_video_frame(1, 2, 3, 4, 'a.mp4')", "VideoFrame 1 2 3 4 a.mp4 None"),
+    ("c.insert_video_frame(0, 1, 2, 3, 4, 'b.mp4')", "VideoFrame 1 2 3 4 b.mp4 None"),
     ("c.add_audio_frame_embedded(1, 2, 3, 4, io.BytesIO(b'abc'))", "AudioFrame 1 2 3 4 embedded 3 None"),
     ("c.insert_audio_frame_embedded(0, 1, 2, 3, 4, io.BytesIO(b''))", "AudioFrame 1 2 3 4 embedded 0 None"),
     ("c.add_audio_frame_linked(1, 2, 3, 4, 'a.wav')", "AudioFrame 1 2 3 4 linked None a.wav"),
     ("c.insert_audio_frame_linked(0, 1, 2, 3, 4, 'b.wav')", "AudioFrame 1 2 3 4 linked None b.wav"),
     ("c.insert_audio_frame_cd(0, 1, 2, 3, 4)", "AudioFrame 1 2 3 4 linked None None"),
-    ("c.add_picture_frame(ST.ELLIPSE, 1, 2, 3, 4, None)", "picture ELLIPSE 1 2 3 4"),
-    ("c.insert_picture_frame(0, ST.PLAQUE, 1, 2, 3, 4, None)", "picture PLAQUE 1 2 3 4"),
+    ("c.add_picture_frame(ST.ELLIPSE, 1, 2, 3, 4, None)", "PictureFrame 1 2 3 4 ELLIPSE"),
+    ("c.insert_picture_frame(0, ST.PLAQUE, 1, 2, 3, 4, None)", "PictureFrame 1 2 3 4 PLAQUE"),
     ("c.add_smart_art(1, 2, 3, 4, z.smartart.SmartArtLayoutType.ALTERNATING_FLOW)",
      "SmartArt ALTERNATING_FLOW 1 2 3 4"),
     ("c.add_group_shape(None, 1, 2, 3, 4)", "GroupShape 1 2 3 4"),
@@ -415,6 +415,12 @@ def test_created_shapes_keep_what_they_were_made_with(build):
             elif type(shape) is z.AudioFrame:
                 clip = shape.embedded_audio
                 read += ["embedded" if shape.embedded else "linked", clip and len(clip.binary_data), shape.link_path_long]
+            elif type(shape) is z.VideoFrame:
+                read += [shape.link_path_long, shape.embedded_video]
+            elif type(shape) is z.PictureFrame:
+                read += [shape.shape_type.name]
+            elif type(shape) is z.OleObjectFrame:
+                read += [shape.object_prog_id, shape.link_path_long]
             print(*read)
     """).stdout.splitlines()
     assert out == [expected for _, expected in CREATION_CASES]

@@ -267,12 +267,20 @@ class C 33333333 WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_C_44444444
     model list I
     ctor ctor_000_C ()
     method add call_000_Add (item: I) -> void
+    method add call_001_Add (name: str) -> I
+    method remove_at call_000_RemoveAt (index: int32) -> void
+    method remove call_000_Remove (item: I) -> void
     method first call_000_First () -> I
     property count get_Count -> int32
 """)
     model = cs.split("public partial class C", 1)[1].split("\n    }", 1)[0]
     assert model.startswith(" : System.Collections.Generic.List<Zelkor.Zeduva.I>")
-    assert "public Zelkor.Zeduva.I First() => default;" in model and " Add(" not in model and " Count " not in model
+    assert "public Zelkor.Zeduva.I First() => default;" in model and " Count " not in model
+    # The list answers the Add of an element and RemoveAt; an Add of another value is the model's,
+    # and a Remove declared void hides the list's, which tells whether it removed.
+    assert [line.strip() for line in model.splitlines() if " Add(" in line or " Remove" in line] == [
+        "public Zelkor.Zeduva.I Add(string name) => default;",
+        "public new void Remove(Zelkor.Zeduva.I item) => base.Remove(item);"]
 
 
 def test_a_generated_models_read_only_object_properties(tmp_path):

@@ -40,7 +40,9 @@ Description format (one directive a line; "#" starts a comment; a type's body is
         model extends <type>        the managed base of a model class without a described base
         model list <Element>        the model class is a list of the element type's model, whose
                                     Add, Insert, Remove, RemoveAt, Clear, Contains, IndexOf, Count
-                                    and CopyTo answer the entries of those names
+                                    and CopyTo answer the entries of those names that take elements,
+                                    indices or an array (another, such as an Add of a value, is a
+                                    generated overload beside the list's)
         ctor <entry> (<params>)     one constructor overload; repeat for overloads, in trial order
         method <name> <entry> (<params>) -> <type>
                                     one overload; lines with one name form an overload group
@@ -1950,8 +1952,18 @@ def pascal(name):
     return "".join(part[:1].upper() + part[1:] for part in name.split("_"))
 
 
-# The members of a list-backed model class that its list gives.
-LIST_MEMBERS = ("Add", "Insert", "Remove", "RemoveAt", "Clear", "Contains", "IndexOf", "Count", "CopyTo")
+# The members of a list-backed model class that its list gives, with the results the list gives.
+LIST_MEMBERS = {"Add": "void", "Insert": "void", "Remove": "bool", "RemoveAt": "void", "Clear": "void",
+                "Contains": "bool", "IndexOf": "int32", "Count": "int32", "CopyTo": "void"}
+
+
+def list_gives(item, member):
+    """Whether the list of a list-backed model answers the member: one of the list's names whose
+    parameters are elements, indices or an array. Another member of such a name (an Add that makes
+    the element from a value) is the model's own overload beside the list's."""
+    if member.kind == "ctor" or member.managed_name not in LIST_MEMBERS:
+        return False
+    return all(t in (item.model_list, "int32") or t.startswith("_ArrayWrapper_") for _, t in member.params)
 
 
 def model_is(item, name, by_name):
@@ -2038,7 +2050,6 @@ def emit_cs_model(item, by_name):
     if item.model_list:
         # A list of the elements: the list's own members answer the entries of the same names.
         base = f"System.Collections.Generic.List<{cs_type(item.model_list, by_name)}>"
-    inherited = LIST_MEMBERS if item.model_list else ()
     # A member that a base model class has too (a component's slide, listed again) hides it.
     hidden = base_model_members(item, by_name)
     bases = ([base] if base else []) + [model_interface(i, by_name) for i in item.interfaces]
@@ -2049,7 +2060,13 @@ def emit_cs_model(item, by_name):
     if item.kind == "static class":
         lines.append(f"        private {name}() {{ }}")
     for member in item.members:
-        if member.kind != "ctor" and member.managed_name in inherited:
+        if item.model_list and list_gives(item, member):
+            if member.kind == "method" and member.result == "void" != LIST_MEMBERS[member.managed_name]:
+                # Declared without the list's result (a Remove that tells nothing): it hides the
+                # list's member and calls it.
+                params = ", ".join(f"{cs_type(t, by_name)} {n}" for n, t in member.params)
+                args = ", ".join(n for n, _ in member.params)
+                lines.append(f"        public new void {member.managed_name}({params}) => base.{member.managed_name}({args});")
             continue
         result = cs_type(member.result, by_name) if member.kind != "ctor" else None
         if member.kind == "ctor":

@@ -24,7 +24,10 @@ namespace Zelkor.Zeduva
 
         public NullableBool IsBulletHardFont { get; set; } = NullableBool.NOT_DEFINED;
 
-        public IZeduvaPicture Picture { get; set; }
+        private Picture picture;
+
+        /// <summary>The picture of a picture bullet, made on first read.</summary>
+        public IZeduvaPicture Picture => picture ??= new Picture(this);
 
         /// <summary>The indents and shifts belong to the paragraph that holds the bullet; a bullet
         /// on its own has none to change.</summary>
@@ -37,7 +40,8 @@ namespace Zelkor.Zeduva
         /// <summary>Gives another bullet what this one says, its colour as a copy.</summary>
         internal void CopyTo(BulletFormat target)
         {
-            (target.Type, target.Char, target.Font, target.Height, target.Picture) = (Type, Char, Font, Height, Picture);
+            (target.Type, target.Char, target.Font, target.Height) = (Type, Char, Font, Height);
+            ((Picture)target.Picture).CopyFrom(Picture);
             (target.NumberedBulletStartWith, target.NumberedBulletStyle) = (NumberedBulletStartWith, NumberedBulletStyle);
             (target.IsBulletHardColor, target.IsBulletHardFont) = (IsBulletHardColor, IsBulletHardFont);
             target.Color.CopyFrom(Color);
@@ -73,6 +77,7 @@ namespace Zelkor.Zeduva
             Color = format.Color?.Color ?? System.Drawing.Color.Empty;
             IsBulletHardColor = format.IsBulletHardColor == NullableBool.TRUE;
             IsBulletHardFont = format.IsBulletHardFont == NullableBool.TRUE;
+            Picture = new PictureEffectiveData(format.Picture);
         }
 
         public BulletType Type { get; }

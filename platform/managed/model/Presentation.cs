@@ -165,7 +165,7 @@ namespace Zelkor.Zeduva
 
         public IAudioCollection Audios { get; } = new AudioCollection();
 
-        public IVideoCollection Videos { get; } = new Part();
+        public IVideoCollection Videos { get; } = new VideoCollection();
 
         private IHyperlinkQueries hyperlinkQueries;
 
@@ -300,8 +300,7 @@ namespace Zelkor.Zeduva
         }
 
         /// <summary>An empty part of the document: a manager, collection or size with nothing in it.</summary>
-        private sealed class Part : IVideoCollection,
-            IMasterTheme
+        private sealed class Part : IMasterTheme
         {
         }
     }

@@ -111,20 +111,20 @@ namespace Zelkor.Zeduva
 
         public IOleObjectFrame InsertOleObjectFrame(int index, float x, float y, float width, float height,
                                                     IOleEmbeddedDataInfo data_info) =>
-            Place(index, new OleObjectFrame { DataInfo = data_info }, x, y, width, height);
+            Place(index, new OleObjectFrame(data_info), x, y, width, height);
 
         public IOleObjectFrame InsertOleObjectFrame(int index, float x, float y, float width, float height,
                                                     string class_name, string path) =>
-            Place(index, new OleObjectFrame { ClassName = class_name, Path = path }, x, y, width, height);
+            Place(index, new OleObjectFrame(class_name, path), x, y, width, height);
 
         public IVideoFrame AddVideoFrame(float x, float y, float width, float height, string fname) =>
             InsertVideoFrame(Count, x, y, width, height, fname);
 
         public IVideoFrame AddVideoFrame(float x, float y, float width, float height, IVideo video) =>
-            Place(Count, new VideoFrame { Video = video }, x, y, width, height);
+            Place(Count, new VideoFrame { EmbeddedVideo = video }, x, y, width, height);
 
         public IVideoFrame InsertVideoFrame(int index, float x, float y, float width, float height, string fname) =>
-            Place(index, new VideoFrame { FileName = fname }, x, y, width, height);
+            Place(index, new VideoFrame { LinkPathLong = fname }, x, y, width, height);
 
         public IAudioFrame AddAudioFrameEmbedded(float x, float y, float width, float height, Stream audio_stream) =>
             InsertAudioFrameEmbedded(Count, x, y, width, height, audio_stream);
@@ -286,35 +286,6 @@ namespace Zelkor.Zeduva
             internal bool InitWithSample { get; set; }
 
             public override string ToString() => $"chart {Type}{(InitWithSample ? ", sample data" : "")}";
-        }
-
-        private sealed class OleObjectFrame : GraphicalObject, IOleObjectFrame
-        {
-            internal IOleEmbeddedDataInfo DataInfo { get; set; }
-
-            internal string ClassName { get; set; }
-
-            internal string Path { get; set; }
-
-            public override string ToString() => $"OLE object {ClassName}, {Path}";
-        }
-
-        private sealed class VideoFrame : GraphicalObject, IVideoFrame
-        {
-            internal IVideo Video { get; set; }
-
-            internal string FileName { get; set; }
-
-            public override string ToString() => $"video {FileName}";
-        }
-
-        private sealed class PictureFrame : GraphicalObject, IPictureFrame
-        {
-            internal ShapeType ShapeType { get; set; }
-
-            internal IPPImage Image { get; set; }
-
-            public override string ToString() => $"picture {ShapeType}";
         }
 
         private sealed class SmartArtShape : GraphicalObject, ISmartArt

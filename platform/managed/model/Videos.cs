@@ -1,0 +1,79 @@
+using System;
+using System.Collections;
+using System.IO;
+
+namespace Zelkor.Zeduva
+{
+    /// <summary>A video of a presentation: its data and the content type told by its first bytes.</summary>
+    public partial class Video : IVideo
+    {
+        private readonly byte[] data;
+
+        internal Video(byte[] data)
+        {
+            this.data = data;
+            ContentType = ContentTypeOf(data);
+        }
+
+        public string ContentType { get; }
+
+        public byte[] BinaryData => (byte[])data.Clone();
+
+        public Stream GetStream() => new MemoryStream(data, false);
+
+        internal bool Holds(byte[] other) => ((ReadOnlySpan<byte>)data).SequenceEqual(other);
+
+        private static string ContentTypeOf(byte[] data)
+        {
+            bool Starts(string magic, int at = 0) =>
+                data.Length >= at + magic.Length && System.Text.Encoding.ASCII.GetString(data, at, magic.Length) == magic;
+            bool StartsWith(params byte[] magic) => ((ReadOnlySpan<byte>)data).StartsWith(magic);
+            if (Starts("ftypqt", 4)) return "video/quicktime";
+            if (Starts("ftyp", 4)) return "video/mp4";
+            if (Starts("RIFF") && Starts("AVI ", 8)) return "video/x-msvideo";
+            if (StartsWith(0x1A, 0x45, 0xDF, 0xA3)) return "video/webm";
+            if (StartsWith(0x30, 0x26, 0xB2, 0x75)) return "video/x-ms-wmv";
+            if (StartsWith(0x00, 0x00, 0x01, 0xBA) || StartsWith(0x00, 0x00, 0x01, 0xB3)) return "video/mpeg";
+            if (Starts("OggS")) return "video/ogg";
+            if (Starts("FLV")) return "video/x-flv";
+            return "application/octet-stream";
+        }
+    }
+
+    /// <summary>The videos of a presentation, in the order they were added. A video added again, or
+    /// data equal to a video's, is kept once.</summary>
+    public partial class VideoCollection : System.Collections.ObjectModel.Collection<IVideo>, IVideoCollection
+    {
+        public IVideo AddVideo(IVideo video)
+        {
+            if (video == null) throw new ArgumentNullException(nameof(video));
+            if (!Contains(video)) Add(video);
+            return video;
+        }
+
+        public IVideo AddVideo(Stream stream)
+        {
+            if (stream == null) throw new ArgumentNullException(nameof(stream));
+            using var data = new MemoryStream();
+            stream.CopyTo(data);
+            return AddVideo(data.ToArray());
+        }
+
+        /// <summary>Reads the stream at once, whatever the behaviour: the model keeps no stream.</summary>
+        public IVideo AddVideo(Stream stream, LoadingStreamBehavior loading_stream_behavior) => AddVideo(stream);
+
+        public IVideo AddVideo(byte[] video_data)
+        {
+            if (video_data == null) throw new ArgumentNullException(nameof(video_data));
+            foreach (var video in this)
+                if (video is Video known && known.Holds(video_data)) return video;
+            var added = new Video((byte[])video_data.Clone());
+            Add(added);
+            return added;
+        }
+
+        public ICollection AsICollection => this;
+
+        public IEnumerable AsIEnumerable => this;
+    }
+}

@@ -1,0 +1,269 @@
+"""Chart data points, their levels and a series' collection of points through Python: the types'
+outside against their tables, the host states' bindings, the widths and conversions of a point's
+members, the levels' item slot, and the collection's overload choice, sequence and setters."""
+import pytest
+
+import probe
+
+PRELUDE = """
+import probe
+from probe import *
+import zelkor.zeduva as z
+c = z.charts
+make, entries = chart_object, entries_of
+"""
+
+BUILT_INS = ["get_type", "_type_of", "_cast_to", "_cast_from", "_reinterpret_obj", "_cast_as", "_is_assignable"]
+POINT_ROWS = ["x_value", "y_value", "bubble_size", "value", "size_value", "color_value", "error_bars_custom_values",
+              "label", "is_bubble_3d", "explosion", "format", "marker", "set_as_total", "related_legend_entry",
+              "data_point_levels", "index", "invert_if_negative", "actual_x", "actual_y", "actual_width",
+              "actual_height", "as_i_actual_layout"]
+ADDS = ["add_data_point_for_stock_series", "add_data_point_for_line_series", "add_data_point_for_scatter_series",
+        "add_data_point_for_radar_series", "add_data_point_for_bar_series", "add_data_point_for_area_series",
+        "add_data_point_for_pie_series", "add_data_point_for_doughnut_series", "add_data_point_for_bubble_series",
+        "add_data_point_for_surface_series", "get_or_create_data_point_by_idx", "add_data_point_for_sunburst_series",
+        "add_data_point_for_treemap_series", "add_data_point_for_box_and_whisker_series",
+        "add_data_point_for_waterfall_series", "add_data_point_for_histogram_series",
+        "add_data_point_for_funnel_series", "add_data_point_for_map_series"]
+COLLECTION_ROWS = ["length", "data_source_type_for_x_values", "data_source_type_for_y_values",
+                   "data_source_type_for_bubble_sizes", "data_source_type_for_values",
+                   "data_source_type_for_error_bars_custom_values", "as_i_collection", "as_i_enumerable"]
+
+
+def test_the_types_as_python_sees_them(build):
+    out = build.run(prelude=PRELUDE, code="""
+        for name in ("ChartDataPoint", "ChartDataPointLevelsManager", "ChartDataPointLevel", "ChartDataPointCollection"):
+            T = getattr(c, name)
+            print(name, T.__bases__[0].__name__, sorted(i.__name__ for i in T._additional_interfaces),
+                  T._additional_interfaces == T._implicit_interfaces, attempt(T))
+            print([n for n in vars(T) if not n.startswith(("__", "_zelkor")) and not n.endswith("_interfaces")])
+        for name in ("IChartDataPoint", "IChartDataPointCollection"):
+            T = getattr(c, name)
+            print(name, sorted(i.__name__ for i in T._additional_interfaces), T._additional_interfaces == T._implicit_interfaces)
+        print([name for name in ("IChartDataPointLevelsManager", "IChartDataPointLevel")
+               if "_additional_interfaces" in vars(getattr(c, name))])
+        print(type(make(OWN_CHART_POINT, c.IChartDataPoint)).__name__, type(make(CHART_POINT, c.IActualLayout)).__name__)
+    """).stdout.splitlines()
+    made = "TypeError: type has no available constructor"
+    assert out == [
+        f"ChartDataPoint object ['IActualLayout', 'IChartDataPoint'] True {made}",
+        str(["remove", "get_automatic_data_point_color"] + BUILT_INS + POINT_ROWS),
+        f"ChartDataPointLevelsManager object ['IChartDataPointLevelsManager'] True {made}",
+        str(BUILT_INS + ["count"]),
+        f"ChartDataPointLevel object ['IChartDataPointLevel'] True {made}",
+        str(BUILT_INS + ["format", "label"]),
+        f"ChartDataPointCollection object ['IChartDataPointCollection', '_IColWrapper', '_IterableWrapper'] True {made}",
+        str(["contains", "count", "copy"] + ADDS + ["clear", "remove", "remove_at"] + BUILT_INS + COLLECTION_ROWS),
+        "IChartDataPoint ['IActualLayout'] True",
+        "IChartDataPointCollection ['_IColWrapper', '_IterableWrapper'] True",
+        "[]",
+        "IChartDataPoint ChartDataPoint",
+    ]
+
+
+POINT = "WrpNs_Charts.WrpCs_ChartDat_E39234FE"
+POINT_INTERFACE = "WrpNs_Charts.WrpCs_IChartDa_8A02FF04"
+LAYOUT = "WrpNs_Charts.WrpCs_IActualL_06994419"
+POINTS = "WrpNs_Charts.WrpCs_ChartDat_0D89ED31"
+POINTS_INTERFACE = "WrpNs_Charts.WrpCs_IChartDa_34802EC6"
+ORDER = ["ChartDataPoint", "IChartDataPoint", "ChartDataPointCollection", "IChartDataPointCollection"]
+
+
+@pytest.mark.parametrize("refused, outcomes", [
+    (f"WrpNs_Zelkor.WrpNs_Zeduva.{POINT}.get_ActualHeight", [(POINT, "get_ActualHeight", False), None, None, None]),
+    # The point asks its interface's own binding; the interface asks the layout too, the point does not.
+    (f"WrpNs_Zelkor.WrpNs_Zeduva.{POINT_INTERFACE}.get_AsIActualLayout",
+     [(POINT_INTERFACE, "get_AsIActualLayout", True), (POINT_INTERFACE, "get_AsIActualLayout", False), None, None]),
+    (f"WrpNs_Zelkor.WrpNs_Zeduva.{LAYOUT}.get_ActualX", [None, (LAYOUT, "get_ActualX", True), None, None]),
+    (f"WrpNs_Zelkor.WrpNs_Zeduva.{POINTS}.btp_SqGetItemNoCheck",
+     [None, None, (POINTS, "btp_SqGetItemNoCheck", False), None]),
+    (f"WrpNs_Zelkor.WrpNs_Zeduva.{POINTS_INTERFACE}.get_AsIEnumerable",
+     [None, None, (POINTS_INTERFACE, "get_AsIEnumerable", True), (POINTS_INTERFACE, "get_AsIEnumerable", False)]),
+])
+def test_host_states_ask_their_bindings(build, refused, outcomes):
+    out = build.run(prelude=PRELUDE, code=f"""
+        for name in {ORDER!r}:
+            T = getattr(c, name)
+            try:
+                T.__new__(T)
+                print(None)
+            except TypeError as error:
+                print(chain(error))
+    """, env=build.env(ZELKOR_STANDIN_CORECLRWRAP_REFUSE=refused)).stdout.splitlines()
+    assert out == probe.binding_outcomes(outcomes)
+
+
+def test_the_collections_ask_the_enumeration_of_points(build):
+    out = build.run(prelude=PRELUDE, code=f"""
+        for name in {ORDER[2:]!r}:
+            T = getattr(c, name)
+            try:
+                T.__new__(T)
+            except TypeError as error:
+                print(error, "|", str(error.__cause__).split("'")[1])
+    """, env=build.env(ZELKOR_STANDIN_CORECLRWRAP_REFUSE="Zelkor.WrpGen.Generic.SiApiEnumerable_8A02FF04.GetEnumerator"))
+    assert out.stdout.splitlines() == ["one or more refereced type is not initialized | "
+                                       "Zelkor.WrpGen.Generic.SiApiEnumerable_8A02FF04 (Assembly=WrpInterop.Zelkor.Zeduva)"] * 2
+
+
+def test_a_points_members_read_their_widths_and_convert_their_values(build):
+    out = build.run(prelude=PRELUDE, code="""
+        p = make(WIDE_CHART_POINT, c.IChartDataPoint)
+        print(p.index, p.actual_x, p.actual_height, p.actual_y)
+        p = make(CHART_POINT, c.IChartDataPoint)
+        print(type(p.data_point_levels).__name__, type(p.as_i_actual_layout).__name__, p.as_i_actual_layout == p)
+        print(p.remove(), attempt(lambda: p.remove(1)), p.get_automatic_data_point_color())
+        for name in ("is_bubble_3d", "set_as_total", "invert_if_negative"):
+            setattr(p, name, True)
+            print(name, getattr(p, name), attempt(lambda: setattr(p, name, 1)))
+        p.explosion = 12
+        print(p.explosion, attempt(lambda: setattr(p, "explosion", 1.5)), attempt(lambda: setattr(p, "explosion", True)))
+        series = make(CHART_SERIES, c.IChartSeries)
+        p.format = series.format
+        print(type(p.format).__name__, p.format == series.format, entries(lambda: setattr(p, "format", None)), p.format)
+        print(attempt(lambda: setattr(p, "format", 1)), attempt(lambda: setattr(p, "format", series)))
+        print(attempt(lambda: delattr(p, "explosion")), attempt(lambda: setattr(p, "index", 1)))
+    """).stdout.splitlines()
+    assert out == [
+        # unsigned 32 bits, and single precision widened
+        "3000000000 0.10000000149011612 -2.5 0.0",
+        "ChartDataPointLevelsManager ChartDataPoint True",
+        "None TypeError: ChartDataPoint.remove() takes no arguments (1 given) Color(argb=0x00000000)",
+        "is_bubble_3d True TypeError: can't build bool from 'int'",
+        "set_as_total True TypeError: can't build bool from 'int'",
+        "invert_if_negative True TypeError: can't build bool from 'int'",
+        "12 TypeError: can't build 'Int32' from 'float' TypeError: can't build 'Int32' from 'bool'",
+        # a chart format object is accepted, None hands a null format over
+        "Format True (None, ['set_Format(null)']) None",
+        "TypeError: can't build IFormat value from 'int' "
+        "TypeError: can't build IFormat value from 'zelkor.zeduva.charts.ChartSeries'",
+        "TypeError: can't delete the 'explosion' attribute of 'zelkor.zeduva.charts.ChartDataPoint' objects "
+        "AttributeError: attribute 'index' of 'zelkor.zeduva.charts.ChartDataPoint' objects is not writable",
+    ]
+
+
+def test_the_levels_have_an_item_slot_alone(build):
+    out = build.run(prelude=PRELUDE, code="""
+        levels = make(CHART_POINT_LEVELS, c.IChartDataPointLevelsManager)
+        print(levels.count, type(levels[0]).__name__, type(levels[1]).__name__, attempt(lambda: levels[2]))
+        # No length: -1 reaches the managed side as it is, which has no level there.
+        print(attempt(lambda: levels[-1]), attempt(lambda: levels[2 ** 31]), [type(l).__name__ for l in levels])
+        print(attempt(lambda: len(levels)), attempt(lambda: levels[0:1]), levels[0] in levels)
+    """).stdout.splitlines()
+    assert out == [
+        "2 ChartDataPointLevel ChartDataPointLevel IndexError: list index out of range",
+        "IndexError: list index out of range IndexError: list index out of range "
+        "['ChartDataPointLevel', 'ChartDataPointLevel']",
+        "TypeError: object of type 'zelkor.zeduva.charts.ChartDataPointLevelsManager' has no len() "
+        "TypeError: sequence index must be integer, not 'slice' True",
+    ]
+
+
+# (call, the entry it reaches, or the refusal)
+OVERLOADS = [
+    ("add_data_point_for_line_series(None)", "call_000_AddDataPointForLineSeries(null)"),
+    ("add_data_point_for_line_series(1)", "call_001_AddDataPointForLineSeries(Double)"),
+    ("add_data_point_for_line_series(value=1.5)", "call_001_AddDataPointForLineSeries(Double)"),
+    ("add_data_point_for_bar_series(cell)", "call_000_AddDataPointForBarSeries(generatedProxy_1)"),
+    ("add_data_point_for_line_series('1')",
+     """TypeError: ["can't build IChartDataCell value from 'str'", "can't build 'Double' from 'str'"]"""),
+    ("add_data_point_for_bar_series(True)",
+     """TypeError: ["can't build IChartDataCell value from 'bool'", "can't build 'Double' from 'bool'"]"""),
+    ("add_data_point_for_bar_series(series)",
+     """TypeError: ["can't build IChartDataCell value from 'zelkor.zeduva.charts.ChartSeries'", """
+     """"can't build 'Double' from 'zelkor.zeduva.charts.ChartSeries'"]"""),
+    ("add_data_point_for_scatter_series(None, None)", "call_000_AddDataPointForScatterSeries(null, null)"),
+    ("add_data_point_for_scatter_series(1.0, None)", "call_001_AddDataPointForScatterSeries(Double, null)"),
+    ("add_data_point_for_scatter_series('a', None)", "call_002_AddDataPointForScatterSeries('a', null)"),
+    ("add_data_point_for_scatter_series(None, 2.0)", "call_003_AddDataPointForScatterSeries(null, Double)"),
+    ("add_data_point_for_scatter_series(1, 2)", "call_004_AddDataPointForScatterSeries(Double, Double)"),
+    ("add_data_point_for_scatter_series('a', 2)", "call_005_AddDataPointForScatterSeries('a', Double)"),
+    ("add_data_point_for_scatter_series(1.0, 'a')",
+     """TypeError: ["can't build IChartDataCell value from 'float'", "can't build IChartDataCell value from 'str'", """
+     """"can't build String from 'float'", "can't build IChartDataCell value from 'float'", """
+     """"can't build 'Double' from 'str'", "can't build String from 'float'"]"""),
+    ("add_data_point_for_bubble_series(x_value=1, y_value=2, bubble_size=3)",
+     "call_010_AddDataPointForBubbleSeries(Double, Double, Double)"),
+    ("add_data_point_for_bubble_series(x_value=1, y_value=2, bubble_size=None)",
+     "call_004_AddDataPointForBubbleSeries(Double, Double, null)"),
+    ("add_data_point_for_bubble_series('a', 1.0, None)", "call_005_AddDataPointForBubbleSeries('a', Double, null)"),
+    ("add_data_point_for_bubble_series('a', cell, 2)", "call_008_AddDataPointForBubbleSeries('a', generatedProxy_1, Double)"),
+    ("add_data_point_for_sunburst_series(size_value=None)", "call_000_AddDataPointForSunburstSeries(null)"),
+    ("add_data_point_for_treemap_series(cell)", "call_000_AddDataPointForTreemapSeries(generatedProxy_1)"),
+    ("add_data_point_for_map_series(value=None)", "call_000_AddDataPointForMapSeries(null)"),
+    ("add_data_point_for_sunburst_series(1)", "TypeError: can't build IChartDataCell value from 'int'"),
+    ("add_data_point_for_waterfall_series(2.5)", "TypeError: can't build IChartDataCell value from 'float'"),
+    ("add_data_point_for_histogram_series(size_value=None)",
+     "TypeError: add_data_point_for_histogram_series() missing required argument 'value' (pos 1)"),
+    ("get_or_create_data_point_by_idx(4294967295)", "call_000_GetOrCreateDataPointByIdx(UInt32)"),
+    ("get_or_create_data_point_by_idx(-1)", "OverflowError: can't convert negative int to unsigned"),
+    ("get_or_create_data_point_by_idx(True)", "TypeError: can't build 'UInt32' from 'bool'"),
+    ("remove(None)", "call_000_Remove(null)"),
+    ("remove(series)", "TypeError: can't build IChartDataPoint value from 'zelkor.zeduva.charts.ChartSeries'"),
+    ("remove_at('0')", "TypeError: can't build 'Int32' from 'str'"),
+    ("clear(1)", "TypeError: ChartDataPointCollection.clear() takes no arguments (1 given)"),
+]
+
+
+def test_each_add_tries_its_overloads_in_order(build):
+    out = build.run(prelude=PRELUDE, code=f"""
+        points = make(CHART_POINTS, c.IChartDataPointCollection)
+        cell, series = make(CHART_CELL, c.IChartDataCell), make(CHART_SERIES, c.IChartSeries)
+        for call, _ in {OVERLOADS!r}:
+            result, names = entries(lambda: eval("points." + call))
+            print(names[0] if names else result)
+        try:
+            points.add_data_point_for_scatter_series(1.0)
+        except TypeError as error:
+            print(len(error.args[0]), error.args[0][0])
+    """).stdout.splitlines()
+    assert out[:-1] == [reached for _, reached in OVERLOADS]
+    # One argument fits none of the six pairs: six messages, the first the cell converter's.
+    assert out[-1] == "6 can't build IChartDataCell value from 'float'"
+
+
+def test_the_collection_is_a_read_only_sequence_of_points(build):
+    out = build.run(prelude=PRELUDE, code="""
+        points = make(CHART_POINTS, c.IChartDataPointCollection)
+        first, last = points[0], points[2]
+        print(type(points).__name__, len(points), points.length, points[-1] == last, points[-3] == first)
+        print(attempt(lambda: points[3]), attempt(lambda: points[-4]), attempt(lambda: points["a"]))
+        print(type(points[0:2]).__name__, [p == q for p, q in zip(points[::-1], (last, points[1], first))])
+        print(type(iter(points)).__name__, [type(p).__name__ for p in points], first in points, points.count(first))
+        print(type(points + [1]).__name__, len(points * 2), len(points.copy()), points.contains(None))
+        def assign(): points[0] = first
+        def delete(): del points[0]
+        print(attempt(assign), "|", attempt(delete))
+        print(type(points.as_i_collection).__name__, type(points.as_i_enumerable).__name__, points.as_i_enumerable == points)
+        points.remove(first)
+        print(attempt(lambda: points.remove_at(-1)).split(":")[:2])
+        print(len(points), points[0] == first, points.remove_at(1), len(points), points.clear(), len(points))
+    """).stdout.splitlines()
+    assert out == [
+        "ChartDataPointCollection 3 3 True True",
+        "IndexError: list index out of range IndexError: list index out of range "
+        "TypeError: list indices must be integers or slices, not str",
+        "list [True, True, True]",
+        "_IterWrapper_8A02FF04 ['ChartDataPoint', 'ChartDataPoint', 'ChartDataPoint'] True 1",
+        "list 6 3 False",
+        "TypeError: 'zelkor.zeduva.charts.ChartDataPointCollection' object does not support item assignment | "
+        "TypeError: 'zelkor.zeduva.charts.ChartDataPointCollection' object doesn't support item deletion",
+        "ChartDataPointCollection ChartDataPointCollection True",
+        # the managed side refuses the index; the collection stays usable
+        "['RuntimeError', ' Proxy error(System.ArgumentOutOfRangeException)']",
+        "2 False None 1 None 0",
+    ]
+
+
+def test_data_sources_take_their_members_only(build):
+    out = build.run(prelude=PRELUDE, code="""
+        points = make(CHART_POINTS, c.IChartDataPointCollection)
+        for name in ("data_source_type_for_x_values", "data_source_type_for_y_values",
+                     "data_source_type_for_bubble_sizes", "data_source_type_for_values"):
+            setattr(points, name, c.DataSourceType.DOUBLE_LITERALS)
+            print(repr(getattr(points, name)), attempt(lambda: setattr(points, name, 1)))
+        print(attempt(lambda: setattr(points, "data_source_type_for_error_bars_custom_values", None)))
+    """).stdout.splitlines()
+    assert out[:-1] == ["<DataSourceType.DOUBLE_LITERALS: 2> TypeError: can't build DataSourceType value from 'int'"] * 4
+    assert out[-1] == ("AttributeError: attribute 'data_source_type_for_error_bars_custom_values' of "
+                       "'zelkor.zeduva.charts.ChartDataPointCollection' objects is not writable")

@@ -146,4 +146,4 @@ def test_object_results_come_back_as_the_registered_classes(build):
         print(type(s.data_points).__name__, type(s.as_i_chart_component).__name__, s.as_i_chart_component == s)
         print(s.data_points == s.data_points, type(s.name).__name__)
     """).stdout.splitlines()
-    assert out == ["ChartDataPointCollection ChartSeries True", "True NoneType"]
+    assert out == ["ChartDataPointCollection ChartSeries True", "True StringChartValue"]

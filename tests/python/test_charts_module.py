@@ -159,7 +159,7 @@ BASES = {"Chart": "GraphicalObject", "ChartPortionFormat": "BasePortionFormat", 
 
 # Types whose descriptions in this tree are still early stand-ins of other topics, without their
 # interface sets; a name leaves this set when its full description comes in.
-STAND_INS_WITHOUT_SETS = {"IChart", "IChartSeriesGroup", "IDoubleChartValue", "IStringChartValue", "IStringOrDoubleChartValue", "IPieSplitCustomPointCollection"}
+STAND_INS_WITHOUT_SETS = set()
 
 PRELUDE = """
 import ctypes, gc, os, weakref

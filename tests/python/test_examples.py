@@ -40,6 +40,16 @@ EXPECTED = {
         "after removing the details ['(title)', 'Agenda']",
         "read back [('(title)', 0), ('Agenda', 1)] in sections ['Opening', 'Body']",
     ],
+    "charts.py": [
+        "added Chart CLUSTERED_COLUMN at 40.0 30.0 size 400.0 250.0",
+        "shapes [('Chart', 'PIE'), ('Chart', 'CLUSTERED_COLUMN')]",
+        "found True STACKED_BAR STYLE5 ZERO title True legend False rounded True",
+        "elements ['ChartTitle', 'Legend', 'ChartPlotArea', 'AxesManager', 'ChartWall', 'GroupShape']",
+        "upcasts ['Chart', 'Chart', 'Chart'] True",
+        "the copy Chart STACKED_BAR STYLE5 at 40.0 300.0",
+        "read back [('Chart', 'PIE', 'STYLE1', False), ('Chart', 'STACKED_BAR', 'STYLE5', True), "
+        "('Chart', 'STACKED_BAR', 'STYLE5', True)]",
+    ],
     "tables.py": [
         "table at 50.0 40.0 size 280.0 60.0 rows 2 columns 3",
         "first column ['Item', 'Pens']",

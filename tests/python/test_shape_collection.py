@@ -154,11 +154,11 @@ def test_creation_methods_choose_their_overload(build):
     """).stdout.splitlines()
     frame = "Single, Single, Single, Single"
     assert out == [
-        f"IChart ['call_000_AddChart(ChartType.CLUSTERED_COLUMN, {frame})']",
-        f"IChart ['call_001_AddChart(ChartType.CLUSTERED_COLUMN, {frame}, True)']",
+        f"Chart ['call_000_AddChart(ChartType.CLUSTERED_COLUMN, {frame})']",
+        f"Chart ['call_001_AddChart(ChartType.CLUSTERED_COLUMN, {frame}, True)']",
         "TypeError: ['function takes at most 5 arguments (6 given)', \"can't build bool from 'int'\"] []",
-        f"IChart ['call_000_InsertChart(ChartType.STACKED_COLUMN, {frame}, 0)']",
-        f"IChart ['call_001_InsertChart(ChartType.STACKED_COLUMN, {frame}, 0, False)']",
+        f"Chart ['call_000_InsertChart(ChartType.STACKED_COLUMN, {frame}, 0)']",
+        f"Chart ['call_001_InsertChart(ChartType.STACKED_COLUMN, {frame}, 0, False)']",
         "TypeError: [\"can't build ChartType value from 'int'\", \"can't build ChartType value from 'int'\"] []",
         "TypeError: [\"can't build ShapeType value from 'int'\", \"can't build ShapeType value from 'int'\"] []",
         f"AutoShape ['call_000_AddAutoShape(ShapeType.ELLIPSE, {frame})']",
@@ -404,7 +404,7 @@ def test_created_shapes_keep_what_they_were_made_with(build):
             made = eval(call)
             shape = first.shapes[0 if ".insert_" in call else -1]
             assert shape == made
-            text = str(shape) if type(shape) is z.IShape else type(shape).__name__
+            text = str(shape) if type(shape) in (z.IShape, z.charts.Chart) else type(shape).__name__
             read = [text] + [number(v) for v in (shape.x, shape.y, shape.width, shape.height)]
             if type(shape) is z.AutoShape:
                 read += [number(shape.rotation), shape.frame.flip_h.name]

@@ -279,15 +279,6 @@ namespace Zelkor.Zeduva
         // The kinds of shape whose own classes the collection does not know yet. Each keeps what it
         // was made of, and its text tells the values among them.
 
-        private sealed class Chart : GraphicalObject, IChart
-        {
-            internal ChartType Type { get; set; }
-
-            internal bool InitWithSample { get; set; }
-
-            public override string ToString() => $"chart {Type}{(InitWithSample ? ", sample data" : "")}";
-        }
-
         private sealed class SmartArtShape : GraphicalObject, ISmartArt
         {
             internal SmartArtLayoutType Layout { get; set; }

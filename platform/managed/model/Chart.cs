@@ -1,0 +1,114 @@
+using System.Reflection;
+using Zelkor.Zeduva.Theme;
+
+namespace Zelkor.Zeduva.Charts
+{
+    /// <summary>
+    /// A chart on a slide: a graphic frame that keeps the chart type and style it was made with or
+    /// given, how blanks are shown and its flags, and gives its elements (title, legend, data table,
+    /// plot area, 3-D rotation, back and side walls, floor, axes, text format) and the group of user
+    /// shapes drawn over it, each made on first read and kept. Whether it was made with sample data
+    /// is kept for its data. A copy of the chart has copies of its elements.
+    /// </summary>
+    public partial class Chart : GraphicalObject, IChart
+    {
+        private static readonly MethodInfo ShallowCopy =
+            typeof(object).GetMethod("MemberwiseClone", BindingFlags.Instance | BindingFlags.NonPublic);
+
+        private ChartTitle chartTitle;
+        private Legend legend;
+        private DataTable dataTable;
+        private ChartPlotArea plotArea;
+        private Rotation3D rotation3D;
+        private ChartWall backWall, sideWall, floor;
+        private AxesManager axes;
+        private ChartTextFormat textFormat;
+        private GroupShape userShapes;
+
+        public Chart() { }
+
+        /// <summary>Whether the chart was made with sample data.</summary>
+        internal bool InitWithSample { get; set; }
+
+        public ChartType Type { get; set; }
+
+        public StyleType Style { get; set; }
+
+        public DisplayBlanksAsType DisplayBlanksAs { get; set; }
+
+        public bool PlotVisibleCellsOnly { get; set; } = true;
+
+        public bool HasTitle { get; set; }
+
+        public bool HasDataTable { get; set; }
+
+        public bool HasLegend { get; set; } = true;
+
+        public bool ShowDataLabelsOverMaximum { get; set; }
+
+        public bool HasRoundedCorners { get; set; }
+
+        public IChartData ChartData { get; }
+
+        public IChartTitle ChartTitle => chartTitle ??= new ChartTitle();
+
+        public ILegend Legend => legend ??= new Legend();
+
+        public IDataTable ChartDataTable => dataTable ??= new DataTable();
+
+        public IChartPlotArea PlotArea => plotArea ??= new ChartPlotArea();
+
+        public IRotation3D Rotation3D => rotation3D ??= new Rotation3D();
+
+        public IChartWall BackWall => backWall ??= new ChartWall();
+
+        public IChartWall SideWall => sideWall ??= new ChartWall();
+
+        public IChartWall Floor => floor ??= new ChartWall();
+
+        public IAxesManager Axes => axes ??= new AxesManager();
+
+        public IChartTextFormat TextFormat => textFormat ??= new ChartTextFormat();
+
+        public IGroupShape UserShapes => userShapes ??= new GroupShape();
+
+        public IOverrideThemeManager ThemeManager { get; }
+
+        /// <summary>The layout needs no work: nothing is laid out here.</summary>
+        public void ValidateChartLayout() { }
+
+        public IThemeEffectiveData CreateThemeEffective() => null;
+
+        IChart IChartComponent.Chart => this;
+
+        public IGraphicalObject AsIGraphicalObject => this;
+
+        public IFormattedTextContainer AsIFormattedTextContainer => this;
+
+        public IChartComponent AsIChartComponent => this;
+
+        public IOverrideThemeable AsIOverrideThemeable => this;
+
+        public IThemeable AsIThemeable => this;
+
+        protected override void Separate()
+        {
+            base.Separate();
+            chartTitle = Copied(chartTitle);
+            legend = Copied(legend);
+            dataTable = Copied(dataTable);
+            plotArea = Copied(plotArea);
+            rotation3D = Copied(rotation3D);
+            backWall = Copied(backWall);
+            sideWall = Copied(sideWall);
+            floor = Copied(floor);
+            axes = Copied(axes);
+            textFormat = Copied(textFormat);
+            userShapes = (GroupShape)userShapes?.Copy();
+        }
+
+        private static T Copied<T>(T part) where T : class => part == null ? null : (T)ShallowCopy.Invoke(part, null);
+
+        public override string ToString() => $"chart {Type}{(InitWithSample ? ", sample data" : "")}";
+    }
+}

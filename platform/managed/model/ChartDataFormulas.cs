@@ -99,24 +99,24 @@ namespace Zelkor.Zeduva.Charts
             {
                 int r = int.Parse(m.Groups[5].Value, CultureInfo.InvariantCulture) - 1;
                 int c = ColumnIndex(m.Groups[3].Value);
-                string Part(string letter, bool absolute, int at, int from) =>
+                string Coordinate(string letter, bool absolute, int at, int from) =>
                     absolute ? letter + (at + 1).ToString(CultureInfo.InvariantCulture)
                     : at == from ? letter : $"{letter}[{(at - from).ToString(CultureInfo.InvariantCulture)}]";
-                return m.Groups[1].Value + Part("R", m.Groups[4].Value == "$", r, row) + Part("C", m.Groups[2].Value == "$", c, column);
+                return m.Groups[1].Value + Coordinate("R", m.Groups[4].Value == "$", r, row) + Coordinate("C", m.Groups[2].Value == "$", c, column);
             });
 
         /// <summary>The formula with its R1C1 references in A1 form, counted from the cell at row, column.</summary>
         internal static string FromR1C1(string formula, int row, int column) =>
             R1C1InFormula.Replace(formula, m =>
             {
-                (int at, bool absolute) Part(string text, int from)
+                (int at, bool absolute) Coordinate(string text, int from)
                 {
                     if (text.Length == 0) return (from, false);
                     if (text[0] == '[') return (from + int.Parse(text.Trim('[', ']'), CultureInfo.InvariantCulture), false);
                     return (int.Parse(text, CultureInfo.InvariantCulture) - 1, true);
                 }
-                var (r, rowAbsolute) = Part(m.Groups[2].Value, row);
-                var (c, columnAbsolute) = Part(m.Groups[3].Value, column);
+                var (r, rowAbsolute) = Coordinate(m.Groups[2].Value, row);
+                var (c, columnAbsolute) = Coordinate(m.Groups[3].Value, column);
                 if (r < 0 || c < 0) throw new ArgumentException($"'{m.Value}' points before the first row or column.");
                 return m.Groups[1].Value + (columnAbsolute ? "$" : "") + ColumnName(c) + (rowAbsolute ? "$" : "") +
                        (r + 1).ToString(CultureInfo.InvariantCulture);

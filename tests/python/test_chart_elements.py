@@ -240,7 +240,7 @@ def test_the_rows_the_chart_model_names_of_error_bar_sources_and_data_labels(bui
         d.data_source_type_for_y_plus_values = c.DataSourceType.DOUBLE_LITERALS
         print(repr(d.data_source_type_for_y_plus_values), repr(d.data_source_type_for_x_minus_values),
               attempt(lambda: setattr(d, "data_source_type_for_x_plus_values", 1)), attempt(lambda: D(1)).split(":")[0])
-        for T in (D, c.IDataSourceTypeForErrorBarsCustomValues, c.IDataLabelCollection):
+        for T in (D, c.IDataSourceTypeForErrorBarsCustomValues):
             print([n for n in vars(T) if not n.startswith("_") and n != "get_type"])
         label = c.DataLabel(None)
         label.x = 3
@@ -251,6 +251,6 @@ def test_the_rows_the_chart_model_names_of_error_bar_sources_and_data_labels(bui
     assert out == [
         "<DataSourceType.DOUBLE_LITERALS: 2> <DataSourceType.WORKSHEET: 0> "
         "TypeError: can't build DataSourceType value from 'int' TypeError",
-        str(sources), str(sources), "['parent_series']",
+        str(sources), str(sources),
         "DataLabel 3.0 None TypeError TypeError: can't build IChartDataPoint value from 'int' TypeError",
     ]

@@ -40,6 +40,16 @@ EXPECTED = {
         "after removing the details ['(title)', 'Agenda']",
         "read back [('(title)', 0), ('Agenda', 1)] in sections ['Opening', 'Body']",
     ],
+    "chart_axes.py": [
+        "axes AxesManager ['BOTTOM', 'TOP', 'LEFT', 'RIGHT', 'BOTTOM']",
+        "scale 0.0 120.0 20.0 automatic maximum: False",
+        "ticks THOUSANDS CROSS INSIDE NEXT_TO '#,##0.0' True 1.5",
+        "grid lines ChartLinesFormat title ChartTitle of the chart: True Chart",
+        "categories 2 -45.0 TEXT",
+        "view Rotation3D -20 300 45 False 150 80",
+        "refused value too big to convert to 'SByte' -20",
+        "clone 50.0 4.0 True original 120.0 1.5",
+    ],
     "charts.py": [
         "added Chart CLUSTERED_COLUMN at 40.0 30.0 size 400.0 250.0",
         "shapes [('Chart', 'PIE'), ('Chart', 'CLUSTERED_COLUMN')]",
@@ -175,6 +185,13 @@ EXPECTED = {
         "layouts 9 of which two columns: True",
         "comments [('Check the title', '2026-12-19'), ('Done', '2026-12-20')] reply to Check the title",
         "authors ['Ada']",
+    ],
+    "chart_labels_and_trends.py": [
+        "label at 10.0 20.0 to 70.0 35.0 shown: True",
+        "text Peak of the year",
+        "shows value and series name: True True ' / ' OUTSIDE_END",
+        "shown after hiding: False",
+        "error bar sources DOUBLE_LITERALS STRING_LITERALS WORKSHEET",
     ],
     "pictures_and_video.py": [
         "picture PictureFrame ROUND_CORNER_RECTANGLE 0.5 shows image/png 200 150 True",

@@ -76,7 +76,7 @@ namespace Zelkor.Zeduva.Charts
 
         public IChartWall Floor => floor ??= new ChartWall();
 
-        public IAxesManager Axes => axes ??= new AxesManager();
+        public IAxesManager Axes => axes ??= new AxesManager(this);
 
         public IChartTextFormat TextFormat => textFormat ??= new ChartTextFormat();
 
@@ -112,7 +112,7 @@ namespace Zelkor.Zeduva.Charts
             backWall = Copied(backWall);
             sideWall = Copied(sideWall);
             floor = Copied(floor);
-            axes = Copied(axes);
+            axes = axes?.CopyFor(this);
             textFormat = Copied(textFormat);
             userShapes = (GroupShape)userShapes?.Copy();
             chartData = chartData?.CopyFor(this);

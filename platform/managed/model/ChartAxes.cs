@@ -1,0 +1,177 @@
+using System.Reflection;
+
+namespace Zelkor.Zeduva.Charts
+{
+    /// <summary>
+    /// The five axes of a chart, each made on first read at its side of the plot and belonging
+    /// to the manager's chart. A copy for another chart has copies of the axes made so far.
+    /// </summary>
+    public partial class AxesManager : IAxesManager
+    {
+        private readonly IChart chart;
+        private Axis horizontal, secondaryHorizontal, vertical, secondaryVertical, series;
+
+        public AxesManager() { }
+
+        internal AxesManager(IChart chart)
+        {
+            this.chart = chart;
+        }
+
+        public IAxis HorizontalAxis => horizontal ??= new Axis(chart, AxisPositionType.BOTTOM);
+        public IAxis SecondaryHorizontalAxis => secondaryHorizontal ??= new Axis(chart, AxisPositionType.TOP);
+        public IAxis VerticalAxis => vertical ??= new Axis(chart, AxisPositionType.LEFT);
+        public IAxis SecondaryVerticalAxis => secondaryVertical ??= new Axis(chart, AxisPositionType.RIGHT);
+        public IAxis SeriesAxis => series ??= new Axis(chart, AxisPositionType.BOTTOM);
+
+        internal AxesManager CopyFor(IChart owner) => new AxesManager(owner)
+        {
+            horizontal = horizontal?.CopyFor(owner),
+            secondaryHorizontal = secondaryHorizontal?.CopyFor(owner),
+            vertical = vertical?.CopyFor(owner),
+            secondaryVertical = secondaryVertical?.CopyFor(owner),
+            series = series?.CopyFor(owner),
+        };
+    }
+
+    /// <summary>
+    /// One axis of a chart: what was set is kept, each switch apart from the value it governs. The
+    /// model lays nothing out, so the actual scale is the scale the axis holds, and an automatic
+    /// choice of the category axis type gives text categories. A copy for another chart has
+    /// copies of its formats and title.
+    /// </summary>
+    public partial class Axis : IAxis
+    {
+        private static readonly MethodInfo ShallowCopy =
+            typeof(object).GetMethod("MemberwiseClone", BindingFlags.Instance | BindingFlags.NonPublic);
+
+        private IChartLinesFormat minorGridLines, majorGridLines;
+        private AxisFormat format;
+        private IChartTextFormat textFormat;
+        private IChartTitle title;
+
+        public Axis() { }
+
+        internal Axis(IChart chart, AxisPositionType position)
+        {
+            Chart = chart;
+            Position = position;
+        }
+
+        public IChart Chart { get; private set; }
+
+        public void SetCategoryAxisTypeAutomatically() => CategoryAxisType = CategoryAxisType.TEXT;
+
+        public bool AxisBetweenCategories { get; set; }
+        public CategoryAxisType CategoryAxisType { get; set; }
+        public float CrossAt { get; set; }
+        public DisplayUnitType DisplayUnit { get; set; }
+
+        public double ActualMaxValue => MaxValue;
+        public double ActualMinValue => MinValue;
+        public double ActualMajorUnit => MajorUnit;
+        public double ActualMinorUnit => MinorUnit;
+        public TimeUnitType ActualMajorUnitScale => MajorUnitScale;
+        public TimeUnitType ActualMinorUnitScale => MinorUnitScale;
+
+        public bool IsAutomaticMaxValue { get; set; } = true;
+        public double MaxValue { get; set; }
+        public double MinorUnit { get; set; }
+        public bool IsAutomaticMinorUnit { get; set; } = true;
+        public double MajorUnit { get; set; }
+        public bool IsAutomaticMajorUnit { get; set; } = true;
+        public bool IsAutomaticMinValue { get; set; } = true;
+        public double MinValue { get; set; }
+        public bool IsLogarithmic { get; set; }
+        public double LogBase { get; set; } = 10;
+        public bool IsPlotOrderReversed { get; set; }
+        public bool IsVisible { get; set; } = true;
+        public TickMarkType MajorTickMark { get; set; } = TickMarkType.OUTSIDE;
+        public TickMarkType MinorTickMark { get; set; } = TickMarkType.NONE;
+        public TickLabelPositionType TickLabelPosition { get; set; } = TickLabelPositionType.NEXT_TO;
+        public TimeUnitType MajorUnitScale { get; set; }
+        public TimeUnitType MinorUnitScale { get; set; }
+        public TimeUnitType BaseUnitScale { get; set; }
+
+        public IChartLinesFormat MinorGridLinesFormat => minorGridLines ??= new ChartLinesFormat();
+        public IChartLinesFormat MajorGridLinesFormat => majorGridLines ??= new ChartLinesFormat();
+        public bool ShowMinorGridLines { get; }
+        public bool ShowMajorGridLines { get; }
+        public IAxisFormat Format => format ??= new AxisFormat(this);
+        public IChartTextFormat TextFormat => textFormat ??= new ChartTextFormat();
+        public IChartTitle Title => title ??= new ChartTitle();
+
+        public CrossesType CrossType { get; set; }
+        public AxisPositionType Position { get; set; }
+        public bool HasTitle { get; set; }
+        public string NumberFormat { get; set; }
+        public bool IsNumberFormatLinkedToSource { get; set; } = true;
+        public float TickLabelRotationAngle { get; set; }
+        public uint TickLabelSpacing { get; set; } = 1;
+        public bool IsAutomaticTickLabelSpacing { get; set; } = true;
+        public uint TickMarksSpacing { get; set; } = 1;
+        public bool IsAutomaticTickMarksSpacing { get; set; } = true;
+        public ushort LabelOffset { get; set; } = 100;
+        public AxisAggregationType AggregationType { get; set; }
+        public double BinWidth { get; set; }
+        public uint NumberOfBins { get; set; }
+        public bool IsOverflowBin { get; set; }
+        public bool IsAutomaticOverflowBin { get; set; } = true;
+        public double OverflowBin { get; set; }
+        public bool IsUnderflowBin { get; set; }
+        public bool IsAutomaticUnderflowBin { get; set; } = true;
+        public double UnderflowBin { get; set; }
+
+        public IFormattedTextContainer AsIFormattedTextContainer => this;
+        public IChartComponent AsIChartComponent => this;
+        public ISlideComponent AsISlideComponent => this;
+        public IBaseSlide Slide => (Chart as ISlideComponent)?.Slide;
+        public IPresentationComponent AsIPresentationComponent => this;
+        public IPresentation Presentation => (Chart as IPresentationComponent)?.Presentation;
+
+        internal Axis CopyFor(IChart owner)
+        {
+            var copy = (Axis)MemberwiseClone();
+            copy.Chart = owner;
+            copy.minorGridLines = Copied(minorGridLines);
+            copy.majorGridLines = Copied(majorGridLines);
+            copy.format = format?.CopyFor(copy);
+            copy.textFormat = Copied(textFormat);
+            copy.title = Copied(title);
+            return copy;
+        }
+
+        private static T Copied<T>(T part) where T : class => part == null ? null : (T)ShallowCopy.Invoke(part, null);
+    }
+}
+
+namespace Zelkor.Zeduva.Charts
+{
+    /// <summary>The fill, line and effect of one axis, each made on first read for the axis and
+    /// copied with it.</summary>
+    public partial class AxisFormat : IAxisFormat
+    {
+        private readonly ISlideComponent owner;
+        private FillFormat fill;
+        private LineFormat line;
+        private EffectFormat effect;
+
+        public AxisFormat() { }
+
+        internal AxisFormat(ISlideComponent owner)
+        {
+            this.owner = owner;
+        }
+
+        public IFillFormat Fill => fill ??= new FillFormat(owner);
+        public ILineFormat Line => line ??= new LineFormat(owner);
+        public IEffectFormat Effect => effect ??= new EffectFormat(owner);
+
+        internal AxisFormat CopyFor(ISlideComponent newOwner) => new AxisFormat(newOwner)
+        {
+            fill = fill?.CopyFor(newOwner),
+            line = line?.CopyFor(newOwner),
+            effect = effect?.CopyFor(newOwner),
+        };
+    }
+}

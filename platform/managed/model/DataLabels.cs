@@ -1,0 +1,142 @@
+using System;
+using System.Collections;
+using System.Collections.Generic;
+using System.Drawing;
+using System.Linq;
+
+namespace Zelkor.Zeduva.Charts
+{
+    /// <summary>
+    /// The label of one data point. It is shown until it is hidden; its actual layout is the layout
+    /// it was given; the text it shows is that of its overriding text frame once one was added.
+    /// </summary>
+    public partial class DataLabel : IDataLabel, ILayoutable, IChartComponent, ISlideComponent, IPresentationComponent,
+        IOverridableText, IFormattedTextContainer, IActualLayout
+    {
+        private IChartTextFormat textFormat;
+        private IDataLabelFormat dataLabelFormat;
+
+        public DataLabel(IChartDataPoint parent_immediate) => ParentPoint = parent_immediate;
+
+        /// <summary>The data point the label was made for, or null.</summary>
+        internal IChartDataPoint ParentPoint { get; }
+
+        /// <summary>The series whose labels list this one, or null.</summary>
+        internal IChartSeries Series { get; set; }
+
+        public bool IsVisible { get; private set; } = true;
+
+        public void Hide() => IsVisible = false;
+
+        public string GetActualLabelText() => TextFrameForOverriding?.Text ?? "";
+
+        public ITextFrame AddTextFrameForOverriding(string text)
+        {
+            TextFrameForOverriding = new TextFrame(this) { Text = text };
+            return TextFrameForOverriding;
+        }
+
+        public ITextFrame TextFrameForOverriding { get; private set; }
+
+        public IDataLabelFormat DataLabelFormat => dataLabelFormat ??= new DataLabelFormat();
+
+        public IChartDataCell ValueFromCell { get; set; }
+
+        public IChartTextFormat TextFormat => textFormat ??= new ChartTextFormat();
+
+        public float X { get; set; }
+        public float Y { get; set; }
+        public float Width { get; set; }
+        public float Height { get; set; }
+        public float Right => X + Width;
+        public float Bottom => Y + Height;
+
+        public float ActualX => X;
+        public float ActualY => Y;
+        public float ActualWidth => Width;
+        public float ActualHeight => Height;
+
+        public IChart Chart => Series?.Chart;
+        public IBaseSlide Slide => (Chart as ISlideComponent)?.Slide;
+        public IPresentation Presentation => (Chart as IPresentationComponent)?.Presentation;
+
+        public ILayoutable AsILayoutable => this;
+        public IOverridableText AsIOverridableText => this;
+        public IActualLayout AsIActualLayout => this;
+        public IChartComponent AsIChartComponent => this;
+        public IFormattedTextContainer AsIFormattedTextContainer => this;
+        public ISlideComponent AsISlideComponent => this;
+        public IPresentationComponent AsIPresentationComponent => this;
+    }
+
+    /// <summary>
+    /// The labels of one series, with the format they share by default and their leader lines. A
+    /// series' collection holds the labels of the series' data points, in the points' order; one
+    /// of no series holds none. Hiding the collection hides every label in
+    /// it; it is visible while one of them is.
+    /// </summary>
+    public partial class DataLabelCollection : IList<IDataLabel>, IDataLabelCollection, IChartComponent, ISlideComponent,
+        IPresentationComponent
+    {
+        private IDataLabelFormat defaultFormat;
+        private IChartLinesFormat leaderLinesFormat;
+
+        public DataLabelCollection() { }
+
+        internal DataLabelCollection(IChartSeries parentSeries) => ParentSeries = parentSeries;
+
+        /// <summary>The labels as they stand now.</summary>
+        private IList<IDataLabel> Items =>
+            ParentSeries is ChartSeries series && series.DataPoints is IEnumerable<IChartDataPoint> points
+                ? points.OfType<ChartDataPoint>().Select(point => point.Label).OfType<DataLabel>()
+                    .Select(label => { label.Series = series; return (IDataLabel)label; }).ToList()
+                : new List<IDataLabel>();
+
+        public void Hide()
+        {
+            foreach (var label in Items) label.Hide();
+        }
+
+        public bool IsVisible => CountOfVisibleDataLabels > 0;
+
+        public int CountOfVisibleDataLabels => Items.Count(label => label.IsVisible);
+
+        public int Count => Items.Count;
+
+        public int IndexOf(IDataLabel value) => Items.IndexOf(value);
+
+        public IDataLabel this[int index]
+        {
+            get => Items[index];
+            set => throw new NotSupportedException("a series' labels are those of its points");
+        }
+
+        public IDataLabelFormat DefaultDataLabelFormat => defaultFormat ??= new DataLabelFormat();
+
+        public IChartLinesFormat LeaderLinesFormat => leaderLinesFormat ??= new ChartLinesFormat();
+
+        public Color LeaderLinesColor { get; set; }
+
+        public IChartSeries ParentSeries { get; }
+
+        public IChart Chart => ParentSeries?.Chart;
+        public IBaseSlide Slide => (Chart as ISlideComponent)?.Slide;
+        public IPresentation Presentation => (Chart as IPresentationComponent)?.Presentation;
+
+        public IChartComponent AsIChartComponent => this;
+        public IEnumerable AsIEnumerable => this;
+        public ISlideComponent AsISlideComponent => this;
+        public IPresentationComponent AsIPresentationComponent => this;
+
+        public IEnumerator<IDataLabel> GetEnumerator() => Items.GetEnumerator();
+        IEnumerator IEnumerable.GetEnumerator() => GetEnumerator();
+        public bool Contains(IDataLabel item) => Items.Contains(item);
+        public void CopyTo(IDataLabel[] array, int arrayIndex) => Items.CopyTo(array, arrayIndex);
+        bool ICollection<IDataLabel>.IsReadOnly => true;
+        void ICollection<IDataLabel>.Add(IDataLabel item) => throw new NotSupportedException();
+        void ICollection<IDataLabel>.Clear() => throw new NotSupportedException();
+        bool ICollection<IDataLabel>.Remove(IDataLabel item) => throw new NotSupportedException();
+        void IList<IDataLabel>.Insert(int index, IDataLabel item) => throw new NotSupportedException();
+        void IList<IDataLabel>.RemoveAt(int index) => throw new NotSupportedException();
+    }
+}

@@ -1,0 +1,37 @@
+namespace Zelkor.Zeduva.Charts
+{
+    /// <summary>The error bars of one direction of a series: its settings as set, and a format made
+    /// on first read (and replaceable).</summary>
+    public partial class ErrorBarsFormat : IErrorBarsFormat, IChartComponent, ISlideComponent, IPresentationComponent
+    {
+        private IFormat format;
+
+        public ErrorBarsFormat() { }
+
+        internal ErrorBarsFormat(IChartSeries series) => Series = series;
+
+        /// <summary>The series whose error bars these are, or null.</summary>
+        internal IChartSeries Series { get; }
+
+        public ErrorBarType Type { get; set; }
+        public ErrorBarValueType ValueType { get; set; }
+        public bool HasEndCap { get; set; }
+        public float Value { get; set; }
+
+        public IFormat Format
+        {
+            get => format ??= new Format();
+            set => format = value;
+        }
+
+        public bool IsVisible { get; set; }
+
+        public IChart Chart => Series?.Chart;
+        public IBaseSlide Slide => (Chart as ISlideComponent)?.Slide;
+        public IPresentation Presentation => (Chart as IPresentationComponent)?.Presentation;
+
+        public IChartComponent AsIChartComponent => this;
+        public ISlideComponent AsISlideComponent => this;
+        public IPresentationComponent AsIPresentationComponent => this;
+    }
+}

@@ -1,0 +1,78 @@
+namespace Zelkor.Zeduva.Charts
+{
+    /// <summary>
+    /// A trendline of a series: its kind and settings as set, a format made on first read (and
+    /// replaceable), and the overriding text frame once one was added.
+    /// </summary>
+    public partial class Trendline : ITrendline, IOverridableText, IFormattedTextContainer, IChartComponent, ISlideComponent,
+        IPresentationComponent
+    {
+        private IFormat format;
+        private IChartTextFormat textFormat;
+        private ILegendEntryProperties legendEntry;
+
+        /// <summary>The trendlines of the series this one belongs to, or null.</summary>
+        internal TrendlineCollection Owner { get; set; }
+
+        public string TrendlineName { get; set; }
+        public TrendlineType TrendlineType { get; set; }
+
+        public IFormat Format
+        {
+            get => format ??= new Format();
+            set => format = value;
+        }
+
+        public double Backward { get; set; }
+        public double Forward { get; set; }
+        public double Intercept { get; set; }
+        public bool DisplayEquation { get; set; }
+        public byte Order { get; set; }
+        public byte Period { get; set; }
+        public bool DisplayRSquaredValue { get; set; }
+
+        public ILegendEntryProperties RelatedLegendEntry => legendEntry ??= new LegendEntryProperties();
+
+        public ITextFrame AddTextFrameForOverriding(string text)
+        {
+            TextFrameForOverriding = new TextFrame(this) { Text = text };
+            return TextFrameForOverriding;
+        }
+
+        public ITextFrame TextFrameForOverriding { get; private set; }
+
+        public IChartTextFormat TextFormat => textFormat ??= new ChartTextFormat();
+
+        public IChart Chart => Owner?.ParentSeries?.Chart;
+        public IBaseSlide Slide => (Chart as ISlideComponent)?.Slide;
+        public IPresentation Presentation => (Chart as IPresentationComponent)?.Presentation;
+
+        public IOverridableText AsIOverridableText => this;
+        public IFormattedTextContainer AsIFormattedTextContainer => this;
+        public IChartComponent AsIChartComponent => this;
+        public ISlideComponent AsISlideComponent => this;
+        public IPresentationComponent AsIPresentationComponent => this;
+    }
+
+    /// <summary>The trendlines of one series: a trendline added by kind goes last; one removed leaves.</summary>
+    public partial class TrendlineCollection : System.Collections.Generic.List<ITrendline>, ITrendlineCollection
+    {
+        public TrendlineCollection() { }
+
+        internal TrendlineCollection(IChartSeries parentSeries) => ParentSeries = parentSeries;
+
+        /// <summary>The series whose trendlines these are, or null.</summary>
+        internal IChartSeries ParentSeries { get; }
+
+        public ITrendline Add(TrendlineType trendline_type)
+        {
+            var trendline = new Trendline { TrendlineType = trendline_type, Owner = this };
+            Add(trendline);
+            return trendline;
+        }
+
+        void ITrendlineCollection.Remove(ITrendline value) => Remove(value);
+
+        public System.Collections.IEnumerable AsIEnumerable => this;
+    }
+}

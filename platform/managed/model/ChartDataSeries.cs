@@ -172,13 +172,13 @@ namespace Zelkor.Zeduva.Charts
 
         public IFormat Format => format ??= new Format();
 
-        public IDataLabelCollection Labels => labels ??= new DataLabelCollection();
+        public IDataLabelCollection Labels => labels ??= new DataLabelCollection(this);
 
-        public ITrendlineCollection TrendLines => trendLines ??= new TrendlineCollection();
+        public ITrendlineCollection TrendLines => trendLines ??= new TrendlineCollection(this);
 
-        public IErrorBarsFormat ErrorBarsXFormat => errorBarsXFormat ??= new ErrorBarsFormat();
+        public IErrorBarsFormat ErrorBarsXFormat => errorBarsXFormat ??= new ErrorBarsFormat(this);
 
-        public IErrorBarsFormat ErrorBarsYFormat => errorBarsYFormat ??= new ErrorBarsFormat();
+        public IErrorBarsFormat ErrorBarsYFormat => errorBarsYFormat ??= new ErrorBarsFormat(this);
 
         public ILegendEntryProperties RelatedLegendEntry => relatedLegendEntry ??= new LegendEntryProperties();
 

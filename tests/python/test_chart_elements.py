@@ -80,7 +80,7 @@ CALLED = {"DataLabel": "TypeError: DataLabel() missing required argument 'parent
           "DataSourceTypeForErrorBarsCustomValues": "DataSourceTypeForErrorBarsCustomValues"}
 
 # Interfaces that an argument converter accepts besides the result converter every one has.
-ARGUMENT_CONVERTERS = {"IChartParagraphFormat", "IDataLabel", "IFormat", "ITrendline"}
+ARGUMENT_CONVERTERS = {"IDataLabel", "IFormat", "ITrendline"}
 
 PRELUDE = """
 import ctypes

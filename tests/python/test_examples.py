@@ -13,6 +13,14 @@ EXPECTED = {
         "stream 6 b'slides'",
         "product Zelkor.Zeduva",
     ],
+    "chart_formats.py": [
+        "text ChartPortionFormat 12.0 ParagraphFormat CENTER TextFrameFormat -45.0",
+        "caption CENTER TRUE",
+        "plot area placed by the chart: True",
+        "plot area 40.0 30.0 440.0 280.0 INNER SOLID 1.5 on its slide: True",
+        "walls [(2, 'STRETCH', 0.75), (3, 'STRETCH', 0.75), (5, 'STRETCH', 0.75)]",
+        "clone NO_FILL 9 original SOLID 5",
+    ],
     "shapes.py": [
         "shapes [('AutoShape', 'box', 'RECTANGLE'), ('AutoShape', 'circle', 'ELLIPSE')]",
         "box at 80.0 50.0 turned 15.0 on its slide: True",

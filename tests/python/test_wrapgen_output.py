@@ -286,8 +286,9 @@ class C 33333333 WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_C_44444444
 def test_a_generated_models_read_only_object_properties(tmp_path):
     # Read-only, an object property gives the object itself where the model is of the type; a
     # child of the generated class named after the interface, or of the only one implementing
-    # it; and nothing for a collection's element or a hand-written model, which refer to objects
-    # of their own. Read-write, it keeps what was set.
+    # it, or of a hand-written model that says it is made so; and nothing for a collection's
+    # element or another hand-written model, which refer to objects of their own. Read-write, it
+    # keeps what was set.
     _, _, cs = generate(tmp_path, """
 interface IPart 77777777 WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_IPart_88888888
 interface IThing 99999999 WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_IThing_AAAAAAAA
@@ -306,6 +307,10 @@ class Helds 12121212 WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_Helds_34343434
 class Own DDDDDDDD WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_Own_EEEEEEEE
     interfaces IOwn
     model custom
+interface IMade 57575757 WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_IMade_68686868
+class Made 79797979 WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_Made_8A8A8A8A
+    interfaces IMade
+    model custom made
 class C 33333333 WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_C_44444444
     interfaces I
     property part get_Part -> IPart
@@ -313,6 +318,7 @@ class C 33333333 WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_C_44444444
     property as_i get_AsI -> I
     property held get_Held -> IHeld
     property own get_Own -> IOwn
+    property made get_Made -> IMade
     property kept get_Kept set_Kept -> IPart
 """)
     model = cs.split("public partial class C", 1)[1].split("\n    }", 1)[0]
@@ -321,6 +327,8 @@ class C 33333333 WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_C_44444444
     assert "public Zelkor.Zeduva.I AsI => this;" in model
     assert "public Zelkor.Zeduva.IHeld Held { get; }" in model
     assert "public Zelkor.Zeduva.IOwn Own { get; }" in model
+    assert "public Zelkor.Zeduva.IMade Made => childMade ??= new Zelkor.Zeduva.Made();" in model
+    assert "public partial class Made" not in cs
     assert "public Zelkor.Zeduva.IPart Kept { get; set; }" in model
 
 

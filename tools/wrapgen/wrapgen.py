@@ -32,7 +32,9 @@ Description format (one directive a line; "#" starts a comment; a type's body is
                                     The base and a collection's iterable:<ID> and _IColWrapper come
                                     first unless the list names them in a place of its own
         converters py_to_clr clr_to_py
-        model custom                the managed model class is written by hand; otherwise it is
+        model custom [made]         the managed model class is written by hand (with made, it has a
+                                    constructor without arguments and generated models make it as
+                                    a child like a generated class); otherwise it is
                                     generated: a property keeps what was set, a read-only object
                                     property gives the object itself where it is of the type, else a
                                     child of the fitting generated class (see child_model), and a
@@ -237,6 +239,7 @@ class Wrapper:
         self.refs = []
         self.converters = []
         self.custom_model = False
+        self.custom_made = False    # a hand-written model that generated models make as a child
         self.model_base = None
         self.ctors = []
         self.methods = []       # methods and static methods, in line order
@@ -539,14 +542,15 @@ def parse_wrapper_line(item, keyword, rest, args, where, fail):
                 fail(f"bad or repeated converter '{arg}' (known: {', '.join(CONVERTERS)})")
             item.converters.append(arg)
     elif keyword == "model":
-        if args == ["custom"]:
+        if args in (["custom"], ["custom", "made"]):
             item.custom_model = True
+            item.custom_made = len(args) == 2
         elif len(args) == 2 and args[0] == "extends" and DOTTED.match(args[1]):
             item.model_base = args[1]
         elif len(args) == 2 and args[0] == "list" and IDENT.match(args[1]):
             item.model_list = args[1]
         else:
-            fail("'model' takes 'custom', 'extends <managed type>' or 'list <Element>'")
+            fail("'model' takes 'custom', 'custom made', 'extends <managed type>' or 'list <Element>'")
     elif keyword in ("ctor", "method", "smethod"):
         if keyword == "ctor":
             if item.kind != "class":
@@ -1978,13 +1982,13 @@ def model_is(item, name, by_name):
 def child_model(type_name, by_name):
     """The generated model class whose new object a read-only property of the type gives: the
     class itself, or for an interface the generated class named after it (IFoo: Foo), else the
-    only generated class that implements it. Hand-written models are not made here: whoever
-    owns them wires them. Nor are the elements of collections: those are objects of their own
+    only generated class that implements it. Hand-written models are not made here (whoever
+    owns them wires them) unless their description says they are made so ("model custom made"). Nor are the elements of collections: those are objects of their own
     (a slide, an author), which a property refers to rather than owns. None when no class fits."""
     target = by_name.get(type_name)
 
     def makeable(c):
-        return (c.kind == "class" and not c.custom_model and c.assembly == target.assembly
+        return (c.kind == "class" and (not c.custom_model or c.custom_made) and c.assembly == target.assembly
                 and (not c.ctors or any(not m.params for m in c.ctors)))
     if target is None or target.kind not in ("class", "interface") or target.held:
         return None

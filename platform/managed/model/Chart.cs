@@ -66,15 +66,15 @@ namespace Zelkor.Zeduva.Charts
 
         public IDataTable ChartDataTable => dataTable ??= new DataTable();
 
-        public IChartPlotArea PlotArea => plotArea ??= new ChartPlotArea();
+        public IChartPlotArea PlotArea => plotArea ??= new ChartPlotArea(this);
 
         public IRotation3D Rotation3D => rotation3D ??= new Rotation3D();
 
-        public IChartWall BackWall => backWall ??= new ChartWall();
+        public IChartWall BackWall => backWall ??= new ChartWall(this);
 
-        public IChartWall SideWall => sideWall ??= new ChartWall();
+        public IChartWall SideWall => sideWall ??= new ChartWall(this);
 
-        public IChartWall Floor => floor ??= new ChartWall();
+        public IChartWall Floor => floor ??= new ChartWall(this);
 
         public IAxesManager Axes => axes ??= new AxesManager(this);
 
@@ -107,13 +107,13 @@ namespace Zelkor.Zeduva.Charts
             chartTitle = Copied(chartTitle);
             legend = Copied(legend);
             dataTable = Copied(dataTable);
-            plotArea = Copied(plotArea);
+            plotArea = plotArea?.CopyFor(this);
             rotation3D = Copied(rotation3D);
-            backWall = Copied(backWall);
-            sideWall = Copied(sideWall);
-            floor = Copied(floor);
+            backWall = backWall?.CopyFor(this);
+            sideWall = sideWall?.CopyFor(this);
+            floor = floor?.CopyFor(this);
             axes = axes?.CopyFor(this);
-            textFormat = Copied(textFormat);
+            textFormat = textFormat?.Copy();
             userShapes = (GroupShape)userShapes?.Copy();
             chartData = chartData?.CopyFor(this);
         }

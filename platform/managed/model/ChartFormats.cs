@@ -1,0 +1,43 @@
+namespace Zelkor.Zeduva.Charts
+{
+    /// <summary>The format of a chart element: a fill, a line, an effect and a 3-D format of its
+    /// own, each made on first read and saying nothing until told. It lies where its element lies.</summary>
+    public partial class Format : PVIObject, ISlideComponent, IPresentationComponent, IFormat
+    {
+        private readonly ISlideComponent owner;
+        private FillFormat fill;
+        private LineFormat line;
+        private EffectFormat effect;
+        private ThreeDFormat effect3D;
+
+        public Format()
+        {
+        }
+
+        /// <summary>The format of the element `owner`.</summary>
+        public Format(ISlideComponent owner) => this.owner = owner;
+
+        public new IBaseSlide Slide => owner?.Slide;
+
+        public new IPresentation Presentation => owner?.Presentation;
+
+        public IFillFormat Fill => fill ??= new FillFormat(this);
+
+        public ILineFormat Line => line ??= new LineFormat(this);
+
+        public IEffectFormat Effect => effect ??= new EffectFormat(this);
+
+        public IThreeDFormat Effect3D => effect3D ??= new ThreeDFormat(this);
+
+        /// <summary>A format of the element `newOwner` with copies of the parts this one has made.</summary>
+        internal Format CopyFor(ISlideComponent newOwner)
+        {
+            var copy = new Format(newOwner);
+            copy.fill = fill?.CopyFor(copy);
+            copy.line = line?.CopyFor(copy);
+            copy.effect = effect?.CopyFor(copy);
+            copy.effect3D = effect3D?.CopyFor(copy);
+            return copy;
+        }
+    }
+}

@@ -1,0 +1,121 @@
+namespace Zelkor.Zeduva.Charts
+{
+    /// <summary>The plot area of a chart. The chart places it by itself until its position or size
+    /// is set; the layout in effect is the one it was given, its right and bottom edges follow from
+    /// it. It lies where its chart lies; its format is its own, made on first read.</summary>
+    public partial class ChartPlotArea : IChartPlotArea, ILayoutable, IChartComponent, ISlideComponent,
+                                         IPresentationComponent, IActualLayout
+    {
+        private Format format;
+        private float x, y, width, height;
+        private bool placed;
+
+        public ChartPlotArea()
+        {
+        }
+
+        /// <summary>The plot area of `chart`.</summary>
+        public ChartPlotArea(IChart chart) => Chart = chart;
+
+        public IChart Chart { get; }
+
+        public IFormat Format => format ??= new Format(this);
+
+        public float X { get => x; set => Place(ref x, value); }
+
+        public float Y { get => y; set => Place(ref y, value); }
+
+        public float Width { get => width; set => Place(ref width, value); }
+
+        public float Height { get => height; set => Place(ref height, value); }
+
+        public float Right => x + width;
+
+        public float Bottom => y + height;
+
+        /// <summary>True until a position or size is set.</summary>
+        public bool IsLocationAutocalculated => !placed;
+
+        public LayoutTargetType LayoutTargetType { get; set; }
+
+        public float ActualX => x;
+
+        public float ActualY => y;
+
+        public float ActualWidth => width;
+
+        public float ActualHeight => height;
+
+        public ILayoutable AsILayoutable => this;
+
+        public IActualLayout AsIActualLayout => this;
+
+        public IChartComponent AsIChartComponent => this;
+
+        public ISlideComponent AsISlideComponent => this;
+
+        public IPresentationComponent AsIPresentationComponent => this;
+
+        public IBaseSlide Slide => (Chart as ISlideComponent)?.Slide;
+
+        public IPresentation Presentation => (Chart as IPresentationComponent)?.Presentation;
+
+        /// <summary>A plot area of `chart` laid out as this one, with a copy of its format.</summary>
+        internal ChartPlotArea CopyFor(IChart chart)
+        {
+            var copy = new ChartPlotArea(chart)
+            {
+                x = x, y = y, width = width, height = height, placed = placed, LayoutTargetType = LayoutTargetType,
+            };
+            copy.format = format?.CopyFor(copy);
+            return copy;
+        }
+
+        private void Place(ref float field, float value)
+        {
+            field = value;
+            placed = true;
+        }
+    }
+
+    /// <summary>A wall or the floor of a chart: its thickness, how a picture fill lies on it and
+    /// its format, made on first read, which lies where the chart lies.</summary>
+    public partial class ChartWall : IChartWall
+    {
+        private readonly IChart chart;
+        private Format format;
+
+        public ChartWall()
+        {
+        }
+
+        /// <summary>A wall of `chart`.</summary>
+        public ChartWall(IChart chart) => this.chart = chart;
+
+        public int Thickness { get; set; }
+
+        public IFormat Format => format ??= new Format(chart);
+
+        public PictureType PictureType { get; set; }
+
+        /// <summary>A wall of `newChart` with the same settings and a copy of the format.</summary>
+        internal ChartWall CopyFor(IChart newChart)
+        {
+            var copy = new ChartWall(newChart) { Thickness = Thickness, PictureType = PictureType };
+            copy.format = format?.CopyFor(newChart);
+            return copy;
+        }
+    }
+
+    /// <summary>The format of a chart's lines (grid lines, high-low lines, leader lines): a line
+    /// and an effect format of its own, each made on first read.</summary>
+    public partial class ChartLinesFormat : IChartLinesFormat
+    {
+        private LineFormat line;
+        private EffectFormat effect;
+
+        public ILineFormat Line => line ??= new LineFormat(null);
+
+        public IEffectFormat Effect => effect ??= new EffectFormat(null);
+    }
+}

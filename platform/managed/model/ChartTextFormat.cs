@@ -1,0 +1,66 @@
+using System;
+using System.Linq;
+
+namespace Zelkor.Zeduva.Charts
+{
+    /// <summary>The text format of a chart element: a character, a paragraph and a text-block
+    /// format of its own (the paragraph and block formats are the root ones), which it gives to a
+    /// text frame or takes from one.</summary>
+    public partial class ChartTextFormat : IChartTextFormat
+    {
+        private TextFrameFormat block;
+        private ParagraphFormat paragraph;
+        private ChartPortionFormat portion;
+
+        public IChartTextBlockFormat TextBlockFormat => Block;
+
+        public IChartParagraphFormat ParagraphFormat => Paragraph;
+
+        public IChartPortionFormat PortionFormat => Portion;
+
+        // Each level is made on first use.
+        private TextFrameFormat Block => block ??= new TextFrameFormat();
+
+        private ParagraphFormat Paragraph => paragraph ??= new ParagraphFormat();
+
+        private ChartPortionFormat Portion => portion ??= new ChartPortionFormat();
+
+        /// <summary>A text format with copies of the levels this one has made.</summary>
+        internal ChartTextFormat Copy()
+        {
+            var copy = new ChartTextFormat();
+            block?.CopyTo(copy.Block);
+            paragraph?.CopyTo(copy.Paragraph);
+            if (portion != null) CharacterFormat.Copy(portion, copy.Portion);
+            return copy;
+        }
+
+        /// <summary>Gives the frame this format: the block format to the frame, the paragraph format
+        /// to each of its paragraphs, the character format to each of their portions.</summary>
+        public void CopyTo(ITextFrame destTextFrame)
+        {
+            if (destTextFrame == null) throw new ArgumentNullException("dest_text_frame");
+            if (destTextFrame.TextFrameFormat is TextFrameFormat frame) Block.CopyTo(frame);
+            foreach (IParagraph each in destTextFrame.Paragraphs)
+            {
+                if (each.ParagraphFormat is ParagraphFormat into) Paragraph.CopyTo(into);
+                foreach (IPortion run in each.Portions)
+                    if (run.PortionFormat is BasePortionFormat characters) CharacterFormat.Copy(Portion, characters);
+            }
+        }
+
+        /// <summary>Takes this format from the frame: the block format from the frame, the
+        /// paragraph format from its first paragraph, the character format from that paragraph's
+        /// first portion (a level the frame does not have stays as it was).</summary>
+        public void CopyFrom(ITextFrame sourceTextFrame)
+        {
+            if (sourceTextFrame == null) throw new ArgumentNullException("source_text_frame");
+            if (sourceTextFrame.TextFrameFormat is TextFrameFormat frame) frame.CopyTo(Block);
+            var first = sourceTextFrame.Paragraphs.OfType<IParagraph>().FirstOrDefault();
+            if (first == null) return;
+            if (first.ParagraphFormat is ParagraphFormat from) from.CopyTo(Paragraph);
+            if (first.Portions.OfType<IPortion>().FirstOrDefault()?.PortionFormat is BasePortionFormat characters)
+                CharacterFormat.Copy(characters, Portion);
+        }
+    }
+}

@@ -326,6 +326,10 @@ struct ParamKind<Ref<K>> {
     static bool refuses(PyObject* value) {
         if (!PyList_CheckExact(value)) return true;
         if (PyList_GET_SIZE(value) == 0 || PyList_GET_ITEM(value, 0) == Py_None) return false;
+        // A by-reference Single read leaves every number to the Double read that follows it, which
+        // gives a Single value widened and a Double one exactly; the Single read could give a Double
+        // value only rounded. Its converter still explains the refusal when no overload fits.
+        if constexpr (std::is_same_v<K, ExactFloat>) return true;
         return Inner::refuses(PyList_GET_ITEM(value, 0));
     }
     // The list receives the value that came back.

@@ -1,5 +1,6 @@
 #include "numbers.h"
 
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -114,28 +115,45 @@ int fn_conv_py_float_to_clr_float(PyObject* obj, float* out) {
 
 namespace {
 
-// The int `obj` as `T`, when the comparison of the two (exact in Python) finds them equal.
+// 1 when `T` holds `value` exactly: NaN and the infinities count as held, a finite value must
+// lie within the range of `T` (a narrowing cast outside it is undefined) and survive the round trip.
+template <typename T>
+bool holds(double value) {
+    if (std::isnan(value) || std::isinf(value)) return true;
+    if (std::fabs(value) > static_cast<double>(std::numeric_limits<T>::max())) return false;
+    return static_cast<double>(static_cast<T>(value)) == value;
+}
+
+// The float or int `obj` as `T`, when `T` holds its value exactly: a float by the round trip, an
+// int by the comparison of the two (exact in Python). Anything else is refused with OverflowError,
+// so that an overload trial never rounds a number on its way to a narrower type.
 template <typename T>
 int to_exact(PyObject* obj, const char* managed, T* out) {
     if (PyFloat_Check(obj)) {
         const double value = PyFloat_AsDouble(obj);
         if (value == -1.0 && PyErr_Occurred()) return 0;
+        if (!holds<T>(value)) {
+            PyErr_Format(PyExc_OverflowError, "value cannot be held exactly by '%s'", managed);
+            return 0;
+        }
         *out = static_cast<T>(value);
         return 1;
     }
     if (!check_integer(obj, managed)) return 0;
     const double wide = PyLong_AsDouble(obj);
     if (wide == -1.0 && PyErr_Occurred()) return 0;
-    const T value = static_cast<T>(wide);
-    PyObject* held = PyFloat_FromDouble(static_cast<double>(value));
-    const int exact = held ? PyObject_RichCompareBool(obj, held, Py_EQ) : -1;
-    Py_XDECREF(held);
+    int exact = 0;
+    if (holds<T>(wide)) {
+        PyObject* held = PyFloat_FromDouble(static_cast<double>(static_cast<T>(wide)));
+        exact = held ? PyObject_RichCompareBool(obj, held, Py_EQ) : -1;
+        Py_XDECREF(held);
+    }
     if (exact < 0) return 0;
     if (exact == 0) {
         PyErr_Format(PyExc_OverflowError, "value cannot be held exactly by '%s'", managed);
         return 0;
     }
-    *out = value;
+    *out = static_cast<T>(wide);
     return 1;
 }
 

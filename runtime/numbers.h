@@ -20,8 +20,9 @@ int fn_conv_py_ulong_to_clr_uint32(PyObject* obj, uint32_t* out);
 int fn_conv_py_ulong_to_clr_uint64(PyObject* obj, uint64_t* out);
 int fn_conv_py_float_to_clr_double(PyObject* obj, double* out);
 int fn_conv_py_float_to_clr_float(PyObject* obj, float* out);
-// As the two above, but an int is taken only when the managed type holds its value exactly; any
-// other int fails with OverflowError "value cannot be held exactly by '<Single|Double>'".
+// As the two above, but a float or an int is taken only when the managed type holds its value
+// exactly (NaN and the infinities included); any other fails with OverflowError "value cannot be
+// held exactly by '<Single|Double>'".
 int fn_conv_py_number_to_clr_double_exact(PyObject* obj, double* out);
 int fn_conv_py_number_to_clr_float_exact(PyObject* obj, float* out);
 }

@@ -7,13 +7,16 @@
 
 namespace {
 
-// Calls stream.<method>(view) over the lent memory and ends the loan when the method returns,
-// so that a view (or memoryview of it) that the stream kept no longer reaches the memory.
-// Returns the answer (new reference) or NULL with the error pending.
+// Calls stream.<method>(memoryview) over the lent memory and ends the loan when the method
+// returns, so that a memoryview (or a slice of it) that the stream kept no longer reaches the
+// memory. The stream gets a memoryview of bytes, as io's own streams do, so that len, slicing and
+// slice assignment work. Returns the answer (new reference) or NULL with the error pending.
 PyObject* call_with_view(PyObject* stream, PyObject* method, void* data, int32_t count, bool readonly) {
     PyObject* view = fn_create_shlbuffer_view(data, count, readonly ? 1 : 0);
     if (!view) return nullptr;
-    PyObject* answer = PyObject_CallMethodOneArg(stream, method, view);
+    PyObject* bytes = PyMemoryView_FromObject(view);
+    PyObject* answer = bytes ? PyObject_CallMethodOneArg(stream, method, bytes) : nullptr;
+    Py_XDECREF(bytes);
     if (fn_release_shlbuffer_view(view) < 0) Py_CLEAR(answer);
     Py_DECREF(view);
     return answer;

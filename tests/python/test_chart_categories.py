@@ -115,7 +115,7 @@ def test_a_category_keeps_a_cell_or_a_literal(build):
 
 # (call, the entry it reaches, or the refusal)
 CALLS = [
-    ("add(cell)", "call_000_Add(generatedProxy_1)"),
+    ("add(cell)", "call_000_Add(ChartDataCell)"),
     ("add(None)", "call_000_Add(null)"),
     ("add(chart_data_cell=None)", "call_000_Add(null)"),
     ("add('Q1')", "call_001_Add('Q1')"),
@@ -180,7 +180,7 @@ def test_the_levels_manager_has_an_item_slot_alone(build):
         print(attempt(lambda: levels.set_grouping_item(True, "Q1")), attempt(lambda: levels.set_grouping_item(0, object())))
     """).stdout.splitlines()
     assert out == [
-        "IChartDataCell IndexError: list index out of range IndexError: list index out of range 2",
+        "ChartDataCell IndexError: list index out of range IndexError: list index out of range 2",
         "TypeError: object of type 'zelkor.zeduva.charts.ChartCategoryLevelsManager' has no len() "
         "TypeError: sequence index must be integer, not 'slice'",
         "(None, [\"call_000_SetGroupingItem(1, 'Q1')\"]) (None, ['call_000_DeleteGroupingItem(0)'])",

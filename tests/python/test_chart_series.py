@@ -96,10 +96,10 @@ def test_getters_read_the_managed_widths(build):
                                                        "bubble_size_representation", "pie_split_by", "smooth", "explosion")])
         print(s.get_automatic_series_color(), attempt(lambda: s.get_automatic_series_color(1)))
     """).stdout.splitlines()
-    assert out == ["[-50, 200, 40000, 65535, -1, -2147483648, 2.5]",
+    assert out == ["[-50, 200, 40000, 65535, 65535, -2147483648, 2.5]",
                    "['ChartType', 'ChartShapeType', 'QuartileMethodType', 'ParentLabelLayoutType', "
                    "'BubbleSizeRepresentationType', 'PieSplitType', 'bool', 'int']",
-                   "Color(argb=0x00000000) TypeError: ChartSeries.get_automatic_series_color() takes no arguments (1 given)"]
+                   "Color(argb=0xFF2A6FB0) TypeError: ChartSeries.get_automatic_series_color() takes no arguments (1 given)"]
 
 
 # (property, accepted value, refused value, the refusal)

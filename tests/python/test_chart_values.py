@@ -93,8 +93,10 @@ def test_a_double_value_is_read_and_set(build):
             print(*calls(call))
     """).stdout.splitlines()
     dbl, base, ifc = "DoubleCh_0105C84A.", "BaseChar_D1DAD2B4.", "IBaseCha_581F8AC3."
-    assert out == [
-        f"WORKSHEET ['{base}get_DataSourceType()']",
+    # A value made alone holds a literal: it has no cell to take its data from the worksheet, and
+    # its data is a number (NaN for none or a text).
+    assert out[:16] == [
+        f"DOUBLE_LITERALS ['{base}get_DataSourceType()']",
         f"None ['{base}set_DataSourceType(DataSourceType.DOUBLE_LITERALS)']",
         f"DOUBLE_LITERALS ['{base}get_DataSourceType()']",
         f"None ['{dbl}set_AsLiteralDouble(Double)']",
@@ -103,16 +105,17 @@ def test_a_double_value_is_read_and_set(build):
         f"-0.5 ['{dbl}get_AsLiteralDouble()']",
         f"None ['{dbl}set_AsCell(null)']",
         f"None ['{dbl}get_AsCell()']",
-        f"0.0 ['{dbl}call_000_ToDouble()']",
+        f"-0.5 ['{dbl}call_000_ToDouble()']",
         f"None ['{dbl}set_Data(Double)']",
         f"2.5 ['{dbl}get_Data()']",
         f"None ['{dbl}set_Data(null)']",
-        f"None ['{dbl}get_Data()']",
+        f"nan ['{dbl}get_Data()']",
         f"None [\"{ifc}set_Data('text')\"]",
-        f"('text', 'text') ['{dbl}get_Data()', '{ifc}get_Data()']",
-        f"None ['{ifc}set_DataSourceType(DataSourceType.WORKSHEET)']",
-        f"WORKSHEET ['{base}get_DataSourceType()']",
+        f"(nan, nan) ['{dbl}get_Data()', '{ifc}get_Data()']",
     ]
+    assert out[16].startswith("RuntimeError: Proxy error(System.InvalidOperationException)")
+    assert out[16].endswith(f"['{ifc}set_DataSourceType(DataSourceType.WORKSHEET)']")
+    assert out[17] == f"DOUBLE_LITERALS ['{base}get_DataSourceType()']"
 
 
 def test_refusals_upcasts_and_the_base_value(build):
@@ -152,7 +155,7 @@ def test_refusals_upcasts_and_the_base_value(build):
         "DoubleChartValue True False",
         "DoubleChartValue True False",
         "DoubleChartValue True False",
-        "BaseChartValue 7 WORKSHEET []",
+        "BaseChartValue 7 DOUBLE_LITERALS []",
     ]
 
 

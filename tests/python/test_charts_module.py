@@ -245,7 +245,6 @@ def test_the_module_holds_its_enumerations_and_types_with_their_markers(build):
     assert out == expected + ["[]"]
 
 
-@pytest.mark.xfail(strict=True, reason="the module's names are complete once every chart type is described")
 def test_the_module_holds_all_its_names(build):
     out = build.run(prelude=PRELUDE, code="""
         c = load().charts

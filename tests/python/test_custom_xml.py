@@ -168,3 +168,28 @@ def test_all_custom_xml_parts_are_the_presentations_then_those_of_its_slides_lay
         "['<deck/>', '<deck2/>', '<slide1/>', '<slide2/>', '<layout0/>', '<layout2/>', '<master/>'] 0",
         "['<deck/>', '<deck2/>', '<slide1/>', '<layout0/>', '<layout2/>', '<master/>']",
     ]
+
+
+def test_text_that_utf8_cannot_hold_is_refused_and_the_part_keeps_its_data(build):
+    # A lone surrogate has no UTF-8 form: the text is refused, naming its position, not replaced.
+    out = build.run(prelude=PRELUDE, code="""
+        c = parts()
+        p = c.add("<a/>")
+        for text in ("<\\ud800/>", "<b>\\udfff</b>", "\\udc80"):
+            print(attempt(lambda: setattr(p, "xml_as_string", text)), repr(p.xml_data))
+            print(attempt(lambda: c.add(text)), len(c))
+        p.xml_as_string = "<\\U0001f600/>"
+        print(p.xml_as_string == "<\\U0001f600/>", len(p.xml_data))
+        print(attempt(lambda: z.SvgImage("<svg>\\ud800</svg>")))
+    """).stdout.splitlines()
+    refusal = "RuntimeError: Proxy error(System.Text.EncoderFallbackException): Unable to translate Unicode character "
+    assert out[:6] == [
+        refusal + "\\\\uD800 at index 1 to specified code page. bytearray(b'<a/>')",
+        refusal + "\\\\uD800 at index 1 to specified code page. 1",
+        refusal + "\\\\uDFFF at index 3 to specified code page. bytearray(b'<a/>')",
+        refusal + "\\\\uDFFF at index 3 to specified code page. 1",
+        refusal + "\\\\uDC80 at index 0 to specified code page. bytearray(b'<a/>')",
+        refusal + "\\\\uDC80 at index 0 to specified code page. 1",
+    ]
+    assert out[6] == "True 7"
+    assert out[7] == refusal + "\\\\uD800 at index 5 to specified code page."

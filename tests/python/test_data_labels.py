@@ -204,7 +204,7 @@ def test_a_label_is_made_placed_and_given_text(build):
         "TextFrame Peak Peak",
         "'' TypeError: can't build String from 'int'",
         "ChartTextFormat DataLabel DataLabel None (None, ['set_ValueFromCell(null)']) None",
-        "IChartDataCell True TypeError: can't build IChartDataCell value from 'int'",
+        "ChartDataCell True TypeError: can't build IChartDataCell value from 'int'",
         "TypeError: cannot convert from  'zelkor.zeduva.charts.DataLabel' to 'zelkor.zeduva.charts.IDataLabel'",
     ]
 

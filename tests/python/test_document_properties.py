@@ -44,8 +44,8 @@ def test_custom_values_pick_their_overload_and_come_back_through_the_list(build)
     assert out[9] == str(["call_000_GetCustomPropertyValue('b', False)", "call_000_GetCustomPropertyValue('b', False)",
                           "call_001_GetCustomPropertyValue('i', 0)", "call_002_GetCustomPropertyValue('d', DateTime)",
                           "call_003_GetCustomPropertyValue('s', '')", "call_003_GetCustomPropertyValue('n', '')",
-                          "call_004_GetCustomPropertyValue('f', Single)",
-                          "call_004_GetCustomPropertyValue('big', Single)"])
+                          "call_005_GetCustomPropertyValue('f', Double)",
+                          "call_005_GetCustomPropertyValue('big', Double)"])
     refusal = "argument should be empty list or list contains default value, not 'tuple'"
     assert out[10] == "TypeError: " + str([refusal] * 6)
     # The Boolean overload parses first and decides, although the stored value is an integer.
@@ -138,3 +138,32 @@ def test_integers_wider_than_32_bits_keep_their_exact_value(build):
         "\"value cannot be held exactly by 'Single'\", \"value cannot be held exactly by 'Double'\"] []",
         "True [\"call_005_GetCustomPropertyValue('double', Double)\"]",
     ]
+
+
+def test_floats_keep_their_exact_value_and_read_back_through_a_float_list(build):
+    # A float reaches Single only where Single holds it exactly; any other goes to Double. A float
+    # list reads through the Double overload, which gives Single and Double values alike exactly.
+    out = build.run(prelude=PRELUDE, code="""
+        import math
+        d = z.DocumentProperties()
+        values = [0.5, 1.25, float("inf"), float("-inf"), float("nan"), 0.1, 1e300, 2.2e-311, -3.4e38]
+        calls()
+        for k, value in enumerate(values):
+            d.set_custom_property_value(str(k), value)
+        print([e.split("(")[0][5:8] for e in calls()])
+        for k, value in enumerate(values):
+            for first in (0.0, 0.1, 2**40 + 1):
+                box = [first]
+                d.get_custom_property_value(str(k), box)
+                assert type(box[0]) is float and (box[0] == value or math.isnan(value) and math.isnan(box[0])), (k, first, box)
+        print(set(e.split("(")[0] for e in calls()))
+        print(attempt(lambda: d.get_custom_property_value("0", [2**60 + 1])))
+        print(attempt(lambda: d.get_custom_property_value("0", [0])))
+    """).stdout.splitlines()
+    assert out[0] == str(["004", "004", "004", "004", "004", "005", "005", "005", "005"])
+    assert out[1] == str({"call_005_GetCustomPropertyValue"})
+    assert out[2] == ("TypeError: [\"can't build bool from 'int'\", \"value too big to convert to 'Int32'\", "
+                      "\"can't build DateTime from 'int'\", \"can't build String from 'int'\", "
+                      "\"value cannot be held exactly by 'Single'\", \"value cannot be held exactly by 'Double'\"]")
+    # An int asks for an Int32 value: the stored Single is not one.
+    assert out[3] == "RuntimeError: Proxy error(System.InvalidCastException): The custom property '0' holds a Single."

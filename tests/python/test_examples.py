@@ -65,8 +65,13 @@ EXPECTED = {
         "elements ['ChartTitle', 'Legend', 'ChartPlotArea', 'AxesManager', 'ChartWall', 'GroupShape']",
         "upcasts ['Chart', 'Chart', 'Chart'] True",
         "the copy Chart STACKED_BAR STYLE5 at 40.0 300.0",
+        "sample ['Series 1', 'Series 2', 'Series 3'] ['Category 1', 'Category 2', 'Category 3'] Sheet1!$A$1:$D$4",
+        "first series Series 1 [42.0, 12.0, 13.0] group BAR_CHART_HORIZ_STACKED",
+        "pie Sales ['Nord', 'South'] [(5.0, 'WORKSHEET'), (3.0, 'WORKSHEET'), (2.5, 'DOUBLE_LITERALS')]",
+        "total 8.0 in =SUM(R[-2]C:R[-1]C) range Sheet1!$A$1:$B$3",
         "read back [('Chart', 'PIE', 'STYLE1', False), ('Chart', 'STACKED_BAR', 'STYLE5', True), "
         "('Chart', 'STACKED_BAR', 'STYLE5', True)]",
+        "data read back [5.0, 3.0, 2.5] 8.0",
     ],
     "chart_titles_and_legends.py": [
         "title ChartTitle ['Sales by region', 'first quarter'] from 120.0 8.0 to 360.0 44.0",

@@ -90,6 +90,10 @@ def test_a_signal_sent_to_a_forked_child_stays_the_childs(build):
     # the runtime started is the child's own and stays.
     out = build.run(prelude=PRELUDE, code="""
         import signal
+        # A suite run as a background job of a shell starts its interpreters with SIGINT and SIGQUIT
+        # ignored, and Python then sets no SIGINT handler: the test starts from the usual ones.
+        signal.signal(signal.SIGINT, signal.default_int_handler)
+        signal.signal(signal.SIGQUIT, signal.SIG_DFL)
         import zelkor.zeduva as z
         z.Presentation()
         signal.signal(signal.SIGUSR1, lambda *_: sys.exit(7))

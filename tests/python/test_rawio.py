@@ -137,3 +137,32 @@ def test_managed_memory_kept_by_a_stream_is_unreachable_after_its_call(build):
     """).stdout.splitlines()
     assert out[0] == "6 90"
     assert out[1:] == ["ValueError: operation forbidden on released memoryview object"] * 4
+
+
+def test_a_stream_gets_memoryviews_of_bytes_that_slice_as_ios_own_streams_do(build):
+    # readinto fills its buffer by slice assignment and write slices what it is given, as the
+    # pure-Python streams of io do; write's memoryview refuses to be written.
+    out = build.run(prelude=PRELUDE, code="""
+        class Sliced(io.RawIOBase):
+            def __init__(self, data): self.data, self.seen = bytearray(data), []
+            def readable(self): return True
+            def writable(self): return True
+            def readinto(self, b):
+                n = min(len(b), len(self.data))
+                b[:n] = self.data[:n]
+                del self.data[:n]
+                self.seen.append((type(b).__name__, b.format, b.readonly))
+                return n
+            def write(self, b):
+                self.seen.append((type(b).__name__, b.format, b.readonly, attempt(lambda: b.__setitem__(0, 65))))
+                self.data += b[:len(b)]
+                return len(b)
+        s = Sliced(b"abcdefgh")
+        print(read_all(s, 3), s.seen[0])
+        s.seen.clear()
+        print(write_chunks(s, b"xyz", 3, 2), bytes(s.data), s.seen[0])
+    """).stdout.splitlines()
+    assert out == [
+        "bytearray(b'abcdefgh') ('memoryview', 'B', False)",
+        "3 b'xyz' ('memoryview', 'B', True, 'TypeError: cannot modify read-only memory')",
+    ]

@@ -24,6 +24,7 @@ namespace Zelkor.Zeduva.Charts
         private AxesManager axes;
         private ChartTextFormat textFormat;
         private GroupShape userShapes;
+        private ChartData chartData;
 
         public Chart() { }
 
@@ -48,7 +49,16 @@ namespace Zelkor.Zeduva.Charts
 
         public bool HasRoundedCorners { get; set; }
 
-        public IChartData ChartData { get; }
+        /// <summary>The chart's data, made on first read: with sample data when the chart was made so.</summary>
+        public IChartData ChartData
+        {
+            get
+            {
+                chartData ??= new ChartData(this, InitWithSample);
+                chartData.Chart = this;
+                return chartData;
+            }
+        }
 
         public IChartTitle ChartTitle => chartTitle ??= new ChartTitle(this);
 
@@ -105,6 +115,7 @@ namespace Zelkor.Zeduva.Charts
             axes = axes?.CopyFor(this);
             textFormat = textFormat?.Copy();
             userShapes = (GroupShape)userShapes?.Copy();
+            chartData = chartData?.CopyFor(this);
         }
 
         private static T Copied<T>(T part) where T : class => part == null ? null : (T)ShallowCopy.Invoke(part, null);

@@ -23,7 +23,7 @@ namespace Zelkor.Zeduva
         public string XmlAsString
         {
             get => XmlData == null ? null : Encoding.UTF8.GetString(XmlData);
-            set => XmlData = value == null ? null : Encoding.UTF8.GetBytes(value);
+            set => XmlData = value == null ? null : Utf8Text.Bytes(value);
         }
 
         public Guid ItemId { get; set; } = Guid.NewGuid();
@@ -58,7 +58,7 @@ namespace Zelkor.Zeduva
         public ICustomXmlPart Add(byte[] xmlData) => Added(xmlData ?? throw new ArgumentNullException(nameof(xmlData)));
 
         public ICustomXmlPart Add(string xmlString) =>
-            Added(Encoding.UTF8.GetBytes(xmlString ?? throw new ArgumentNullException(nameof(xmlString))));
+            Added(Utf8Text.Bytes(xmlString ?? throw new ArgumentNullException(nameof(xmlString))));
 
         public ICustomXmlPart Add(Stream inputStream)
         {

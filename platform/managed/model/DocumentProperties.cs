@@ -40,7 +40,9 @@ namespace Zelkor.Zeduva
         public void GetCustomPropertyValue(string name, ref DateTime value) => value = Get<DateTime>(name);
         public void GetCustomPropertyValue(string name, ref string value) => value = Get<string>(name);
         public void GetCustomPropertyValue(string name, ref float value) => value = Get<float>(name);
-        public void GetCustomPropertyValue(string name, ref double value) => value = Get<double>(name);
+        // A Double read gives a Single value widened, which is exact.
+        public void GetCustomPropertyValue(string name, ref double value) =>
+            value = Find(name) is float single ? single : Get<double>(name);
 
         public void SetCustomPropertyValue(string name, bool value) => Set(name, value);
         public void SetCustomPropertyValue(string name, int value) => Set(name, value);
@@ -79,6 +81,8 @@ namespace Zelkor.Zeduva
             CreatedTime = LastSavedTime = LastPrinted = DateTime.MinValue;
             RevisionNumber = 0;
         }
+
+        private object Find(string name) => custom.FirstOrDefault(p => p.Key == name).Value;
 
         private T Get<T>(string name)
         {

@@ -25,7 +25,7 @@ namespace Zelkor.Zeduva
         }
 
         public SvgImage(string svg_content, IExternalResourceResolver external_res_resolver, string base_uri)
-            : this(Encoding.UTF8.GetBytes(svg_content ?? throw new ArgumentNullException(nameof(svg_content))),
+            : this(Utf8Text.Bytes(svg_content ?? throw new ArgumentNullException(nameof(svg_content))),
                    external_res_resolver, base_uri) { }
 
         public SvgImage(Stream stream, IExternalResourceResolver external_res_resolver, string base_uri)

@@ -12,9 +12,9 @@ namespace Zelkor.WrpGen.Testing
         /// <summary>
         /// Fills the out record with a new object: 0 a series, 1 a data point, 2 a collection of
         /// three points, 3 a levels manager of two point levels, 4 a category, 5 a collection of three
-        /// categories, 6 a levels manager of two cells, 7 a cell, 8 a series and 9 a point of types
-        /// of their own (known to Python only by their interfaces), 10 a series whose group-owned
-        /// settings lie at the ends of their widths, 11 a point whose index and layout do.
+        /// categories, 6 the grouping levels of a category in C2, two cells, 7 a cell, 8 a series and 9 a point of types
+        /// of their own (known to Python only by their interfaces), 10 a series whose group's settings
+        /// lie at the ends of their widths, 11 a point whose index and layout do.
         /// Returns 0, or -1 with a Python error pending.
         /// </summary>
         public static int Make(int which, PyObjectOutArg* outArg)
@@ -29,18 +29,28 @@ namespace Zelkor.WrpGen.Testing
                     case 3: return new ChartDataPointLevelsManager { new ChartDataPointLevel(), new ChartDataPointLevel() };
                     case 4: return new ChartCategory();
                     case 5:
-                        // The list's own Add: the collection's Add of a value makes no category.
                         var categories = new ChartCategoryCollection();
-                        categories.AddRange(new IChartCategory[] { new ChartCategory(), new ChartCategory(), new ChartCategory() });
+                        for (int i = 0; i < 3; i++) categories.Add((object)i);
                         return categories;
-                    case 6: return new ChartCategoryLevelsManager { Cell(), Cell() };
+                    case 6:
+                        var levels = new ChartCategoryCollection().Add(Cell()).GroupingLevels;
+                        levels.SetGroupingItem(1, "Year");
+                        return levels;
                     case 7: return Cell();
                     case 8: return new OwnSeries();
                     case 9: return new OwnPoint();
                     case 10:
-                        return Preset(new ChartSeries(), ("Overlap", (sbyte)-50), ("DoughnutHoleSize", (byte)200),
-                                      ("FirstSliceAngle", (ushort)40000), ("SecondPieSize", (ushort)65535),
-                                      ("GapWidth", -1), ("BubbleSizeScale", int.MinValue), ("PieSplitPosition", 2.5));
+                        // A series shows its group's settings.
+                        var wide = (ChartSeries)new ChartData().SeriesList.Add(ChartType.CLUSTERED_COLUMN);
+                        var group = (ChartSeriesGroup)wide.ParentSeriesGroup;
+                        group.Overlap = -50;
+                        group.DoughnutHoleSize = 200;
+                        group.FirstSliceAngle = 40000;
+                        group.SecondPieSize = 65535;
+                        group.GapWidth = 65535;
+                        group.BubbleSizeScale = int.MinValue;
+                        group.PieSplitPosition = 2.5;
+                        return wide;
                     case 11:
                         return Preset(new ChartDataPoint(), ("Index", 3000000000u), ("ActualX", 0.1f), ("ActualHeight", -2.5f));
                     default: throw new ArgumentOutOfRangeException(nameof(which));
@@ -48,9 +58,8 @@ namespace Zelkor.WrpGen.Testing
             }, outArg);
         }
 
-        /// <summary>A cell of the chart data: an object of its own that implements the cell interface
-        /// and answers every member with a default.</summary>
-        private static IChartDataCell Cell() => DispatchProxy.Create<IChartDataCell, DefaultAnswers>();
+        /// <summary>A cell of a chart data's workbook: C2 of its first worksheet.</summary>
+        private static IChartDataCell Cell() => new ChartDataWorkbook().GetCell(0, "C2");
 
         /// <summary>The object with its read-only properties set to the given values (their backing fields).</summary>
         private static object Preset(object target, params (string Name, object Value)[] values)
@@ -61,13 +70,6 @@ namespace Zelkor.WrpGen.Testing
                     .SetValue(target, value);
             }
             return target;
-        }
-
-        /// <summary>Answers each call with the default of its result.</summary>
-        public class DefaultAnswers : DispatchProxy
-        {
-            protected override object Invoke(MethodInfo method, object[] args) =>
-                method.ReturnType.IsValueType && method.ReturnType != typeof(void) ? Activator.CreateInstance(method.ReturnType) : null;
         }
 
         private sealed class OwnSeries : ChartSeries { }

@@ -1,0 +1,184 @@
+using System;
+using System.Collections.Generic;
+using System.IO;
+using System.Linq;
+
+namespace Zelkor.Zeduva.Charts
+{
+    /// <summary>
+    /// The data of one chart: the workbook whose cells hold it, the series and categories that
+    /// refer to those cells (or hold literals), the series' groups, and the link to an external
+    /// workbook. Its first worksheet is laid out with the categories in column A from row 2 and
+    /// each series in a column of its own from B: its name in row 1, its values below.
+    /// </summary>
+    public partial class ChartData : IChartData
+    {
+        private readonly ChartDataWorkbook workbook = new ChartDataWorkbook();
+        private readonly ChartSeriesCollection series;
+        private readonly ChartCategoryCollection categories, secondaryCategories;
+        private readonly List<ChartSeriesGroup> groups = new List<ChartSeriesGroup>();
+        private readonly ChartSeriesGroupCollection seriesGroups = new ChartSeriesGroupCollection();
+        private string range;
+
+        // The chart is left out of its data's saved form: it sets itself again when it hands the data out.
+        [NonSerialized] private IChart chart;
+
+        public ChartData() : this(null, false) { }
+
+        /// <summary>The data of a chart; with a sample, three categories and three series of the
+        /// chart's type whose values are in the workbook.</summary>
+        internal ChartData(IChart chart, bool sample)
+        {
+            this.chart = chart;
+            series = new ChartSeriesCollection(this);
+            categories = new ChartCategoryCollection(this);
+            secondaryCategories = new ChartCategoryCollection(this);
+            if (!sample) return;
+            var sheet = workbook.Sheet(0);
+            for (int row = 1; row <= 3; row++) sheet.Cell(row, 0).Value = $"Category {row}";
+            for (int column = 1; column <= 3; column++)
+            {
+                sheet.Cell(0, column).Value = $"Series {column}";
+                for (int row = 1; row <= 3; row++) sheet.Cell(row, column).Value = (double)(10 * column + row);
+            }
+            SetRange("Sheet1!$A$1:$D$4");
+        }
+
+        internal IChart Chart
+        {
+            get => chart;
+            set => chart = value;
+        }
+
+        internal ChartDataWorkbook Workbook => workbook;
+
+        internal ChartSeriesCollection SeriesList => series;
+
+        public IChartDataWorkbook ChartDataWorkbook => workbook;
+
+        public IChartSeriesCollection Series => series;
+
+        /// <summary>The groups that have series, in the order of their first series.</summary>
+        public IChartSeriesGroupCollection SeriesGroups => seriesGroups;
+
+        public IChartCategoryCollection Categories => categories;
+
+        public bool UseSecondaryCategories { get; set; }
+
+        public IChartCategoryCollection SecondaryCategories => secondaryCategories;
+
+        public string ExternalWorkbookPath { get; private set; }
+
+        /// <summary>Whether the data is linked to an external workbook or kept in the chart's own.</summary>
+        public ChartDataSourceType DataSourceType =>
+            ExternalWorkbookPath == null ? ChartDataSourceType.INTERNAL_WORKBOOK : ChartDataSourceType.EXTERNAL_WORKBOOK;
+
+        /// <summary>Links the chart to an external workbook; a null path links none.</summary>
+        public void SetExternalWorkbook(string workbook_path) => ExternalWorkbookPath = workbook_path;
+
+        /// <summary>Links the chart to an external workbook. Updating the chart's data reads the
+        /// workbook, which must then exist; the stand-in reads no spreadsheet files, so the
+        /// embedded cells keep their values.</summary>
+        public void SetExternalWorkbook(string workbook_path, bool update_chart_data)
+        {
+            if (update_chart_data && (workbook_path == null || !File.Exists(workbook_path)))
+                throw new FileNotFoundException($"The external workbook '{workbook_path}' cannot be read.", workbook_path);
+            ExternalWorkbookPath = workbook_path;
+        }
+
+        /// <summary>The range last set, else the range that the categories' and series' cells of the
+        /// first worksheet span (null when they refer to none).</summary>
+        public string GetRange()
+        {
+            if (range != null) return range;
+            var cells = categories.Cast<ChartCategory>().Select(c => c.Cell)
+                .Concat(series.Cast<ChartSeries>().SelectMany(s => (s.NameValue.Cells ?? Array.Empty<ChartDataCell>())
+                    .Concat(s.Points.Cast<ChartDataPoint>().SelectMany(p => new BaseChartValue[] { p.X, p.Y, p.Bubble, p.Main, p.Size, p.Shade })
+                        .Where(v => v?.Cell != null).Select(v => v.Cell))))
+                .Where(c => c != null && c.Worksheet == workbook.Sheet(0)).ToList();
+            if (cells.Count == 0) return null;
+            return CellNames.Address(workbook.Sheet(0).Name, cells.Min(c => c.Row), cells.Min(c => c.Column),
+                                     cells.Max(c => c.Row), cells.Max(c => c.Column));
+        }
+
+        /// <summary>Takes the chart's data from a range: its first column below the first row gives
+        /// the categories, its first row after the first column the series' names, and the cells
+        /// below each name that series' values. The series keep the type of the first series there
+        /// was (else the chart's).</summary>
+        public void SetRange(string formula)
+        {
+            var (sheetName, first, last) = CellNames.ParseRange(formula);
+            var sheet = sheetName == null ? workbook.Sheet(0) : workbook.Sheet(sheetName);
+            var type = series.Count > 0 ? ((ChartSeries)series[0]).Type : chart?.Type ?? ChartType.CLUSTERED_COLUMN;
+            series.Clear();
+            categories.Clear();
+            for (int row = first.Row + 1; row <= last.Row; row++) categories.Add(sheet.Cell(row, first.Column));
+            for (int column = first.Column + 1; column <= last.Column; column++)
+            {
+                var added = (ChartSeries)series.Add(sheet.Cell(first.Row, column), type);
+                for (int row = first.Row + 1; row <= last.Row; row++)
+                    added.Points.AddFrom(sheet.Cell(row, first.Column), sheet.Cell(row, column));
+            }
+            range = formula;
+        }
+
+        /// <summary>Makes the series the categories and the categories the series: the new series
+        /// are named by the old categories, and the new categories by the old series' names.</summary>
+        public void SwitchRowColumn()
+        {
+            var oldSeries = series.Cast<ChartSeries>().ToList();
+            var oldCategories = categories.Cast<ChartCategory>().ToList();
+            var type = oldSeries.Count > 0 ? oldSeries[0].Type : chart?.Type ?? ChartType.CLUSTERED_COLUMN;
+            series.Clear();
+            categories.Clear();
+            foreach (var old in oldSeries)
+            {
+                if (old.NameValue.Cell != null) categories.Add(old.NameValue.Cell);
+                else categories.AddLiteral(old.NameValue.Data);
+            }
+            for (int j = 0; j < oldCategories.Count; j++)
+            {
+                var category = oldCategories[j];
+                var added = new ChartSeries(this, type) { Order = series.Count };
+                if (category.Cell != null) added.NameValue.Refer(category.Cell);
+                else added.NameValue.SetLiteral(category.Value);
+                foreach (var old in oldSeries)
+                {
+                    var point = j < old.Points.Count ? (ChartDataPoint)old.Points[j] : null;
+                    added.Points.Add(new ChartDataPoint { Main = point?.Main?.Copy<DoubleChartValue>(), Y = point?.Y?.Copy<DoubleChartValue>() });
+                }
+                series.Add(added);
+            }
+            range = null;
+        }
+
+        /// <summary>Puts every series in the group of its chart type and axis, keeping each group's
+        /// settings; the collection shows the groups that have series.</summary>
+        internal void Regroup()
+        {
+            if (series == null) return;
+            var before = groups.SelectMany(g => g).Cast<ChartSeries>().ToList();
+            foreach (var group in groups) group.Clear();
+            seriesGroups.Clear();
+            foreach (ChartSeries one in series)
+            {
+                int key = ChartSeriesGroup.KeyOf(one.Type);
+                var group = groups.FirstOrDefault(g => g.Key == key && g.PlotOnSecondAxis == one.PlotOnSecondAxis);
+                if (group == null) groups.Add(group = new ChartSeriesGroup(this, key, one.PlotOnSecondAxis));
+                if (group.Count == 0) seriesGroups.Add(group);
+                group.Add(one);
+                one.Group = group;
+            }
+            foreach (var gone in before.Except(series.Cast<ChartSeries>())) gone.Group = null;
+        }
+
+        /// <summary>A copy with its own workbook, series and categories, for a copied chart.</summary>
+        internal ChartData CopyFor(IChart owner)
+        {
+            var copy = new ChartData();
+            Persistence.Load(Persistence.Save(this), copy);
+            copy.chart = owner;
+            return copy;
+        }
+    }
+}

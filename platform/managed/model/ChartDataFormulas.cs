@@ -1,0 +1,311 @@
+using System;
+using System.Collections.Generic;
+using System.Globalization;
+using System.Linq;
+using System.Text;
+using System.Text.RegularExpressions;
+
+namespace Zelkor.Zeduva.Charts
+{
+    /// <summary>A cell's place: row and column, both from 0.</summary>
+    internal readonly record struct CellPlace(int Row, int Column);
+
+    /// <summary>
+    /// Cell names and references of a chart's data workbook: "B2" is row 1, column 1; a reference
+    /// may carry "$" signs and a worksheet ("Sheet1!$B$2", "'My data'!B2"), a range two cells
+    /// ("A1:B3"). R1C1 references count rows and columns from 1, absolute ("R2C2") or relative to
+    /// the cell that holds them ("R[1]C[-1]", "RC").
+    /// </summary>
+    internal static class CellNames
+    {
+        private static readonly Regex A1 = new Regex(@"^\$?([A-Za-z]{1,3})\$?([0-9]{1,7})$");
+
+        // A reference inside a formula: optional worksheet, then column and row, each perhaps absolute.
+        internal static readonly Regex A1InFormula =
+            new Regex(@"(?<![A-Za-z0-9_.])((?:'[^']+'|[A-Za-z_][A-Za-z0-9_]*)!)?(\$?)([A-Za-z]{1,3})(\$?)([0-9]{1,7})(?![A-Za-z0-9_(])");
+
+        private static readonly Regex R1C1InFormula =
+            new Regex(@"(?<![A-Za-z0-9_.])((?:'[^']+'|[A-Za-z_][A-Za-z0-9_]*)!)?[Rr](\[-?[0-9]+\]|[0-9]+)?[Cc](\[-?[0-9]+\]|[0-9]+)?(?![A-Za-z0-9_(])");
+
+        internal static string ColumnName(int column)
+        {
+            var name = new StringBuilder();
+            for (int n = column + 1; n > 0; n = (n - 1) / 26) name.Insert(0, (char)('A' + (n - 1) % 26));
+            return name.ToString();
+        }
+
+        internal static int ColumnIndex(string letters) =>
+            letters.ToUpperInvariant().Aggregate(0, (n, letter) => n * 26 + letter - 'A' + 1) - 1;
+
+        internal static string Name(int row, int column) => ColumnName(column) + (row + 1).ToString(CultureInfo.InvariantCulture);
+
+        /// <summary>"Sheet1!$A$1" for one cell, "Sheet1!$A$1:$B$3" for a range.</summary>
+        internal static string Address(string sheet, int row, int column, int lastRow, int lastColumn)
+        {
+            string Absolute(int r, int c) => $"${ColumnName(c)}${(r + 1).ToString(CultureInfo.InvariantCulture)}";
+            string prefix = sheet == null ? "" : Quoted(sheet) + "!";
+            string range = Absolute(row, column);
+            if (lastRow != row || lastColumn != column) range += ":" + Absolute(lastRow, lastColumn);
+            return prefix + range;
+        }
+
+        private static string Quoted(string sheet) =>
+            Regex.IsMatch(sheet, "^[A-Za-z_][A-Za-z0-9_]*$") ? sheet : "'" + sheet + "'";
+
+        /// <summary>The place of a cell name such as "B2" or "$B$2".</summary>
+        internal static CellPlace Parse(string name)
+        {
+            if (name == null) throw new ArgumentNullException(nameof(name));
+            var match = A1.Match(name.Trim());
+            if (!match.Success) throw new ArgumentException($"'{name}' is not a cell name such as \"B2\".", nameof(name));
+            int row = int.Parse(match.Groups[2].Value, CultureInfo.InvariantCulture) - 1;
+            if (row < 0) throw new ArgumentException($"'{name}' names row 0; rows are named from 1.", nameof(name));
+            return new CellPlace(row, ColumnIndex(match.Groups[1].Value));
+        }
+
+        /// <summary>The worksheet (null when none is named) and the place of a reference.</summary>
+        internal static (string Sheet, CellPlace Place) ParseReference(string reference)
+        {
+            var (sheet, rest) = SplitSheet(reference);
+            return (sheet, Parse(rest));
+        }
+
+        /// <summary>The worksheet (null when none is named) and the corners of a range; one cell is a range too.</summary>
+        internal static (string Sheet, CellPlace First, CellPlace Last) ParseRange(string formula)
+        {
+            var (sheet, rest) = SplitSheet(formula);
+            var corners = rest.Split(':');
+            if (corners.Length > 2) throw new ArgumentException($"'{formula}' is not a cell range such as \"A1:B3\".", nameof(formula));
+            var first = Parse(corners[0]);
+            var last = corners.Length == 2 ? Parse(SplitSheet(corners[1]).Text) : first;
+            return (sheet, new CellPlace(Math.Min(first.Row, last.Row), Math.Min(first.Column, last.Column)),
+                    new CellPlace(Math.Max(first.Row, last.Row), Math.Max(first.Column, last.Column)));
+        }
+
+        private static (string Sheet, string Text) SplitSheet(string reference)
+        {
+            if (reference == null) throw new ArgumentNullException(nameof(reference));
+            string text = reference.Trim().TrimStart('=');
+            int bang = text.LastIndexOf('!');
+            if (bang < 0) return (null, text);
+            string sheet = text.Substring(0, bang);
+            if (sheet.Length > 1 && sheet.StartsWith("'") && sheet.EndsWith("'")) sheet = sheet.Substring(1, sheet.Length - 2);
+            return (sheet, text.Substring(bang + 1));
+        }
+
+        /// <summary>The formula with its A1 references in R1C1 form, counted from the cell at row, column.</summary>
+        internal static string ToR1C1(string formula, int row, int column) =>
+            A1InFormula.Replace(formula, m =>
+            {
+                int r = int.Parse(m.Groups[5].Value, CultureInfo.InvariantCulture) - 1;
+                int c = ColumnIndex(m.Groups[3].Value);
+                string Coordinate(string letter, bool absolute, int at, int from) =>
+                    absolute ? letter + (at + 1).ToString(CultureInfo.InvariantCulture)
+                    : at == from ? letter : $"{letter}[{(at - from).ToString(CultureInfo.InvariantCulture)}]";
+                return m.Groups[1].Value + Coordinate("R", m.Groups[4].Value == "$", r, row) + Coordinate("C", m.Groups[2].Value == "$", c, column);
+            });
+
+        /// <summary>The formula with its R1C1 references in A1 form, counted from the cell at row, column.</summary>
+        internal static string FromR1C1(string formula, int row, int column) =>
+            R1C1InFormula.Replace(formula, m =>
+            {
+                (int at, bool absolute) Coordinate(string text, int from)
+                {
+                    if (text.Length == 0) return (from, false);
+                    if (text[0] == '[') return (from + int.Parse(text.Trim('[', ']'), CultureInfo.InvariantCulture), false);
+                    return (int.Parse(text, CultureInfo.InvariantCulture) - 1, true);
+                }
+                var (r, rowAbsolute) = Coordinate(m.Groups[2].Value, row);
+                var (c, columnAbsolute) = Coordinate(m.Groups[3].Value, column);
+                if (r < 0 || c < 0) throw new ArgumentException($"'{m.Value}' points before the first row or column.");
+                return m.Groups[1].Value + (columnAbsolute ? "$" : "") + ColumnName(c) + (rowAbsolute ? "$" : "") +
+                       (r + 1).ToString(CultureInfo.InvariantCulture);
+            });
+    }
+
+    /// <summary>
+    /// The formulas a chart's data cell can compute: numbers, cell references (of any worksheet of
+    /// the workbook), + - * / and parentheses, and SUM, AVERAGE, MIN, MAX and COUNT over
+    /// references, ranges and numbers. A formula that cannot be computed, a text in arithmetic and
+    /// a reference to the cell itself give the value "#VALUE!"; an empty cell counts as 0.
+    /// </summary>
+    internal static class Formulas
+    {
+        internal const string Error = "#VALUE!";
+
+        private static readonly Regex Token = new Regex(
+            @"\s*(?:(?<number>[0-9]+(?:\.[0-9]*)?(?:[eE][-+]?[0-9]+)?)|(?<function>[A-Za-z]+)\s*\(|(?<range>(?:(?:'[^']+'|[A-Za-z_][A-Za-z0-9_]*)!)?\$?[A-Za-z]{1,3}\$?[0-9]{1,7}(?::\$?[A-Za-z]{1,3}\$?[0-9]{1,7})?)|(?<symbol>[-+*/(),]))");
+
+        private sealed class Failed : Exception { }
+
+        internal static object Evaluate(ChartDataCell cell, bool update, HashSet<ChartDataCell> open)
+        {
+            try
+            {
+                open.Add(cell);
+                var tokens = Tokens(cell.Formula.Trim().TrimStart('='));
+                int at = 0;
+                double result = new Parser(cell, update, open, tokens).Sum(ref at);
+                if (at != tokens.Count) throw new Failed();
+                return result;
+            }
+            catch (Exception e) when (e is Failed || e is ArgumentException)
+            {
+                return Error;
+            }
+            finally
+            {
+                open.Remove(cell);
+            }
+        }
+
+        private static List<(string Kind, string Text)> Tokens(string formula)
+        {
+            var tokens = new List<(string, string)>();
+            int at = 0;
+            while (at < formula.Length)
+            {
+                var match = Token.Match(formula, at);
+                if (!match.Success || match.Index != at)
+                {
+                    if (formula.Substring(at).Trim().Length == 0) break;
+                    throw new Failed();
+                }
+                string kind = new[] { "number", "function", "range", "symbol" }.First(k => match.Groups[k].Success);
+                tokens.Add((kind, match.Groups[kind].Value));
+                at += match.Length;
+            }
+            return tokens;
+        }
+
+        private sealed class Parser
+        {
+            private readonly ChartDataCell cell;
+            private readonly bool update;
+            private readonly HashSet<ChartDataCell> open;
+            private readonly List<(string Kind, string Text)> tokens;
+
+            internal Parser(ChartDataCell cell, bool update, HashSet<ChartDataCell> open, List<(string, string)> tokens)
+            {
+                this.cell = cell;
+                this.update = update;
+                this.open = open;
+                this.tokens = tokens;
+            }
+
+            private bool Next(ref int at, string symbol)
+            {
+                if (at < tokens.Count && tokens[at].Kind == "symbol" && tokens[at].Text == symbol)
+                {
+                    at++;
+                    return true;
+                }
+                return false;
+            }
+
+            internal double Sum(ref int at)
+            {
+                double value = Product(ref at);
+                while (true)
+                {
+                    if (Next(ref at, "+")) value += Product(ref at);
+                    else if (Next(ref at, "-")) value -= Product(ref at);
+                    else return value;
+                }
+            }
+
+            private double Product(ref int at)
+            {
+                double value = Factor(ref at);
+                while (true)
+                {
+                    if (Next(ref at, "*")) value *= Factor(ref at);
+                    else if (Next(ref at, "/"))
+                    {
+                        double divisor = Factor(ref at);
+                        if (divisor == 0) throw new Failed();
+                        value /= divisor;
+                    }
+                    else return value;
+                }
+            }
+
+            private double Factor(ref int at)
+            {
+                if (Next(ref at, "-")) return -Factor(ref at);
+                if (Next(ref at, "+")) return Factor(ref at);
+                if (Next(ref at, "("))
+                {
+                    double value = Sum(ref at);
+                    if (!Next(ref at, ")")) throw new Failed();
+                    return value;
+                }
+                if (at >= tokens.Count) throw new Failed();
+                var (kind, text) = tokens[at++];
+                switch (kind)
+                {
+                    case "number":
+                        return double.Parse(text, NumberStyles.Float, CultureInfo.InvariantCulture);
+                    case "range":
+                        var cells = Cells(text);
+                        if (cells.Count != 1) throw new Failed();
+                        var value = ValueOf(cells[0]);
+                        return value == null ? 0 : value.Number ?? throw new Failed();
+                    case "function":
+                        return Function(text.ToUpperInvariant(), ref at);
+                    default:
+                        throw new Failed();
+                }
+            }
+
+            private double Function(string name, ref int at)
+            {
+                var numbers = new List<double>();
+                if (!Next(ref at, ")"))
+                {
+                    do
+                    {
+                        if (at < tokens.Count && tokens[at].Kind == "range" &&
+                            (at + 1 == tokens.Count || tokens[at + 1].Text == "," || tokens[at + 1].Text == ")"))
+                        {
+                            // A reference or range: its numbers; texts and empty cells are left out.
+                            foreach (var referred in Cells(tokens[at++].Text))
+                                if (ValueOf(referred)?.Number is double n) numbers.Add(n);
+                        }
+                        else numbers.Add(Sum(ref at));
+                    } while (Next(ref at, ","));
+                    if (!Next(ref at, ")")) throw new Failed();
+                }
+                return name switch
+                {
+                    "SUM" => numbers.Sum(),
+                    "AVERAGE" when numbers.Count > 0 => numbers.Average(),
+                    "MIN" => numbers.Count == 0 ? 0 : numbers.Min(),
+                    "MAX" => numbers.Count == 0 ? 0 : numbers.Max(),
+                    "COUNT" => numbers.Count,
+                    _ => throw new Failed(),
+                };
+            }
+
+            private List<ChartDataCell> Cells(string range)
+            {
+                var (sheetName, first, last) = CellNames.ParseRange(range);
+                var sheet = sheetName == null ? cell.Worksheet : cell.Worksheet.Workbook.Sheet(sheetName);
+                var cells = new List<ChartDataCell>();
+                for (int row = first.Row; row <= last.Row; row++)
+                    for (int column = first.Column; column <= last.Column; column++)
+                        cells.Add(sheet.Cell(row, column));
+                return cells;
+            }
+
+            /// <summary>The referred cell, its formula calculated first when asked; null for an empty cell.</summary>
+            private ChartDataCell ValueOf(ChartDataCell referred)
+            {
+                if (open.Contains(referred)) throw new Failed();
+                if (update && referred.Formula != null) referred.Computed(Evaluate(referred, true, open));
+                if (referred.Value is string text && text == Error) throw new Failed();
+                return referred.Value == null ? null : referred;
+            }
+        }
+    }
+}

@@ -1,0 +1,294 @@
+using System;
+using System.Collections;
+using System.Collections.ObjectModel;
+using System.Drawing;
+using System.Linq;
+
+namespace Zelkor.Zeduva.Charts
+{
+    /// <summary>
+    /// The data points of one series, in order. A point added from a cell refers to that cell, so
+    /// what the cell holds is the point's value; one added from a number or a string holds it as a
+    /// literal. Each kind of series gives its points the values it plots: a value (bar, line, pie
+    /// and the like), an x and a y value (scatter), and a bubble size too (bubble), a size value
+    /// (sunburst, treemap) or a colour value (map).
+    /// </summary>
+    public partial class ChartDataPointCollection : Collection<IChartDataPoint>, IChartDataPointCollection
+    {
+        private DataSourceType forX, forY, forBubbleSizes, forValues;
+        private IDataSourceTypeForErrorBarsCustomValues forErrorBars;
+
+        public ChartDataPointCollection() { }
+
+        internal ChartDataPointCollection(ChartSeries series) => Series = series;
+
+        internal ChartSeries Series { get; }
+
+        public IChartDataPoint AddDataPointForStockSeries(IChartDataCell value) => Point(value: Cell(value));
+        public IChartDataPoint AddDataPointForStockSeries(double value) => Point(value: Number(value));
+        public IChartDataPoint AddDataPointForLineSeries(IChartDataCell value) => Point(value: Cell(value));
+        public IChartDataPoint AddDataPointForLineSeries(double value) => Point(value: Number(value));
+        public IChartDataPoint AddDataPointForRadarSeries(IChartDataCell value) => Point(value: Cell(value));
+        public IChartDataPoint AddDataPointForRadarSeries(double value) => Point(value: Number(value));
+        public IChartDataPoint AddDataPointForBarSeries(IChartDataCell value) => Point(value: Cell(value));
+        public IChartDataPoint AddDataPointForBarSeries(double value) => Point(value: Number(value));
+        public IChartDataPoint AddDataPointForAreaSeries(IChartDataCell value) => Point(value: Cell(value));
+        public IChartDataPoint AddDataPointForAreaSeries(double value) => Point(value: Number(value));
+        public IChartDataPoint AddDataPointForPieSeries(IChartDataCell value) => Point(value: Cell(value));
+        public IChartDataPoint AddDataPointForPieSeries(double value) => Point(value: Number(value));
+        public IChartDataPoint AddDataPointForDoughnutSeries(IChartDataCell value) => Point(value: Cell(value));
+        public IChartDataPoint AddDataPointForDoughnutSeries(double value) => Point(value: Number(value));
+        public IChartDataPoint AddDataPointForSurfaceSeries(IChartDataCell value) => Point(value: Cell(value));
+        public IChartDataPoint AddDataPointForSurfaceSeries(double value) => Point(value: Number(value));
+        public IChartDataPoint AddDataPointForBoxAndWhiskerSeries(IChartDataCell value) => Point(value: Cell(value));
+        public IChartDataPoint AddDataPointForWaterfallSeries(IChartDataCell value) => Point(value: Cell(value));
+        public IChartDataPoint AddDataPointForHistogramSeries(IChartDataCell value) => Point(value: Cell(value));
+        public IChartDataPoint AddDataPointForFunnelSeries(IChartDataCell value) => Point(value: Cell(value));
+        public IChartDataPoint AddDataPointForSunburstSeries(IChartDataCell size_value) => Point(size: Cell(size_value));
+        public IChartDataPoint AddDataPointForTreemapSeries(IChartDataCell size_value) => Point(size: Cell(size_value));
+        public IChartDataPoint AddDataPointForMapSeries(IChartDataCell value) => Point(shade: Cell(value));
+
+        public IChartDataPoint AddDataPointForScatterSeries(IChartDataCell x_value, IChartDataCell y_value) => Point(x: X(x_value), y: Cell(y_value));
+        public IChartDataPoint AddDataPointForScatterSeries(double x_value, IChartDataCell y_value) => Point(x: X(x_value), y: Cell(y_value));
+        public IChartDataPoint AddDataPointForScatterSeries(string x_value, IChartDataCell y_value) => Point(x: X(x_value), y: Cell(y_value));
+        public IChartDataPoint AddDataPointForScatterSeries(IChartDataCell x_value, double y_value) => Point(x: X(x_value), y: Number(y_value));
+        public IChartDataPoint AddDataPointForScatterSeries(double x_value, double y_value) => Point(x: X(x_value), y: Number(y_value));
+        public IChartDataPoint AddDataPointForScatterSeries(string x_value, double y_value) => Point(x: X(x_value), y: Number(y_value));
+
+        public IChartDataPoint AddDataPointForBubbleSeries(IChartDataCell x_value, IChartDataCell y_value, IChartDataCell bubble_size) =>
+            Point(x: X(x_value), y: Cell(y_value), bubble: Cell(bubble_size));
+        public IChartDataPoint AddDataPointForBubbleSeries(double x_value, IChartDataCell y_value, IChartDataCell bubble_size) =>
+            Point(x: X(x_value), y: Cell(y_value), bubble: Cell(bubble_size));
+        public IChartDataPoint AddDataPointForBubbleSeries(string x_value, IChartDataCell y_value, IChartDataCell bubble_size) =>
+            Point(x: X(x_value), y: Cell(y_value), bubble: Cell(bubble_size));
+        public IChartDataPoint AddDataPointForBubbleSeries(IChartDataCell x_value, double y_value, IChartDataCell bubble_size) =>
+            Point(x: X(x_value), y: Number(y_value), bubble: Cell(bubble_size));
+        public IChartDataPoint AddDataPointForBubbleSeries(double x_value, double y_value, IChartDataCell bubble_size) =>
+            Point(x: X(x_value), y: Number(y_value), bubble: Cell(bubble_size));
+        public IChartDataPoint AddDataPointForBubbleSeries(string x_value, double y_value, IChartDataCell bubble_size) =>
+            Point(x: X(x_value), y: Number(y_value), bubble: Cell(bubble_size));
+        public IChartDataPoint AddDataPointForBubbleSeries(IChartDataCell x_value, IChartDataCell y_value, double bubble_size) =>
+            Point(x: X(x_value), y: Cell(y_value), bubble: Number(bubble_size));
+        public IChartDataPoint AddDataPointForBubbleSeries(double x_value, IChartDataCell y_value, double bubble_size) =>
+            Point(x: X(x_value), y: Cell(y_value), bubble: Number(bubble_size));
+        public IChartDataPoint AddDataPointForBubbleSeries(string x_value, IChartDataCell y_value, double bubble_size) =>
+            Point(x: X(x_value), y: Cell(y_value), bubble: Number(bubble_size));
+        public IChartDataPoint AddDataPointForBubbleSeries(IChartDataCell x_value, double y_value, double bubble_size) =>
+            Point(x: X(x_value), y: Number(y_value), bubble: Number(bubble_size));
+        public IChartDataPoint AddDataPointForBubbleSeries(double x_value, double y_value, double bubble_size) =>
+            Point(x: X(x_value), y: Number(y_value), bubble: Number(bubble_size));
+        public IChartDataPoint AddDataPointForBubbleSeries(string x_value, double y_value, double bubble_size) =>
+            Point(x: X(x_value), y: Number(y_value), bubble: Number(bubble_size));
+
+        /// <summary>The point at the index; points with no values are added up to it where it is missing.</summary>
+        public IChartDataPoint GetOrCreateDataPointByIdx(uint index)
+        {
+            if (index > int.MaxValue) throw new ArgumentOutOfRangeException(nameof(index), index, "The index is too large.");
+            while (Count <= index) Add(new ChartDataPoint());
+            return this[(int)index];
+        }
+
+        public new void Remove(IChartDataPoint value) => base.Remove(value);
+
+        /// <summary>A point of a data range's row: a scatter or bubble series plots the category's
+        /// cell as x and the value's as y, the others the value's cell.</summary>
+        internal IChartDataPoint AddFrom(ChartDataCell category, ChartDataCell value)
+        {
+            var type = Series?.Type ?? ChartType.CLUSTERED_COLUMN;
+            bool xy = type >= ChartType.SCATTER_WITH_MARKERS && type <= ChartType.SCATTER_WITH_STRAIGHT_LINES ||
+                      type == ChartType.BUBBLE || type == ChartType.BUBBLE_WITH_3D;
+            return xy ? Point(x: X(category), y: Cell(value)) : Point(value: Cell(value));
+        }
+
+        /// <summary>Where the points' x values come from; setting it turns every x value to that source.</summary>
+        public DataSourceType DataSourceTypeForXValues
+        {
+            get => forX;
+            set => forX = Source(value, p => p.X);
+        }
+
+        public DataSourceType DataSourceTypeForYValues
+        {
+            get => forY;
+            set => forY = Source(value, p => p.Y);
+        }
+
+        public DataSourceType DataSourceTypeForBubbleSizes
+        {
+            get => forBubbleSizes;
+            set => forBubbleSizes = Source(value, p => p.Bubble);
+        }
+
+        public DataSourceType DataSourceTypeForValues
+        {
+            get => forValues;
+            set => forValues = Source(value, p => p.Main);
+        }
+
+        public IDataSourceTypeForErrorBarsCustomValues DataSourceTypeForErrorBarsCustomValues =>
+            forErrorBars ??= new DataSourceTypeForErrorBarsCustomValues();
+
+        public ICollection AsICollection => this;
+
+        public IEnumerable AsIEnumerable => this;
+
+        protected override void InsertItem(int index, IChartDataPoint item)
+        {
+            if (item is not ChartDataPoint point) throw new ArgumentException("Only points made by the collection can be added.");
+            base.InsertItem(index, item);
+            point.Owner = this;
+            Renumber();
+        }
+
+        protected override void RemoveItem(int index)
+        {
+            var point = (ChartDataPoint)this[index];
+            point.Owner = null;
+            point.Index = 0;
+            base.RemoveItem(index);
+            Renumber();
+        }
+
+        protected override void ClearItems()
+        {
+            foreach (ChartDataPoint point in this)
+            {
+                point.Owner = null;
+                point.Index = 0;
+            }
+            base.ClearItems();
+        }
+
+        private void Renumber()
+        {
+            for (int i = 0; i < Count; i++) ((ChartDataPoint)this[i]).Index = (uint)i;
+        }
+
+        private DataSourceType Source(DataSourceType source, Func<ChartDataPoint, BaseChartValue> value)
+        {
+            foreach (var v in this.Cast<ChartDataPoint>().Select(value).Where(v => v != null)) v.DataSourceType = source;
+            return source;
+        }
+
+        private IChartDataPoint Point(StringOrDoubleChartValue x = null, DoubleChartValue y = null, DoubleChartValue bubble = null,
+                                      DoubleChartValue value = null, DoubleChartValue size = null, DoubleChartValue shade = null)
+        {
+            var point = new ChartDataPoint { X = x, Y = y, Bubble = bubble, Main = value, Size = size, Shade = shade };
+            Add(point);
+            return point;
+        }
+
+        private static DoubleChartValue Cell(IChartDataCell cell)
+        {
+            if (cell == null) throw new ArgumentNullException(nameof(cell), "A data point needs a cell here.");
+            var value = new DoubleChartValue();
+            value.Refer((ChartDataCell)cell);
+            return value;
+        }
+
+        private static DoubleChartValue Number(double number)
+        {
+            var value = new DoubleChartValue();
+            value.SetLiteral(number);
+            return value;
+        }
+
+        private static StringOrDoubleChartValue X(object x)
+        {
+            var value = new StringOrDoubleChartValue();
+            if (x is IChartDataCell cell) value.Refer((ChartDataCell)cell);
+            else if (x == null) throw new ArgumentNullException("x_value", "A data point needs an x value.");
+            else value.SetLiteral(x);
+            return value;
+        }
+    }
+
+    /// <summary>
+    /// One data point of a series: the values its series kind plots (each a cell reference or a
+    /// literal; a value the point was not given reads as an empty literal), its place in the series
+    /// and how it is drawn.
+    /// </summary>
+    public partial class ChartDataPoint : IChartDataPoint, IActualLayout
+    {
+        private IErrorBarsCustomValues errorBarsCustomValues;
+        private IMarker marker;
+        private ILegendEntryProperties relatedLegendEntry;
+        private IChartDataPointLevelsManager dataPointLevels;
+        private IDataLabel label;
+
+        public ChartDataPoint() { }
+
+        internal ChartDataPointCollection Owner { get; set; }
+
+        internal StringOrDoubleChartValue X { get; set; }
+
+        internal DoubleChartValue Y { get; set; }
+
+        internal DoubleChartValue Bubble { get; set; }
+
+        internal DoubleChartValue Main { get; set; }
+
+        internal DoubleChartValue Size { get; set; }
+
+        internal DoubleChartValue Shade { get; set; }
+
+        public IStringOrDoubleChartValue XValue => X ??= Empty<StringOrDoubleChartValue>();
+
+        public IDoubleChartValue YValue => Y ??= Empty<DoubleChartValue>();
+
+        public IDoubleChartValue BubbleSize => Bubble ??= Empty<DoubleChartValue>();
+
+        public IDoubleChartValue Value => Main ??= Empty<DoubleChartValue>();
+
+        public IDoubleChartValue SizeValue => Size ??= Empty<DoubleChartValue>();
+
+        public IDoubleChartValue ColorValue => Shade ??= Empty<DoubleChartValue>();
+
+        public void Remove() => Owner?.Remove(this);
+
+        /// <summary>The colour of the point's place in the palette that series take too.</summary>
+        public Color GetAutomaticDataPointColor() => Palette.Of(Owner?.IndexOf(this) ?? 0);
+
+        /// <summary>The point's place in its series (0 out of any), which its collection keeps.</summary>
+        public uint Index { get; internal set; }
+
+        public IErrorBarsCustomValues ErrorBarsCustomValues => errorBarsCustomValues ??= new ErrorBarsCustomValues();
+
+        public IDataLabel Label => label ??= new DataLabel(this);
+
+        public bool IsBubble3D { get; set; }
+
+        public int Explosion { get; set; }
+
+        public IFormat Format { get; set; }
+
+        public IMarker Marker => marker ??= new Marker();
+
+        public bool SetAsTotal { get; set; }
+
+        public ILegendEntryProperties RelatedLegendEntry => relatedLegendEntry ??= new LegendEntryProperties();
+
+        public IChartDataPointLevelsManager DataPointLevels => dataPointLevels ??= new ChartDataPointLevelsManager();
+
+        public bool InvertIfNegative { get; set; }
+
+        public float ActualX { get; }
+
+        public float ActualY { get; }
+
+        public float ActualWidth { get; }
+
+        public float ActualHeight { get; }
+
+        public IActualLayout AsIActualLayout => this;
+
+        private static T Empty<T>() where T : BaseChartValue, new()
+        {
+            var value = new T();
+            value.SetLiteral(null);
+            return value;
+        }
+
+        public override string ToString() => $"point {Index}";
+    }
+}

@@ -1,0 +1,373 @@
+using System;
+using System.Collections;
+using System.Collections.Generic;
+using System.Collections.ObjectModel;
+using System.Drawing;
+using System.Linq;
+
+namespace Zelkor.Zeduva.Charts
+{
+    /// <summary>
+    /// The series of a chart's data, in order. A new series takes the next column of the data's
+    /// first worksheet: its name in row 1 (the cell or cells given, or the next header cell with
+    /// the name given), its values below. Every change puts the series in their groups again.
+    /// </summary>
+    public partial class ChartSeriesCollection : Collection<IChartSeries>, IChartSeriesCollection
+    {
+        public ChartSeriesCollection() { }
+
+        internal ChartSeriesCollection(ChartData data) => Data = data;
+
+        internal ChartData Data { get; }
+
+        public IChartSeries Add(ChartType type) => Insert(Count, type);
+
+        public IChartSeries Add(IChartDataCell cell_with_series_name, ChartType type)
+        {
+            var series = New(type);
+            series.NameValue.Refer((ChartDataCell)cell_with_series_name);
+            Add(series);
+            return series;
+        }
+
+        public IChartSeries Add(IChartCellCollection cells_with_series_name, ChartType type)
+        {
+            var series = New(type);
+            series.NameValue.Refer(cells_with_series_name?.Cast<ChartDataCell>().ToArray());
+            Add(series);
+            return series;
+        }
+
+        /// <summary>A series named in the next header cell (a literal name in a collection of no chart).</summary>
+        public IChartSeries Add(string name, ChartType type)
+        {
+            var series = New(type);
+            var cell = Data?.Workbook.Sheet(0).Cell(0, NextColumn());
+            if (cell == null) series.NameValue.SetLiteral(name);
+            else
+            {
+                cell.Value = name;
+                series.NameValue.Refer(cell);
+            }
+            Add(series);
+            return series;
+        }
+
+        /// <summary>A series named by the next header cell, which is left as it is.</summary>
+        public IChartSeries Insert(int index, ChartType type)
+        {
+            var series = New(type);
+            if (Data != null) series.NameValue.Refer(Data.Workbook.Sheet(0).Cell(0, NextColumn()));
+            Insert(index, series);
+            return series;
+        }
+
+        public new void Remove(IChartSeries value) => base.Remove(value);
+
+        public ICollection AsICollection => this;
+
+        public IEnumerable AsIEnumerable => this;
+
+        private ChartSeries New(ChartType type) => new ChartSeries(Data, type) { Order = Count };
+
+        /// <summary>The column after the last one that a series' name refers to (B for the first series).</summary>
+        internal int NextColumn() =>
+            this.Cast<ChartSeries>().SelectMany(s => s.NameValue.Cells ?? Array.Empty<ChartDataCell>())
+                .Select(c => c.Column + 1).DefaultIfEmpty(1).Max();
+
+        protected override void InsertItem(int index, IChartSeries item)
+        {
+            if (item is not ChartSeries) throw new ArgumentException("Only series made by the collection can be added.");
+            base.InsertItem(index, item);
+            Data?.Regroup();
+        }
+
+        protected override void SetItem(int index, IChartSeries item) => throw new NotSupportedException();
+
+        protected override void RemoveItem(int index)
+        {
+            base.RemoveItem(index);
+            Data?.Regroup();
+        }
+
+        protected override void ClearItems()
+        {
+            base.ClearItems();
+            Data?.Regroup();
+        }
+    }
+
+    /// <summary>
+    /// One series of a chart's data: its name (a reference to cells or a literal), its data points,
+    /// its chart type and axis, which choose its group, and what it is drawn with. The group-wide
+    /// settings it shows are those of its group.
+    /// </summary>
+    public partial class ChartSeries : IChartSeries, IChartComponent, ISlideComponent, IPresentationComponent
+    {
+        private ChartType type;
+        private bool plotOnSecondAxis;
+        private IFormat format;
+        private IDataLabelCollection labels;
+        private ITrendlineCollection trendLines;
+        private IErrorBarsFormat errorBarsXFormat, errorBarsYFormat;
+        private ILegendEntryProperties relatedLegendEntry;
+        private IMarker marker;
+
+        public ChartSeries()
+        {
+            NameValue = new StringChartValue();
+            Points = new ChartDataPointCollection(this);
+        }
+
+        internal ChartSeries(ChartData data, ChartType type) : this()
+        {
+            Data = data;
+            this.type = type;
+        }
+
+        internal ChartData Data { get; }
+
+        internal ChartDataPointCollection Points { get; }
+
+        internal ChartSeriesGroup Group { get; set; }
+
+        internal StringChartValue NameValue { get; }
+
+        public IStringChartValue Name => NameValue;
+
+        public IChartDataPointCollection DataPoints => Points;
+
+        public ChartType Type
+        {
+            get => type;
+            set
+            {
+                type = value;
+                Data?.Regroup();
+            }
+        }
+
+        public bool PlotOnSecondAxis
+        {
+            get => plotOnSecondAxis;
+            set
+            {
+                plotOnSecondAxis = value;
+                Data?.Regroup();
+            }
+        }
+
+        public IChartSeriesGroup ParentSeriesGroup => Group;
+
+        public IChart Chart => Data?.Chart;
+
+        /// <summary>The colour of the series' place in a fixed palette of six.</summary>
+        public Color GetAutomaticSeriesColor() => Palette.Of(Data?.SeriesList.IndexOf(this) ?? 0);
+
+        public int Explosion { get; set; }
+
+        public bool Smooth { get; set; }
+
+        public int Order { get; set; }
+
+        public IFormat Format => format ??= new Format();
+
+        public IDataLabelCollection Labels => labels ??= new DataLabelCollection(this);
+
+        public ITrendlineCollection TrendLines => trendLines ??= new TrendlineCollection(this);
+
+        public IErrorBarsFormat ErrorBarsXFormat => errorBarsXFormat ??= new ErrorBarsFormat(this);
+
+        public IErrorBarsFormat ErrorBarsYFormat => errorBarsYFormat ??= new ErrorBarsFormat(this);
+
+        public ILegendEntryProperties RelatedLegendEntry => relatedLegendEntry ??= new LegendEntryProperties();
+
+        public string NumberFormatOfValues { get; set; }
+
+        public string NumberFormatOfXValues { get; set; }
+
+        public string NumberFormatOfYValues { get; set; }
+
+        public string NumberFormatOfBubbleSizes { get; set; }
+
+        public IMarker Marker => marker ??= new Marker();
+
+        public ChartShapeType Bar3DShape { get; set; }
+
+        public bool InvertIfNegative { get; set; }
+
+        public IColorFormat InvertedSolidFillColor { get; }
+
+        public bool ShowInnerPoints { get; set; }
+
+        public bool ShowOutlierPoints { get; set; }
+
+        public bool ShowMeanMarkers { get; set; }
+
+        public bool ShowMeanLine { get; set; }
+
+        public QuartileMethodType QuartileMethod { get; set; }
+
+        public bool ShowConnectorLines { get; set; }
+
+        public ParentLabelLayoutType ParentLabelLayout { get; set; }
+
+        public bool HasUpDownBars => Group?.HasUpDownBars ?? false;
+
+        public int GapWidth => Group?.GapWidth ?? 0;
+
+        public int GapDepth => Group?.GapDepth ?? 0;
+
+        public ushort FirstSliceAngle => Group?.FirstSliceAngle ?? 0;
+
+        public byte DoughnutHoleSize => Group?.DoughnutHoleSize ?? 0;
+
+        public sbyte Overlap => Group?.Overlap ?? 0;
+
+        public ushort SecondPieSize => Group?.SecondPieSize ?? 0;
+
+        public bool HasSeriesLines => Group?.HasSeriesLines ?? false;
+
+        public BubbleSizeRepresentationType BubbleSizeRepresentation => Group?.BubbleSizeRepresentation ?? default;
+
+        public double PieSplitPosition => Group?.PieSplitPosition ?? 0;
+
+        public PieSplitType PieSplitBy => Group?.PieSplitBy ?? default;
+
+        public IPieSplitCustomPointCollection PieSplitCustomPoints => Group?.PieSplitCustomPoints;
+
+        public bool IsColorVaried => Group?.IsColorVaried ?? false;
+
+        public int BubbleSizeScale => Group?.BubbleSizeScale ?? 0;
+
+        public IChartComponent AsIChartComponent => this;
+
+        public ISlideComponent AsISlideComponent => this;
+
+        public IBaseSlide Slide => Chart?.Slide;
+
+        public IPresentationComponent AsIPresentationComponent => this;
+
+        public IPresentation Presentation => Chart?.Presentation;
+
+        public override string ToString() => $"series {NameValue?.Data} ({type})";
+    }
+
+    /// <summary>
+    /// The series of one chart data that are drawn together: those whose chart types combine into
+    /// one type group, on the same axes. It keeps the settings they share; its items are its series.
+    /// </summary>
+    public partial class ChartSeriesGroup : Collection<IChartSeries>, IChartSeriesGroup, IChartComponent, ISlideComponent, IPresentationComponent
+    {
+        private IUpDownBarsManager upDownBars;
+        private IChartLinesFormat hiLowLinesFormat;
+        private IPieSplitCustomPointCollection pieSplitCustomPoints;
+
+        public ChartSeriesGroup() { }
+
+        internal ChartSeriesGroup(ChartData data, int key, bool secondAxis)
+        {
+            Data = data;
+            Key = key;
+            PlotOnSecondAxis = secondAxis;
+            GapWidth = 150;
+            BubbleSizeScale = 100;
+            DoughnutHoleSize = 50;
+            SecondPieSize = 75;
+        }
+
+        internal ChartData Data { get; }
+
+        /// <summary>The combinable type group's value, or below 0 for a chart type that combines with no other.</summary>
+        internal int Key { get; }
+
+        public CombinableSeriesTypesGroup Type =>
+            Key >= 0 ? (CombinableSeriesTypesGroup)Key
+                     : throw new InvalidOperationException($"{(ChartType)(-1 - Key)} series form a group of no combinable type.");
+
+        public bool PlotOnSecondAxis { get; }
+
+        public IChartSeriesReadonlyCollection Series => new ChartSeriesReadonlyCollection(this);
+
+        internal bool HasUpDownBars => upDownBars != null;
+
+        public IUpDownBarsManager UpDownBars => upDownBars ??= new UpDownBarsManager();
+
+        public ushort GapWidth { get; set; }
+
+        public ushort GapDepth { get; set; }
+
+        public ushort FirstSliceAngle { get; set; }
+
+        public byte DoughnutHoleSize { get; set; }
+
+        public sbyte Overlap { get; set; }
+
+        public ushort SecondPieSize { get; set; }
+
+        public BubbleSizeRepresentationType BubbleSizeRepresentation { get; set; }
+
+        public double PieSplitPosition { get; set; }
+
+        public PieSplitType PieSplitBy { get; set; }
+
+        public bool IsColorVaried { get; set; }
+
+        public bool HasSeriesLines { get; set; }
+
+        public IChartLinesFormat HiLowLinesFormat => hiLowLinesFormat ??= new ChartLinesFormat();
+
+        public int BubbleSizeScale { get; set; }
+
+        public IPieSplitCustomPointCollection PieSplitCustomPoints => pieSplitCustomPoints ??= new PieSplitCustomPointCollection();
+
+        public IChart Chart => Data?.Chart;
+
+        public IChartComponent AsIChartComponent => this;
+
+        public ISlideComponent AsISlideComponent => this;
+
+        public IBaseSlide Slide => Chart?.Slide;
+
+        public IPresentationComponent AsIPresentationComponent => this;
+
+        public IPresentation Presentation => Chart?.Presentation;
+
+        /// <summary>The value of a chart type's combinable group, or -1 - the type for a type of none.</summary>
+        internal static int KeyOf(ChartType type) =>
+            (int)type < Groups.Length && Groups[(int)type] >= 0 ? Groups[(int)type] : -1 - (int)type;
+
+        // The combinable group of each chart type, by the type's value; -1 where it has none.
+        private static readonly int[] Groups =
+        {
+            10, 11, 12, 30, 35, 31, 29, 30, 37, 33, 29, 30, 36, 32, 29, 30, 38, 34, 29, // columns, cylinders, cones, pyramids
+            13, 14, 15, 13, 14, 15, 27, // lines
+            3, 28, 1, 3, 28, 0, // pies
+            9, 39, 7, 8, 40, 44, 39, 42, 46, 39, 41, 45, 39, 43, 47, // bars
+            4, 6, 5, 24, 25, 26, // areas
+            22, 23, 23, 22, 22, // scatters
+            18, 19, 20, 21, // stocks
+            -1, -1, -1, -1, // surfaces
+            2, 2, -1, -1, 16, 16, 17, // doughnuts, bubbles, radars
+        };
+    }
+
+    /// <summary>The series of one group, read-only.</summary>
+    public partial class ChartSeriesReadonlyCollection : ReadOnlyCollection<IChartSeries>, IChartSeriesReadonlyCollection
+    {
+        public ChartSeriesReadonlyCollection(IList<IChartSeries> series) : base(series) { }
+    }
+
+    /// <summary>The groups of a chart data's series, in the order their first series come.</summary>
+    public partial class ChartSeriesGroupCollection : Collection<IChartSeriesGroup>, IChartSeriesGroupCollection
+    {
+    }
+
+    /// <summary>The colours that series and points take by their place, in turn.</summary>
+    internal static class Palette
+    {
+        private static readonly int[] Colors = { 0x2A6FB0, 0xD9622B, 0x8C8C8C, 0xE0B020, 0x4A9E5C, 0x7D4FA0 };
+
+        internal static Color Of(int index) => Color.FromArgb(unchecked((int)0xFF000000) | Colors[Math.Abs(index) % Colors.Length]);
+    }
+}

@@ -1,0 +1,157 @@
+using System;
+using System.Globalization;
+using System.Linq;
+
+namespace Zelkor.Zeduva.Charts
+{
+    /// <summary>
+    /// A value of a chart's data: a reference to cells of the chart's workbook, or a literal. A
+    /// value that refers to cells reads what the cells hold now and writes its data into its
+    /// (first) cell; a literal keeps its data itself. Its source turns a reference into a literal
+    /// of what the cells hold; only a value that refers to cells takes its data from the worksheet.
+    /// </summary>
+    public partial class BaseChartValue : IBaseChartValue
+    {
+        private ChartDataCell[] cells;
+        private object literal;
+        private DataSourceType literalKind;
+
+        public BaseChartValue() => literalKind = LiteralKinds[0];
+
+        /// <summary>The literal sources the value can take, the usual one first.</summary>
+        internal virtual DataSourceType[] LiteralKinds => new[] { DataSourceType.DOUBLE_LITERALS, DataSourceType.STRING_LITERALS };
+
+        internal ChartDataCell[] Cells => cells;
+
+        internal ChartDataCell Cell => cells?[0];
+
+        public DataSourceType DataSourceType
+        {
+            get => cells != null ? DataSourceType.WORKSHEET : literalKind;
+            set
+            {
+                if (value == DataSourceType.WORKSHEET)
+                {
+                    if (cells == null)
+                        throw new InvalidOperationException("The value refers to no cell, so it cannot take its data from the worksheet.");
+                    return;
+                }
+                if (!LiteralKinds.Contains(value))
+                    throw new ArgumentException($"This value cannot hold {value}.", nameof(value));
+                if (cells != null) literal = Literal(Data);
+                cells = null;
+                literalKind = value;
+            }
+        }
+
+        public virtual object Data
+        {
+            get => cells != null ? CellData() : literal;
+            set
+            {
+                if (cells != null) cells[0].Value = value;
+                else SetLiteral(value);
+            }
+        }
+
+        /// <summary>What the value's cells hold: the first cell's value.</summary>
+        internal virtual object CellData() => cells[0].Value;
+
+        /// <summary>The literal the value keeps of some data.</summary>
+        internal virtual object Literal(object data) => data;
+
+        /// <summary>Makes the value refer to the cells (none: a literal of what they held).</summary>
+        internal void Refer(params ChartDataCell[] referred)
+        {
+            if (referred == null || referred.Length == 0 || referred.Contains(null))
+            {
+                if (cells != null) SetLiteral(Data);
+                return;
+            }
+            cells = referred;
+        }
+
+        internal void SetLiteral(object data)
+        {
+            cells = null;
+            literal = Literal(data);
+            if (literal is string && LiteralKinds.Contains(DataSourceType.STRING_LITERALS)) literalKind = DataSourceType.STRING_LITERALS;
+            else if (literal is not string && LiteralKinds.Contains(DataSourceType.DOUBLE_LITERALS)) literalKind = DataSourceType.DOUBLE_LITERALS;
+        }
+
+        /// <summary>A value of the same kind and the same source: the same cells, or the same literal.</summary>
+        internal T Copy<T>() where T : BaseChartValue, new()
+        {
+            var copy = new T();
+            if (cells != null) copy.Refer(cells);
+            else copy.SetLiteral(literal);
+            return copy;
+        }
+
+        internal static double ToNumber(object data) => data switch
+        {
+            null => double.NaN,
+            bool => double.NaN,
+            string text => double.TryParse(text, NumberStyles.Float, CultureInfo.InvariantCulture, out var n) ? n : double.NaN,
+            IConvertible number when data is not DateTime => number.ToDouble(CultureInfo.InvariantCulture),
+            _ => double.NaN,
+        };
+    }
+
+    /// <summary>A number of a data point (its value, y value, bubble size...): a cell's number or a
+    /// literal double; NaN where the cell holds no number.</summary>
+    public partial class DoubleChartValue : BaseChartValue, IDoubleChartValue, ISingleCellChartValue
+    {
+        internal override DataSourceType[] LiteralKinds => new[] { DataSourceType.DOUBLE_LITERALS };
+
+        internal override object Literal(object data) => ToNumber(data);
+
+        public double ToDouble() => ToNumber(Data);
+
+        public IChartDataCell AsCell
+        {
+            get => Cell;
+            set => Refer((ChartDataCell)value);
+        }
+
+        public double AsLiteralDouble
+        {
+            get => ToDouble();
+            set => SetLiteral(value);
+        }
+
+        public ISingleCellChartValue AsISingleCellChartValue => this;
+
+        public IBaseChartValue AsIBaseChartValue => this;
+    }
+
+    /// <summary>A series name: the text of one or more cells (their values, separated by blanks) or
+    /// a literal string.</summary>
+    public partial class StringChartValue : BaseChartValue, IStringChartValue, IMultipleCellChartValue
+    {
+        internal override DataSourceType[] LiteralKinds => new[] { DataSourceType.STRING_LITERALS };
+
+        internal override object CellData()
+        {
+            var texts = Cells.Select(c => c.Text).Where(t => t.Length > 0).ToList();
+            return texts.Count == 0 ? null : string.Join(" ", texts);
+        }
+
+        internal override object Literal(object data) => data switch
+        {
+            null => null,
+            IFormattable formattable => formattable.ToString(null, CultureInfo.InvariantCulture),
+            _ => data.ToString(),
+        };
+
+        public IBaseChartValue AsIBaseChartValue => this;
+    }
+
+    /// <summary>An x value of a data point: a cell's value, a literal number or a literal string.</summary>
+    public partial class StringOrDoubleChartValue : BaseChartValue, IStringOrDoubleChartValue, ISingleCellChartValue
+    {
+        internal override object Literal(object data) => data is string || data == null ? data : ToNumber(data);
+
+        public IBaseChartValue AsIBaseChartValue => this;
+    }
+}

@@ -1,0 +1,145 @@
+using System;
+using System.Collections;
+using System.Collections.Generic;
+using System.Collections.ObjectModel;
+using System.Linq;
+
+namespace Zelkor.Zeduva.Charts
+{
+    /// <summary>
+    /// The spreadsheet that holds a chart's data: its worksheets (one, "Sheet1", to begin with)
+    /// and their cells. A cell is made the first time it is asked for and is the same object on
+    /// every later request, so what the chart's series and categories refer to is what the
+    /// workbook shows. Rows and columns count from 0; cell names are A1 names ("B2" is row 1,
+    /// column 1), optionally with "$" signs.
+    /// </summary>
+    public partial class ChartDataWorkbook : IChartDataWorkbook
+    {
+        public ChartDataWorkbook()
+        {
+            Sheets = new ChartDataWorksheetCollection();
+            Sheets.Add(new ChartDataWorksheet(this, "Sheet1"));
+        }
+
+        internal ChartDataWorksheetCollection Sheets { get; }
+
+        public IChartDataWorksheetCollection Worksheets => Sheets;
+
+        public IChartDataCell GetCell(string worksheet_name, int row, int column) =>
+            Sheet(worksheet_name).Cell(row, column);
+
+        public IChartDataCell GetCell(int worksheet_index, int row, int column) => Sheet(worksheet_index).Cell(row, column);
+
+        public IChartDataCell GetCell(int worksheet_index, string cell_name)
+        {
+            var (row, column) = CellNames.Parse(cell_name);
+            return Sheet(worksheet_index).Cell(row, column);
+        }
+
+        public IChartDataCell GetCell(int worksheet_index, string cell_name, object value)
+        {
+            var cell = (ChartDataCell)GetCell(worksheet_index, cell_name);
+            cell.Value = value;
+            return cell;
+        }
+
+        public IChartDataCell GetCell(int worksheet_index, int row, int column, object value)
+        {
+            var cell = Sheet(worksheet_index).Cell(row, column);
+            cell.Value = value;
+            return cell;
+        }
+
+        /// <summary>The cells of a range such as "Sheet1!$A$1:$B$3" or "B2:B4" (the first worksheet
+        /// when the range names none), row by row; hidden cells left out when asked.</summary>
+        public IChartCellCollection GetCellCollection(string formula, bool skip_hidden_cells)
+        {
+            var (sheetName, first, last) = CellNames.ParseRange(formula);
+            var sheet = sheetName == null ? Sheet(0) : Sheet(sheetName);
+            var cells = new ChartCellCollection();
+            for (int row = first.Row; row <= last.Row; row++)
+                for (int column = first.Column; column <= last.Column; column++)
+                {
+                    var cell = sheet.Cell(row, column);
+                    if (!skip_hidden_cells || !cell.IsHidden) cells.Add(cell);
+                }
+            return cells;
+        }
+
+        /// <summary>Empties every cell of the worksheet: values, formulas and number formats.</summary>
+        public void Clear(int sheet_index)
+        {
+            foreach (var cell in Sheet(sheet_index).Cells) cell.Empty();
+        }
+
+        /// <summary>Gives every cell with a formula the formula's value, the cells it refers to first.</summary>
+        public void CalculateFormulas()
+        {
+            foreach (ChartDataWorksheet sheet in Sheets)
+                foreach (var cell in sheet.Cells.Where(c => c.Formula != null).ToList())
+                    cell.Calculate(true);
+        }
+
+        internal ChartDataWorksheet Sheet(int index)
+        {
+            if (index < 0 || index >= Sheets.Count)
+                throw new ArgumentOutOfRangeException(nameof(index), index, $"The workbook has {Sheets.Count} worksheet(s).");
+            return (ChartDataWorksheet)Sheets[index];
+        }
+
+        internal ChartDataWorksheet Sheet(string name)
+        {
+            if (name == null) throw new ArgumentNullException(nameof(name));
+            return Sheets.Cast<ChartDataWorksheet>().FirstOrDefault(s => s.Name == name) ??
+                   throw new ArgumentException($"The workbook has no worksheet named '{name}'.", nameof(name));
+        }
+
+        /// <summary>The cell of an A1 reference such as "Sheet1!$B$2" (the given worksheet when it names none).</summary>
+        internal ChartDataCell Cell(string reference, ChartDataWorksheet otherwise)
+        {
+            var (sheetName, place) = CellNames.ParseReference(reference);
+            return (sheetName == null ? otherwise : Sheet(sheetName)).Cell(place.Row, place.Column);
+        }
+    }
+
+    /// <summary>One worksheet of a chart's data workbook: its name, its place among the
+    /// workbook's worksheets and the cells made on it so far.</summary>
+    public partial class ChartDataWorksheet : IChartDataWorksheet
+    {
+        // The cells by row and column; made on first request.
+        private readonly Dictionary<long, ChartDataCell> cells = new Dictionary<long, ChartDataCell>();
+
+        public ChartDataWorksheet() { }
+
+        internal ChartDataWorksheet(ChartDataWorkbook workbook, string name)
+        {
+            Workbook = workbook;
+            Name = name;
+        }
+
+        internal ChartDataWorkbook Workbook { get; }
+
+        public string Name { get; }
+
+        public int Index => Workbook == null ? -1 : Workbook.Sheets.IndexOf(this);
+
+        internal IEnumerable<ChartDataCell> Cells => cells.Values;
+
+        internal ChartDataCell Cell(int row, int column)
+        {
+            if (row < 0) throw new ArgumentOutOfRangeException(nameof(row), row, "Rows count from 0.");
+            if (column < 0) throw new ArgumentOutOfRangeException(nameof(column), column, "Columns count from 0.");
+            long key = ((long)row << 32) | (uint)column;
+            if (!cells.TryGetValue(key, out var cell)) cells[key] = cell = new ChartDataCell(this, row, column);
+            return cell;
+        }
+    }
+
+    /// <summary>The worksheets of a chart's data workbook, in order; read-only to Python.</summary>
+    public partial class ChartDataWorksheetCollection : Collection<IChartDataWorksheet>, IChartDataWorksheetCollection
+    {
+        public ICollection AsICollection => this;
+
+        public IEnumerable AsIEnumerable => this;
+    }
+}

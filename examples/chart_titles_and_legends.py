@@ -1,7 +1,7 @@
 """Formats a chart's titles, legend and data table: a column chart added to a slide, its title laid
 out and given a text of its own, as is the title of its value axis, the legend moved to the top
-right over the plot, the data table shown with an outline and no legend keys, and the chart read
-back from the saved deck."""
+right over the plot with the entry of its first series hidden, the data table shown with an
+outline and no legend keys, and the chart read back from the saved deck."""
 import io
 
 import zelkor.zeduva as z
@@ -27,8 +27,9 @@ with z.Presentation() as presentation:
     legend.position = c.LegendPositionType.TOP_RIGHT
     legend.overlay = True
     legend.x, legend.width = 360, 100
+    legend.entries[0].hide = True
     print("legend", type(legend).__name__, chart.legend.position.name, "over the plot:", chart.legend.overlay,
-          "right edge", legend.right, "entries", legend.entries.count)
+          "right edge", legend.right, "entries hidden", [entry.hide for entry in legend.entries])
 
     chart.has_data_table = True
     table = chart.chart_data_table

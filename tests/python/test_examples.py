@@ -76,7 +76,7 @@ EXPECTED = {
     "chart_titles_and_legends.py": [
         "title ChartTitle ['Sales by region', 'first quarter'] from 120.0 8.0 to 360.0 44.0",
         "axis title ChartTitle Sales in $ height 120.0",
-        "legend Legend TOP_RIGHT over the plot: True right edge 460.0 entries 0",
+        "legend Legend TOP_RIGHT over the plot: True right edge 460.0 entries hidden [True, False, False]",
         "data table DataTable outline True legend keys False format Format",
         "read back Chart ['Sales by region', 'first quarter'] Sales in $ TOP_RIGHT True",
     ],

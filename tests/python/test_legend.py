@@ -144,3 +144,21 @@ def test_legend_entries_are_indexed_from_zero_hidden_and_formatted(build):
         "ILegendEntryCollection 3 LegendEntryProperties IndexError: list index out of range 3",
         "ILegendEntryProperties False ChartTextFormat",
     ]
+
+
+def test_a_charts_legend_has_an_entry_per_series_which_is_the_series_own(build):
+    out = build.run(prelude=PRELUDE, code="""
+        with z.Presentation() as presentation:
+            chart = presentation.zeduva[0].shapes.add_chart(c.ChartType.CLUSTERED_COLUMN, 10, 10, 300, 200, True)
+            series = chart.chart_data.series
+            entries = chart.legend.entries
+            entries[1].hide = True
+            print(entries.count, len(series), [e.hide for e in entries], [s.related_legend_entry.hide for s in series],
+                  attempt(lambda: entries[entries.count]))
+            empty = presentation.zeduva[0].shapes.add_chart(c.ChartType.PIE, 10, 10, 300, 200, False)
+            print(empty.legend.entries.count, list(empty.legend.entries))
+    """).stdout.splitlines()
+    assert out[1:] == ["0 []"]
+    count = int(out[0].split()[0])
+    assert count > 1 and out[0] == (f"{count} {count} {[False, True] + [False] * (count - 2)} "
+                                    f"{[False, True] + [False] * (count - 2)} IndexError: list index out of range")

@@ -3,8 +3,7 @@ namespace Zelkor.Zeduva.Charts
     /// <summary>
     /// The hand-written part of a chart's legend: it lies where its chart lies, its format and text
     /// format are its own, made on first read, and its right and bottom edges follow its position
-    /// and size. Its entries are a list that the owner of the chart's series fills, one entry per
-    /// legend item. The rest is generated.
+    /// and size. The rest is generated.
     /// </summary>
     public partial class Legend
     {
@@ -29,7 +28,19 @@ namespace Zelkor.Zeduva.Charts
 
         public IChartTextFormat TextFormat => textFormat ??= new ChartTextFormat();
 
-        public ILegendEntryCollection Entries => entries ??= new LegendEntryCollection();
+        /// <summary>One entry per series of the chart's data, each the series' own legend entry, read
+        /// when asked; a legend of no chart keeps a list of its own.</summary>
+        public ILegendEntryCollection Entries
+        {
+            get
+            {
+                if (Chart?.ChartData is not ChartData data) return entries ??= new LegendEntryCollection();
+                var items = new LegendEntryCollection();
+                foreach (var series in data.SeriesList)
+                    if (series is ChartSeries own) items.Add(own.RelatedLegendEntry);
+                return items;
+            }
+        }
 
         public float Right => X + Width;
 

@@ -87,7 +87,7 @@ def test_layout_members_work_on_a_bare_interface_and_convert_as_singles(build):
         "x TypeError: can't build 'Single' from 'bool'",
         "width TypeError: can't build 'Single' from 'str'",
         "height TypeError: can't build 'Single' from 'NoneType'",
-        "0.10000000149011612 0.0 0.0 None IChartComponent",
+        "0.10000000149011612 3.0999999046325684 0.0 None IChartComponent",
         "AttributeError: attribute 'right' of 'zelkor.zeduva.charts.ILayoutable' objects is not writable "
         "TypeError: can't delete the 'x' attribute of 'zelkor.zeduva.charts.ILayoutable' objects",
         "IActualLayout (0.0, ['WrpCs_IActualL_06994419.get_ActualWidth()']) "
@@ -110,7 +110,7 @@ def test_overriding_text_takes_one_string_or_none(build):
     entry = "WrpCs_IOverrid_844B16CA.call_000_AddTextFrameForOverriding"
     assert out == [
         "IOverridableText None ChartTextFormat IFormattedTextContainer",
-        f"(None, [\"{entry}('Sales')\"])", f"(None, [\"{entry}('Sales')\"])", f"(None, ['{entry}(null)'])",
+        f"(Sales, [\"{entry}('Sales')\"])", f"(Sales, [\"{entry}('Sales')\"])", f"(, ['{entry}(null)'])",
         "TypeError: add_text_frame_for_overriding() missing required argument 'text' (pos 1)",
         "TypeError: add_text_frame_for_overriding() takes at most 1 argument (2 given)",
         "TypeError: can't build String from 'int'",

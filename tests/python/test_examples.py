@@ -73,6 +73,13 @@ EXPECTED = {
         "('Chart', 'STACKED_BAR', 'STYLE5', True)]",
         "data read back [5.0, 3.0, 2.5] 8.0",
     ],
+    "chart_titles_and_legends.py": [
+        "title ChartTitle ['Sales by region', 'first quarter'] from 120.0 8.0 to 360.0 44.0",
+        "axis title ChartTitle Sales in $ height 120.0",
+        "legend Legend TOP_RIGHT over the plot: True right edge 460.0 entries hidden [True, False, False]",
+        "data table DataTable outline True legend keys False format Format",
+        "read back Chart ['Sales by region', 'first quarter'] Sales in $ TOP_RIGHT True",
+    ],
     "tables.py": [
         "table at 50.0 40.0 size 280.0 60.0 rows 2 columns 3",
         "first column ['Item', 'Pens']",

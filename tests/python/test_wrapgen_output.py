@@ -409,3 +409,19 @@ class C 77777777 WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_C_88888888
     c = cs.split("public partial class C", 1)[1].split("\n    }", 1)[0]
     assert "public Zelkor.Zeduva.I Owner" in b and "new" not in b
     assert "public new Zelkor.Zeduva.I Owner" in c and "public string Title { get; set; }" in c
+
+
+def test_a_generated_model_leaves_its_hand_written_members_out(tmp_path):
+    # The members named by `model hand`, own or shared, come from a hand-written part of the
+    # partial class; the others keep the generic behaviour, and the wrapper still calls them all.
+    _, _, cs = generate(tmp_path, """
+class C 33333333 WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_C_44444444
+    interfaces I
+    model hand Right Owner
+    property width get_Width set_Width -> float
+    property right get_Right -> float
+    uses I.owner
+""")
+    model = cs.split("public partial class C", 1)[1].split("\n    }", 1)[0]
+    assert [line.strip() for line in model.splitlines()[2:]] == ["public float Width { get; set; }"]
+    assert "return Target(handle).Right;" in cs

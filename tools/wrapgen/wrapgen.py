@@ -40,6 +40,10 @@ Description format (one directive a line; "#" starts a comment; a type's body is
                                     child of the fitting generated class (see child_model), and a
                                     method returns a default
         model extends <type>        the managed base of a model class without a described base
+        model hand <Member> ...     the generated model class leaves out these managed members (own
+                                    or shared), which a hand-written part of the partial class in
+                                    platform/managed/model/ gives, with any the managed interfaces
+                                    need beyond the tables
         model list <Element>        the model class is a list of the element type's model, whose
                                     Add, Insert, Remove, RemoveAt, Clear, Contains, IndexOf, Count
                                     and CopyTo answer the entries of those names that take elements,
@@ -241,6 +245,7 @@ class Wrapper:
         self.custom_model = False
         self.custom_made = False    # a hand-written model that generated models make as a child
         self.model_base = None
+        self.hand_members = set()  # managed members of the generated model written by hand
         self.ctors = []
         self.methods = []       # methods and static methods, in line order
         self.properties = []
@@ -549,8 +554,11 @@ def parse_wrapper_line(item, keyword, rest, args, where, fail):
             item.model_base = args[1]
         elif len(args) == 2 and args[0] == "list" and IDENT.match(args[1]):
             item.model_list = args[1]
+        elif len(args) >= 2 and args[0] == "hand" and all(IDENT.match(a) for a in args[1:]):
+            item.hand_members.update(args[1:])
         else:
-            fail("'model' takes 'custom', 'custom made', 'extends <managed type>' or 'list <Element>'")
+            fail("'model' takes 'custom', 'custom made', 'extends <managed type>', 'list <Element>' or "
+                 "'hand <Member> ...'")
     elif keyword in ("ctor", "method", "smethod"):
         if keyword == "ctor":
             if item.kind != "class":
@@ -2064,6 +2072,8 @@ def emit_cs_model(item, by_name):
     if item.kind == "static class":
         lines.append(f"        private {name}() {{ }}")
     for member in item.members:
+        if member.managed_name in item.hand_members:
+            continue
         if item.model_list and list_gives(item, member):
             if member.kind == "method" and member.result == "void" != LIST_MEMBERS[member.managed_name]:
                 # Declared without the list's result (a Remove that tells nothing): it hides the
@@ -2093,6 +2103,8 @@ def emit_cs_model(item, by_name):
     # The shared members that the class carries, and disposal, with the same generic behaviour.
     for _, group in item.used:
         member = group[0]
+        if member.managed_name in item.hand_members:
+            continue
         if member.kind == "property":
             hides = "new " if member.managed_name in hidden else ""
             lines.append(model_property(item, member, cs_type(member.result, by_name), by_name, hides))

@@ -60,11 +60,11 @@ namespace Zelkor.Zeduva.Charts
             }
         }
 
-        public IChartTitle ChartTitle => chartTitle ??= new ChartTitle();
+        public IChartTitle ChartTitle => chartTitle ??= new ChartTitle(this);
 
-        public ILegend Legend => legend ??= new Legend();
+        public ILegend Legend => legend ??= new Legend(this);
 
-        public IDataTable ChartDataTable => dataTable ??= new DataTable();
+        public IDataTable ChartDataTable => dataTable ??= new DataTable(this);
 
         public IChartPlotArea PlotArea => plotArea ??= new ChartPlotArea(this);
 
@@ -104,9 +104,9 @@ namespace Zelkor.Zeduva.Charts
         protected override void Separate()
         {
             base.Separate();
-            chartTitle = Copied(chartTitle);
-            legend = Copied(legend);
-            dataTable = Copied(dataTable);
+            chartTitle = chartTitle?.CopyFor(this);
+            legend = legend?.CopyFor(this);
+            dataTable = dataTable?.CopyFor(this);
             plotArea = plotArea?.CopyFor(this);
             rotation3D = Copied(rotation3D);
             backWall = backWall?.CopyFor(this);

@@ -99,7 +99,7 @@ namespace Zelkor.Zeduva.Charts
         public bool ShowMajorGridLines { get; }
         public IAxisFormat Format => format ??= new AxisFormat(this);
         public IChartTextFormat TextFormat => textFormat ??= new ChartTextFormat();
-        public IChartTitle Title => title ??= new ChartTitle();
+        public IChartTitle Title => title ??= new ChartTitle(Chart);
 
         public CrossesType CrossType { get; set; }
         public AxisPositionType Position { get; set; }
@@ -137,7 +137,7 @@ namespace Zelkor.Zeduva.Charts
             copy.majorGridLines = Copied(majorGridLines);
             copy.format = format?.CopyFor(copy);
             copy.textFormat = Copied(textFormat);
-            copy.title = Copied(title);
+            copy.title = ((ChartTitle)title)?.CopyFor(owner);
             return copy;
         }
 

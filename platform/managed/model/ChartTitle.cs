@@ -1,0 +1,58 @@
+namespace Zelkor.Zeduva.Charts
+{
+    /// <summary>
+    /// The hand-written part of a chart or axis title: it lies where its chart lies, its format
+    /// and text format are its own, made on first read, its right and bottom edges follow its
+    /// position and size, and the text frame that overrides its text is made by the first
+    /// AddTextFrameForOverriding, kept, and given each later text. The rest is generated.
+    /// </summary>
+    public partial class ChartTitle
+    {
+        private TextFrame overridingText;
+        private Format format;
+        private ChartTextFormat textFormat;
+
+        public ChartTitle()
+        {
+        }
+
+        /// <summary>A title of `chart`, or of one of its axes.</summary>
+        public ChartTitle(IChart chart) => Chart = chart;
+
+        public IChart Chart { get; private set; }
+
+        public IBaseSlide Slide => (Chart as ISlideComponent)?.Slide;
+
+        public IPresentation Presentation => (Chart as IPresentationComponent)?.Presentation;
+
+        public IFormat Format => format ??= new Format(this);
+
+        public IChartTextFormat TextFormat => textFormat ??= new ChartTextFormat();
+
+        public float Right => X + Width;
+
+        public float Bottom => Y + Height;
+
+        public ITextFrame TextFrameForOverriding => overridingText;
+
+        public ITextFrame AddTextFrameForOverriding(string text)
+        {
+            overridingText ??= new TextFrame(this);
+            overridingText.Text = text;
+            return overridingText;
+        }
+
+        public IChartComponent AsIChartComponent => this;
+
+        /// <summary>A title of `chart` laid out as this one, with copies of its formats and text.</summary>
+        internal ChartTitle CopyFor(IChart chart)
+        {
+            var copy = (ChartTitle)MemberwiseClone();
+            copy.Chart = chart;
+            copy.overridingText = overridingText?.Copy(copy);
+            copy.format = format?.CopyFor(copy);
+            copy.textFormat = textFormat?.Copy();
+            return copy;
+        }
+    }
+}

@@ -1,0 +1,37 @@
+namespace Zelkor.Zeduva.Charts
+{
+    /// <summary>The hand-written part of a chart's data table: it lies where its chart lies, and its
+    /// format and text format are its own, made on first read. The rest is generated.</summary>
+    public partial class DataTable
+    {
+        private Format format;
+        private ChartTextFormat textFormat;
+
+        public DataTable()
+        {
+        }
+
+        /// <summary>The data table of `chart`.</summary>
+        public DataTable(IChart chart) => Chart = chart;
+
+        public IChart Chart { get; private set; }
+
+        public IBaseSlide Slide => (Chart as ISlideComponent)?.Slide;
+
+        public IPresentation Presentation => (Chart as IPresentationComponent)?.Presentation;
+
+        public IFormat Format => format ??= new Format(this);
+
+        public IChartTextFormat TextFormat => textFormat ??= new ChartTextFormat();
+
+        /// <summary>A data table of `chart` set as this one, with copies of its formats.</summary>
+        internal DataTable CopyFor(IChart chart)
+        {
+            var copy = (DataTable)MemberwiseClone();
+            copy.Chart = chart;
+            copy.format = format?.CopyFor(copy);
+            copy.textFormat = textFormat?.Copy();
+            return copy;
+        }
+    }
+}

@@ -1,0 +1,96 @@
+namespace Zelkor.Zeduva.Charts
+{
+    /// <summary>
+    /// The hand-written part of a chart's legend: it lies where its chart lies, its format and text
+    /// format are its own, made on first read, and its right and bottom edges follow its position
+    /// and size. The rest is generated.
+    /// </summary>
+    public partial class Legend
+    {
+        private Format format;
+        private ChartTextFormat textFormat;
+        private LegendEntryCollection entries;
+
+        public Legend()
+        {
+        }
+
+        /// <summary>The legend of `chart`.</summary>
+        public Legend(IChart chart) => Chart = chart;
+
+        public IChart Chart { get; private set; }
+
+        public IBaseSlide Slide => (Chart as ISlideComponent)?.Slide;
+
+        public IPresentation Presentation => (Chart as IPresentationComponent)?.Presentation;
+
+        public IFormat Format => format ??= new Format(this);
+
+        public IChartTextFormat TextFormat => textFormat ??= new ChartTextFormat();
+
+        /// <summary>One entry per series of the chart's data, each the series' own legend entry, read
+        /// when asked; a legend of no chart keeps a list of its own.</summary>
+        public ILegendEntryCollection Entries
+        {
+            get
+            {
+                if (Chart?.ChartData is not ChartData data) return entries ??= new LegendEntryCollection();
+                var items = new LegendEntryCollection();
+                foreach (var series in data.SeriesList)
+                    if (series is ChartSeries own) items.Add(own.RelatedLegendEntry);
+                return items;
+            }
+        }
+
+        public float Right => X + Width;
+
+        public float Bottom => Y + Height;
+
+        public IChartComponent AsIChartComponent => this;
+
+        /// <summary>A legend of `chart` placed as this one, with copies of its formats and entries.</summary>
+        internal Legend CopyFor(IChart chart)
+        {
+            var copy = (Legend)MemberwiseClone();
+            copy.Chart = chart;
+            copy.format = format?.CopyFor(copy);
+            copy.textFormat = textFormat?.Copy();
+            if (entries != null)
+            {
+                copy.entries = new LegendEntryCollection();
+                foreach (var entry in entries) copy.entries.Add(((LegendEntryProperties)entry).CopyFor(chart));
+            }
+            return copy;
+        }
+    }
+
+    /// <summary>The hand-written part of a legend entry: it lies where its chart lies, and its
+    /// text format is its own. The rest is generated.</summary>
+    public partial class LegendEntryProperties
+    {
+        private ChartTextFormat textFormat;
+
+        public LegendEntryProperties()
+        {
+        }
+
+        /// <summary>An entry of the legend of `chart`.</summary>
+        public LegendEntryProperties(IChart chart) => Chart = chart;
+
+        public IChart Chart { get; private set; }
+
+        public IBaseSlide Slide => (Chart as ISlideComponent)?.Slide;
+
+        public IPresentation Presentation => (Chart as IPresentationComponent)?.Presentation;
+
+        public IChartTextFormat TextFormat => textFormat ??= new ChartTextFormat();
+
+        internal LegendEntryProperties CopyFor(IChart chart)
+        {
+            var copy = (LegendEntryProperties)MemberwiseClone();
+            copy.Chart = chart;
+            copy.textFormat = textFormat?.Copy();
+            return copy;
+        }
+    }
+}

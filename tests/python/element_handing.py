@@ -1,0 +1,43 @@
+"""Helpers for the chart element tests, imported by the code they run in a fresh interpreter: a
+chart element handed to Python as a property's result would be, and what a type's host state
+makes of an attempt to create a wrapper."""
+import ctypes
+
+import probe
+
+
+def handed(name, declared):
+    """A new object of the chart model class `name`, converted as a result of the interface
+    `declared`."""
+    return _wrap(lambda out: probe.managed("Element", ctypes.c_int, ctypes.c_char_p, ctypes.POINTER(probe.Out),
+                                           cls="Zelkor.WrpGen.Testing.ChartsProbe")(name.encode(), out), declared)
+
+
+def legend_with_entries(count):
+    """A new legend with `count` entries, converted as a result of ILegend."""
+    import zelkor.zeduva as z
+    return _wrap(lambda out: probe.managed("WithEntries", ctypes.c_int, ctypes.c_int, ctypes.POINTER(probe.Out),
+                                           cls="Zelkor.WrpGen.Testing.LegendProbe")(count, out), z.charts.ILegend)
+
+
+def _wrap(make, declared):
+    import zelkor.zeduva as z
+    wrap = probe.module_function(z, "fn_conv_clr_ifcimpl_to_py_ifcimpl", ctypes.py_object, ctypes.POINTER(probe.Out),
+                                 ctypes.py_object)
+    out = probe.Out()
+    if make(ctypes.byref(out)) != 0:
+        raise RuntimeError("the probe made nothing")
+    return wrap(ctypes.byref(out), declared)
+
+
+def host_state(T):
+    """"valid" when creating a wrapper of T fails only for want of a constructor; else "own" or
+    "referenced" (the binding failure lies in another type) and the managed class that failed."""
+    try:
+        T()
+    except TypeError as error:
+        chain = probe.chain(error)
+    if chain == [("TypeError", "type has no available constructor")]:
+        return "valid"
+    kind = "referenced" if chain[0][1] == "one or more refereced type is not initialized" else "own"
+    return f"{kind} {chain[-1][1].split(chr(39))[1].split(' ')[0].rsplit('.', 1)[1]}"

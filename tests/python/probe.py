@@ -150,10 +150,12 @@ def binding_outcomes(outcomes):
     return lines
 
 
-def host_states(build, names, refused):
-    """What making each named root-module type prints (None, or the chain of its binding
+def host_states(build, names, refused, module="zelkor.zeduva"):
+    """What making each named type of the module prints (None, or the chain of its binding
     TypeError) while the managed entries `refused`, (wrapper, entry) pairs, are missing."""
-    return build.run(prelude="import probe\nimport zelkor.zeduva as z", code=f"""
+    # The namespace modules are attributes of the root, not entries of the interpreter's module table.
+    prelude = f"import probe, zelkor.zeduva\nz = zelkor\nfor part in {module.split('.')[1:]!r}: z = getattr(z, part)"
+    return build.run(prelude=prelude, code=f"""
         for name in {list(names)!r}:
             T = getattr(z, name)
             try:

@@ -85,15 +85,7 @@ ORDER = ["ChartTextFormat", "IChartTextFormat", "ChartPortionFormat", "IChartPor
     (BASE_PORTION_INTERFACE, "get_LineFormat", [None, None, None, True]),
 ])
 def test_host_states_ask_their_bindings(build, wrapper, entry, outcomes):
-    out = build.run(prelude=PRELUDE, code=f"""
-        for name in {ORDER!r}:
-            T = getattr(c, name)
-            try:
-                T.__new__(T)
-                print(None)
-            except TypeError as error:
-                print(chain(error))
-    """, env=build.env(ZELKOR_STANDIN_CORECLRWRAP_REFUSE=f"WrpNs_Zelkor.WrpNs_Zeduva.{wrapper}.{entry}")).stdout.splitlines()
+    out = probe.host_states(build, ORDER, [(wrapper, entry)], module="zelkor.zeduva.charts")
     assert out == probe.binding_outcomes([None if o is None else (wrapper, entry, o) for o in outcomes])
 
 

@@ -53,15 +53,7 @@ def test_the_types_as_python_sees_them(build):
     ("WrpNs_Charts.WrpCs_ITrendli_531A0FCA", "get_AsIEnumerable", [None, None, True, False]),
 ])
 def test_host_states_ask_their_bindings(build, wrapper, entry, outcomes):
-    out = build.run(prelude=PRELUDE, code=f"""
-        for name in {NAMES!r}:
-            T = getattr(c, name)
-            try:
-                T.__new__(T)
-                print(None)
-            except TypeError as error:
-                print(chain(error))
-    """, env=build.env(ZELKOR_STANDIN_CORECLRWRAP_REFUSE=f"WrpNs_Zelkor.WrpNs_Zeduva.{wrapper}.{entry}")).stdout.splitlines()
+    out = probe.host_states(build, NAMES, [(wrapper, entry)], module="zelkor.zeduva.charts")
     assert out == probe.binding_outcomes([None if o is None else (wrapper, entry, o) for o in outcomes])
 
 

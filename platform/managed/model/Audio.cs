@@ -1,5 +1,4 @@
 using System;
-using System.Collections;
 using System.IO;
 
 namespace Zelkor.Zeduva
@@ -36,40 +35,20 @@ namespace Zelkor.Zeduva
         }
     }
 
-    /// <summary>The audio clips of a presentation, in the order they were added. A clip added again,
-    /// or data equal to a clip's, is kept once.</summary>
-    public partial class AudioCollection : System.Collections.ObjectModel.Collection<IAudio>, IAudioCollection
+    /// <summary>The audio clips of a presentation.</summary>
+    public partial class AudioCollection : MediaClips<IAudio>, IAudioCollection
     {
-        public IAudio AddAudio(IAudio audio)
-        {
-            if (audio == null) throw new ArgumentNullException(nameof(audio));
-            if (!Contains(audio)) Add(audio);
-            return audio;
-        }
+        public IAudio AddAudio(IAudio audio) => Keep(audio, nameof(audio));
 
-        public IAudio AddAudio(Stream stream)
-        {
-            if (stream == null) throw new ArgumentNullException(nameof(stream));
-            using var data = new MemoryStream();
-            stream.CopyTo(data);
-            return AddAudio(data.ToArray());
-        }
+        public IAudio AddAudio(Stream stream) => Keep(stream);
 
         /// <summary>Reads the stream at once, whatever the behaviour: the model keeps no stream.</summary>
-        public IAudio AddAudio(Stream stream, LoadingStreamBehavior loading_stream_behavior) => AddAudio(stream);
+        public IAudio AddAudio(Stream stream, LoadingStreamBehavior loading_stream_behavior) => Keep(stream);
 
-        public IAudio AddAudio(byte[] audio_data)
-        {
-            if (audio_data == null) throw new ArgumentNullException(nameof(audio_data));
-            foreach (var clip in this)
-                if (clip is Audio known && known.Holds(audio_data)) return clip;
-            var added = new Audio((byte[])audio_data.Clone());
-            Add(added);
-            return added;
-        }
+        public IAudio AddAudio(byte[] audio_data) => Keep(audio_data, nameof(audio_data));
 
-        public ICollection AsICollection => this;
+        protected override IAudio Make(byte[] data) => new Audio(data);
 
-        public IEnumerable AsIEnumerable => this;
+        protected override bool Holds(IAudio clip, byte[] data) => clip is Audio known && known.Holds(data);
     }
 }

@@ -1,5 +1,4 @@
 using System;
-using System.Collections;
 using System.IO;
 
 namespace Zelkor.Zeduva
@@ -40,40 +39,20 @@ namespace Zelkor.Zeduva
         }
     }
 
-    /// <summary>The videos of a presentation, in the order they were added. A video added again, or
-    /// data equal to a video's, is kept once.</summary>
-    public partial class VideoCollection : System.Collections.ObjectModel.Collection<IVideo>, IVideoCollection
+    /// <summary>The videos of a presentation.</summary>
+    public partial class VideoCollection : MediaClips<IVideo>, IVideoCollection
     {
-        public IVideo AddVideo(IVideo video)
-        {
-            if (video == null) throw new ArgumentNullException(nameof(video));
-            if (!Contains(video)) Add(video);
-            return video;
-        }
+        public IVideo AddVideo(IVideo video) => Keep(video, nameof(video));
 
-        public IVideo AddVideo(Stream stream)
-        {
-            if (stream == null) throw new ArgumentNullException(nameof(stream));
-            using var data = new MemoryStream();
-            stream.CopyTo(data);
-            return AddVideo(data.ToArray());
-        }
+        public IVideo AddVideo(Stream stream) => Keep(stream);
 
         /// <summary>Reads the stream at once, whatever the behaviour: the model keeps no stream.</summary>
-        public IVideo AddVideo(Stream stream, LoadingStreamBehavior loading_stream_behavior) => AddVideo(stream);
+        public IVideo AddVideo(Stream stream, LoadingStreamBehavior loading_stream_behavior) => Keep(stream);
 
-        public IVideo AddVideo(byte[] video_data)
-        {
-            if (video_data == null) throw new ArgumentNullException(nameof(video_data));
-            foreach (var video in this)
-                if (video is Video known && known.Holds(video_data)) return video;
-            var added = new Video((byte[])video_data.Clone());
-            Add(added);
-            return added;
-        }
+        public IVideo AddVideo(byte[] video_data) => Keep(video_data, nameof(video_data));
 
-        public ICollection AsICollection => this;
+        protected override IVideo Make(byte[] data) => new Video(data);
 
-        public IEnumerable AsIEnumerable => this;
+        protected override bool Holds(IVideo clip, byte[] data) => clip is Video known && known.Holds(data);
     }
 }

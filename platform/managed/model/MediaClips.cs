@@ -1,0 +1,46 @@
+using System;
+using System.Collections;
+using System.IO;
+
+namespace Zelkor.Zeduva
+{
+    /// <summary>The media clips of a presentation (its audio clips, its videos) in the order they were
+    /// added. A clip added again, or data equal to a clip's, is kept once; a stream is read whole, as
+    /// the model keeps no stream.</summary>
+    public abstract class MediaClips<TClip> : System.Collections.ObjectModel.Collection<TClip> where TClip : class
+    {
+        public ICollection AsICollection => this;
+
+        public IEnumerable AsIEnumerable => this;
+
+        /// <summary>A clip of the data's own, made for data that no clip holds yet.</summary>
+        protected abstract TClip Make(byte[] data);
+
+        protected abstract bool Holds(TClip clip, byte[] data);
+
+        protected TClip Keep(TClip clip, string parameter)
+        {
+            if (clip == null) throw new ArgumentNullException(parameter);
+            if (!Contains(clip)) Add(clip);
+            return clip;
+        }
+
+        protected TClip Keep(Stream stream)
+        {
+            if (stream == null) throw new ArgumentNullException(nameof(stream));
+            using var data = new MemoryStream();
+            stream.CopyTo(data);
+            return Keep(data.ToArray(), nameof(stream));
+        }
+
+        protected TClip Keep(byte[] data, string parameter)
+        {
+            if (data == null) throw new ArgumentNullException(parameter);
+            foreach (var clip in this)
+                if (Holds(clip, data)) return clip;
+            var added = Make((byte[])data.Clone());
+            Add(added);
+            return added;
+        }
+    }
+}

@@ -158,6 +158,18 @@ def test_a_none_number_format_and_the_automatic_category_type_reach_the_managed_
                    "TypeError: Axis.set_category_axis_type_automatically() takes no arguments (1 given)"]
 
 
+def test_grid_lines_show_while_their_line_is_filled(build):
+    out = build.run(prelude=PRELUDE, code="""
+        v = axes().vertical_axis
+        print(v.show_major_grid_lines, v.show_minor_grid_lines)
+        for kind in (z.FillType.SOLID, z.FillType.NO_FILL, z.FillType.PATTERN, z.FillType.NOT_DEFINED):
+            v.major_grid_lines_format.line.fill_format.fill_type = kind
+            print(kind.name, v.show_major_grid_lines, v.show_minor_grid_lines)
+    """).stdout.splitlines()
+    assert out == ["False False", "SOLID True False", "NO_FILL False False", "PATTERN True False",
+                   "NOT_DEFINED False False"]
+
+
 def test_the_manager_gives_five_axes_each_keeping_its_own_settings(build):
     out = build.run(prelude=PRELUDE, code=f"""
         m = axes()

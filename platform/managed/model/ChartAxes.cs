@@ -95,11 +95,15 @@ namespace Zelkor.Zeduva.Charts
 
         public IChartLinesFormat MinorGridLinesFormat => minorGridLines ??= new ChartLinesFormat();
         public IChartLinesFormat MajorGridLinesFormat => majorGridLines ??= new ChartLinesFormat();
-        public bool ShowMinorGridLines { get; }
-        public bool ShowMajorGridLines { get; }
+        public bool ShowMinorGridLines => Shows(minorGridLines);
+        public bool ShowMajorGridLines => Shows(majorGridLines);
         public IAxisFormat Format => format ??= new AxisFormat(this);
         public IChartTextFormat TextFormat => textFormat ??= new ChartTextFormat();
         public IChartTitle Title => title ??= new ChartTitle(Chart);
+
+        /// <summary>Grid lines show while their line is filled.</summary>
+        private static bool Shows(IChartLinesFormat lines) =>
+            lines != null && lines.Line.FillFormat.FillType is not (FillType.NOT_DEFINED or FillType.NO_FILL);
 
         public CrossesType CrossType { get; set; }
         public AxisPositionType Position { get; set; }

@@ -190,6 +190,7 @@ ORDER = ["BaseChartValue", "DoubleChartValue", "IBaseChartValue", "StringChartVa
 BASE, DOUBLE = "WrpNs_Charts.WrpCs_BaseChar_D1DAD2B4", "WrpNs_Charts.WrpCs_DoubleCh_0105C84A"
 IBASE, IDOUBLE = "WrpNs_Charts.WrpCs_IBaseCha_581F8AC3", "WrpNs_Charts.WrpCs_IDoubleC_28C04C7A"
 ISINGLE = "WrpNs_Charts.WrpCs_ISingleC_21BA023B"
+ISTRING, IMULTIPLE = "WrpNs_Charts.WrpCs_IStringC_B8EC8D9A", "WrpNs_Charts.WrpCs_IMultipl_03D486CB"
 # refused entries (wrapper, entry): per type in ORDER, None when it can be made, else the failing
 # binding (wrapper, entry) and whether it is a referenced one
 BINDING_CASES = [
@@ -203,6 +204,10 @@ BINDING_CASES = [
      + [(BASE, "btp_TypeOf", True)] * 2),
     ([(IDOUBLE, "get_AsISingleCellChartValue"), (ISINGLE, "get_AsIBaseChartValue")],
      [None, (IDOUBLE, "get_AsISingleCellChartValue", True), None, None, (ISINGLE, "get_AsIBaseChartValue", True)]),
+    # The string values ask their own interface, then the one of the cells they are taken from.
+    ([(ISTRING, "call_000_ToString"), (ISINGLE, "set_AsCell")],
+     [None, (ISINGLE, "set_AsCell", True), None, (ISTRING, "call_000_ToString", True), (ISINGLE, "set_AsCell", True)]),
+    ([(IMULTIPLE, "get_AsCells")], [None, None, None, (IMULTIPLE, "get_AsCells", True), None]),
 ]
 
 

@@ -29,23 +29,31 @@ def calls(f):
 NONE = "TypeError: type has no available constructor"
 BUILT_INS = ["get_type", "_type_of", "_cast_to", "_cast_from", "_reinterpret_obj", "_cast_as", "_is_assignable"]
 SHARED = ["data_source_type", "data"]
-# name, Python base, interface sets, own members in table order (the stand-ins' shared rows only)
+# name, Python base, interface sets, own members in table order
 TYPES = [
     ("BaseChartValue", "object", ["IBaseChartValue"], BUILT_INS + SHARED),
     ("DoubleChartValue", "BaseChartValue", ["IBaseChartValue", "IDoubleChartValue", "ISingleCellChartValue"],
      ["to_double"] + BUILT_INS + ["as_cell", "as_literal_double", "data", "as_i_single_cell_chart_value",
                                   "as_i_base_chart_value"]),
     ("IBaseChartValue", "object", [], BUILT_INS + SHARED),
-    ("ISingleCellChartValue", "object", ["IBaseChartValue"], BUILT_INS + ["as_i_base_chart_value"] + SHARED),
-    ("IMultipleCellChartValue", "object", ["IBaseChartValue"], BUILT_INS + ["as_i_base_chart_value"] + SHARED),
+    ("ISingleCellChartValue", "object", ["IBaseChartValue"], BUILT_INS + ["as_cell", "as_i_base_chart_value"] + SHARED),
+    ("IMultipleCellChartValue", "object", ["IBaseChartValue"], BUILT_INS + ["as_cells", "as_i_base_chart_value"] + SHARED),
     ("IDoubleChartValue", "object", ["IBaseChartValue", "ISingleCellChartValue"],
-     BUILT_INS + ["as_i_single_cell_chart_value"] + SHARED),
-    ("IStringOrDoubleChartValue", "object", ["IBaseChartValue", "ISingleCellChartValue"], BUILT_INS + SHARED),
-    ("IStringChartValue", "object", ["IBaseChartValue", "IMultipleCellChartValue"], BUILT_INS + SHARED),
+     ["to_double"] + BUILT_INS + ["as_literal_double", "as_i_single_cell_chart_value", "as_cell", "as_i_base_chart_value"]
+     + SHARED),
+    ("IStringOrDoubleChartValue", "object", ["IBaseChartValue", "ISingleCellChartValue"],
+     ["to_double"] + BUILT_INS + ["as_literal_string", "as_literal_double", "as_i_single_cell_chart_value", "as_cell",
+                                  "as_i_base_chart_value"] + SHARED),
+    ("IStringChartValue", "object", ["IBaseChartValue", "IMultipleCellChartValue"],
+     ["to_string", "set_from_one_cell", "get_cells_address_in_workbook"] + BUILT_INS
+     + ["as_literal_string", "as_i_multiple_cell_chart_value", "as_cells", "as_i_base_chart_value"] + SHARED),
     ("StringChartValue", "BaseChartValue", ["IBaseChartValue", "IMultipleCellChartValue", "IStringChartValue"],
-     BUILT_INS + ["as_i_base_chart_value"]),
+     ["set_from_one_cell", "get_cells_address_in_workbook"] + BUILT_INS
+     + ["as_cells", "as_literal_string", "data", "as_i_multiple_cell_chart_value", "as_i_base_chart_value"]),
     ("StringOrDoubleChartValue", "BaseChartValue",
-     ["IBaseChartValue", "ISingleCellChartValue", "IStringOrDoubleChartValue"], BUILT_INS + ["as_i_base_chart_value"]),
+     ["IBaseChartValue", "ISingleCellChartValue", "IStringOrDoubleChartValue"],
+     ["to_double"] + BUILT_INS + ["as_cell", "as_literal_string", "as_literal_double", "data",
+                                  "as_i_single_cell_chart_value", "as_i_base_chart_value"]),
 ]
 
 
@@ -182,6 +190,7 @@ ORDER = ["BaseChartValue", "DoubleChartValue", "IBaseChartValue", "StringChartVa
 BASE, DOUBLE = "WrpNs_Charts.WrpCs_BaseChar_D1DAD2B4", "WrpNs_Charts.WrpCs_DoubleCh_0105C84A"
 IBASE, IDOUBLE = "WrpNs_Charts.WrpCs_IBaseCha_581F8AC3", "WrpNs_Charts.WrpCs_IDoubleC_28C04C7A"
 ISINGLE = "WrpNs_Charts.WrpCs_ISingleC_21BA023B"
+ISTRING, IMULTIPLE = "WrpNs_Charts.WrpCs_IStringC_B8EC8D9A", "WrpNs_Charts.WrpCs_IMultipl_03D486CB"
 # refused entries (wrapper, entry): per type in ORDER, None when it can be made, else the failing
 # binding (wrapper, entry) and whether it is a referenced one
 BINDING_CASES = [
@@ -195,6 +204,10 @@ BINDING_CASES = [
      + [(BASE, "btp_TypeOf", True)] * 2),
     ([(IDOUBLE, "get_AsISingleCellChartValue"), (ISINGLE, "get_AsIBaseChartValue")],
      [None, (IDOUBLE, "get_AsISingleCellChartValue", True), None, None, (ISINGLE, "get_AsIBaseChartValue", True)]),
+    # The string values ask their own interface, then the one of the cells they are taken from.
+    ([(ISTRING, "call_000_ToString"), (ISINGLE, "set_AsCell")],
+     [None, (ISINGLE, "set_AsCell", True), None, (ISTRING, "call_000_ToString", True), (ISINGLE, "set_AsCell", True)]),
+    ([(IMULTIPLE, "get_AsCells")], [None, None, None, (IMULTIPLE, "get_AsCells", True), None]),
 ]
 
 

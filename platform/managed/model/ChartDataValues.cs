@@ -126,7 +126,8 @@ namespace Zelkor.Zeduva.Charts
     }
 
     /// <summary>A series name: the text of one or more cells (their values, separated by blanks) or
-    /// a literal string.</summary>
+    /// a literal string. Its cells come out as a new collection of the cells it refers to (none for
+    /// a literal); setting a collection makes it refer to the collection's cells.</summary>
     public partial class StringChartValue : BaseChartValue, IStringChartValue, IMultipleCellChartValue
     {
         internal override DataSourceType[] LiteralKinds => new[] { DataSourceType.STRING_LITERALS };
@@ -137,20 +138,77 @@ namespace Zelkor.Zeduva.Charts
             return texts.Count == 0 ? null : string.Join(" ", texts);
         }
 
-        internal override object Literal(object data) => data switch
+        internal override object Literal(object data) => TextOf(data);
+
+        /// <summary>Data as text: a string as it is, a number in invariant form, null for none.</summary>
+        internal static string TextOf(object data) => data switch
         {
             null => null,
             IFormattable formattable => formattable.ToString(null, CultureInfo.InvariantCulture),
             _ => data.ToString(),
         };
 
+        public void SetFromOneCell(IChartDataCell cell) => Refer((ChartDataCell)cell);
+
+        /// <summary>The address of the cells the value refers to; null for a literal.</summary>
+        public string GetCellsAddressInWorkbook() => ((ChartCellCollection)AsCells)?.GetCellsAddress();
+
+        public IChartCellCollection AsCells
+        {
+            get
+            {
+                if (Cells == null) return null;
+                var collection = new ChartCellCollection();
+                foreach (var cell in Cells) collection.Add(cell);
+                return collection;
+            }
+            set => Refer(value?.Cast<ChartDataCell>().ToArray());
+        }
+
+        /// <summary>The value's text, from its cells or its literal; setting it makes a literal.</summary>
+        public string AsLiteralString
+        {
+            get => TextOf(Data);
+            set => SetLiteral(value);
+        }
+
+        public IMultipleCellChartValue AsIMultipleCellChartValue => this;
+
         public IBaseChartValue AsIBaseChartValue => this;
+
+        /// <summary>The value's text (empty for none).</summary>
+        public override string ToString() => TextOf(Data) ?? "";
     }
 
     /// <summary>An x value of a data point: a cell's value, a literal number or a literal string.</summary>
     public partial class StringOrDoubleChartValue : BaseChartValue, IStringOrDoubleChartValue, ISingleCellChartValue
     {
         internal override object Literal(object data) => data is string || data == null ? data : ToNumber(data);
+
+        public double ToDouble() => ToNumber(Data);
+
+        public IChartDataCell AsCell
+        {
+            get => Cell;
+            set => Refer((ChartDataCell)value);
+        }
+
+        /// <summary>The value as text, whatever its source; setting it makes a literal string.</summary>
+        public string AsLiteralString
+        {
+            get => StringChartValue.TextOf(Data);
+            set => SetLiteral(value);
+        }
+
+        /// <summary>The value as a number (NaN for a text that is none), whatever its source; setting
+        /// it makes a literal number.</summary>
+        public double AsLiteralDouble
+        {
+            get => ToDouble();
+            set => SetLiteral(value);
+        }
+
+        public ISingleCellChartValue AsISingleCellChartValue => this;
 
         public IBaseChartValue AsIBaseChartValue => this;
     }

@@ -1,6 +1,7 @@
 """Chart data points, their levels and a series' collection of points through Python: the types'
 outside against their tables, the host states' bindings, the widths and conversions of a point's
-members, the levels' item slot, and the collection's overload choice, sequence and setters."""
+members, the levels' item slot, the collection's overload choice, sequence and setters, and a chart's
+points reached and changed through their interfaces."""
 import pytest
 
 import probe
@@ -159,9 +160,10 @@ def test_a_points_members_read_their_widths_and_convert_their_values(build):
     ]
 
 
-def test_the_levels_have_an_item_slot_alone(build):
-    out = build.run(prelude=PRELUDE, code="""
-        levels = make(CHART_POINT_LEVELS, c.IChartDataPointLevelsManager)
+@pytest.mark.parametrize("seen_as", ["ChartDataPointLevelsManager", "IChartDataPointLevelsManager"])
+def test_the_levels_have_an_item_slot_alone(build, seen_as):
+    out = build.run(prelude=PRELUDE, code=f"""
+        levels = c.{seen_as}._cast_to(make(CHART_POINT_LEVELS, c.IChartDataPointLevelsManager)).value
         print(levels.count, type(levels[0]).__name__, type(levels[1]).__name__, attempt(lambda: levels[2]))
         # No length: -1 reaches the managed side as it is, which has no level there.
         print(attempt(lambda: levels[-1]), attempt(lambda: levels[2 ** 31]), [type(l).__name__ for l in levels])
@@ -171,7 +173,7 @@ def test_the_levels_have_an_item_slot_alone(build):
         "2 ChartDataPointLevel ChartDataPointLevel IndexError: list index out of range",
         "IndexError: list index out of range IndexError: list index out of range "
         "['ChartDataPointLevel', 'ChartDataPointLevel']",
-        "TypeError: object of type 'zelkor.zeduva.charts.ChartDataPointLevelsManager' has no len() "
+        f"TypeError: object of type 'zelkor.zeduva.charts.{seen_as}' has no len() "
         "TypeError: sequence index must be integer, not 'slice' True",
     ]
 

@@ -1,6 +1,7 @@
 """Chart data points, their levels and a series' collection of points through Python: the types'
 outside against their tables, the host states' bindings, the widths and conversions of a point's
-members, the levels' item slot, and the collection's overload choice, sequence and setters."""
+members, the levels' item slot, the collection's overload choice, sequence and setters, and a chart's
+points reached and changed through their interfaces."""
 import pytest
 
 import probe
@@ -25,6 +26,13 @@ ADDS = ["add_data_point_for_stock_series", "add_data_point_for_line_series", "ad
         "add_data_point_for_treemap_series", "add_data_point_for_box_and_whisker_series",
         "add_data_point_for_waterfall_series", "add_data_point_for_histogram_series",
         "add_data_point_for_funnel_series", "add_data_point_for_map_series"]
+INTERFACE_POINT_ROWS = ["x_value", "y_value", "bubble_size", "value", "size_value", "color_value",
+                        "error_bars_custom_values", "label", "is_bubble_3d", "explosion", "format", "marker",
+                        "related_legend_entry", "set_as_total", "invert_if_negative", "data_point_levels", "index",
+                        "as_i_actual_layout", "actual_x", "actual_y", "actual_width", "actual_height"]
+INTERFACE_ADDS = ADDS[:12] + ["add_data_point_for_waterfall_series", "add_data_point_for_box_and_whisker_series",
+                              "add_data_point_for_treemap_series", "add_data_point_for_histogram_series",
+                              "add_data_point_for_funnel_series", "add_data_point_for_map_series"]
 COLLECTION_ROWS = ["length", "data_source_type_for_x_values", "data_source_type_for_y_values",
                    "data_source_type_for_bubble_sizes", "data_source_type_for_values",
                    "data_source_type_for_error_bars_custom_values", "as_i_collection", "as_i_enumerable"]
@@ -40,6 +48,10 @@ def test_the_types_as_python_sees_them(build):
         for name in ("IChartDataPoint", "IChartDataPointCollection"):
             T = getattr(c, name)
             print(name, sorted(i.__name__ for i in T._additional_interfaces), T._additional_interfaces == T._implicit_interfaces)
+        for name in ("IChartDataPoint", "IChartDataPointLevelsManager", "IChartDataPointLevel", "IChartDataPointCollection"):
+            T = getattr(c, name)
+            print([n for n in vars(T) if not n.startswith(("__", "_zelkor")) and not n.endswith("_interfaces")],
+                  attempt(T), [hasattr(T, n) for n in ("__len__", "__iter__", "__getitem__")])
         print([name for name in ("IChartDataPointLevelsManager", "IChartDataPointLevel")
                if "_additional_interfaces" in vars(getattr(c, name))])
         print(type(make(OWN_CHART_POINT, c.IChartDataPoint)).__name__, type(make(CHART_POINT, c.IActualLayout)).__name__)
@@ -56,6 +68,12 @@ def test_the_types_as_python_sees_them(build):
         str(["contains", "count", "copy"] + ADDS + ["clear", "remove", "remove_at"] + BUILT_INS + COLLECTION_ROWS),
         "IChartDataPoint ['IActualLayout'] True",
         "IChartDataPointCollection ['_IColWrapper', '_IterableWrapper'] True",
+        # the interfaces keep the order of their own tables, which differs from the classes'
+        f"{['remove', 'get_automatic_data_point_color'] + BUILT_INS + INTERFACE_POINT_ROWS} {made} [False, False, False]",
+        f"{BUILT_INS + ['count']} {made} [False, False, True]",
+        f"{BUILT_INS + ['format', 'label']} {made} [False, False, False]",
+        f"{['contains', 'count', 'copy'] + INTERFACE_ADDS + ['clear', 'remove', 'remove_at'] + BUILT_INS + COLLECTION_ROWS}"
+        f" {made} [True, True, True]",
         "[]",
         "IChartDataPoint ChartDataPoint",
     ]
@@ -142,9 +160,10 @@ def test_a_points_members_read_their_widths_and_convert_their_values(build):
     ]
 
 
-def test_the_levels_have_an_item_slot_alone(build):
-    out = build.run(prelude=PRELUDE, code="""
-        levels = make(CHART_POINT_LEVELS, c.IChartDataPointLevelsManager)
+@pytest.mark.parametrize("seen_as", ["ChartDataPointLevelsManager", "IChartDataPointLevelsManager"])
+def test_the_levels_have_an_item_slot_alone(build, seen_as):
+    out = build.run(prelude=PRELUDE, code=f"""
+        levels = c.{seen_as}._cast_to(make(CHART_POINT_LEVELS, c.IChartDataPointLevelsManager)).value
         print(levels.count, type(levels[0]).__name__, type(levels[1]).__name__, attempt(lambda: levels[2]))
         # No length: -1 reaches the managed side as it is, which has no level there.
         print(attempt(lambda: levels[-1]), attempt(lambda: levels[2 ** 31]), [type(l).__name__ for l in levels])
@@ -154,7 +173,7 @@ def test_the_levels_have_an_item_slot_alone(build):
         "2 ChartDataPointLevel ChartDataPointLevel IndexError: list index out of range",
         "IndexError: list index out of range IndexError: list index out of range "
         "['ChartDataPointLevel', 'ChartDataPointLevel']",
-        "TypeError: object of type 'zelkor.zeduva.charts.ChartDataPointLevelsManager' has no len() "
+        f"TypeError: object of type 'zelkor.zeduva.charts.{seen_as}' has no len() "
         "TypeError: sequence index must be integer, not 'slice' True",
     ]
 
@@ -267,3 +286,47 @@ def test_data_sources_take_their_members_only(build):
     assert out[:-1] == ["<DataSourceType.DOUBLE_LITERALS: 2> TypeError: can't build DataSourceType value from 'int'"] * 4
     assert out[-1] == ("AttributeError: attribute 'data_source_type_for_error_bars_custom_values' of "
                        "'zelkor.zeduva.charts.ChartDataPointCollection' objects is not writable")
+
+
+def test_a_charts_points_answer_through_their_interfaces(build):
+    out = build.run(prelude=PRELUDE, code="""
+        d = z.Presentation().zeduva[0].shapes.add_chart(c.ChartType.CLUSTERED_COLUMN, 10, 20, 300, 200, True).chart_data
+        series = d.series[0]
+        points = c.IChartDataPointCollection._cast_to(series.data_points).value
+        added = points.add_data_point_for_bar_series(d.chart_data_workbook.get_cell(0, "B5", 7.5))
+        number = points.add_data_point_for_bar_series(value=3)
+        print(type(points).__name__, len(points), added.index, added.value.to_double(), number.value.to_double(),
+              [p.value.to_double() for p in series.data_points][3:])
+        print(attempt(lambda: points.add_data_point_for_bar_series(True)))
+        point = c.IChartDataPoint._cast_to(series.data_points[4]).value
+        point.explosion, point.invert_if_negative = 5, True
+        seen = series.data_points[4]
+        print(type(point).__name__, point.index, seen.explosion, seen.invert_if_negative, point.get_automatic_data_point_color())
+        print([type(v).__name__ for v in (point.x_value, point.value, point.label, point.marker, point.related_legend_entry,
+                                          point.error_bars_custom_values, point.as_i_actual_layout)], point.actual_width)
+        print(attempt(lambda: setattr(point, "explosion", True)), attempt(lambda: point.remove(1)))
+        levels = c.IChartDataPointLevelsManager._cast_to(point.data_point_levels).value
+        print(type(levels).__name__, levels.count, attempt(lambda: levels[0]))
+        point.remove()
+        points.remove(points[0])
+        points.remove_at(-1 + len(points))
+        print(len(series.data_points), [p.index for p in points], type(points[-1:]).__name__, type(iter(points)).__name__)
+        points.data_source_type_for_values = c.DataSourceType.DOUBLE_LITERALS
+        print(repr(series.data_points.data_source_type_for_values), points.get_or_create_data_point_by_idx(4).index,
+              len(series.data_points), type(points.as_i_enumerable).__name__, points.clear(), len(series.data_points))
+        own = make(OWN_CHART_POINT, c.IChartDataPoint)
+        own.set_as_total = True
+        print(type(own).__name__, own.set_as_total, own.data_point_levels.count, attempt(lambda: own.get_automatic_data_point_color(0)))
+    """).stdout.splitlines()
+    assert out == [
+        "IChartDataPointCollection 5 3 7.5 3.0 [7.5, 3.0]",
+        """TypeError: ["can't build IChartDataCell value from 'bool'", "can't build 'Double' from 'bool'"]""",
+        "IChartDataPoint 4 5 True Color(argb=0xFF4A9E5C)",
+        "['StringOrDoubleChartValue', 'DoubleChartValue', 'DataLabel', 'Marker', 'LegendEntryProperties', "
+        "'ErrorBarsCustomValues', 'ChartDataPoint'] 0.0",
+        "TypeError: can't build 'Int32' from 'bool' TypeError: IChartDataPoint.remove() takes no arguments (1 given)",
+        "IChartDataPointLevelsManager 0 IndexError: list index out of range",
+        "2 [0, 1] list _IterWrapper_8A02FF04",
+        "<DataSourceType.DOUBLE_LITERALS: 2> 4 5 ChartDataPointCollection None 0",
+        "IChartDataPoint True 0 TypeError: IChartDataPoint.get_automatic_data_point_color() takes no arguments (1 given)",
+    ]

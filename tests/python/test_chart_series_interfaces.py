@@ -162,3 +162,37 @@ def test_pie_split_custom_points_are_the_series_points_added_by_index(build):
         "ValueError: list.remove(x): x not in list 2 True [] list",
         "PieSplitCustomPointCollection False False PieSplitCustomPointCollection",
     ]
+
+
+@pytest.mark.parametrize("refused, outcomes", [
+    ("WrpCs_IChartSe_9DADA0C8.btp_IsAssignable", {"IChartSeries": False, "ChartSeries": True}),
+    ("WrpCs_IChartSe_03E7D485.call_003_Add", {"IChartSeriesCollection": False, "ChartSeriesCollection": True}),
+    ("WrpCs_IChartSe_0A5049F0.btp_SqGetItem", {"IChartSeriesGroup": False, "ChartSeriesGroup": True}),
+    ("WrpCs_IChartSe_B485246C.btp_SqGetItemNoCheck",
+     {"IChartSeriesGroupCollection": False, "IChartSeriesReadonlyCollection": None}),
+    ("WrpCs_IChartSe_B546ED87.get_AsIEnumerable", {"IChartSeriesReadonlyCollection": False}),
+    # a base interface's binding decides for the series and the group, not for the collections
+    ("WrpCs_IChartCo_91652B47.get_Chart", {"IChartSeries": True, "IChartSeriesGroup": True, "IChartSeriesCollection": None}),
+    ("WrpCs_IPieSpli_FD9C3E93.get_AsIEnumerable",
+     {"IPieSplitCustomPointCollection": False, "PieSplitCustomPointCollection": True}),
+    ("WrpCs_PieSplit_5CC74DCC.btp_ReInterpretObj",
+     {"PieSplitCustomPointCollection": False, "IPieSplitCustomPointCollection": None}),
+])
+def test_host_states_ask_their_bindings(build, refused, outcomes):
+    wrapper, entry = refused.split(".")
+    out = build.run(prelude=PRELUDE + "import probe\n", code=f"""
+        for name in {list(outcomes)!r}:
+            T = getattr(c, name)
+            try:
+                T.__new__(T)
+                print(None)
+            except TypeError as error:
+                print(probe.chain(error))
+    """, env=build.env(ZELKOR_STANDIN_CORECLRWRAP_REFUSE=f"WrpNs_Zelkor.WrpNs_Zeduva.WrpNs_Charts.{refused}"))
+    own = [("TypeError", "While initializing the host for the 'WrpNs_Zelkor.WrpNs_Zeduva.WrpNs_Charts."
+                         f"{wrapper} (Assembly=WrpInterop.Zelkor.Zeduva)' type, an error occurred - Method '{entry}' "
+                         "not found (error=-2146233069)")]
+    assert out.stdout.splitlines() == [
+        "None" if referenced is None else
+        str([("TypeError", "one or more refereced type is not initialized")] + own if referenced else own)
+        for referenced in outcomes.values()]

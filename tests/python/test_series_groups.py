@@ -31,24 +31,36 @@ NONE = "TypeError: type has no available constructor"
 BUILT_INS = ["get_type", "_type_of", "_cast_to", "_cast_from", "_reinterpret_obj", "_cast_as", "_is_assignable"]
 COMPONENT = ["IChartComponent", "IPresentationComponent", "ISlideComponent"]
 LIST = ["_IColWrapper", "_IterableWrapper"]
+GENERIC = ["append", "remove", "clear", "extend", "contains", "count", "copy"]
 GROUP_ROWS = ["type", "plot_on_second_axis", "series", "up_down_bars", "gap_width", "gap_depth", "first_slice_angle",
               "doughnut_hole_size", "overlap", "second_pie_size", "bubble_size_representation", "pie_split_position",
               "pie_split_by", "is_color_varied", "has_series_lines", "hi_low_lines_format", "bubble_size_scale",
               "pie_split_custom_points", "chart", "as_i_chart_component", "as_i_slide_component", "slide",
               "as_i_presentation_component", "presentation"]
-# name, interface sets, own members in table order (the stand-ins' shared rows only), and
+# name, interface sets, own members in table order, and
 # whether it has length, item, iteration and membership slots
 TYPES = [
     ("ChartSeriesCollection", ["IChartSeriesCollection"] + LIST,
      ["contains", "count", "copy", "add", "insert", "index_of", "remove", "remove_at", "clear"] + BUILT_INS
      + ["length", "as_i_collection", "as_i_enumerable"], [True] * 4),
     ("ChartSeriesGroup", ["IChartSeriesGroup"] + COMPONENT, BUILT_INS + GROUP_ROWS, [False, True, False, False]),
-    ("IChartSeriesCollection", LIST, BUILT_INS + ["as_i_collection", "as_i_enumerable"], [False] * 4),
-    ("IChartSeriesGroup", COMPONENT, BUILT_INS + ["as_i_chart_component"], [False] * 4),
-    ("IChartSeriesGroupCollection", LIST, BUILT_INS, [False] * 4),
-    ("IChartSeriesReadonlyCollection", LIST, BUILT_INS, [False] * 4),
-    ("IPieSplitCustomPointCollection", ["_IterableWrapper"], BUILT_INS, [False] * 4),
-    ("PieSplitCustomPointCollection", ["IPieSplitCustomPointCollection", "_IterableWrapper"], BUILT_INS, [False] * 4),
+    ("IChartSeriesCollection", LIST,
+     ["contains", "count", "copy", "add", "insert", "index_of", "remove", "remove_at", "clear"] + BUILT_INS
+     + ["length", "as_i_collection", "as_i_enumerable"], [True] * 4),
+    ("IChartSeriesGroup", COMPONENT, BUILT_INS + [
+        "type", "plot_on_second_axis", "series", "up_down_bars", "gap_width", "gap_depth", "first_slice_angle",
+        "is_color_varied", "has_series_lines", "overlap", "second_pie_size", "pie_split_position", "pie_split_by",
+        "pie_split_custom_points", "doughnut_hole_size", "bubble_size_scale", "hi_low_lines_format",
+        "bubble_size_representation", "as_i_chart_component", "chart", "as_i_slide_component", "slide",
+        "as_i_presentation_component", "presentation"], [False, True, False, False]),
+    ("IChartSeriesGroupCollection", LIST, ["contains", "count", "copy"] + BUILT_INS
+     + ["length", "as_i_collection", "as_i_enumerable"], [True] * 4),
+    ("IChartSeriesReadonlyCollection", LIST, ["contains", "count", "copy"] + BUILT_INS
+     + ["length", "as_i_collection", "as_i_enumerable"], [True] * 4),
+    ("IPieSplitCustomPointCollection", ["_IterableWrapper"], GENERIC + ["add"] + BUILT_INS
+     + ["length", "as_i_enumerable"], [True] * 4),
+    ("PieSplitCustomPointCollection", ["IPieSplitCustomPointCollection", "_IterableWrapper"], GENERIC + ["add"] + BUILT_INS
+     + ["length", "is_synchronized", "sync_root", "as_i_enumerable"], [True] * 4),
 ]
 
 

@@ -319,7 +319,7 @@ namespace Zelkor.Zeduva.Charts
 
         public int BubbleSizeScale { get; set; }
 
-        public IPieSplitCustomPointCollection PieSplitCustomPoints => pieSplitCustomPoints ??= new PieSplitCustomPointCollection();
+        public IPieSplitCustomPointCollection PieSplitCustomPoints => pieSplitCustomPoints ??= new PieSplitCustomPointCollection(this);
 
         public IChart Chart => Data?.Chart;
 
@@ -356,11 +356,18 @@ namespace Zelkor.Zeduva.Charts
     public partial class ChartSeriesReadonlyCollection : ReadOnlyCollection<IChartSeries>, IChartSeriesReadonlyCollection
     {
         public ChartSeriesReadonlyCollection(IList<IChartSeries> series) : base(series) { }
+
+        public ICollection AsICollection => this;
+
+        public IEnumerable AsIEnumerable => this;
     }
 
     /// <summary>The groups of a chart data's series, in the order their first series come.</summary>
     public partial class ChartSeriesGroupCollection : Collection<IChartSeriesGroup>, IChartSeriesGroupCollection
     {
+        public ICollection AsICollection => this;
+
+        public IEnumerable AsIEnumerable => this;
     }
 
     /// <summary>The colours that series and points take by their place, in turn.</summary>

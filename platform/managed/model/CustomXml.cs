@@ -63,9 +63,7 @@ namespace Zelkor.Zeduva
         public ICustomXmlPart Add(Stream inputStream)
         {
             if (inputStream == null) throw new ArgumentNullException(nameof(inputStream));
-            using var data = new MemoryStream();
-            inputStream.CopyTo(data);
-            return Added(data.ToArray());
+            return Added(StreamData.Rest(inputStream));
         }
 
         private ICustomXmlPart Added(byte[] data)

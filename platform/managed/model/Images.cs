@@ -35,13 +35,8 @@ namespace Zelkor.Zeduva
             return drawn.TryGetValue(image, out var data) ? data : BlankBitmap(image.Size.Width, image.Size.Height);
         }
 
-        internal static byte[] Read(Stream stream)
-        {
-            if (stream == null) throw new ArgumentNullException(nameof(stream));
-            using var data = new MemoryStream();
-            stream.CopyTo(data);
-            return data.ToArray();
-        }
+        internal static byte[] Read(Stream stream) =>
+            StreamData.Rest(stream ?? throw new ArgumentNullException(nameof(stream)));
 
         internal static string ContentTypeOf(byte[] data)
         {

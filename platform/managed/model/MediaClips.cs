@@ -28,9 +28,7 @@ namespace Zelkor.Zeduva
         protected TClip Keep(Stream stream)
         {
             if (stream == null) throw new ArgumentNullException(nameof(stream));
-            using var data = new MemoryStream();
-            stream.CopyTo(data);
-            return Keep(data.ToArray(), nameof(stream));
+            return Keep(StreamData.Rest(stream), nameof(stream));
         }
 
         protected TClip Keep(byte[] data, string parameter)

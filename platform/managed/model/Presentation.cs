@@ -71,7 +71,7 @@ namespace Zelkor.Zeduva
 
         private void Load(System.IO.Stream stream)
         {
-            Load(Bytes(stream ?? throw new ArgumentNullException(nameof(stream))));
+            Load(StreamData.Rest(stream ?? throw new ArgumentNullException(nameof(stream))));
             Source = "stream";
         }
 
@@ -86,14 +86,6 @@ namespace Zelkor.Zeduva
         internal void Load(byte[] data)
         {
             if (Persistence.IsSaved(data)) Persistence.Load(data, this);
-        }
-
-        /// <summary>What is left of the stream, from its position on.</summary>
-        internal static byte[] Bytes(System.IO.Stream stream)
-        {
-            using var data = new MemoryStream();
-            stream.CopyTo(data);
-            return data.ToArray();
         }
 
         public DateTime CurrentDateTime { get; set; }

@@ -53,7 +53,7 @@ namespace Zelkor.Zeduva
             byte[] data = source switch
             {
                 byte[] bytes => bytes,
-                Stream stream => Presentation.Bytes(stream),
+                Stream stream => StreamData.Rest(stream),
                 string file => File.ReadAllBytes(file),
                 _ => throw new ArgumentNullException(nameof(source)),
             };

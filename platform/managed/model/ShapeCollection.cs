@@ -268,13 +268,7 @@ namespace Zelkor.Zeduva
 
         /// <summary>The bytes from the stream's position to its end (null for no stream): a stream
         /// is lent for the call only.</summary>
-        private static byte[] ReadAll(Stream stream)
-        {
-            if (stream == null) return null;
-            var bytes = new MemoryStream();
-            stream.CopyTo(bytes);
-            return bytes.ToArray();
-        }
+        private static byte[] ReadAll(Stream stream) => stream == null ? null : StreamData.Rest(stream);
 
         // The kinds of shape whose own classes the collection does not know yet. Each keeps what it
         // was made of, and its text tells the values among them.

@@ -3,6 +3,18 @@ using System.IO;
 
 namespace Zelkor.Zeduva
 {
+    /// <summary>Reading a stream lent for a call: the model keeps its bytes, never the stream.</summary>
+    internal static class StreamData
+    {
+        /// <summary>What is left of the stream, from its position on.</summary>
+        internal static byte[] Rest(Stream stream)
+        {
+            using var data = new MemoryStream();
+            stream.CopyTo(data);
+            return data.ToArray();
+        }
+    }
+
     /// <summary>A wrapped stream: every operation goes to the stream it owns.</summary>
     public partial class StreamWrapper : IStreamWrapper
     {

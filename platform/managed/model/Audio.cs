@@ -24,8 +24,7 @@ namespace Zelkor.Zeduva
 
         private static string ContentTypeOf(byte[] data)
         {
-            bool Starts(string magic, int at = 0) =>
-                data.Length >= at + magic.Length && System.Text.Encoding.ASCII.GetString(data, at, magic.Length) == magic;
+            bool Starts(string magic, int at = 0) => Signature.Has(data, magic, at);
             if (Starts("RIFF") && Starts("WAVE", 8)) return "audio/wav";
             if (Starts("ID3") || (data.Length > 1 && data[0] == 0xFF && (data[1] & 0xE0) == 0xE0)) return "audio/mpeg";
             if (Starts("OggS")) return "audio/ogg";

@@ -40,15 +40,14 @@ namespace Zelkor.Zeduva
 
         internal static string ContentTypeOf(byte[] data)
         {
-            bool Starts(params byte[] magic) => ((ReadOnlySpan<byte>)data).StartsWith(magic);
+            bool Starts(params byte[] magic) => Signature.Has(data, magic);
             if (Starts(0x89, (byte)'P', (byte)'N', (byte)'G', 0x0D, 0x0A, 0x1A, 0x0A)) return "image/png";
             if (Starts(0xFF, 0xD8, 0xFF)) return "image/jpeg";
             if (Starts((byte)'G', (byte)'I', (byte)'F', (byte)'8')) return "image/gif";
             if (Starts((byte)'B', (byte)'M')) return "image/bmp";
             if (Starts((byte)'I', (byte)'I', 0x2A, 0) || Starts((byte)'M', (byte)'M', 0, 0x2A)) return "image/tiff";
             if (Starts(0xD7, 0xCD, 0xC6, 0x9A)) return "image/x-wmf";
-            if (data.Length >= 44 && Encoding.ASCII.GetString(data, 40, 4) == " EMF")
-                return "image/x-emf";
+            if (Signature.Has(data, " EMF", 40)) return "image/x-emf";
             if (Starts(0, 0, 1, 0)) return "image/x-icon";
             if (IsSvg(data)) return "image/svg+xml";
             return "application/octet-stream";

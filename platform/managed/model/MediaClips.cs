@@ -4,6 +4,17 @@ using System.IO;
 
 namespace Zelkor.Zeduva
 {
+    /// <summary>The signatures by which media data tells its kind.</summary>
+    internal static class Signature
+    {
+        /// <summary>Whether the data holds the ASCII text at the offset.</summary>
+        internal static bool Has(byte[] data, string magic, int at = 0) =>
+            data.Length >= at + magic.Length && System.Text.Encoding.ASCII.GetString(data, at, magic.Length) == magic;
+
+        /// <summary>Whether the data begins with the bytes.</summary>
+        internal static bool Has(byte[] data, params byte[] magic) => ((ReadOnlySpan<byte>)data).StartsWith(magic);
+    }
+
     /// <summary>The media clips of a presentation (its audio clips, its videos) in the order they were
     /// added. A clip added again, or data equal to a clip's, is kept once; a stream is read whole, as
     /// the model keeps no stream.</summary>

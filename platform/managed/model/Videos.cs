@@ -24,9 +24,8 @@ namespace Zelkor.Zeduva
 
         private static string ContentTypeOf(byte[] data)
         {
-            bool Starts(string magic, int at = 0) =>
-                data.Length >= at + magic.Length && System.Text.Encoding.ASCII.GetString(data, at, magic.Length) == magic;
-            bool StartsWith(params byte[] magic) => ((ReadOnlySpan<byte>)data).StartsWith(magic);
+            bool Starts(string magic, int at = 0) => Signature.Has(data, magic, at);
+            bool StartsWith(params byte[] magic) => Signature.Has(data, magic);
             if (Starts("ftypqt", 4)) return "video/quicktime";
             if (Starts("ftyp", 4)) return "video/mp4";
             if (Starts("RIFF") && Starts("AVI ", 8)) return "video/x-msvideo";

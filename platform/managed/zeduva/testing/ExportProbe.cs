@@ -10,10 +10,10 @@ namespace Zelkor.WrpGen.Testing
     public static unsafe class ExportProbe
     {
         /// <summary>
-        /// Fills the out record with a new object: 0 rendering options of a class of their own
+        /// Fills the out record with a new object: 0 rendering options of an unregistered type
         /// (known to Python only by its interfaces) that hold a notes and comments layout, 1 a
-        /// notes and comments layout, 2 save options of a class of their own, 3 save options of the
-        /// base class itself. Returns 0, or -1 with a Python error pending.
+        /// notes and comments layout, 2 save options of an unregistered type, 3 plain save options
+        /// of the base type. Returns 0, or -1 with a Python error pending.
         /// </summary>
         public static int Make(int which, PyObjectOutArg* outArg)
         {

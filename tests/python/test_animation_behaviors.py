@@ -64,6 +64,10 @@ def test_a_property_keeps_what_was_set_and_refusals_leave_it(build, cls, interfa
     assert out == [f"{reads} {refusal} {reads}", f"str {reads}"] * 2
 
 
+# What a behaviour and its interface view read back of Behavior's settings.
+INHERITED = ["TRUE SUM 2.5 0"] * 2
+
+
 def test_a_new_behaviour_is_a_behavior_and_takes_no_arguments(build):
     out = build.run(prelude=PRELUDE, code="""
         for name in ("MotionEffect", "PropertyEffect", "ScaleEffect"):
@@ -74,19 +78,23 @@ def test_a_new_behaviour_is_a_behavior_and_takes_no_arguments(build):
                   attempt(lambda: T(x=1)))
             i = getattr(a, "I" + name)._cast_to(b).value
             print(type(i).__name__, type(i.as_i_behavior).__name__, i.as_i_behavior == b)
+            for view in (b, i):
+                view.accumulate, view.additive = z.NullableBool.TRUE, a.BehaviorAdditiveType.SUM
+                view.timing.duration = 2.5
+                print(view.accumulate.name, view.additive.name, view.timing.duration, view.properties.length)
         m, s, p = a.MotionEffect(), a.ScaleEffect(), a.PropertyEffect()
         print(m.to, m.angle, m.origin, m.path, s.zoom_content, p.from_address, p.value_type)
     """).stdout.splitlines()
     assert out == [
         "True MotionEffect True TypeError: MotionEffect() takes at most 0 arguments (1 given) "
         "TypeError: MotionEffect() takes at most 0 keyword arguments (1 given)",
-        "IMotionEffect MotionEffect True",
+        "IMotionEffect MotionEffect True", *INHERITED,
         "True PropertyEffect True TypeError: PropertyEffect() takes at most 0 arguments (1 given) "
         "TypeError: PropertyEffect() takes at most 0 keyword arguments (1 given)",
-        "IPropertyEffect PropertyEffect True",
+        "IPropertyEffect PropertyEffect True", *INHERITED,
         "True ScaleEffect True TypeError: ScaleEffect() takes at most 0 arguments (1 given) "
         "TypeError: ScaleEffect() takes at most 0 keyword arguments (1 given)",
-        "IScaleEffect ScaleEffect True",
+        "IScaleEffect ScaleEffect True", *INHERITED,
         "PointF(x=0.0, y=0.0) 0.0 0 None 0 None 0",
     ]
 

@@ -41,6 +41,8 @@ COMMAND_ENTRIES = accessors("Points", "CommandType", "IsRelative", "PointsType")
 POINT = ["time", "value", "formula"]
 POINT_ENTRIES = accessors("Time", "Value", "Formula")
 MADE = "TypeError: type has no available constructor"
+# IBehavior's shared members, which the behaviour interfaces list after their own.
+SHARED = ["accumulate", "additive", "properties", "timing"]
 
 # (type, kind, type ID, managed class, Python base, interface set, what calling it makes,
 #  public members in table order, managed entries in binding order)
@@ -49,16 +51,16 @@ TYPES = [
      "MotionEffect", BUILT_INS + MOTION + ["as_i_behavior"],
      ["ctor_000_MotionEffect"] + MOTION_ENTRIES + CLASS_BUILT_INS),
     ("IMotionEffect", "interface", "329E3955", "WrpCs_IMotionE_526FE32C", "object", ["IBehavior"], MADE,
-     BUILT_INS + MOTION + ["as_i_behavior"], MOTION_ENTRIES + ["get_AsIBehavior"] + INTERFACE_BUILT_INS),
+     BUILT_INS + MOTION + ["as_i_behavior"] + SHARED, MOTION_ENTRIES + ["get_AsIBehavior"] + INTERFACE_BUILT_INS),
     ("PropertyEffect", "class", "02620329", "WrpCs_Property_22ACD30E", "Behavior", ["IBehavior", "IPropertyEffect"],
      "PropertyEffect", BUILT_INS + PROPERTY + ["as_i_behavior"],
      ["ctor_000_PropertyEffect"] + PROPERTY_ENTRIES + CLASS_BUILT_INS),
     ("IPropertyEffect", "interface", "A319E962", "WrpCs_IPropert_C3FFD45F", "object", ["IBehavior"], MADE,
-     BUILT_INS + PROPERTY + ["as_i_behavior"], PROPERTY_ENTRIES + ["get_AsIBehavior"] + INTERFACE_BUILT_INS),
+     BUILT_INS + PROPERTY + ["as_i_behavior"] + SHARED, PROPERTY_ENTRIES + ["get_AsIBehavior"] + INTERFACE_BUILT_INS),
     ("ScaleEffect", "class", "1DCCAB4D", "WrpCs_ScaleEff_7D21C257", "Behavior", ["IBehavior", "IScaleEffect"],
      "ScaleEffect", BUILT_INS + SCALE + ["as_i_behavior"], ["ctor_000_ScaleEffect"] + SCALE_ENTRIES + CLASS_BUILT_INS),
     ("IScaleEffect", "interface", "244B5406", "WrpCs_IScaleEf_042425FB", "object", ["IBehavior"], MADE,
-     BUILT_INS + SCALE + ["as_i_behavior"], SCALE_ENTRIES + ["get_AsIBehavior"] + INTERFACE_BUILT_INS),
+     BUILT_INS + SCALE + ["as_i_behavior"] + SHARED, SCALE_ENTRIES + ["get_AsIBehavior"] + INTERFACE_BUILT_INS),
     ("MotionPath", "class", "79F9D533", "WrpCs_MotionPa_99DDD8CA", "object", ["IMotionPath", "_IterableWrapper"],
      "MotionPath", PATH_METHODS + BUILT_INS + ["count", "as_i_enumerable"],
      ["ctor_000_MotionPath"] + PATH_CALLS + ["btp_SqGetItem"] + CLASS_BUILT_INS),

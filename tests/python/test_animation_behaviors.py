@@ -150,3 +150,20 @@ def test_a_property_behaviour_gives_its_points_or_the_key_frames_of_its_values(b
         "TypeError: can't build IPointCollection value from 'zelkor.zeduva.animation.MotionPath' True",
         "1",
     ] * 2
+
+
+def test_a_point_getter_is_handed_a_zeroed_record(build):
+    # Each read finds its out record zero, also right after a read of another point left its bytes
+    # on the stack.
+    out = build.run(prelude=PRELUDE, code="""
+        from probe import recorded
+        for b, names in [(a.MotionEffect(), ("from_address", "to", "by", "rotation_center")),
+                         (a.ScaleEffect(), ("from_address", "to", "by"))]:
+            for view in (b, getattr(a, "I" + type(b).__name__)._cast_to(b).value):
+                for name in names:
+                    setattr(view, name, PointF(1.5, -2.5))
+                read, seen = recorded(lambda: [getattr(view, n) for n in names for _ in range(2)], prefix="out ")
+                print(len(seen), set(seen), set(map(str, read)))
+    """).stdout.splitlines()
+    zero = {"out " + "00" * 8}
+    assert out == [f"8 {zero} {{'PointF(x=1.5, y=-2.5)'}}"] * 2 + [f"6 {zero} {{'PointF(x=1.5, y=-2.5)'}}"] * 2

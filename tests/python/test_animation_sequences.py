@@ -273,3 +273,47 @@ def test_effects_are_indexed_iterated_and_removed(build):
         "0 [] None",
         "Sequence True",
     ]
+
+
+def test_the_interfaces_serve_the_same_roads(build):
+    out = build.run(prelude=PRELUDE, code="""
+        view = a.ISequence._cast_to(seq).value
+        e = view.add_effect(paragraph=box.text_frame.paragraphs[0], effect_type=E.FADE, subtype=S.NONE,
+                            trigger_type=T.ON_CLICK)
+        view.add_effect(chart, a.EffectChartMinorGroupingType.BY_ELEMENT_IN_CATEGORY, 0, 1, E.FLY, S.UP, T.ON_CLICK)
+        print(type(view).__name__, view.count, seq.count, view[0] == e, [x.type.name for x in view], view.get_count(box),
+              len(view.get_effects_by_shape(chart)), attempt(lambda: view[2]), type(view.as_i_enumerable).__name__)
+        view.trigger_shape = other
+        view.remove(e)
+        print(seq.trigger_shape == other, seq.count, repr(seq[0]))
+        view.remove_by_shape(chart)
+        view.add_effect(box, E.FADE, S.NONE, T.ON_CLICK)
+        view.remove_at(0)
+        print(seq.count)
+        view.add_effect(box, E.FADE, S.NONE, T.ON_CLICK)
+        view.clear()
+        print(seq.count)
+        sequences = a.ISequenceCollection._cast_to(s.timeline.interactive_sequences).value
+        made = sequences.add(other)
+        print(type(sequences).__name__, type(made).__name__, sequences.count, sequences[0] == made,
+              [q == made for q in sequences])
+        sequences.remove(made)
+        sequences.add(box)
+        sequences.remove_at(0)
+        sequences.add(box)
+        sequences.clear()
+        print(sequences.count)
+        texts = a.ITextAnimationCollection._cast_to(s.timeline.text_animation_collection).value
+        first = s.timeline.text_animation_collection.add()
+        print(type(texts).__name__, len(texts), texts.length, texts[-1] == first, texts[0:1] == [first], first in texts,
+              texts.count(first), type(texts.as_i_collection).__name__)
+    """).stdout.splitlines()
+    assert out == [
+        "ISequence 2 2 True ['FADE', 'FLY'] 1 1 IndexError: list index out of range Sequence",
+        "True 1 FLY UP ON_CLICK by BY_ELEMENT_IN_CATEGORY 0 1",
+        "0",
+        "0",
+        "ISequenceCollection Sequence 1 True [True]",
+        "0",
+        "ITextAnimationCollection 1 1 True True True 1 TextAnimationCollection",
+    ]

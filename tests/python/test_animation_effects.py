@@ -29,16 +29,23 @@ SETTERS = [
      "TypeError: can't build IAudio value from 'zelkor.zeduva.AutoShape'"),
     ("after_animation_color", "box.fill_format.solid_fill_color", "3",
      "TypeError: can't build IColorFormat value from 'int'"),
-    ("timing", "None", "box", "TypeError: can't build ITiming value from 'zelkor.zeduva.AutoShape'"),
-    ("behaviors", "None", "'x'", "TypeError: can't build IBehaviorCollection value from 'str'"),
+    ("timing", "seq.add_effect(box, E.FADE, S.NONE, T.AFTER_PREVIOUS).timing", "box",
+     "TypeError: can't build ITiming value from 'zelkor.zeduva.AutoShape'"),
+    ("behaviors", "seq.add_effect(box, E.FADE, S.NONE, T.ON_CLICK).behaviors", "'x'",
+     "TypeError: can't build IBehaviorCollection value from 'str'"),
 ]
 
 
 def test_settings_keep_what_they_accept_through_class_and_interface(build):
     out = build.run(prelude=PRELUDE, code=f"""
-        e = seq.add_effect(box, E.FADE, S.NONE, T.ON_CLICK)
+        e = seq.add_effect(box, E.FADE, S.NONE, T.WITH_PREVIOUS)
         print(e.type.name, e.subtype.name, e.preset_class_type.name, e.after_animation_type.name,
               e.stop_previous_sound, e.sound, type(e.after_animation_color).__name__)
+        # A new effect has no behaviours and a timing of its own, triggered as it was added.
+        print(type(e.timing).__name__, e.timing.trigger_type.name, type(e.behaviors).__name__, e.behaviors.count,
+              e.timing == e.timing, e.timing == seq.add_effect(box, E.FADE, S.NONE, T.WITH_PREVIOUS).timing)
+        e.timing.duration = 2.5
+        print(e.timing.duration, repr(e))
         for view in (e, a.IEffect._cast_to(seq.add_effect(box, E.FADE, S.NONE, T.ON_CLICK)).value):
             print(type(view).__name__)
             for name, good, bad, _ in {SETTERS!r}:
@@ -47,9 +54,10 @@ def test_settings_keep_what_they_accept_through_class_and_interface(build):
                 kept = getattr(view, name) == value
                 print(name, kept, attempt(lambda: setattr(view, name, eval(bad))), getattr(view, name) == value)
     """).stdout.splitlines()
-    assert out[0] == "FADE NONE ENTRANCE DO_NOT_DIM False None ColorFormat"
+    assert out[:3] == ["FADE NONE ENTRANCE DO_NOT_DIM False None ColorFormat",
+                       "Timing WITH_PREVIOUS BehaviorCollection 0 True False", "2.5 FADE NONE WITH_PREVIOUS"]
     rows = [f"{name} True {refusal} True" for name, _, _, refusal in SETTERS]
-    assert out[1:] == ["Effect"] + rows + ["IEffect"] + rows
+    assert out[3:] == ["Effect"] + rows + ["IEffect"] + rows
 
 
 def test_the_related_objects_are_read_only(build):
@@ -60,8 +68,9 @@ def test_the_related_objects_are_read_only(build):
         for name in ("sequence", "text_animation", "target_shape"):
             print(attempt(lambda: setattr(e, name, None)))
         print(attempt(lambda: delattr(e, "type")), attempt(lambda: len(e)))
-        e.sound = None
-        print(e.sound, e.type.name)
+        for name in ("sound", "timing", "behaviors", "after_animation_color"):
+            setattr(e, name, None)
+        print(e.sound, e.timing, e.behaviors, e.after_animation_color, repr(e))
     """).stdout.splitlines()
     assert out == [
         "True True TextAnimation True",
@@ -70,7 +79,7 @@ def test_the_related_objects_are_read_only(build):
         "AttributeError: attribute 'target_shape' of 'zelkor.zeduva.animation.Effect' objects is not writable",
         "TypeError: can't delete the 'type' attribute of 'zelkor.zeduva.animation.Effect' objects "
         "TypeError: object of type 'zelkor.zeduva.animation.Effect' has no len()",
-        "None FADE",
+        "None None None None FADE NONE",
     ]
 
 

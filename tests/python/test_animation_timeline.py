@@ -2,7 +2,9 @@
 the interactive sequences made for trigger shapes, the text animation collection's sequence
 protocol, and the animation that a cloned slide and a saved deck keep."""
 PRELUDE = """
+import ctypes
 import io
+import probe
 from probe import attempt
 import zelkor.zeduva as z
 a = z.animation
@@ -13,6 +15,15 @@ box = s.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 10, 10, 200, 100)
 box.add_text_frame("first\\rsecond")
 button = s.shapes.add_auto_shape(z.ShapeType.ELLIPSE, 300, 10, 50, 50)
 line = s.timeline
+def behavior():
+    # A behaviour as an effect hands it over.
+    wrap = probe.module_function(z, "fn_conv_clr_ifcimpl_to_py_ifcimpl", ctypes.py_object, ctypes.POINTER(probe.Out),
+                                 ctypes.py_object)
+    make = probe.managed("Make", ctypes.c_int, ctypes.c_int, ctypes.POINTER(probe.Out),
+                         cls="Zelkor.WrpGen.Testing.AnimationBehaviorsProbe")
+    out = probe.Out()
+    assert make(0, ctypes.byref(out)) == 0
+    return wrap(ctypes.byref(out), a.IBehavior)
 """
 
 
@@ -100,6 +111,9 @@ def test_a_cloned_slide_animates_its_own_shapes(build):
         main.add_effect(box, E.FADE, S.NONE, T.ON_CLICK)
         main.add_effect(box.text_frame.paragraphs[1], E.FLY, S.LEFT, T.WITH_PREVIOUS)
         main[1].after_animation_color.preset_color = z.PresetColor.BLUE
+        main[0].timing.duration = 2.5
+        main[0].behaviors.add(behavior())
+        main[0].behaviors[0].timing.speed = 0.5
         line.interactive_sequences.add(button).add_effect(box, E.SPIN, S.NONE, T.ON_CLICK)
         text = line.text_animation_collection.add()
         text.build_type = a.BuildType.BY_LEVEL_PARAGRAPHS1
@@ -118,6 +132,14 @@ def test_a_cloned_slide_animates_its_own_shapes(build):
         print(len(texts), texts[0] == text, texts[0].build_type.name, texts[0].effect_animate_background_shape == ours[0])
         ours[1].after_animation_color.preset_color = z.PresetColor.AQUA
         print(main[1].after_animation_color.preset_color.name, ours[1].after_animation_color.preset_color.name)
+        # The copy's timing and behaviours are its own, with the settings they had.
+        timing, behaviors = ours[0].timing, ours[0].behaviors
+        print(timing.duration, timing.trigger_type.name, timing == main[0].timing, behaviors.count,
+              behaviors[0] == main[0].behaviors[0], behaviors[0].timing.speed)
+        timing.duration = 4.0
+        behaviors[0].timing.speed = 2.0
+        behaviors.clear()
+        print(main[0].timing.duration, main[0].behaviors.count, main[0].behaviors[0].timing.speed)
         ours.clear()
         print(main.count, ours.count)
     """).stdout.splitlines()
@@ -127,13 +149,15 @@ def test_a_cloned_slide_animates_its_own_shapes(build):
         "True True True",
         "1 False BY_LEVEL_PARAGRAPHS1 True",
         "BLUE AQUA",
+        "2.5 ON_CLICK False 1 False 0.5",
+        "2.5 1 0.5",
         "2 0",
     ]
 
 
 def test_a_saved_deck_keeps_its_animation(build):
     out = build.run(prelude=PRELUDE, code="""
-        line.main_sequence.add_effect(box, E.FADE, S.NONE, T.ON_CLICK)
+        line.main_sequence.add_effect(box, E.FADE, S.NONE, T.ON_CLICK).timing.duration = 1.5
         line.main_sequence.add_effect(box.text_frame.paragraphs[0], E.WIPE, S.DOWN, T.AFTER_PREVIOUS)
         line.interactive_sequences.add(button)
         line.text_animation_collection.add().build_type = a.BuildType.ALL_PARAGRAPHS_AT_ONCE
@@ -142,11 +166,11 @@ def test_a_saved_deck_keeps_its_animation(build):
         back = z.Presentation(io.BytesIO(saved.getvalue())).zeduva[0]
         main = back.timeline.main_sequence
         print([repr(e) for e in main], main[0].target_shape == back.shapes[0], main[0].sequence == main,
-              len(main.get_effects_by_paragraph(back.shapes[0].text_frame.paragraphs[0])))
+              len(main.get_effects_by_paragraph(back.shapes[0].text_frame.paragraphs[0])), main[0].timing.duration)
         print(back.timeline.interactive_sequences[0].trigger_shape == back.shapes[1],
               [t.build_type.name for t in back.timeline.text_animation_collection])
     """).stdout.splitlines()
     assert out == [
-        "['FADE NONE ON_CLICK', 'WIPE DOWN AFTER_PREVIOUS'] True True 1",
+        "['FADE NONE ON_CLICK', 'WIPE DOWN AFTER_PREVIOUS'] True True 1 1.5",
         "True ['ALL_PARAGRAPHS_AT_ONCE']",
     ]

@@ -3,6 +3,7 @@ using System.Collections;
 using System.Collections.Generic;
 using System.Collections.ObjectModel;
 using System.Linq;
+using System.Reflection;
 
 namespace Zelkor.Zeduva.Animation
 {
@@ -172,13 +173,13 @@ namespace Zelkor.Zeduva.Animation
 
     /// <summary>
     /// An effect: its target (a shape, a paragraph of a shape's text, a part of a chart, or none
-    /// when a text animation made it), how it animates it and what follows. It knows the sequence
-    /// that holds it; its text animation is the one that made it, else one of its own, made on first
-    /// read. Its text tells its type, subtype, trigger and chart part.
+    /// when a text animation made it), how it animates it and what follows. It starts with no
+    /// behaviours and a timing of its own that it is triggered by. It knows the sequence that holds
+    /// it; its text animation is the one that made it, else one of its own, made on first read. Its
+    /// text tells its type, subtype, trigger and chart part.
     /// </summary>
     public partial class Effect : IHeld<Sequence>
     {
-        private EffectTriggerType trigger;
         private ITextAnimation textAnimation;
 
         internal Effect(IShape target, EffectType type, EffectSubtype subtype, EffectTriggerType trigger)
@@ -186,7 +187,7 @@ namespace Zelkor.Zeduva.Animation
             TargetShape = target;
             Type = type;
             Subtype = subtype;
-            this.trigger = trigger;
+            Timing = new Timing { TriggerType = trigger };
         }
 
         /// <summary>The sequence that holds the effect, or null.</summary>
@@ -205,7 +206,7 @@ namespace Zelkor.Zeduva.Animation
 
         public ITextAnimation TextAnimation => textAnimation ??= new global::Zelkor.Zeduva.Animation.TextAnimation();
 
-        public IBehaviorCollection Behaviors { get; set; }
+        public IBehaviorCollection Behaviors { get; set; } = new BehaviorCollection();
 
         public ITiming Timing { get; set; }
 
@@ -214,7 +215,8 @@ namespace Zelkor.Zeduva.Animation
         public IColorFormat AfterAnimationColor { get; set; } = new ColorFormat();
 
         public override string ToString() =>
-            $"{Type} {Subtype} {trigger}" + (ChartPart == null ? "" : $" by {ChartPart}");
+            $"{Type} {Subtype}" + (Timing == null ? "" : $" {Timing.TriggerType}") +
+            (ChartPart == null ? "" : $" by {ChartPart}");
 
         /// <summary>The shape whose text frame holds the paragraph, or null.</summary>
         internal static IShape ShapeOf(IParagraph paragraph) =>
@@ -229,6 +231,8 @@ namespace Zelkor.Zeduva.Animation
             copy.TargetShape = TargetShape == null ? null : shapes(TargetShape);
             copy.Paragraph = SameParagraph(Paragraph, copy.TargetShape);
             copy.AfterAnimationColor = FillColors.Copy(AfterAnimationColor);
+            copy.Timing = OwnParts.Copy(Timing);
+            copy.Behaviors = OwnParts.Copy(Behaviors);
             if (textAnimation != null)
                 copy.textAnimation = texts.TryGetValue(textAnimation, out var made) ? made
                     : (textAnimation as global::Zelkor.Zeduva.Animation.TextAnimation)?.Copy() ?? textAnimation;
@@ -242,6 +246,65 @@ namespace Zelkor.Zeduva.Animation
             var paragraphs = (shape as IAutoShape)?.TextFrame?.Paragraphs as ParagraphCollection;
             return paragraphs != null && at >= 0 && at < paragraphs.Count ? paragraphs[at] : paragraph;
         }
+    }
+
+    /// <summary>
+    /// Copies of what an effect owns, its timing and its behaviours: each object of the animation
+    /// model is copied with the lists and objects of the model it holds (an object reached twice is
+    /// copied once), except the animated properties, of which there is one object per value.
+    /// </summary>
+    internal static class OwnParts
+    {
+        private static readonly MethodInfo ShallowCopy =
+            typeof(object).GetMethod("MemberwiseClone", BindingFlags.Instance | BindingFlags.NonPublic);
+
+        internal static T Copy<T>(T part) where T : class =>
+            (T)Copy(part, new Dictionary<object, object>(ReferenceEqualityComparer.Instance));
+
+        private static object Copy(object part, Dictionary<object, object> made)
+        {
+            if (part == null) return null;
+            if (made.TryGetValue(part, out var done)) return done;
+            var type = part.GetType();
+            if (part is Array array)
+            {
+                var fresh = (Array)array.Clone();
+                made[part] = fresh;
+                if (!type.GetElementType().IsValueType)
+                    for (int i = 0; i < fresh.Length; ++i) fresh.SetValue(Copy(fresh.GetValue(i), made), i);
+                return fresh;
+            }
+            var list = ListBase(type);
+            if (!Owned(type) && !(list != null && type == list)) return part;
+            // A list gets its own items (a shallow copy would share the list's storage); another
+            // object starts as a shallow copy.
+            var copy = list != null ? Activator.CreateInstance(type) : ShallowCopy.Invoke(part, null);
+            made[part] = copy;
+            for (var at = type; at != null && at != typeof(object) && at != list; at = at.BaseType)
+            {
+                foreach (var field in at.GetFields(BindingFlags.Instance | BindingFlags.Public | BindingFlags.NonPublic |
+                                                   BindingFlags.DeclaredOnly))
+                    if (!field.FieldType.IsValueType) field.SetValue(copy, Copy(field.GetValue(part), made));
+            }
+            if (list != null)
+                foreach (var item in (IList)part) ((IList)copy).Add(Copy(item, made));
+            return copy;
+        }
+
+        /// <summary>The List&lt;T&gt; that the type is or derives from, or null.</summary>
+        private static Type ListBase(Type type)
+        {
+            for (var at = type; at != null; at = at.BaseType)
+                if (at.IsGenericType && at.GetGenericTypeDefinition() == typeof(List<>)) return at;
+            return null;
+        }
+
+        /// <summary>Whether objects of the type belong to what holds them: the animation model's own
+        /// objects, not the animated properties shared by value nor what an effect refers to.</summary>
+        private static bool Owned(Type type) =>
+            type.Namespace == typeof(OwnParts).Namespace && !typeof(IBehaviorProperty).IsAssignableFrom(type) &&
+            !typeof(IEffect).IsAssignableFrom(type) && !typeof(ISequence).IsAssignableFrom(type) &&
+            !typeof(ITextAnimation).IsAssignableFrom(type);
     }
 
     /// <summary>

@@ -1,7 +1,7 @@
 """Walks the animation road: a slide's time line, effects added to its main sequence for a shape
-and for a paragraph of its text, listed, found and counted by shape, an interactive sequence
-started by a button, a text animation's build settings, and the animation read back from a saved
-deck."""
+and for a paragraph of its text, their timing set, listed, found and counted by shape, an
+interactive sequence started by a button, a text animation's build settings, and the animation
+read back from a saved deck."""
 import io
 
 import zelkor.zeduva as z
@@ -25,6 +25,10 @@ with z.Presentation() as presentation:
     second_line = title.text_frame.paragraphs[1]
     fly = main.add_effect(second_line, a.EffectType.FLY, a.EffectSubtype.LEFT, a.EffectTriggerType.AFTER_PREVIOUS)
     fade.after_animation_type = a.AfterAnimationType.HIDE_ON_NEXT_MOUSE_CLICK
+    fade.timing.duration = 1.5
+    fly.timing.trigger_delay_time = 0.25
+    print("timing", fade.timing.trigger_type.name, fade.timing.duration, fly.timing.trigger_type.name,
+          fly.timing.trigger_delay_time)
     print("main sequence", main.count, listed(main), "on the title:", fade.target_shape == title)
     print("the title's effects", main.get_count(title), "of its second line",
           [e.type.name for e in main.get_effects_by_paragraph(second_line)])
@@ -41,4 +45,4 @@ with z.Presentation() as presentation:
     presentation.save(saved, z.export.SaveFormat.PPTX)
     back = z.Presentation(io.BytesIO(saved.getvalue())).zeduva[0].timeline
     print("read back", listed(back.main_sequence), back.main_sequence[0].after_animation_type.name,
-          back.interactive_sequences.count)
+          back.main_sequence[0].timing.duration, back.interactive_sequences.count)

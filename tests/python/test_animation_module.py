@@ -81,10 +81,6 @@ ENUMERATIONS = [
 BASES = {name: "Behavior" for name in ("ColorEffect", "CommandEffect", "FilterEffect", "MotionEffect", "PropertyEffect",
                                       "RotationEffect", "ScaleEffect", "SetEffect")}
 
-# Types whose descriptions in this tree are still early stand-ins, without their interface sets; a
-# name leaves this set when its full description comes in.
-STAND_INS_WITHOUT_SETS = {"ISequence", "ISequenceCollection", "ITextAnimationCollection"}
-
 # The Python names of the other modules' types that the interface sets name.
 FOREIGN = {"IAnimationTimeLine": "zelkor.zeduva.IAnimationTimeLine",
            "_IterableWrapper": "zelkor.zeduva._wrpgen._interop._IterableWrapper",
@@ -178,8 +174,6 @@ def test_the_module_holds_its_enumerations_and_types_in_order_with_their_markers
     for name, kind, type_id, sets in REGISTRATIONS:
         if name not in types:
             continue
-        if name in STAND_INS_WITHOUT_SETS:
-            sets = ""
         expected.append(f"{name} {name} zelkor.zeduva.animation {BASES.get(name, 'object')} True "
                         f"{sorted(sets.split()) if sets else '-'} {True if sets else [None, None]} None None")
     expected += [f"{name} True True [] Ellipsis" for name, _ in ENUMERATIONS]

@@ -91,3 +91,14 @@ namespace Zelkor.Zeduva.Scratch
 }
 
 
+
+namespace Zelkor.Zeduva.Scratch
+{
+    /// <summary>The scratch behaviour property answers what every behaviour property tells: a
+    /// value string and whether it is a custom one.</summary>
+    public partial class ScratchProperty
+    {
+        public string Value => "scratch";
+        public bool IsCustom => true;
+    }
+}

@@ -18,6 +18,10 @@ KINDS = {
     "create_scale_effect": "ScaleEffect", "create_set_effect": "SetEffect",
 }
 
+# Whether what each method makes is a Behavior: the motion, property and scale kinds stand here by
+# their identity alone.
+BEHAVIORS = [m not in ("create_motion_effect", "create_property_effect", "create_scale_effect") for m in KINDS]
+
 
 def test_each_create_method_makes_a_new_behaviour_of_its_own_kind(build):
     out = build.run(prelude=PRELUDE, code=f"""
@@ -27,7 +31,8 @@ def test_each_create_method_makes_a_new_behaviour_of_its_own_kind(build):
         for factory in (f, view):
             made = {{m: getattr(factory, m)() for m in {list(KINDS)!r}}}
             print([type(b).__name__ for b in made.values()])
-            print([getattr(a, "I" + type(b).__name__) in type(b)._implicit_interfaces for b in made.values()])
+            print([getattr(a, "I" + type(b).__name__) in type(b)._implicit_interfaces for b in made.values()],
+                  [isinstance(b, a.Behavior) for b in made.values()])
         first, second = f.create_rotation_effect(), f.create_rotation_effect()
         first.by = 15
         print(first != second, first.by, second.by)
@@ -36,8 +41,8 @@ def test_each_create_method_makes_a_new_behaviour_of_its_own_kind(build):
     """).stdout.splitlines()
     assert out == [
         "IBehaviorFactory",
-        str(list(KINDS.values())), str([True] * 8),
-        str(list(KINDS.values())), str([True] * 8),
+        str(list(KINDS.values())), f"{[True] * 8} {BEHAVIORS}",
+        str(list(KINDS.values())), f"{[True] * 8} {BEHAVIORS}",
         "True 15.0 0.0",
         "TypeError: BehaviorFactory() takes at most 0 arguments (1 given) "
         "TypeError: BehaviorFactory.create_color_effect() takes no arguments (1 given) "

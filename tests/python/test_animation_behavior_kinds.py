@@ -18,27 +18,30 @@ BUILT_INS = ["get_type", "_type_of", "_cast_to", "_cast_from", "_reinterpret_obj
 CREATE = ["create_color_effect", "create_command_effect", "create_filter_effect", "create_motion_effect",
           "create_property_effect", "create_rotation_effect", "create_scale_effect", "create_set_effect"]
 NONE = "TypeError: type has no available constructor"
+BEHAVIOR_MEMBERS = ["accumulate", "additive", "properties", "timing"]
 
 # (type, Python base, interface sets, what calling it makes, members in table order)
 TYPES = [
     ("ColorEffect", "Behavior", ["IBehavior", "IColorEffect"], "ColorEffect",
      BUILT_INS + ["from_address", "to", "by", "color_space", "direction", "as_i_behavior"]),
     ("IColorEffect", "object", ["IBehavior"], NONE,
-     BUILT_INS + ["from_address", "to", "by", "color_space", "direction", "as_i_behavior"]),
+     BUILT_INS + ["from_address", "to", "by", "color_space", "direction", "as_i_behavior"] + BEHAVIOR_MEMBERS),
     ("ColorOffset", "object", ["IColorOffset"], "ColorOffset", BUILT_INS + ["value0", "value1", "value2"]),
     ("IColorOffset", "object", None, NONE, BUILT_INS + ["value0", "value1", "value2"]),
     ("CommandEffect", "Behavior", ["IBehavior", "ICommandEffect"], "CommandEffect",
      BUILT_INS + ["type", "command_string", "shape_target", "as_i_behavior"]),
     ("ICommandEffect", "object", ["IBehavior"], NONE,
-     BUILT_INS + ["type", "command_string", "shape_target", "as_i_behavior"]),
+     BUILT_INS + ["type", "command_string", "shape_target", "as_i_behavior"] + BEHAVIOR_MEMBERS),
     ("FilterEffect", "Behavior", ["IBehavior", "IFilterEffect"], "FilterEffect",
      BUILT_INS + ["reveal", "type", "subtype", "as_i_behavior"]),
-    ("IFilterEffect", "object", ["IBehavior"], NONE, BUILT_INS + ["reveal", "type", "subtype", "as_i_behavior"]),
+    ("IFilterEffect", "object", ["IBehavior"], NONE,
+     BUILT_INS + ["reveal", "type", "subtype", "as_i_behavior"] + BEHAVIOR_MEMBERS),
     ("SetEffect", "Behavior", ["IBehavior", "ISetEffect"], "SetEffect", BUILT_INS + ["to", "as_i_behavior"]),
-    ("ISetEffect", "object", ["IBehavior"], NONE, BUILT_INS + ["to", "as_i_behavior"]),
+    ("ISetEffect", "object", ["IBehavior"], NONE, BUILT_INS + ["to", "as_i_behavior"] + BEHAVIOR_MEMBERS),
     ("RotationEffect", "Behavior", ["IBehavior", "IRotationEffect"], "RotationEffect",
      BUILT_INS + ["from_address", "to", "by", "as_i_behavior"]),
-    ("IRotationEffect", "object", ["IBehavior"], NONE, BUILT_INS + ["from_address", "to", "by", "as_i_behavior"]),
+    ("IRotationEffect", "object", ["IBehavior"], NONE,
+     BUILT_INS + ["from_address", "to", "by", "as_i_behavior"] + BEHAVIOR_MEMBERS),
     ("BehaviorFactory", "object", ["IBehaviorFactory"], "BehaviorFactory", CREATE + BUILT_INS),
     ("IBehaviorFactory", "object", None, NONE, CREATE + BUILT_INS),
 ]
@@ -145,6 +148,26 @@ def per_kind(cls, interface):
 ])
 def test_host_states_ask_their_bindings(build, refused, outcomes):
     assert probe.host_states(build, NAMES, refused, module="zelkor.zeduva.animation") == probe.binding_outcomes(outcomes)
+
+
+def test_the_shared_behaviour_settings_reach_each_kind_through_behavior_and_ibehavior(build):
+    out = build.run(prelude=PRELUDE, code="""
+        for kind in ("Color", "Command", "Filter", "Set", "Rotation"):
+            b = getattr(a, kind + "Effect")()
+            view = getattr(a, "I" + kind + "Effect")._cast_to(b).value
+            _, entries = probe.recorded(lambda: (setattr(view, "accumulate", z.NullableBool.TRUE),
+                                                 setattr(b, "additive", a.BehaviorAdditiveType.SUM)), prefix="WrpCs_")
+            print(isinstance(b, a.Behavior), type(view).__name__, entries)
+            print(b.accumulate.name, view.additive.name, type(b.timing).__name__, b.timing == view.timing,
+                  type(view.properties).__name__, attempt(lambda: setattr(view, "additive", 2)))
+    """).stdout.splitlines()
+    expected = []
+    for kind in ("Color", "Command", "Filter", "Set", "Rotation"):
+        expected += [f"True I{kind}Effect ['WrpCs_IBehavio_D72F2413.set_Accumulate(NullableBool.TRUE)', "
+                     "'WrpCs_Behavior_16EDDEB2.set_Additive(BehaviorAdditiveType.SUM)']",
+                     "TRUE SUM Timing True BehaviorPropertyCollection "
+                     "TypeError: can't build BehaviorAdditiveType value from 'int'"]
+    assert out == expected
 
 
 def test_a_colour_behaviour_keeps_its_colours_offset_space_and_direction(build):

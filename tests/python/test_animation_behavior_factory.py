@@ -18,10 +18,6 @@ KINDS = {
     "create_scale_effect": "ScaleEffect", "create_set_effect": "SetEffect",
 }
 
-# Whether what each method makes is a Behavior: the motion, property and scale kinds stand here by
-# their identity alone.
-BEHAVIORS = [m not in ("create_motion_effect", "create_property_effect", "create_scale_effect") for m in KINDS]
-
 
 def test_each_create_method_makes_a_new_behaviour_of_its_own_kind(build):
     out = build.run(prelude=PRELUDE, code=f"""
@@ -31,8 +27,9 @@ def test_each_create_method_makes_a_new_behaviour_of_its_own_kind(build):
         for factory in (f, view):
             made = {{m: getattr(factory, m)() for m in {list(KINDS)!r}}}
             print([type(b).__name__ for b in made.values()])
-            print([getattr(a, "I" + type(b).__name__) in type(b)._implicit_interfaces for b in made.values()],
-                  [isinstance(b, a.Behavior) for b in made.values()])
+            lists = [{{a.IBehavior, getattr(a, "I" + type(b).__name__)}} <= type(b)._implicit_interfaces for b in made.values()]
+            print([isinstance(b, a.Behavior) and listed for b, listed in zip(made.values(), lists)],
+                  [type(b.timing).__name__ for b in made.values()] == ["Timing"] * 8)
         first, second = f.create_rotation_effect(), f.create_rotation_effect()
         first.by = 15
         print(first != second, first.by, second.by)
@@ -41,8 +38,8 @@ def test_each_create_method_makes_a_new_behaviour_of_its_own_kind(build):
     """).stdout.splitlines()
     assert out == [
         "IBehaviorFactory",
-        str(list(KINDS.values())), f"{[True] * 8} {BEHAVIORS}",
-        str(list(KINDS.values())), f"{[True] * 8} {BEHAVIORS}",
+        str(list(KINDS.values())), f"{[True] * 8} True",
+        str(list(KINDS.values())), f"{[True] * 8} True",
         "True 15.0 0.0",
         "TypeError: BehaviorFactory() takes at most 0 arguments (1 given) "
         "TypeError: BehaviorFactory.create_color_effect() takes no arguments (1 given) "
@@ -50,14 +47,19 @@ def test_each_create_method_makes_a_new_behaviour_of_its_own_kind(build):
     ]
 
 
-def test_a_made_colour_behaviour_is_a_behaviour_to_set_up(build):
+def test_made_behaviours_are_set_up_as_their_kind(build):
     out = build.run(prelude=PRELUDE, code="""
-        e = a.BehaviorFactory().create_color_effect()
+        f = a.BehaviorFactory()
+        e = f.create_color_effect()
         e.color_space, e.by = a.ColorSpace.HSL, a.ColorOffset()
         e.by.value1 = 0.5
-        print(isinstance(e, a.Behavior), e.color_space.name, e.by.value1, type(e.as_i_behavior).__name__)
+        print(e.color_space.name, e.by.value1, type(e.as_i_behavior).__name__)
+        motion, prop = f.create_motion_effect(), f.create_property_effect()
+        motion.angle, prop.to = 30, "#ff0000"
+        prop.additive = a.BehaviorAdditiveType.SUM
+        print(motion.angle, prop.to, prop.additive.name, type(prop.as_i_behavior).__name__)
     """).stdout.splitlines()
-    assert out == ["True HSL 0.5 ColorEffect"]
+    assert out == ["HSL 0.5 ColorEffect", "30.0 #ff0000 SUM PropertyEffect"]
 
 
 def test_a_broken_kind_fails_its_own_method_alone(build):

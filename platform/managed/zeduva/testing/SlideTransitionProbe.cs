@@ -6,7 +6,7 @@ using Zelkor.Zeduva.ZeduvAhow;
 namespace Zelkor.WrpGen.Testing
 {
     /// <summary>Test entries that hand Python a slide's transition settings, the way a slide's
-    /// `slide_show_transition` hands them over, and transition values of a given model class.</summary>
+    /// `slide_show_transition` hands them over, and transition values of a given model type.</summary>
     public static unsafe class SlideTransitionProbe
     {
         /// <summary>Fills the out record with new transition settings. Returns 0, or -1 with a
@@ -14,8 +14,8 @@ namespace Zelkor.WrpGen.Testing
         public static int Transition(PyObjectOutArg* outArg) =>
             Handed.Out(() => new ZeduvAhowTransition(), outArg);
 
-        /// <summary>Fills the out record with a new object of the transition value class named (in
-        /// Zelkor.Zeduva.ZeduvAhow), of a class that no module registers for "Unlisted", or null
+        /// <summary>Fills the out record with a new transition value of the model type named (in
+        /// Zelkor.Zeduva.ZeduvAhow), one of a type that no module registers for "Unlisted", or null
         /// for an empty name. Returns 0, or -1 with a Python error pending.</summary>
         public static int Value(IntPtr name, PyObjectOutArg* outArg) =>
             Handed.Out(() =>

@@ -183,8 +183,7 @@ def test_the_module_holds_its_enumerations_and_types_in_order_with_their_markers
 def test_the_module_holds_all_its_names(build):
     names = {name for name, _ in present(build)}
     missing = [r[0] for r in REGISTRATIONS if r[0] not in names]
-    if missing:
-        pytest.skip(f"not described yet: {', '.join(missing)}")
+    assert not missing
     out = build.run(prelude=PRELUDE, code="""
         a = load().animation
         print(sorted(n for n in vars(a) if not (n.startswith("__") and n.endswith("__"))))
@@ -196,16 +195,16 @@ def test_the_registry_gives_an_object_of_a_class_its_wrapper(build):
     # An object of each class, handed back as the first interface of its sets, comes back as the
     # class that the registry holds under "Zelkor.Zeduva.Animation." and the class name.
     out = build.run(prelude=PRELUDE, code="""
-        a = load().animation
+        z = load()
+        a = z.animation
         for name, kind, _, sets in REGISTRATIONS:
-            first = sets.split()[0] if sets else None
-            if kind != "class" or name not in vars(a) or first not in vars(a):
+            if kind != "class":
                 continue
-            made = attempt(lambda: handed(name, getattr(a, first)))
+            first = sets.split()[0]
+            made = attempt(lambda: handed(name, getattr(a, first, None) or getattr(z, first)))
             print(name, made if isinstance(made, str) else type(made).__name__)
     """).stdout.splitlines()
-    if not out:
-        pytest.skip("no animation class is described yet")
+    assert len(out) == sum(1 for r in REGISTRATIONS if r[1] == "class")
     assert all(line.split(" ", 1)[1] == line.split(" ", 1)[0] for line in out), out
 
 

@@ -6,6 +6,7 @@
 #include "markers.h"
 #include "sibling_capsules.h"
 #include "version.h"
+#include "wrapper_types.h"
 
 namespace {
 
@@ -31,10 +32,13 @@ bool install_builtins(PyTypeObject* type, const EnumSpec& spec) {
         PyObject* descr = (def->ml_flags & METH_STATIC) ? PyShDescr_NewStaticMethod(type, def)
                                                          : PyShDescr_NewInstanceMethod(type, def);
         if (!descr) return false;
-        int stored = PyObject_SetAttrString(reinterpret_cast<PyObject*>(type), def->ml_name, descr);
+        int stored = zk::init_fault("builtin", spec.qualified)
+                         ? -1
+                         : PyObject_SetAttrString(reinterpret_cast<PyObject*>(type), def->ml_name, descr);
         Py_DECREF(descr);
         if (stored < 0) {
-            PyShlErr_TypeInitializationInternalError(-1020, spec.qualified, def->ml_name);
+            // The class is named by its own name, the bare enumeration name.
+            PyShlErr_TypeInitializationInternalError(-1020, type->tp_name, def->ml_name);
             return false;
         }
     }
@@ -127,8 +131,8 @@ PyObject* zk::build_enum(const EnumSpec& spec) {
     Py_DECREF(base);
     if (!object) return nullptr;
     auto* type = reinterpret_cast<PyTypeObject*>(object);
-    if (!fn_set_castable_type_markattr(type, Py_Ellipsis)) {
-        PyShlErr_TypeInitializationInternalError(-1021, spec.qualified);
+    if (zk::init_fault("castable", spec.qualified) || !fn_set_castable_type_markattr(type, Py_Ellipsis)) {
+        PyShlErr_TypeInitializationInternalError(-1021, type->tp_name);
         Py_DECREF(object);
         return nullptr;
     }

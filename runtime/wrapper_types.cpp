@@ -432,7 +432,7 @@ PyTypeObject zk::make_wrapper_type(const char* name, PyTypeObject* base, PyMetho
 
 int zk::install_static_fields(PyTypeObject* type, PyGetSetDef* const* fields, size_t count) {
     for (size_t i = 0; i < count; ++i) {
-        PyObject* descr = PyShDescr_NewStaticField(type, fields[i]);
+        PyObject* descr = init_fault("static", type->tp_name) ? nullptr : PyShDescr_NewStaticField(type, fields[i]);
         if (!descr || PyDict_SetItemString(type->tp_dict, fields[i]->name, descr) < 0) {
             Py_XDECREF(descr);
             PyShlErr_TypeInitializationInternalError(-1020, type->tp_name, fields[i]->name);

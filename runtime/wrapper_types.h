@@ -159,7 +159,8 @@ bool mark_and_add_type(PyObject* module, const char* module_name, const char* at
 // A failure that a test asks for at one step of a module's initialisation: the environment
 // variable ZELKOR_INIT_FAULT names the step and the type or module, as in
 // "add:zelkor.zeduva.charts.Axis" (steps: create, ready, build, add, additional, implicit, host,
-// castable, key). True with a RuntimeError set when both match, as if the step's call had failed.
+// castable, key, static; in an enumeration's builder castable and builtin, by its dotted name).
+// True with a RuntimeError set when both match, as if the step's call had failed.
 // Only a test build reads the variable; any other build answers false.
 bool init_fault(const char* step, const char* name);
 

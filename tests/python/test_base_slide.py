@@ -94,7 +94,7 @@ def test_members_reach_their_entries(build):
         f"BaseSlide ['ISlideCo_432D516C.get_AsIPresentationComponent()']",
         f"None ['{cls}.get_Presentation()']",
         f"CustomData ['{cls}.get_CustomData()']",
-        f"(Zelkor.Zeduva.ShapeCollection, 'ControlCollection', None, 'IZeduvAhowTransition', Zelkor.Zeduva.Background, 'HyperlinkQueries') {[f'{cls}.{g}()' for g in getters]}",
+        f"(Zelkor.Zeduva.ShapeCollection, 'ControlCollection', Zelkor.Zeduva.Animation.AnimationTimeLine, 'ZeduvAhowTransition', Zelkor.Zeduva.Background, 'HyperlinkQueries') {[f'{cls}.{g}()' for g in getters]}",
         # Through the interface: no collection overload, the theme and presentation of the
         # shared interfaces.
         f"None ['{ifc}.call_000_JoinPortionsWithSameFormatting()']",
@@ -112,7 +112,7 @@ def test_members_reach_their_entries(build):
         "IPresentationComponent ['ISlideCo_432D516C.get_AsIPresentationComponent()']",
         "None ['IPresent_E2607843.get_Presentation()']",
         f"CustomData ['{ifc}.get_CustomData()']",
-        f"(Zelkor.Zeduva.ShapeCollection, 'ControlCollection', None, 'IZeduvAhowTransition', Zelkor.Zeduva.Background, 'HyperlinkQueries') {[f'{ifc}.{g}()' for g in getters]}",
+        f"(Zelkor.Zeduva.ShapeCollection, 'ControlCollection', Zelkor.Zeduva.Animation.AnimationTimeLine, 'ZeduvAhowTransition', Zelkor.Zeduva.Background, 'HyperlinkQueries') {[f'{ifc}.{g}()' for g in getters]}",
     ]
 
 

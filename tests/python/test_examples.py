@@ -6,6 +6,14 @@ import pytest
 EXAMPLES = pathlib.Path(__file__).resolve().parents[2] / "examples"
 
 EXPECTED = {
+    "animation.py": [
+        "timing ON_CLICK 1.5 AFTER_PREVIOUS 0.25",
+        "main sequence 2 [('FADE', 'NONE'), ('FLY', 'LEFT')] on the title: True",
+        "the title's effects 2 of its second line ['FLY']",
+        "a click on the button spins [('SPIN', 'NONE')] True",
+        "text builds ['BY_LEVEL_PARAGRAPHS1']",
+        "read back [('FADE', 'NONE'), ('FLY', 'LEFT')] HIDE_ON_NEXT_MOUSE_CLICK 1.5 1",
+    ],
     "presentation_document.py": [
         "created Presentation 2026-12-19 09:00:00",
         "read Presentation with PPTX interrupted: False",

@@ -155,9 +155,12 @@ to_py = getattr(ctypes.PyDLL(z.__file__), f"_Z{len(name)}{name}RK14PyObjectOutAr
 to_py.restype, to_py.argtypes = ctypes.py_object, [ctypes.POINTER(Out)]
 _make = probe.managed("Transition", ctypes.c_int, ctypes.POINTER(Out), cls="Zelkor.WrpGen.Testing.SlideTransitionProbe")
 def transition():
+    # The settings come back as their own class; the cast gives the root interface's own members.
     out = Out()
     assert _make(ctypes.byref(out)) == 0
-    return to_py(ctypes.byref(out))
+    made = to_py(ctypes.byref(out))
+    assert type(made) is ss.ZeduvAhowTransition
+    return z.IZeduvAhowTransition._cast_to(made).value
 """
 
 
@@ -180,7 +183,8 @@ def test_a_slides_transition_is_read_and_set(build):
         "IZeduvAhowTransition ['None', '<TransitionSoundMode.NOT_DEFINED: -1>', 'False', 'True', 'False', '0', "
         "'<TransitionSpeed.FAST: 0>', 'None', '<TransitionType.NONE: 0>', 'False', 'None']",
         "['None', '<TransitionSoundMode.STOP_PREVOIUS_SOUND: 1>', 'True', 'False', 'True', '4294967295', "
-        "'<TransitionSpeed.MEDIUM|SLOW: 3>', 'None', '<TransitionType.MORPH: 56>', 'True', \"'chime'\"]",
+        "'<TransitionSpeed.MEDIUM|SLOW: 3>', 'Zelkor.Zeduva.ZeduvAhow.MorphTransition', '<TransitionType.MORPH: 56>', "
+        "'True', \"'chime'\"]",
         "None ['set_Sound(null)']",
         "None <TransitionSpeed.MEDIUM|SLOW: 3> 3",
     ]

@@ -992,6 +992,7 @@ GENERIC_FEEDS = {
     "interface": ("VariantArg", "({type})Handles.Target((VariantArg*)p)"),
     "int32": ("int", "*(int*)p"), "double": ("double", "*(double*)p"), "single": ("float", "*(float*)p"),
     "char": ("ushort", "(char)*(ushort*)p"),
+    "pointf": ("ShlPointFObject", "DrawingValues.Read((ShlPointFObject*)p)"),
 }
 
 

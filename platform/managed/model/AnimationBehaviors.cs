@@ -29,9 +29,10 @@ namespace Zelkor.Zeduva.Animation
     /// An animated property, known by its value string. There is one object per value: the 119
     /// predefined properties, and the custom ones, made on first request by a value that is not
     /// predefined. Two properties are equal when their values and kinds are, so that a property
-    /// read back from a saved deck still finds its like in a collection.
+    /// read back from a saved deck still finds its like in a collection. Properties sort by their
+    /// value strings.
     /// </summary>
-    public sealed class BehaviorProperty : IBehaviorProperty
+    public sealed class BehaviorProperty : IBehaviorProperty, IComparable
     {
         private static readonly object gate = new object();
         private static readonly Dictionary<string, BehaviorProperty> known = new Dictionary<string, BehaviorProperty>();
@@ -82,6 +83,13 @@ namespace Zelkor.Zeduva.Animation
             obj is BehaviorProperty other && other.Value == Value && other.IsCustom == IsCustom;
 
         public override int GetHashCode() => HashCode.Combine(Value, IsCustom);
+
+        public int CompareTo(object obj)
+        {
+            if (obj is not BehaviorProperty other) throw new ArgumentException("a behaviour property compares with behaviour properties only");
+            int order = string.CompareOrdinal(Value, other.Value);
+            return order != 0 ? order : IsCustom.CompareTo(other.IsCustom);
+        }
 
         public override string ToString() => Value;
 

@@ -47,21 +47,31 @@ namespace Zelkor.Zeduva
 
         /// <summary>
         /// Gives another page what this one holds: its name, master-shapes flag, a copy of its background,
-        /// timeline, a copy of its transition and of its custom data, and copies of its shapes (in
-        /// order) and controls, which are on the other page.
+        /// a copy of its transition and of its custom data, copies of its shapes (in order) and
+        /// controls, which are on the other page, and a copy of its animation, whose effects animate
+        /// those copies of the shapes.
         /// </summary>
         internal void CopyContentTo(BaseSlide target)
         {
             target.Name = Name;
             target.ShowMasterShapes = ShowMasterShapes;
             if (background is Background own) target.background = own.CopyFor(target);
-            target.Timeline = Timeline;
             target.ZeduvAhowTransition =
                 ZeduvAhowTransition is ZeduvAhow.ZeduvAhowTransition transition ? transition.Copy() : ZeduvAhowTransition;
             (customData as CustomData)?.CopyTo((CustomData)target.CustomData);
             foreach (IShape shape in Shapes) target.Shapes.AddClone(shape);
             var controls = (ControlCollection)target.Controls;
             foreach (var control in Controls.OfType<Control>()) controls.Add(control.CopyOn(target));
+            if (timeline != null)
+            {
+                var shapes = AllShapes().ToList();
+                var copies = target.AllShapes().ToList();
+                target.timeline = timeline.Copy(shape =>
+                {
+                    int at = shapes.IndexOf(shape);
+                    return at >= 0 && at < copies.Count ? copies[at] : shape;
+                });
+            }
         }
 
         private IShapeCollection shapes;
@@ -82,7 +92,9 @@ namespace Zelkor.Zeduva
 
         public ICustomData CustomData => customData ??= new CustomData();
 
-        public IAnimationTimeLine Timeline { get; set; }
+        private Animation.AnimationTimeLine timeline;
+
+        public IAnimationTimeLine Timeline => timeline ??= new Animation.AnimationTimeLine();
 
         public IZeduvAhowTransition ZeduvAhowTransition { get; set; } = new ZeduvAhow.ZeduvAhowTransition();
 

@@ -41,6 +41,9 @@ namespace Zelkor.Zeduva
             return copy;
         }
 
+        /// <summary>The shape or slide that holds the frame, or null.</summary>
+        internal ISlideComponent Owner => owner;
+
         internal PointF Origin => owner is IShape shape ? new PointF(shape.X, shape.Y) : PointF.Empty;
 
         public void HighlightText(string text, Color highlight_color) => HighlightText(text, highlight_color, null);

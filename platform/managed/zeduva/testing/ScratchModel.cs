@@ -91,6 +91,47 @@ namespace Zelkor.Zeduva.Scratch
 }
 
 
+namespace Zelkor.Zeduva.Scratch
+{
+    /// <summary>The model of the scratch class Leftover: an object whose making may raise a Python
+    /// error and still return, so that the native side holds a new handle beside a pending error;
+    /// Alive tells how many of the objects made are still held.</summary>
+    public sealed class Leftover : ILeftover
+    {
+        private static readonly System.Collections.Generic.List<System.WeakReference> made = new();
+
+        public Leftover(bool fail)
+        {
+            lock (made)
+            {
+                made.Add(new System.WeakReference(this));
+                Serial = made.Count;
+            }
+            if (fail) Zelkor.WrpGen.Interop.Failure.Report(new System.InvalidOperationException($"object {Serial} made, but failed"));
+        }
+
+        public int Serial { get; }
+
+        public Leftover Make(bool fail) => new Leftover(fail);
+
+        public ILeftover MakeAs(bool fail) => new Leftover(fail);
+
+        /// <summary>The serial numbers of the objects that survive a full collection, in order, as "1 3".</summary>
+        public static System.IntPtr Alive()
+        {
+            System.GC.Collect();
+            System.GC.WaitForPendingFinalizers();
+            System.GC.Collect();
+            var alive = new System.Collections.Generic.List<string>();
+            lock (made)
+            {
+                for (int i = 0; i < made.Count; ++i)
+                    if (made[i].IsAlive) alive.Add((i + 1).ToString());
+            }
+            return Zelkor.WrpGen.Interop.Callbacks.NewStr(string.Join(" ", alive));
+        }
+    }
+}
 
 namespace Zelkor.Zeduva.Scratch
 {

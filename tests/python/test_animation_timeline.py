@@ -1,0 +1,176 @@
+"""A slide's animation time line through Python: the sequences and text animations it hands out,
+the interactive sequences made for trigger shapes, the text animation collection's sequence
+protocol, and the animation that a cloned slide and a saved deck keep."""
+PRELUDE = """
+import ctypes
+import io
+import probe
+from probe import attempt
+import zelkor.zeduva as z
+a = z.animation
+E, S, T = a.EffectType, a.EffectSubtype, a.EffectTriggerType
+p = z.Presentation()
+s = p.zeduva[0]
+box = s.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 10, 10, 200, 100)
+box.add_text_frame("first\\rsecond")
+button = s.shapes.add_auto_shape(z.ShapeType.ELLIPSE, 300, 10, 50, 50)
+line = s.timeline
+def behavior():
+    # A behaviour as an effect hands it over.
+    wrap = probe.module_function(z, "fn_conv_clr_ifcimpl_to_py_ifcimpl", ctypes.py_object, ctypes.POINTER(probe.Out),
+                                 ctypes.py_object)
+    make = probe.managed("Make", ctypes.c_int, ctypes.c_int, ctypes.POINTER(probe.Out),
+                         cls="Zelkor.WrpGen.Testing.AnimationBehaviorsProbe")
+    out = probe.Out()
+    assert make(0, ctypes.byref(out)) == 0
+    return wrap(ctypes.byref(out), a.IBehavior)
+"""
+
+
+def test_a_slide_hands_out_its_own_time_line(build):
+    out = build.run(prelude=PRELUDE, code="""
+        print(type(line).__name__, line == s.timeline, type(line.main_sequence).__name__,
+              type(line.interactive_sequences).__name__, type(line.text_animation_collection).__name__)
+        print(line.main_sequence == line.main_sequence, line.main_sequence.count, line.interactive_sequences.count,
+              len(line.text_animation_collection))
+        other = p.zeduva.add_empty_slide(p.layout_zeduva[0])
+        print(other.timeline == line, type(p.masters[0].timeline).__name__, attempt(lambda: setattr(s, "timeline", None)))
+    """).stdout.splitlines()
+    assert out == [
+        "AnimationTimeLine True Sequence SequenceCollection TextAnimationCollection",
+        "True 0 0 0",
+        "False AnimationTimeLine AttributeError: attribute 'timeline' of 'zelkor.zeduva.BaseSlide' objects is not writable",
+    ]
+
+
+def test_interactive_sequences_start_from_their_trigger_shapes(build):
+    out = build.run(prelude=PRELUDE, code="""
+        sequences = line.interactive_sequences
+        first = sequences.add(button)
+        second = sequences.add(shape_trigger=box)
+        print(type(first).__name__, first.trigger_shape == button, second.trigger_shape == box, sequences.count,
+              [q == w for q, w in zip(sequences, (first, second))], type(iter(sequences)).__name__)
+        first.add_effect(box, E.SPIN, S.NONE, T.ON_CLICK)
+        print(first.count, line.main_sequence.count, sequences[0][0].type.name, attempt(lambda: sequences[2]))
+        effect = first[0]
+        print(attempt(lambda: sequences.remove(effect)), attempt(lambda: sequences.add(None)).split(":")[0])
+        second.trigger_shape = None
+        print(second.trigger_shape, attempt(lambda: setattr(second, "trigger_shape", 5)))
+        sequences.remove(second)
+        print(sequences.count, sequences[0] == first)
+        sequences.add(box)
+        sequences.remove_at(0)
+        print(sequences.count, sequences[0].trigger_shape == box)
+        sequences.clear()
+        print(sequences.count, type(sequences.as_i_enumerable).__name__)
+    """).stdout.splitlines()
+    assert out == [
+        "Sequence True True 2 [True, True] _IterWrapper_C47C3DE4",
+        "1 0 SPIN IndexError: list index out of range",
+        "TypeError: can't build ISequence value from 'zelkor.zeduva.animation.Effect' RuntimeError",
+        "None TypeError: can't build IShape value from 'int'",
+        "1 True",
+        "1 True",
+        "0 SequenceCollection",
+    ]
+
+
+def test_text_animations_form_a_sized_sequence(build):
+    out = build.run(prelude=PRELUDE, code="""
+        texts = line.text_animation_collection
+        made = [texts.add() for _ in range(3)]
+        print(type(made[0]).__name__, len(texts), texts.length, [t == m for t, m in zip(texts, made)],
+              type(iter(texts)).__name__)
+        print(texts[-1] == made[2], [type(t).__name__ for t in texts[0:2]], texts[1:3] == made[1:3],
+              attempt(lambda: texts[3]), attempt(lambda: texts[2 ** 40]), attempt(lambda: texts["a"]))
+        def assign():
+            texts[0] = made[0]
+        print(made[1] in texts, texts.contains(made[0]), texts.count(made[0]), len(texts.copy()), len(texts + [1]),
+              len(texts * 2), attempt(assign))
+        e = made[0].add_effect(E.FADE, S.NONE, T.ON_CLICK)
+        print(line.main_sequence.count, line.main_sequence[0] == e, e.sequence == line.main_sequence,
+              e.text_animation == made[0])
+        alone = a.TextAnimationCollection()
+        print(len(alone), type(alone.add()).__name__, len(alone), type(alone.as_i_collection).__name__,
+              type(texts.as_i_enumerable).__name__)
+    """).stdout.splitlines()
+    assert out == [
+        "TextAnimation 3 3 [True, True, True] _IterWrapper_E03D0B90",
+        "True ['TextAnimation', 'TextAnimation'] True IndexError: list index out of range "
+        "IndexError: list index out of range TypeError: list indices must be integers or slices, not str",
+        "True True 1 3 4 6 TypeError: 'zelkor.zeduva.animation.TextAnimationCollection' object does not support "
+        "item assignment",
+        "1 True True True",
+        "0 TextAnimation 1 TextAnimationCollection TextAnimationCollection",
+    ]
+
+
+def test_a_cloned_slide_animates_its_own_shapes(build):
+    out = build.run(prelude=PRELUDE, code="""
+        main = line.main_sequence
+        main.add_effect(box, E.FADE, S.NONE, T.ON_CLICK)
+        main.add_effect(box.text_frame.paragraphs[1], E.FLY, S.LEFT, T.WITH_PREVIOUS)
+        main[1].after_animation_color.preset_color = z.PresetColor.BLUE
+        main[0].timing.duration = 2.5
+        main[0].behaviors.add(behavior())
+        main[0].behaviors[0].timing.speed = 0.5
+        line.interactive_sequences.add(button).add_effect(box, E.SPIN, S.NONE, T.ON_CLICK)
+        text = line.text_animation_collection.add()
+        text.build_type = a.BuildType.BY_LEVEL_PARAGRAPHS1
+        text.effect_animate_background_shape = main[0]
+        clone = p.zeduva.add_clone(s)
+        copy = clone.timeline
+        shapes = list(clone.shapes)
+        ours = copy.main_sequence
+        print(copy == line, ours.count, ours[0] == main[0], ours[0].target_shape == shapes[0],
+              ours[1].target_shape == shapes[0], repr(ours[1]))
+        print(list(ours.get_effects_by_paragraph(shapes[0].text_frame.paragraphs[1])) == [ours[1]],
+              len(ours.get_effects_by_paragraph(box.text_frame.paragraphs[1])), ours.get_count(box))
+        trigger = copy.interactive_sequences[0]
+        print(trigger.trigger_shape == shapes[1], trigger[0].target_shape == shapes[0], trigger[0].sequence == trigger)
+        texts = copy.text_animation_collection
+        print(len(texts), texts[0] == text, texts[0].build_type.name, texts[0].effect_animate_background_shape == ours[0])
+        ours[1].after_animation_color.preset_color = z.PresetColor.AQUA
+        print(main[1].after_animation_color.preset_color.name, ours[1].after_animation_color.preset_color.name)
+        # The copy's timing and behaviours are its own, with the settings they had.
+        timing, behaviors = ours[0].timing, ours[0].behaviors
+        print(timing.duration, timing.trigger_type.name, timing == main[0].timing, behaviors.count,
+              behaviors[0] == main[0].behaviors[0], behaviors[0].timing.speed)
+        timing.duration = 4.0
+        behaviors[0].timing.speed = 2.0
+        behaviors.clear()
+        print(main[0].timing.duration, main[0].behaviors.count, main[0].behaviors[0].timing.speed)
+        ours.clear()
+        print(main.count, ours.count)
+    """).stdout.splitlines()
+    assert out == [
+        "False 2 False True True FLY LEFT WITH_PREVIOUS",
+        "True 0 0",
+        "True True True",
+        "1 False BY_LEVEL_PARAGRAPHS1 True",
+        "BLUE AQUA",
+        "2.5 ON_CLICK False 1 False 0.5",
+        "2.5 1 0.5",
+        "2 0",
+    ]
+
+
+def test_a_saved_deck_keeps_its_animation(build):
+    out = build.run(prelude=PRELUDE, code="""
+        line.main_sequence.add_effect(box, E.FADE, S.NONE, T.ON_CLICK).timing.duration = 1.5
+        line.main_sequence.add_effect(box.text_frame.paragraphs[0], E.WIPE, S.DOWN, T.AFTER_PREVIOUS)
+        line.interactive_sequences.add(button)
+        line.text_animation_collection.add().build_type = a.BuildType.ALL_PARAGRAPHS_AT_ONCE
+        saved = io.BytesIO()
+        p.save(saved, z.export.SaveFormat.PPTX)
+        back = z.Presentation(io.BytesIO(saved.getvalue())).zeduva[0]
+        main = back.timeline.main_sequence
+        print([repr(e) for e in main], main[0].target_shape == back.shapes[0], main[0].sequence == main,
+              len(main.get_effects_by_paragraph(back.shapes[0].text_frame.paragraphs[0])), main[0].timing.duration)
+        print(back.timeline.interactive_sequences[0].trigger_shape == back.shapes[1],
+              [t.build_type.name for t in back.timeline.text_animation_collection])
+    """).stdout.splitlines()
+    assert out == [
+        "['FADE NONE ON_CLICK', 'WIPE DOWN AFTER_PREVIOUS'] True True 1 1.5",
+        "True ['ALL_PARAGRAPHS_AT_ONCE']",
+    ]

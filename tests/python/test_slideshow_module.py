@@ -1,0 +1,186 @@
+"""The slideshow module as its initialisation builds it: its twelve enumerations with their members
+and converters, its classes and interfaces checked against the module's table (kind and type ID by
+their generated symbols, base, both interface sets, markers, members in table order), the order in
+which it readies its types, and the failing steps with the module's own names."""
+import enum
+
+# The classes and interfaces in the order of their registration: (name, kind, type ID, Python
+# base, both interface sets, public members in table order).
+BUILT_INS = ["get_type", "_type_of", "_cast_to", "_cast_from", "_reinterpret_obj", "_cast_as", "_is_assignable"]
+UPCAST = ["as_i_transition_value_base"]
+VALUES = [
+    ("CornerDirection", "CD8ECEC2", "546F92D3", ["direction"]),
+    ("EightDirection", "E5087639", "A4928536", ["direction"]),
+    ("Empty", "6AD06FCB", "533E87E5", []),
+    ("FlyThrough", "EFCAA97F", "CE0B52D8", ["direction", "has_bounce"]),
+    ("Glitter", "8A9FE0A1", "639C9334", ["direction", "pattern"]),
+    ("InOut", "86AC8170", "EF6E3452", ["direction"]),
+    ("LeftRightDirection", "21E8C0EF", "101940E8", ["direction"]),
+    ("Morph", "BF5BD305", "5664E577", ["morph_type"]),
+    ("OptionalBlack", "8E05DD73", "772AE05F", ["from_black"]),
+    ("Orientation", "C9D3BC3A", "80D23FA8", ["direction"]),
+    ("Reveal", "36CC6CCB", "97848C68", ["direction", "through_black"]),
+    ("Ripple", "5D3DFFA4", "BCBCB3EE", ["direction"]),
+    ("Shred", "0FE187FA", "C68C9500", ["direction", "pattern"]),
+    ("SideDirection", "59DD5D1B", "F07749A2", ["direction"]),
+    ("Split", "B5F96483", "ACF116ED", ["direction", "orientation"]),
+    ("Wheel", "ACA222C8", "75EBBDC0", ["spokes"]),
+]
+TRANSITION = ["sound", "sound_mode", "sound_loop", "advance_on_click", "advance_after", "advance_after_time", "speed",
+              "value", "type", "sound_is_built_in", "sound_name"]
+TYPES = sorted(
+    [(f"{v}Transition", "class", cid, "TransitionValueBase", ["ITransitionValueBase", f"I{v}Transition"],
+      BUILT_INS + props + UPCAST) for v, cid, _, props in VALUES]
+    + [(f"I{v}Transition", "interface", iid, "object", ["ITransitionValueBase"], BUILT_INS + props + UPCAST)
+       for v, _, iid, props in VALUES]
+    + [("ITransitionValueBase", "interface", "3899C1C6", "object", None, BUILT_INS),
+       ("TransitionValueBase", "class", "B1EBFE30", "object", ["ITransitionValueBase"], BUILT_INS),
+       ("ZeduvAhowTransition", "class", "5B114EB7", "object", ["IZeduvAhowTransition"], BUILT_INS + TRANSITION)])
+
+
+def pairs(text):
+    return [(name, int(value)) for name, value in (item.split("=") for item in text.split())]
+
+
+TRANSITION_TYPES = [(name, value) for value, name in enumerate(
+    "NONE BLINDS CHECKER CIRCLE COMB COVER CUT DIAMOND DISSOLVE FADE NEWSFLASH PLUS PULL PUSH RANDOM RANDOM_BAR SPLIT "
+    "STRIPS WEDGE WHEEL WIPE ZOOM VORTEX SWITCH FLIP RIPPLE HONEYCOMB CUBE BOX ROTATE ORBIT DOORS WINDOW FERRIS GALLERY "
+    "CONVEYOR PAN GLITTER WARP FLYTHROUGH FLASH SHRED REVEAL WHEEL_REVERSE FALL_OVER DRAPE CURTAINS WIND PRESTIGE "
+    "FRACTURE CRUSH PEEL_OFF PAGE_CURL_DOUBLE PAGE_CURL_SINGLE AIRPLANE ORIGAMI MORPH".split())]
+CORNERS = "LEFT_DOWN=0 LEFT_UP=1 RIGHT_DOWN=2 RIGHT_UP=3"
+# (enumeration, type ID, members in builder order), in the order of their creation.
+ENUMS = [
+    ("TransitionCornerAndCenterDirectionType", "DDF17C07", pairs(CORNERS + " CENTER=4")),
+    ("TransitionCornerDirectionType", "2DD41D52", pairs(CORNERS)),
+    ("TransitionEightDirectionType", "4D71DA67", pairs(CORNERS + " LEFT=4 UP=5 DOWN=6 RIGHT=7")),
+    ("TransitionInOutDirectionType", "63A4537D", pairs("IN=0 OUT=1")),
+    ("TransitionLeftRightDirectionType", "29FC76A3", pairs("LEFT=0 RIGHT=1")),
+    ("TransitionMorphType", "DFA0A596", pairs("BY_OBJECT=0 BY_WORD=1 BY_CHAR=2")),
+    ("TransitionPattern", "C70AE122", pairs("DIAMOND=0 HEXAGON=1")),
+    ("TransitionShredPattern", "6F22EC37", pairs("STRIP=0 RECTANGLE=1")),
+    ("TransitionSideDirectionType", "D94A5B3B", pairs("LEFT=0 UP=1 DOWN=2 RIGHT=3")),
+    ("TransitionSoundMode", "07681D08", pairs("NOT_DEFINED=-1 START_SOUND=0 STOP_PREVOIUS_SOUND=1")),
+    ("TransitionSpeed", "2055F632", pairs("FAST=0 MEDIUM=1 SLOW=2")),
+    ("TransitionType", "07506AC3", TRANSITION_TYPES),
+]
+
+PRELUDE = """
+import ctypes, enum, os
+import probe
+from probe import attempt
+TYPES, ENUMS = %r, %r
+def load():
+    import zelkor.zeduva as z
+    return z
+def library():
+    import importlib.util
+    return ctypes.PyDLL(importlib.util.find_spec("zelkor.zeduva").origin)
+def exported(symbol):
+    return hasattr(library(), f"_Z{len(symbol)}{symbol}v")
+def readied(module):
+    return [t.__name__ for t in object.__subclasses__() if t.__module__ == module]
+def import_failure():
+    try:
+        load()
+    except BaseException as error:
+        return probe.chain(error)
+    return "imported"
+""" % (TYPES, ENUMS)
+
+
+def test_the_module_holds_its_enumerations_and_types_as_its_tables_say(build):
+    out = build.run(prelude=PRELUDE, code="""
+        z = load()
+        ss = z.slideshow
+        print(ss.__name__, ss.__doc__, sorted(n for n in vars(ss) if not n.startswith("__")))
+        for name, kind, type_id, base, sets, members in TYPES:
+            T = getattr(ss, name)
+            own = vars(T)
+            host = "_invalidate" if kind == "interface" else "_get_aggregate_host_state"
+            stored = [own.get(a) for a in ("_additional_interfaces", "_implicit_interfaces")]
+            print(name, T.__module__, T.__qualname__, exported(f"wrpPy_uafn_{type_id}_{name}{host}"), T.__base__.__name__,
+                  None if stored[0] is None else sorted(i.__name__ for i in stored[0]),
+                  stored[0] == stored[1],
+                  own["_zelkor_clr_host"], own["_zelkor_clr_castable_obj"],
+                  [n for n in own if not n.startswith(("__", "_zelkor")) and not n.endswith("_interfaces")],
+                  attempt(T))
+        print(vars(ss.ZeduvAhowTransition)["_implicit_interfaces"] == {z.IZeduvAhowTransition}, hasattr(ss, "IZeduvAhowTransition"))
+    """).stdout.splitlines()
+    names = sorted([t[0] for t in TYPES] + [e[0] for e in ENUMS])
+    assert len(names) == 47
+    assert out[0] == f"zelkor.zeduva.slideshow None {names}"
+    assert out[1:-1] == [
+        f"{name} zelkor.zeduva.slideshow {name} True {base} {sorted(sets) if sets else None} True None None {members} "
+        "TypeError: type has no available constructor" for name, kind, type_id, base, sets, members in TYPES]
+    assert out[-1] == "True False"
+
+
+def test_the_enumerations_have_their_members_and_convert_only_their_own(build):
+    out = build.run(prelude=PRELUDE, code="""
+        ss = load().slideshow
+        lib = library()
+        print([n for n, v in vars(ss).items() if isinstance(v, enum.EnumMeta)])
+        for name, type_id, members in ENUMS:
+            E = getattr(ss, name)
+            has = lambda direction, tail: hasattr(lib, probe.enum_symbol(direction, type_id, name, tail))
+            print(name, E.__bases__ == (enum.IntFlag,), vars(E)["_zelkor_clr_castable_obj"], has("py_to_clr", "P7_objectPi"),
+                  has("clr_to_py", "i"), [(n, m.value) for n, m in E.__members__.items()])
+        z = load()
+        E8, S = ss.TransitionEightDirectionType, ss.TransitionSideDirectionType
+        print(probe.enum_to_clr(z, "4D71DA67", "TransitionEightDirectionType", "i", E8.LEFT),
+              attempt(lambda: probe.enum_to_clr(z, "4D71DA67", "TransitionEightDirectionType", "i", S.LEFT)),
+              attempt(lambda: probe.enum_to_clr(z, "4D71DA67", "TransitionEightDirectionType", "i", 4)),
+              probe.enum_to_clr(z, "2055F632", "TransitionSpeed", "i", ss.TransitionSpeed.MEDIUM | ss.TransitionSpeed.SLOW),
+              repr(probe.enum_to_py(z, "07681D08", "TransitionSoundMode", "i", -1)),
+              repr(probe.enum_to_py(z, "07506AC3", "TransitionType", "i", 32)))
+    """).stdout.splitlines()
+    assert out[0] == str([e[0] for e in ENUMS])
+    assert out[1:-1] == [f"{name} True Ellipsis True True {members}" for name, _, members in ENUMS]
+    assert out[-1] == ("1 4 TypeError: can't build TransitionEightDirectionType value from 'TransitionSideDirectionType' "
+                       "TypeError: can't build TransitionEightDirectionType value from 'int' 1 3 "
+                       "<TransitionSoundMode.NOT_DEFINED: -1> <TransitionType.WINDOW: 32>")
+
+
+ROOT = ("ImportError", "One or more errors occurred while loading the module 'zelkor.zeduva' (-1006)")
+
+
+def test_the_root_interface_is_readied_first_then_the_own_types_in_registration_order(build):
+    out = build.run(prelude=PRELUDE, code="""
+        os.environ["ZELKOR_INIT_FAULT"] = "ready:zelkor.zeduva.slideshow.InOutTransition"
+        print(import_failure()[:2])
+        print("IZeduvAhowTransition" in readied("zelkor.zeduva"), readied("zelkor.zeduva.slideshow"))
+    """).stdout.splitlines()
+    assert out[0] == str([ROOT, ("ImportError", "Type initialization internal error (-1015) "
+                                                "<zelkor.zeduva.slideshow.InOutTransition>")])
+    # The value classes before it were readied on their base, which comes first.
+    names = [t[0] for t in TYPES]
+    before = [n for n, _, _, base, _, _ in TYPES[:names.index("InOutTransition")] if base == "object"]
+    assert out[1] == f"True {['TransitionValueBase'] + before}"
+
+
+ADD = "Type initialization internal error (-1014) <zelkor.zeduva.slideshow,zelkor.zeduva.slideshow.{}>"
+FAILURES = [
+    ("create", "zelkor.zeduva.slideshow", "Module initialization internal error (-1003) <zelkor.zeduva.slideshow>"),
+    ("ready", "zelkor.zeduva.IZeduvAhowTransition",
+     "Type initialization internal error (-1015) <zelkor.zeduva.IZeduvAhowTransition>"),
+    ("build", "zelkor.zeduva.slideshow.TransitionType",
+     "Type initialization internal error (-1013) <zelkor.zeduva.slideshow.TransitionType>"),
+    ("add", "zelkor.zeduva.slideshow.TransitionSpeed", ADD.format("TransitionSpeed")),
+    ("additional", "zelkor.zeduva.slideshow.ZeduvAhowTransition",
+     "Type initialization internal error (-1017) <zelkor.zeduva.slideshow.ZeduvAhowTransition>"),
+    ("host", "zelkor.zeduva.slideshow.ITransitionValueBase",
+     "Type initialization internal error (-1016) <zelkor.zeduva.slideshow.ITransitionValueBase>"),
+    ("add", "zelkor.zeduva.slideshow.WheelTransition", ADD.format("WheelTransition")),
+]
+
+
+def test_a_failing_step_fails_the_import_with_the_modules_names_and_a_later_import_succeeds(build):
+    out = build.run(prelude=PRELUDE, code="""
+        for step, name, _ in %r:
+            os.environ["ZELKOR_INIT_FAULT"] = f"{step}:{name}"
+            print(import_failure())
+        del os.environ["ZELKOR_INIT_FAULT"]
+        print(load().slideshow.WheelTransition.__name__)
+    """ % FAILURES).stdout.splitlines()
+    assert out == [str([ROOT, ("ImportError", message), ("RuntimeError", f"injected failure of the {step} step for {name}")])
+                   for step, name, message in FAILURES] + ["WheelTransition"]

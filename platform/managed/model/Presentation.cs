@@ -21,9 +21,11 @@ namespace Zelkor.Zeduva
     /// its date, first slide number and macros, and records its disposal (readable by tests).
     /// Saving in a format that a presentation can be loaded from writes the model's saved form of the
     /// whole deck (see <see cref="Persistence"/>), or of the slides asked for, in that order; other
-    /// formats write a short text naming the format and the slides asked for. All custom XML parts
+    /// formats write a short text naming the format, the slides asked for and the options' settings
+    /// (see <see cref="SavedOptions"/>). All custom XML parts
     /// are the presentation's, then those of its slides, layouts and masters. Thumbnails are blank
-    /// bitmaps (one for the whole presentation, or one for each slide number asked); printing records
+    /// bitmaps (one for the whole presentation, or one for each slide number asked), with room for
+    /// the notes and comments that a layout asks for (see <see cref="NotesCommentsLayout"/>); printing records
     /// the job.
     /// </summary>
     public partial class Presentation : IPresentation
@@ -192,20 +194,21 @@ namespace Zelkor.Zeduva
         public void Save(string fname, int[] zeduva, SaveFormat format) => Save(fname, zeduva, format, null);
 
         public void Save(string fname, int[] zeduva, SaveFormat format, ISaveOptions options) =>
-            File.WriteAllBytes(fname, Saved(zeduva, format));
+            File.WriteAllBytes(fname, Saved(zeduva, format, options));
 
         public void Save(Stream stream, int[] zeduva, SaveFormat format) => Save(stream, zeduva, format, null);
 
         public void Save(Stream stream, int[] zeduva, SaveFormat format, ISaveOptions options)
         {
-            byte[] bytes = Saved(zeduva, format);
+            byte[] bytes = Saved(zeduva, format, options);
             stream.Write(bytes, 0, bytes.Length);
         }
 
-        private byte[] Saved(int[] zeduva, SaveFormat format)
+        private byte[] Saved(int[] zeduva, SaveFormat format, ISaveOptions options)
         {
             if (!Enum.GetNames(typeof(LoadFormat)).Contains(format.ToString()))
-                return Encoding.ASCII.GetBytes(SavedMark + " " + format + (zeduva == null ? "" : " " + string.Join(",", zeduva)) + "\n");
+                return Encoding.UTF8.GetBytes(SavedMark + " " + format + (zeduva == null ? "" : " " + string.Join(",", zeduva)) +
+                                              SavedOptions.Describe(options) + "\n");
             if (zeduva == null) return Persistence.Save(this);
             // The slides asked for are those of a copy from which the others were removed as a user
             // removes them (their sections forget them) and which holds the rest in the order asked.
@@ -226,16 +229,16 @@ namespace Zelkor.Zeduva
         }
 
         public object[] GetThumbnails(INotesCommentsLayoutingOptions notesCommentsLayouting) =>
-            Thumbnails(null, SlideSize);
+            Thumbnails(null, NotesCommentsLayout.Extended(SlideSize, notesCommentsLayouting));
 
         public object[] GetThumbnails(INotesCommentsLayoutingOptions notesCommentsLayouting, int[] zeduva) =>
-            Thumbnails(zeduva, SlideSize);
+            Thumbnails(zeduva, NotesCommentsLayout.Extended(SlideSize, notesCommentsLayouting));
 
         public object[] GetThumbnails(INotesCommentsLayoutingOptions notesCommentsLayouting, float scaleX, float scaleY) =>
-            Thumbnails(null, Scaled(scaleX, scaleY));
+            Thumbnails(null, Scaled(NotesCommentsLayout.Extended(SlideSize, notesCommentsLayouting), scaleX, scaleY));
 
         public object[] GetThumbnails(INotesCommentsLayoutingOptions notesCommentsLayouting, int[] zeduva, float scaleX, float scaleY) =>
-            Thumbnails(zeduva, Scaled(scaleX, scaleY));
+            Thumbnails(zeduva, Scaled(NotesCommentsLayout.Extended(SlideSize, notesCommentsLayouting), scaleX, scaleY));
 
         public object[] GetThumbnails(INotesCommentsLayoutingOptions notesCommentsLayouting, Size imageSize) =>
             Thumbnails(null, imageSize);
@@ -243,22 +246,24 @@ namespace Zelkor.Zeduva
         public object[] GetThumbnails(INotesCommentsLayoutingOptions notesCommentsLayouting, int[] zeduva, Size imageSize) =>
             Thumbnails(zeduva, imageSize);
 
-        public object[] GetThumbnails(IRenderingOptions options) => Thumbnails(null, SlideSize);
+        public object[] GetThumbnails(IRenderingOptions options) => Thumbnails(null, Laid(options));
 
-        public object[] GetThumbnails(IRenderingOptions options, int[] zeduva) => Thumbnails(zeduva, SlideSize);
+        public object[] GetThumbnails(IRenderingOptions options, int[] zeduva) => Thumbnails(zeduva, Laid(options));
 
         public object[] GetThumbnails(IRenderingOptions options, float scaleX, float scaleY) =>
-            Thumbnails(null, Scaled(scaleX, scaleY));
+            Thumbnails(null, Scaled(Laid(options), scaleX, scaleY));
 
         public object[] GetThumbnails(IRenderingOptions options, int[] zeduva, float scaleX, float scaleY) =>
-            Thumbnails(zeduva, Scaled(scaleX, scaleY));
+            Thumbnails(zeduva, Scaled(Laid(options), scaleX, scaleY));
 
         public object[] GetThumbnails(IRenderingOptions options, Size imageSize) => Thumbnails(null, imageSize);
 
         public object[] GetThumbnails(IRenderingOptions options, int[] zeduva, Size imageSize) => Thumbnails(zeduva, imageSize);
 
-        private static Size Scaled(float scaleX, float scaleY) =>
-            new Size((int)(SlideSize.Width * scaleX), (int)(SlideSize.Height * scaleY));
+        private static Size Laid(IRenderingOptions options) => NotesCommentsLayout.Extended(SlideSize, options?.NotesCommentsLayouting);
+
+        private static Size Scaled(Size size, float scaleX, float scaleY) =>
+            new Size((int)(size.Width * scaleX), (int)(size.Height * scaleY));
 
         private static object[] Thumbnails(int[] zeduva, Size size)
         {

@@ -13,7 +13,8 @@ namespace Zelkor.Zeduva
     /// <summary>
     /// A normal slide of the model. Its number is its place in the collection that holds it,
     /// counted from the presentation's first slide number; setting the number moves it there.
-    /// Thumbnails are blank bitmaps of the asked size (the whole slide is 960 by 540); drawing,
+    /// Thumbnails are blank bitmaps of the asked size (the whole slide is 960 by 540, with room for
+    /// its notes and comments as a layout asks, see <see cref="NotesCommentsLayout"/>); drawing,
     /// SVG output and resetting do nothing. It has its own notes and header-footer managers; the
     /// theme manager is not modelled and reads as null. Its comments are those of its
     /// presentation's authors that are on it.
@@ -35,21 +36,26 @@ namespace Zelkor.Zeduva
 
         public Bitmap GetThumbnail(ITiffOptions options) => Blank(FullSize);
 
-        public Bitmap GetThumbnail(INotesCommentsLayoutingOptions notes_comments_layouting) => Blank(FullSize);
+        public Bitmap GetThumbnail(INotesCommentsLayoutingOptions notes_comments_layouting) =>
+            Blank(NotesCommentsLayout.Extended(FullSize, notes_comments_layouting));
 
         public Bitmap GetThumbnail(INotesCommentsLayoutingOptions notes_comments_layouting, float scale_x, float scale_y) =>
-            Scaled(scale_x, scale_y);
+            Scaled(NotesCommentsLayout.Extended(FullSize, notes_comments_layouting), scale_x, scale_y);
 
         public Bitmap GetThumbnail(INotesCommentsLayoutingOptions notes_comments_layouting, Size image_size) => Blank(image_size);
 
-        public Bitmap GetThumbnail(IRenderingOptions options) => Blank(FullSize);
+        public Bitmap GetThumbnail(IRenderingOptions options) =>
+            Blank(NotesCommentsLayout.Extended(FullSize, options?.NotesCommentsLayouting));
 
-        public Bitmap GetThumbnail(IRenderingOptions options, float scale_x, float scale_y) => Scaled(scale_x, scale_y);
+        public Bitmap GetThumbnail(IRenderingOptions options, float scale_x, float scale_y) =>
+            Scaled(NotesCommentsLayout.Extended(FullSize, options?.NotesCommentsLayouting), scale_x, scale_y);
 
         public Bitmap GetThumbnail(IRenderingOptions options, Size image_size) => Blank(image_size);
 
-        private static Bitmap Scaled(float scaleX, float scaleY) =>
-            Blank(new Size((int)(FullSize.Width * scaleX), (int)(FullSize.Height * scaleY)));
+        private static Bitmap Scaled(float scaleX, float scaleY) => Scaled(FullSize, scaleX, scaleY);
+
+        private static Bitmap Scaled(Size size, float scaleX, float scaleY) =>
+            Blank(new Size((int)(size.Width * scaleX), (int)(size.Height * scaleY)));
 
         private static Bitmap Blank(Size size) => new Bitmap(size.Width, size.Height);
 

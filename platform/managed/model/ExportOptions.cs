@@ -1,0 +1,89 @@
+using System;
+using System.Collections.Generic;
+using System.Drawing;
+using System.Globalization;
+using System.Linq;
+using System.Reflection;
+
+namespace Zelkor.Zeduva.Export
+{
+    /// <summary>The factory of save options: each call makes new PPTX options.</summary>
+    public partial class SaveOptionsFactory
+    {
+        public IPptxOptions CreatePptxOptions() => new PptxOptions();
+    }
+
+    /// <summary>What the factory makes.</summary>
+    public partial class PptxOptions : IPptxOptions
+    {
+    }
+
+    /// <summary>
+    /// The settings of a save-options object as the model writes them beside a document it cannot
+    /// render: the options' class, then each setting that holds a value, by name in ordinal order
+    /// ("Name=value": a text quoted, a colour as #AARRGGBB, a size as WxH), and the settings of an
+    /// options object that it holds (the layout of notes and comments) as "Holder.Name=value".
+    /// Upcasts and settings without a value (a null text or object) are left out.
+    /// </summary>
+    public static class SavedOptions
+    {
+        public static string Describe(ISaveOptions options)
+        {
+            if (options == null) return "";
+            var settings = new List<string>();
+            Collect(options, "", settings, 0);
+            return " " + options.GetType().Name + (settings.Count == 0 ? "" : " " + string.Join(" ", settings));
+        }
+
+        private static void Collect(object options, string prefix, List<string> settings, int depth)
+        {
+            var properties = options.GetType().GetProperties(BindingFlags.Public | BindingFlags.Instance)
+                .Where(p => p.CanRead && p.GetIndexParameters().Length == 0 && !p.Name.StartsWith("AsI", StringComparison.Ordinal))
+                .GroupBy(p => p.Name).Select(g => g.First())
+                .OrderBy(p => p.Name, StringComparer.Ordinal);
+            foreach (PropertyInfo property in properties)
+            {
+                object value = property.GetValue(options);
+                string text = Text(value);
+                if (text != null)
+                    settings.Add(prefix + property.Name + "=" + text);
+                else if (value != null && depth == 0 && value.GetType().Namespace?.StartsWith("Zelkor.Zeduva", StringComparison.Ordinal) == true)
+                    Collect(value, prefix + property.Name + ".", settings, depth + 1);
+            }
+        }
+
+        private static string Text(object value) => value switch
+        {
+            null => null,
+            string s => "\"" + s.Replace("\\", "\\\\").Replace("\"", "\\\"") + "\"",
+            bool b => b ? "true" : "false",
+            Enum e => e.ToString(),
+            Color c => "#" + c.ToArgb().ToString("X8", CultureInfo.InvariantCulture),
+            Size s => s.Width.ToString(CultureInfo.InvariantCulture) + "x" + s.Height.ToString(CultureInfo.InvariantCulture),
+            SizeF s => s.Width.ToString(CultureInfo.InvariantCulture) + "x" + s.Height.ToString(CultureInfo.InvariantCulture),
+            IFormattable f when value.GetType().IsPrimitive || value is decimal => f.ToString(null, CultureInfo.InvariantCulture),
+            _ => null,
+        };
+    }
+
+    /// <summary>
+    /// Room that a rendered slide makes for its notes and comments: notes below the slide take a
+    /// quarter of its height when truncated and half of it in full; comments take the comments
+    /// area's width at the right, or a strip of that height below. No layout, or no room asked,
+    /// leaves the slide's size.
+    /// </summary>
+    public static class NotesCommentsLayout
+    {
+        public static Size Extended(Size slide, INotesCommentsLayoutingOptions layout)
+        {
+            if (layout == null) return slide;
+            int width = slide.Width, height = slide.Height;
+            if (layout.NotesPosition == NotesPositions.BOTTOM_TRUNCATED) height += slide.Height / 4;
+            else if (layout.NotesPosition == NotesPositions.BOTTOM_FULL) height += slide.Height / 2;
+            int area = Math.Max(0, layout.CommentsAreaWidth);
+            if (layout.CommentsPosition == CommentsPositions.RIGHT) width += area;
+            else if (layout.CommentsPosition == CommentsPositions.BOTTOM) height += area;
+            return new Size(width, height);
+        }
+    }
+}

@@ -1,0 +1,256 @@
+"""The export module as its initialisation builds it: its classes and interfaces checked against
+the module's one table (type IDs, kinds, bases, interface sets, markers, registry entries), its
+nested web and xaml modules, the surfaces and binding orders of the save and rendering options
+types, and failing steps with their codes and messages.
+
+The table names every class and interface of the module; the types that this tree does not
+describe yet are left out of the checks."""
+import pytest
+
+from probe import binding_failure
+
+# The classes and interfaces in the order of their registration: (name, kind, type ID, Python
+# base, both interface sets).
+REGISTRATIONS = [
+    ("EmbedAllFontsHtmlController", "class", "F3FD0EFD", "", "IHtmlFormattingController"),
+    ("EmbeddedEotFontsHtmlController", "class", "691AC02F", "", "IEmbeddedEotFontsHtmlController IHtmlFormattingController"),
+    ("EmbeddedWoffFontsHtmlController", "class", "AF8F7FC2", "", "IEmbeddedWoffFontsHtmlController IHtmlFormattingController"),
+    ("FrameTickEventArgs", "class", "436979B5", "", ""),
+    ("GifOptions", "class", "70660649", "SaveOptions", "ISaveOptions IGifOptions"),
+    ("Html5Options", "class", "18A1263B", "SaveOptions", "ISaveOptions IHtml5Options"),
+    ("HtmlFormatter", "class", "35616370", "", "IHtmlFormatter"),
+    ("HtmlGenerator", "class", "A66D67FB", "", "IHtmlGenerator"),
+    ("HtmlOptions", "class", "75E45AF5", "SaveOptions", "ISaveOptions IHtmlOptions"),
+    ("IEmbeddedEotFontsHtmlController", "interface", "48BB3A73", "", "IHtmlFormattingController"),
+    ("IEmbeddedWoffFontsHtmlController", "interface", "76297E63", "", "IHtmlFormattingController"),
+    ("IGifOptions", "interface", "B1160243", "", "ISaveOptions"),
+    ("IHtml5Options", "interface", "F99AC735", "", "ISaveOptions"),
+    ("IHtmlFormatter", "interface", "4C978447", "", ""),
+    ("IHtmlFormattingController", "interface", "9F2C79CA", "", ""),
+    ("IHtmlGenerator", "interface", "EF44F329", "", ""),
+    ("IHtmlOptions", "interface", "1C74F3EF", "", "ISaveOptions"),
+    ("ILinkEmbedController", "interface", "4E302955", "", ""),
+    ("INotesCommentsLayoutingOptions", "interface", "F0AA149B", "", ""),
+    ("IPdfOptions", "interface", "B37DC58D", "", "ISaveOptions"),
+    ("IPptOptions", "interface", "75B69F00", "", "ISaveOptions"),
+    ("IPptxOptions", "interface", "B557483A", "", "ISaveOptions"),
+    ("IPresentationAnimationPlayer", "interface", "E2101976", "", ""),
+    ("IRenderingOptions", "interface", "73F34F80", "", "ISaveOptions"),
+    ("IResponsiveHtmlController", "interface", "DC48F699", "", "IHtmlFormattingController"),
+    ("ISVGOptions", "interface", "C3E0A166", "", "ISaveOptions"),
+    ("ISaveOptions", "interface", "D0827E03", "", ""),
+    ("ISaveOptionsFactory", "interface", "4C740186", "", ""),
+    ("ISlideImageFormat", "interface", "22D2085D", "", ""),
+    ("ISvgShape", "interface", "9C3FE8DC", "", ""),
+    ("ISvgShapeAndTextFormattingController", "interface", "B11B2D21", "", "ISvgShapeFormattingController"),
+    ("ISvgShapeFormattingController", "interface", "B7B3C777", "", ""),
+    ("ISvgTSpan", "interface", "93FD233B", "", ""),
+    ("ISwfOptions", "interface", "4B64F889", "", "ISaveOptions"),
+    ("ITextToHtmlConversionOptions", "interface", "B2E6EEB5", "", ""),
+    ("ITiffOptions", "interface", "54D88D94", "", "ISaveOptions"),
+    ("IVideoPlayerHtmlController", "interface", "1280DE07", "",
+     "IHtmlFormattingController ISvgShapeFormattingController ILinkEmbedController"),
+    ("IVideoPlayerHtmlControllerFactory", "interface", "9E234425", "", ""),
+    ("IXpsOptions", "interface", "9A37E9C1", "", "ISaveOptions"),
+    ("NotesCommentsLayoutingOptions", "class", "C90B1FEC", "", "INotesCommentsLayoutingOptions"),
+    ("PdfOptions", "class", "122AE2B9", "SaveOptions", "ISaveOptions IPdfOptions"),
+    ("PptOptions", "class", "1439E1E9", "SaveOptions", "ISaveOptions IPptOptions"),
+    ("PptxOptions", "class", "BCC67FAC", "SaveOptions", "ISaveOptions IPptxOptions"),
+    ("PresentationAnimationsGenerator", "class", "9820EDAC", "", "_IDisposableWrapper"),
+    ("PresentationPlayer", "class", "9DD8905C", "", "_IDisposableWrapper"),
+    ("RenderingOptions", "class", "02ADCBBB", "SaveOptions", "ISaveOptions IRenderingOptions"),
+    ("ResponsiveHtmlController", "class", "AD8BC192", "", "IResponsiveHtmlController IHtmlFormattingController"),
+    ("SVGOptions", "class", "2200B39E", "SaveOptions", "ISaveOptions ISVGOptions"),
+    ("SaveOptions", "class", "D94E4A79", "", "ISaveOptions"),
+    ("SaveOptionsFactory", "class", "3D3CA84F", "", "ISaveOptionsFactory"),
+    ("SlideImageFormat", "class", "13DF0560", "", "ISlideImageFormat"),
+    ("SvgShape", "class", "0D2F4E0A", "", "ISvgShape"),
+    ("SvgTSpan", "class", "A2D19D44", "", "ISvgTSpan"),
+    ("SwfOptions", "class", "BA6D5193", "SaveOptions", "ISaveOptions ISwfOptions"),
+    ("TextToHtmlConversionOptions", "class", "8BC1382C", "", "ITextToHtmlConversionOptions"),
+    ("TiffOptions", "class", "5DC68EFD", "SaveOptions", "ISaveOptions ITiffOptions"),
+    ("VideoPlayerHtmlController", "class", "1B370DAB", "",
+     "IVideoPlayerHtmlController IHtmlFormattingController ISvgShapeFormattingController ILinkEmbedController"),
+    ("VideoPlayerHtmlControllerFactory", "class", "CFD6BC0B", "", "IVideoPlayerHtmlControllerFactory"),
+    ("XpsOptions", "class", "FBC97CAE", "SaveOptions", "ISaveOptions IXpsOptions"),
+]
+
+# Descriptions in this tree that still stand in for another topic's type, without their sets
+# and bases; a name leaves this set when its full description comes in.
+STAND_INS = {"IPptxOptions", "ISVGOptions", "ISaveOptionsFactory", "ITextToHtmlConversionOptions", "ITiffOptions",
+             "PptxOptions"}
+
+PRELUDE = """
+import ctypes, enum, os
+import probe
+from probe import attempt, Out
+REGISTRATIONS = %r
+def load():
+    import zelkor.zeduva as z
+    return z
+def library():
+    import importlib.util
+    return ctypes.PyDLL(importlib.util.find_spec("zelkor.zeduva").origin)
+def has(symbol, tail):
+    return hasattr(library(), f"_Z{len(symbol)}{symbol}{tail}")
+def handed(which, declared):
+    # An object that ExportProbe.Make hands over, converted as a result of the interface `declared`.
+    make = probe.managed("Make", ctypes.c_int, ctypes.c_int, ctypes.POINTER(Out), cls="Zelkor.WrpGen.Testing.ExportProbe")
+    wrap = library().fn_conv_clr_ifcimpl_to_py_ifcimpl
+    wrap.restype, wrap.argtypes = ctypes.py_object, [ctypes.POINTER(Out), ctypes.py_object]
+    out = Out()
+    assert make(which, ctypes.byref(out)) == 0
+    return wrap(ctypes.byref(out), declared)
+def import_failure():
+    try:
+        load()
+    except BaseException as error:
+        return probe.chain(error)
+    return "imported"
+""" % (REGISTRATIONS,)
+
+
+def test_the_module_holds_its_types_with_their_markers_and_sets(build):
+    out = build.run(prelude=PRELUDE, code="""
+        z = load()
+        e = z.export
+        for name, kind, type_id, base, sets in REGISTRATIONS:
+            T = vars(e).get(name)
+            if T is None:
+                continue
+            own = vars(T)
+            stored = [own.get(a) for a in ("_additional_interfaces", "_implicit_interfaces")]
+            state = "get_aggregate_host_state" if kind == "class" else "invalidate"
+            print(name, T.__qualname__, T.__module__, T.__base__.__name__,
+                  has(f"wrpPy_uafn_{type_id}_{name}_{state}", "v"),
+                  sorted(i.__name__ for i in stored[0]) if stored[0] is not None else "-",
+                  stored[0] == stored[1] and stored[0] is not stored[1] if stored[0] is not None else stored,
+                  own["_zelkor_clr_host"], own["_zelkor_clr_castable_obj"])
+        names = {n for n in vars(e) if not (n.startswith("__") and n.endswith("__"))}
+        print(sorted(n for n in names - {r[0] for r in REGISTRATIONS} if not isinstance(getattr(e, n), enum.EnumMeta)))
+        print(e.web.__name__, e.xaml.__name__, type(e.web).__name__, "_IDisposableWrapper" in vars(e))
+    """).stdout.splitlines()
+    shown = {line.split()[0] for line in out[:-2]}
+    expected = []
+    for name, kind, type_id, base, sets in REGISTRATIONS:
+        if name in STAND_INS:
+            base, sets = "", ""
+        if name in shown:
+            expected.append(f"{name} {name} zelkor.zeduva.export {base or 'object'} True "
+                            f"{sorted(sets.split()) if sets else '-'} {True if sets else [None, None]} None None")
+    assert out[:-2] == expected
+    assert {"SaveOptions", "ISaveOptions", "IRenderingOptions", "INotesCommentsLayoutingOptions",
+            "NotesCommentsLayoutingOptions", "ISlideImageFormat", "SaveOptionsFactory"} <= shown
+    assert out[-2:] == ["['web', 'xaml']", "zelkor.zeduva.export.web zelkor.zeduva.export.xaml module False"]
+
+
+def test_the_registry_gives_the_registered_classes_under_their_managed_names(build):
+    # An object comes back as the class the registry holds under its managed type name when the
+    # class lists the declared interface, and as the interface otherwise.
+    out = build.run(prelude=PRELUDE, code="""
+        e = load().export
+        for which, declared in ((1, e.INotesCommentsLayoutingOptions), (3, e.ISaveOptions), (2, e.ISaveOptions),
+                                (0, e.IRenderingOptions), (0, e.ISaveOptions), (3, e.IRenderingOptions)):
+            print(type(handed(which, declared)).__name__)
+    """).stdout.splitlines()
+    assert out == ["NotesCommentsLayoutingOptions", "SaveOptions", "ISaveOptions", "IRenderingOptions", "ISaveOptions",
+                   "IRenderingOptions"]
+
+
+# (type, method and property names in table order, entries of its binding class in binding order)
+BUILT_INS = ["get_type", "_type_of", "_cast_to", "_cast_from", "_reinterpret_obj", "_cast_as", "_is_assignable"]
+CLASS_TAIL = ["btp_TypeOf", "btp_CastTo", "btp_ReInterpretObj", "btp_CastAs", "btp_IsAssignable"]
+INTERFACE_TAIL = ["btp_TypeOf", "btp_CastTo", "btp_CastAs", "btp_IsAssignable"]
+SAVE_ENTRIES = ["get_WarningCallback", "set_WarningCallback", "get_ProgressCallback", "set_ProgressCallback",
+                "get_DefaultRegularFont", "set_DefaultRegularFont"]
+SAVE_PROPERTIES = ["warning_callback", "progress_callback", "default_regular_font"]
+SURFACES = [
+    ("ISaveOptions", "WrpCs_ISaveOpt_F01A5463", BUILT_INS + SAVE_PROPERTIES, SAVE_ENTRIES + INTERFACE_TAIL),
+    ("SaveOptions", "WrpCs_SaveOpti_79788831", BUILT_INS + SAVE_PROPERTIES, SAVE_ENTRIES + CLASS_TAIL),
+    ("SaveOptionsFactory", "WrpCs_SaveOpti_DDB573EF", ["create_pptx_options"] + BUILT_INS,
+     ["ctor_000_SaveOptionsFactory", "call_000_CreatePptxOptions"] + CLASS_TAIL),
+    ("IRenderingOptions", "WrpCs_IRenderi_D3205BFA",
+     BUILT_INS + ["notes_comments_layouting", "as_i_save_options"] + SAVE_PROPERTIES,
+     ["get_NotesCommentsLayouting", "get_AsISaveOptions"] + INTERFACE_TAIL),
+    ("INotesCommentsLayoutingOptions", "WrpCs_INotesCo_100778E2",
+     BUILT_INS + ["notes_position", "comments_position", "comments_area_color", "comments_area_width",
+                  "show_comments_by_no_author"],
+     ["get_NotesPosition", "set_NotesPosition", "get_CommentsPosition", "set_CommentsPosition",
+      "get_CommentsAreaColor", "set_CommentsAreaColor", "get_CommentsAreaWidth", "set_CommentsAreaWidth",
+      "get_ShowCommentsByNoAuthor", "set_ShowCommentsByNoAuthor"] + INTERFACE_TAIL),
+    ("NotesCommentsLayoutingOptions", "WrpCs_NotesCom_E9A2A4CF",
+     BUILT_INS + ["show_comments_by_no_author", "notes_position", "comments_position", "comments_area_color",
+                  "comments_area_width"],
+     ["ctor_000_NotesCommentsLayoutingOptions", "get_ShowCommentsByNoAuthor", "set_ShowCommentsByNoAuthor",
+      "get_NotesPosition", "set_NotesPosition", "get_CommentsPosition", "set_CommentsPosition",
+      "get_CommentsAreaColor", "set_CommentsAreaColor", "get_CommentsAreaWidth", "set_CommentsAreaWidth"] + CLASS_TAIL),
+    ("ISlideImageFormat", "WrpCs_ISlideIm_C20DBE51", BUILT_INS, INTERFACE_TAIL),
+]
+
+
+def test_each_type_lists_its_members_in_table_order(build):
+    out = build.run(prelude=PRELUDE, code="""
+        e = load().export
+        for name in %r:
+            T = getattr(e, name)
+            print([n for n in vars(T) if not n.startswith("__") and n not in (
+                "_additional_interfaces", "_implicit_interfaces", "_zelkor_clr_host", "_zelkor_clr_castable_obj")])
+    """ % [s[0] for s in SURFACES]).stdout.splitlines()
+    assert out == [str(s[2]) for s in SURFACES]
+
+
+@pytest.mark.parametrize("position", range(max(len(s[3]) for s in SURFACES)))
+def test_each_binding_stops_at_its_first_missing_entry_in_binding_order(build, position):
+    # With every entry from `position` on missing, the binding message names the entry there.
+    cases = [s for s in SURFACES if position < len(s[3])]
+    refused = ",".join(f"WrpNs_Zelkor.WrpNs_Zeduva.WrpNs_Export.{wrapper}.{entry}"
+                       for _, wrapper, _, entries in cases for entry in entries[position:])
+    out = build.run(prelude=PRELUDE, code="""
+        e = load().export
+        for name in %r:
+            T = getattr(e, name)
+            try:
+                T.__new__(T)
+                print(None)
+            except TypeError as error:
+                print(error)
+    """ % [s[0] for s in cases], env=build.env(ZELKOR_STANDIN_CORECLRWRAP_REFUSE=refused)).stdout.splitlines()
+    assert out == [binding_failure(f"WrpNs_Export.{wrapper}", entries[position]) for _, wrapper, _, entries in cases]
+
+
+# What the root module's import makes of a failure of the export module's initialisation.
+ROOT = ("ImportError", "One or more errors occurred while loading the module 'zelkor.zeduva' (-1006)")
+
+# (the step that fails, for which type or module, the ImportError's message)
+FAILURES = [
+    ("create", "zelkor.zeduva.export", "Module initialization internal error (-1003) <zelkor.zeduva.export>"),
+    # a nested module fails the export module with its own error
+    ("create", "zelkor.zeduva.export.web", "Module initialization internal error (-1003) <zelkor.zeduva.export.web>"),
+    ("create", "zelkor.zeduva.export.xaml", "Module initialization internal error (-1003) <zelkor.zeduva.export.xaml>"),
+    ("ready", "zelkor.zeduva.export.ISaveOptions", "Type initialization internal error (-1015) <zelkor.zeduva.export.ISaveOptions>"),
+    ("build", "zelkor.zeduva.export.SaveFormat", "Type initialization internal error (-1013) <zelkor.zeduva.export.SaveFormat>"),
+    ("add", "zelkor.zeduva.export.TiffCompressionTypes",
+     "Type initialization internal error (-1014) <zelkor.zeduva.export,zelkor.zeduva.export.TiffCompressionTypes>"),
+    ("additional", "zelkor.zeduva.export.SaveOptions",
+     "Type initialization internal error (-1017) <zelkor.zeduva.export.SaveOptions>"),
+    ("implicit", "zelkor.zeduva.export.NotesCommentsLayoutingOptions",
+     "Type initialization internal error (-1018) <zelkor.zeduva.export.NotesCommentsLayoutingOptions>"),
+    ("host", "zelkor.zeduva.export.ISaveOptions", "Type initialization internal error (-1016) <zelkor.zeduva.export.ISaveOptions>"),
+    ("castable", "zelkor.zeduva.export.IRenderingOptions",
+     "Type initialization internal error (-1021) <zelkor.zeduva.export.IRenderingOptions>"),
+    ("add", "zelkor.zeduva.export.SaveOptions",
+     "Type initialization internal error (-1014) <zelkor.zeduva.export,zelkor.zeduva.export.SaveOptions>"),
+]
+
+
+def test_each_failing_step_raises_its_chained_import_error_and_a_later_import_succeeds(build):
+    out = build.run(prelude=PRELUDE, code="""
+        for step, name, _ in %r:
+            os.environ["ZELKOR_INIT_FAULT"] = f"{step}:{name}"
+            print(import_failure())
+        del os.environ["ZELKOR_INIT_FAULT"]
+        e = load().export
+        print(e.SaveOptions.__name__, e.web.__name__, e.SaveFormat.PDF.name)
+    """ % FAILURES).stdout.splitlines()
+    assert out == [str([ROOT, ("ImportError", message), ("RuntimeError", f"injected failure of the {step} step for {name}")])
+                   for step, name, message in FAILURES] + ["SaveOptions zelkor.zeduva.export.web PDF"]

@@ -294,9 +294,10 @@ def test_set_and_rotation_behaviours_keep_their_values(build):
             s.to = value
             kept.append(s.to)
         print(kept[:-1], type(kept[-1]).__name__, kept[-1] == offset)
-        # A list and a tuple are lent as such; this model keeps neither.
-        for value in ([1, 2], (1, 2)):
-            print(attempt(lambda: setattr(s, "to", value)), s.to == offset)
+        # A list and a tuple are lent as such and read by the managed side item by item.
+        for value in ([1, "two", None], (3.5, [4])):
+            s.to = value
+            print(type(s.to).__name__, [list(v) if type(v).__name__ == "_IListWrapper" else v for v in s.to])
         i = a.ISetEffect._cast_to(s).value
         i.to = "hidden"
         print(type(i).__name__, s.to, type(i.as_i_behavior).__name__)
@@ -310,8 +311,8 @@ def test_set_and_rotation_behaviours_keep_their_values(build):
     """).stdout.splitlines()
     assert out == [
         "[5, 'visible', 2.5, True, None, bytearray(b'on'), Decimal('1.5'), datetime.timedelta(seconds=3)] ColorOffset True",
-        "RuntimeError: Proxy error(System.NotSupportedException): Python values of kind 15 are not supported here. True",
-        "RuntimeError: Proxy error(System.NotSupportedException): Python values of kind 16 are not supported here. True",
+        "_IListWrapper [1, 'two', None]",
+        "_ArrayWrapper [3.5, [4]]",
         "ISetEffect hidden SetEffect",
         "0.0 0.0 0.0",
         "IRotationEffect 90.0 -45.5 0.10000000149011612",

@@ -133,6 +133,9 @@ def test_a_property_behaviour_gives_its_points_or_the_key_frames_of_its_values(b
             p.from_address, p.to = "0", "#FFFFFF"
             frames = p.points
             print(type(frames).__name__, frames.count, [(q.time, q.value, q.formula, type(q).__name__) for q in frames])
+            # The key frames stay while the values do, and so does a change made to one of them.
+            p.points[1].time = 0.5
+            print(p.points == frames, p.points[1].time)
             p.from_address = None
             print([(q.time, q.value) for q in p.points])
             own = a.PointCollection()
@@ -145,6 +148,7 @@ def test_a_property_behaviour_gives_its_points_or_the_key_frames_of_its_values(b
     assert out == [
         "0 []",
         "PointCollection 2 [(0.0, '0', None, 'Point'), (1.0, '#FFFFFF', None, 'Point')]",
+        "True 0.5",
         "[(1.0, '#FFFFFF')]",
         "PointCollection True 0",
         "TypeError: can't build IPointCollection value from 'zelkor.zeduva.animation.MotionPath' True",

@@ -11,6 +11,9 @@ HEAD = "module zelkor.zeduva\nassembly zeduva\nnamespace Zelkor.Zeduva\n"
 TYPES = """
 enum E 0123ABCD WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_E_01234567
     members A=1
+enum N8 0123ABCE WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_N8_01234568
+    width SByte
+    members A=-1
 interface I 11111111 WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_I_22222222
     converters py_to_clr clr_to_py
     shared property owner get_Owner -> I
@@ -124,6 +127,8 @@ KINDS = {
     "stream": ("zk::Stream", "wrpPye_conv_py_to_clr_stream", "VariantArg* v", "void"),
     "object": ("zk::Object", "fn_conv_py_variant_to_clr_variant", "VariantArg* v", "IntPtr"),
     "E": ("zk::Enum32", "wrpPy_conv_py_to_clr_0123ABCD_E", "int v", "int"),
+    # an enumeration crosses in its managed width
+    "N8": ("zk::EnumSByte", "wrpPy_conv_py_to_clr_0123ABCE_N8", "sbyte v", "sbyte"),
     "I": ("zk::Interface", "wrpPy_conv_py_to_clr_11111111_I", "VariantArg* v", "void"),
     "K": ("zk::Class", "wrpPy_conv_py_to_clr_55555555_K", "IntPtr v", "IntPtr"),
     "ref int32": ("zk::Ref<zk::Int32>", "fn_conv_py_parbyref_to_clr_parbyref", "int v, int* vOut", None),

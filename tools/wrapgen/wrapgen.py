@@ -1063,14 +1063,16 @@ def value_kind(type_name, by_name):
         # The companion module's enumerations reach the main module through its capsules, as
         # parameters only.
         kind = ValueKind(type_name, ENUM_TAGS[target.width], f"zk::capsule_converter<&wrpPyl_convcaps_py_to_clr_{s}>",
-                         "runtime/sibling_capsules.h", cs_param="int {}", cs_value=f"({target.model_type}){{}}",
-                         result=False)
+                         "runtime/sibling_capsules.h", cs_param=f"{WIDTHS[target.width][2]} {{}}",
+                         cs_value=f"({target.model_type}){{}}", result=False)
         kind.target = None
         kind.cs_type = target.model_type
         return kind
     if target.kind == "enum":
-        kind = ValueKind(type_name, ENUM_TAGS[target.width], f"wrpPy_conv_py_to_clr_{s}", cs_param="int {}",
-                         cs_value=f"({target.model_type}){{}}", cs_result="int", cs_returns="return (int){};")
+        # The entries pass the value in the managed enumeration's own width.
+        cs = WIDTHS[target.width][2]
+        kind = ValueKind(type_name, ENUM_TAGS[target.width], f"wrpPy_conv_py_to_clr_{s}", cs_param=f"{cs} {{}}",
+                         cs_value=f"({target.model_type}){{}}", cs_result=cs, cs_returns=f"return ({cs}){{}};")
         kind.result_aux = f"reinterpret_cast<const void*>(wrpPy_conv_clr_to_py_{s})"
     elif target.kind == "class":
         tag = "zk::DerivedClass" if target.derived_results else "zk::Class"

@@ -1,5 +1,6 @@
 using System;
 using System.Collections;
+using System.Collections.Generic;
 using System.Runtime.InteropServices;
 
 namespace Zelkor.WrpGen.Interop
@@ -59,7 +60,7 @@ namespace Zelkor.WrpGen.Interop
         /// <summary>
         /// The managed value of a value lent from Python (variant kinds): None, a wrapper's
         /// object, a str, bytes, a bool, an int (long), a float, a decimal, a date or time, a
-        /// TimeSpan, a Guid. Lists and tuples are not supported.
+        /// TimeSpan, a Guid; a list as a List of its items, a tuple as an array of them.
         /// </summary>
         internal static object FromPython(VariantArg* item)
         {
@@ -118,6 +119,10 @@ namespace Zelkor.WrpGen.Interop
                     return DateTimeCodec.ReadTimeSpan(obj, out TimeSpan span) ? span : throw new PythonErrorPending();
                 case 14:
                     return DecimalGuidCodec.ReadGuid(obj);
+                case 15:
+                    return new List<object>(PyListOps.ReadPython(obj, isList: true));
+                case 16:
+                    return PyListOps.ReadPython(obj, isList: false);
                 default:
                     throw new NotSupportedException($"Python values of kind {item->Kind} are not supported here.");
             }

@@ -37,6 +37,9 @@ namespace Zelkor.Zeduva.Charts
             get => value;
             set
             {
+                // A lent Python list or tuple arrives as a list or an array of its items.
+                if (value is List<object> or object[])
+                    throw new ArgumentException("A cell holds one value, not a list of values.");
                 this.value = value;
                 Formula = null;
             }

@@ -108,6 +108,9 @@ def test_html_options_keep_their_settings_through_the_class_and_the_interface(bu
         v5 = e.IHtml5Options._cast_to(h5).value
         v5.animate_transitions = True
         print(h5.animate_transitions, v5.animate_shapes, type(h5.as_i_save_options).__name__, type(v5.as_i_save_options).__name__)
+        buffer = io.BytesIO()
+        z.Presentation().save(buffer, e.SaveFormat.HTML5, v5)
+        print(buffer.getvalue().decode(), end="")
     """).stdout.splitlines()
     assert out == [
         "False 0 <PicturesCompression.DPI330: 0> False False None None NotesCommentsLayoutingOptions",
@@ -117,6 +120,7 @@ def test_html_options_keep_their_settings_through_the_class_and_the_interface(bu
         "<NotesPositions.BOTTOM_FULL: 1>",
         "False False",
         "True True Html5Options Html5Options",
+        "ZKPRES HTML5 Html5Options AnimateShapes=true AnimateTransitions=true",
     ]
 
 

@@ -193,7 +193,7 @@ namespace Zelkor.Zeduva
         {
             if (first_paragraph_index < 0 || paragraphs_count < 0 || first_paragraph_index + paragraphs_count > Count)
                 throw new ArgumentOutOfRangeException(nameof(paragraphs_count));
-            return PlainHtml.Write(this.Skip(first_paragraph_index).Take(paragraphs_count));
+            return Export.TextToHtml.Apply(PlainHtml.Write(this.Skip(first_paragraph_index).Take(paragraphs_count)), options);
         }
 
         public bool IsReadOnly => false;

@@ -22,7 +22,8 @@ namespace Zelkor.Zeduva
     /// Saving in a format that a presentation can be loaded from writes the model's saved form of the
     /// whole deck (see <see cref="Persistence"/>), or of the slides asked for, in that order; other
     /// formats write a short text naming the format, the slides asked for and the options' settings
-    /// (see <see cref="SavedOptions"/>). All custom XML parts
+    /// (see <see cref="SavedOptions"/>), HTML with HTML options followed by the document that their
+    /// formatter writes (see <see cref="HtmlExport"/>). All custom XML parts
     /// are the presentation's, then those of its slides, layouts and masters. Thumbnails are blank
     /// bitmaps (one for the whole presentation, or one for each slide number asked), with room for
     /// the notes and comments that a layout asks for (see <see cref="NotesCommentsLayout"/>); printing records
@@ -208,7 +209,8 @@ namespace Zelkor.Zeduva
         {
             if (!Enum.GetNames(typeof(LoadFormat)).Contains(format.ToString()))
                 return Encoding.UTF8.GetBytes(SavedMark + " " + format + (zeduva == null ? "" : " " + string.Join(",", zeduva)) +
-                                              SavedOptions.Describe(options) + "\n");
+                                              SavedOptions.Describe(options) + "\n" +
+                                              (format == SaveFormat.HTML && options is IHtmlOptions html ? HtmlExport.Document(this, zeduva, html) : ""));
             if (zeduva == null) return Persistence.Save(this);
             // The slides asked for are those of a copy from which the others were removed as a user
             // removes them (their sections forget them) and which holds the rest in the order asked.

@@ -1,0 +1,212 @@
+using System;
+using System.Collections.Generic;
+using System.Drawing;
+using System.Linq;
+using System.Net;
+using System.Text;
+
+namespace Zelkor.Zeduva.Export
+{
+    /// <summary>HTML options made with or without the controller that decides how linked objects
+    /// are embedded; the options keep it for the save that writes them.</summary>
+    public partial class HtmlOptions
+    {
+        public HtmlOptions() { }
+
+        public HtmlOptions(ILinkEmbedController linkEmbedController) => LinkEmbedController = linkEmbedController;
+
+        public ILinkEmbedController LinkEmbedController { get; }
+
+        /// <summary>The managed class of that controller, which a save writes among the settings.</summary>
+        public string LinkEmbedding => LinkEmbedController?.GetType().Name;
+    }
+
+    /// <summary>
+    /// A formatter of HTML output, as the three factory methods make it: the document formatter
+    /// and the slide show formatter write their style sheet and, when asked, each slide's title;
+    /// a custom formatter leaves the start and end of the document, the slides and the shapes to
+    /// its controller. Its kind, style sheet, title flag and controller are what a save writes of
+    /// it among the options' settings.
+    /// </summary>
+    public partial class HtmlFormatter
+    {
+        public string Kind { get; private set; }
+
+        public string Css { get; private set; }
+
+        public bool ShowSlideTitle { get; private set; }
+
+        public IHtmlFormattingController Controller { get; private set; }
+
+        public static HtmlFormatter CreateDocumentFormatter(string css, bool showSlideTitle) =>
+            new HtmlFormatter { Kind = "Document", Css = css, ShowSlideTitle = showSlideTitle };
+
+        public static HtmlFormatter CreateZeduvAhowFormatter(string css, bool showSlideTitle) =>
+            new HtmlFormatter { Kind = "SlideShow", Css = css, ShowSlideTitle = showSlideTitle };
+
+        public static HtmlFormatter CreateCustomFormatter(IHtmlFormattingController formattingController) =>
+            new HtmlFormatter { Kind = "Custom", Controller = formattingController };
+    }
+
+    /// <summary>
+    /// The generator that HTML output is written into: HTML goes in as it is, text and attribute
+    /// values are escaped for their place (an attribute value's quotes too). A part of a
+    /// character array outside the array is refused. The slide facts are those of the slide being
+    /// written: its 0-based index and those of its neighbours (-1 where there is none), and the
+    /// slide image size in pixels.
+    /// </summary>
+    public class HtmlGenerator : IHtmlGenerator
+    {
+        private readonly StringBuilder html = new StringBuilder();
+
+        public HtmlGenerator() : this(new SizeF(0, 0), -1, -1, -1) { }
+
+        public HtmlGenerator(SizeF slideImageSize, int previous, int slide, int next)
+        {
+            SlideImageSize = slideImageSize;
+            PreviousSlideIndex = previous;
+            SlideIndex = slide;
+            NextSlideIndex = next;
+        }
+
+        /// <summary>What has been added so far.</summary>
+        public string Html => html.ToString();
+
+        public void AddHtml(string html) => this.html.Append(html);
+
+        public void AddHtml(char[] html) => AddHtml(Part(html, 0, html?.Length ?? 0));
+
+        public void AddHtml(char[] html, int startIndex, int length) => AddHtml(Part(html, startIndex, length));
+
+        public void AddText(string text) => html.Append(WebUtility.HtmlEncode(text));
+
+        public void AddText(char[] text) => AddText(Part(text, 0, text?.Length ?? 0));
+
+        public void AddText(char[] text, int startIndex, int length) => AddText(Part(text, startIndex, length));
+
+        public void AddAttributeValue(string value) => html.Append(WebUtility.HtmlEncode(value)?.Replace("'", "&#39;"));
+
+        public void AddAttributeValue(char[] value) => AddAttributeValue(Part(value, 0, value?.Length ?? 0));
+
+        public void AddAttributeValue(char[] value, int startIndex, int length) => AddAttributeValue(Part(value, startIndex, length));
+
+        public SizeF SlideImageSize { get; internal set; }
+
+        public SvgCoordinateUnit SlideImageSizeUnit => SvgCoordinateUnit.PIXEL;
+
+        public string SlideImageSizeUnitCode => "px";
+
+        public int PreviousSlideIndex { get; internal set; }
+
+        public int SlideIndex { get; internal set; }
+
+        public int NextSlideIndex { get; internal set; }
+
+        private static string Part(char[] units, int startIndex, int length)
+        {
+            if (units == null)
+            {
+                if (startIndex != 0 || length != 0) throw new ArgumentNullException(nameof(units));
+                return null;
+            }
+            if (startIndex < 0 || length < 0 || startIndex > units.Length - length)
+                throw new ArgumentOutOfRangeException(nameof(length), $"{startIndex} and {length} do not lie within the {units.Length} characters.");
+            return new string(units, startIndex, length);
+        }
+    }
+
+    /// <summary>
+    /// HTML output of a presentation saved with HTML options: the slides asked for (all, by
+    /// default), hidden slides only when the options show them, each with its shapes, written
+    /// through one generator by the options' formatter (the document formatter without a style
+    /// sheet when they have none). The generator's slide facts follow the slide being written.
+    /// </summary>
+    public static class HtmlExport
+    {
+        public static string Document(IPresentation presentation, int[] numbers, IHtmlOptions options)
+        {
+            var all = presentation.Zeduva.Cast<ISlide>().ToList();
+            var slides = new List<ISlide>();
+            foreach (int number in numbers ?? Enumerable.Range(1, all.Count).ToArray())
+            {
+                if (number < 1 || number > all.Count)
+                    throw new ArgumentOutOfRangeException(nameof(numbers), $"The presentation has no slide {number}.");
+                if (options.ShowHiddenZeduva || !all[number - 1].Hidden) slides.Add(all[number - 1]);
+            }
+            var formatter = options.HtmlFormatter as HtmlFormatter ?? HtmlFormatter.CreateDocumentFormatter(null, false);
+            var controller = formatter.Controller;
+            var generator = new HtmlGenerator(new SizeF(960, 540), -1, -1, -1);
+            if (formatter.Kind == "Custom")
+            {
+                controller?.WriteDocumentStart(generator, presentation);
+            }
+            else
+            {
+                generator.AddHtml("<!DOCTYPE html><html><head>");
+                if (!string.IsNullOrEmpty(formatter.Css)) generator.AddHtml("<style>" + formatter.Css + "</style>");
+                generator.AddHtml(formatter.Kind == "SlideShow" ? "</head><body class=\"slideshow\">" : "</head><body>");
+            }
+            for (int i = 0; i < slides.Count; i++)
+            {
+                ISlide slide = slides[i];
+                generator.PreviousSlideIndex = i - 1;
+                generator.SlideIndex = i;
+                generator.NextSlideIndex = i + 1 < slides.Count ? i + 1 : -1;
+                if (formatter.Kind == "Custom")
+                {
+                    controller?.WriteZeduvAtart(generator, slide);
+                }
+                else
+                {
+                    generator.AddHtml(formatter.Kind == "SlideShow" ? "<section class=\"slide\" data-index=\"" : "<div class=\"slide\" id=\"");
+                    generator.AddAttributeValue(formatter.Kind == "SlideShow" ? i.ToString() : "slide" + slide.SlideNumber);
+                    generator.AddHtml("\">");
+                    if (formatter.ShowSlideTitle)
+                    {
+                        generator.AddHtml("<h1>");
+                        generator.AddText(string.IsNullOrEmpty(slide.Name) ? "Slide " + slide.SlideNumber : slide.Name);
+                        generator.AddHtml("</h1>");
+                    }
+                }
+                foreach (IShape shape in slide.Shapes.Cast<IShape>())
+                {
+                    if (formatter.Kind == "Custom") controller?.WriteShapeStart(generator, shape);
+                    else generator.AddHtml("<div class=\"shape\">");
+                    generator.AddText(shape.Name);
+                    if (formatter.Kind == "Custom") controller?.WriteShapeEnd(generator, shape);
+                    else generator.AddHtml("</div>");
+                }
+                if (formatter.Kind == "Custom") controller?.WriteSlideEnd(generator, slide);
+                else generator.AddHtml(formatter.Kind == "SlideShow" ? "</section>" : "</div>");
+            }
+            if (formatter.Kind == "Custom") controller?.WriteDocumentEnd(generator, presentation);
+            else generator.AddHtml("</body></html>");
+            return generator.Html + "\n";
+        }
+    }
+
+    /// <summary>
+    /// What the options of converting text to HTML make of the HTML of some paragraphs: a meta
+    /// element naming the encoding when one is named, and the clipboard's fragment header, whose
+    /// offsets count the UTF-8 bytes of the text that follows it, around the whole when asked.
+    /// </summary>
+    public static class TextToHtml
+    {
+        public static string Apply(string fragment, ITextToHtmlConversionOptions options)
+        {
+            if (options == null) return fragment;
+            if (!string.IsNullOrEmpty(options.EncodingName))
+                fragment = "<meta charset=\"" + WebUtility.HtmlEncode(options.EncodingName) + "\">" + fragment;
+            if (!options.AddClipboardFragmentHeader) return fragment;
+            const string start = "<html><body><!--StartFragment-->", end = "<!--EndFragment--></body></html>";
+            string Header(int a, int b, int c, int d) =>
+                $"Version:0.9\r\nStartHTML:{a:D10}\r\nEndHTML:{b:D10}\r\nStartFragment:{c:D10}\r\nEndFragment:{d:D10}\r\n";
+            int headerLength = Header(0, 0, 0, 0).Length;
+            int startHtml = headerLength;
+            int startFragment = startHtml + Encoding.UTF8.GetByteCount(start);
+            int endFragment = startFragment + Encoding.UTF8.GetByteCount(fragment);
+            int endHtml = endFragment + Encoding.UTF8.GetByteCount(end);
+            return Header(startHtml, endHtml, startFragment, endFragment) + start + fragment + end;
+        }
+    }
+}

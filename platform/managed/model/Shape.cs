@@ -11,7 +11,7 @@ namespace Zelkor.Zeduva
     /// hidden flag, black-and-white mode and hyperlinks, an identifier of its own (also after a
     /// load: new shapes are numbered past the loaded ones), the placeholder it fills and the slide
     /// and presentation it is on. A thumbnail is a blank bitmap of the shape's size; writing as SVG
-    /// writes nothing.
+    /// writes the model's SVG of the shape alone (see <see cref="SvgOutput"/>).
     /// </summary>
     public partial class Shape : IShape, ISlideComponent, IPresentationComponent, IHyperlinkContainer, IHeld<ShapeCollection>,
                                  IRestored
@@ -61,9 +61,10 @@ namespace Zelkor.Zeduva
 
         public Bitmap GetThumbnail(ShapeThumbnailBounds bounds, float scale_x, float scale_y) => Thumbnail(scale_x, scale_y);
 
-        public void WriteAsSvg(Stream stream) { }
+        public void WriteAsSvg(Stream stream) => WriteAsSvg(stream, null);
 
-        public void WriteAsSvg(Stream stream, ISVGOptions svg_options) { }
+        public void WriteAsSvg(Stream stream, ISVGOptions svg_options) =>
+            SvgOutput.Write(stream, new Size(System.Math.Max(1, (int)Width), System.Math.Max(1, (int)Height)), new IShape[] { this }, svg_options);
 
         public void RemovePlaceholder() => Placeholder = null;
 

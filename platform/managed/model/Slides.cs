@@ -14,8 +14,8 @@ namespace Zelkor.Zeduva
     /// A normal slide of the model. Its number is its place in the collection that holds it,
     /// counted from the presentation's first slide number; setting the number moves it there.
     /// Thumbnails are blank bitmaps of the asked size (the whole slide is 960 by 540, with room for
-    /// its notes and comments as a layout asks, see <see cref="NotesCommentsLayout"/>); drawing,
-    /// SVG output and resetting do nothing. It has its own notes and header-footer managers; the
+    /// its notes and comments as a layout asks, see <see cref="NotesCommentsLayout"/>); drawing
+    /// and resetting do nothing, and SVG output is the model's (see <see cref="SvgOutput"/>). It has its own notes and header-footer managers; the
     /// theme manager is not modelled and reads as null. Its comments are those of its
     /// presentation's authors that are on it.
     /// </summary>
@@ -71,9 +71,10 @@ namespace Zelkor.Zeduva
 
         public void RenderToGraphics(IRenderingOptions options, Graphics graphics, Size rendering_size) { }
 
-        public void WriteAsSvg(Stream stream) { }
+        public void WriteAsSvg(Stream stream) => WriteAsSvg(stream, null);
 
-        public void WriteAsSvg(Stream stream, ISVGOptions svg_options) { }
+        public void WriteAsSvg(Stream stream, ISVGOptions svg_options) =>
+            SvgOutput.Write(stream, FullSize, Shapes.Cast<IShape>(), svg_options);
 
         /// <summary>The author's comments on this slide in their order; for a null author, those of
         /// every author of the presentation, author by author.</summary>

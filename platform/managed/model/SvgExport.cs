@@ -1,0 +1,115 @@
+using System;
+using System.Collections.Generic;
+using System.Drawing;
+using System.IO;
+using System.Linq;
+using System.Text;
+
+namespace Zelkor.Zeduva.Export
+{
+    /// <summary>
+    /// SVG options. New options rasterize metafiles at 96 dpi and write JPEG pictures at quality
+    /// 95; the link-embedding controller given to the constructor is kept for the output. Each
+    /// preset is a new object: the default settings, a simple set without 3-D text, gradient
+    /// splitting and line-end cropping that links external fonts, and a set that draws what the
+    /// slide shows (text vectorized, the frame's size and rotation used, fonts vectorized).
+    /// </summary>
+    public partial class SVGOptions
+    {
+        public SVGOptions()
+        {
+            MetafileRasterizationDpi = 96;
+            JpegQuality = 95;
+        }
+
+        public SVGOptions(ILinkEmbedController link_embed_controller) : this()
+        {
+            LinkEmbedController = link_embed_controller;
+        }
+
+        public ILinkEmbedController LinkEmbedController { get; }
+
+        public static SVGOptions Default => new SVGOptions();
+
+        public static SVGOptions Simple => new SVGOptions
+        {
+            Disable3DText = true,
+            DisableGradientSplit = true,
+            DisableLineEndCropping = true,
+            ExternalFontsHandling = SvgExternalFontsHandling.ADD_LINKS_TO_FONT_FILES,
+        };
+
+        public static SVGOptions WYSIWYG => new SVGOptions
+        {
+            VectorizeText = true,
+            UseFrameSize = true,
+            UseFrameRotation = true,
+            ExternalFontsHandling = SvgExternalFontsHandling.VECTORIZE,
+        };
+    }
+
+    /// <summary>
+    /// One SVG shape element: its identifier and a script for each event that has one (a null
+    /// script removes the event's). Its string form is the element's start tag, with the events in
+    /// their declared order.
+    /// </summary>
+    public partial class SvgShape
+    {
+        private readonly SortedDictionary<SvgEvent, string> handlers = new SortedDictionary<SvgEvent, string>();
+
+        public void SetEventHandler(SvgEvent event_type, string handler)
+        {
+            if (handler == null) handlers.Remove(event_type);
+            else handlers[event_type] = handler;
+        }
+
+        public override string ToString()
+        {
+            var tag = new StringBuilder("<g");
+            if (Id != null) tag.Append(" id=\"").Append(SvgOutput.Escaped(Id)).Append('"');
+            foreach (var (kind, script) in handlers)
+                tag.Append(' ').Append(kind.ToString().Replace("_", "").ToLowerInvariant())
+                   .Append("=\"").Append(SvgOutput.Escaped(script)).Append('"');
+            return tag.Append('>').ToString();
+        }
+    }
+
+    /// <summary>
+    /// What writing a slide or a shape as SVG gives in the model: an svg element of the slide's or
+    /// the shape's size, a comment with the settings of the options (see <see cref="SavedOptions"/>),
+    /// and one group for each shape, with the text of its portions as text spans. The options'
+    /// shape-formatting controller formats each shape's group before it is written and, when it
+    /// also formats text, each portion's span.
+    /// </summary>
+    public static class SvgOutput
+    {
+        public static void Write(Stream stream, Size size, IEnumerable<IShape> shapes, ISVGOptions options)
+        {
+            var svg = new StringBuilder();
+            svg.Append("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"").Append(size.Width)
+               .Append("\" height=\"").Append(size.Height).Append("\">\n");
+            if (options != null) svg.Append("<!--").Append(SavedOptions.Describe(options)).Append(" -->\n");
+            var controller = options?.ShapeFormattingController;
+            foreach (IShape shape in shapes)
+            {
+                var group = new SvgShape();
+                controller?.FormatShape(group, shape);
+                svg.Append(group).Append('\n');
+                if (shape is IAutoShape auto && auto.TextFrame is ITextFrame frame)
+                    foreach (IPortion portion in frame.Paragraphs.Cast<IParagraph>().SelectMany(p => p.Portions.Cast<IPortion>()))
+                    {
+                        var span = new SvgTSpan();
+                        (controller as ISvgShapeAndTextFormattingController)?.FormatText(span, portion, frame);
+                        svg.Append("<text><tspan").Append(span.Id == null ? "" : " id=\"" + Escaped(span.Id) + "\"")
+                           .Append('>').Append(Escaped(portion.Text ?? "")).Append("</tspan></text>\n");
+                    }
+                svg.Append("</g>\n");
+            }
+            byte[] bytes = Encoding.UTF8.GetBytes(svg.Append("</svg>\n").ToString());
+            stream.Write(bytes, 0, bytes.Length);
+        }
+
+        internal static string Escaped(string text) =>
+            text.Replace("&", "&amp;").Replace("<", "&lt;").Replace(">", "&gt;").Replace("\"", "&quot;");
+    }
+}

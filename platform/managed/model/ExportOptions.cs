@@ -13,15 +13,11 @@ namespace Zelkor.Zeduva.Export
         public IPptxOptions CreatePptxOptions() => new PptxOptions();
     }
 
-    /// <summary>What the factory makes.</summary>
-    public partial class PptxOptions : IPptxOptions
-    {
-    }
-
     /// <summary>
     /// The settings of a save-options object as the model writes them beside a document it cannot
     /// render: the options' class, then each setting that holds a value, by name in ordinal order
-    /// ("Name=value": a text quoted, a colour as #AARRGGBB, a size as WxH), and the settings of an
+    /// ("Name=value": a text quoted, a colour as #AARRGGBB, a size as WxH, a list of texts as
+    /// ["a","b"], bytes as 0x and their hexadecimal digits, a class ID in its dashed form), and the settings of an
     /// options object that it holds (the layout of notes and comments) as "Holder.Name=value".
     /// Upcasts and settings without a value (a null text or object) are left out.
     /// </summary>
@@ -61,6 +57,9 @@ namespace Zelkor.Zeduva.Export
             Color c => "#" + c.ToArgb().ToString("X8", CultureInfo.InvariantCulture),
             Size s => s.Width.ToString(CultureInfo.InvariantCulture) + "x" + s.Height.ToString(CultureInfo.InvariantCulture),
             SizeF s => s.Width.ToString(CultureInfo.InvariantCulture) + "x" + s.Height.ToString(CultureInfo.InvariantCulture),
+            string[] a => "[" + string.Join(",", a.Select(t => t == null ? "null" : Text(t))) + "]",
+            byte[] b => "0x" + Convert.ToHexString(b),
+            Guid g => g.ToString("D"),
             IFormattable f when value.GetType().IsPrimitive || value is decimal => f.ToString(null, CultureInfo.InvariantCulture),
             _ => null,
         };

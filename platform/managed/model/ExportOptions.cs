@@ -53,7 +53,7 @@ namespace Zelkor.Zeduva.Export
             null => null,
             string s => "\"" + s.Replace("\\", "\\\\").Replace("\"", "\\\"") + "\"",
             bool b => b ? "true" : "false",
-            Enum e => Named(e),
+            Enum e => EnumText(e),
             Color c => "#" + c.ToArgb().ToString("X8", CultureInfo.InvariantCulture),
             Size s => s.Width.ToString(CultureInfo.InvariantCulture) + "x" + s.Height.ToString(CultureInfo.InvariantCulture),
             SizeF s => s.Width.ToString(CultureInfo.InvariantCulture) + "x" + s.Height.ToString(CultureInfo.InvariantCulture),
@@ -66,7 +66,7 @@ namespace Zelkor.Zeduva.Export
 
         /// <summary>An enumeration value by its name, or a combination of flags by the names of
         /// its members joined with "|"; a value that no members make up by its number.</summary>
-        private static string Named(Enum value)
+        private static string EnumText(Enum value)
         {
             if (Enum.IsDefined(value.GetType(), value)) return value.ToString();
             long bits = Convert.ToInt64(value, CultureInfo.InvariantCulture), covered = 0;

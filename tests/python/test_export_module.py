@@ -77,8 +77,7 @@ REGISTRATIONS = [
 
 # Descriptions in this tree that still stand in for another topic's type, without their sets
 # and bases; a name leaves this set when its full description comes in.
-STAND_INS = {"IPptxOptions", "ISaveOptionsFactory", "ITiffOptions",
-             "PptxOptions"}
+STAND_INS = set()
 
 PRELUDE = """
 import ctypes, enum, os

@@ -13,15 +13,11 @@ namespace Zelkor.Zeduva.Export
         public IPptxOptions CreatePptxOptions() => new PptxOptions();
     }
 
-    /// <summary>What the factory makes.</summary>
-    public partial class PptxOptions : IPptxOptions
-    {
-    }
-
     /// <summary>
     /// The settings of a save-options object as the model writes them beside a document it cannot
     /// render: the options' class, then each setting that holds a value, by name in ordinal order
-    /// ("Name=value": a text quoted, a colour as #AARRGGBB, a size as WxH), and the settings of an
+    /// ("Name=value": a text quoted, a combination of flags as A|B, a colour as #AARRGGBB, a size as WxH, a list of texts as
+    /// ["a","b"], bytes as 0x and their hexadecimal digits, a class ID in its dashed form), and the settings of an
     /// options object that it holds (the layout of notes and comments) as "Holder.Name=value".
     /// Upcasts and settings without a value (a null text or object) are left out.
     /// </summary>
@@ -57,13 +53,33 @@ namespace Zelkor.Zeduva.Export
             null => null,
             string s => "\"" + s.Replace("\\", "\\\\").Replace("\"", "\\\"") + "\"",
             bool b => b ? "true" : "false",
-            Enum e => e.ToString(),
+            Enum e => EnumText(e),
             Color c => "#" + c.ToArgb().ToString("X8", CultureInfo.InvariantCulture),
             Size s => s.Width.ToString(CultureInfo.InvariantCulture) + "x" + s.Height.ToString(CultureInfo.InvariantCulture),
             SizeF s => s.Width.ToString(CultureInfo.InvariantCulture) + "x" + s.Height.ToString(CultureInfo.InvariantCulture),
+            string[] a => "[" + string.Join(",", a.Select(t => t == null ? "null" : Text(t))) + "]",
+            byte[] b => "0x" + Convert.ToHexString(b),
+            Guid g => g.ToString("D"),
             IFormattable f when value.GetType().IsPrimitive || value is decimal => f.ToString(null, CultureInfo.InvariantCulture),
             _ => null,
         };
+
+        /// <summary>An enumeration value by its name, or a combination of flags by the names of
+        /// its members joined with "|"; a value that no members make up by its number.</summary>
+        private static string EnumText(Enum value)
+        {
+            if (Enum.IsDefined(value.GetType(), value)) return value.ToString();
+            long bits = Convert.ToInt64(value, CultureInfo.InvariantCulture), covered = 0;
+            var names = new List<string>();
+            foreach (Enum member in Enum.GetValues(value.GetType()))
+            {
+                long one = Convert.ToInt64(member, CultureInfo.InvariantCulture);
+                if (one == 0 || (bits & one) != one) continue;
+                covered |= one;
+                names.Add(member.ToString());
+            }
+            return covered == bits ? string.Join("|", names) : bits.ToString(CultureInfo.InvariantCulture);
+        }
     }
 
     /// <summary>

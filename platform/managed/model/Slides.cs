@@ -14,8 +14,10 @@ namespace Zelkor.Zeduva
     /// A normal slide of the model. Its number is its place in the collection that holds it,
     /// counted from the presentation's first slide number; setting the number moves it there.
     /// Thumbnails are blank bitmaps of the asked size (the whole slide is 960 by 540, with room for
-    /// its notes and comments as a layout asks, see <see cref="NotesCommentsLayout"/>); drawing
-    /// and resetting do nothing, and SVG output is the model's (see <see cref="SvgOutput"/>). It has its own notes and header-footer managers; the
+    /// its notes and comments as a layout asks, see <see cref="NotesCommentsLayout"/>, or the
+    /// image size that TIFF options ask, see <see cref="TiffRendering"/>); drawing and resetting
+    /// do nothing, and SVG output is the model's (see <see cref="SvgOutput"/>). It has its own
+    /// notes and header-footer managers; the
     /// theme manager is not modelled and reads as null. Its comments are those of its
     /// presentation's authors that are on it.
     /// </summary>
@@ -34,7 +36,7 @@ namespace Zelkor.Zeduva
 
         public Bitmap GetThumbnail(Size image_size) => Blank(image_size);
 
-        public Bitmap GetThumbnail(ITiffOptions options) => Blank(FullSize);
+        public Bitmap GetThumbnail(ITiffOptions options) => Blank(TiffRendering.Of(FullSize, options));
 
         public Bitmap GetThumbnail(INotesCommentsLayoutingOptions notes_comments_layouting) =>
             Blank(NotesCommentsLayout.Extended(FullSize, notes_comments_layouting));

@@ -1,0 +1,53 @@
+using System.Drawing;
+using System.Drawing.Imaging;
+using System.Globalization;
+
+namespace Zelkor.Zeduva.Export
+{
+    /// <summary>
+    /// The image format of a slide in HTML output, as its static methods chose it: SVG (with the
+    /// SVG options given, if any) or a bitmap at a scale (in an image format, where one was given).
+    /// One made by its constructor has chosen nothing. The choice is its string form and its
+    /// settings, which a save that holds it writes.
+    /// </summary>
+    public partial class SlideImageFormat
+    {
+        /// <summary>"SVG" or "Bitmap"; null when nothing was chosen.</summary>
+        public string Output { get; private set; }
+
+        public SVGOptions SvgOptions { get; private set; }
+
+        public float Scale { get; private set; }
+
+        public ImageFormat ImageFormat { get; private set; }
+
+        public static SlideImageFormat Svg(SVGOptions options) => new SlideImageFormat { Output = "SVG", SvgOptions = options };
+
+        public static SlideImageFormat Bitmap(float scale, ImageFormat imgFormat) =>
+            new SlideImageFormat { Output = "Bitmap", Scale = scale, ImageFormat = imgFormat };
+
+        public override string ToString() => Output switch
+        {
+            "SVG" => "SlideImageFormat SVG" + (SvgOptions == null ? "" : " with options"),
+            "Bitmap" => "SlideImageFormat Bitmap scale=" + Scale.ToString(CultureInfo.InvariantCulture) +
+                        (ImageFormat == null ? "" : " with image format"),
+            _ => "SlideImageFormat",
+        };
+    }
+
+    /// <summary>
+    /// The size of a slide rendered with TIFF options: the image size they ask for when both its
+    /// sides are positive, else the slide's own size with room for the notes and comments their
+    /// layout asks for (see <see cref="NotesCommentsLayout"/>). No options leave the slide's size.
+    /// </summary>
+    public static class TiffRendering
+    {
+        public static Size Of(Size slide, ITiffOptions options)
+        {
+            if (options == null) return slide;
+            Size asked = options.ImageSize;
+            if (asked.Width > 0 && asked.Height > 0) return asked;
+            return NotesCommentsLayout.Extended(slide, options.NotesCommentsLayouting);
+        }
+    }
+}

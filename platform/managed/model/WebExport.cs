@@ -87,6 +87,7 @@ namespace Zelkor.Zeduva.Export.Web
 
         public void BindResource(IOutputFile outputFile, object obj)
         {
+            if (outputFile == null) throw new ArgumentNullException(nameof(outputFile));
             if (obj == null) throw new ArgumentNullException(nameof(obj));
             var file = outputFile as OutputFile;
             if (file == null || !files.Any(f => f.File == file))

@@ -11,7 +11,7 @@ using System.Text.RegularExpressions;
 namespace Zelkor.Zeduva.Export.Web
 {
     /// <summary>
-    /// Options of a web document. A new object comes with the model's template engine and a saver
+    /// The settings of a web document. A new object comes with the model's template engine and a saver
     /// that writes each output file to the file system under its path, so that a document can be
     /// written without managed code of the caller's own; either may be replaced or cleared.
     /// </summary>

@@ -118,8 +118,8 @@ def test_constructors_and_methods_route_by_trial_order(build, tmp_path):
         p.save(buffer, [3, 1], SaveFormat.PDF)
         p.save(path, (2,), SaveFormat.HTML5)
         print([e.split("(")[0] for e in entries()], buffer.getvalue(), open(path, "rb").read())
-        p.save(options=None)
-        print([e.split("(")[0] for e in entries()])
+        # no XAML options are no options: the model refuses them
+        print(attempt(lambda: p.save(options=None))[0][0], [e.split("(")[0] for e in entries()])
         from zelkor.pictura import Size
         thumbs = p.get_thumbnails(None, [1, 2], Size(40, 30))
         print(type(thumbs).__name__, [type(b).__name__ for b in thumbs],
@@ -133,7 +133,7 @@ def test_constructors_and_methods_route_by_trial_order(build, tmp_path):
     assert out[5] == str([f"WrpCs_Presenta_041D11ED.call_000_Save('{tmp_path / 'deck.pptx'}', SaveFormat.PPTX)"]) + " True 1"
     assert out[6] == ("['WrpCs_Presenta_041D11ED.call_007_Save', 'WrpCs_Presenta_041D11ED.call_005_Save'] "
                       "b'ZKPRES PDF 3,1\\n' b'ZKPRES HTML5 2\\n'")
-    assert out[7] == "['WrpCs_Presenta_041D11ED.call_004_Save']"
+    assert out[7] == "RuntimeError ['WrpCs_Presenta_041D11ED.call_004_Save']"
     assert out[8] == ("_ArrayWrapper_DB30973A ['Bitmap', 'Bitmap'] 1 "
                       "['WrpCs_Presenta_041D11ED.call_005_GetThumbnails', 'WrpCs_Presenta_041D11ED.call_000_GetThumbnails']")
     assert out[9] == ("['WrpCs_Presenta_041D11ED.call_002_GetThumbnails', 'WrpCs_Presenta_041D11ED.call_000_Print', "

@@ -1727,6 +1727,7 @@ def parse_modules(paths, root_dir):
                 parent = modules[-1] if modules[-1].init_id else modules[-1].parent
                 nested = Module(f"{parent.name}.{words[1]}", f"{parent.leaf}_{words[1]}", None)
                 nested.parent = parent
+                nested.foreign_first = foreign_first
                 parent.nested.append(nested)
                 modules.append(nested)
             else:

@@ -23,7 +23,8 @@ namespace Zelkor.Zeduva
     /// whole deck (see <see cref="Persistence"/>), or of the slides asked for, in that order; other
     /// formats write a short text naming the format, the slides asked for and the options' settings
     /// (see <see cref="SavedOptions"/>), HTML with HTML options followed by the document that their
-    /// formatter writes (see <see cref="HtmlExport"/>). All custom XML parts
+    /// formatter writes (see <see cref="HtmlExport"/>); saved as XAML, each slide goes to the
+    /// options' output saver as a file of its own (see <see cref="XamlExport"/>). All custom XML parts
     /// are the presentation's, then those of its slides, layouts and masters. Thumbnails are blank
     /// bitmaps (one for the whole presentation, or one for each slide number asked), with room for
     /// the notes and comments that a layout asks for (see <see cref="NotesCommentsLayout"/>); printing records
@@ -190,7 +191,7 @@ namespace Zelkor.Zeduva
 
         public void Save(Stream stream, SaveFormat format, ISaveOptions options) => Save(stream, null, format, options);
 
-        public void Save(IXamlOptions options) { }
+        public void Save(IXamlOptions options) => XamlExport.Save(Zeduva.Cast<ISlide>(), options);
 
         public void Save(string fname, int[] zeduva, SaveFormat format) => Save(fname, zeduva, format, null);
 

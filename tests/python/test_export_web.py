@@ -323,7 +323,8 @@ def test_the_template_engine_compiles_its_templates_against_models(build):
         # a template added again under its key replaces the earlier one
         engine.add_template("plain", "again {{model}}", None)
         print(engine.compile("plain", 1))
-        for args in (("deck", 3), ("missing", 1), ("plain", {}), ("plain", [1, 2]), (None, 1), (5, 1)):
+        print(engine.compile("plain", [1, "two", (3.5, None)]))
+        for args in (("deck", 3), ("missing", 1), ("plain", {}), (None, 1), (5, 1)):
             print(attempt(lambda: engine.compile(*args)))
         engine.add_template("bad", "{{model.Missing}}", None)
         print(attempt(lambda: engine.compile("bad", p)))
@@ -335,12 +336,11 @@ def test_the_template_engine_compiles_its_templates_against_models(build):
              "<b>03/01/2026 00:00:00</b>03/01/2026 00:00:00"]),
         "first 1 of Zelkor.Zeduva.Presentation",
         "again 1",
+        "again 1, two, 3.5, ",
         "RuntimeError: Proxy error(System.ArgumentException): The template 'deck' takes a model of the type "
         "Zelkor.Zeduva.Presentation. (Parameter 'model')",
         "RuntimeError: Proxy error(System.Collections.Generic.KeyNotFoundException): No template is held under 'missing'.",
         "TypeError: unknown variant type",
-        # a list is lent as itself; the model reads no Python list given as a value
-        "RuntimeError: Proxy error(System.NotSupportedException): Python values of kind 15 are not supported here.",
         "RuntimeError: Proxy error(System.ArgumentNullException): Value cannot be null. (Parameter 'key')",
         "TypeError: can't build String from 'int'",
         "RuntimeError: Proxy error(System.ArgumentException): The model has no property 'Missing'. (Parameter 'model')",

@@ -185,6 +185,9 @@ namespace Zelkor.Zeduva.Export.Web
             null => "",
             bool b => b ? "true" : "false",
             IFormattable f => f.ToString(null, CultureInfo.InvariantCulture),
+            string text => text,
+            // a list or tuple given as the model: its items, comma-separated
+            System.Collections.IEnumerable items => string.Join(", ", items.Cast<object>().Select(Text)),
             _ => value.ToString(),
         };
     }

@@ -78,7 +78,7 @@ REGISTRATIONS = [
 # Descriptions in this tree that still stand in for another topic's type, without their sets
 # and bases; a name leaves this set when its full description comes in.
 STAND_INS = {"IHtmlFormattingController", "IHtmlGenerator", "IPptxOptions", "ISVGOptions", "ISaveOptionsFactory",
-             "ISvgShape", "ISvgShapeFormattingController", "ITextToHtmlConversionOptions", "ITiffOptions", "PptxOptions"}
+             "ISvgShapeFormattingController", "ITextToHtmlConversionOptions", "ITiffOptions", "PptxOptions"}
 
 PRELUDE = """
 import ctypes, enum, os

@@ -179,7 +179,8 @@ def test_a_video_player_links_media_saves_them_under_its_folder_and_gives_their_
         print(type(link).__name__, type(video).__name__)
         for o, args in ((c, (7, b"movie", "video", "video/mp4", "mp4")), (c, (8, bytearray(b"png"), "image", "image/png", ".png")),
                         (c, (9, None, "video", "video/mp4", "mp4")), (link, (10, memoryview(b"tune"), "audio", "audio/mpeg", ".mp3")),
-                        (video, (1, b"x", None, "video/webm", None))):
+                        (video, (1, b"x", None, "video/webm", None)), (video, (2, b"x", "video", None, ".avi")),
+                        (video, (3, b"x", "picture", None, ".avi"))):
             print(repr(o.get_object_storing_location(*args)))
         data = bytearray(b"the movie")
         print(c.save_external(7, data), link.save_external(10, b"the tune"), video.save_external(1, memoryview(b"film")))
@@ -200,7 +201,8 @@ def test_a_video_player_links_media_saves_them_under_its_folder_and_gives_their_
         "VideoPlayerHtmlController",
         "ILinkEmbedController IVideoPlayerHtmlController",
         "<LinkEmbedDecision.LINK: 0>", "<LinkEmbedDecision.EMBED: 1>", "<LinkEmbedDecision.IGNORE: 2>",
-        "<LinkEmbedDecision.LINK: 0>", "<LinkEmbedDecision.LINK: 0>",
+        "<LinkEmbedDecision.LINK: 0>", "<LinkEmbedDecision.LINK: 0>", "<LinkEmbedDecision.LINK: 0>",
+        "<LinkEmbedDecision.EMBED: 1>",
         "None None None",
         "['clip_10.mp3', 'clip_7.mp4', 'film_1'] [b'the tune', b'the movie', b'film']",
         "http://host/media/clip_7.mp4 clip_10.mp3 http://host/media/clip_7.mp4 /film_1",

@@ -59,7 +59,8 @@ namespace Zelkor.Zeduva.Export
 
     /// <summary>
     /// Decides how the external objects of HTML output are stored and stores them: video and
-    /// audio are linked, saved under the controller's folder as "&lt;file name&gt;_&lt;id&gt;&lt;extension&gt;"
+    /// audio (by their content type, or by the name the document gives an object without one)
+    /// are linked, saved under the controller's folder as "&lt;file name&gt;_&lt;id&gt;&lt;extension&gt;"
     /// (the extension the decision was asked with) and reached through the base URI; other
     /// objects are embedded, and an object without data is left out. A linked object that
     /// refers to another one reaches it by its name alone, since both lie in the same folder.
@@ -82,7 +83,6 @@ namespace Zelkor.Zeduva.Export
             if (entity_data == null) return LinkEmbedDecision.IGNORE;
             bool media = content_type != null && (content_type.StartsWith("video/", StringComparison.OrdinalIgnoreCase) ||
                                                   content_type.StartsWith("audio/", StringComparison.OrdinalIgnoreCase));
-            // A media object that the document names by its meaning ("video", "audio") is media too.
             media |= content_type == null && (semantic_name == "video" || semantic_name == "audio");
             if (!media)
             {

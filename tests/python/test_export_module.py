@@ -75,10 +75,6 @@ REGISTRATIONS = [
     ("XpsOptions", "class", "FBC97CAE", "SaveOptions", "ISaveOptions IXpsOptions"),
 ]
 
-# Descriptions in this tree that still stand in for another topic's type, without their sets
-# and bases; a name leaves this set when its full description comes in.
-STAND_INS = set()
-
 PRELUDE = """
 import ctypes, enum, os
 import probe
@@ -132,14 +128,11 @@ def test_the_module_holds_its_types_with_their_markers_and_sets(build):
     shown = {line.split()[0] for line in out[:-2]}
     expected = []
     for name, kind, type_id, base, sets in REGISTRATIONS:
-        if name in STAND_INS:
-            base, sets = "", ""
         if name in shown:
             expected.append(f"{name} {name} zelkor.zeduva.export {base or 'object'} True "
                             f"{sorted(sets.split()) if sets else '-'} {True if sets else [None, None]} None None")
     assert out[:-2] == expected
-    assert {"SaveOptions", "ISaveOptions", "IRenderingOptions", "INotesCommentsLayoutingOptions",
-            "NotesCommentsLayoutingOptions", "ISlideImageFormat", "SaveOptionsFactory"} <= shown
+    assert shown == {r[0] for r in REGISTRATIONS}
     assert out[-2:] == ["['web', 'xaml']", "zelkor.zeduva.export.web zelkor.zeduva.export.xaml module False"]
 
 

@@ -56,6 +56,8 @@ def generate(tmp_path, *texts):
     (HEAD + "class C 0123ABCD WrpNs_X.WrpCs_C\n    shared property p get_P -> str\n", 5, "only an interface shares members"),
     (HEAD + "interface I 0123ABCD WrpNs_X.WrpCs_I\n    property p get_P -> str\n"
      "class C 0123ABCD WrpNs_X.WrpCs_C\n    uses I.p\n", 7, "'I' shares no member 'p'"),
+    (HEAD + "interface I 0123ABCD WrpNs_X.WrpCs_I\n    property p get_P -> str\n"
+     "class C 0123ABCE WrpNs_X.WrpCs_C\n    uses I.*\n", 7, "'I' shares no member"),
     (HEAD + "interface I 0123ABCD WrpNs_X.WrpCs_I\n    shared property p get_P -> str\n"
      "class C 0123ABCD WrpNs_X.WrpCs_C\n    property p get_P -> str\n    uses I.p\n", 8, "'p' is also a member of 'C'"),
     (HEAD + "class C 0123ABCD WrpNs_X.WrpCs_C\n    uses I\n", 5, "'uses' takes <Interface>.<member>"),

@@ -235,6 +235,20 @@ class C 33333333 WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_C_44444444
         '{"second", wrpPy_phfn_77777777_J_000_get_second, nullptr, nullptr, nullptr},']
 
 
+def test_an_interface_described_by_identity_alone_lends_nothing_yet_but_is_referred_to(tmp_path):
+    cpp, _, _ = generate(tmp_path, """
+interface J 77777777 WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_J_88888888
+class C 33333333 WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_C_44444444
+    uses J.*
+    uses I.*
+    method close call_000_Close () -> void
+""")
+    body = cpp.split("wrpPy_tymd_33333333_C[] = {\n", 1)[1].split("\n};", 1)[0]
+    assert [row.strip().split(",")[0] for row in body.splitlines() if row.strip().startswith("ZK_ROW")] == ['ZK_ROW("close"']
+    assert ("aggregate_host_state(*PyHost_cs_33333333_C::get_instance(), {wrpPy_bltp_77777777_J_is_not_valid, "
+            "wrpPy_bltp_11111111_I_is_not_valid})") in cpp
+
+
 def test_a_shared_member_stands_where_its_uses_line_stands(tmp_path):
     # An interface's table may begin with the members of its base and go on with its own.
     cpp, _, _ = generate(tmp_path, """

@@ -64,7 +64,8 @@ Description format (one directive a line; "#" starts a comment; a type's body is
                                     <Type> in the place of the line, after or among its own
         uses <Interface>.<member>   lists a shared member of an interface where the line stands
                                     among the own members of its table (<Interface>.* lists every
-                                    one there, in the interface's order); the interface joins the
+                                    one there, in the interface's order, and none of an interface
+                                    described by its identity alone); the interface joins the
                                     host state's references
         disposable                  a context manager: __enter__ and __exit__ (dispose) come first
         results derived             (a class) its result converter, and every member's result of
@@ -645,13 +646,19 @@ def resolve(types):
                 uses.append((interface, member_name, where))
                 continue
             # Every shared member of the interface, in its declared order.
+            # An interface described by its identity alone (its members come with its own
+            # description) lends nothing yet, but is referred to all the same.
             declaring = lookup(interface, where, "interface", ("interface",))
             names = list(dict.fromkeys(m.name for m in declaring.members if m.shared))
-            if not names:
+            if not names and declaring.members:
                 raise DescriptionError(*where, f"'{interface}' shares no member")
-            uses += [(interface, name, where) for name in names]
+            uses += [(interface, name, where) for name in names] or [(interface, None, where)]
         for interface, member_name, where in uses:
             declaring = lookup(interface, where, "interface", ("interface",))
+            if member_name is None:
+                if declaring is not item and interface not in item.refs:
+                    item.refs.append(interface)
+                continue
             shared = [m for m in declaring.members if m.shared and m.name == member_name]
             if not shared:
                 raise DescriptionError(*where, f"'{interface}' shares no member '{member_name}'")

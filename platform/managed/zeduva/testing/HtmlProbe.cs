@@ -37,7 +37,17 @@ namespace Zelkor.WrpGen.Testing
             catch (Exception e) { Failure.Report(e); return IntPtr.Zero; }
         }
 
-        private sealed class OwnLinkEmbedController : ILinkEmbedController { }
+        /// <summary>A controller unknown to Python that embeds everything.</summary>
+        private sealed class OwnLinkEmbedController : ILinkEmbedController
+        {
+            public LinkEmbedDecision GetObjectStoringLocation(int id, byte[] entityData, string semanticName,
+                                                              string contentType, string recomendedExtension) =>
+                LinkEmbedDecision.EMBED;
+
+            public string GetUrl(int id, int referrer) => null;
+
+            public void SaveExternal(int id, byte[] entityData) { }
+        }
 
         /// <summary>Writes each part as an element of its own through the generator it is given.</summary>
         private sealed class MarkupController : IHtmlFormattingController

@@ -1,5 +1,6 @@
 """Every test runs its code in a fresh interpreter: importing the modules starts the runtime,
-which happens once per process."""
+which happens once per process. That interpreter is the one the build tree was made for
+(--python), which need not be the one running pytest."""
 import os
 import pathlib
 import subprocess
@@ -13,11 +14,14 @@ HERE = pathlib.Path(__file__).resolve().parent
 
 def pytest_addoption(parser):
     parser.addoption("--build-dir", default=str(HERE.parents[1] / "build"), help="the CMake build folder")
+    parser.addoption("--python", default=sys.executable,
+                     help="the interpreter that runs the tests' code (the one the build was made for)")
 
 
 class Build:
-    def __init__(self, root):
+    def __init__(self, root, interpreter=sys.executable):
         self.root = pathlib.Path(root).resolve()
+        self.interpreter = interpreter
         self.python = self.root / "python"
         self.package = self.python / "zelkor"
         self.netcore = self.root / "netcore"
@@ -60,7 +64,7 @@ class Build:
         if pythonpath is not None:
             env = dict(env, PYTHONPATH=os.pathsep.join([str(pythonpath), str(HERE)]))
         result = subprocess.run(
-            [sys.executable, "-c", textwrap.dedent(prelude) + textwrap.dedent(code)],
+            [self.interpreter, "-c", textwrap.dedent(prelude) + textwrap.dedent(code)],
             env=env,
             capture_output=True,
             timeout=timeout,
@@ -78,4 +82,4 @@ class Build:
 
 @pytest.fixture(scope="session")
 def build(request):
-    return Build(request.config.getoption("--build-dir"))
+    return Build(request.config.getoption("--build-dir"), request.config.getoption("--python"))

@@ -1,6 +1,7 @@
 """Every test runs its code in a fresh interpreter: importing the modules starts the runtime,
 which happens once per process. That interpreter is the one the build tree was made for
 (--python), which need not be the one running pytest."""
+import functools
 import os
 import pathlib
 import subprocess
@@ -27,6 +28,13 @@ class Build:
         self.netcore = self.root / "netcore"
         self.assemblies = self.root / "assemblies"
         (self.runtime_folder,) = self.netcore.glob("netcore*.*")
+
+    @functools.cached_property
+    def version(self):
+        """The (major, minor) version of the interpreter that runs the tests' code."""
+        out = subprocess.run([self.interpreter, "-c", "import sys; print(*sys.version_info[:2])"],
+                             capture_output=True, text=True, check=True).stdout
+        return tuple(int(part) for part in out.split())
 
     def module_file(self, leaf):
         (path,) = self.package.glob(leaf + ".*.so")

@@ -100,7 +100,8 @@ def test_reads_fill_one_buffer(build):
     assert out[4] == "True | Read 1024=1024 Read 4096=4096 Read 4096=4096 Read 18432=1028 Read 17404=0"
     assert out[5] == ("TypeError: argument should be integer or None, not 'str' "
                       "TypeError: read() takes at most 1 argument (2 given) "
-                      "TypeError: _StreamWrapper.read() takes no keyword arguments")
+                      f"TypeError: {'_StreamWrapper.' if build.version >= (3, 11) else ''}read() "
+                      "takes no keyword arguments")
     assert out[6] == " ".join(f"SystemError: the managed stream reported {n} bytes read of {r} requested"
                               for n, r in ((3, 2), (1025, 1024), (10, 9)))
 

@@ -71,7 +71,7 @@ def test_what_is_set_is_read_back_and_takes_effect(build):
         f.font_alignment, f.depth = z.FontAlignment.BASELINE, 4
         print(show(f))
         print(show(f.get_effective()))
-        print(before.alignment, before.depth)
+        print(repr(before.alignment), before.depth)
         f.depth = -32768
         print(f.depth, f.get_effective().depth)
     """.replace("VALUES", repr(VALUES))).stdout.splitlines()
@@ -86,7 +86,7 @@ def test_what_is_set_is_read_back_and_takes_effect(build):
         "'36.0', '<FontAlignment.BASELINE: 4>', '4']",
         "['<TextAlignment.JUSTIFY: 3>', '150.0', '0.10000000149011612', '-12.0', 'False', 'True', 'True', 'False', "
         "'36.0', '18.5', '-18.0', '36.0', '<FontAlignment.BASELINE: 4>', '4']",
-        "0 0",
+        "<TextAlignment.LEFT: 0> 0",
         "-32768 0",
     ]
 

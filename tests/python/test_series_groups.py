@@ -171,11 +171,13 @@ GROUP_SETTINGS = [
 
 def test_a_groups_ranged_settings_are_kept_or_refused(build):
     out = build.run(prelude=PRELUDE, code=f"""
+        import enum
         g = made(GROUP, C.IChartSeriesGroup)
         for name, kept, refused in {GROUP_SETTINGS!r}:
             setattr(g, name, eval(kept))
             read = getattr(g, name)
-            print(name, read, type(read).__name__, [attempt(lambda: setattr(g, name, eval(v))) for v in refused],
+            # A member shows its value, as str() of an IntFlag member does from Python 3.11 on.
+            print(name, int(read) if isinstance(read, enum.Enum) else read, type(read).__name__, [attempt(lambda: setattr(g, name, eval(v))) for v in refused],
                   getattr(g, name) == read)
     """).stdout.splitlines()
     too = lambda word, kind: f"OverflowError: value too {word} to convert to '{kind}'"

@@ -175,14 +175,17 @@ def test_a_slides_transition_is_read_and_set(build):
         print(*entries(lambda: setattr(t, "sound", None)))
         t.sound_name = None
         print(t.sound_name, repr(t.speed), int(t.speed))
+        # How a combination prints is the interpreter's IntFlag's own.
+        print(repr(ss.TransitionSpeed(3)))
     """).stdout.splitlines()
+    medium_slow = out.pop()
     assert out == [
         "IZeduvAhowTransition ['None', '<TransitionSoundMode.NOT_DEFINED: -1>', 'False', 'True', 'False', '0', "
         "'<TransitionSpeed.FAST: 0>', 'None', '<TransitionType.NONE: 0>', 'False', 'None']",
         "['None', '<TransitionSoundMode.STOP_PREVOIUS_SOUND: 1>', 'True', 'False', 'True', '4294967295', "
-        "'<TransitionSpeed.MEDIUM|SLOW: 3>', 'None', '<TransitionType.MORPH: 56>', 'True', \"'chime'\"]",
+        f"'{medium_slow}', 'None', '<TransitionType.MORPH: 56>', 'True', \"'chime'\"]",
         "None ['set_Sound(null)']",
-        "None <TransitionSpeed.MEDIUM|SLOW: 3> 3",
+        f"None {medium_slow} 3",
     ]
 
 

@@ -34,9 +34,12 @@ void clip_bound(Py_ssize_t length, Py_ssize_t* bound, Py_ssize_t step) {
 
 extern "C" int PyShlSlice_Unpack35(PyObject* slice, Py_ssize_t* start, Py_ssize_t* stop, Py_ssize_t* step) {
     PySliceObject* s = reinterpret_cast<PySliceObject*>(slice);
-    *step = 1;
-    if (!slice_index(s->step, step)) return -1;
-    if (s->step != Py_None) {
+    // Each output is written once its value is known, the zero step included; a bound that
+    // fails leaves its output as it was.
+    if (s->step == Py_None) {
+        *step = 1;
+    } else {
+        if (!slice_index(s->step, step)) return -1;
         if (*step == 0) {
             PyErr_SetString(PyExc_ValueError, "slice step cannot be zero");
             return -1;
@@ -44,10 +47,12 @@ extern "C" int PyShlSlice_Unpack35(PyObject* slice, Py_ssize_t* start, Py_ssize_
         // The lowest value has no negation: reversing code may negate the step.
         if (*step < -PY_SSIZE_T_MAX) *step = -PY_SSIZE_T_MAX;
     }
-    *start = *step < 0 ? PY_SSIZE_T_MAX : 0;
-    if (!slice_index(s->start, start)) return -1;
-    *stop = *step < 0 ? PY_SSIZE_T_MIN : PY_SSIZE_T_MAX;
-    if (!slice_index(s->stop, stop)) return -1;
+    Py_ssize_t bound = *step < 0 ? PY_SSIZE_T_MAX : 0;
+    if (!slice_index(s->start, &bound)) return -1;
+    *start = bound;
+    bound = *step < 0 ? PY_SSIZE_T_MIN : PY_SSIZE_T_MAX;
+    if (!slice_index(s->stop, &bound)) return -1;
+    *stop = bound;
     return 0;
 }
 

@@ -36,6 +36,19 @@ class Build:
                              capture_output=True, text=True, check=True).stdout
         return tuple(int(part) for part in out.split())
 
+    # The interpreter's own messages that changed between the versions built for.
+    def static_type_setattr_error(self, attribute, type_name):
+        """Setting an attribute of a static type."""
+        if self.version >= (3, 10):
+            return f"cannot set '{attribute}' attribute of immutable type '{type_name}'"
+        return f"can't set attributes of built-in/extension type '{type_name}'"
+
+    def float_index_error(self):
+        """A float where an integer argument is parsed."""
+        if self.version >= (3, 10):
+            return "'float' object cannot be interpreted as an integer"
+        return "integer argument expected, got float"
+
     def module_file(self, leaf):
         (path,) = self.package.glob(leaf + ".*.so")
         return path

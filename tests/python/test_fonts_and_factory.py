@@ -119,7 +119,7 @@ def test_the_factory_creates_formats_and_is_reached_through_instance(build):
         "TypeError: function takes at most 0 arguments (1 given) []",
         "TypeError: function takes at most 0 keyword arguments (1 given) []",
         "TypeError: function takes at most 0 arguments (1 given) []",
-        "TypeError: cannot set 'instance' attribute of immutable type 'zelkor.zeduva.FormatFactory' []",
+        f"TypeError: {build.static_type_setattr_error('instance', 'zelkor.zeduva.FormatFactory')} []",
         "AttributeError: 'zelkor.zeduva.FormatFactory' object attribute 'instance' is read-only []",
         "None []",
         f"None ['{instance}']",

@@ -132,7 +132,7 @@ def test_properties_and_the_predefined_hyperlinks(build):
         str(["NO_ACTION", "START_STOP_MEDIA", "JUMP_NEXT_SLIDE", "JUMP_PREVIOUS_SLIDE", "JUMP_FIRST_SLIDE",
              "JUMP_LAST_SLIDE", "JUMP_LAST_VIEWED_SLIDE", "JUMP_END_SHOW"]),
         "Hyperlink False (True, ['call_000_Equals(Hyperlink)']) False False",
-        "False TypeError: cannot set 'media' attribute of immutable type 'zelkor.zeduva.Hyperlink'",
+        f"False TypeError: {build.static_type_setattr_error('media', 'zelkor.zeduva.Hyperlink')}",
         "TypeError: can't build IHyperlink value from 'str' TypeError: function takes at most 1 keyword argument (2 given)",
     ]
 

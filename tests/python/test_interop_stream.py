@@ -217,7 +217,7 @@ def test_writes_seeks_and_truncation(build):
     assert out[7] == "1 3 10 100 100 11"
     assert out[8] == ("ValueError: negative seek value -1 ValueError: invalid whence (3, should be 0, 1 or 2) "
                       "ValueError: invalid whence (-1, should be 0, 1 or 2) "
-                      "TypeError: 'float' object cannot be interpreted as an integer")
+                      "TypeError: " + build.float_index_error())
     assert out[9] == "5 5 5 3 3 0 b'hel'"
     assert out[10] == ("TypeError: argument should be integer or None, not 'str' "
                        "TypeError: truncate() takes at most 1 argument (2 given) "

@@ -71,7 +71,7 @@ def test_the_types_as_python_sees_them(build):
         str(["get_type", "text", "master_text", "layout_text", "notes_text"]),
         "ITextStyle IPresentationText",
         "9 9 False",
-        "TypeError: cannot set 'MAX_LEVEL_COUNT' attribute of immutable type 'zelkor.zeduva.TextStyle'",
+        "TypeError: " + build.static_type_setattr_error("MAX_LEVEL_COUNT", "zelkor.zeduva.TextStyle"),
         "AttributeError: 'zelkor.zeduva.TextStyle' object attribute 'MAX_LEVEL_COUNT' is read-only 9",
         "TypeError: _reinterpret_obj() expects a .Net Object argument, got a int object",
         "TypeError: cannot convert from  'int' to 'zelkor.zeduva.ISlideText'",

@@ -94,7 +94,7 @@ def test_static_field_reads_on_the_class_and_on_instances(build):
         print(attempt(lambda: setattr(T, "none", None)))
     """).stdout.splitlines()
     assert out[0] == "InterruptionToken False True False True _FieldDescrType"
-    assert out[1].startswith("TypeError: cannot set 'none' attribute of immutable type")
+    assert out[1] == "TypeError: " + build.static_type_setattr_error("none", "zelkor.zeduva.InterruptionToken")
 
 
 def test_cast_builtins(build):

@@ -10,7 +10,20 @@ import textwrap
 
 import pytest
 
+import interpreter_messages
+
 HERE = pathlib.Path(__file__).resolve().parent
+
+
+def interpreter_version(interpreter):
+    """(major, minor) of an interpreter."""
+    out = subprocess.run([interpreter, "-c", "import sys; print(*sys.version_info[:2])"],
+                         capture_output=True, text=True, check=True).stdout
+    return tuple(int(part) for part in out.split())
+
+
+def pytest_configure(config):
+    interpreter_messages.VERSION = interpreter_version(config.getoption("--python"))
 
 
 def pytest_addoption(parser):
@@ -32,9 +45,7 @@ class Build:
     @functools.cached_property
     def version(self):
         """The (major, minor) version of the interpreter that runs the tests' code."""
-        out = subprocess.run([self.interpreter, "-c", "import sys; print(*sys.version_info[:2])"],
-                             capture_output=True, text=True, check=True).stdout
-        return tuple(int(part) for part in out.split())
+        return interpreter_version(self.interpreter)
 
     # The interpreter's own messages that changed between the versions built for.
     def static_type_setattr_error(self, attribute, type_name):

@@ -4,6 +4,8 @@ setters, and the levels manager's item slot."""
 import pytest
 
 import probe
+from interpreter_messages import noargs
+
 
 PRELUDE = """
 import probe
@@ -109,7 +111,7 @@ def test_a_category_keeps_a_cell_or_a_literal(build):
         "TypeError: unknown variant type",
         "TypeError: can't delete the 'as_cell' attribute of 'zelkor.zeduva.charts.ChartCategory' objects "
         "AttributeError: attribute 'use_cell' of 'zelkor.zeduva.charts.ChartCategory' objects is not writable",
-        "(None, ['call_000_Remove()']) TypeError: ChartCategory.remove() takes no arguments (1 given)",
+        f"(None, ['call_000_Remove()']) TypeError: {noargs('ChartCategory.remove')} (1 given)",
     ]
 
 

@@ -2,6 +2,8 @@
 outside against the tables, then a chart's series, groups and custom points seen through these
 interfaces, answering through the chart's data model."""
 import pytest
+from interpreter_messages import noargs
+
 
 PRELUDE = """
 from probe import attempt, entries_of
@@ -78,7 +80,7 @@ def test_a_series_seen_through_its_interface(build):
         "TypeError: can't build ChartType value from 'int' TypeError: can't build 'Int32' from 'bool'",
         "OverflowError: value too big to convert to 'Int32' "
         "AttributeError: attribute 'gap_width' of 'zelkor.zeduva.charts.IChartSeries' objects is not writable",
-        "Color(argb=0xFF2A6FB0) TypeError: IChartSeries.get_automatic_series_color() takes no arguments (1 given)",
+        f"Color(argb=0xFF2A6FB0) TypeError: {noargs('IChartSeries.get_automatic_series_color')} (1 given)",
     ]
 
 

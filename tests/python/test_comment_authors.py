@@ -4,6 +4,8 @@ and which bindings each type's host state asks."""
 import pytest
 
 import probe
+from interpreter_messages import noargs, nokeywords
+
 
 PRELUDE = """
 import zelkor.zeduva as z
@@ -47,10 +49,10 @@ REFUSALS = [
      "TypeError: add_author() missing required argument 'initials' (pos 2)"),
     ("CommentAuthorCollection", "c.to_array()", EMPTY),
     ("CommentAuthorCollection", "c.to_array(0, 1)",
-     "TypeError: CommentAuthorCollection.to_array() takes no arguments (2 given)"),
+     f"TypeError: {noargs('CommentAuthorCollection.to_array')} (2 given)"),
     ("CommentAuthorCollection", "c.to_array(full=True)",
-     "TypeError: CommentAuthorCollection.to_array() takes no keyword arguments"),
-    ("CommentAuthorCollection", "c.clear(1)", "TypeError: CommentAuthorCollection.clear() takes no arguments (1 given)"),
+     f"TypeError: {nokeywords('CommentAuthorCollection.to_array')}"),
+    ("CommentAuthorCollection", "c.clear(1)", f"TypeError: {noargs('CommentAuthorCollection.clear')} (1 given)"),
     ("CommentAuthorCollection", "c.find_by_name(None)", EMPTY),
     ("CommentAuthorCollection", "c.find_by_name(3)", "TypeError: can't build String from 'int'"),
     ("CommentAuthorCollection", "c.find_by_name_and_initials('Ann')",
@@ -67,7 +69,7 @@ REFUSALS = [
      "TypeError: can't build ICommentAuthor value from 'zelkor.zeduva.CommentAuthorCollection'"),
     ("CommentAuthorCollection", "len(c)", EMPTY),
     ("CommentAuthor", "c.remove()", EMPTY),
-    ("CommentAuthor", "c.remove(1)", "TypeError: CommentAuthor.remove() takes no arguments (1 given)"),
+    ("CommentAuthor", "c.remove(1)", f"TypeError: {noargs('CommentAuthor.remove')} (1 given)"),
     ("CommentAuthor", "c.name", EMPTY),
     ("CommentAuthor", "setattr(c, 'initials', None)", EMPTY),
     ("CommentAuthor", "delattr(c, 'name')", "TypeError: can't delete the 'name' attribute of 'zelkor.zeduva.CommentAuthor' objects"),

@@ -6,6 +6,8 @@ bindings."""
 import pytest
 
 import probe
+from interpreter_messages import noargs
+
 
 PRELUDE = """
 import ctypes, probe
@@ -221,7 +223,7 @@ def test_the_interfaces_of_font_sets_and_of_the_factory(build):
         "TypeError: can't build IFontData value from 'int' []",
         f"['PortionFormat', 'ParagraphFormat', 'text-frame format 1'] {calls}",
         f"False {[calls[0]] * 2}",
-        "TypeError: IFormatFactory.create_paragraph_format() takes no arguments (1 given) []",
+        f"TypeError: {noargs('IFormatFactory.create_paragraph_format')} (1 given) []",
     ]
 
 

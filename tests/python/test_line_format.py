@@ -6,6 +6,8 @@ the managed side is called; a clone's and a copied run's line of their own; and 
 import pytest
 
 import probe
+from interpreter_messages import noargs
+
 
 PRELUDE = """
 import probe
@@ -58,7 +60,7 @@ def test_the_types_as_python_sees_them(build):
         str(BUILT_INS),
         "LineFormat ILineFormat ILineFormatEffectiveData ILineFormatEffectiveData LineFormat LineFormat ILineParamSource",
         "True True LineFormat [False, False, False]",
-        "TypeError: LineFormat.get_effective() takes no arguments (1 given) "
+        f"TypeError: {noargs('LineFormat.get_effective')} (1 given) "
         "TypeError: cannot convert from  'zelkor.zeduva.LineFormat' to 'zelkor.zeduva.ILineFormat'",
     ]
 

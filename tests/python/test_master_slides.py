@@ -4,6 +4,8 @@ properties, the refusals before anything reaches the managed side and the host s
 import pytest
 
 import probe
+from interpreter_messages import noargs
+
 
 PRELUDE = """
 import ctypes, pathlib, probe
@@ -146,7 +148,7 @@ def test_a_masters_own_properties(build):
         "TypeError: can't build String from 'int' | []",
         "TypeError: can't build bool from 'int' | []",
         "TypeError: can't build bool from 'NoneType' | []",
-        "TypeError: MasterSlide.get_depending_zeduva() takes no arguments (1 given) | []",
+        f"TypeError: {noargs('MasterSlide.get_depending_zeduva')} (1 given) | []",
         "TypeError: can't delete the 'name' attribute of 'zelkor.zeduva.MasterSlide' objects | []",
         "None True True",
     ]

@@ -1,6 +1,8 @@
 """Member forms of the description language through the real runtime, on the scratch classes of
 tests/scratch/forms.zkd."""
 
+from interpreter_messages import noargs
+
 PRELUDE = """
 import zelkor.zeduva as z
 from probe import attempt
@@ -31,7 +33,7 @@ def test_bare_constructors_alone_give_the_parsers_messages_for_function(build):
     assert out == [
         "TypeError: function takes at most 0 arguments (1 given) | "
         "TypeError: function takes at most 0 keyword arguments (1 given)",
-        "TypeError: BareConstructors.clear() takes no arguments (1 given) | "
+        f"TypeError: {noargs('BareConstructors.clear')} (1 given) | "
         "TypeError: put() missing required argument 'value' (pos 1) | None",
     ]
 

@@ -6,6 +6,8 @@ and which bindings each type's host state asks."""
 import pytest
 
 import probe
+from interpreter_messages import noargs
+
 
 PRELUDE = """
 import zelkor.zeduva as z
@@ -37,7 +39,8 @@ TYPES = {
 def test_the_types_as_python_sees_them(build):
     out = build.run(prelude=PRELUDE, code="""
         def name(t):
-            return f"{t.__module__}.{t.__name__}".removeprefix("zelkor.zeduva.")
+            full = f"{t.__module__}.{t.__name__}"
+            return full[len("zelkor.zeduva."):] if full.startswith("zelkor.zeduva.") else full
         for n in NAMES:
             T = getattr(z, n)
             sets = [sorted(name(i) for i in vars(T).get(a, ())) for a in ("_additional_interfaces", "_implicit_interfaces")]
@@ -162,7 +165,7 @@ REFUSALS = [
     ("delattr(f, 'depth')", "TypeError: can't delete the 'depth' attribute of 'zelkor.zeduva.ParagraphFormat' objects"),
     ("setattr(e, 'right_to_left', True)",
      "AttributeError: attribute 'right_to_left' of 'zelkor.zeduva.IParagraphFormatEffectiveData' objects is not writable"),
-    ("f.get_effective(1)", "TypeError: ParagraphFormat.get_effective() takes no arguments (1 given)"),
+    ("f.get_effective(1)", f"TypeError: {noargs('ParagraphFormat.get_effective')} (1 given)"),
 ]
 
 

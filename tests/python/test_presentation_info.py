@@ -2,6 +2,8 @@
 a returned object gets, the overload trial of writing the bound presentation, the three-valued
 write protection, property round trips and the refusals of their converters."""
 
+from interpreter_messages import noargs
+
 PRELUDE = """
 import ctypes, io, probe
 from probe import attempt, Out
@@ -106,7 +108,7 @@ def test_information_refuses_values_its_converters_cannot_build(build):
                        "TypeError: can't build String from 'int' -",
                        "TypeError: can't build IDocumentProperties value from 'int' -",
                        "TypeError: can't build IDocumentProperties value from 'zelkor.zeduva.IPresentationInfo' -",
-                       "TypeError: IPresentationInfo.read_document_properties() takes no arguments (1 given) -"]
+                       f"TypeError: {noargs('IPresentationInfo.read_document_properties')} (1 given) -"]
     assert out[5] == "None WrpCs_IPresent_03BD36D7.call_000_UpdateDocumentProperties(null)"
     assert out[6] == "None WrpCs_IPresent_03BD36D7.call_000_UpdateDocumentProperties(DocumentProperties)"
 
@@ -139,4 +141,4 @@ def test_protection_manager_keeps_its_settings_and_refuses_what_is_not_bool_or_s
                          f"False {entry}call_000_CheckWriteProtection(null)"]
     assert out[10:14] == ["TypeError: can't build String from 'bytes' -", "TypeError: can't build String from 'int' -",
                           "TypeError: encrypt() missing required argument 'encryption_password' (pos 1) -",
-                          "TypeError: ProtectionManager.remove_encryption() takes no arguments (1 given) -"]
+                          f"TypeError: {noargs('ProtectionManager.remove_encryption')} (1 given) -"]

@@ -5,6 +5,8 @@ collections, the refusals of their arguments and which bindings the host states 
 import pytest
 
 import probe
+from interpreter_messages import noargs
+
 
 PRELUDE = """
 import ctypes, uuid, probe
@@ -129,7 +131,7 @@ def test_a_sections_properties(build):
         "TypeError: can't build String from 'int'",
         "TypeError: can't delete the 'name' attribute of 'zelkor.zeduva.Section' objects",
         "AttributeError: attribute 'section_id' of 'zelkor.zeduva.Section' objects is not writable",
-        "TypeError: Section.get_zeduva_list_of_section() takes no arguments (1 given)",
+        f"TypeError: {noargs('Section.get_zeduva_list_of_section')} (1 given)",
         "renamed",
     ]
 
@@ -184,7 +186,7 @@ REFUSALS = [
      ["call_000_ReorderSectionWithZeduva(null, 0)"]),
     ("c.reorder_section_with_zeduva(c[0], 2**31)", "OverflowError: value too big to convert to 'Int32'", []),
     ("c.remove_section_with_zeduva('Default')", "TypeError: can't build ISection value from 'str'", []),
-    ("c.clear(1)", "TypeError: SectionCollection.clear() takes no arguments (1 given)", []),
+    ("c.clear(1)", f"TypeError: {noargs('SectionCollection.clear')} (1 given)", []),
 ]
 
 

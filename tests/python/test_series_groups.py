@@ -7,6 +7,8 @@ import pytest
 
 import probe
 from test_chart import host_states
+from interpreter_messages import noargs
+
 
 PRELUDE = """
 import ctypes, probe
@@ -126,7 +128,7 @@ def test_the_overload_an_add_takes_and_the_refusals(build):
         f"['{col}call_000_RemoveAt(-1)']",
         "TypeError: can't build 'Int32' from 'str' []",
         f" ['{col}call_000_Clear()']",
-        "TypeError: ChartSeriesCollection.clear() takes no arguments (1 given) []",
+        f"TypeError: {noargs('ChartSeriesCollection.clear')} (1 given) []",
     ]
 
 
@@ -218,7 +220,7 @@ def test_a_group_has_an_item_slot_without_a_length(build):
         "IndexError: list index out of range",
         "AttributeError: attribute 'type' of 'zelkor.zeduva.charts.ChartSeriesGroup' objects is not writable",
         "TypeError: can't delete the 'gap_width' attribute of 'zelkor.zeduva.charts.ChartSeriesGroup' objects",
-        "TypeError: ChartSeriesGroup.get_type() takes no arguments (1 given)",
+        f"TypeError: {noargs('ChartSeriesGroup.get_type')} (1 given)",
     ]
 
 

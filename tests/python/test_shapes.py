@@ -5,6 +5,8 @@ and the host states' bindings."""
 import pytest
 
 import probe
+from interpreter_messages import noargs
+
 
 PRELUDE = """
 import ctypes, probe
@@ -213,7 +215,7 @@ def test_a_connector_joins_shapes_and_is_rerouted(build):
         f"(4294967295, 0) ['{con}get_StartShapeConnectionSiteIndex()', '{con}get_EndShapeConnectionSiteIndex()']",
         f"None ['{con}call_000_Reroute()']",
         f"True ['{con}get_StartShapeConnectedTo()']",
-        "TypeError: Connector.reroute() takes no arguments (1 given) []",
+        f"TypeError: {noargs('Connector.reroute')} (1 given) []",
         f"None ['{con}set_StartShapeConnectedTo(null)']",
         f"None ['{con}get_StartShapeConnectedTo()']",
         "TypeError: can't build IShape value from 'int' []",

@@ -6,6 +6,8 @@ reaches the managed side, and which bindings each type's host state asks."""
 import pytest
 
 import probe
+from interpreter_messages import noargs
+
 
 PRELUDE = """
 import io, operator
@@ -292,7 +294,7 @@ REFUSALS = [
     ("s.join_portions_with_same_formatting(1)", listed("join_portions_with_same_formatting() takes at most 0 arguments "
                                                        "(1 given)", "can't build IShapeCollection value from 'int'"), 0),
     ("s.get_slide_comments(1)", "TypeError: can't build ICommentAuthor value from 'int'", 0),
-    ("s.remove(1)", "TypeError: Slide.remove() takes no arguments (1 given)", 0),
+    ("s.remove(1)", f"TypeError: {noargs('Slide.remove')} (1 given)", 0),
     # what the managed collection refuses itself
     ("c.add_empty_slide(None)", "RuntimeError: Proxy error(System.ArgumentNullException): Value cannot be null. "
                                 "(Parameter 'layout')", 1),

@@ -6,6 +6,8 @@ host state asks."""
 import pytest
 
 import probe
+from interpreter_messages import noargs
+
 
 PRELUDE = """
 import zelkor.zeduva as z
@@ -134,7 +136,7 @@ REFUSALS = [
                                  "can't build ITab value from 'zelkor.zeduva.TabCollection'")),
     ("tabs.remove_at(True)", "TypeError: can't build 'Int32' from 'bool'"),
     ("tabs.remove_at(2**40)", "OverflowError: value too big to convert to 'Int32'"),
-    ("tabs.clear(1)", "TypeError: TabCollection.clear() takes no arguments (1 given)"),
+    ("tabs.clear(1)", f"TypeError: {noargs('TabCollection.clear')} (1 given)"),
     ("setattr(t, 'position', True)", "TypeError: can't build 'Double' from 'bool'"),
     ("setattr(t, 'alignment', 1)", "TypeError: can't build TabAlignment value from 'int'"),
     ("delattr(t, 'position')", "TypeError: can't delete the 'position' attribute of 'zelkor.zeduva.Tab' objects"),

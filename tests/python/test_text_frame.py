@@ -4,6 +4,8 @@ split into paragraphs and portions and joined back, highlighting that splits the
 colours them, joining runs of equal formatting, the overloads that decide a call, the refusals
 before anything reaches the managed side, and which bindings the frame's host state asks."""
 import probe
+from interpreter_messages import noargs
+
 
 PRELUDE = """
 import ctypes, probe
@@ -279,7 +281,7 @@ def test_overloads_and_refusals(build):
         "RuntimeError: Proxy error(System.Text.RegularExpressions.RegexParseException): Invalid pattern '(' at offset 1. "
         f"Not enough )'s. ['{regex}']",
         f"None ['{regex}']",
-        "TypeError: TextFrame.join_portions_with_same_formatting() takes no arguments (1 given) []",
+        f"TypeError: {noargs('TextFrame.join_portions_with_same_formatting')} (1 given) []",
         "TypeError: can't build String from 'bytes' []",
         "TypeError: can't delete the 'text' attribute of 'zelkor.zeduva.TextFrame' objects []",
         "AttributeError: attribute 'paragraphs' of 'zelkor.zeduva.TextFrame' objects is not writable []",

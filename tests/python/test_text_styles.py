@@ -6,6 +6,8 @@ anything reaches the managed side."""
 import pytest
 
 import probe
+from interpreter_messages import noargs
+
 
 PRELUDE = """
 import ctypes, io, os, probe, tempfile
@@ -214,11 +216,11 @@ REFUSALS = [
     ("s", "s.get_level('1')", "TypeError: can't build 'Int32' from 'str'"),
     ("s", "s.get_level()", "TypeError: get_level() missing required argument 'index' (pos 1)"),
     ("s", "s.get_level(level=1)", "TypeError: get_level() missing required argument 'index' (pos 1)"),
-    ("s", "s.get_effective(1)", "TypeError: TextStyle.get_effective() takes no arguments (1 given)"),
+    ("s", "s.get_effective(1)", f"TypeError: {noargs('TextStyle.get_effective')} (1 given)"),
     ("s", "setattr(s, 'default_paragraph_format', None)",
      "AttributeError: attribute 'default_paragraph_format' of 'zelkor.zeduva.TextStyle' objects is not writable"),
     ("i", "i.get_level(True)", "TypeError: can't build 'Int32' from 'bool'"),
-    ("i", "i.get_effective(None)", "TypeError: ITextStyle.get_effective() takes no arguments (1 given)"),
+    ("i", "i.get_effective(None)", f"TypeError: {noargs('ITextStyle.get_effective')} (1 given)"),
     ("e", "e.get_level(2**31)", "OverflowError: value too big to convert to 'Int32'"),
     ("e", "setattr(e, 'default_paragraph_format', None)",
      "AttributeError: attribute 'default_paragraph_format' of 'zelkor.zeduva.ITextStyleEffectiveData' objects "

@@ -7,6 +7,8 @@ import io
 import pytest
 
 import probe
+from interpreter_messages import noargs
+
 
 PRELUDE = """
 import io
@@ -165,7 +167,7 @@ def test_refusals_before_the_managed_side(build):
         read_only.format("camera", "ThreeDFormat"),
         read_only.format("as_i_three_d_param_source", "ThreeDFormat"),
         read_only.format("depth", "IThreeDFormatEffectiveData"),
-        "TypeError: ThreeDFormat.get_effective() takes no arguments (1 given) []",
+        f"TypeError: {noargs('ThreeDFormat.get_effective')} (1 given) []",
         "TypeError: cannot convert from  'zelkor.zeduva.ThreeDFormat' to 'zelkor.zeduva.IThreeDFormat' []",
     ]
 

@@ -2,6 +2,8 @@
 construction, members, result wrapping by implicit interface, static fields, registration,
 markers, equality and the cast built-ins."""
 
+from interpreter_messages import noargs
+
 PRELUDE = """
 import zelkor.zeduva as z
 def attempt(f):
@@ -58,7 +60,7 @@ def test_a_source_interrupts_its_token(build):
     assert out[2] == "RuntimeError: Proxy error(System.OperationCanceledException): The operation was interrupted."
     assert out[3] == "False True True False"
     assert out[4] == "Zelkor.Zeduva.InterruptionTokenSource True"
-    assert out[5] == ("TypeError: InterruptionTokenSource.interrupt() takes no arguments (1 given) "
+    assert out[5] == (f"TypeError: {noargs('InterruptionTokenSource.interrupt')} (1 given) "
                       "AttributeError: attribute 'token' of 'zelkor.zeduva.InterruptionTokenSource' objects is not "
                       "writable")
 

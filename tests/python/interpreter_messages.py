@@ -15,3 +15,24 @@ def nokeywords(qualified_name):
     """A method that takes no arguments was given keywords: from 3.9 on the message names its class."""
     name = qualified_name if VERSION >= (3, 9) else qualified_name.rpartition(".")[2]
     return f"{name}() takes no keyword arguments"
+
+
+
+def unbound_needs_argument(type_name, method):
+    """A method descriptor of the type (its full name) called without an instance."""
+    if VERSION >= (3, 9):
+        return f"unbound method {type_name.rpartition('.')[2]}.{method}() needs an argument"
+    return f"descriptor '{method}' of '{type_name}' object needs an argument"
+
+
+def method_wrong_self(method, type_name, other):
+    """A method descriptor of one type applied to an object of another."""
+    if VERSION >= (3, 8):
+        return f"descriptor '{method}' for '{type_name}' objects doesn't apply to a '{other}' object"
+    return f"descriptor '{method}' requires a '{type_name}' object but received a '{other}'"
+
+
+def attribute_wrong_object(attribute, type_name, other):
+    """A getter or setter of one type applied to an object of another."""
+    article = "a " if VERSION >= (3, 8) else ""
+    return f"descriptor '{attribute}' for '{type_name}' objects doesn't apply to {article}'{other}' object"

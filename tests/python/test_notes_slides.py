@@ -187,7 +187,7 @@ def test_the_presentation_s_masters_are_set_up_and_removed(build, which, stem, c
     manager = "I" + cls + "Manager"
     assert out == [
         f"{manager} None TypeError: {noargs(manager + '.set_default_' + stem)} (1 given) "
-        f"TypeError: {manager}.remove_{stem}() takes no keyword arguments None",
+        f"TypeError: {nokeywords(manager + '.remove_' + stem)} None",
         f"{cls} True False True True True",
         f"None None None {cls} False",
     ]

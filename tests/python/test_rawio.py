@@ -104,16 +104,21 @@ def test_closed_and_unseekable_streams(build):
 
 
 def test_close_keeps_the_pending_error_and_reports_its_own_as_unraisable(build):
-    out = build.run(prelude=PRELUDE, code="""
+    result = build.run(prelude=PRELUDE, code="""
         seen = []
-        sys.unraisablehook = lambda u: seen.append((type(u.exc_value).__name__, type(u.object).__name__))
+        probe.hook_unraisable(lambda u: seen.append((type(u.exc_value).__name__, type(u.object).__name__)))
         class BadClose(io.BytesIO):
             def close(self): raise OSError("disk gone")
         s = BadClose()
         close(s)
         print(seen)
-    """).stdout.splitlines()
-    assert out == ["[('OSError', 'BadClose')]"]
+    """)
+    if build.version >= (3, 8):
+        assert result.stdout.splitlines() == ["[('OSError', 'BadClose')]"]
+    else:
+        assert result.stdout.splitlines() == ["[]"]
+        assert "Exception ignored in: <__main__.BadClose object" in result.stderr
+        assert "OSError: disk gone" in result.stderr
 
 
 def test_managed_memory_kept_by_a_stream_is_unreachable_after_its_call(build):

@@ -5,7 +5,7 @@ and the host states' bindings."""
 import pytest
 
 import probe
-from interpreter_messages import noargs
+from interpreter_messages import method_wrong_self, noargs
 
 
 PRELUDE = """
@@ -170,8 +170,8 @@ def test_upcasts_locks_and_read_only_members(build):
         "AttributeError: attribute 'text_frame' of 'zelkor.zeduva.AutoShape' objects is not writable []",
         "TypeError: can't delete the 'use_background_fill' attribute of 'zelkor.zeduva.AutoShape' objects []",
         "TypeError: can't delete the 'shape_type' attribute of 'zelkor.zeduva.Connector' objects []",
-        "TypeError: descriptor 'get_geometry_paths' for 'zelkor.zeduva.GeometryShape' objects doesn't apply to a "
-        "'zelkor.zeduva.GraphicalObject' object []",
+        "TypeError: " + method_wrong_self("get_geometry_paths", "zelkor.zeduva.GeometryShape",
+                                          "zelkor.zeduva.GraphicalObject") + " []",
     ]
 
 

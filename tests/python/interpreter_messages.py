@@ -36,3 +36,10 @@ def attribute_wrong_object(attribute, type_name, other):
     """A getter or setter of one type applied to an object of another."""
     article = "a " if VERSION >= (3, 8) else ""
     return f"descriptor '{attribute}' for '{type_name}' objects doesn't apply to {article}'{other}' object"
+
+
+def missing_argument(function, argument, position):
+    """A required argument was not given; function is None where the argument format names none."""
+    if VERSION < (3, 7):
+        return f"Required argument '{argument}' (pos {position}) not found"
+    return f"{function + '()' if function else 'function'} missing required argument '{argument}' (pos {position})"

@@ -4,7 +4,7 @@ setters, and the levels manager's item slot."""
 import pytest
 
 import probe
-from interpreter_messages import noargs
+from interpreter_messages import missing_argument, noargs
 
 
 PRELUDE = """
@@ -127,7 +127,7 @@ CALLS = [
     ("add(value=None)", "call_001_Add(null)"),
     ("add(object())", """TypeError: ["can't build IChartDataCell value from 'object'", 'unknown variant type']"""),
     ("add(chart_data_cell=3)",
-     """TypeError: ["can't build IChartDataCell value from 'int'", "add() missing required argument 'value' (pos 1)"]"""),
+     f"""TypeError: ["can't build IChartDataCell value from 'int'", "{missing_argument('add', 'value', 1)}"]"""),
     ("index_of(categories[1])", "call_000_IndexOf(ChartCategory)"),
     ("index_of('Q1')", "TypeError: can't build IChartCategory value from 'str'"),
     ("remove(None)", "call_000_Remove(null)"),

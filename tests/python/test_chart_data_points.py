@@ -5,7 +5,7 @@ points reached and changed through their interfaces."""
 import pytest
 
 import probe
-from interpreter_messages import noargs
+from interpreter_messages import missing_argument, noargs
 
 
 PRELUDE = """
@@ -215,7 +215,7 @@ OVERLOADS = [
     ("add_data_point_for_sunburst_series(1)", "TypeError: can't build IChartDataCell value from 'int'"),
     ("add_data_point_for_waterfall_series(2.5)", "TypeError: can't build IChartDataCell value from 'float'"),
     ("add_data_point_for_histogram_series(size_value=None)",
-     "TypeError: add_data_point_for_histogram_series() missing required argument 'value' (pos 1)"),
+     f"TypeError: {missing_argument('add_data_point_for_histogram_series', 'value', 1)}"),
     ("get_or_create_data_point_by_idx(4294967295)", "call_000_GetOrCreateDataPointByIdx(UInt32)"),
     ("get_or_create_data_point_by_idx(-1)", "OverflowError: can't convert negative int to unsigned"),
     ("get_or_create_data_point_by_idx(True)", "TypeError: can't build 'UInt32' from 'bool'"),

@@ -4,6 +4,7 @@ sets and converters, the members that the element base interfaces share; and the
 enumerations in full: members and values, both converters at 32 bits, and their built-ins bound to
 their managed wrapper classes."""
 import ctypes
+from interpreter_messages import missing_argument
 
 SLIDE = ["ISlideComponent", "IPresentationComponent"]
 CHART = ["IChartComponent"] + SLIDE
@@ -76,7 +77,7 @@ TYPES = [
 BASES = {"ChartPortionFormat": "BasePortionFormat", "DataLabelFormat": "PVIObject", "Format": "PVIObject"}
 
 # What calling a type with no arguments gives, where it has a constructor.
-CALLED = {"DataLabel": "TypeError: DataLabel() missing required argument 'parent_immediate' (pos 1)",
+CALLED = {"DataLabel": f"TypeError: {missing_argument('DataLabel', 'parent_immediate', 1)}",
           "DataSourceTypeForErrorBarsCustomValues": "DataSourceTypeForErrorBarsCustomValues"}
 
 # Interfaces that an argument converter accepts besides the result converter every one has.

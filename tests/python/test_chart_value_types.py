@@ -2,7 +2,7 @@
 point's x value, read and set as literals, as cells and as data, through their classes and
 through the value interfaces, with the converters' refusals."""
 
-from interpreter_messages import noargs
+from interpreter_messages import missing_argument, noargs
 
 PRELUDE = """
 from probe import attempt
@@ -56,7 +56,7 @@ def test_a_series_name_is_a_string_value(build):
         "TypeError: can't build String from 'int'",
         "TypeError: can't build IChartCellCollection value from 'list'",
         "TypeError: can't build IChartDataCell value from 'int'",
-        "TypeError: set_from_one_cell() missing required argument 'cell' (pos 1)",
+        f"TypeError: {missing_argument('set_from_one_cell', 'cell', 1)}",
         "TypeError: unknown variant type",
         "TypeError: type has no available constructor",
     ]

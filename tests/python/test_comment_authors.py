@@ -4,7 +4,7 @@ and which bindings each type's host state asks."""
 import pytest
 
 import probe
-from interpreter_messages import noargs, nokeywords
+from interpreter_messages import missing_argument, noargs, nokeywords
 
 
 PRELUDE = """
@@ -42,11 +42,11 @@ REFUSALS = [
     ("CommentAuthorCollection", "c.add_author('Ann', 'A')", EMPTY),
     ("CommentAuthorCollection", "c.add_author(name='Ann', initials=None)", EMPTY),
     ("CommentAuthorCollection", "c.add_author('Ann')",
-     "TypeError: add_author() missing required argument 'initials' (pos 2)"),
+     f"TypeError: {missing_argument('add_author', 'initials', 2)}"),
     ("CommentAuthorCollection", "c.add_author(1, 'A')", "TypeError: can't build String from 'int'"),
     ("CommentAuthorCollection", "c.add_author('Ann', b'A')", "TypeError: can't build String from 'bytes'"),
     ("CommentAuthorCollection", "c.add_author(name='Ann', initial='A')",
-     "TypeError: add_author() missing required argument 'initials' (pos 2)"),
+     f"TypeError: {missing_argument('add_author', 'initials', 2)}"),
     ("CommentAuthorCollection", "c.to_array()", EMPTY),
     ("CommentAuthorCollection", "c.to_array(0, 1)",
      f"TypeError: {noargs('CommentAuthorCollection.to_array')} (2 given)"),
@@ -56,7 +56,7 @@ REFUSALS = [
     ("CommentAuthorCollection", "c.find_by_name(None)", EMPTY),
     ("CommentAuthorCollection", "c.find_by_name(3)", "TypeError: can't build String from 'int'"),
     ("CommentAuthorCollection", "c.find_by_name_and_initials('Ann')",
-     "TypeError: find_by_name_and_initials() missing required argument 'initials' (pos 2)"),
+     f"TypeError: {missing_argument('find_by_name_and_initials', 'initials', 2)}"),
     ("CommentAuthorCollection", "c.find_by_name_and_initials(initials='A', name='Ann')", EMPTY),
     ("CommentAuthorCollection", "c.remove_at(index=-1)", EMPTY),
     ("CommentAuthorCollection", "c.remove_at(True)", "TypeError: can't build 'Int32' from 'bool'"),

@@ -3,7 +3,7 @@ registered class or the interface), the tag operations and the collection protoc
 collection, and the refusals of names, values and indexes before any managed call."""
 
 import probe
-from interpreter_messages import noargs
+from interpreter_messages import missing_argument, noargs
 
 
 PRELUDE = """
@@ -108,7 +108,7 @@ def test_refusals_reach_no_managed_entry(build):
     refusals = lambda name: [
         "TypeError: can't build String from 'int'",
         "TypeError: can't build String from 'bytes'",
-        "TypeError: add() missing required argument 'value' (pos 2)",
+        f"TypeError: {missing_argument('add', 'value', 2)}",
         "TypeError: add() takes at most 2 arguments (3 given)",
         "TypeError: can't build 'Int32' from 'bool'",
         "OverflowError: value too big to convert to 'Int32'",

@@ -5,7 +5,7 @@ keep effects of their own; a saved deck that keeps them; the refusals and the ho
 import pytest
 
 import probe
-from interpreter_messages import noargs
+from interpreter_messages import missing_argument, noargs
 
 
 PRELUDE = """
@@ -229,7 +229,7 @@ def test_refusals(build):
         "TypeError: can't build bool from 'int' []",
         "TypeError: can't build 'Double' from 'bool' []",
         "TypeError: can't build 'Double' from 'str' []",
-        "TypeError: set_blur_effect() missing required argument 'grow' (pos 2) []",
+        f"TypeError: {missing_argument('set_blur_effect', 'grow', 2)} []",
         "TypeError: set_blur_effect() takes at most 2 arguments (3 given) []",
         "TypeError: set_blur_effect() takes at most 2 arguments (3 given) []",
         f"TypeError: {noargs('EffectFormat.enable_glow_effect')} (1 given) []",

@@ -6,7 +6,7 @@ bindings."""
 import pytest
 
 import probe
-from interpreter_messages import noargs
+from interpreter_messages import missing_argument, noargs
 
 
 PRELUDE = """
@@ -150,7 +150,7 @@ def test_table_text_is_formatted_in_bulk_through_the_overload_of_its_source(buil
             print(*entries(call))
     """).stdout.splitlines()
     call = [f"{BULK}.call_00{i}_SetTextFormat" for i in range(3)]
-    missing = "function missing required argument 'source' (pos 1)"
+    missing = f"{missing_argument(None, 'source', 1)}"
     assert out == [
         f"None ['{call[0]}(null)']",
         f"None ['{call[0]}(PortionFormat)']",

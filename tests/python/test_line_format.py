@@ -6,7 +6,7 @@ the managed side is called; a clone's and a copied run's line of their own; and 
 import pytest
 
 import probe
-from interpreter_messages import noargs
+from interpreter_messages import missing_argument, noargs
 
 
 PRELUDE = """
@@ -168,8 +168,8 @@ def test_equals_compares_what_two_lines_say(build):
         "TypeError: can't build ILineFormat value from 'int'",
         "TypeError: can't build ILineFormat value from 'zelkor.zeduva.ILineFormatEffectiveData'",
         "TypeError: can't build ILineFormatEffectiveData value from 'zelkor.zeduva.LineFormat'",
-        "TypeError: equals() missing required argument 'lf' (pos 1)",
-        "TypeError: equals() missing required argument 'line_format' (pos 1)",
+        f"TypeError: {missing_argument('equals', 'lf', 1)}",
+        f"TypeError: {missing_argument('equals', 'line_format', 1)}",
     ]
 
 

@@ -4,7 +4,7 @@ properties, the refusals before anything reaches the managed side and the host s
 import pytest
 
 import probe
-from interpreter_messages import noargs
+from interpreter_messages import missing_argument, noargs
 
 
 PRELUDE = """
@@ -171,7 +171,7 @@ def test_collection_refusals_before_the_managed_side(build):
             print(*entries(call), sep=" | ")
     """).stdout.splitlines()
     assert out == [
-        "TypeError: remove_unused() missing required argument 'ignore_preserve_field' (pos 1) | []",
+        f"TypeError: {missing_argument('remove_unused', 'ignore_preserve_field', 1)} | []",
         "TypeError: can't build bool from 'int' | []",
         # asked of the managed side through the built-in assignability test, which records nothing
         "TypeError: can't build IMasterSlide value from 'zelkor.zeduva.LayoutSlide' | []",

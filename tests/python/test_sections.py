@@ -5,7 +5,7 @@ collections, the refusals of their arguments and which bindings the host states 
 import pytest
 
 import probe
-from interpreter_messages import noargs
+from interpreter_messages import missing_argument, noargs
 
 
 PRELUDE = """
@@ -171,7 +171,7 @@ def test_both_collections_are_read_only_sequences(build):
 REFUSALS = [
     ("c.add_empty_section('x', 2**31)", "OverflowError: value too big to convert to 'Int32'", []),
     ("c.add_empty_section('x', True)", "TypeError: can't build 'Int32' from 'bool'", []),
-    ("c.add_empty_section('x')", "TypeError: add_empty_section() missing required argument 'index' (pos 2)", []),
+    ("c.add_empty_section('x')", f"TypeError: {missing_argument('add_empty_section', 'index', 2)}", []),
     ("c.add_section(1, None)", "TypeError: can't build String from 'int'", []),
     ("c.add_section('x', 1)", "TypeError: can't build ISlide value from 'int'", []),
     ("c.add_section(None, started_from_slide=None).name", None, ["call_000_AddSection(null, null)"]),

@@ -7,7 +7,7 @@ import pytest
 
 import probe
 from test_chart import host_states
-from interpreter_messages import noargs
+from interpreter_messages import missing_argument, noargs
 
 
 PRELUDE = """
@@ -108,10 +108,10 @@ def test_the_overload_an_add_takes_and_the_refusals(build):
         f" ['{col}call_003_Add(null, ChartType.PIE)']",
         "TypeError: ['add() takes at most 1 argument (2 given)', \"can't build IChartDataCell value from 'int'\", "
         "\"can't build IChartCellCollection value from 'int'\", \"can't build String from 'int'\"] []",
-        "TypeError: [\"add() missing required argument 'type' (pos 1)\", "
-        "\"add() missing required argument 'cell_with_series_name' (pos 1)\", "
-        "\"add() missing required argument 'cells_with_series_name' (pos 1)\", "
-        "\"add() missing required argument 'name' (pos 1)\"] []",
+        f"TypeError: [\"{missing_argument('add', 'type', 1)}\", "
+        f"\"{missing_argument('add', 'cell_with_series_name', 1)}\", "
+        f"\"{missing_argument('add', 'cells_with_series_name', 1)}\", "
+        f"\"{missing_argument('add', 'name', 1)}\"] []",
         "TypeError: ['add() takes at most 1 argument (2 given)', \"can't build IChartDataCell value from "
         "'ChartType'\", \"can't build IChartCellCollection value from 'ChartType'\", "
         "\"can't build String from 'ChartType'\"] []",

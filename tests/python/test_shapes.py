@@ -5,7 +5,7 @@ and the host states' bindings."""
 import pytest
 
 import probe
-from interpreter_messages import method_wrong_self, noargs
+from interpreter_messages import method_wrong_self, missing_argument, noargs
 
 
 PRELUDE = """
@@ -122,7 +122,7 @@ def test_an_auto_shape_is_read_and_edited(build):
         "héllo [\"AutoShap_FA06C462.call_000_AddTextFrame('héllo')\"]",
         "TextFrame ['AutoShap_FA06C462.get_TextFrame()']",
         "'' ['AutoShap_FA06C462.call_000_AddTextFrame(null)']",
-        "TypeError: add_text_frame() missing required argument 'text' (pos 1) []",
+        f"TypeError: {missing_argument('add_text_frame', 'text', 1)} []",
         "TypeError: can't build String from 'bytes' []",
         "(False, False) ['AutoShap_FA06C462.get_UseBackgroundFill()', 'AutoShap_FA06C462.get_IsTextBox()']",
         "None ['AutoShap_FA06C462.set_UseBackgroundFill(True)']",

@@ -2,6 +2,7 @@
 sees them, the roads through a presentation's model (what is set is read back), the overload
 choice of set_size, and the refusals before the managed side is called."""
 import probe
+from interpreter_messages import missing_argument
 
 PRELUDE = """
 import ctypes, probe
@@ -74,10 +75,10 @@ def test_the_slide_size_is_set_by_preset_or_by_width_and_height(build):
         f"None ['{call0.format('LETTER_PAPER', 'ENSURE_FIT')}'] SizeF(width=612.0, height=792.0) "
         f"<ZeduvAizeType.LETTER_PAPER: 1> {portrait}",
         "TypeError: [\"can't build ZeduvAizeType value from 'int'\", "
-        "\"set_size() missing required argument 'scale_type' (pos 3)\"] [] SizeF(width=612.0, height=792.0) "
+        f"\"{missing_argument('set_size', 'scale_type', 3)}\"] [] SizeF(width=612.0, height=792.0) "
         f"<ZeduvAizeType.LETTER_PAPER: 1> {portrait}",
         "TypeError: [\"can't build ZeduvAizeScaleType value from 'int'\", "
-        "\"set_size() missing required argument 'scale_type' (pos 3)\"] [] SizeF(width=612.0, height=792.0) "
+        f"\"{missing_argument('set_size', 'scale_type', 3)}\"] [] SizeF(width=612.0, height=792.0) "
         f"<ZeduvAizeType.LETTER_PAPER: 1> {portrait}",
         f"TypeError: can't build SlideOrientation value from 'int' SizeF(width=612.0, height=792.0) {portrait}",
         "None SizeF(width=792.0, height=612.0) <SlideOrientation.LANDSCAPE: 0>",

@@ -6,7 +6,7 @@ reaches the managed side, and which bindings each type's host state asks."""
 import pytest
 
 import probe
-from interpreter_messages import noargs
+from interpreter_messages import missing_argument, noargs
 
 
 PRELUDE = """
@@ -268,14 +268,14 @@ REFUSALS = [
     ("c[::0]", "ValueError: slice step cannot be zero", 0),
     ("operator.setitem(c, 0, s)", "TypeError: 'zelkor.zeduva.SlideCollection' object does not support item assignment", 0),
     ("operator.delitem(c, 0)", "TypeError: 'zelkor.zeduva.SlideCollection' object doesn't support item deletion", 0),
-    ("c.add_clone()", listed(*["add_clone() missing required argument 'source_slide' (pos 1)"] * 4), 0),
+    ("c.add_clone()", listed(*[f"{missing_argument('add_clone', 'source_slide', 1)}"] * 4), 0),
     # each overload's parser stops at the first argument it cannot convert
     ("c.add_clone(1)", listed(*["can't build ISlide value from 'int'"] * 4), 0),
     ("c.insert_clone(0, s, l, True)", listed("insert_clone() takes at most 2 arguments (4 given)",
                                              "insert_clone() takes at most 3 arguments (4 given)",
                                              "can't build IMasterSlide value from 'zelkor.zeduva.LayoutSlide'"), 0),
     ("c.to_array(start_index=0)", listed("to_array() takes at most 0 keyword arguments (1 given)",
-                                         "to_array() missing required argument 'count' (pos 2)"), 0),
+                                         f"{missing_argument('to_array', 'count', 2)}"), 0),
     ("c.reorder(0, 1)", listed("can't build ISlide value from 'int'", "can't build Array value from 'int'"), 0),
     ("c.add_from_pdf(1)", listed("can't build String from 'int'", "can't build Stream from 'int'"), 0),
     ("c.add_from_html(1)", listed(*["can't build String from 'int'"] * 2, *["can't build Stream from 'int'"] * 2), 0),

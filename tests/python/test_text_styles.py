@@ -6,7 +6,7 @@ anything reaches the managed side."""
 import pytest
 
 import probe
-from interpreter_messages import noargs
+from interpreter_messages import missing_argument, noargs
 
 
 PRELUDE = """
@@ -214,8 +214,8 @@ REFUSALS = [
     ("s", "s.get_level(2**31)", "OverflowError: value too big to convert to 'Int32'"),
     ("s", "s.get_level(-2**31 - 1)", "OverflowError: value too small to convert to 'Int32'"),
     ("s", "s.get_level('1')", "TypeError: can't build 'Int32' from 'str'"),
-    ("s", "s.get_level()", "TypeError: get_level() missing required argument 'index' (pos 1)"),
-    ("s", "s.get_level(level=1)", "TypeError: get_level() missing required argument 'index' (pos 1)"),
+    ("s", "s.get_level()", f"TypeError: {missing_argument('get_level', 'index', 1)}"),
+    ("s", "s.get_level(level=1)", f"TypeError: {missing_argument('get_level', 'index', 1)}"),
     ("s", "s.get_effective(1)", f"TypeError: {noargs('TextStyle.get_effective')} (1 given)"),
     ("s", "setattr(s, 'default_paragraph_format', None)",
      "AttributeError: attribute 'default_paragraph_format' of 'zelkor.zeduva.TextStyle' objects is not writable"),

@@ -101,12 +101,13 @@ def test_element_types_carry_their_ids_interface_sets_and_bindings(build):
             T = getattr(c, name)
             sets = [vars(T).get(n) for n in ("_additional_interfaces", "_implicit_interfaces")]
             stem = f"{type_id}_{name}"
+            made = attempt(T)
             print(name, T.__base__.__name__, sorted(i.__name__ for i in sets[0] or ()),
                   sets[0] == sets[1] and sets[0] is not sets[1] if sets[0] else sets,
                   symbol(f"wrpPy_blts_{stem}_000_type_of", "P7_objectS0_"),
                   symbol(f"wrpPy_conv_clr_to_py_{stem}", "RK14PyObjectOutArg"),
                   symbol(f"wrpPy_conv_py_to_clr_{stem}", "P7_objectP10VariantArg"),
-                  type(T._type_of()).__name__, made if isinstance(made := attempt(T), str) else type(made).__name__)
+                  type(T._type_of()).__name__, made if isinstance(made, str) else type(made).__name__)
     """ % [t[:3] for t in TYPES]).stdout.splitlines()
     assert out == [
         f"{name} {BASES.get(name, 'object')} {sorted(sets)} {True if sets else [None, None]} True "

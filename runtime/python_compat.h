@@ -21,7 +21,8 @@
 #endif
 
 // Member, getter and method tables name their entries with string literals; the older headers
-// declare those names as plain char*.
+// declare those names as plain char*. (A precompiled header does not carry the pragma: the
+// generated units turn the warning off by their compile options.)
 #if PY_VERSION_HEX < 0x03070000
 #pragma GCC diagnostic ignored "-Wwrite-strings"
 #endif
@@ -37,10 +38,13 @@ static inline PyObject* Py_XNewRef(PyObject* obj) {
     Py_XINCREF(obj);
     return obj;
 }
-// Takes a reference of its own only on success, as PyModule_AddObject does not.
+// Leaves the caller's reference alone, where PyModule_AddObject steals it on success.
 static inline int PyModule_AddObjectRef(PyObject* module, const char* name, PyObject* value) {
     if (!value) {
-        if (!PyErr_Occurred()) PyErr_SetString(PyExc_SystemError, "PyModule_AddObjectRef() must be called with an exception raised if value is NULL");
+        if (!PyErr_Occurred()) {
+            PyErr_SetString(PyExc_SystemError,
+                            "PyModule_AddObjectRef() must be called with an exception raised if value is NULL");
+        }
         return -1;
     }
     Py_INCREF(value);

@@ -43,3 +43,21 @@ def missing_argument(function, argument, position):
     if VERSION < (3, 7):
         return f"Required argument '{argument}' (pos {position}) not found"
     return f"{function + '()' if function else 'function'} missing required argument '{argument}' (pos {position})"
+
+
+def not_subscriptable(type_name):
+    """An object without item access was indexed."""
+    if VERSION < (3, 7):
+        return f"'{type_name}' object does not support indexing"
+    return f"'{type_name}' object is not subscriptable"
+
+
+def timedelta_repr(days=0, seconds=0, microseconds=0):
+    """repr of a time span (normalised fields): positional before 3.7, by keyword from 3.7 on."""
+    if VERSION < (3, 7):
+        fields = [days, seconds, microseconds]
+        while len(fields) > 1 and fields[-1] == 0:
+            fields.pop()
+        return f"datetime.timedelta({', '.join(map(str, fields))})"
+    import datetime
+    return repr(datetime.timedelta(days, seconds, microseconds))

@@ -59,22 +59,16 @@ test_text_frame.py::test_the_types_as_python_sees_them
 test_text_frame_format.py::test_refusals_come_before_the_managed_side
 test_wrapper_types.py::test_construction
 """.split())
-# Known to fail on 3.6: a managed copy from a Python stream whose read raised reports a
-# SystemError of the import machinery instead of the stream's own error.
-FAILING_ON_3_6 = {"test_interop_stream.py::test_lent_python_streams_are_read_and_written_by_the_managed_side"}
+
 
 
 def pytest_collection_modifyitems(config, items):
     if interpreter_messages.VERSION >= (3, 7):
         return
     skip = pytest.mark.skip(reason="expects the wording of Python 3.7 and later")
-    fault = pytest.mark.xfail(strict=True, reason="fails on Python 3.6")
     for item in items:
-        test = item.nodeid.rpartition("/")[2].partition("[")[0]
-        if test in WORDED_FROM_3_7:
+        if item.nodeid.rpartition("/")[2].partition("[")[0] in WORDED_FROM_3_7:
             item.add_marker(skip)
-        elif test in FAILING_ON_3_6:
-            item.add_marker(fault)
 
 
 def pytest_addoption(parser):

@@ -16,12 +16,16 @@ endif()
 add_library(zelkor_python_headers INTERFACE)
 target_include_directories(zelkor_python_headers SYSTEM INTERFACE "${ZELKOR_PYTHON_INCLUDE}")
 
+# What an older interpreter's API lacks, put in front of every source built against the headers.
+set(ZELKOR_PYTHON_COMPAT "${PROJECT_SOURCE_DIR}/runtime/python_compat.h")
+
 # zelkor_python_module(<target> <module leaf name> <output directory> <sources>...)
 # Every module binds its own symbols first (-Bsymbolic), so that two extensions carrying the same
 # framework symbols never call into each other, whatever flags the interpreter loads them with.
 function(zelkor_python_module target leaf outdir)
   add_library(${target} MODULE ${ARGN})
   target_link_libraries(${target} PRIVATE zelkor_python_headers)
+  target_compile_options(${target} PRIVATE -include "${ZELKOR_PYTHON_COMPAT}")
   target_link_options(${target} PRIVATE -Wl,-Bsymbolic -Wl,--no-undefined-version)
   set_target_properties(${target} PROPERTIES
     PREFIX "" OUTPUT_NAME "${leaf}" SUFFIX "${ZELKOR_PYTHON_EXT_SUFFIX}"

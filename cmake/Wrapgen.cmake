@@ -1,6 +1,11 @@
 # The wrapper types are described once (*.zkd) and generated: C++ for the extension modules and
 # C# for the interop assemblies. Generated sources live in the build tree only.
-set(ZELKOR_GENERATED "${CMAKE_BINARY_DIR}/generated")
+# A tree for a further Python version compiles the full tree's generated sources.
+if(ZELKOR_SHARED_TREE)
+  set(ZELKOR_GENERATED "${ZELKOR_SHARED_TREE}/generated")
+else()
+  set(ZELKOR_GENERATED "${CMAKE_BINARY_DIR}/generated")
+endif()
 set(ZELKOR_GENERATED_CPP "${ZELKOR_GENERATED}/cpp")
 set(ZELKOR_GENERATED_CS "${ZELKOR_GENERATED}/cs")
 set(_zk_wrapgen "${PROJECT_SOURCE_DIR}/tools/wrapgen/wrapgen.py")
@@ -53,12 +58,21 @@ list(APPEND ZELKOR_GENERATED_ZEDUVA ${_zk_generic_sources})
 list(APPEND _zk_outputs ${_zk_generic_sources} "${ZELKOR_GENERATED_CPP}/generic/generic_types.h")
 
 set(ZELKOR_GENERATED_STAMP "${ZELKOR_GENERATED}/wrapgen.stamp")
+if(ZELKOR_SHARED_TREE)
+  foreach(_out IN LISTS _zk_outputs)
+    if(NOT EXISTS "${_out}")
+      message(FATAL_ERROR "${_out} is missing: build ${ZELKOR_SHARED_TREE} first")
+    endif()
+  endforeach()
+  add_custom_target(zk_wrapgen)
+  return()
+endif()
 add_custom_command(
   OUTPUT ${_zk_outputs} "${ZELKOR_GENERATED_STAMP}"
-  COMMAND "${ZELKOR_PYTHON}" "${_zk_wrapgen}" --root "${PROJECT_SOURCE_DIR}"
+  COMMAND "${ZELKOR_GENERATOR_PYTHON}" "${_zk_wrapgen}" --root "${PROJECT_SOURCE_DIR}"
           --cpp-out "${ZELKOR_GENERATED_CPP}" --cs-out "${ZELKOR_GENERATED_CS}"
           ${_zk_modules} --elements "${_zk_elements}" ${_zk_inputs}
-  COMMAND "${ZELKOR_PYTHON}" "${_zk_genericgen}" --root "${PROJECT_SOURCE_DIR}" --table "${_zk_elements}"
+  COMMAND "${ZELKOR_GENERATOR_PYTHON}" "${_zk_genericgen}" --root "${PROJECT_SOURCE_DIR}" --table "${_zk_elements}"
           --cpp-out "${ZELKOR_GENERATED_CPP}" --cs-out "${ZELKOR_GENERATED_CS}/zeduva_generic" ${_zk_inputs}
   COMMAND "${CMAKE_COMMAND}" -E touch "${ZELKOR_GENERATED_STAMP}"
   DEPENDS "${_zk_wrapgen}" ${_zk_module_lists} ${_zk_inputs} "${_zk_genericgen}" "${_zk_elements}"

@@ -17,7 +17,18 @@ PyObject* call_with_view(PyObject* stream, PyObject* method, void* data, int32_t
     PyObject* bytes = PyMemoryView_FromObject(view);
     PyObject* answer = bytes ? PyObject_CallMethodOneArg(stream, method, bytes) : nullptr;
     Py_XDECREF(bytes);
-    if (fn_release_shlbuffer_view(view) < 0) Py_CLEAR(answer);
+    // Ending the loan runs Python code (a memoryview the failed call's traceback keeps is found
+    // through gc), which must not start with an error pending; the call's own error is the one
+    // reported, also when ending the loan fails too.
+    PyObject *type = nullptr, *value = nullptr, *traceback = nullptr;
+    if (!answer) PyErr_Fetch(&type, &value, &traceback);
+    const bool ended = fn_release_shlbuffer_view(view) >= 0;
+    if (!answer) {
+        if (!ended) PyErr_Clear();
+        PyErr_Restore(type, value, traceback);
+    } else if (!ended) {
+        Py_CLEAR(answer);
+    }
     Py_DECREF(view);
     return answer;
 }

@@ -41,9 +41,10 @@ struct Slice {
     Py_ssize_t start, stop, step, count;
 };
 
+// The interpreter's slice functions, or the build's own where the interpreter may lack them.
 inline bool unpack_slice(PyObject* key, Py_ssize_t length, Slice* slice) {
-    if (PySlice_Unpack(key, &slice->start, &slice->stop, &slice->step) < 0) return false;
-    slice->count = PySlice_AdjustIndices(length, &slice->start, &slice->stop, slice->step);
+    if (ZK_SLICE_UNPACK(key, &slice->start, &slice->stop, &slice->step) < 0) return false;
+    slice->count = ZK_SLICE_ADJUST_INDICES(length, &slice->start, &slice->stop, slice->step);
     return true;
 }
 

@@ -35,6 +35,14 @@ def call_record(assembly="WrpInterop.Zelkor.Zeduva"):
     return buffer.value.decode().split("\n") if size else []
 
 
+def hook_unraisable(record):
+    """Hands each unraisable error to record (from 3.8 on, where the interpreter has a hook for them);
+    an older interpreter writes them to standard error, which the test reads instead."""
+    import sys
+    if hasattr(sys, "unraisablehook"):
+        sys.unraisablehook = record
+
+
 def attempt(f):
     """What f returns, or "Type: message" of the exception it raises."""
     try:

@@ -5,6 +5,8 @@ refusals before the managed side is called, and the host states."""
 import pytest
 
 import probe
+from interpreter_messages import noargs
+
 
 PRELUDE = """
 import probe
@@ -129,7 +131,7 @@ def test_refusals_before_the_managed_side(build):
         "TypeError: can't delete the 'type' attribute of 'zelkor.zeduva.Background' objects [] "
         "TypeError: can't delete the 'style_index' attribute of 'zelkor.zeduva.Background' objects []",
         "AttributeError: attribute 'fill_format' of 'zelkor.zeduva.IBackgroundEffectiveData' objects is not writable | "
-        "TypeError: Background.get_effective() takes no arguments (1 given)",
+        f"TypeError: {noargs('Background.get_effective')} (1 given)",
         "OWN_BACKGROUND 65535",
     ]
 

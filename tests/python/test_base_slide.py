@@ -3,6 +3,8 @@ entry each member reaches (the split join overload, the upcasts and the theme th
 class's or the interface's proxy), round trips, the refusals before anything is called, and a
 shape found on a page by its alternative text."""
 
+from interpreter_messages import noargs, nokeywords
+
 PRELUDE = """
 import ctypes, probe
 from probe import attempt, Out, recorded
@@ -98,9 +100,9 @@ def test_members_reach_their_entries(build):
         # Through the interface: no collection overload, the theme and presentation of the
         # shared interfaces.
         f"None ['{ifc}.call_000_JoinPortionsWithSameFormatting()']",
-        "TypeError: IBaseSlide.join_portions_with_same_formatting() takes no arguments (1 given) []",
-        "TypeError: IBaseSlide.join_portions_with_same_formatting() takes no keyword arguments []",
-        "TypeError: IBaseSlide.join_portions_with_same_formatting() takes no arguments (1 given) []",
+        f"TypeError: {noargs('IBaseSlide.join_portions_with_same_formatting')} (1 given) []",
+        f"TypeError: {nokeywords('IBaseSlide.join_portions_with_same_formatting')} []",
+        f"TypeError: {noargs('IBaseSlide.join_portions_with_same_formatting')} (1 given) []",
         f"False ['{ifc}.call_000_Equals(null)']",
         f"True ['{ifc}.call_000_Equals(PlainSlide)']",
         f"False ['{ifc}.call_000_Equals(BaseSlide)']",

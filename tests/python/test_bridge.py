@@ -11,10 +11,10 @@ import zelkor.zeduva
 
 
 def test_str_builders(build):
-    out = build.run(prelude=PRELUDE, code="""
+    result = build.run(prelude=PRELUDE, code="""
         probe_str = probe.managed("ProbeStrBuilder", ctypes.c_int, ctypes.c_char_p, ctypes.c_int, ctypes.c_int)
         seen = []
-        sys.unraisablehook = lambda u: seen.append((type(u.exc_value).__name__, u.object))
+        probe.hook_unraisable(lambda u: seen.append((type(u.exc_value).__name__, u.object)))
         for text in ("", "A\\u00e9", "\\u20ac", "\\U0001F600", "\\ufeffbom", "a\\ud800"):
             print(probe_str(*probe.utf16(text), 0), probe_str(*probe.utf16(text), 1))
         units, _ = probe.utf16("x")
@@ -23,11 +23,17 @@ def test_str_builders(build):
         except ValueError as e:
             print("ValueError", e)
         print(probe_str(units, -1, 1), seen)
-    """).stdout.splitlines()
+    """)
+    out = result.stdout.splitlines()
     assert out[:6] == ["1 1"] * 6
     assert out[6] == "ValueError invalid UTF-16 length"
     # The unraisable builder reports its failure itself and leaves nothing pending.
-    assert out[7] == "0 [('ValueError', 'FormatCallbackException')]"
+    if build.version >= (3, 8):
+        assert out[7] == "0 [('ValueError', 'FormatCallbackException')]"
+    else:
+        assert out[7] == "0 []"
+        assert "Exception ignored in: 'FormatCallbackException'" in result.stderr
+        assert "ValueError: invalid UTF-16 length" in result.stderr
 
 
 def test_lone_surrogates_come_back_as_stored(build):
@@ -66,18 +72,22 @@ def test_object_service_string_form_goes_through_the_str_builder(build):
     ("sys.modules['traceback'] = None", "ValueError: invalid UTF-16 length"),
 ])
 def test_catch_and_clear_hands_the_error_to_the_managed_side_as_text(build, setup, expected):
-    out = build.run(prelude=PRELUDE, code=f"""
+    result = build.run(prelude=PRELUDE, code=f"""
         catch = probe.managed("ProbeCatchAndClear", ctypes.c_int, ctypes.c_char_p, ctypes.c_int,
                               ctypes.c_char_p, ctypes.c_int)
         seen = []
-        sys.unraisablehook = lambda u: seen.append(type(u.exc_value).__name__)
+        probe.hook_unraisable(lambda u: seen.append(type(u.exc_value).__name__))
         {setup}
         out = ctypes.create_string_buffer(4096)
         n = catch(probe.utf16("x")[0], -1, out, 4096)
         print(repr(out.raw[:n].decode()), sys.exc_info()[0], seen)
-    """).stdout.splitlines()
-    unraisable = "['ModuleNotFoundError']" if setup else "[]"
-    assert out == [f"{expected!r} None {unraisable}"]
+    """)
+    if build.version >= (3, 8):
+        unraisable = "['ModuleNotFoundError']" if setup else "[]"
+    else:
+        unraisable = "[]"
+        assert ("ModuleNotFoundError" in result.stderr) == bool(setup)
+    assert result.stdout.splitlines() == [f"{expected!r} None {unraisable}"]
 
 
 def test_bytes_builder_copies_into_a_bytearray(build):

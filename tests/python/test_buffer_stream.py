@@ -196,7 +196,7 @@ def test_operation_refusals_and_their_order(build):
         "ValueError: Seeking is attempted after the ending of the stream 4",
         "ValueError: Seeking is attempted after the ending of the stream 4",
         "ValueError: Seeking is attempted before the beginning of the stream -1",
-        "TypeError: 'float' object cannot be interpreted as an integer",
+        "TypeError: " + build.float_index_error(),
         "TypeError: seek() takes at least 1 argument (0 given)",
         "TypeError: seek() takes at most 2 arguments (3 given)",
         "ValueError: fileno method is not supported",

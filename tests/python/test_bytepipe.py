@@ -52,7 +52,9 @@ def test_capsule_converters(build):
         to_clr, to_py = slots("zelkor.bytepipe._C_APIT_SeekOrigin")
         print(repr(to_py(0)), repr(to_py(1)), repr(to_py(2)), attempt(lambda: to_py(7)))
         to_clr, to_py = slots("zelkor.bytepipe._C_APIT_FileAccess")
-        print(repr(to_py(0)), to_py(3) is bp.FileAccess.READ_WRITE)
+        # A value no member names prints as the interpreter's IntFlag prints it.
+        print(type(to_py(0)) is bp.FileAccess, repr(to_py(0)) == repr(bp.FileAccess(0)), int(to_py(0)),
+              to_py(3) is bp.FileAccess.READ_WRITE)
         print(attempt(lambda: to_clr(None, ctypes.byref(value))))
         # A combined value outside the 32-bit range is refused (the output keeps the last value),
         # not cut to its low 32 bits.
@@ -62,7 +64,7 @@ def test_capsule_converters(build):
     assert out[1] == "TypeError: can't build FileMode value from 'SeekOrigin'"
     assert out[2] == "1 3"
     assert out[3] == "<SeekOrigin.BEGIN: 0> <SeekOrigin.CURRENT: 1> <SeekOrigin.END: 2> ValueError: 7 is not a valid SeekOrigin"
-    assert out[4] == "<FileAccess: 0> True"
+    assert out[4] == "True True 0 True"
     assert out[5] == "TypeError: can't build FileAccess value from 'NoneType'"
     assert out[6] == "OverflowError: value too big to convert to 'Int32' 3"
 

@@ -5,6 +5,7 @@ states."""
 import pytest
 
 import probe
+from interpreter_messages import missing_argument
 
 PRELUDE = """
 import probe
@@ -88,10 +89,10 @@ def test_refusals_before_the_managed_side(build):
             print(*calls(call))
     """).stdout.splitlines()
     assert out == [
-        "TypeError: set_rotation() missing required argument 'revolution' (pos 3) []",
+        f"TypeError: {missing_argument('set_rotation', 'revolution', 3)} []",
         "TypeError: can't build 'Single' from 'bool' []",
         "TypeError: set_rotation() takes at most 3 arguments (4 given) []",
-        "TypeError: set_rotation() missing required argument 'revolution' (pos 3) []",
+        f"TypeError: {missing_argument('set_rotation', 'revolution', 3)} []",
         "TypeError: can't build 'Single' from 'bool' []",
         "TypeError: can't build 'Single' from 'NoneType' []",
         "TypeError: can't build CameraPresetType value from 'int' []",

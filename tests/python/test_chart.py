@@ -5,6 +5,8 @@ and upcasts, a copy and a saved deck, and the host states."""
 import pytest
 
 import probe
+from interpreter_messages import noargs, nokeywords
+
 
 PRELUDE = """
 import io, probe
@@ -158,8 +160,8 @@ def test_refusals_before_the_managed_side_is_called(build):
         "TypeError: can't delete the 'has_title' attribute of 'zelkor.zeduva.charts.Chart' objects []",
         "TypeError: can't delete the 'type' attribute of 'zelkor.zeduva.charts.IChart' objects []",
         "AttributeError: attribute 'axes' of 'zelkor.zeduva.charts.Chart' objects is not writable []",
-        "TypeError: Chart.validate_chart_layout() takes no arguments (1 given) []",
-        "TypeError: IChart.validate_chart_layout() takes no keyword arguments []",
+        f"TypeError: {noargs('Chart.validate_chart_layout')} (1 given) []",
+        f"TypeError: {nokeywords('IChart.validate_chart_layout')} []",
         "TypeError: cannot convert from  'int' to 'zelkor.zeduva.charts.IChart' []",
         "TypeError: cannot convert from  'zelkor.zeduva.charts.Chart' to 'zelkor.zeduva.charts.IChart' []",
         "True CLUSTERED_COLUMN STYLE1",

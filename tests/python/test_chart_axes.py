@@ -4,6 +4,8 @@ the manager, each with its own scale, ticks, labels, grid lines, title and forma
 import pytest
 
 import probe
+from interpreter_messages import noargs
+
 
 PRELUDE = """
 import ctypes
@@ -155,7 +157,7 @@ def test_a_none_number_format_and_the_automatic_category_type_reach_the_managed_
     """).stdout.splitlines()
     assert out == ["(None, ['WrpCs_Axis_E08F9108.set_NumberFormat(null)']) None",
                    "(None, ['WrpCs_Axis_E08F9108.call_000_SetCategoryAxisTypeAutomatically()']) <CategoryAxisType.TEXT: 0>",
-                   "TypeError: Axis.set_category_axis_type_automatically() takes no arguments (1 given)"]
+                   f"TypeError: {noargs('Axis.set_category_axis_type_automatically')} (1 given)"]
 
 
 def test_grid_lines_show_while_their_line_is_filled(build):

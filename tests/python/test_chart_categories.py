@@ -4,6 +4,8 @@ setters, and the levels manager's item slot."""
 import pytest
 
 import probe
+from interpreter_messages import missing_argument, noargs
+
 
 PRELUDE = """
 import probe
@@ -109,7 +111,7 @@ def test_a_category_keeps_a_cell_or_a_literal(build):
         "TypeError: unknown variant type",
         "TypeError: can't delete the 'as_cell' attribute of 'zelkor.zeduva.charts.ChartCategory' objects "
         "AttributeError: attribute 'use_cell' of 'zelkor.zeduva.charts.ChartCategory' objects is not writable",
-        "(None, ['call_000_Remove()']) TypeError: ChartCategory.remove() takes no arguments (1 given)",
+        f"(None, ['call_000_Remove()']) TypeError: {noargs('ChartCategory.remove')} (1 given)",
     ]
 
 
@@ -125,7 +127,7 @@ CALLS = [
     ("add(value=None)", "call_001_Add(null)"),
     ("add(object())", """TypeError: ["can't build IChartDataCell value from 'object'", 'unknown variant type']"""),
     ("add(chart_data_cell=3)",
-     """TypeError: ["can't build IChartDataCell value from 'int'", "add() missing required argument 'value' (pos 1)"]"""),
+     f"""TypeError: ["can't build IChartDataCell value from 'int'", "{missing_argument('add', 'value', 1)}"]"""),
     ("index_of(categories[1])", "call_000_IndexOf(ChartCategory)"),
     ("index_of('Q1')", "TypeError: can't build IChartCategory value from 'str'"),
     ("remove(None)", "call_000_Remove(null)"),

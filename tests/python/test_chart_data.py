@@ -7,6 +7,8 @@ saved deck carrying the chart's cells."""
 import pytest
 
 import probe
+from interpreter_messages import noargs
+
 
 PRELUDE = """
 import os, tempfile
@@ -176,7 +178,7 @@ def test_ranges_clearing_and_formulas_of_the_workbook(build):
         "TypeError: can't build bool from 'int'",
     ]
     assert out[5:8] == ["TypeError: can't build String from 'int'", "TypeError: can't build 'Int32' from 'bool'",
-                        "TypeError: ChartDataWorkbook.calculate_formulas() takes no arguments (1 given)"]
+                        f"TypeError: {noargs('ChartDataWorkbook.calculate_formulas')} (1 given)"]
     assert out[8].startswith("RuntimeError: Proxy error(System.ArgumentOutOfRangeException)")
     assert out[9].startswith("RuntimeError: Proxy error(System.ArgumentException)")
 
@@ -229,7 +231,7 @@ def test_the_link_to_an_external_workbook_and_the_data_range(build):
         "TypeError: ['set_external_workbook() takes at most 1 argument (2 given)', \"can't build bool from 'int'\"]",
         "TypeError: [\"can't build String from 'int'\", \"can't build String from 'int'\"]",
         "None Sheet1!$A$1:$C$4",
-        "RuntimeError Sheet1!$A$1:$C$4 TypeError: ChartData.get_range() takes no arguments (1 given)",
+        f"RuntimeError Sheet1!$A$1:$C$4 TypeError: {noargs('ChartData.get_range')} (1 given)",
         "True TypeError: can't build bool from 'int'",
         "TypeError: can't delete the 'use_secondary_categories' attribute of 'zelkor.zeduva.charts.ChartData' objects "
         "AttributeError",

@@ -6,6 +6,7 @@ the interface twin whose cell keyword has another name."""
 import pytest
 
 import probe
+from interpreter_messages import missing_argument
 
 PRELUDE = """
 import datetime, decimal, probe
@@ -196,7 +197,7 @@ def test_a_cell_collection_is_indexed_and_iterated_but_has_no_length(build):
         "None 4 1.5 RuntimeError",
         "RuntimeError 4",
         "TypeError: [\"can't build IChartDataCell value from 'object'\", 'unknown variant type']",
-        "TypeError: [\"can't build IChartDataCell value from 'int'\", \"add() missing required argument 'value' (pos 1)\"]",
+        f"TypeError: [\"can't build IChartDataCell value from 'int'\", \"{missing_argument('add', 'value', 1)}\"]",
         "None 5 True",
     ]
 

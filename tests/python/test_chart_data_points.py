@@ -5,6 +5,8 @@ points reached and changed through their interfaces."""
 import pytest
 
 import probe
+from interpreter_messages import missing_argument, noargs
+
 
 PRELUDE = """
 import probe
@@ -146,7 +148,7 @@ def test_a_points_members_read_their_widths_and_convert_their_values(build):
         # unsigned 32 bits, and single precision widened
         "3000000000 0.10000000149011612 -2.5 0.0",
         "ChartDataPointLevelsManager ChartDataPoint True",
-        "None TypeError: ChartDataPoint.remove() takes no arguments (1 given) Color(argb=0xFF2A6FB0)",
+        f"None TypeError: {noargs('ChartDataPoint.remove')} (1 given) Color(argb=0xFF2A6FB0)",
         "is_bubble_3d True TypeError: can't build bool from 'int'",
         "set_as_total True TypeError: can't build bool from 'int'",
         "invert_if_negative True TypeError: can't build bool from 'int'",
@@ -213,14 +215,14 @@ OVERLOADS = [
     ("add_data_point_for_sunburst_series(1)", "TypeError: can't build IChartDataCell value from 'int'"),
     ("add_data_point_for_waterfall_series(2.5)", "TypeError: can't build IChartDataCell value from 'float'"),
     ("add_data_point_for_histogram_series(size_value=None)",
-     "TypeError: add_data_point_for_histogram_series() missing required argument 'value' (pos 1)"),
+     f"TypeError: {missing_argument('add_data_point_for_histogram_series', 'value', 1)}"),
     ("get_or_create_data_point_by_idx(4294967295)", "call_000_GetOrCreateDataPointByIdx(UInt32)"),
     ("get_or_create_data_point_by_idx(-1)", "OverflowError: can't convert negative int to unsigned"),
     ("get_or_create_data_point_by_idx(True)", "TypeError: can't build 'UInt32' from 'bool'"),
     ("remove(None)", "call_000_Remove(null)"),
     ("remove(series)", "TypeError: can't build IChartDataPoint value from 'zelkor.zeduva.charts.ChartSeries'"),
     ("remove_at('0')", "TypeError: can't build 'Int32' from 'str'"),
-    ("clear(1)", "TypeError: ChartDataPointCollection.clear() takes no arguments (1 given)"),
+    ("clear(1)", f"TypeError: {noargs('ChartDataPointCollection.clear')} (1 given)"),
 ]
 
 
@@ -324,9 +326,9 @@ def test_a_charts_points_answer_through_their_interfaces(build):
         "IChartDataPoint 4 5 True Color(argb=0xFF4A9E5C)",
         "['StringOrDoubleChartValue', 'DoubleChartValue', 'DataLabel', 'Marker', 'LegendEntryProperties', "
         "'ErrorBarsCustomValues', 'ChartDataPoint'] 0.0",
-        "TypeError: can't build 'Int32' from 'bool' TypeError: IChartDataPoint.remove() takes no arguments (1 given)",
+        f"TypeError: can't build 'Int32' from 'bool' TypeError: {noargs('IChartDataPoint.remove')} (1 given)",
         "IChartDataPointLevelsManager 0 IndexError: list index out of range",
         "2 [0, 1] list _IterWrapper_8A02FF04",
         "<DataSourceType.DOUBLE_LITERALS: 2> 4 5 ChartDataPointCollection None 0",
-        "IChartDataPoint True 0 TypeError: IChartDataPoint.get_automatic_data_point_color() takes no arguments (1 given)",
+        f"IChartDataPoint True 0 TypeError: {noargs('IChartDataPoint.get_automatic_data_point_color')} (1 given)",
     ]

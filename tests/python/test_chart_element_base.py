@@ -5,6 +5,7 @@ registered for) as the bare interface."""
 import pytest
 
 import probe
+from interpreter_messages import missing_argument
 
 PRELUDE = """
 import ctypes
@@ -111,7 +112,7 @@ def test_overriding_text_takes_one_string_or_none(build):
     assert out == [
         "IOverridableText None ChartTextFormat IFormattedTextContainer",
         f"(Sales, [\"{entry}('Sales')\"])", f"(Sales, [\"{entry}('Sales')\"])", f"(, ['{entry}(null)'])",
-        "TypeError: add_text_frame_for_overriding() missing required argument 'text' (pos 1)",
+        f"TypeError: {missing_argument('add_text_frame_for_overriding', 'text', 1)}",
         "TypeError: add_text_frame_for_overriding() takes at most 1 argument (2 given)",
         "TypeError: can't build String from 'int'",
     ]

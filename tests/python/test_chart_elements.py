@@ -4,6 +4,7 @@ sets and converters, the members that the element base interfaces share; and the
 enumerations in full: members and values, both converters at 32 bits, and their built-ins bound to
 their managed wrapper classes."""
 import ctypes
+from interpreter_messages import missing_argument
 
 SLIDE = ["ISlideComponent", "IPresentationComponent"]
 CHART = ["IChartComponent"] + SLIDE
@@ -76,7 +77,7 @@ TYPES = [
 BASES = {"ChartPortionFormat": "BasePortionFormat", "DataLabelFormat": "PVIObject", "Format": "PVIObject"}
 
 # What calling a type with no arguments gives, where it has a constructor.
-CALLED = {"DataLabel": "TypeError: DataLabel() missing required argument 'parent_immediate' (pos 1)",
+CALLED = {"DataLabel": f"TypeError: {missing_argument('DataLabel', 'parent_immediate', 1)}",
           "DataSourceTypeForErrorBarsCustomValues": "DataSourceTypeForErrorBarsCustomValues"}
 
 # Interfaces that an argument converter accepts besides the result converter every one has.
@@ -100,12 +101,13 @@ def test_element_types_carry_their_ids_interface_sets_and_bindings(build):
             T = getattr(c, name)
             sets = [vars(T).get(n) for n in ("_additional_interfaces", "_implicit_interfaces")]
             stem = f"{type_id}_{name}"
+            made = attempt(T)
             print(name, T.__base__.__name__, sorted(i.__name__ for i in sets[0] or ()),
                   sets[0] == sets[1] and sets[0] is not sets[1] if sets[0] else sets,
                   symbol(f"wrpPy_blts_{stem}_000_type_of", "P7_objectS0_"),
                   symbol(f"wrpPy_conv_clr_to_py_{stem}", "RK14PyObjectOutArg"),
                   symbol(f"wrpPy_conv_py_to_clr_{stem}", "P7_objectP10VariantArg"),
-                  type(T._type_of()).__name__, made if isinstance(made := attempt(T), str) else type(made).__name__)
+                  type(T._type_of()).__name__, made if isinstance(made, str) else type(made).__name__)
     """ % [t[:3] for t in TYPES]).stdout.splitlines()
     assert out == [
         f"{name} {BASES.get(name, 'object')} {sorted(sets)} {True if sets else [None, None]} True "

@@ -2,6 +2,7 @@
 from Python with or without a message (which the managed exception keeps), with the built-ins of
 every class wrapper and no Python exception behaviour; a failed binding stops creation unchained."""
 from probe import binding_failure
+from interpreter_messages import missing_argument
 
 # class: managed wrapper class
 CLASSES = {
@@ -67,7 +68,7 @@ def test_refusals_and_what_the_classes_are_not(build):
         "TypeError: ['CannotCombine2DAnd3DChartsException() takes at most 0 arguments (2 given)', "
         "'CannotCombine2DAnd3DChartsException() takes at most 1 argument (2 given)']",
         "TypeError: ['CannotCombine2DAnd3DChartsException() takes at most 0 keyword arguments (1 given)', "
-        "\"CannotCombine2DAnd3DChartsException() missing required argument 'message' (pos 1)\"]",
+        f"\"{missing_argument('CannotCombine2DAnd3DChartsException', 'message', 1)}\"]",
         "TypeError: exceptions must derive from BaseException False",
         "type 'zelkor.zeduva.charts.CannotCombine2DAnd3DChartsException' is not an acceptable base type",
         "True False True True False False",

@@ -3,6 +3,8 @@ the widths its getters read, its setters' conversions and the results of its int
 import pytest
 
 import probe
+from interpreter_messages import noargs
+
 
 PRELUDE = """
 import probe
@@ -99,7 +101,7 @@ def test_getters_read_the_managed_widths(build):
     assert out == ["[-50, 200, 40000, 65535, 65535, -2147483648, 2.5]",
                    "['ChartType', 'ChartShapeType', 'QuartileMethodType', 'ParentLabelLayoutType', "
                    "'BubbleSizeRepresentationType', 'PieSplitType', 'bool', 'int']",
-                   "Color(argb=0xFF2A6FB0) TypeError: ChartSeries.get_automatic_series_color() takes no arguments (1 given)"]
+                   f"Color(argb=0xFF2A6FB0) TypeError: {noargs('ChartSeries.get_automatic_series_color')} (1 given)"]
 
 
 # (property, accepted value, refused value, the refusal)

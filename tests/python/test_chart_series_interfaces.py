@@ -2,6 +2,8 @@
 outside against the tables, then a chart's series, groups and custom points seen through these
 interfaces, answering through the chart's data model."""
 import pytest
+from interpreter_messages import missing_argument, noargs
+
 
 PRELUDE = """
 from probe import attempt, entries_of
@@ -78,7 +80,7 @@ def test_a_series_seen_through_its_interface(build):
         "TypeError: can't build ChartType value from 'int' TypeError: can't build 'Int32' from 'bool'",
         "OverflowError: value too big to convert to 'Int32' "
         "AttributeError: attribute 'gap_width' of 'zelkor.zeduva.charts.IChartSeries' objects is not writable",
-        "Color(argb=0xFF2A6FB0) TypeError: IChartSeries.get_automatic_series_color() takes no arguments (1 given)",
+        f"Color(argb=0xFF2A6FB0) TypeError: {noargs('IChartSeries.get_automatic_series_color')} (1 given)",
     ]
 
 
@@ -123,10 +125,10 @@ def test_the_series_collection_through_its_interface(build):
     assert out == [
         "IChartSeriesCollection ChartSeries Sales",
         "['call_001_Add(null, ChartType.CLUSTERED_COLUMN)'] "
-        "TypeError: [\"add() missing required argument 'type' (pos 1)\", "
-        "\"add() missing required argument 'cell_with_series_name' (pos 1)\", "
-        "\"add() missing required argument 'cells_with_series_name' (pos 1)\", "
-        "\"add() missing required argument 'name' (pos 1)\"]",
+        f"TypeError: [\"{missing_argument('add', 'type', 1)}\", "
+        f"\"{missing_argument('add', 'cell_with_series_name', 1)}\", "
+        f"\"{missing_argument('add', 'cells_with_series_name', 1)}\", "
+        f"\"{missing_argument('add', 'name', 1)}\"]",
         "ChartSeries 0 7 True [] Series 2",
         "(-1, ['call_000_IndexOf(null)']) (None, ['call_000_Remove(null)'])",
         "['Series 2', 'Series 3', None, 'Sales', None] ChartSeriesCollection",

@@ -105,16 +105,17 @@ def test_an_elements_text_format_gives_its_three_levels_as_their_classes(build):
         block.margin_left = 0.1
         block.anchoring_type = z.TextAnchorType.BOTTOM
         again = t
-        print(again.portion_format.font_bold, again.portion_format.latin_font.font_name, again.portion_format.spacing,
-              again.paragraph_format.alignment, again.paragraph_format.margin_left,
-              again.text_block_format.margin_left, again.text_block_format.anchoring_type)
+        print(repr(again.portion_format.font_bold), again.portion_format.latin_font.font_name,
+              again.portion_format.spacing, repr(again.paragraph_format.alignment), again.paragraph_format.margin_left,
+              again.text_block_format.margin_left, repr(again.text_block_format.anchoring_type))
         print(type(p.fill_format).__name__, p.slide, p.presentation, type(p.as_i_presentation_component).__name__)
     """).stdout.splitlines()
     assert out == [
         "ChartTextFormat ChartPortionFormat True ChartPortionFormat ParagraphFormat zelkor.zeduva "
         "TextFrameFormat zelkor.zeduva",
         # A paragraph margin is a Single, a block margin a Double.
-        "1 Arial 1.5 1 0.10000000149011612 0.1 2",
+        "<NullableBool.TRUE: 1> Arial 1.5 <TextAlignment.CENTER: 1> 0.10000000149011612 0.1 "
+        "<TextAnchorType.BOTTOM: 2>",
         "FillFormat None None ChartPortionFormat",
     ]
 

@@ -1,6 +1,7 @@
 """The chart type characterizer: a static class of 21 predicates over chart types, each taking one
 ChartType member under its own keyword; no instances; its answers for every chart type; and a
 failed binding stopping the predicates but not the built-ins that never reach the managed side."""
+from interpreter_messages import method_wrong_self, missing_argument, unbound_needs_argument
 from probe import binding_failure
 
 # (predicate, keyword, managed entry)
@@ -45,9 +46,9 @@ def test_a_static_class_of_predicates_with_their_keywords(build):
     pie = {"is_2d_chart", "is_chart_type_pie", "is_series_uses_value_coordinate"}
     for line, (name, keyword, _) in zip(out[2:], PREDICATES):
         answer = name in pie
-        assert line == (f"{name} {answer} {answer} TypeError: {name}() missing required argument '{keyword}' (pos 1) "
+        assert line == (f"{name} {answer} {answer} TypeError: {missing_argument(name, keyword, 1)} "
                         f"TypeError: can't build ChartType value from 'int' "
-                        f"TypeError: {name}() missing required argument '{keyword}' (pos 1) "
+                        f"TypeError: {missing_argument(name, keyword, 1)} "
                         f"TypeError: {name}() takes at most 1 argument (2 given)")
     assert len(out) == 2 + len(PREDICATES)
 
@@ -63,9 +64,8 @@ def test_built_ins_of_a_class_without_instances(build):
         "Type <CastResult status=0 value=None> <CastResult status=0 value=None> <CastResult status=0 value=None>",
         "False False TypeError: cannot convert from  'zelkor.zeduva.AutoShape' to "
         "'zelkor.zeduva.charts.ChartTypeCharacterizer'",
-        "TypeError: unbound method ChartTypeCharacterizer.get_type() needs an argument "
-        "TypeError: descriptor '_cast_from' for 'zelkor.zeduva.charts.ChartTypeCharacterizer' objects doesn't apply "
-        "to a 'int' object",
+        "TypeError: " + unbound_needs_argument("zelkor.zeduva.charts.ChartTypeCharacterizer", "get_type") + " "
+        "TypeError: " + method_wrong_self("_cast_from", "zelkor.zeduva.charts.ChartTypeCharacterizer", "int"),
     ]
 
 

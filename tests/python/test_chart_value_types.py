@@ -2,6 +2,8 @@
 point's x value, read and set as literals, as cells and as data, through their classes and
 through the value interfaces, with the converters' refusals."""
 
+from interpreter_messages import missing_argument, noargs
+
 PRELUDE = """
 from probe import attempt
 import zelkor.zeduva as z
@@ -54,7 +56,7 @@ def test_a_series_name_is_a_string_value(build):
         "TypeError: can't build String from 'int'",
         "TypeError: can't build IChartCellCollection value from 'list'",
         "TypeError: can't build IChartDataCell value from 'int'",
-        "TypeError: set_from_one_cell() missing required argument 'cell' (pos 1)",
+        f"TypeError: {missing_argument('set_from_one_cell', 'cell', 1)}",
         "TypeError: unknown variant type",
         "TypeError: type has no available constructor",
     ]
@@ -109,7 +111,7 @@ def test_an_x_value_is_a_string_or_number(build):
         "TypeError: can't build 'Double' from 'bool'",
         "TypeError: can't build String from 'float'",
         "TypeError: can't build IChartDataCell value from 'zelkor.zeduva.charts.StringOrDoubleChartValue'",
-        "TypeError: StringOrDoubleChartValue.to_double() takes no arguments (1 given)",
+        f"TypeError: {noargs('StringOrDoubleChartValue.to_double')} (1 given)",
     ]
 
 

@@ -6,6 +6,8 @@ import pytest
 
 import probe
 from test_chart import host_states
+from interpreter_messages import noargs
+
 
 PRELUDE = """
 import ctypes, probe
@@ -156,7 +158,7 @@ def test_refusals_upcasts_and_the_base_value(build):
         "objects []",
         "AttributeError: attribute 'as_i_base_chart_value' of 'zelkor.zeduva.charts.DoubleChartValue' objects is "
         "not writable []",
-        "TypeError: DoubleChartValue.to_double() takes no arguments (1 given) []",
+        f"TypeError: {noargs('DoubleChartValue.to_double')} (1 given) []",
         "TypeError: cannot convert from  'zelkor.zeduva.charts.DoubleChartValue' to "
         "'zelkor.zeduva.charts.IBaseChartValue' []",
         "TypeError: cannot convert from  'int' to 'zelkor.zeduva.charts.IBaseChartValue' []",

@@ -2,6 +2,7 @@
 length, membership, counting and copies from the interop collection, item access and slices
 through the type's own entries, iteration through the element type's generic enumeration, the
 collection upcasts, and a failed collection binding stopping the collection types."""
+from interpreter_messages import missing_argument
 
 PRELUDE = """
 import ctypes, probe
@@ -57,7 +58,7 @@ def test_a_collection_type(build):
                       "['WrpCs_IDigital_9BB2C41D.get_AsICollection()', 'WrpCs_IDigital_9BB2C41D.get_AsIEnumerable()']")
     assert out[6] == ("0 ['WrpCs_DigitalS_4AE0626A.call_000_RemoveAt(2)', 'WrpCs_DigitalS_4AE0626A.call_000_Clear()']")
     # The class's keyword is `signature`, the interface's `digital_signature`.
-    assert out[7] == ("TypeError: add() missing required argument 'signature' (pos 1) "
+    assert out[7] == (f"TypeError: {missing_argument('add', 'signature', 1)} "
                       "TypeError: can't build IDigitalSignature value from 'int'")
     assert out[8] == ("['contains', 'count', 'copy', 'add', 'remove_at', 'clear', 'get_type'] "
                       "['IDigitalSignatureCollection', '_IColWrapper', '_IterableWrapper']")

@@ -93,7 +93,8 @@ def test_values_are_classified_by_kind(build):
 def test_enumeration_members_and_module_lookups(build):
     out = build.run(prelude=PRELUDE + CLASSIFY, code="""
         print(classify(True, "fn_conv_py_obj_to_clr_variant"), classify(2.5, "fn_conv_py_obj_to_clr_variant"))
-        del enum.EnumType  # enumeration members are told by enum.EnumMeta, which every version has
+        if hasattr(enum, "EnumType"):
+            del enum.EnumType  # enumeration members are told by enum.EnumMeta, which every version has
         print(classify(Color.RED), classify(Sub(1)))
         sys.modules["uuid"] = None
         print([classify(v) for v in (None, True, 7, 2.5, decimal.Decimal(1))])

@@ -3,6 +3,7 @@ and the fill parameter source as Python sees them, every form set and read back 
 every other, the drawing colour that the form and its steps give, the copy from another colour,
 the refusals of the setters before the managed side is called, and the host states."""
 import probe
+from interpreter_messages import missing_argument
 
 PRELUDE = """
 import zelkor.zeduva as z
@@ -228,7 +229,7 @@ def test_setters_refuse_before_the_managed_side(build):
         f"AttributeError: attribute 'as_i_fill_param_source' of {cls} is not writable",
         f"AttributeError: attribute 'slide' of {cls} is not writable",
         f"AttributeError: attribute 'color_transform' of {cls} is not writable",
-        "TypeError: to_string() missing required argument 'format' (pos 1) | "
+        f"TypeError: {missing_argument('to_string', 'format', 1)} | "
         "TypeError: can't build ColorStringFormat value from 'int' | #FF1A00",
     ]
 

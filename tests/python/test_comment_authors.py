@@ -4,6 +4,8 @@ and which bindings each type's host state asks."""
 import pytest
 
 import probe
+from interpreter_messages import missing_argument, noargs, nokeywords
+
 
 PRELUDE = """
 import zelkor.zeduva as z
@@ -40,21 +42,21 @@ REFUSALS = [
     ("CommentAuthorCollection", "c.add_author('Ann', 'A')", EMPTY),
     ("CommentAuthorCollection", "c.add_author(name='Ann', initials=None)", EMPTY),
     ("CommentAuthorCollection", "c.add_author('Ann')",
-     "TypeError: add_author() missing required argument 'initials' (pos 2)"),
+     f"TypeError: {missing_argument('add_author', 'initials', 2)}"),
     ("CommentAuthorCollection", "c.add_author(1, 'A')", "TypeError: can't build String from 'int'"),
     ("CommentAuthorCollection", "c.add_author('Ann', b'A')", "TypeError: can't build String from 'bytes'"),
     ("CommentAuthorCollection", "c.add_author(name='Ann', initial='A')",
-     "TypeError: add_author() missing required argument 'initials' (pos 2)"),
+     f"TypeError: {missing_argument('add_author', 'initials', 2)}"),
     ("CommentAuthorCollection", "c.to_array()", EMPTY),
     ("CommentAuthorCollection", "c.to_array(0, 1)",
-     "TypeError: CommentAuthorCollection.to_array() takes no arguments (2 given)"),
+     f"TypeError: {noargs('CommentAuthorCollection.to_array')} (2 given)"),
     ("CommentAuthorCollection", "c.to_array(full=True)",
-     "TypeError: CommentAuthorCollection.to_array() takes no keyword arguments"),
-    ("CommentAuthorCollection", "c.clear(1)", "TypeError: CommentAuthorCollection.clear() takes no arguments (1 given)"),
+     f"TypeError: {nokeywords('CommentAuthorCollection.to_array')}"),
+    ("CommentAuthorCollection", "c.clear(1)", f"TypeError: {noargs('CommentAuthorCollection.clear')} (1 given)"),
     ("CommentAuthorCollection", "c.find_by_name(None)", EMPTY),
     ("CommentAuthorCollection", "c.find_by_name(3)", "TypeError: can't build String from 'int'"),
     ("CommentAuthorCollection", "c.find_by_name_and_initials('Ann')",
-     "TypeError: find_by_name_and_initials() missing required argument 'initials' (pos 2)"),
+     f"TypeError: {missing_argument('find_by_name_and_initials', 'initials', 2)}"),
     ("CommentAuthorCollection", "c.find_by_name_and_initials(initials='A', name='Ann')", EMPTY),
     ("CommentAuthorCollection", "c.remove_at(index=-1)", EMPTY),
     ("CommentAuthorCollection", "c.remove_at(True)", "TypeError: can't build 'Int32' from 'bool'"),
@@ -67,7 +69,7 @@ REFUSALS = [
      "TypeError: can't build ICommentAuthor value from 'zelkor.zeduva.CommentAuthorCollection'"),
     ("CommentAuthorCollection", "len(c)", EMPTY),
     ("CommentAuthor", "c.remove()", EMPTY),
-    ("CommentAuthor", "c.remove(1)", "TypeError: CommentAuthor.remove() takes no arguments (1 given)"),
+    ("CommentAuthor", "c.remove(1)", f"TypeError: {noargs('CommentAuthor.remove')} (1 given)"),
     ("CommentAuthor", "c.name", EMPTY),
     ("CommentAuthor", "setattr(c, 'initials', None)", EMPTY),
     ("CommentAuthor", "delattr(c, 'name')", "TypeError: can't delete the 'name' attribute of 'zelkor.zeduva.CommentAuthor' objects"),

@@ -4,6 +4,7 @@ refusals before anything reaches the managed side."""
 import pytest
 
 import probe
+from interpreter_messages import missing_argument
 
 PRELUDE = """
 import ctypes, datetime, probe
@@ -92,7 +93,7 @@ def test_methods_reach_their_entries(build):
         "2 ['call_001_ToArray(0, 2)']",
         "1 ['call_001_ToArray(1, 1)']",
         "TypeError: ['to_array() takes at most 0 arguments (1 given)', "
-        "\"to_array() missing required argument 'count' (pos 2)\"] []",
+        f"\"{missing_argument('to_array', 'count', 2)}\"] []",
         "PointF(x=1.5, y=2.5) [\"call_000_AddComment('a', null, PointF, DateTime)\"]",
         "ModernComment [\"call_000_AddModernComment('m', null, null, PointF, DateTime)\"]",
         "2026-05-06 00:00:00 [\"call_000_InsertComment(0, 'first', null, PointF, DateTime)\"]",

@@ -5,6 +5,7 @@ called, and the host states' bindings."""
 import pytest
 
 import probe
+from interpreter_messages import missing_argument
 
 PRELUDE = """
 import ctypes, uuid, probe
@@ -115,7 +116,7 @@ def test_controls_are_added_and_removed_in_order(build):
         f"True ['{col}AddControl(ControlType.WINDOWS_MEDIA_PLAYER, Single, Single, Single, Single)']",
         "TypeError: can't build ControlType value from 'int' []",
         "TypeError: can't build 'Single' from 'str' []",
-        "TypeError: add_control() missing required argument 'height' (pos 5) []",
+        f"TypeError: {missing_argument('add_control', 'height', 5)} []",
         f"['c0', 'c1', 'c2', 'WINDOWS_MEDIA_PLAYER3', 'WINDOWS_MEDIA_PLAYER4'] [{', '.join([name] * 5)}]",
         f"None ['{col}Remove(Control)']",
         f"['c0', 'c2', 'WINDOWS_MEDIA_PLAYER3', 'WINDOWS_MEDIA_PLAYER4'] [{', '.join([name] * 4)}]",
@@ -207,7 +208,7 @@ def test_named_properties_are_iterable_but_no_sequence(build):
         "TypeError: object of type 'zelkor.zeduva.ControlPropertiesCollection' has no len() []",
         "TypeError: 'zelkor.zeduva.ControlPropertiesCollection' object is not subscriptable []",
         "TypeError: can't build String from 'int' []",
-        "TypeError: add() missing required argument 'value' (pos 2) []",
+        f"TypeError: {missing_argument('add', 'value', 2)} []",
         f"None [\"{col}call_000_Remove('a')\"]",
         "['b='] []",
         "ControlPropertiesCollection ['IControl_63193629.get_AsIEnumerable()']",

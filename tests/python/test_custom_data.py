@@ -3,6 +3,8 @@ registered class or the interface), the tag operations and the collection protoc
 collection, and the refusals of names, values and indexes before any managed call."""
 
 import probe
+from interpreter_messages import missing_argument, noargs
+
 
 PRELUDE = """
 import ctypes, probe
@@ -106,7 +108,7 @@ def test_refusals_reach_no_managed_entry(build):
     refusals = lambda name: [
         "TypeError: can't build String from 'int'",
         "TypeError: can't build String from 'bytes'",
-        "TypeError: add() missing required argument 'value' (pos 2)",
+        f"TypeError: {missing_argument('add', 'value', 2)}",
         "TypeError: add() takes at most 2 arguments (3 given)",
         "TypeError: can't build 'Int32' from 'bool'",
         "OverflowError: value too big to convert to 'Int32'",
@@ -114,7 +116,7 @@ def test_refusals_reach_no_managed_entry(build):
         "TypeError: can't build String from 'float'",
         f"TypeError: 'zelkor.zeduva.{name}' object is not subscriptable",
         f"TypeError: 'zelkor.zeduva.{name}' object is not subscriptable",
-        f"TypeError: {name}.clear() takes no arguments (1 given)", "[]"]
+        f"TypeError: {noargs(name + '.clear')} (1 given)", "[]"]
     assert out[:12] == refusals("TagCollection")
     assert out[12:24] == refusals("ITagCollection")
     assert out[24] == "AttributeError"

@@ -3,7 +3,9 @@ the read and write slots, and the DateTime, DateTimeOffset and TimeSpan values .
 
 Each table runs in one fresh interpreter: every case is an expression evaluated there, and its
 repr (or "Type: message" of what it raised) is compared with the expected value's repr."""
+import datetime as datetime_module
 import json
+import re
 from datetime import date, datetime, time, timedelta, timezone
 
 # Constants and helpers of the cases, defined both here and in the test interpreter.
@@ -123,6 +125,16 @@ def raised(action):
     raise AssertionError("no exception")
 
 
+def shown(text):
+    """repr of the value that a repr names, as this interpreter writes it; in other text (a
+    message), each time span's repr."""
+    try:
+        return repr(eval(text, {"datetime": datetime_module}))
+    except Exception:
+        return re.sub(r"datetime\.timedelta\([^()]*\)", lambda m: repr(eval(m.group(0), {"datetime": datetime_module})),
+                      text)
+
+
 def check(build, cases, env=None):
     texts = [text for text, _ in cases]
     out = build.run(prelude=PRELUDE, env=env, code=f"""
@@ -134,7 +146,9 @@ def check(build, cases, env=None):
                 out.append(f"{{type(e).__name__}}: {{e}}")
         print(json.dumps(out))
     """).stdout.splitlines()
-    got = json.loads(out[-1])
+    # A repr is rewritten as this interpreter writes the value it shows: older interpreters write
+    # time spans positionally ("timedelta(0, 3)" for "timedelta(seconds=3)").
+    got = [shown(text) for text in json.loads(out[-1])]
     want = [value if isinstance(value, Raises) else repr(value) for _, value in cases]
     assert list(zip(texts, got)) == list(zip(texts, want))
 

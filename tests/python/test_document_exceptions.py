@@ -1,6 +1,7 @@
 """The document exception classes: plain wrappers of the library's exception classes, with their
 class tree, the two constructors and no Python exception behaviour; a refused binding takes the
 classes below it down with it and leaves the other branches alone."""
+from interpreter_messages import missing_argument
 import pytest
 
 PRELUDE = """
@@ -67,7 +68,7 @@ def test_refusals_and_what_the_classes_are_not(build):
         "TypeError: ['PptxEditException() takes at most 0 arguments (2 given)', "
         "'PptxEditException() takes at most 1 argument (2 given)']",
         "TypeError: ['PptxEditException() takes at most 0 keyword arguments (1 given)', "
-        "\"PptxEditException() missing required argument 'message' (pos 1)\"]",
+        f"\"{missing_argument('PptxEditException', 'message', 1)}\"]",
         "['PptxException', 'OOXMLException', 'object']",
         "True False",
         "TypeError: exceptions must derive from BaseException",

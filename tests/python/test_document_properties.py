@@ -1,5 +1,6 @@
 """Document properties: by-reference custom values whose overload is picked by the value in the
 list, property round trips of every value kind, and results of the object and interface kinds."""
+from interpreter_messages import missing_argument
 
 PRELUDE = """
 import ctypes, datetime, probe
@@ -113,7 +114,7 @@ def test_overloads_match_keywords_and_positions_as_the_argument_parser_does(buil
     assert out[4] == "TypeError: " + str([f"{set_name} missing required argument 'value' (pos 2)"] * 6)
     assert out[5] == "TypeError: " + str([f"{set_name} takes at most 2 arguments (3 given)"] * 6)
     assert out[6] == "TypeError: " + str([f"{set_name} missing required argument 'name' (pos 1)"] * 6)
-    assert out[7] == "TypeError: contains_custom_property() missing required argument 'name' (pos 1)"
+    assert out[7] == f"TypeError: {missing_argument('contains_custom_property', 'name', 1)}"
     assert out[8] == "TypeError: " + str(["argument should be empty list or list contains default value, not 'tuple'"] * 6)
 
 

@@ -5,6 +5,8 @@ keep effects of their own; a saved deck that keeps them; the refusals and the ho
 import pytest
 
 import probe
+from interpreter_messages import missing_argument, noargs
+
 
 PRELUDE = """
 import io
@@ -227,12 +229,12 @@ def test_refusals(build):
         "TypeError: can't build bool from 'int' []",
         "TypeError: can't build 'Double' from 'bool' []",
         "TypeError: can't build 'Double' from 'str' []",
-        "TypeError: set_blur_effect() missing required argument 'grow' (pos 2) []",
+        f"TypeError: {missing_argument('set_blur_effect', 'grow', 2)} []",
         "TypeError: set_blur_effect() takes at most 2 arguments (3 given) []",
         "TypeError: set_blur_effect() takes at most 2 arguments (3 given) []",
-        "TypeError: EffectFormat.enable_glow_effect() takes no arguments (1 given) []",
-        "TypeError: EffectFormat.disable_blur_effect() takes no arguments (1 given) []",
-        "TypeError: EffectFormat.get_effective() takes no arguments (1 given) []",
+        f"TypeError: {noargs('EffectFormat.enable_glow_effect')} (1 given) []",
+        f"TypeError: {noargs('EffectFormat.disable_blur_effect')} (1 given) []",
+        f"TypeError: {noargs('EffectFormat.get_effective')} (1 given) []",
         "TypeError: can't build IBlur value from 'zelkor.zeduva.effects.IGlow' ['EffectFo_16C65711.get_GlowEffect()']",
         "TypeError: can't build ISoftEdge value from 'int' []",
         "TypeError: can't build IReflection value from 'zelkor.zeduva.EffectFormat' []",

@@ -4,6 +4,8 @@ the managed side is called, a clone's fill of its own, a group fill, and the hos
 import pytest
 
 import probe
+from interpreter_messages import noargs
+
 
 PRELUDE = """
 import probe
@@ -48,7 +50,7 @@ def test_the_types_as_python_sees_them(build):
         str(["get_type"] + FILL + ["as_i_fill_param_source"]),
         "FillFormat IFillFormat IFillFormatEffectiveData IFillFormatEffectiveData FillFormat IFillParamSource",
         "True True FillFormat",
-        "TypeError: FillFormat.get_effective() takes no arguments (1 given)",
+        f"TypeError: {noargs('FillFormat.get_effective')} (1 given)",
     ]
 
 

@@ -1,13 +1,14 @@
 """Font data as Python sees it: the class made from a face name, its interface, the factory and
 its interface; names read back, equality by name, and the refusals of the font converter."""
 import probe
+from interpreter_messages import missing_argument
 
 PRELUDE = "import zelkor.zeduva as z\nfrom probe import attempt"
 
 
 def test_the_types_as_python_sees_them(build):
     none = "TypeError: type has no available constructor"
-    parse = "TypeError: function missing required argument 'font_name' (pos 1)"
+    parse = f"TypeError: {missing_argument(None, 'font_name', 1)}"
     assert probe.type_surfaces(build, ["FontData", "IFontData", "FontDataFactory", "IFontDataFactory"]) == [
         f"object ['IFontData'] True {parse.replace('function', 'FontData()')} ['get_font_name', 'get_type', 'font_name']",
         f"object [] True {none} ['get_font_name', 'get_type', 'font_name']",
@@ -39,7 +40,7 @@ def test_names_compare_and_cross_as_fonts(build):
         "TypeError: can't build String from 'int'",
         "RuntimeError: Proxy error(System.ArgumentNullException): Value cannot be null. (Parameter 'fontName')",
         "TypeError: can't build IFontData value from 'str'",
-        "TypeError: get_font_name() missing required argument 'theme' (pos 1)",
+        f"TypeError: {missing_argument('get_font_name', 'theme', 1)}",
         "TypeError: can't build IThemeEffectiveData value from 'int'",
         "AttributeError: attribute 'font_name' of 'zelkor.zeduva.FontData' objects is not writable",
         "TypeError: FontDataFactory() takes at most 0 arguments (1 given)",

@@ -5,6 +5,7 @@ refusals of their converters and overload groups."""
 import pytest
 
 import probe
+from interpreter_messages import missing_argument
 
 PRELUDE = "import zelkor.zeduva as z\nfrom probe import attempt"
 
@@ -15,10 +16,10 @@ NONE = "TypeError: type has no available constructor"
 
 
 def test_the_types_as_python_sees_them(build):
-    rule_parse = ("TypeError: [\"FontFallBackRule() missing required argument 'start_index' (pos 1)\", "
-                  "\"FontFallBackRule() missing required argument 'start_index' (pos 1)\"]")
-    subst_parse = ("TypeError: [\"FontSubstRule() missing required argument 'source_font' (pos 1)\", "
-                   "\"FontSubstRule() missing required argument 'source_font' (pos 1)\"]")
+    rule_parse = (f"TypeError: [\"{missing_argument('FontFallBackRule', 'start_index', 1)}\", "
+                  f"\"{missing_argument('FontFallBackRule', 'start_index', 1)}\"]")
+    subst_parse = (f"TypeError: [\"{missing_argument('FontSubstRule', 'source_font', 1)}\", "
+                   f"\"{missing_argument('FontSubstRule', 'source_font', 1)}\"]")
     col = ['IColWrapper', 'IterableWrapper']
     assert probe.type_surfaces(build, [
         "FontFallBackRule", "IFontFallBackRule", "FontFallBackRulesCollection", "IFontFallBackRulesCollection",
@@ -33,7 +34,7 @@ def test_the_types_as_python_sees_them(build):
         f"object [] True {NONE} ['get_type', 'source_font', 'dest_font', 'replace_font_condition']",
         f"object ['IFontSubstRuleCollection', '_{col[0]}', '_{col[1]}'] True FontSubstRuleCollection {COLLECTION}",
         f"object ['_{col[0]}', '_{col[1]}'] True {NONE} {COLLECTION}",
-        "object [] True TypeError: FontSubstitutionInfo() missing required argument 'origin_font_name' (pos 1) "
+        f"object [] True TypeError: {missing_argument('FontSubstitutionInfo', 'origin_font_name', 1)} "
         "['get_type', 'original_font_name', 'substituted_font_name']",
     ]
 
@@ -62,7 +63,7 @@ def test_a_fall_back_rule_keeps_its_range_and_names(build):
         "['Times New Roman', 'Arial', 'Verdana', 'Tahoma'] ['Arial', 'Verdana'] 3 -1",
         "['Verdana', 'Tahoma'] 0 4294967295",
         "[] 2 C",
-        "TypeError: [\"add_fall_back_fonts() missing required argument 'font_name' (pos 1)\", "
+        f"TypeError: [\"{missing_argument('add_fall_back_fonts', 'font_name', 1)}\", "
         "\"can't build Array value from 'str'\"]",
         "IndexError: list index out of range",
         "IndexError: list index out of range",
@@ -71,7 +72,7 @@ def test_a_fall_back_rule_keeps_its_range_and_names(build):
         "TypeError: [\"can't convert negative int to unsigned\", \"can't convert negative int to unsigned\"]",
         "TypeError: [\"can't build String from 'int'\", \"can't build Array value from 'int'\"]",
         "TypeError: ['to_array() takes at most 0 keyword arguments (1 given)', "
-        "\"to_array() missing required argument 'count' (pos 2)\"]",
+        f"\"{missing_argument('to_array', 'count', 2)}\"]",
         "OverflowError: value too big to convert to 'UInt32'",
         "TypeError: can't delete the 'range_end_index' attribute of 'zelkor.zeduva.FontFallBackRule' objects",
         "RuntimeError: Proxy error(System.ArgumentException): Offset and length were out of bounds for the array or "
@@ -135,9 +136,9 @@ def test_substitution_rules_and_records(build):
         "TypeError: ['FontSubstRule() takes at most 2 arguments (3 given)', "
         "\"can't build FontSubstCondition value from 'int'\"]",
         "TypeError: ['FontSubstRule() takes at most 2 arguments (3 given)', "
-        "\"FontSubstRule() missing required argument 'font_subst_rule' (pos 3)\"]",
+        f"\"{missing_argument('FontSubstRule', 'font_subst_rule', 3)}\"]",
         "TypeError: [\"can't build IFontData value from 'str'\", \"can't build IFontData value from 'str'\"]",
-        "TypeError: FontSubstitutionInfo() missing required argument 'origin_font_name' (pos 1)",
+        f"TypeError: {missing_argument('FontSubstitutionInfo', 'origin_font_name', 1)}",
         "TypeError: can't build String from 'int'",
     ]
 

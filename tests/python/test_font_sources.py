@@ -2,6 +2,7 @@
 the loader's static operations and the folders and bytes it keeps, and the refusals of the array
 and bytes converters."""
 import probe
+from interpreter_messages import missing_argument
 
 PRELUDE = "import zelkor.zeduva as z\nfrom probe import attempt"
 
@@ -73,6 +74,6 @@ def test_the_loader_keeps_what_it_is_given(build):
         "RuntimeError: Proxy error(System.ArgumentNullException): Value cannot be null. (Parameter 'directories')",
         "TypeError: can't build byte[] from 'str'",
         "RuntimeError: Proxy error(System.ArgumentNullException): Value cannot be null. (Parameter 'data')",
-        "TypeError: load_external_font() missing required argument 'data' (pos 1)",
+        f"TypeError: {missing_argument('load_external_font', 'data', 1)}",
         "[]",
     ]

@@ -6,6 +6,8 @@ bindings."""
 import pytest
 
 import probe
+from interpreter_messages import missing_argument, noargs
+
 
 PRELUDE = """
 import ctypes, probe
@@ -119,7 +121,7 @@ def test_the_factory_creates_formats_and_is_reached_through_instance(build):
         "TypeError: function takes at most 0 arguments (1 given) []",
         "TypeError: function takes at most 0 keyword arguments (1 given) []",
         "TypeError: function takes at most 0 arguments (1 given) []",
-        "TypeError: cannot set 'instance' attribute of immutable type 'zelkor.zeduva.FormatFactory' []",
+        f"TypeError: {build.static_type_setattr_error('instance', 'zelkor.zeduva.FormatFactory')} []",
         "AttributeError: 'zelkor.zeduva.FormatFactory' object attribute 'instance' is read-only []",
         "None []",
         f"None ['{instance}']",
@@ -148,7 +150,7 @@ def test_table_text_is_formatted_in_bulk_through_the_overload_of_its_source(buil
             print(*entries(call))
     """).stdout.splitlines()
     call = [f"{BULK}.call_00{i}_SetTextFormat" for i in range(3)]
-    missing = "function missing required argument 'source' (pos 1)"
+    missing = f"{missing_argument(None, 'source', 1)}"
     assert out == [
         f"None ['{call[0]}(null)']",
         f"None ['{call[0]}(PortionFormat)']",
@@ -221,7 +223,7 @@ def test_the_interfaces_of_font_sets_and_of_the_factory(build):
         "TypeError: can't build IFontData value from 'int' []",
         f"['PortionFormat', 'ParagraphFormat', 'text-frame format 1'] {calls}",
         f"False {[calls[0]] * 2}",
-        "TypeError: IFormatFactory.create_paragraph_format() takes no arguments (1 given) []",
+        f"TypeError: {noargs('IFormatFactory.create_paragraph_format')} (1 given) []",
     ]
 
 

@@ -4,6 +4,7 @@ substitutions its rules make, the rule collections it keeps, and the overload gr
 import struct
 
 import probe
+from interpreter_messages import missing_argument
 
 PRELUDE = """
 import zelkor.zeduva as z
@@ -105,7 +106,7 @@ def test_refusals_of_the_overload_groups(build):
         "TypeError: [\"can't build IFontData value from 'str'\", \"can't build byte[] from 'str'\"]",
         "TypeError: [\"can't build EmbedFontCharacters value from 'int'\", "
         "\"can't build byte[] from 'zelkor.zeduva.FontData'\"]",
-        "TypeError: [\"add_embedded_font() missing required argument 'embed_font_rule' (pos 2)\", "
+        f"TypeError: [\"{missing_argument('add_embedded_font', 'embed_font_rule', 2)}\", "
         "\"can't build byte[] from 'zelkor.zeduva.FontData'\"]",
         f"{null} (Parameter 'font_data')",
         "TypeError: [\"can't build IFontData value from 'str'\", "

@@ -20,7 +20,7 @@ def wait(pid):
     while time.monotonic() < deadline:
         done, status = os.waitpid(pid, os.WNOHANG)
         if done:
-            return os.waitstatus_to_exitcode(status)
+            return os.WEXITSTATUS(status) if os.WIFEXITED(status) else -os.WTERMSIG(status)
         time.sleep(0.05)
     os.kill(pid, 9)
     os.waitpid(pid, 0)

@@ -2,6 +2,7 @@
 reaches (read from the managed call record), str, bytes, bool, datetime and object values, static
 classes, and the binding TypeError of a type whose managed class lacks an entry."""
 import datetime
+from interpreter_messages import missing_argument
 
 PRELUDE = """
 import ctypes, datetime, probe
@@ -43,9 +44,9 @@ def test_overloaded_constructor_reaches_the_entry_of_the_first_overload_that_par
     ])
     # No overload fits: the value of the TypeError is the list of the overloads' messages.
     assert out[1] == "TypeError: [\"can't build byte[] from 'int'\", \"can't build String from 'int'\"]"
-    assert out[2].startswith("TypeError: [\"DigitalSignature() missing required argument 'certificate' (pos 1)\"")
+    assert out[2].startswith(f"TypeError: [\"{missing_argument('DigitalSignature', 'certificate', 1)}\"")
     assert out[3] == ("TypeError: ['DigitalSignature() takes at most 1 keyword argument (2 given)', "
-                      "\"DigitalSignature() missing required argument 'file_path' (pos 1)\"]")
+                      f"\"{missing_argument('DigitalSignature', 'file_path', 1)}\"]")
     # The first overload that parses decides: a managed failure is not followed by another try.
     assert out[4] == ("RuntimeError: Proxy error(System.IO.FileNotFoundException): "
                       "Could not find file '/nonexistent-cert'.")

@@ -4,6 +4,7 @@ bindings."""
 import pytest
 
 import probe
+from interpreter_messages import method_wrong_self
 
 PRELUDE = """
 import ctypes, probe
@@ -107,8 +108,8 @@ def test_locks_upcasts_and_conversions(build):
         "TypeError: function takes at most 0 keyword arguments (1 given) []",
         "AttributeError: attribute 'as_i_graphical_object' of 'zelkor.zeduva.LegacyDiagram' objects is not "
         "writable []",
-        "TypeError: descriptor 'convert_to_group_shape' for 'zelkor.zeduva.LegacyDiagram' objects doesn't apply to "
-        "a 'zelkor.zeduva.ILegacyDiagram' object []",
+        "TypeError: " + method_wrong_self("convert_to_group_shape", "zelkor.zeduva.LegacyDiagram",
+                                          "zelkor.zeduva.ILegacyDiagram") + " []",
         "TypeError: cannot convert from  'int' to 'zelkor.zeduva.IGraphicalObject' []",
         "TypeError: cannot convert from  'zelkor.zeduva.LegacyDiagram' to 'zelkor.zeduva.ILegacyDiagram' []",
         "TypeError: _reinterpret_obj() expects a .Net Object argument, got a int object []",

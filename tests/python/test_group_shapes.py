@@ -4,6 +4,7 @@ and the host states' bindings."""
 import pytest
 
 import probe
+from interpreter_messages import attribute_wrong_object
 
 PRELUDE = """
 import ctypes, probe
@@ -119,8 +120,8 @@ def test_a_group_reads_its_shapes_and_its_lock(build):
         f"'{ifc}get_Shapes()']",
         f"('IShape', None, None) ['{ifc}get_AsIShape()', 'ISlideCo_432D516C.get_Slide()', "
         "'IPresent_E2607843.get_Presentation()']",
-        "TypeError: descriptor 'shape_lock' for 'zelkor.zeduva.GroupShape' objects doesn't apply to a "
-        "'zelkor.zeduva.IGroupShape' object []",
+        "TypeError: " + attribute_wrong_object("shape_lock", "zelkor.zeduva.GroupShape", "zelkor.zeduva.IGroupShape")
+        + " []",
         "TypeError: _reinterpret_obj() expects a .Net Object argument, got a int object []",
         "TypeError: cannot convert from  'int' to 'zelkor.zeduva.IGroupShape' []",
     ]

@@ -5,6 +5,7 @@ bindings each type's host state asks."""
 import pytest
 
 import probe
+from interpreter_messages import missing_argument
 
 PRELUDE = """
 import ctypes, probe
@@ -216,15 +217,15 @@ REFUSALS = [
     (0, False, "set_footer_visibility", (1,), {}, "TypeError: can't build bool from 'int'"),
     (0, True, "set_footer_text", (5,), {}, "TypeError: can't build String from 'int'"),
     (1, False, "set_date_time_and_child_date_times_text", (), {},
-     "TypeError: set_date_time_and_child_date_times_text() missing required argument 'text' (pos 1)"),
+     f"TypeError: {missing_argument('set_date_time_and_child_date_times_text', 'text', 1)}"),
     (2, True, "set_slide_number_and_child_slide_numbers_visibility", (True, False), {},
      "TypeError: set_slide_number_and_child_slide_numbers_visibility() takes at most 1 argument (2 given)"),
     (4, False, "set_header_and_child_headers_visibility", (), {"visible": True},
-     "TypeError: set_header_and_child_headers_visibility() missing required argument 'is_visible' (pos 1)"),
+     f"TypeError: {missing_argument('set_header_and_child_headers_visibility', 'is_visible', 1)}"),
     (4, True, "set_header_and_child_headers_text", (b"h",), {}, "TypeError: can't build String from 'bytes'"),
     (6, False, "set_all_footers_visibility", (0,), {}, "TypeError: can't build bool from 'int'"),
     (6, True, "set_visibility_on_all_title_zeduva", (), {},
-     "TypeError: set_visibility_on_all_title_zeduva() missing required argument 'is_visible' (pos 1)"),
+     f"TypeError: {missing_argument('set_visibility_on_all_title_zeduva', 'is_visible', 1)}"),
     # Members a manager does not have.
     (0, False, "set_footer_and_child_footers_visibility", (True,), {},
      "AttributeError: 'zelkor.zeduva.SlideHeaderFooterManager' object has no attribute "

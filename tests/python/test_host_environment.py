@@ -3,7 +3,6 @@ through the trace lines and the coded ImportError of a real import."""
 import ctypes
 import os
 import shutil
-import sys
 
 import pytest
 
@@ -64,7 +63,7 @@ def test_the_highest_runtime_folder_holding_the_wrapper_is_chosen(build, tmp_pat
 @pytest.mark.parametrize("value", [None, "", "/nonexistent/folder", "relative/nothing", "/etc/hostname", "\x01"])
 def test_without_a_runtime_folder_the_executable_folder_is_used(build, value):
     lines, _, chain = traced_import(build, NETCORE_WRAPPER_NETCORE_DIR_zelkor=value)
-    exe_folder = os.path.dirname(os.path.realpath(sys.executable))
+    exe_folder = os.path.dirname(os.path.realpath(build.interpreter))
     assert f"NETCORE_DIR: '{exe_folder}'" in lines
     wrapper = os.path.join(exe_folder, WRAPPER)
     assert chain[-1] == f"RuntimeError: Failed to load the library '{wrapper}': {loader_error(wrapper)}"
@@ -112,7 +111,7 @@ def test_assembly_folders_reverse_the_listing_put_pictura_last_and_end_with_the_
 
 def test_without_an_assembly_folder_the_executable_folder_comes_first(build):
     lines, _, _ = traced_import(build, NETCORE_WRAPPER_ASSEMBLY_DIR_zelkor="")
-    exe_folder = os.path.dirname(os.path.realpath(sys.executable))
+    exe_folder = os.path.dirname(os.path.realpath(build.interpreter))
     assert f"PRODUCT_ASSEMBLY_DIR: '{exe_folder}:{build.runtime_folder}'" in lines
 
 

@@ -5,6 +5,8 @@ which types a refused binding of each interface takes down."""
 import pytest
 
 import probe
+from interpreter_messages import missing_argument, noargs
+
 
 PRELUDE = """
 import ctypes, probe
@@ -188,12 +190,12 @@ REFUSALS = [
     ("h", "h.equals('x')", "TypeError: can't build IHyperlink value from 'str'"),
     ("m", "m.set_external_hyperlink_click(b'u')", "TypeError: can't build String from 'bytes'"),
     ("m", "m.set_external_hyperlink_click()",
-     "TypeError: set_external_hyperlink_click() missing required argument 'url' (pos 1)"),
+     f"TypeError: {missing_argument('set_external_hyperlink_click', 'url', 1)}"),
     ("m", "m.set_internal_hyperlink_click('s')", "TypeError: can't build ISlide value from 'str'"),
     ("m", "m.remove_hyperlink_click(1)",
-     "TypeError: IHyperlinkManager.remove_hyperlink_click() takes no arguments (1 given)"),
+     f"TypeError: {noargs('IHyperlinkManager.remove_hyperlink_click')} (1 given)"),
     ("q", "q.remove_all_hyperlinks(None)",
-     "TypeError: IHyperlinkQueries.remove_all_hyperlinks() takes no arguments (1 given)"),
+     f"TypeError: {noargs('IHyperlinkQueries.remove_all_hyperlinks')} (1 given)"),
 ]
 
 

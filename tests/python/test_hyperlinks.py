@@ -3,6 +3,7 @@ tables, the order in which the hyperlink constructors are tried, the predefined 
 field kinds, what the manager sets and the queries then report, and the refusals before anything
 reaches the managed side."""
 import probe
+from interpreter_messages import missing_argument
 
 PRELUDE = """
 import ctypes, probe
@@ -90,9 +91,9 @@ def test_constructor_overloads_are_tried_in_order(build):
                                  + ["can't build bool from 'int'"]), [])),
         str(("TypeError: " + str(["can't build String from 'int'", "can't build ISlide value from 'int'",
                                   "can't build Hyperlink value from 'int'"]), [])),
-        str(("TypeError: " + str(["function missing required argument 'url' (pos 1)",
-                                  "function missing required argument 'slide' (pos 1)",
-                                  "function missing required argument 'source' (pos 1)"]), [])),
+        str(("TypeError: " + str([f"{missing_argument(None, 'url', 1)}",
+                                  f"{missing_argument(None, 'slide', 1)}",
+                                  f"{missing_argument(None, 'source', 1)}"]), [])),
         str(("TypeError: " + str(["function takes at most 1 argument (7 given)"] * 2
                                  + ["function takes at most 6 arguments (7 given)"]), [])),
     ]
@@ -132,7 +133,7 @@ def test_properties_and_the_predefined_hyperlinks(build):
         str(["NO_ACTION", "START_STOP_MEDIA", "JUMP_NEXT_SLIDE", "JUMP_PREVIOUS_SLIDE", "JUMP_FIRST_SLIDE",
              "JUMP_LAST_SLIDE", "JUMP_LAST_VIEWED_SLIDE", "JUMP_END_SHOW"]),
         "Hyperlink False (True, ['call_000_Equals(Hyperlink)']) False False",
-        "False TypeError: cannot set 'media' attribute of immutable type 'zelkor.zeduva.Hyperlink'",
+        f"False TypeError: {build.static_type_setattr_error('media', 'zelkor.zeduva.Hyperlink')}",
         "TypeError: can't build IHyperlink value from 'str' TypeError: function takes at most 1 keyword argument (2 given)",
     ]
 
@@ -177,7 +178,7 @@ def test_the_manager_sets_what_the_queries_report(build):
         "TypeError: function takes at most 0 arguments (1 given)",
         "TypeError: can't build ISlide value from 'str'",
         "TypeError: can't build String from 'int'",
-        "TypeError: function missing required argument 'macro_name' (pos 1)",
+        f"TypeError: {missing_argument(None, 'macro_name', 1)}",
         "HyperlinkQueries 0",
     ]
 
@@ -201,7 +202,7 @@ def test_field_types_and_fields(build):
         print(f.type, attempt(lambda: delattr(f, "type")))
     """).stdout.splitlines()
     assert out == [
-        "None k TypeError: can't build String from 'int' TypeError: function missing required argument 'str' (pos 1) "
+        f"None k TypeError: can't build String from 'int' TypeError: {missing_argument(None, 'str', 1)} "
         "TypeError: function takes at most 1 argument (2 given)",
         "['slidenum', 'datetime', 'datetime1', 'datetime13']",
         "False FieldType False False",

@@ -5,6 +5,7 @@ managers, indexed, sliced and iterated, kept in a saved deck; the refusals and t
 import pytest
 
 import probe
+from interpreter_messages import missing_argument
 
 PRELUDE = """
 import ctypes
@@ -127,7 +128,7 @@ def test_an_image_is_replaced_in_place(build):
         "TypeError: [\"can't build byte[] from 'str'\", \"can't build Image value from 'str'\", "
         "\"can't build IPPImage value from 'str'\"] [] ('image/png', 9, 9) False",
         "TypeError: [\"can't build byte[] from 'zelkor.zeduva.PPImage'\", \"replace_image() missing required argument "
-        "'new_image' (pos 1)\", \"replace_image() missing required argument 'new_image' (pos 1)\"] [] "
+        f"'new_image' (pos 1)\", \"{missing_argument('replace_image', 'new_image', 1)}\"] [] "
         "('image/png', 9, 9) False",
         "True 3",
     ]

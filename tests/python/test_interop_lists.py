@@ -3,6 +3,7 @@ over real managed collections: Python list semantics checked against a plain Pyt
 places where the wrappers deliberately differ, the managed calls that slice deletion and
 extension make, the collection protocol with its modification check, the converters to managed
 arguments, the cast built-ins and the failure of a binding."""
+from interpreter_messages import not_subscriptable
 
 PRELUDE = """
 import ctypes, probe
@@ -306,8 +307,7 @@ def test_collections(build):
         "['a', 'b', 'x'] ['a', 'b', 'x'] ['a', 'b', 1] ['a', 'b', 'y', 'z'] "
         "ValueError: argument must be iterable or sequence "
         "TypeError: can only concatenate list (not \"zelkor.zeduva._wrpgen._interop._IColWrapper\") to list",
-        "True False True False 1 0 TypeError: 'zelkor.zeduva._wrpgen._interop._IColWrapper' object is not "
-        "subscriptable",
+        "True False True False 1 0 TypeError: " + not_subscriptable("zelkor.zeduva._wrpgen._interop._IColWrapper"),
         "TypeError: unknown variant type",
         "3 ValueError: the collection was modified during the operation "
         "ValueError: the collection was modified during the operation "
@@ -315,8 +315,8 @@ def test_collections(build):
         "1 ValueError: the collection was modified during the operation "
         "ValueError: the collection was modified during the operation "
         "ValueError: the collection was modified during the operation",
-        "_RoColBaseWrapper 2 [1, 2] [1, 2, 1] TypeError: 'zelkor.zeduva._wrpgen._interop._RoColBaseWrapper' "
-        "object is not subscriptable True 1",
+        "_RoColBaseWrapper 2 [1, 2] [1, 2, 1] TypeError: "
+        + not_subscriptable("zelkor.zeduva._wrpgen._interop._RoColBaseWrapper") + " True 1",
         "_ColBaseWrapper [2, 3, 4] [4, 3, 2] 4 [2, 3] 2",
     ]
 

@@ -100,7 +100,8 @@ def test_reads_fill_one_buffer(build):
     assert out[4] == "True | Read 1024=1024 Read 4096=4096 Read 4096=4096 Read 18432=1028 Read 17404=0"
     assert out[5] == ("TypeError: argument should be integer or None, not 'str' "
                       "TypeError: read() takes at most 1 argument (2 given) "
-                      "TypeError: _StreamWrapper.read() takes no keyword arguments")
+                      f"TypeError: {'_StreamWrapper.' if build.version >= (3, 11) else ''}read() "
+                      "takes no keyword arguments")
     assert out[6] == " ".join(f"SystemError: the managed stream reported {n} bytes read of {r} requested"
                               for n, r in ((3, 2), (1025, 1024), (10, 9)))
 
@@ -216,7 +217,7 @@ def test_writes_seeks_and_truncation(build):
     assert out[7] == "1 3 10 100 100 11"
     assert out[8] == ("ValueError: negative seek value -1 ValueError: invalid whence (3, should be 0, 1 or 2) "
                       "ValueError: invalid whence (-1, should be 0, 1 or 2) "
-                      "TypeError: 'float' object cannot be interpreted as an integer")
+                      "TypeError: " + build.float_index_error())
     assert out[9] == "5 5 5 3 3 0 b'hel'"
     assert out[10] == ("TypeError: argument should be integer or None, not 'str' "
                        "TypeError: truncate() takes at most 1 argument (2 given) "

@@ -6,6 +6,8 @@ states."""
 import pytest
 
 import probe
+from interpreter_messages import noargs
+
 
 PRELUDE = """
 import ctypes, probe
@@ -148,7 +150,7 @@ def test_refusals_before_the_managed_side(build):
         "TypeError: can't build String from 'int'",
         "TypeError: can't build SlideLayoutType value from 'int'",
         "TypeError: can't build ILayoutSlide value from 'int'",
-        'TypeError: LayoutSlideCollection.remove_unused() takes no arguments (1 given)',
+        f'TypeError: {noargs("LayoutSlideCollection.remove_unused")} (1 given)',
     ]
 
 
@@ -228,7 +230,7 @@ def test_a_layouts_master_and_type(build):
         "False",
         "None | ['WrpCs_LayoutSl_BF47D500.set_ShowMasterShapes']",
         "True",
-        "TypeError: LayoutSlide.remove() takes no arguments (1 given) | []",
+        f"TypeError: {noargs('LayoutSlide.remove')} (1 given) | []",
         "4",
         "None | ['WrpCs_LayoutSl_BF47D500.call_000_Remove']",
         "(['m0l0', 'm1l0', 'm1l1'], ['m0l0'])",
@@ -337,7 +339,7 @@ def test_master_layout_refusals_before_the_managed_side(build):
         "TypeError: can't build ILayoutSlide value from 'int' | []",
         "TypeError: can't build 'Int32' from 'float' | []",
         "TypeError: can't build SlideLayoutType value from 'int' | []",
-        "TypeError: LayoutSlideCollection.remove_unused() takes no arguments (1 given) | []",
+        f"TypeError: {noargs('LayoutSlideCollection.remove_unused')} (1 given) | []",
         "TypeError: list indices must be integers or slices, not NoneType | []",
     ]
 

@@ -4,6 +4,7 @@ the refusals before the managed side is called, and the host states."""
 import pytest
 
 import probe
+from interpreter_messages import missing_argument
 
 PRELUDE = """
 import probe
@@ -81,7 +82,7 @@ def test_refusals_before_the_managed_side(build):
             print(*calls(call))
     """).stdout.splitlines()
     assert out == [
-        "TypeError: set_rotation() missing required argument 'revolution' (pos 3) []",
+        f"TypeError: {missing_argument('set_rotation', 'revolution', 3)} []",
         "TypeError: can't build 'Single' from 'bool' []",
         "TypeError: can't build 'Single' from 'str' []",
         "TypeError: can't build LightRigPresetType value from 'LightingDirection' []",

@@ -6,6 +6,8 @@ the managed side is called; a clone's and a copied run's line of their own; and 
 import pytest
 
 import probe
+from interpreter_messages import missing_argument, noargs
+
 
 PRELUDE = """
 import probe
@@ -58,7 +60,7 @@ def test_the_types_as_python_sees_them(build):
         str(BUILT_INS),
         "LineFormat ILineFormat ILineFormatEffectiveData ILineFormatEffectiveData LineFormat LineFormat ILineParamSource",
         "True True LineFormat [False, False, False]",
-        "TypeError: LineFormat.get_effective() takes no arguments (1 given) "
+        f"TypeError: {noargs('LineFormat.get_effective')} (1 given) "
         "TypeError: cannot convert from  'zelkor.zeduva.LineFormat' to 'zelkor.zeduva.ILineFormat'",
     ]
 
@@ -166,8 +168,8 @@ def test_equals_compares_what_two_lines_say(build):
         "TypeError: can't build ILineFormat value from 'int'",
         "TypeError: can't build ILineFormat value from 'zelkor.zeduva.ILineFormatEffectiveData'",
         "TypeError: can't build ILineFormatEffectiveData value from 'zelkor.zeduva.LineFormat'",
-        "TypeError: equals() missing required argument 'lf' (pos 1)",
-        "TypeError: equals() missing required argument 'line_format' (pos 1)",
+        f"TypeError: {missing_argument('equals', 'lf', 1)}",
+        f"TypeError: {missing_argument('equals', 'line_format', 1)}",
     ]
 
 

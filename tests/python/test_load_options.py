@@ -11,13 +11,13 @@ L = z.LoadOptions
 def test_construction_picks_the_overload_of_its_arguments(build):
     out = build.run(prelude=PRELUDE, code="""
         for make in (lambda: L(), lambda: L(z.LoadFormat.PPTX), lambda: L(load_format=z.LoadFormat.ODP)):
-            print(make().load_format)
+            print(repr(make().load_format))
         print(attempt(lambda: L(0)))
         for t in (z.ILoadOptions, z.IProgressCallback, z.IResourceLoadingCallback, z.IResourceLoadingArgs):
             print(attempt(t))
         print(L.__bases__, L._additional_interfaces, "_additional_interfaces" in vars(z.ILoadOptions))
     """).stdout.splitlines()
-    assert out[1:3] == ["3", "5"]  # the members of an IntEnum print as their values
+    assert out[1:3] == ["<LoadFormat.PPTX: 3>", "<LoadFormat.ODP: 5>"]
     assert out[3] == ("TypeError: ['LoadOptions() takes at most 0 arguments (1 given)', "
                       "\"can't build LoadFormat value from 'int'\"]")
     assert out[4:8] == ["TypeError: type has no available constructor"] * 4

@@ -4,6 +4,8 @@ properties, the refusals before anything reaches the managed side and the host s
 import pytest
 
 import probe
+from interpreter_messages import missing_argument, noargs
+
 
 PRELUDE = """
 import ctypes, pathlib, probe
@@ -146,7 +148,7 @@ def test_a_masters_own_properties(build):
         "TypeError: can't build String from 'int' | []",
         "TypeError: can't build bool from 'int' | []",
         "TypeError: can't build bool from 'NoneType' | []",
-        "TypeError: MasterSlide.get_depending_zeduva() takes no arguments (1 given) | []",
+        f"TypeError: {noargs('MasterSlide.get_depending_zeduva')} (1 given) | []",
         "TypeError: can't delete the 'name' attribute of 'zelkor.zeduva.MasterSlide' objects | []",
         "None True True",
     ]
@@ -169,7 +171,7 @@ def test_collection_refusals_before_the_managed_side(build):
             print(*entries(call), sep=" | ")
     """).stdout.splitlines()
     assert out == [
-        "TypeError: remove_unused() missing required argument 'ignore_preserve_field' (pos 1) | []",
+        f"TypeError: {missing_argument('remove_unused', 'ignore_preserve_field', 1)} | []",
         "TypeError: can't build bool from 'int' | []",
         # asked of the managed side through the built-in assignability test, which records nothing
         "TypeError: can't build IMasterSlide value from 'zelkor.zeduva.LayoutSlide' | []",

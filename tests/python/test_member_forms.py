@@ -1,6 +1,8 @@
 """Member forms of the description language through the real runtime, on the scratch classes of
 tests/scratch/forms.zkd."""
 
+from interpreter_messages import missing_argument, noargs
+
 PRELUDE = """
 import zelkor.zeduva as z
 from probe import attempt
@@ -15,7 +17,7 @@ def test_bare_formats_give_the_parsers_messages_for_function(build):
         b.FRAME_SIZE = 7
         print(b.FRAME_SIZE, attempt(lambda: b.put(1)), attempt(lambda: b.put("x", 2)))
     """).stdout.splitlines()
-    missing = "function missing required argument 'value' (pos 1)"
+    missing = f"{missing_argument(None, 'value', 1)}"
     assert out == ["TypeError: " + str([missing, missing]),
                    "TypeError: function takes at most 0 arguments (1 given)",
                    "7 None None"]
@@ -31,8 +33,8 @@ def test_bare_constructors_alone_give_the_parsers_messages_for_function(build):
     assert out == [
         "TypeError: function takes at most 0 arguments (1 given) | "
         "TypeError: function takes at most 0 keyword arguments (1 given)",
-        "TypeError: BareConstructors.clear() takes no arguments (1 given) | "
-        "TypeError: put() missing required argument 'value' (pos 1) | None",
+        f"TypeError: {noargs('BareConstructors.clear')} (1 given) | "
+        f"TypeError: {missing_argument('put', 'value', 1)} | None",
     ]
 
 
@@ -52,8 +54,8 @@ def test_a_group_tries_another_types_split_out_overload_after_its_own(build):
     assert out[0] == str(["WrpCs_SplitUse_5C2A7C17.call_000_Join(3)", "WrpCs_SplitBas_5C2A7C16.call_001_Join('x')",
                           "WrpCs_SplitBas_5C2A7C16.call_001_Join('y')"])
     # The messages of the type's own overloads come first, then the split-out one's.
-    assert out[1] == ("TypeError: [\"join() missing required argument 'count' (pos 1)\", "
-                      "\"join() missing required argument 'text' (pos 1)\"]")
+    assert out[1] == (f"TypeError: [\"{missing_argument('join', 'count', 1)}\", "
+                      f"\"{missing_argument('join', 'text', 1)}\"]")
     assert out[2] == "TypeError: ['join() takes at most 0 arguments (1 given)', \"can't build String from 'int'\"]"
 
 

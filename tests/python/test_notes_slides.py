@@ -4,6 +4,8 @@ through the presentation's managers, the notes size, and the refusals before any
 import pytest
 
 import probe
+from interpreter_messages import noargs, nokeywords
+
 
 PRELUDE = """
 import ctypes, probe
@@ -107,12 +109,12 @@ def test_a_slide_s_notes_are_added_read_and_removed(build):
     """).stdout.splitlines()
     assert out == [
         "NotesSlideManager None",
-        "TypeError: NotesSlideManager.add_notes_slide() takes no arguments (1 given) "
-        "TypeError: NotesSlideManager.add_notes_slide() takes no keyword arguments None",
+        f"TypeError: {noargs('NotesSlideManager.add_notes_slide')} (1 given) "
+        f"TypeError: {nokeywords('NotesSlideManager.add_notes_slide')} None",
         "NotesSlide True False",
         "True True NotesSlide",
         "TextFrame None NotesSlide NotesSlide True",
-        "TypeError: NotesSlideManager.remove_notes_slide() takes no arguments (1 given) NotesSlide",
+        f"TypeError: {noargs('NotesSlideManager.remove_notes_slide')} (1 given) NotesSlide",
         "None None None",
         "NotesSlide notes",
         "INotesSlideManager None INotesSlide",
@@ -184,8 +186,8 @@ def test_the_presentation_s_masters_are_set_up_and_removed(build, which, stem, c
     """).stdout.splitlines()
     manager = "I" + cls + "Manager"
     assert out == [
-        f"{manager} None TypeError: {manager}.set_default_{stem}() takes no arguments (1 given) "
-        f"TypeError: {manager}.remove_{stem}() takes no keyword arguments None",
+        f"{manager} None TypeError: {noargs(manager + '.set_default_' + stem)} (1 given) "
+        f"TypeError: {nokeywords(manager + '.remove_' + stem)} None",
         f"{cls} True False True True True",
         f"None None None {cls} False",
     ]

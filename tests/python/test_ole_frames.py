@@ -5,6 +5,7 @@ copies and saved decks, and the refusals of the converters and read-only members
 import pytest
 
 import probe
+from interpreter_messages import missing_argument
 
 PRELUDE = """
 import io
@@ -69,7 +70,7 @@ def test_embedded_data_is_made_and_read_back(build):
         "OleEmbeddedDataInfo bytearray(b'abc') None",
         "OleEmbeddedDataInfo None bin",
         "TypeError: ['OleEmbeddedDataInfo() takes at most 0 arguments (1 given)', "
-        "\"OleEmbeddedDataInfo() missing required argument 'embedded_file_extension' (pos 2)\"]",
+        f"\"{missing_argument('OleEmbeddedDataInfo', 'embedded_file_extension', 2)}\"]",
         "TypeError: ['OleEmbeddedDataInfo() takes at most 0 arguments (2 given)', \"can't build byte[] from 'str'\"]",
         "TypeError: ['OleEmbeddedDataInfo() takes at most 0 arguments (2 given)', \"can't build String from 'int'\"]",
         NONE,
@@ -158,9 +159,9 @@ def test_the_substitute_picture_is_a_picture_fill_of_the_frame(build):
      "TypeError: can't build IOleEmbeddedDataInfo value from 'zelkor.zeduva.OleObjectFrame'"),
     ("frame.set_embedded_data(None)",
      "RuntimeError: Proxy error(System.ArgumentNullException): Value cannot be null. (Parameter 'embedded_data')"),
-    ("frame.set_embedded_data()", "TypeError: set_embedded_data() missing required argument 'embedded_data' (pos 1)"),
+    ("frame.set_embedded_data()", f"TypeError: {missing_argument('set_embedded_data', 'embedded_data', 1)}"),
     ("frame.set_embedded_data(Data(), Data())", "TypeError: set_embedded_data() takes at most 1 argument (2 given)"),
-    ("frame.set_embedded_data(data=Data())", "TypeError: set_embedded_data() missing required argument 'embedded_data' (pos 1)"),
+    ("frame.set_embedded_data(data=Data())", f"TypeError: {missing_argument('set_embedded_data', 'embedded_data', 1)}"),
     ("shapes.add_ole_object_frame(0, 0, 1, 1, b'raw')",
      "TypeError: [\"can't build IOleEmbeddedDataInfo value from 'bytes'\", "
      "\"can't build String from 'bytes'\"]"),

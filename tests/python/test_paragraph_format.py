@@ -6,6 +6,8 @@ and which bindings each type's host state asks."""
 import pytest
 
 import probe
+from interpreter_messages import noargs
+
 
 PRELUDE = """
 import zelkor.zeduva as z
@@ -37,7 +39,8 @@ TYPES = {
 def test_the_types_as_python_sees_them(build):
     out = build.run(prelude=PRELUDE, code="""
         def name(t):
-            return f"{t.__module__}.{t.__name__}".removeprefix("zelkor.zeduva.")
+            full = f"{t.__module__}.{t.__name__}"
+            return full[len("zelkor.zeduva."):] if full.startswith("zelkor.zeduva.") else full
         for n in NAMES:
             T = getattr(z, n)
             sets = [sorted(name(i) for i in vars(T).get(a, ())) for a in ("_additional_interfaces", "_implicit_interfaces")]
@@ -71,7 +74,7 @@ def test_what_is_set_is_read_back_and_takes_effect(build):
         f.font_alignment, f.depth = z.FontAlignment.BASELINE, 4
         print(show(f))
         print(show(f.get_effective()))
-        print(before.alignment, before.depth)
+        print(repr(before.alignment), before.depth)
         f.depth = -32768
         print(f.depth, f.get_effective().depth)
     """.replace("VALUES", repr(VALUES))).stdout.splitlines()
@@ -86,7 +89,7 @@ def test_what_is_set_is_read_back_and_takes_effect(build):
         "'36.0', '<FontAlignment.BASELINE: 4>', '4']",
         "['<TextAlignment.JUSTIFY: 3>', '150.0', '0.10000000149011612', '-12.0', 'False', 'True', 'True', 'False', "
         "'36.0', '18.5', '-18.0', '36.0', '<FontAlignment.BASELINE: 4>', '4']",
-        "0 0",
+        "<TextAlignment.LEFT: 0> 0",
         "-32768 0",
     ]
 
@@ -162,7 +165,7 @@ REFUSALS = [
     ("delattr(f, 'depth')", "TypeError: can't delete the 'depth' attribute of 'zelkor.zeduva.ParagraphFormat' objects"),
     ("setattr(e, 'right_to_left', True)",
      "AttributeError: attribute 'right_to_left' of 'zelkor.zeduva.IParagraphFormatEffectiveData' objects is not writable"),
-    ("f.get_effective(1)", "TypeError: ParagraphFormat.get_effective() takes no arguments (1 given)"),
+    ("f.get_effective(1)", f"TypeError: {noargs('ParagraphFormat.get_effective')} (1 given)"),
 ]
 
 

@@ -4,6 +4,7 @@ index and by iteration, added one by one and by collection, inserted, removed, c
 HTML and written as HTML), a paragraph's own members, the overloads that decide a call and the
 refusals before anything reaches the managed side."""
 import probe
+from interpreter_messages import missing_argument
 
 PRELUDE = """
 import ctypes, probe
@@ -252,7 +253,7 @@ def test_overloads_and_refusals(build):
         f"valid values. (Parameter 'index') ['{coll}call_001_Insert']",
         "TypeError: [\"can't build 'Int32' from 'bool'\", \"can't build 'Int32' from 'bool'\"] []",
         "TypeError: ['add_from_html() takes at most 1 argument (2 given)', "
-        "\"add_from_html() missing required argument 'uri' (pos 3)\"] []",
+        f"\"{missing_argument('add_from_html', 'uri', 3)}\"] []",
         f"None ['{coll}call_001_AddFromHtml']",
         "TypeError: [\"can't build String from 'int'\", \"can't build String from 'int'\"] []",
         f"RuntimeError: Proxy error(System.ArgumentNullException): Value cannot be null. (Parameter 'destinationArray') "

@@ -4,6 +4,7 @@ refusals before the managed side is called, and the host states."""
 import pytest
 
 import probe
+from interpreter_messages import missing_argument
 
 PRELUDE = """
 import probe
@@ -91,12 +92,12 @@ def test_refusals_before_the_managed_side(build):
     """).stdout.splitlines()
     read_only = "AttributeError: attribute '{}' of 'zelkor.zeduva.{}' objects is not writable []"
     assert out == [
-        "TypeError: [\"get_tile_image() missing required argument 'background' (pos 1)\", "
-        "\"get_tile_image() missing required argument 'style_color' (pos 1)\"] []",
+        f"TypeError: [\"{missing_argument('get_tile_image', 'background', 1)}\", "
+        f"\"{missing_argument('get_tile_image', 'style_color', 1)}\"] []",
         "TypeError: [\"can't build Color value from 'int'\", \"can't build Color value from 'int'\"] []",
-        "TypeError: [\"get_tile_image() missing required argument 'foreground' (pos 2)\", "
+        f"TypeError: [\"{missing_argument('get_tile_image', 'foreground', 2)}\", "
         "'get_tile_image() takes at most 1 keyword argument (2 given)'] []",
-        "TypeError: get_tile_image() missing required argument 'foreground' (pos 2) []",
+        f"TypeError: {missing_argument('get_tile_image', 'foreground', 2)} []",
         "TypeError: can't build PatternStyle value from 'int' []",
         "TypeError: can't build PatternStyle value from 'FillType' []",
         "TypeError: can't delete the 'pattern_style' attribute of 'zelkor.zeduva.PatternFormat' objects []",

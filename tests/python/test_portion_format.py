@@ -7,6 +7,8 @@ and in effect, which type's entry each member calls, its refusals and its host s
 import pytest
 
 import probe
+from interpreter_messages import noargs
+
 
 PRELUDE = """
 import ctypes, math, probe
@@ -287,7 +289,7 @@ REFUSALS = [
     ("delattr(p, 'bookmark_id')", "TypeError: can't delete the 'bookmark_id' attribute of 'zelkor.zeduva.PortionFormat' objects"),
     ("setattr(e, 'bookmark_id', '')",
      "AttributeError: attribute 'bookmark_id' of 'zelkor.zeduva.IPortionFormatEffectiveData' objects is not writable"),
-    ("p.get_effective(None)", "TypeError: PortionFormat.get_effective() takes no arguments (1 given)"),
+    ("p.get_effective(None)", f"TypeError: {noargs('PortionFormat.get_effective')} (1 given)"),
 ]
 
 

@@ -2,6 +2,8 @@
 a returned object gets, the overload trial of writing the bound presentation, the three-valued
 write protection, property round trips and the refusals of their converters."""
 
+from interpreter_messages import missing_argument, noargs
+
 PRELUDE = """
 import ctypes, io, probe
 from probe import attempt, Out
@@ -87,8 +89,8 @@ def test_writing_the_bound_presentation_tries_the_stream_then_the_file(build):
                              f"None {prefix}.call_000_WriteBindedPresentation(PythonStream)"]
         assert lines[5] == ("TypeError: [\"can't build Stream from 'bytes'\", \"can't build String from 'bytes'\"] -")
         assert lines[6] == f"None {prefix}.call_001_WriteBindedPresentation(null)"
-        assert lines[7] == ("TypeError: [\"write_binded_presentation() missing required argument 'stream' (pos 1)\", "
-                            "\"write_binded_presentation() missing required argument 'file' (pos 1)\"] -")
+        assert lines[7] == (f"TypeError: [\"{missing_argument('write_binded_presentation', 'stream', 1)}\", "
+                            f"\"{missing_argument('write_binded_presentation', 'file', 1)}\"] -")
 
 
 def test_information_refuses_values_its_converters_cannot_build(build):
@@ -106,7 +108,7 @@ def test_information_refuses_values_its_converters_cannot_build(build):
                        "TypeError: can't build String from 'int' -",
                        "TypeError: can't build IDocumentProperties value from 'int' -",
                        "TypeError: can't build IDocumentProperties value from 'zelkor.zeduva.IPresentationInfo' -",
-                       "TypeError: IPresentationInfo.read_document_properties() takes no arguments (1 given) -"]
+                       f"TypeError: {noargs('IPresentationInfo.read_document_properties')} (1 given) -"]
     assert out[5] == "None WrpCs_IPresent_03BD36D7.call_000_UpdateDocumentProperties(null)"
     assert out[6] == "None WrpCs_IPresent_03BD36D7.call_000_UpdateDocumentProperties(DocumentProperties)"
 
@@ -138,5 +140,5 @@ def test_protection_manager_keeps_its_settings_and_refuses_what_is_not_bool_or_s
                          f"None {entry}call_000_RemoveWriteProtection()",
                          f"False {entry}call_000_CheckWriteProtection(null)"]
     assert out[10:14] == ["TypeError: can't build String from 'bytes' -", "TypeError: can't build String from 'int' -",
-                          "TypeError: encrypt() missing required argument 'encryption_password' (pos 1) -",
-                          "TypeError: ProtectionManager.remove_encryption() takes no arguments (1 given) -"]
+                          f"TypeError: {missing_argument('encrypt', 'encryption_password', 1)} -",
+                          f"TypeError: {noargs('ProtectionManager.remove_encryption')} (1 given) -"]

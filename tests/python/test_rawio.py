@@ -1,6 +1,7 @@
 """Python byte streams used by the managed side through the stream callbacks: writes and reads
 in chunks over io.BytesIO and a raw file, single bytes, seeking, the length, the closed test,
 close keeping a pending error, and managed memory that a stream keeps after its call."""
+import pytest
 
 PRELUDE = """
 import ctypes, io, probe, sys
@@ -104,16 +105,21 @@ def test_closed_and_unseekable_streams(build):
 
 
 def test_close_keeps_the_pending_error_and_reports_its_own_as_unraisable(build):
-    out = build.run(prelude=PRELUDE, code="""
+    result = build.run(prelude=PRELUDE, code="""
         seen = []
-        sys.unraisablehook = lambda u: seen.append((type(u.exc_value).__name__, type(u.object).__name__))
+        probe.hook_unraisable(lambda u: seen.append((type(u.exc_value).__name__, type(u.object).__name__)))
         class BadClose(io.BytesIO):
             def close(self): raise OSError("disk gone")
         s = BadClose()
         close(s)
         print(seen)
-    """).stdout.splitlines()
-    assert out == ["[('OSError', 'BadClose')]"]
+    """)
+    if build.version >= (3, 8):
+        assert result.stdout.splitlines() == ["[('OSError', 'BadClose')]"]
+    else:
+        assert result.stdout.splitlines() == ["[]"]
+        assert "Exception ignored in: <__main__.BadClose object" in result.stderr
+        assert "OSError: disk gone" in result.stderr
 
 
 def test_managed_memory_kept_by_a_stream_is_unreachable_after_its_call(build):
@@ -166,3 +172,17 @@ def test_a_stream_gets_memoryviews_of_bytes_that_slice_as_ios_own_streams_do(bui
         "bytearray(b'abcdefgh') ('memoryview', 'B', False)",
         "3 b'xyz' ('memoryview', 'B', True, 'TypeError: cannot modify read-only memory')",
     ]
+
+
+@pytest.mark.parametrize("setup", ["", "sys.modules['gc'] = None"])
+def test_a_failed_read_reports_the_streams_own_error(build, setup):
+    # The traceback of the failure keeps the memoryview of the lent memory, so ending the loan
+    # looks for it: with the read's error set aside, and kept even when that search fails too.
+    out = build.run(prelude=PRELUDE, code=f"""
+        class Broken(io.RawIOBase):
+            def readable(self): return True
+            def readinto(self, b): raise ValueError("boom")
+        {setup}
+        print(attempt(lambda: read_all(Broken(), 8)))
+    """).stdout.splitlines()
+    assert out == ["ValueError: boom"]

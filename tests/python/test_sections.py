@@ -5,6 +5,8 @@ collections, the refusals of their arguments and which bindings the host states 
 import pytest
 
 import probe
+from interpreter_messages import missing_argument, noargs
+
 
 PRELUDE = """
 import ctypes, uuid, probe
@@ -129,7 +131,7 @@ def test_a_sections_properties(build):
         "TypeError: can't build String from 'int'",
         "TypeError: can't delete the 'name' attribute of 'zelkor.zeduva.Section' objects",
         "AttributeError: attribute 'section_id' of 'zelkor.zeduva.Section' objects is not writable",
-        "TypeError: Section.get_zeduva_list_of_section() takes no arguments (1 given)",
+        f"TypeError: {noargs('Section.get_zeduva_list_of_section')} (1 given)",
         "renamed",
     ]
 
@@ -169,7 +171,7 @@ def test_both_collections_are_read_only_sequences(build):
 REFUSALS = [
     ("c.add_empty_section('x', 2**31)", "OverflowError: value too big to convert to 'Int32'", []),
     ("c.add_empty_section('x', True)", "TypeError: can't build 'Int32' from 'bool'", []),
-    ("c.add_empty_section('x')", "TypeError: add_empty_section() missing required argument 'index' (pos 2)", []),
+    ("c.add_empty_section('x')", f"TypeError: {missing_argument('add_empty_section', 'index', 2)}", []),
     ("c.add_section(1, None)", "TypeError: can't build String from 'int'", []),
     ("c.add_section('x', 1)", "TypeError: can't build ISlide value from 'int'", []),
     ("c.add_section(None, started_from_slide=None).name", None, ["call_000_AddSection(null, null)"]),
@@ -184,7 +186,7 @@ REFUSALS = [
      ["call_000_ReorderSectionWithZeduva(null, 0)"]),
     ("c.reorder_section_with_zeduva(c[0], 2**31)", "OverflowError: value too big to convert to 'Int32'", []),
     ("c.remove_section_with_zeduva('Default')", "TypeError: can't build ISection value from 'str'", []),
-    ("c.clear(1)", "TypeError: SectionCollection.clear() takes no arguments (1 given)", []),
+    ("c.clear(1)", f"TypeError: {noargs('SectionCollection.clear')} (1 given)", []),
 ]
 
 

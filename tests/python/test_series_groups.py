@@ -7,6 +7,8 @@ import pytest
 
 import probe
 from test_chart import host_states
+from interpreter_messages import missing_argument, noargs
+
 
 PRELUDE = """
 import ctypes, probe
@@ -106,10 +108,10 @@ def test_the_overload_an_add_takes_and_the_refusals(build):
         f" ['{col}call_003_Add(null, ChartType.PIE)']",
         "TypeError: ['add() takes at most 1 argument (2 given)', \"can't build IChartDataCell value from 'int'\", "
         "\"can't build IChartCellCollection value from 'int'\", \"can't build String from 'int'\"] []",
-        "TypeError: [\"add() missing required argument 'type' (pos 1)\", "
-        "\"add() missing required argument 'cell_with_series_name' (pos 1)\", "
-        "\"add() missing required argument 'cells_with_series_name' (pos 1)\", "
-        "\"add() missing required argument 'name' (pos 1)\"] []",
+        f"TypeError: [\"{missing_argument('add', 'type', 1)}\", "
+        f"\"{missing_argument('add', 'cell_with_series_name', 1)}\", "
+        f"\"{missing_argument('add', 'cells_with_series_name', 1)}\", "
+        f"\"{missing_argument('add', 'name', 1)}\"] []",
         "TypeError: ['add() takes at most 1 argument (2 given)', \"can't build IChartDataCell value from "
         "'ChartType'\", \"can't build IChartCellCollection value from 'ChartType'\", "
         "\"can't build String from 'ChartType'\"] []",
@@ -126,7 +128,7 @@ def test_the_overload_an_add_takes_and_the_refusals(build):
         f"['{col}call_000_RemoveAt(-1)']",
         "TypeError: can't build 'Int32' from 'str' []",
         f" ['{col}call_000_Clear()']",
-        "TypeError: ChartSeriesCollection.clear() takes no arguments (1 given) []",
+        f"TypeError: {noargs('ChartSeriesCollection.clear')} (1 given) []",
     ]
 
 
@@ -171,11 +173,13 @@ GROUP_SETTINGS = [
 
 def test_a_groups_ranged_settings_are_kept_or_refused(build):
     out = build.run(prelude=PRELUDE, code=f"""
+        import enum
         g = made(GROUP, C.IChartSeriesGroup)
         for name, kept, refused in {GROUP_SETTINGS!r}:
             setattr(g, name, eval(kept))
             read = getattr(g, name)
-            print(name, read, type(read).__name__, [attempt(lambda: setattr(g, name, eval(v))) for v in refused],
+            # A member shows its value, as str() of an IntFlag member does from Python 3.11 on.
+            print(name, int(read) if isinstance(read, enum.Enum) else read, type(read).__name__, [attempt(lambda: setattr(g, name, eval(v))) for v in refused],
                   getattr(g, name) == read)
     """).stdout.splitlines()
     too = lambda word, kind: f"OverflowError: value too {word} to convert to '{kind}'"
@@ -216,7 +220,7 @@ def test_a_group_has_an_item_slot_without_a_length(build):
         "IndexError: list index out of range",
         "AttributeError: attribute 'type' of 'zelkor.zeduva.charts.ChartSeriesGroup' objects is not writable",
         "TypeError: can't delete the 'gap_width' attribute of 'zelkor.zeduva.charts.ChartSeriesGroup' objects",
-        "TypeError: ChartSeriesGroup.get_type() takes no arguments (1 given)",
+        f"TypeError: {noargs('ChartSeriesGroup.get_type')} (1 given)",
     ]
 
 

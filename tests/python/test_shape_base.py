@@ -5,6 +5,7 @@ built-ins, and the host states' bindings."""
 import pytest
 
 import probe
+from interpreter_messages import missing_argument
 
 PRELUDE = """
 import ctypes, io, probe
@@ -128,7 +129,7 @@ def test_placeholders_are_added_removed_and_found(build):
         "None None",
         "Placeholder 0",
         "TypeError: can't build IPlaceholder value from 'zelkor.zeduva.Shape' "
-        "TypeError: function missing required argument 'placeholder_to_copy_from' (pos 1)",
+        f"TypeError: {missing_argument(None, 'placeholder_to_copy_from', 1)}",
     ]
 
 
@@ -142,7 +143,7 @@ OVERLOADS = [
      ["call_001_GetThumbnail(ShapeThumbnailBounds.SHAPE, Single, Single)"]),
     (f"s.get_thumbnail(bounds={BOUNDS})",
      "TypeError: ['function takes at most 0 keyword arguments (1 given)', "
-     "\"function missing required argument 'scale_x' (pos 2)\"]", []),
+     f"\"{missing_argument(None, 'scale_x', 2)}\"]", []),
     ("s.get_thumbnail(1, 2, 3)",
      "TypeError: ['function takes at most 0 arguments (3 given)', "
      "\"can't build ShapeThumbnailBounds value from 'int'\"]", []),

@@ -4,6 +4,7 @@ refusals before the managed side is called, and the host states."""
 import pytest
 
 import probe
+from interpreter_messages import missing_argument
 
 PRELUDE = """
 import probe
@@ -86,10 +87,10 @@ def test_refusals_before_the_managed_side(build):
             print(*calls(call))
     """).stdout.splitlines()
     assert out == [
-        "TypeError: ShapeBevel() missing required argument 'b_is_top_bevel' (pos 1) []",
+        f"TypeError: {missing_argument('ShapeBevel', 'b_is_top_bevel', 1)} []",
         "TypeError: can't build bool from 'int' []",
         "TypeError: can't build bool from 'NoneType' []",
-        "TypeError: ShapeBevel() missing required argument 'b_is_top_bevel' (pos 1) []",
+        f"TypeError: {missing_argument('ShapeBevel', 'b_is_top_bevel', 1)} []",
         "TypeError: can't build 'Double' from 'bool' []",
         "TypeError: can't build 'Double' from 'str' []",
         "TypeError: can't build BevelPresetType value from 'int' []",

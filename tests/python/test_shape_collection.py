@@ -5,6 +5,7 @@ the refusals before anything is called."""
 import pytest
 
 import probe
+from interpreter_messages import missing_argument
 
 PRELUDE = """
 import ctypes, io, pathlib, probe
@@ -310,7 +311,7 @@ def test_the_interface_calls_its_own_proxy_and_both_convert_to_it(build):
         f"OleObjectFrame [\"{ifc}.call_001_InsertOleObjectFrame(0, Single, Single, Single, Single, 'Sheet', 'a.xlsx')\"]",
         "(2, 'AutoShape', ['OleObjectFrame', 'AutoShape']) []",
         "TypeError: ['function takes at most 0 arguments (1 given)', "
-        "\"function missing required argument 'count' (pos 2)\"] []",
+        f"\"{missing_argument(None, 'count', 2)}\"] []",
         "TypeError: function takes at most 0 arguments (1 given) []",
         f"ShapeCollection ['{ifc}.get_AsICollection()']",
         f"None ['{cls}.call_001_JoinPortionsWithSameFormatting(ShapeCollection)']",

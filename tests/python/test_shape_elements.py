@@ -4,6 +4,7 @@ the array's refusal of other values, and the host states' bindings."""
 import pytest
 
 import probe
+from interpreter_messages import attribute_wrong_object
 
 PRELUDE = """
 import ctypes, probe
@@ -67,8 +68,7 @@ def test_the_elements_of_a_geometry_shape_are_inspected(build):
         "TypeError: can't build IShapeElement value from 'int' "
         "TypeError: can't build IShapeElement value from 'zelkor.zeduva.AutoShape'",
         "AttributeError: attribute 'fill_source' of 'zelkor.zeduva.ShapeElement' objects is not writable "
-        "TypeError: descriptor 'parent_shape' for 'zelkor.zeduva.ShapeElement' objects doesn't apply to a "
-        "'zelkor.zeduva.AutoShape' object",
+        "TypeError: " + attribute_wrong_object("parent_shape", "zelkor.zeduva.ShapeElement", "zelkor.zeduva.AutoShape"),
     ]
 
 

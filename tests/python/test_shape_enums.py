@@ -88,7 +88,7 @@ def test_arguments_pass_only_members_of_their_own_enumeration(build):
     ("ShapeType", "153A89A4", "c_int32", [-1, 187]),
     ("PathFillModeType", "A319B35C", "c_uint8", [5, 200]),
     ("PathCommandType", "C001960C", "c_uint8", [0, 255]),
-    # a managed -1 is sign-extended; the IntFlag call on -1 gives all its bits
+    # a managed -1 is sign-extended; from Python 3.11 on, the IntFlag call on -1 gives all its bits
     ("PlaceholderType", "D9EA9E29", "c_int8", [15, -1]),
     ("ZoomLayout", "C7D7815A", "c_int32", [1]),
 ])
@@ -102,7 +102,8 @@ def test_results_come_back_as_the_call_on_the_widened_value(build, name, type_id
             r = probe.enum_to_py(z, "{type_id}", "{name}", "{width}", v)
             print(type(r) is z.{name}, r.value, r == z.{name}(v))
     """).stdout.splitlines()
-    assert out == [f"True {15 if v == -1 and name == 'PlaceholderType' else v} True" for v in values]
+    all_bits = build.version >= (3, 11)
+    assert out == [f"True {15 if v == -1 and name == 'PlaceholderType' and all_bits else v} True" for v in values]
 
 
 def test_builtins_and_a_failed_binding(build):

@@ -4,6 +4,7 @@ read back, and the frame's binding, which no other type consults."""
 import pytest
 
 import probe
+from interpreter_messages import missing_argument
 
 PRELUDE = """
 import ctypes, probe
@@ -36,7 +37,7 @@ def test_the_types_as_python_sees_them(build):
     """).stdout.splitlines()
     made = "TypeError: type has no available constructor"
     assert out == [
-        "ShapeFrame object [['IShapeFrame'], ['IShapeFrame']] TypeError: function missing required argument 'x' (pos 1)",
+        f"ShapeFrame object [['IShapeFrame'], ['IShapeFrame']] TypeError: {missing_argument(None, 'x', 1)}",
         str(["clone", "clone_t", "equals"] + BUILTINS + VALUES),
         f"IShapeFrame object [[], []] {made}", str(["clone_t"] + BUILTINS + VALUES),
         f"Placeholder object [['IPlaceholder'], ['IPlaceholder']] {made}", str(BUILTINS + PLACE),
@@ -73,7 +74,7 @@ def test_a_frame_is_made_read_compared_and_cloned(build):
 REFUSED = [
     ("z.ShapeFrame(1, 2, 3, 4, True, F, 0)", "TypeError: can't build NullableBool value from 'bool'"),
     ("z.ShapeFrame(1, 2, 3, 4, T, 1, 0)", "TypeError: can't build NullableBool value from 'int'"),
-    ("z.ShapeFrame(1, 2, 3, 4, T, F)", "TypeError: function missing required argument 'rotation_angle' (pos 7)"),
+    ("z.ShapeFrame(1, 2, 3, 4, T, F)", f"TypeError: {missing_argument(None, 'rotation_angle', 7)}"),
     ("z.ShapeFrame('1', 2, 3, 4, T, F, 0)", "TypeError: can't build 'Single' from 'str'"),
     ("z.ShapeFrame(1, 2, 3, 4, T, F, 0, 0)", "TypeError: function takes at most 7 arguments (8 given)"),
     ("frame.equals(1)", "TypeError: can't build ShapeFrame value from 'int'"),

@@ -5,6 +5,8 @@ and the host states' bindings."""
 import pytest
 
 import probe
+from interpreter_messages import method_wrong_self, missing_argument, noargs
+
 
 PRELUDE = """
 import ctypes, probe
@@ -120,7 +122,7 @@ def test_an_auto_shape_is_read_and_edited(build):
         "héllo [\"AutoShap_FA06C462.call_000_AddTextFrame('héllo')\"]",
         "TextFrame ['AutoShap_FA06C462.get_TextFrame()']",
         "'' ['AutoShap_FA06C462.call_000_AddTextFrame(null)']",
-        "TypeError: add_text_frame() missing required argument 'text' (pos 1) []",
+        f"TypeError: {missing_argument('add_text_frame', 'text', 1)} []",
         "TypeError: can't build String from 'bytes' []",
         "(False, False) ['AutoShap_FA06C462.get_UseBackgroundFill()', 'AutoShap_FA06C462.get_IsTextBox()']",
         "None ['AutoShap_FA06C462.set_UseBackgroundFill(True)']",
@@ -168,8 +170,8 @@ def test_upcasts_locks_and_read_only_members(build):
         "AttributeError: attribute 'text_frame' of 'zelkor.zeduva.AutoShape' objects is not writable []",
         "TypeError: can't delete the 'use_background_fill' attribute of 'zelkor.zeduva.AutoShape' objects []",
         "TypeError: can't delete the 'shape_type' attribute of 'zelkor.zeduva.Connector' objects []",
-        "TypeError: descriptor 'get_geometry_paths' for 'zelkor.zeduva.GeometryShape' objects doesn't apply to a "
-        "'zelkor.zeduva.GraphicalObject' object []",
+        "TypeError: " + method_wrong_self("get_geometry_paths", "zelkor.zeduva.GeometryShape",
+                                          "zelkor.zeduva.GraphicalObject") + " []",
     ]
 
 
@@ -213,7 +215,7 @@ def test_a_connector_joins_shapes_and_is_rerouted(build):
         f"(4294967295, 0) ['{con}get_StartShapeConnectionSiteIndex()', '{con}get_EndShapeConnectionSiteIndex()']",
         f"None ['{con}call_000_Reroute()']",
         f"True ['{con}get_StartShapeConnectedTo()']",
-        "TypeError: Connector.reroute() takes no arguments (1 given) []",
+        f"TypeError: {noargs('Connector.reroute')} (1 given) []",
         f"None ['{con}set_StartShapeConnectedTo(null)']",
         f"None ['{con}get_StartShapeConnectedTo()']",
         "TypeError: can't build IShape value from 'int' []",

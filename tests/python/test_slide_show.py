@@ -2,6 +2,7 @@
 sees them, the roads through a presentation's model (what is set is read back), the overload
 choice of set_size, and the refusals before the managed side is called."""
 import probe
+from interpreter_messages import missing_argument
 
 PRELUDE = """
 import ctypes, probe
@@ -74,10 +75,10 @@ def test_the_slide_size_is_set_by_preset_or_by_width_and_height(build):
         f"None ['{call0.format('LETTER_PAPER', 'ENSURE_FIT')}'] SizeF(width=612.0, height=792.0) "
         f"<ZeduvAizeType.LETTER_PAPER: 1> {portrait}",
         "TypeError: [\"can't build ZeduvAizeType value from 'int'\", "
-        "\"set_size() missing required argument 'scale_type' (pos 3)\"] [] SizeF(width=612.0, height=792.0) "
+        f"\"{missing_argument('set_size', 'scale_type', 3)}\"] [] SizeF(width=612.0, height=792.0) "
         f"<ZeduvAizeType.LETTER_PAPER: 1> {portrait}",
         "TypeError: [\"can't build ZeduvAizeScaleType value from 'int'\", "
-        "\"set_size() missing required argument 'scale_type' (pos 3)\"] [] SizeF(width=612.0, height=792.0) "
+        f"\"{missing_argument('set_size', 'scale_type', 3)}\"] [] SizeF(width=612.0, height=792.0) "
         f"<ZeduvAizeType.LETTER_PAPER: 1> {portrait}",
         f"TypeError: can't build SlideOrientation value from 'int' SizeF(width=612.0, height=792.0) {portrait}",
         "None SizeF(width=792.0, height=612.0) <SlideOrientation.LANDSCAPE: 0>",
@@ -178,15 +179,18 @@ def test_a_slides_transition_is_read_and_set(build):
         print(*entries(lambda: setattr(t, "sound", None)))
         t.sound_name = None
         print(t.sound_name, repr(t.speed), int(t.speed))
+        # How a combination prints is the interpreter's IntFlag's own.
+        print(repr(ss.TransitionSpeed(3)))
     """).stdout.splitlines()
+    medium_slow = out.pop()
     assert out == [
         "IZeduvAhowTransition ['None', '<TransitionSoundMode.NOT_DEFINED: -1>', 'False', 'True', 'False', '0', "
         "'<TransitionSpeed.FAST: 0>', 'None', '<TransitionType.NONE: 0>', 'False', 'None']",
         "['None', '<TransitionSoundMode.STOP_PREVOIUS_SOUND: 1>', 'True', 'False', 'True', '4294967295', "
-        "'<TransitionSpeed.MEDIUM|SLOW: 3>', 'Zelkor.Zeduva.ZeduvAhow.MorphTransition', '<TransitionType.MORPH: 56>', "
+        f"'{medium_slow}', 'Zelkor.Zeduva.ZeduvAhow.MorphTransition', '<TransitionType.MORPH: 56>', "
         "'True', \"'chime'\"]",
         "None ['set_Sound(null)']",
-        "None <TransitionSpeed.MEDIUM|SLOW: 3> 3",
+        f"None {medium_slow} 3",
     ]
 
 

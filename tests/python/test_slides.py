@@ -6,6 +6,8 @@ reaches the managed side, and which bindings each type's host state asks."""
 import pytest
 
 import probe
+from interpreter_messages import missing_argument, noargs
+
 
 PRELUDE = """
 import io, operator
@@ -266,14 +268,14 @@ REFUSALS = [
     ("c[::0]", "ValueError: slice step cannot be zero", 0),
     ("operator.setitem(c, 0, s)", "TypeError: 'zelkor.zeduva.SlideCollection' object does not support item assignment", 0),
     ("operator.delitem(c, 0)", "TypeError: 'zelkor.zeduva.SlideCollection' object doesn't support item deletion", 0),
-    ("c.add_clone()", listed(*["add_clone() missing required argument 'source_slide' (pos 1)"] * 4), 0),
+    ("c.add_clone()", listed(*[f"{missing_argument('add_clone', 'source_slide', 1)}"] * 4), 0),
     # each overload's parser stops at the first argument it cannot convert
     ("c.add_clone(1)", listed(*["can't build ISlide value from 'int'"] * 4), 0),
     ("c.insert_clone(0, s, l, True)", listed("insert_clone() takes at most 2 arguments (4 given)",
                                              "insert_clone() takes at most 3 arguments (4 given)",
                                              "can't build IMasterSlide value from 'zelkor.zeduva.LayoutSlide'"), 0),
     ("c.to_array(start_index=0)", listed("to_array() takes at most 0 keyword arguments (1 given)",
-                                         "to_array() missing required argument 'count' (pos 2)"), 0),
+                                         f"{missing_argument('to_array', 'count', 2)}"), 0),
     ("c.reorder(0, 1)", listed("can't build ISlide value from 'int'", "can't build Array value from 'int'"), 0),
     ("c.add_from_pdf(1)", listed("can't build String from 'int'", "can't build Stream from 'int'"), 0),
     ("c.add_from_html(1)", listed(*["can't build String from 'int'"] * 2, *["can't build Stream from 'int'"] * 2), 0),
@@ -292,7 +294,7 @@ REFUSALS = [
     ("s.join_portions_with_same_formatting(1)", listed("join_portions_with_same_formatting() takes at most 0 arguments "
                                                        "(1 given)", "can't build IShapeCollection value from 'int'"), 0),
     ("s.get_slide_comments(1)", "TypeError: can't build ICommentAuthor value from 'int'", 0),
-    ("s.remove(1)", "TypeError: Slide.remove() takes no arguments (1 given)", 0),
+    ("s.remove(1)", f"TypeError: {noargs('Slide.remove')} (1 given)", 0),
     # what the managed collection refuses itself
     ("c.add_empty_slide(None)", "RuntimeError: Proxy error(System.ArgumentNullException): Value cannot be null. "
                                 "(Parameter 'layout')", 1),

@@ -4,6 +4,7 @@ the properties, the group's refusals, and the host states."""
 import pytest
 
 import probe
+from interpreter_messages import missing_argument
 
 PRELUDE = """
 import io
@@ -20,10 +21,10 @@ def made(*args, **kwargs):
 
 def test_the_types_as_python_sees_them(build):
     none = "TypeError: type has no available constructor"
-    made = ("TypeError: [\"SvgImage() missing required argument 'data' (pos 1)\", \"SvgImage() missing required "
-            "argument 'svg_content' (pos 1)\", \"SvgImage() missing required argument 'stream' (pos 1)\", \"SvgImage() "
-            "missing required argument 'data' (pos 1)\", \"SvgImage() missing required argument 'svg_content' (pos 1)\", "
-            "\"SvgImage() missing required argument 'stream' (pos 1)\"]")
+    made = (f"TypeError: [\"{missing_argument('SvgImage', 'data', 1)}\", \"SvgImage() missing required "
+            f"argument 'svg_content' (pos 1)\", \"{missing_argument('SvgImage', 'stream', 1)}\", \"SvgImage() "
+            f"missing required argument 'data' (pos 1)\", \"{missing_argument('SvgImage', 'svg_content', 1)}\", "
+            f"\"{missing_argument('SvgImage', 'stream', 1)}\"]")
     builtins = ["get_type"]
     assert probe.type_surfaces(build, ["SvgImage", "ISvgImage"]) == [
         f"object ['ISvgImage'] True {made} {builtins + ['svg_data', 'external_resource_resolver', 'base_uri', 'svg_content']}",

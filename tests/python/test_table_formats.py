@@ -5,6 +5,8 @@ refusals, and the host states."""
 import pytest
 
 import probe
+from interpreter_messages import noargs
+
 
 PRELUDE = """
 import ctypes, probe
@@ -227,7 +229,7 @@ def test_formats_are_changed_only_through_what_they_return(build):
         "AttributeError: attribute 'border_top' of 'zelkor.zeduva.IRowFormatEffectiveData' objects is not writable",
         "AttributeError: attribute 'as_i_base_table_format_effective_data' of 'zelkor.zeduva.ITableFormatEffectiveData' "
         "objects is not writable",
-    ] + [f"TypeError: {T}.get_effective() takes no arguments (1 given)"
+    ] + [f"TypeError: {noargs(T + '.get_effective')} (1 given)"
          for T in ("TableFormat", "CellFormat", "RowFormat", "ColumnFormat", "ICellFormat")]
 
 

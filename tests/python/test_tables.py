@@ -6,6 +6,7 @@ its cells' text; the refusals of bad arguments before the managed side is called
 import pytest
 
 import probe
+from interpreter_messages import missing_argument
 
 PRELUDE = """
 import os, tempfile
@@ -365,7 +366,7 @@ REFUSALS = [
     ("setattr(t, 'first_row', 1)", "TypeError: can't build bool from 'int'"),
     ("setattr(t, 'style_preset', 2)", "TypeError: can't build TableStylePreset value from 'int'"),
     ("delattr(t, 'first_row')", "TypeError: can't delete the 'first_row' attribute of 'zelkor.zeduva.Table' objects"),
-    ("t.merge_cells(row[0], row[1])", "TypeError: merge_cells() missing required argument 'allow_splitting' (pos 3)"),
+    ("t.merge_cells(row[0], row[1])", f"TypeError: {missing_argument('merge_cells', 'allow_splitting', 3)}"),
     ("t.merge_cells(row[0], 1, True)", "TypeError: can't build ICell value from 'int'"),
     ("t.merge_cells(row[0], row[1], 1)", "TypeError: can't build bool from 'int'"),
     ("setattr(row, 'minimal_height', True)", "TypeError: can't build 'Double' from 'bool'"),
@@ -377,15 +378,15 @@ REFUSALS = [
     ("row.width", "AttributeError: 'zelkor.zeduva.Row' object has no attribute 'width'"),
     ("t.rows.add_clone(row, 1)", "TypeError: can't build bool from 'int'"),
     ("t.rows.insert_clone(True, row, False)", "TypeError: can't build 'Int32' from 'bool'"),
-    ("t.rows.add_clone(row)", "TypeError: add_clone() missing required argument 'with_attached_rows' (pos 2)"),
+    ("t.rows.add_clone(row)", f"TypeError: {missing_argument('add_clone', 'with_attached_rows', 2)}"),
     ("t.rows.add_clone(t.columns[0], False)", "TypeError: can't build IRow value from 'zelkor.zeduva.Column'"),
     ("t.columns.add_clone(row, False)", "TypeError: can't build IColumn value from 'zelkor.zeduva.Row'"),
     ("t.columns.remove_at(0, with_attached_columns=False)",
-     "TypeError: remove_at() missing required argument 'with_attached_rows' (pos 2)"),
+     f"TypeError: {missing_argument('remove_at', 'with_attached_rows', 2)}"),
     ("t.columns.add_clone(t.columns[0], with_attached_rows=False)",
-     "TypeError: add_clone() missing required argument 'with_attached_columns' (pos 2)"),
+     f"TypeError: {missing_argument('add_clone', 'with_attached_columns', 2)}"),
     ("cell.split_by_col_span(True)", "TypeError: can't build 'Int32' from 'bool'"),
-    ("cell.split_by_row_span(span=1)", "TypeError: split_by_row_span() missing required argument 'index' (pos 1)"),
+    ("cell.split_by_row_span(span=1)", f"TypeError: {missing_argument('split_by_row_span', 'index', 1)}"),
     ("cell.split_by_height(True)", "TypeError: can't build 'Double' from 'bool'"),
     ("setattr(cell, 'margin_left', True)", "TypeError: can't build 'Double' from 'bool'"),
     ("setattr(cell, 'anchor_center', 1)", "TypeError: can't build bool from 'int'"),

@@ -6,6 +6,8 @@ host state asks."""
 import pytest
 
 import probe
+from interpreter_messages import missing_argument, noargs
+
 
 PRELUDE = """
 import zelkor.zeduva as z
@@ -27,7 +29,7 @@ NONE = "TypeError: type has no available constructor"
 TYPES = {
     "Tab": ("PVIObject", ["IPresentationComponent", "ISlideComponent", "ITab"],
             ["compare_to", "get_type", "position", "alignment", "slide", "presentation"],
-            "TypeError: Tab() missing required argument 'position' (pos 1)"),
+            f"TypeError: {missing_argument('Tab', 'position', 1)}"),
     "ITab": ("object", [], ["get_type", "position", "alignment"], NONE),
     "TabCollection": ("object", ["ITabCollection", "_IColWrapper", "_IterableWrapper"], COLLECTION, NONE),
     "ITabCollection": ("object", ["_IColWrapper", "_IterableWrapper"], COLLECTION, NONE),
@@ -126,7 +128,7 @@ def overloads(*messages):
 TWO = "add() takes at most 1 argument (2 given)"
 # what is called -> what comes back; none of these reaches the managed side
 REFUSALS = [
-    ("tabs.add(72.0)", overloads("add() missing required argument 'align' (pos 2)", "can't build ITab value from 'float'")),
+    ("tabs.add(72.0)", overloads(f"{missing_argument('add', 'align', 2)}", "can't build ITab value from 'float'")),
     ("tabs.add(72.0, 0)", overloads("can't build TabAlignment value from 'int'", TWO)),
     ("tabs.add(True, A.LEFT)", overloads("can't build 'Double' from 'bool'", TWO)),
     # The parser converts the arguments it has before it misses one.
@@ -134,16 +136,16 @@ REFUSALS = [
                                  "can't build ITab value from 'zelkor.zeduva.TabCollection'")),
     ("tabs.remove_at(True)", "TypeError: can't build 'Int32' from 'bool'"),
     ("tabs.remove_at(2**40)", "OverflowError: value too big to convert to 'Int32'"),
-    ("tabs.clear(1)", "TypeError: TabCollection.clear() takes no arguments (1 given)"),
+    ("tabs.clear(1)", f"TypeError: {noargs('TabCollection.clear')} (1 given)"),
     ("setattr(t, 'position', True)", "TypeError: can't build 'Double' from 'bool'"),
     ("setattr(t, 'alignment', 1)", "TypeError: can't build TabAlignment value from 'int'"),
     ("delattr(t, 'position')", "TypeError: can't delete the 'position' attribute of 'zelkor.zeduva.Tab' objects"),
-    ("z.Tab(1.0)", "TypeError: Tab() missing required argument 'align' (pos 2)"),
+    ("z.Tab(1.0)", f"TypeError: {missing_argument('Tab', 'align', 2)}"),
     ("z.Tab('1', A.LEFT)", "TypeError: can't build 'Double' from 'str'"),
     ("z.Tab(1.0, A.LEFT, 2)", "TypeError: Tab() takes at most 2 arguments (3 given)"),
     ("z.TabFactory(1)", "TypeError: function takes at most 0 arguments (1 given)"),
-    ("factory.create_tab(1)", "TypeError: create_tab() missing required argument 'align' (pos 2)"),
-    ("t.compare_to()", "TypeError: compare_to() missing required argument 'obj' (pos 1)"),
+    ("factory.create_tab(1)", f"TypeError: {missing_argument('create_tab', 'align', 2)}"),
+    ("t.compare_to()", f"TypeError: {missing_argument('compare_to', 'obj', 1)}"),
     ("t.compare_to(object())", "TypeError: unknown variant type"),
 ]
 
@@ -200,6 +202,6 @@ def test_stops_and_their_collection_work_without_the_stop_interface(build):
     """, env=build.env(ZELKOR_STANDIN_CORECLRWRAP_REFUSE=f"WrpNs_Zelkor.WrpNs_Zeduva.{ITAB}.get_Position")
     ).stdout.splitlines()
     assert out == ["Tab 0 [(0.5, 'RIGHT'), (1.0, 'LEFT')]",
-                   overloads("add() missing required argument 'position' (pos 1)",
+                   overloads(f"{missing_argument('add', 'position', 1)}",
                              probe.binding_failure(ITAB, "get_Position")),
                    probe.binding_outcomes([(ITAB, "get_Position", False)])[0]]

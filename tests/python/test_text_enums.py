@@ -93,11 +93,15 @@ def test_results_come_back_as_members_of_the_widened_value(build):
         v = z.Presentation().view_properties
         v.show_comments = z.NullableBool.NOT_DEFINED
         print(repr(v.show_comments), attempt(lambda: setattr(v, "show_comments", -1)))
+        # How a combination prints is the interpreter's IntFlag's own.
+        print(repr(z.FontCollectionIndex(255)))
     """).stdout.splitlines()
+    combination = out.pop()
+    assert combination.startswith("<FontCollectionIndex.") and combination.endswith(": 255>")
     assert out == [
         "<NullableBool.NOT_DEFINED: -1>",
         "<FontCollectionIndex.MAJOR: 2>",
-        "<FontCollectionIndex.MINOR|MAJOR|252: 255>",
+        combination,
         "<TextAlignment.NOT_DEFINED: -1>",
         "<HyperlinkActionType.START_PROGRAM: 14>",
         "<TextVerticalType.WORD_ART_VERTICAL_RIGHT_TO_LEFT: 6>",

@@ -4,6 +4,8 @@ split into paragraphs and portions and joined back, highlighting that splits the
 colours them, joining runs of equal formatting, the overloads that decide a call, the refusals
 before anything reaches the managed side, and which bindings the frame's host state asks."""
 import probe
+from interpreter_messages import missing_argument, noargs
+
 
 PRELUDE = """
 import ctypes, probe
@@ -269,17 +271,17 @@ def test_overloads_and_refusals(build):
         f"None ['{high}']",
         "None ['TextFram_DAB6F998.call_001_HighlightText']",
         "None ['TextFram_DAB6F998.call_001_HighlightText']",
-        "TypeError: [\"highlight_text() missing required argument 'highlight_color' (pos 2)\", "
-        "\"highlight_text() missing required argument 'highlight_color' (pos 2)\"] []",
+        f"TypeError: [\"{missing_argument('highlight_text', 'highlight_color', 2)}\", "
+        f"\"{missing_argument('highlight_text', 'highlight_color', 2)}\"] []",
         "TypeError: ['highlight_text() takes at most 2 arguments (3 given)', \"can't build Color value from 'int'\"] []",
         "TypeError: ['highlight_text() takes at most 2 arguments (3 given)', "
         "\"can't build ITextHighlightingOptions value from 'int'\"] []",
         f"RuntimeError: Proxy error(System.ArgumentNullException): Value cannot be null. (Parameter 'text') ['{high}']",
-        "TypeError: highlight_regex() missing required argument 'options' (pos 3) []",
+        f"TypeError: {missing_argument('highlight_regex', 'options', 3)} []",
         "RuntimeError: Proxy error(System.Text.RegularExpressions.RegexParseException): Invalid pattern '(' at offset 1. "
         f"Not enough )'s. ['{regex}']",
         f"None ['{regex}']",
-        "TypeError: TextFrame.join_portions_with_same_formatting() takes no arguments (1 given) []",
+        f"TypeError: {noargs('TextFrame.join_portions_with_same_formatting')} (1 given) []",
         "TypeError: can't build String from 'bytes' []",
         "TypeError: can't delete the 'text' attribute of 'zelkor.zeduva.TextFrame' objects []",
         "AttributeError: attribute 'paragraphs' of 'zelkor.zeduva.TextFrame' objects is not writable []",

@@ -6,6 +6,8 @@ host states ask."""
 import pytest
 
 import probe
+from interpreter_messages import noargs, nokeywords
+
 
 PRELUDE = """
 import ctypes, probe
@@ -147,8 +149,8 @@ REFUSALS = [
      "AttributeError: attribute 'three_d_format' of 'zelkor.zeduva.ITextFrameFormat' objects is not writable"),
     ("e", "setattr(e, 'wrap_text', False)",
      "AttributeError: attribute 'wrap_text' of 'zelkor.zeduva.ITextFrameFormatEffectiveData' objects is not writable"),
-    ("f", "f.get_effective(1)", "TypeError: TextFrameFormat.get_effective() takes no arguments (1 given)"),
-    ("i", "i.get_effective(x=1)", "TypeError: ITextFrameFormat.get_effective() takes no keyword arguments"),
+    ("f", "f.get_effective(1)", f"TypeError: {noargs('TextFrameFormat.get_effective')} (1 given)"),
+    ("i", "i.get_effective(x=1)", f"TypeError: {nokeywords('ITextFrameFormat.get_effective')}"),
     ("f", "z.TextFrameFormat(1)", "TypeError: function takes at most 0 arguments (1 given)"),
     ("f", "z.TextFrameFormat(margin_left=1)", "TypeError: function takes at most 0 keyword arguments (1 given)"),
 ]

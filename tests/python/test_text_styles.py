@@ -6,6 +6,8 @@ anything reaches the managed side."""
 import pytest
 
 import probe
+from interpreter_messages import missing_argument, noargs
+
 
 PRELUDE = """
 import ctypes, io, os, probe, tempfile
@@ -71,7 +73,7 @@ def test_the_types_as_python_sees_them(build):
         str(["get_type", "text", "master_text", "layout_text", "notes_text"]),
         "ITextStyle IPresentationText",
         "9 9 False",
-        "TypeError: cannot set 'MAX_LEVEL_COUNT' attribute of immutable type 'zelkor.zeduva.TextStyle'",
+        "TypeError: " + build.static_type_setattr_error("MAX_LEVEL_COUNT", "zelkor.zeduva.TextStyle"),
         "AttributeError: 'zelkor.zeduva.TextStyle' object attribute 'MAX_LEVEL_COUNT' is read-only 9",
         "TypeError: _reinterpret_obj() expects a .Net Object argument, got a int object",
         "TypeError: cannot convert from  'int' to 'zelkor.zeduva.ISlideText'",
@@ -212,13 +214,13 @@ REFUSALS = [
     ("s", "s.get_level(2**31)", "OverflowError: value too big to convert to 'Int32'"),
     ("s", "s.get_level(-2**31 - 1)", "OverflowError: value too small to convert to 'Int32'"),
     ("s", "s.get_level('1')", "TypeError: can't build 'Int32' from 'str'"),
-    ("s", "s.get_level()", "TypeError: get_level() missing required argument 'index' (pos 1)"),
-    ("s", "s.get_level(level=1)", "TypeError: get_level() missing required argument 'index' (pos 1)"),
-    ("s", "s.get_effective(1)", "TypeError: TextStyle.get_effective() takes no arguments (1 given)"),
+    ("s", "s.get_level()", f"TypeError: {missing_argument('get_level', 'index', 1)}"),
+    ("s", "s.get_level(level=1)", f"TypeError: {missing_argument('get_level', 'index', 1)}"),
+    ("s", "s.get_effective(1)", f"TypeError: {noargs('TextStyle.get_effective')} (1 given)"),
     ("s", "setattr(s, 'default_paragraph_format', None)",
      "AttributeError: attribute 'default_paragraph_format' of 'zelkor.zeduva.TextStyle' objects is not writable"),
     ("i", "i.get_level(True)", "TypeError: can't build 'Int32' from 'bool'"),
-    ("i", "i.get_effective(None)", "TypeError: ITextStyle.get_effective() takes no arguments (1 given)"),
+    ("i", "i.get_effective(None)", f"TypeError: {noargs('ITextStyle.get_effective')} (1 given)"),
     ("e", "e.get_level(2**31)", "OverflowError: value too big to convert to 'Int32'"),
     ("e", "setattr(e, 'default_paragraph_format', None)",
      "AttributeError: attribute 'default_paragraph_format' of 'zelkor.zeduva.ITextStyleEffectiveData' objects "

@@ -7,6 +7,8 @@ import io
 import pytest
 
 import probe
+from interpreter_messages import noargs
+
 
 PRELUDE = """
 import io
@@ -62,13 +64,14 @@ def test_the_types_as_python_sees_them(build):
 
 def test_the_material_enumeration(build):
     out = build.run(prelude=PRELUDE, code="""
-        print(M.__bases__, [(m.name, m.value) for m in (M.NOT_DEFINED, M.SOFT_EDGE, M.SOFTMETAL, M.WARM_MATTE)])
+        import enum
+        print(M.__bases__ == (enum.IntFlag,), [(m.name, m.value) for m in (M.NOT_DEFINED, M.SOFT_EDGE, M.SOFTMETAL, M.WARM_MATTE)])
         for value in (M.MATTE, M.FLAT | M.DK_EDGE, M.NOT_DEFINED | M.PLASTIC, 7, True, z.BevelPresetType.ANGLE):
             print(attempt(lambda: probe.enum_to_clr(z, "FCDE6B80", "MaterialPresetType", "i", value)))
         print(repr(probe.enum_to_py(z, "FCDE6B80", "MaterialPresetType", "i", 12)))
     """).stdout.splitlines()
     assert out == [
-        "(<flag 'IntFlag'>,) [('NOT_DEFINED', -1), ('SOFT_EDGE', 11), ('SOFTMETAL', 12), ('WARM_MATTE', 14)]",
+        "True [('NOT_DEFINED', -1), ('SOFT_EDGE', 11), ('SOFTMETAL', 12), ('WARM_MATTE', 14)]",
         "1 7", "1 3", "1 -1",
         "TypeError: can't build MaterialPresetType value from 'int'",
         "TypeError: can't build MaterialPresetType value from 'bool'",
@@ -164,7 +167,7 @@ def test_refusals_before_the_managed_side(build):
         read_only.format("camera", "ThreeDFormat"),
         read_only.format("as_i_three_d_param_source", "ThreeDFormat"),
         read_only.format("depth", "IThreeDFormatEffectiveData"),
-        "TypeError: ThreeDFormat.get_effective() takes no arguments (1 given) []",
+        f"TypeError: {noargs('ThreeDFormat.get_effective')} (1 given) []",
         "TypeError: cannot convert from  'zelkor.zeduva.ThreeDFormat' to 'zelkor.zeduva.IThreeDFormat' []",
     ]
 

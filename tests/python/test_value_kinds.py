@@ -3,6 +3,8 @@
 zero value before anything is set."""
 import pytest
 
+from interpreter_messages import timedelta_repr
+
 PRELUDE = """
 import datetime, math, uuid
 import zelkor.zeduva as z
@@ -47,7 +49,7 @@ CASES = {
     # Any value: lent as a variant, decoded by the managed side, and handed back as Python made it.
     "any": ("None", [("True", "True"), ("2**63", "9223372036854775808"), ("'x'", "'x'"), ("b'ab'", "bytearray(b'ab')"),
                      ("__import__('decimal').Decimal('1.25')", "Decimal('1.25')"),
-                     ("datetime.timedelta(seconds=3)", "datetime.timedelta(seconds=3)"), (U, "UUID('12345678-1234-5678-1234-567812345678')"),
+                     ("datetime.timedelta(seconds=3)", timedelta_repr(seconds=3)), (U, "UUID('12345678-1234-5678-1234-567812345678')"),
                      ("datetime.datetime(2020, 1, 2, 3, 4, 5)", "datetime.datetime(2020, 1, 2, 3, 4, 5)"),
                      ("object()", "TypeError: unknown variant type")]),
     "data": ("None", [("b''", "bytearray(b'')"), ("memoryview(b'xy')", "bytearray(b'xy')"), ("None", "None"),

@@ -2,6 +2,8 @@
 construction, members, result wrapping by implicit interface, static fields, registration,
 markers, equality and the cast built-ins."""
 
+from interpreter_messages import noargs
+
 PRELUDE = """
 import zelkor.zeduva as z
 def attempt(f):
@@ -58,7 +60,7 @@ def test_a_source_interrupts_its_token(build):
     assert out[2] == "RuntimeError: Proxy error(System.OperationCanceledException): The operation was interrupted."
     assert out[3] == "False True True False"
     assert out[4] == "Zelkor.Zeduva.InterruptionTokenSource True"
-    assert out[5] == ("TypeError: InterruptionTokenSource.interrupt() takes no arguments (1 given) "
+    assert out[5] == (f"TypeError: {noargs('InterruptionTokenSource.interrupt')} (1 given) "
                       "AttributeError: attribute 'token' of 'zelkor.zeduva.InterruptionTokenSource' objects is not "
                       "writable")
 
@@ -94,7 +96,7 @@ def test_static_field_reads_on_the_class_and_on_instances(build):
         print(attempt(lambda: setattr(T, "none", None)))
     """).stdout.splitlines()
     assert out[0] == "InterruptionToken False True False True _FieldDescrType"
-    assert out[1].startswith("TypeError: cannot set 'none' attribute of immutable type")
+    assert out[1] == "TypeError: " + build.static_type_setattr_error("none", "zelkor.zeduva.InterruptionToken")
 
 
 def test_cast_builtins(build):

@@ -4,6 +4,7 @@ read-only sequence that adds, finds and removes entries, and the bindings their 
 import pytest
 
 import probe
+from interpreter_messages import missing_argument
 
 PRELUDE = """
 import ctypes, probe
@@ -228,14 +229,14 @@ def test_collection_methods_refuse_their_arguments(build):
             print(*entries(call), sep=" | ")
     """).stdout.splitlines()
     assert out == [
-        "TypeError: function missing required argument 'section' (pos 1) | []",
-        "TypeError: function missing required argument 'section' (pos 1) | []",
+        f"TypeError: {missing_argument(None, 'section', 1)} | []",
+        f"TypeError: {missing_argument(None, 'section', 1)} | []",
         "TypeError: function takes at most 1 argument (2 given) | []",
         "TypeError: can't build ISection value from 'str' | []",
         "TypeError: can't build ISection value from 'zelkor.zeduva.SummaryZoomSectionCollection' | []",
         "TypeError: can't build ISection value from 'int' | []",
         "TypeError: can't build ISummaryZoomSection value from 'str' | []",
-        "TypeError: function missing required argument 'summary_zoom_section' (pos 1) | []",
+        f"TypeError: {missing_argument(None, 'summary_zoom_section', 1)} | []",
         "TypeError: function takes at most 0 arguments (1 given) | []",
     ]
 

@@ -206,8 +206,9 @@ namespace Zelkor.Zeduva.Export
     /// <summary>
     /// Writes the fonts of HTML output in the EOT format, around the controller it was made with,
     /// if any: after the start of the document (its own head, without a controller) a style
-    /// element marked with the format, with a @font-face rule for each font the text uses. The
-    /// other writes go to that controller, or, without one, write the document's frame.
+    /// element marked with the format, with a @font-face rule for each font the text uses (it has
+    /// no font file to convert, so each rule reaches the face, or the face it is substituted by,
+    /// by name). The other writes go to that controller, or, without one, write the document's frame.
     /// </summary>
     public partial class EmbeddedEotFontsHtmlController
     {

@@ -293,21 +293,144 @@ def test_controllers_pass_where_their_interfaces_are_asked_and_upcast_to_themsel
     ]
 
 
+WRITING = PRELUDE + """
+import ctypes, io, struct
+from probe import Out
+lib = ctypes.PyDLL(z.__file__)
+def handed(which, declared):
+    # 1 a formatting controller that writes its own markup, 3 a generator for the only slide.
+    make = probe.managed("Make", ctypes.c_int, ctypes.c_int, ctypes.POINTER(Out), cls="Zelkor.WrpGen.Testing.HtmlProbe")
+    wrap = lib.fn_conv_clr_ifcimpl_to_py_ifcimpl
+    wrap.restype, wrap.argtypes = ctypes.py_object, [ctypes.POINTER(Out), ctypes.py_object]
+    out = Out()
+    assert make(which, ctypes.byref(out)) == 0
+    return wrap(ctypes.byref(out), declared)
+generated = probe.managed("Generated", ctypes.py_object, cls="Zelkor.WrpGen.Testing.HtmlProbe")
+def font_file(family):
+    # A font file whose naming table holds one family name.
+    name = family.encode("utf-16-be")
+    table = struct.pack(">HHH", 0, 1, 18) + struct.pack(">HHHHHH", 3, 1, 0x409, 1, len(name), 0) + name
+    return struct.pack(">IHHHH", 0x10000, 1, 16, 0, 0) + b"name" + struct.pack(">III", 0, 28, len(table)) + table
+def deck(*faces):
+    # One slide with a shape per face, its text in that face.
+    p = z.Presentation()
+    for face in faces:
+        shape = p.zeduva[0].shapes.add_auto_shape(z.ShapeType.RECTANGLE, 0, 0, 10, 10)
+        shape.name = face
+        shape.text_frame.text = "in " + face
+        shape.text_frame.paragraphs[0].portions[0].portion_format.latin_font = z.FontData(face)
+    return p
+def saved(p, controller):
+    o = e.HtmlOptions()
+    o.html_formatter = e.HtmlFormatter.create_custom_formatter(controller)
+    buffer = io.BytesIO()
+    p.save(buffer, e.SaveFormat.HTML, o)
+    return buffer.getvalue().decode().splitlines()[1]
+"""
+
+
 def test_the_font_controllers_take_their_writing_arguments(build):
-    # Generator and fonts may be None; the font data is lent as bytes, a bytearray or a
-    # contiguous view, or passed as a null array.
-    out = build.run(prelude=PRELUDE, code="""
-        p = z.Presentation()
-        slide, shape = p.zeduva[0], p.zeduva[0].shapes.add_auto_shape(z.ShapeType.RECTANGLE, 1, 2, 3, 4)
-        a = e.EmbedAllFontsHtmlController(("Arial", "Verdana"))
-        for data in (None, b"font", bytearray(b"font"), memoryview(b"xfont")[1:]):
-            print(a.write_font(None, None, None, None, "700", data),
-                  probe.entries_of(lambda: a.write_font(generator=None, original_font=None, substituted_font=None,
-                                                        font_style="italic", font_weight=None, font_data=data))[1])
-        print([getattr(a, n)(None, o) for n, o in (("write_document_start", p), ("write_document_end", p),
-                                                 ("write_slide_start", slide), ("write_slide_end", slide),
-                                                 ("write_shape_start", shape), ("write_shape_end", shape),
-                                                 ("write_all_fonts", p))])
+    # The font data is lent as bytes, a bytearray or a contiguous view, or passed as a null
+    # array; what the rule's source is follows from it.
+    out = build.run(prelude=WRITING, code="""
+        p = deck("Arial")
+        slide, shape = p.zeduva[0], p.zeduva[0].shapes[0]
+        a = e.EmbedAllFontsHtmlController(("Verdana",))
+        g = handed(3, e.HtmlGenerator)
+        arial, sans = z.FontData("Arial"), z.FontData('Sans "x" </style>')
+        for data in (None, b"font", bytearray(b"font"), memoryview(b"xwOFF")[1:]):
+            print(probe.entries_of(lambda: a.write_font(generator=g, original_font=arial, substituted_font=sans,
+                                                        font_style="italic", font_weight=None, font_data=data)))
+        a.write_font(g, sans, None, None, "700", None)
+        print(generated())
+        print([getattr(a, n)(g, o) for n, o in (("write_document_start", p), ("write_slide_start", slide),
+                                                ("write_shape_start", shape), ("write_shape_end", shape),
+                                                ("write_slide_end", slide), ("write_document_end", p))])
+        print(generated().split("</style>")[-1])
+        # Nothing is written without a generator or a font, nor with a descriptor that is no value.
+        for call in (lambda: a.write_font(None, arial, None, None, None, None), lambda: a.write_font(g, None, arial, None, None, None),
+                     lambda: a.write_font(g, arial, None, "italic}</style><script>", None, None),
+                     lambda: a.write_all_fonts(g, None), lambda: a.write_slide_start(None, slide)):
+            print(attempt(call))
+        print(generated().endswith('<div class="slide" id="slide1"><div class="shape"></div></div></body></html>'))
     """).stdout.splitlines()
-    assert out == ["None " + str(["call_000_WriteFont(null, null, null, 'italic', null, null)"])] + [
-        "None " + str(["call_000_WriteFont(null, null, null, 'italic', null, byte[4])"])] * 3 + [str([None] * 7)]
+    rule = '@font-face{font-family:"Arial";src:%s;font-style:italic}'
+    null = "RuntimeError: Proxy error(System.ArgumentNullException): Value cannot be null. (Parameter '%s')"
+    assert out == [str((None, [f"call_000_WriteFont(HtmlGenerator, FontData, FontData, 'italic', null, {data})"]))
+                   for data in ("null", "byte[4]", "byte[4]", "byte[4]")] + [
+        (rule % 'local("Sans \\"x\\" \\3c /style>")') + (rule % 'url(data:font/ttf;base64,Zm9udA==) format("truetype")') * 2
+        + (rule % 'url(data:font/woff;base64,d09GRg==) format("woff")')
+        + '@font-face{font-family:"Sans \\"x\\" \\3c /style>";src:local("Sans \\"x\\" \\3c /style>");font-weight:700}',
+        str([None] * 6),
+        '</head><body><div class="slide" id="slide1"><div class="shape"></div></div></body></html>',
+        null % "generator", null % "original_font",
+        "RuntimeError: Proxy error(System.ArgumentException): 'italic}</style><script>' is no font descriptor value. "
+        "(Parameter 'font_style')",
+        null % "presentation", null % "generator", "True",
+    ]
+
+
+def test_a_save_with_a_font_controller_writes_the_fonts_of_the_text(build):
+    # Every font the text uses, but those left out (whatever their case); a font substituted by
+    # a rule is reached by the face it is substituted by, one loaded from a file goes in with
+    # the file's data. The EOT and WOFF controllers name the fonts and their format.
+    out = build.run(prelude=WRITING, code="""
+        import base64
+        p = deck("Arial", "Courier", "Verdana")
+        rules = z.FontSubstRuleCollection(); rules.add(z.FontSubstRule(z.FontData("Courier"), z.FontData("Mono")))
+        p.fonts_manager.font_subst_rule_list = rules
+        z.FontsLoader.load_external_font(font_file("Verdana"))
+        print(saved(p, e.EmbedAllFontsHtmlController(["arial"])).replace(base64.b64encode(font_file("Verdana")).decode(), "DATA"))
+        print(saved(deck(), e.EmbedAllFontsHtmlController()))
+        print(saved(deck("Arial"), e.EmbeddedEotFontsHtmlController()))
+        print(saved(p, e.EmbeddedWoffFontsHtmlController(controller=None)))
+        # Around another controller: it writes the document, the font controller adds its rules.
+        print(saved(deck("Arial"), e.EmbeddedEotFontsHtmlController(e.EmbedAllFontsHtmlController(["Arial"]))))
+    """).stdout.splitlines()
+    frame = '<!DOCTYPE html><html><head>%s</head><body><div class="slide" id="slide1">%s</div></body></html>'
+    shapes = lambda *faces: "".join(f'<div class="shape">{face}</div>' for face in faces)
+    local = lambda *faces: "".join('@font-face{font-family:"%s";src:local("%s")}' % f for f in faces)
+    assert out == [
+        frame % ('<style>@font-face{font-family:"Courier";src:local("Mono")}@font-face{font-family:"Verdana";'
+                 'src:url(data:font/ttf;base64,DATA) format("truetype")}</style>', shapes("Arial", "Courier", "Verdana")),
+        frame % ("", ""),
+        frame % ('<style data-font-format="embedded-opentype">' + local(("Arial", "Arial")) + "</style>", shapes("Arial")),
+        frame % ('<style data-font-format="woff">' + local(("Arial", "Arial"), ("Courier", "Mono"), ("Verdana", "Verdana"))
+                 + "</style>", shapes("Arial", "Courier", "Verdana")),
+        (frame % ("", shapes("Arial"))).replace(
+            "<body>", '<body><style data-font-format="embedded-opentype">' + local(("Arial", "Arial")) + "</style>"),
+    ]
+
+
+def test_responsive_and_video_player_controllers_write_around_an_inner_controller(build):
+    # The responsive controller adds its viewport and slide style after the start of the
+    # document and passes every write on to the controller it was made with; the video player
+    # plays each linked video frame.
+    out = build.run(prelude=WRITING, code="""
+        p = deck("Arial")
+        p.zeduva[0].shapes.add_video_frame(0, 0, 10, 10, "clips/a&b.mp4").name = "film"
+        video = e.VideoPlayerHtmlController("folder", "clip", "http://host/")
+        for controller in (e.ResponsiveHtmlController(), e.ResponsiveHtmlController(handed(1, e.IHtmlFormattingController)),
+                           e.ResponsiveHtmlController(controller=video), video,
+                           e.EmbeddedWoffFontsHtmlController(e.ResponsiveHtmlController(handed(1, e.IHtmlFormattingController)))):
+            print(saved(p, controller))
+        g = handed(3, e.HtmlGenerator)
+        r = e.ResponsiveHtmlController(handed(1, e.IHtmlFormattingController))
+        print(attempt(lambda: r.write_shape_start(None, p.zeduva[0].shapes[0])), attempt(lambda: r.write_slide_end(g, None)))
+    """).stdout.splitlines()
+    responsive = ('<meta name="viewport" content="width=device-width, initial-scale=1">'
+                  '<style>.slide{width:100%;max-width:960px;aspect-ratio:960/540}</style>')
+    slide = '<div class="slide" id="slide1"><div class="shape">Arial</div><div class="shape">%s</div></div>'
+    page = "<!DOCTYPE html><html><head>%s</head><body>%s</body></html>"
+    played = slide % '<video controls src="clips/a&amp;b.mp4">film</video>'
+    markup = ('<main data-slides="1">%s<article n="1" at="-1,0,-1"><p title="Arial">Arial</p>'
+              '<p title="film">film</p></article></main>')
+    null = "RuntimeError: Proxy error(System.ArgumentNullException): Value cannot be null. (Parameter '%s')"
+    assert out == [
+        page % (responsive, slide % "film"),
+        markup % responsive,
+        (page % ("", "")).replace("<body>", "<body>" + responsive).replace("</body>", played + "</body>"),
+        page % ("", played),
+        markup % (responsive + '<style data-font-format="woff">@font-face{font-family:"Arial";src:local("Arial")}</style>'),
+        f"{null % 'generator'} {null % 'slide'}",
+    ]

@@ -2,6 +2,7 @@
 factory and from its interface view, and what a broken binding of a kind or of the factory's
 interface leaves working."""
 import probe
+from interpreter_messages import noargs, nokeywords
 
 PRELUDE = """
 import zelkor.zeduva as z
@@ -42,8 +43,8 @@ def test_each_create_method_makes_a_new_behaviour_of_its_own_kind(build):
         str(list(KINDS.values())), f"{[True] * 8} True",
         "True 15.0 0.0",
         "TypeError: BehaviorFactory() takes at most 0 arguments (1 given) "
-        "TypeError: BehaviorFactory.create_color_effect() takes no arguments (1 given) "
-        "TypeError: IBehaviorFactory.create_set_effect() takes no keyword arguments",
+        f"TypeError: {noargs('BehaviorFactory.create_color_effect')} (1 given) "
+        f"TypeError: {nokeywords('IBehaviorFactory.create_set_effect')}",
     ]
 
 

@@ -3,7 +3,9 @@ factory as Python sees them: each class and interface against its table, the man
 binds in order and the bindings each host state asks; then the behaviours built and read back."""
 import pytest
 
+import interpreter_messages
 import probe
+from interpreter_messages import timedelta_repr
 
 PRELUDE = """
 import zelkor.zeduva as z
@@ -173,7 +175,7 @@ def test_the_shared_behaviour_settings_reach_each_kind_through_behavior_and_ibeh
 def test_a_colour_behaviour_keeps_its_colours_offset_space_and_direction(build):
     out = build.run(prelude=PRELUDE, code="""
         e = a.ColorEffect()
-        print(e.from_address, e.to, e.by, e.color_space, e.direction)
+        print(e.from_address, e.to, e.by, repr(e.color_space), repr(e.direction))
         start, end, offset = colour(), colour(), a.ColorOffset()
         e.from_address, e.to = start, end
         offset.value0, offset.value1 = 0.1, 3
@@ -192,7 +194,7 @@ def test_a_colour_behaviour_keeps_its_colours_offset_space_and_direction(build):
         print(type(view).__name__, offset.value2, view.value0)
     """).stdout.splitlines()
     assert out == [
-        "None None None 0 0",
+        "None None None <ColorSpace.RGB: 0> <ColorDirection.CLOCKWISE: 0>",
         "(None, ['set_By(ColorOffset)'])",
         "['ColorFormat', 'ColorFormat', 'ColorOffset'] True True False True 0.10000000149011612 3.0 0.0 "
         "<ColorSpace.HSL: 1> <ColorDirection.COUNTER_CLOCKWISE: 1>",
@@ -248,8 +250,10 @@ def test_the_behaviour_classes_are_made_without_arguments_only(build):
             print(name, made[0] != made[1], isinstance(made[0], a.Behavior), attempt(lambda: T(1)), attempt(lambda: T(x=1)))
     """).stdout.splitlines()
     behaviours = {"ColorEffect", "CommandEffect", "FilterEffect", "SetEffect", "RotationEffect"}
+    # Before 3.7 the argument parser words a keyword too many as an argument too many.
+    keywords = "keyword " if interpreter_messages.VERSION >= (3, 7) else ""
     assert out == [f"{name} True {name in behaviours} TypeError: {name}() takes at most 0 arguments (1 given) "
-                   f"TypeError: {name}() takes at most 0 keyword arguments (1 given)"
+                   f"TypeError: {name}() takes at most 0 {keywords}arguments (1 given)"
                    for name in ("ColorEffect", "ColorOffset", "CommandEffect", "FilterEffect", "SetEffect",
                                 "RotationEffect")]
 
@@ -310,7 +314,7 @@ def test_set_and_rotation_behaviours_keep_their_values(build):
         print(r.to, type(r.as_i_behavior).__name__)
     """).stdout.splitlines()
     assert out == [
-        "[5, 'visible', 2.5, True, None, bytearray(b'on'), Decimal('1.5'), datetime.timedelta(seconds=3)] ColorOffset True",
+        f"[5, 'visible', 2.5, True, None, bytearray(b'on'), Decimal('1.5'), {timedelta_repr(seconds=3)}] ColorOffset True",
         "_IListWrapper [1, 'two', None]",
         "_ArrayWrapper [3.5, [4]]",
         "ISetEffect hidden SetEffect",

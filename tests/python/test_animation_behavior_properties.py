@@ -4,6 +4,7 @@ behaviour's properties as a Python list (added, found, inserted, replaced, remov
 iterated), through the class and the interface."""
 import pytest
 
+from interpreter_messages import missing_argument
 from test_animation_behaviors import STATICS
 
 PRELUDE = """
@@ -76,9 +77,9 @@ def test_properties_are_made_from_their_value_strings(build):
         "True False",
         "None ['call_000_GetOrCreateByValue']",
         "TypeError: can't build String from 'int'",
-        "TypeError: get_or_create_by_value() missing required argument 'property_value' (pos 1)",
+        f"TypeError: {missing_argument('get_or_create_by_value', 'property_value', 1)}",
         "TypeError: get_or_create_by_value() takes at most 1 argument (2 given)",
-        "TypeError: get_or_create_by_value() missing required argument 'property_value' (pos 1)",
+        f"TypeError: {missing_argument('get_or_create_by_value', 'property_value', 1)}",
         "TypeError: cannot convert from  'zelkor.zeduva.animation.BehaviorProperty' to "
         "'zelkor.zeduva.animation.IBehaviorProperty'",
     ]

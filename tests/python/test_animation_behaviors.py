@@ -6,6 +6,7 @@ inserted and removed."""
 import pytest
 
 import probe
+from interpreter_messages import missing_argument, noargs
 
 PRELUDE = """
 import ctypes, probe
@@ -335,9 +336,9 @@ def test_behaviours_are_added_inserted_and_removed(build, declared):
         "TypeError: can't build 'Int32' from 'zelkor.zeduva.animation.Behavior' None None",
         "True True False True 4",
         "3 True RuntimeError",
-        "TypeError: can't build IBehavior value from 'int' TypeError: contains() missing required argument 'item' (pos 1) "
+        f"TypeError: can't build IBehavior value from 'int' TypeError: {missing_argument('contains', 'item', 1)} "
         f"TypeError: can't build IBehavior value from 'zelkor.zeduva.animation.{name}'",
-        f"0 TypeError: {name}.clear() takes no arguments (1 given) []",
+        f"0 TypeError: {noargs(name + '.clear')} (1 given) []",
     ]
 
 

@@ -3,6 +3,7 @@ through the class and its interface, with the refusals of each converter; the re
 an effect made and removed while the effect interface's binding is missing; a text animation's
 effects and settings."""
 import probe
+from interpreter_messages import missing_argument
 
 PRELUDE = """
 import probe
@@ -121,7 +122,7 @@ def test_a_text_animation_makes_effects_and_keeps_its_settings(build):
         "AS_ONE_OBJECT None",
         "Effect APPEAR NONE AFTER_PREVIOUS None None True",
         "TypeError: can't build EffectType value from 'int' "
-        "TypeError: add_effect() missing required argument 'trigger_type' (pos 3)",
+        f"TypeError: {missing_argument('add_effect', 'trigger_type', 3)}",
         "TextAnimation BY_LEVEL_PARAGRAPHS2 True TypeError: can't build BuildType value from 'int' "
         "TypeError: can't build IEffect value from 'zelkor.zeduva.AutoShape'",
         "None",

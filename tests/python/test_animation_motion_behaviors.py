@@ -3,6 +3,8 @@ through their interfaces: drawing points, enumerations, floats, strings, paths a
 the managed behaviour, and the refusals that leave a value unchanged."""
 import pytest
 
+import interpreter_messages
+
 PRELUDE = """
 import zelkor.zeduva as z
 from zelkor.pictura import PointF
@@ -83,19 +85,22 @@ def test_a_new_behaviour_is_a_behavior_and_takes_no_arguments(build):
                 view.timing.duration = 2.5
                 print(view.accumulate.name, view.additive.name, view.timing.duration, view.properties.length)
         m, s, p = a.MotionEffect(), a.ScaleEffect(), a.PropertyEffect()
-        print(m.to, m.angle, m.origin, m.path, s.zoom_content, p.from_address, p.value_type)
+        print(m.to, m.angle, repr(m.origin), m.path, repr(s.zoom_content), p.from_address, repr(p.value_type))
     """).stdout.splitlines()
+    # Before 3.7 the argument parser words a keyword too many as an argument too many.
+    keywords = "keyword " if interpreter_messages.VERSION >= (3, 7) else ""
     assert out == [
         "True MotionEffect True TypeError: MotionEffect() takes at most 0 arguments (1 given) "
-        "TypeError: MotionEffect() takes at most 0 keyword arguments (1 given)",
+        f"TypeError: MotionEffect() takes at most 0 {keywords}arguments (1 given)",
         "IMotionEffect MotionEffect True", *INHERITED,
         "True PropertyEffect True TypeError: PropertyEffect() takes at most 0 arguments (1 given) "
-        "TypeError: PropertyEffect() takes at most 0 keyword arguments (1 given)",
+        f"TypeError: PropertyEffect() takes at most 0 {keywords}arguments (1 given)",
         "IPropertyEffect PropertyEffect True", *INHERITED,
         "True ScaleEffect True TypeError: ScaleEffect() takes at most 0 arguments (1 given) "
-        "TypeError: ScaleEffect() takes at most 0 keyword arguments (1 given)",
+        f"TypeError: ScaleEffect() takes at most 0 {keywords}arguments (1 given)",
         "IScaleEffect ScaleEffect True", *INHERITED,
-        "PointF(x=0.0, y=0.0) 0.0 0 None 0 None 0",
+        "PointF(x=0.0, y=0.0) 0.0 <MotionOriginType.PARENT: 0> None <NullableBool.FALSE: 0> None "
+        "<PropertyValueType.STRING: 0>",
     ]
 
 

@@ -3,6 +3,8 @@ index, by iteration and through each command's properties, removed and cleared, 
 and through its interface; the refusals that keep a path unchanged."""
 import pytest
 
+from interpreter_messages import missing_argument
+
 PRELUDE = """
 import zelkor.zeduva as z
 from zelkor.pictura import PointF
@@ -69,7 +71,7 @@ REFUSED_ADDS = [
     ("path.add(C.END, [], 1, False)", "TypeError: can't build MotionPathPointsType value from 'int'"),
     ("path.add(C.END, [], P.AUTO, 1)", "TypeError: can't build bool from 'int'"),
     ("path.add(C.END, 5, P.AUTO, False)", "TypeError: can't build Array value from 'int'"),
-    ("path.add(C.END, [], P.AUTO)", "TypeError: add() missing required argument 'b_relative_coord' (pos 4)"),
+    ("path.add(C.END, [], P.AUTO)", f"TypeError: {missing_argument('add', 'b_relative_coord', 4)}"),
     ("path.add(C.END, [5], P.AUTO, False)", "TypeError: can't build PointF value from 'int'"),
     ("path.insert(2 ** 31, C.END, [], P.AUTO, False)", "OverflowError: value too big to convert to 'Int32'"),
     ("path.insert(0.0, C.END, [], P.AUTO, False)", "TypeError: can't build 'Int32' from 'float'"),

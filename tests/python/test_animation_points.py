@@ -2,6 +2,9 @@
 their properties through the class and the interface, and point collections indexed and iterated."""
 import pytest
 
+import interpreter_messages
+from interpreter_messages import missing_argument
+
 PRELUDE = """
 import zelkor.zeduva as z
 from probe import attempt
@@ -19,14 +22,16 @@ def test_a_point_is_made_empty_or_from_its_three_values(build):
             print(attempt(lambda: a.Point(*args)))
         print(attempt(lambda: a.Point(x=1)))
     """).stdout.splitlines()
+    # Before 3.7 the argument parser words a keyword too many as an argument too many.
+    keywords = "keyword " if interpreter_messages.VERSION >= (3, 7) else ""
     assert out == [
         "(0.0, None, None) (0.5, 1.0, None) (1.0, 'x', '')",
         "(0.10000000149011612, True, 'ppt_x')",
-        "TypeError: ['Point() takes at most 0 arguments (2 given)', \"Point() missing required argument 'formula' (pos 3)\"]",
+        "TypeError: " + str(["Point() takes at most 0 arguments (2 given)", missing_argument("Point", "formula", 3)]),
         "TypeError: ['Point() takes at most 0 arguments (3 given)', \"can't build 'Single' from 'bool'\"]",
         "TypeError: ['Point() takes at most 0 arguments (3 given)', 'unknown variant type']",
         "TypeError: ['Point() takes at most 0 arguments (3 given)', \"can't build String from 'int'\"]",
-        "TypeError: ['Point() takes at most 0 keyword arguments (1 given)', \"Point() missing required argument 'time' (pos 1)\"]",
+        "TypeError: " + str([f"Point() takes at most 0 {keywords}arguments (1 given)", missing_argument("Point", "time", 1)]),
     ]
 
 
@@ -51,7 +56,8 @@ def test_a_points_properties_keep_what_was_set(build, name, value, reads, refuse
             got = p.{name}
             print(repr(type(got).__name__ if isinstance(got, a.Point) else got),
                   attempt(lambda: setattr(p, {name!r}, {refused})), type(attempt(lambda: delattr(p, {name!r}))).__name__)
-            print(repr(type(got).__name__ if isinstance(got := p.{name}, a.Point) else got))
+            got = p.{name}
+            print(repr(type(got).__name__ if isinstance(got, a.Point) else got))
     """).stdout.splitlines()
     assert out == [f"{reads} {refusal} str", reads] * 2
 

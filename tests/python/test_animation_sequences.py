@@ -7,6 +7,7 @@ import re
 import pytest
 
 import probe
+from interpreter_messages import missing_argument
 
 BARE = """
 import ctypes
@@ -227,10 +228,9 @@ def test_add_effect_refusals(build):
         print(seq.count)
     """).stdout.splitlines()
     assert out == [
-        "TypeError: ['add_effect() takes at most 4 arguments (5 given)', "
-        "'add_effect() takes at most 4 arguments (5 given)', "
-        "\"add_effect() missing required argument 'trigger_type' (pos 6)\", "
-        "\"can't build EffectChartMinorGroupingType value from 'EffectChartMajorGroupingType'\"]",
+        "TypeError: " + str(["add_effect() takes at most 4 arguments (5 given)"] * 2 + [
+            missing_argument("add_effect", "trigger_type", 6),
+            "can't build EffectChartMinorGroupingType value from 'EffectChartMajorGroupingType'"]),
         "TypeError: [\"can't build EffectType value from 'int'\", \"can't build IParagraph value from 'zelkor.zeduva.AutoShape'\", "
         "\"can't build IChart value from 'zelkor.zeduva.AutoShape'\", \"can't build IChart value from 'zelkor.zeduva.AutoShape'\"]",
         # None passes the shape converter, so the shape overload decides.

@@ -17,6 +17,13 @@ def nokeywords(qualified_name):
     return f"{name}() takes no keyword arguments"
 
 
+def too_many_keywords(function, most, given):
+    """More keywords than the argument format takes, and no positional argument: from 3.7 on the
+    message says they were keyword arguments; function is None where the format names none."""
+    kind = "keyword " if VERSION >= (3, 7) else ""
+    return (f"{function + '()' if function else 'function'} takes at most {most} {kind}argument"
+            f"{'' if most == 1 else 's'} ({given} given)")
+
 
 def unbound_needs_argument(type_name, method):
     """A method descriptor of the type (its full name) called without an instance."""

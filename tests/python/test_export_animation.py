@@ -3,6 +3,7 @@ run over slides; the player at a frame rate, its frames and time position throug
 interface; both as context managers; the frame-tick arguments; and their bindings."""
 import pytest
 
+from interpreter_messages import missing_argument, nokeywords
 from probe import binding_failure
 
 PRELUDE = """
@@ -103,8 +104,8 @@ def test_a_generator_is_made_from_a_presentation_or_a_frame_size(build):
         "<attribute 'FRAME_SIZE' of 'zelkor.zeduva.export.PresentationAnimationsGenerator' objects>",
         "TypeError: " + str(["can't build Presentation value from 'str'", "can't build Size value from 'str'"]),
         "TypeError: " + str(["PresentationAnimationsGenerator() takes at most 1 argument (2 given)"] * 2),
-        "TypeError: " + str(["PresentationAnimationsGenerator() missing required argument 'presentation' (pos 1)",
-                             "PresentationAnimationsGenerator() missing required argument 'frame_size' (pos 1)"]),
+        "TypeError: " + str([missing_argument("PresentationAnimationsGenerator", "presentation", 1),
+                             missing_argument("PresentationAnimationsGenerator", "frame_size", 1)]),
     ]
 
 
@@ -169,10 +170,10 @@ def test_a_player_plays_the_frames_of_its_generator(build):
         "TypeError: can't build 'Double' from 'bool'",
         "TypeError: can't build 'Double' from 'str'",
         "TypeError: can't build PresentationAnimationsGenerator value from 'zelkor.zeduva.Presentation'",
-        "TypeError: PresentationPlayer() missing required argument 'fps' (pos 2)",
+        f"TypeError: {missing_argument('PresentationPlayer', 'fps', 2)}",
         "TypeError: can't build 'Double' from 'bool'",
         "TypeError: can't build 'Double' from 'str'",
-        "TypeError: set_time_position() missing required argument 'time' (pos 1)",
+        f"TypeError: {missing_argument('set_time_position', 'time', 1)}",
         "AttributeError: attribute 'duration' of 'zelkor.zeduva.export.IPresentationAnimationPlayer' objects is not writable",
         "AttributeError: attribute 'frame_index' of 'zelkor.zeduva.export.PresentationPlayer' objects is not writable",
         "TypeError: type has no available constructor",
@@ -196,12 +197,14 @@ def test_generator_and_player_are_context_managers_that_dispose(build):
         def failing():
             with G(Size(1, 1)) as inner:
                 raise KeyError("inside")
-        print(attempt(failing), G(Size(1, 1)).__exit__(None, None, None), attempt(lambda: G(Size(1, 1)).__exit__(a=1)))
+        # keywords refused through the class's method, which every version names with its class from 3.9
+        print(attempt(failing), G(Size(1, 1)).__exit__(None, None, None), attempt(lambda: G.__exit__(G(Size(1, 1)), a=1)))
         g = G(Size(1, 1))
         print(g.__enter__() is g)
     """).stdout.splitlines()
     assert out == ["PresentationAnimationsGenerator PresentationPlayer 960x540", "None 0", "RuntimeError 1",
-                   "KeyError: 'inside' None TypeError: PresentationAnimationsGenerator.__exit__() takes no keyword arguments", "True"]
+                   f"KeyError: 'inside' None TypeError: {nokeywords('PresentationAnimationsGenerator.__exit__')}",
+                   "True"]
 
 
 def test_a_frame_tick_gives_its_frame_and_its_player(build):

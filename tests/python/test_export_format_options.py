@@ -3,6 +3,7 @@ options and the slide image format: their surfaces and binding orders, their hos
 setting kept and refused, and what a presentation's save and rendering make of them."""
 import pytest
 
+from interpreter_messages import missing_argument
 from probe import binding_failure, binding_outcomes, host_states
 
 PRELUDE = """
@@ -197,7 +198,7 @@ PDF_SETTINGS = [
     ("compliance", "e.PdfCompliance.PDF_A2U", "<PdfCompliance.PDF_A2U: 10>"),
     ("password", "'s3cret'", "'s3cret'"),
     ("access_permissions", "e.PdfAccessPermissions.PRINT_DOCUMENT | e.PdfAccessPermissions.HIGH_QUALITY_PRINT",
-     "<PdfAccessPermissions.PRINT_DOCUMENT|HIGH_QUALITY_PRINT: 2052>"),
+     "PdfAccessPermissions(2052)"),
     ("save_metafiles_as_png", "True", "True"),
     ("sufficient_resolution", "150", "150.0"),
     ("draw_zeduva_frame", "True", "True"),
@@ -205,10 +206,14 @@ PDF_SETTINGS = [
     ("apply_image_transparent", "True", "True"),
 ]
 READ = """
+import enum
 def read(o, name):
     value = getattr(o, name)
     if type(value).__name__.startswith("_ArrayWrapper"):
         return f"{type(value).__name__} {list(value)}"
+    if isinstance(value, enum.Flag) and value not in type(value).__members__.values():
+        # a combination of members, whose repr lists them in an order that differs between versions
+        return f"{type(value).__name__}({int(value)})"
     return repr(value)
 """
 
@@ -460,7 +465,7 @@ def test_a_slide_image_format_is_made_as_svg_or_bitmap_by_its_static_methods(bui
         "ISlideImageFormat True",
         "TypeError: can't build 'Single' from 'bool'",
         "TypeError: can't build ImageFormat value from 'int'",
-        "TypeError: bitmap() missing required argument 'img_format' (pos 2)",
+        f"TypeError: {missing_argument('bitmap', 'img_format', 2)}",
         "TypeError: can't build SVGOptions value from 'zelkor.zeduva.export.PdfOptions'",
         "TypeError: can't build SVGOptions value from 'int'",
         "TypeError: svg() takes at most 1 argument (2 given)",

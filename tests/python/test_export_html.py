@@ -5,6 +5,7 @@ paragraph collection's conversion makes of them; and the surfaces and binding or
 types."""
 import pytest
 
+from interpreter_messages import missing_argument, too_many_keywords
 from probe import binding_failure
 
 PRELUDE = """
@@ -79,7 +80,7 @@ def test_html_options_are_made_with_or_without_a_link_embedding_controller(build
         "TypeError: type has no available constructor TypeError: type has no available constructor "
         "Zelkor.Zeduva.Export.Html5Options "
         "TypeError: Html5Options() takes at most 0 arguments (1 given) "
-        "TypeError: Html5Options() takes at most 0 keyword arguments (1 given)",
+        f"TypeError: {too_many_keywords('Html5Options', 0, 1)}",
     ]
 
 
@@ -202,7 +203,7 @@ def test_the_factory_methods_make_formatters_that_a_save_writes_with(build):
                       '</body></html>')
     assert out[10:] == [
         "HtmlFormatter TypeError: can't build bool from 'int' TypeError: can't build String from 'bytes' "
-        "TypeError: create_document_formatter() missing required argument 'show_slide_title' (pos 2) "
+        f"TypeError: {missing_argument('create_document_formatter', 'show_slide_title', 2)} "
         "TypeError: type has no available constructor TypeError: type has no available constructor",
         "IHtmlFormatter",
         "RuntimeError",
@@ -244,7 +245,7 @@ def test_the_generator_takes_html_text_and_attribute_values_in_every_overload(bu
         "'<b><b>b><>a&lt;b&amp;ca&lt;b&amp;c&lt;bab&#39;x&quot;&#39;x&quot;x&quot;&#39;&quot;'", refusals,
     ]
     facts = "SizeF(width=1280.0, height=720.0) <SvgCoordinateUnit.PIXEL: 7> px 0 1 2"
-    missing = "\"add_html() missing required argument 'html' (pos 1)\""
+    missing = f"\"{missing_argument('add_html', 'html', 1)}\""
     assert out == ([f"HtmlGenerator {facts}"] + block + [f"IHtmlGenerator {facts}"] + block +
                    [f"'<i>&#233;12' -1 0 -1 TypeError: [{missing}, {missing}, {missing}]"])
 
@@ -286,7 +287,7 @@ def test_a_formatting_controller_writes_each_part_through_the_generator_it_is_gi
         "TypeError: can't build IHtmlGenerator value from 'zelkor.zeduva.Slide'",
         "TypeError: can't build IShape value from 'zelkor.zeduva.Slide'",
         "TypeError: can't build IPresentation value from 'object'",
-        "TypeError: write_slide_end() missing required argument 'slide'",
+        "TypeError: " + missing_argument("write_slide_end", "slide", 2).split(" (")[0],
         "RuntimeError: Proxy error(System.ArgumentNullException): Value cannot be null.",
         "True TypeError: type has no available constructor TypeError: type has no available constructor "
         "TypeError: type has no available constructor",

@@ -5,6 +5,7 @@ constructors, the values they take and refuse, their upcasts, and what a video p
 decides, saves and answers for the external objects of an HTML document."""
 import pytest
 
+from interpreter_messages import missing_argument
 from probe import binding_failure, binding_outcomes, host_states
 
 PRELUDE = """
@@ -221,19 +222,20 @@ REFUSALS = [
     ("c.save_external(7, memoryview(b'abcd')[::2])", "BufferError: buffer is not contiguous"),
     ("c.get_object_storing_location(7, 3, 'video', 'video/mp4', 'mp4')", "TypeError: can't build byte[] from 'int'"),
     ("c.get_object_storing_location(7, b'', 'video', 'video/mp4')",
-     "TypeError: get_object_storing_location() missing required argument 'recomended_extension' (pos 5)"),
+     f"TypeError: {missing_argument('get_object_storing_location', 'recomended_extension', 5)}"),
     ("c.get_object_storing_location(7, b'', 'video', 4, 'mp4')", "TypeError: can't build String from 'int'"),
     ("c.get_url(2**40, 0)", "OverflowError: value too big to convert to 'Int32'"),
     ("c.get_url(True, 0)", "TypeError: can't build 'Int32' from 'bool'"),
     ("c.get_url('7', 0)", "TypeError: can't build 'Int32' from 'str'"),
-    ("c.get_url(7)", "TypeError: get_url() missing required argument 'referrer' (pos 2)"),
-    ("e.VideoPlayerHtmlController(path='x')", "TypeError: VideoPlayerHtmlController() missing required argument 'file_name' (pos 2)"),
+    ("c.get_url(7)", f"TypeError: {missing_argument('get_url', 'referrer', 2)}"),
+    ("e.VideoPlayerHtmlController(path='x')",
+     f"TypeError: {missing_argument('VideoPlayerHtmlController', 'file_name', 2)}"),
     ("e.VideoPlayerHtmlController(1, 'a', 'b')", "TypeError: can't build String from 'int'"),
     ("f.create_video_player_html_controller('a', 'b')",
-     "TypeError: create_video_player_html_controller() missing required argument 'base_uri' (pos 3)"),
+     f"TypeError: {missing_argument('create_video_player_html_controller', 'base_uri', 3)}"),
     ("e.VideoPlayerHtmlControllerFactory(1)", "TypeError: VideoPlayerHtmlControllerFactory() takes at most 0 arguments (1 given)"),
     ("a.write_font(None, None, None, 'italic', '700')",
-     "TypeError: write_font() missing required argument 'font_data' (pos 6)"),
+     f"TypeError: {missing_argument('write_font', 'font_data', 6)}"),
     ("a.write_font(None, None, None, 'italic', 700, b'')", "TypeError: can't build String from 'int'"),
     ("a.write_font(c, None, None, None, None, None)",
      "TypeError: can't build IHtmlGenerator value from 'zelkor.zeduva.export.VideoPlayerHtmlController'"),

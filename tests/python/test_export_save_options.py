@@ -2,6 +2,7 @@
 settings every save format shares, through the base class and through the interfaces; the
 rendering options' layout and upcast; the factory; and what a presentation's save and rendering
 make of the options they are given."""
+from interpreter_messages import too_many_keywords
 from probe import binding_failure
 
 PRELUDE = """
@@ -59,7 +60,7 @@ def test_a_layout_is_made_without_arguments_and_keeps_what_is_set(build):
         "Color(argb=0xFF0000FF) 250 True",
         "-3",
         "TypeError: NotesCommentsLayoutingOptions() takes at most 0 arguments (1 given) "
-        "TypeError: NotesCommentsLayoutingOptions() takes at most 0 keyword arguments (1 given) "
+        f"TypeError: {too_many_keywords('NotesCommentsLayoutingOptions', 0, 1)} "
         "TypeError: type has no available constructor",
     ]
 

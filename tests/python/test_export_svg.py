@@ -3,6 +3,7 @@ text hooks, their SVG shapes and text spans; what a slide or shape writes as SVG
 formatting controller; and the bindings and host states of these types."""
 import pytest
 
+from interpreter_messages import missing_argument, too_many_keywords
 from probe import binding_failure
 
 PRELUDE = """
@@ -143,8 +144,8 @@ def test_options_are_made_with_their_settings_and_keep_what_is_set_through_class
         "SVGOptions True -1 SVGOptions",
         "TypeError: ['SVGOptions() takes at most 0 arguments (1 given)', "
         "\"can't build ILinkEmbedController value from 'str'\"]",
-        "TypeError: ['SVGOptions() takes at most 0 keyword arguments (1 given)', "
-        "\"SVGOptions() missing required argument 'link_embed_controller' (pos 1)\"]",
+        "TypeError: " + str([too_many_keywords("SVGOptions", 0, 1),
+                             missing_argument("SVGOptions", "link_embed_controller", 1)]),
     ]
 
 
@@ -194,7 +195,7 @@ def test_the_presets_are_new_options_read_on_the_class_and_on_instances(build):
         "default ('SVGOptions', False, False, False, False, False, False, 'ADD_LINKS_TO_FONT_FILES') False 95 95",
         "simple ('SVGOptions', False, False, False, True, True, True, 'ADD_LINKS_TO_FONT_FILES') False 95 95",
         "wysiwyg ('SVGOptions', True, True, True, False, False, False, 'VECTORIZE') False 95 95",
-        "TypeError: cannot set 'default' attribute of immutable type 'zelkor.zeduva.export.SVGOptions'",
+        f"TypeError: {build.static_type_setattr_error('default', 'zelkor.zeduva.export.SVGOptions')}",
         "AttributeError: 'zelkor.zeduva.export.SVGOptions' object attribute 'simple' is read-only",
         "_FieldDescrType TypeError: descriptor 'default' needs a type, not 'int', as arg 2",
     ]
@@ -262,7 +263,7 @@ def test_a_controller_formats_the_svg_shapes_and_spans_it_is_handed(build):
         "TypeError: can't build ISvgTSpan value from 'zelkor.zeduva.export.SvgShape'",
         "TypeError: can't build ISvgShape value from 'zelkor.zeduva.export.SvgTSpan'",
         "TypeError: can't build IPortion value from 'zelkor.zeduva.AutoShape'",
-        "TypeError: format_shape() missing required argument 'shape' (pos 2)",
+        f"TypeError: {missing_argument('format_shape', 'shape', 2)}",
     ]
 
 

@@ -5,6 +5,7 @@ paths, bound to objects and written into streams; a document saved through its o
 templates compiled against models; a store asked for keys."""
 import pytest
 
+from interpreter_messages import missing_argument, too_many_keywords
 from probe import binding_failure
 
 BUILT_INS = ["get_type", "_type_of", "_cast_to", "_cast_from", "_reinterpret_obj", "_cast_as", "_is_assignable"]
@@ -31,7 +32,7 @@ TYPES = [
      ["ctor_000_Storage", "call_000_ContainsKey"] + CLASS_TAIL, "Storage"),
     ("WebDocument", "class", "41AD5084", "", "WrpCs_WebDocum_811DFDA8", ["save"] + BUILT_INS + ["input", "output"],
      ["ctor_000_WebDocument", "call_000_Save", "get_Input", "get_Output"] + CLASS_TAIL,
-     "TypeError: WebDocument() missing required argument 'options' (pos 1)"),
+     f"TypeError: {missing_argument('WebDocument', 'options', 1)}"),
     ("WebDocumentOptions", "class", "919B6FDA", "", "WrpCs_WebDocum_5111CB1D",
      BUILT_INS + ["template_engine", "output_saver", "embed_images", "animate_transitions", "animate_shapes"],
      ["ctor_000_WebDocumentOptions", "get_TemplateEngine", "set_TemplateEngine", "get_OutputSaver", "set_OutputSaver",
@@ -161,7 +162,7 @@ def test_options_keep_their_settings_and_refuse_other_kinds(build):
         "TypeError: can't build IOutputSaver value from 'zelkor.zeduva.export.web.WebDocumentOptions'",
         "True True True True str",
         "TypeError: WebDocumentOptions() takes at most 0 arguments (1 given) "
-        "TypeError: Storage() takes at most 0 keyword arguments (1 given)",
+        f"TypeError: {too_many_keywords('Storage', 0, 1)}",
     ]
 
 
@@ -215,9 +216,9 @@ def test_the_output_adds_each_kind_of_file_through_its_overload(build):
     assert out[2] == str(["call_000_Add('g.png', PPImage)"]) + " " + str(["call_001_Add('h.png', Bitmap)"])
     assert out[3:] == [
         "RuntimeError: Proxy error(System.ArgumentNullException): Value cannot be null. (Parameter 'image')",
-        "TypeError: " + str(["add() missing required argument 'image' (pos 2)"] * 2 + [
-            "add() missing required argument 'video' (pos 2)", "add() missing required argument 'font_style' (pos 3)",
-            "add() missing required argument 'text_content' (pos 2)"]),
+        "TypeError: " + str([missing_argument("add", "image", 2)] * 2 + [
+            missing_argument("add", "video", 2), missing_argument("add", "font_style", 3),
+            missing_argument("add", "text_content", 2)]),
         "TypeError: " + str(["can't build IPPImage value from 'int'", "can't build Image value from 'int'",
                              "can't build IVideo value from 'int'", "can't build IFontData value from 'int'",
                              "can't build String from 'int'"]),

@@ -5,6 +5,7 @@ a presentation saved as XAML through the options' saver, the converter that the 
 options through, and the saver's own save with each kind of data."""
 import pytest
 
+from interpreter_messages import missing_argument, too_many_keywords
 from probe import binding_failure
 
 BUILT_INS = ["get_type", "_type_of", "_cast_to", "_cast_from", "_reinterpret_obj", "_cast_as", "_is_assignable"]
@@ -221,7 +222,7 @@ def test_options_keep_their_settings_and_refuse_other_kinds(build):
     ] + refusals * 2 + [
         "['XamlOptions', 'XamlOptions', 'XamlOptions'] False True",
         "TypeError: XamlOptions() takes at most 0 arguments (1 given) "
-        "TypeError: XamlOptions() takes at most 0 keyword arguments (1 given)",
+        f"TypeError: {too_many_keywords('XamlOptions', 0, 1)}",
     ]
 
 
@@ -293,6 +294,6 @@ def test_the_saver_stores_data_of_each_kind_under_its_path(build, tmp_path):
         "strided BufferError: buffer is not contiguous",
         "number TypeError: can't build byte[] from 'int'",
         "5 TypeError: can't build String from 'int'",
-        "TypeError: save() missing required argument 'data' (pos 2)",
+        f"TypeError: {missing_argument('save', 'data', 2)}",
         str([("array", b"ab"), ("empty", b""), ("sub/keyword.xaml", b"kw"), ("view", b"cd")]),
     ]

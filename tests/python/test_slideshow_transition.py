@@ -106,7 +106,8 @@ def test_a_slides_transition_reads_and_sets_its_settings_through_its_own_entries
         print(type(again).__name__, again is not t, [repr(getattr(again, n)) for n in names if n not in ("sound", "value")],
               type(again.sound).__name__, again.sound == audio)
         t.speed, t.sound, t.sound_name = S.MEDIUM | S.SLOW, None, None
-        print(repr(again.speed), again.sound, again.sound_name)
+        # a combination of members (its repr orders them differently from one version to another)
+        print(type(again.speed).__name__, int(again.speed), again.sound, again.sound_name)
     """).stdout.splitlines()
     own = "ZeduvAho_5B5D0732"
     assert out[0] == (
@@ -121,7 +122,7 @@ def test_a_slides_transition_reads_and_sets_its_settings_through_its_own_entries
         f"(Zelkor.Zeduva.ZeduvAhow.MorphTransition, ['{own}.get_Value()'])",
         "ZeduvAhowTransition True ['<TransitionSoundMode.START_SOUND: 0>', 'True', 'False', 'True', '4294967295', "
         "'<TransitionSpeed.SLOW: 2>', '<TransitionType.MORPH: 56>', 'True', \"'chime'\"] Audio True",
-        "<TransitionSpeed.MEDIUM|SLOW: 3> None None",
+        "TransitionSpeed 3 None None",
     ]
 
 

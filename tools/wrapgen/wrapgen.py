@@ -44,6 +44,12 @@ Description format (one directive a line; "#" starts a comment; a type's body is
                                     or shared), which a hand-written part of the partial class in
                                     platform/managed/model/ gives, with any the managed interfaces
                                     need beyond the tables
+        model view <Type>           (an interface) a generated class named without the I is its
+                                    model: made from an object of the type, it keeps what that
+                                    object's properties of the same names read then (a colour
+                                    format as its colour, an object as its own view in effect);
+                                    a generated model's query without parameters that gives the
+                                    interface makes one of itself
         model list <Element>        the model class is a list of the element type's model, whose
                                     Add, Insert, Remove, RemoveAt, Clear, Contains, IndexOf, Count
                                     and CopyTo answer the entries of those names that take elements,
@@ -261,6 +267,7 @@ class Wrapper:
         self.bare_ctors = False    # the constructors alone parse without ":name"
         self.binding = None        # (entries in binding order, where), when not the lines' order
         self.model_list = None     # the element type of a list-backed model class
+        self.model_view = None     # (an interface) the type whose state its generated view copies
         self.collection = None   # (generic ID, element type name)
         self.held = False        # some described collection holds objects of this type
         self.assign = False      # the collection's items and slices are assignable
@@ -557,9 +564,11 @@ def parse_wrapper_line(item, keyword, rest, args, where, fail):
             item.model_list = args[1]
         elif len(args) >= 2 and args[0] == "hand" and all(IDENT.match(a) for a in args[1:]):
             item.hand_members.update(args[1:])
+        elif len(args) == 2 and args[0] == "view" and IDENT.match(args[1]) and item.kind == "interface":
+            item.model_view = args[1]
         else:
-            fail("'model' takes 'custom', 'custom made', 'extends <managed type>', 'list <Element>' or "
-                 "'hand <Member> ...'")
+            fail("'model' takes 'custom', 'custom made', 'extends <managed type>', 'list <Element>', "
+                 "'hand <Member> ...' or (an interface) 'view <Type>'")
     elif keyword in ("ctor", "method", "smethod"):
         if keyword == "ctor":
             if item.kind != "class":
@@ -637,6 +646,8 @@ def resolve(types):
             continue
         if item.base:
             lookup(item.base, item.where, "base", ("class",))
+        if item.model_view:
+            lookup(item.model_view, item.where, "viewed type", ("class", "interface"))
         for name in item.interfaces:
             if name not in INTEROP:
                 lookup(name, item.where, "interface", ("interface",))
@@ -2047,6 +2058,76 @@ def base_model_members(item, by_name):
     return names
 
 
+def view_class(item):
+    """The managed name of an interface's generated view: the interface's name without its I."""
+    name = item.model_type
+    namespace, bare = name.rsplit(".", 1)
+    return f"{namespace}.{bare[1:] if bare.startswith('I') else bare + 'View'}"
+
+
+def model_properties(item, by_name):
+    """The properties a model of the type answers, its own and those of the interfaces it lists
+    (shared ones included), by managed name; the first of a name stands."""
+    found = {}
+    for described in [item] + [by_name[i] for i in item.interfaces if i not in INTEROP]:
+        for member in described.members + [group[0] for _, group in described.used]:
+            if member.kind == "property":
+                found.setdefault(member.managed_name, member)
+    return found
+
+
+def view_value(given, wanted, expression, by_name):
+    """How a view takes a value of the type `wanted` from the viewed object's value of the type
+    `given`: as it is, as that object's own view in effect, or as the colour a colour format
+    gives. None when no way fits."""
+    if given == wanted:
+        return expression
+    described = by_name.get(given)
+    if described is None or described.kind not in ("class", "interface"):
+        return None
+    for member in described.methods:
+        if member.managed_name == "GetEffective" and not member.params and member.result == wanted:
+            return f"{expression}?.GetEffective()"
+    colour = model_properties(described, by_name).get("Color")
+    if wanted == "color" and colour is not None and colour.result == "color":
+        return f"{expression}?.Color ?? default"
+    return None
+
+
+def emit_cs_view(item, by_name):
+    """The view of an interface with 'model view': a class made from the viewed object that keeps
+    what each of its properties read there when it was made, and is each of its upcasts itself."""
+    source = by_name[item.model_view]
+    namespace, name = view_class(item).rsplit(".", 1)
+    offered = model_properties(source, by_name)
+    properties, copies = [], []
+    for managed, member in model_properties(item, by_name).items():
+        result = cs_type(member.result, by_name)
+        if model_is(item, member.result, by_name):
+            properties.append(f"        public {result} {managed} => this;")
+            continue
+        properties.append(f"        public {result} {managed} {{ get; }}")
+        given = offered.get(managed)
+        if given is not None:
+            value = view_value(given.result, member.result, f"source.{managed}", by_name)
+            if value is None:
+                raise DescriptionError(*item.where, f"the view cannot take '{managed}' from '{source.name}'")
+            copies.append(f"            {managed} = {value};")
+    return [f"namespace {namespace}", "{", f"    public sealed class {name} : {model_interface(item.name, by_name)}", "    {",
+            f"        public {name}({cs_type(source.name, by_name)} source)", "        {", *copies, "        }",
+            *properties, "    }", "}", ""]
+
+
+def view_of(item, member, by_name):
+    """The generated view that a method of a generated model gives: an effective-value query
+    without parameters whose result is an interface viewing what the model is."""
+    target = by_name.get(member.result)
+    if (member.kind == "method" and not member.params and target is not None
+            and getattr(target, "model_view", None) and model_is(item, target.model_view, by_name)):
+        return view_class(target)
+    return None
+
+
 def emit_cs_model(item, by_name):
     """The model type: interfaces always; classes unless their model is written by hand, with
     the generic behaviour of the model (a property keeps what was set, a method returns a default)."""
@@ -2066,7 +2147,8 @@ def emit_cs_model(item, by_name):
             elif member.kind == "property":
                 accessors = "get; set;" if member.setter else "get;"
                 lines.append(f"        {hides}{cs_type(member.result, by_name)} {member.managed_name} {{ {accessors} }}")
-        return lines + ["    }", "}", ""]
+        lines += ["    }", "}", ""]
+        return lines + (emit_cs_view(item, by_name) if item.model_view else [])
     if item.custom_model:
         return []
     base = by_name[item.base].model_type if item.base else item.model_base
@@ -2104,7 +2186,8 @@ def emit_cs_model(item, by_name):
             lines.append(f"        public {name}({params}){forward} {{ {' '.join(stores) + ' ' if stores else ''}}}")
         elif member.kind in ("method", "smethod"):
             params = ", ".join(f"{cs_type(t, by_name)} {n}" for n, t in member.params)
-            body = "{ }" if result == "void" else "=> default;"
+            view = view_of(item, member, by_name)
+            body = f"=> new {view}(this);" if view else "{ }" if result == "void" else "=> default;"
             mod = "static " if member.kind == "smethod" else ""
             lines.append(f"        public {mod}{result} {member.managed_name}({params}) {body}")
         elif member.kind == "property":

@@ -1,3 +1,7 @@
+using System;
+using System.Collections.Generic;
+using System.Linq;
+using System.Reflection;
 using System.Text;
 using Zelkor.Zeduva.Effects;
 
@@ -29,7 +33,7 @@ namespace Zelkor.Zeduva
         public IReflection ReflectionEffect { get; set; }
         public ISoftEdge SoftEdgeEffect { get; set; }
 
-        public void SetBlurEffect(double radius, bool grow) => BlurEffect = new Blur(radius, grow);
+        public void SetBlurEffect(double radius, bool grow) => BlurEffect = new Blur { Radius = radius, Grow = grow };
         public void EnableFillOverlayEffect() => FillOverlayEffect ??= new FillOverlay();
         public void EnableGlowEffect() => GlowEffect ??= new Glow();
         public void EnableInnerShadowEffect() => InnerShadowEffect ??= new InnerShadow();
@@ -69,7 +73,35 @@ namespace Zelkor.Zeduva
             SoftEdgeEffect = Copy(SoftEdgeEffect),
         };
 
-        private static T Copy<T>(T effect) where T : class => effect is EffectPart part ? (T)(object)part.Copy() : effect;
+        /// <summary>A new effect of the same kind with the same settings: every value that can be
+        /// set, and the colour of a colour format it holds.</summary>
+        private static T Copy<T>(T effect) where T : class
+        {
+            if (effect == null) return null;
+            var copy = (T)Activator.CreateInstance(effect.GetType(), nonPublic: true);
+            foreach (var property in Settings(effect))
+            {
+                if (property.CanWrite)
+                    property.SetValue(copy, property.GetValue(effect));
+                else if (property.GetValue(effect) is IColorFormat colour)
+                    ((IColorFormat)property.GetValue(copy)).CopyFrom(colour);
+            }
+            return copy;
+        }
+
+        /// <summary>The settings of an effect: its public properties of its own kind, without the
+        /// upcasts and the place it lies.</summary>
+        private static IEnumerable<PropertyInfo> Settings(object effect) =>
+            effect.GetType().GetProperties(BindingFlags.Public | BindingFlags.Instance)
+                .Where(p => p.GetIndexParameters().Length == 0 && !p.Name.StartsWith("AsI") && p.Name != "Slide"
+                            && p.Name != "Presentation")
+                .Where(p => p.CanWrite || typeof(IColorFormat).IsAssignableFrom(p.PropertyType))
+                .OrderBy(p => p.Name, StringComparer.Ordinal);
+
+        /// <summary>What an effect's settings say, for telling equal effects apart.</summary>
+        private static string EffectKey(object effect) =>
+            effect.GetType().Name + "(" + string.Join(",", Settings(effect).Select(p =>
+                p.GetValue(effect) is IColorFormat colour ? colour.Color.ToArgb().ToString() : p.GetValue(effect)?.ToString())) + ")";
 
         /// <summary>What the effects say, for telling equal formats apart; a format not made yet
         /// says what an empty one does.</summary>
@@ -78,7 +110,7 @@ namespace Zelkor.Zeduva
             var key = new StringBuilder();
             if (format != null)
                 foreach (var slot in format.Slots)
-                    key.Append(slot is EffectPart part ? part.Key : slot?.GetType().Name ?? "-").Append(';');
+                    key.Append(slot == null ? "-" : EffectKey(slot)).Append(';');
             return key.Length == 0 || format.IsNoEffects ? "" : key.ToString();
         }
     }
@@ -100,7 +132,8 @@ namespace Zelkor.Zeduva
             SoftEdgeEffect = View<ISoftEdgeEffectiveData>(format.SoftEdgeEffect);
         }
 
-        private static T View<T>(object effect) where T : class => (effect as EffectPart)?.Effective() as T;
+        private static T View<T>(object effect) where T : class =>
+            effect?.GetType().GetMethod("GetEffective", Type.EmptyTypes)?.Invoke(effect, null) as T;
 
         public bool IsNoEffects { get; }
         public IBlurEffectiveData BlurEffect { get; }
@@ -113,102 +146,4 @@ namespace Zelkor.Zeduva
         public ISoftEdgeEffectiveData SoftEdgeEffect { get; }
         public IEffectParamSource AsIEffectParamSource => this;
     }
-}
-
-namespace Zelkor.Zeduva.Effects
-{
-    /// <summary>
-    /// One effect in a slot of an effect format. The effects have no settings of their own that
-    /// can be read yet, apart from the blur's radius and grow flag, which it keeps; each gives a
-    /// view of itself in effect.
-    /// </summary>
-    public abstract class EffectPart
-    {
-        internal EffectPart Copy() => (EffectPart)MemberwiseClone();
-
-        internal abstract object Effective();
-
-        internal virtual string Key => GetType().Name;
-    }
-
-    /// <summary>A blur of the given radius, growing the shape's bounds or not.</summary>
-    public class Blur : EffectPart, IBlur
-    {
-        internal Blur(double radius, bool grow) => (Radius, Grow) = (radius, grow);
-        internal double Radius { get; }
-        internal bool Grow { get; }
-        internal override object Effective() => new BlurEffectiveData(Radius, Grow);
-        internal override string Key => $"Blur({Radius},{Grow})";
-    }
-
-    /// <summary>A blur in effect.</summary>
-    public class BlurEffectiveData : IBlurEffectiveData
-    {
-        internal BlurEffectiveData(double radius, bool grow) => (Radius, Grow) = (radius, grow);
-        internal double Radius { get; }
-        internal bool Grow { get; }
-    }
-
-    /// <summary>A fill laid over the shape.</summary>
-    public class FillOverlay : EffectPart, IFillOverlay
-    {
-        internal override object Effective() => new FillOverlayEffectiveData();
-    }
-
-    /// <summary>A fill overlay in effect.</summary>
-    public class FillOverlayEffectiveData : IFillOverlayEffectiveData { }
-
-    /// <summary>A glow around the shape.</summary>
-    public class Glow : EffectPart, IGlow
-    {
-        internal override object Effective() => new GlowEffectiveData();
-    }
-
-    /// <summary>A glow in effect.</summary>
-    public class GlowEffectiveData : IGlowEffectiveData { }
-
-    /// <summary>A shadow inside the shape's edges.</summary>
-    public class InnerShadow : EffectPart, IInnerShadow
-    {
-        internal override object Effective() => new InnerShadowEffectiveData();
-    }
-
-    /// <summary>An inner shadow in effect.</summary>
-    public class InnerShadowEffectiveData : IInnerShadowEffectiveData { }
-
-    /// <summary>A shadow cast outside the shape.</summary>
-    public class OuterShadow : EffectPart, IOuterShadow
-    {
-        internal override object Effective() => new OuterShadowEffectiveData();
-    }
-
-    /// <summary>An outer shadow in effect.</summary>
-    public class OuterShadowEffectiveData : IOuterShadowEffectiveData { }
-
-    /// <summary>One of the preset shadows.</summary>
-    public class PresetShadow : EffectPart, IPresetShadow
-    {
-        internal override object Effective() => new PresetShadowEffectiveData();
-    }
-
-    /// <summary>A preset shadow in effect.</summary>
-    public class PresetShadowEffectiveData : IPresetShadowEffectiveData { }
-
-    /// <summary>A reflection of the shape.</summary>
-    public class Reflection : EffectPart, IReflection
-    {
-        internal override object Effective() => new ReflectionEffectiveData();
-    }
-
-    /// <summary>A reflection in effect.</summary>
-    public class ReflectionEffectiveData : IReflectionEffectiveData { }
-
-    /// <summary>Edges faded out.</summary>
-    public class SoftEdge : EffectPart, ISoftEdge
-    {
-        internal override object Effective() => new SoftEdgeEffectiveData();
-    }
-
-    /// <summary>A soft edge in effect.</summary>
-    public class SoftEdgeEffectiveData : ISoftEdgeEffectiveData { }
 }

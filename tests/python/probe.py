@@ -217,6 +217,20 @@ def chart_object(which, declared):
     return wrap(ctypes.byref(out), declared)
 
 
+def effect(name, declared):
+    """A new object of the effects namespace's model class `name` (AlphaBiLevel), converted as a
+    result of the interface `declared`."""
+    import zelkor.zeduva as z
+    wrap = module_function(z, "fn_conv_clr_ifcimpl_to_py_ifcimpl", ctypes.py_object, ctypes.POINTER(Out), ctypes.py_object)
+    make = managed("Make", ctypes.c_int, ctypes.c_char_p, ctypes.c_int, ctypes.POINTER(Out),
+                   cls="Zelkor.WrpGen.Testing.EffectsProbe")
+    text, length = utf16(name)
+    out = Out()
+    if make(text, length, ctypes.byref(out)) != 0:
+        raise RuntimeError("the probe made nothing")
+    return wrap(ctypes.byref(out), declared)
+
+
 def entries_of(call, prefix="WrpCs_"):
     """attempt(call) and the managed entries of the API classes it reached, without their classes."""
     result, names = recorded(lambda: attempt(call), prefix=prefix)

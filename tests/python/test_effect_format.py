@@ -38,7 +38,11 @@ EDITABLE = (["set_blur_effect"] + [f"enable_{s}_effect" for s in
             + ["get_effective", "get_type", "is_no_effects"]
             + [f"{s}_effect" for s in
                ["blur", "fill_overlay", "glow", "inner_shadow", "outer_shadow", "preset_shadow", "reflection", "soft_edge"]])
-EFFECTS = ["IBlur", "IFillOverlay", "IGlow", "IInnerShadow", "IOuterShadow", "IPresetShadow", "IReflection", "ISoftEdge"]
+# What each slot reads as: a registered effect class comes back as itself, and every view in
+# effect as its interface.
+EFFECTS = ["Blur", "FillOverlay", "IGlow", "IInnerShadow", "IOuterShadow", "IPresetShadow", "IReflection", "ISoftEdge"]
+VIEWS = ["IBlurEffectiveData", "IFillOverlayEffectiveData", "IGlowEffectiveData", "IInnerShadowEffectiveData",
+         "IOuterShadowEffectiveData", "IPresetShadowEffectiveData", "IReflectionEffectiveData", "ISoftEdgeEffectiveData"]
 PRESETS = ["TOP_LEFT_DROP_SHADOW", "TOP_LEFT_LARGE_DROP_SHADOW", "BACK_LEFT_LONG_PERSPECTIVE_SHADOW",
            "BACK_RIGHT_LONG_PERSPECTIVE_SHADOW", "TOP_LEFT_DOUBLE_DROP_SHADOW", "BOTTOM_RIGHT_SMALL_DROP_SHADOW",
            "FRONT_LEFT_LONG_PERSPECTIVE_SHADOW", "FRONT_RIGHT_LONG_PERSPECTIVE_SHADOW", "OUTER_BOX_SHADOW_3D",
@@ -115,9 +119,9 @@ def test_effects_are_switched_on_read_in_effect_and_switched_off(build):
     """).stdout.splitlines()
     def road(cls):
         lines = [f"{cls} True [] True"]
-        for slot, effect in zip(["blur", "fill_overlay", "glow", "inner_shadow", "outer_shadow", "preset_shadow",
-                                 "reflection", "soft_edge"], EFFECTS):
-            lines += [f"{slot} False ['{effect}'] False ['{effect}EffectiveData']", "True []"]
+        for slot, effect, view in zip(["blur", "fill_overlay", "glow", "inner_shadow", "outer_shadow", "preset_shadow",
+                                       "reflection", "soft_edge"], EFFECTS, VIEWS):
+            lines += [f"{slot} False ['{effect}'] False ['{view}']", "True []"]
         return lines
     assert out == road("EffectFormat") + road("IEffectFormat")
 
@@ -145,9 +149,9 @@ def test_effects_are_kept_replaced_and_moved(build):
         "None ['EffectFo_16C65711.call_000_EnableGlowEffect()']",
         "None ['EffectFo_16C65711.call_000_EnableGlowEffect()']",
         # Enabling an effect that is on keeps it.
-        "True ['IBlur', 'IGlow']",
-        "['IBlur'] ['IBlur', 'IGlow'] True",
-        "True ['IBlur', 'IGlow']",
+        "True ['Blur', 'IGlow']",
+        "['Blur'] ['Blur', 'IGlow'] True",
+        "True ['Blur', 'IGlow']",
     ]
 
 

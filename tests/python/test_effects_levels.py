@@ -124,6 +124,11 @@ HOST_CASES = [
     ([("WrpCs_ISlideCo_432D516C", "get_Slide")],
      [("WrpCs_ISlideCo_432D516C", "get_Slide", True), None, None, ("WrpCs_ISlideCo_432D516C", "get_Slide", True),
       None, ("WrpCs_ISlideCo_432D516C", "get_Slide", True)]),
+    # The own proxy comes first, then the base, then the own interface.
+    ([(effects("WrpCs_Blur_B1FA65CC"), "set_Grow"), (BASE, "btp_IsAssignable"),
+      (effects("WrpCs_IFillOve_3C821515"), "set_Blend")],
+     [(effects("WrpCs_Blur_B1FA65CC"), "set_Grow", False), None, None, (BASE, "btp_IsAssignable", True),
+      (effects("WrpCs_IFillOve_3C821515"), "set_Blend", False), (BASE, "btp_IsAssignable", True)]),
     # The transform interface lends nothing and is asked by nobody.
     ([(effects("WrpCs_IImageTr_E74219A4"), "btp_TypeOf")], [None] * 6),
     ([(effects("WrpCs_IBlurEff_CD03DB77"), "get_Grow"), (effects("WrpCs_FillOver_B5A4FA85"), "get_FillFormat")],

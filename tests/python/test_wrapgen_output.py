@@ -446,40 +446,25 @@ class C 33333333 WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_C_44444444
     assert "return Target(handle).Right;" in cs
 
 
-def test_a_view_in_effect_keeps_what_the_viewed_object_reads_when_made(tmp_path):
-    # A value the viewed type publishes is copied (a colour format as its colour, an object as its
-    # own view); one it does not publish is read from the object's model where that has it; the
-    # upcasts, its interface's too, are the view itself; and the viewed class's effective query
-    # makes the view.
+def test_a_view_keeps_what_the_viewed_object_reads_and_the_models_query_makes_one(tmp_path):
+    # The view copies the viewed type's values of the same names, and a value that the viewed
+    # class keeps only in its hand-written model; it is its own upcast. The class's query in
+    # effect makes a view of itself.
     _, _, cs = generate(tmp_path, """
-interface IShade 77777777 WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_IShade_88888888
-    property color get_Color -> color
-interface ITone 99999999 WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_ITone_AAAAAAAA
-    method get_effective call_000_GetEffective () -> IToneEffectiveData
-    property depth get_Depth set_Depth -> double
-    property shade get_Shade -> IShade
-interface IToneEffectiveData BBBBBBBB WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_IToneEf_CCCCCCCC
-    interfaces I
-    model view ITone
-    property depth get_Depth -> double
-    property shade get_Shade -> color
+interface IV 33333333 WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_IV_44444444
+    model view C
+    property width get_Width -> float
     property level get_Level -> float
-    property as_i get_AsI -> I
-class Tone DDDDDDDD WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_Tone_EEEEEEEE
-    interfaces ITone
-    method get_effective call_000_GetEffective () -> IToneEffectiveData
+    property unknown get_Unknown -> float
+    property as_i_v get_AsIV -> IV
+class C 77777777 WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_C_88888888
+    model hand Level
+    method get_effective call_000_GetEffective () -> IV
+    property width get_Width set_Width -> float
 """)
-    view = cs.split("public sealed class ToneEffectiveData", 1)[1].split("\n    }", 1)[0]
+    view = cs.split("public sealed class V : Zelkor.Zeduva.IV", 1)[1].split("\n    }", 1)[0]
     assert [line.strip() for line in view.splitlines()[2:]] == [
-        "public ToneEffectiveData(Zelkor.Zeduva.ITone source)", "{",
-        "Depth = source.Depth;",
-        "Shade = source.Shade?.Color ?? default;",
-        'Level = source?.GetType().GetProperty("Level")?.GetValue(source) is float readLevel ? readLevel : default;',
-        "}",
-        "public double Depth { get; }",
-        "public System.Drawing.Color Shade { get; }",
-        "public float Level { get; }",
-        "public Zelkor.Zeduva.I AsI => this;",
-        "public Zelkor.Zeduva.I Owner => this;",
-    ]
-    assert "public Zelkor.Zeduva.IToneEffectiveData GetEffective() => new Zelkor.Zeduva.ToneEffectiveData(this);" in cs
+        "public V(Zelkor.Zeduva.C source)", "{", "Width = source.Width;", "Level = source.Level;", "}",
+        "public float Width { get; }", "public float Level { get; }", "public float Unknown { get; }",
+        "public Zelkor.Zeduva.IV AsIV => this;"]
+    assert "public Zelkor.Zeduva.IV GetEffective() => new Zelkor.Zeduva.V(this);" in cs

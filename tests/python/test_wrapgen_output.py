@@ -444,3 +444,30 @@ class C 33333333 WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_C_44444444
     model = cs.split("public partial class C", 1)[1].split("\n    }", 1)[0]
     assert [line.strip() for line in model.splitlines()[2:]] == ["public float Width { get; set; }"]
     assert "return Target(handle).Right;" in cs
+
+
+def test_a_view_keeps_what_the_viewed_model_reads_its_hand_written_settings_included(tmp_path):
+    # The view of a class copies each property of its name: a described one, a setting the
+    # class's model (or its base's) keeps by hand, and is its own upcast; the class's
+    # effective-value query makes one of it.
+    _, _, cs = generate(tmp_path, """
+class B 33333333 WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_B_44444444
+    model hand Depth
+class C 77777777 WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_C_88888888
+    base B
+    model hand Hue
+    property width get_Width set_Width -> float
+    method get_effective call_000_GetEffective () -> IV
+interface IV 99999999 WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_IV_AAAAAAAA
+    interfaces I
+    model view C
+    property width get_Width -> float
+    property hue get_Hue -> float
+    property depth get_Depth -> double
+    property as_i get_AsI -> IV
+""")
+    view = cs.split("public sealed class V", 1)[1].split("\n    }", 1)[0]
+    assert [line.strip() for line in view.splitlines() if "= source." in line] == [
+        "Width = source.Width;", "Hue = source.Hue;", "Depth = source.Depth;"]
+    assert "public Zelkor.Zeduva.IV AsI => this;" in view
+    assert "public Zelkor.Zeduva.IV GetEffective() => new Zelkor.Zeduva.V(this);" in cs

@@ -9,7 +9,7 @@ namespace Zelkor.WrpGen.Testing
     /// with some of its settings given, as whatever makes one with its arguments would.</summary>
     public static unsafe class EffectSettingsProbe
     {
-        /// <summary>Fills the out record with a new object of the model class that the first word of
+        /// <summary>Fills the out record with a new object of the model type that the first word of
         /// the text names (UTF-16, without the namespace), each further word "Property=value" set on
         /// it, the value converted to the property's type. Returns 0, or -1 with a Python error
         /// pending.</summary>

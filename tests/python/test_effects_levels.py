@@ -264,6 +264,29 @@ def test_views_in_effect_read_what_the_transform_says(build):
     ]
 
 
+def test_settings_given_when_made_are_read_in_effect(build):
+    # The threshold crosses as a 32-bit float; the alpha flag and the blur's settings as given.
+    out = build.run(prelude=PRELUDE, code="""
+        import ctypes
+        make = probe.managed("Make", ctypes.c_int, ctypes.c_char_p, ctypes.c_int, ctypes.POINTER(probe.Out),
+                             cls="Zelkor.WrpGen.Testing.EffectSettingsProbe")
+        wrap = probe.module_function(z, "fn_conv_clr_ifcimpl_to_py_ifcimpl", ctypes.py_object,
+                                     ctypes.POINTER(probe.Out), ctypes.py_object)
+        def given(text, declared):
+            buffer, length = probe.utf16(text)
+            out = probe.Out()
+            assert make(buffer, length, ctypes.byref(out)) == 0
+            return wrap(ctypes.byref(out), declared)
+        for view in (lambda o: o, as_interface):
+            bl = view(given("BiLevel Threshold=0.1", fx.IBiLevel))
+            cc = view(given("ColorChange UseAlpha=True", fx.IColorChange))
+            b = view(given("Blur Radius=0.1 Grow=True", fx.IBlur))
+            print(type(bl).__name__, bl.get_effective().threshold, cc.get_effective().use_alpha,
+                  b.get_effective().radius, b.get_effective().grow)
+    """).stdout.splitlines()
+    assert out == ["BiLevel 0.10000000149011612 True 0.1 True", "IBiLevel 0.10000000149011612 True 0.1 True"]
+
+
 def test_upcasts_and_casts_give_the_transform_class(build):
     out = build.run(prelude=PRELUDE, code="""
         for name in %r:

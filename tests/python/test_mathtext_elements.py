@@ -204,9 +204,13 @@ def test_the_children_come_back_as_an_element_array_through_the_interfaces_entry
         print(reached(base.get_children), reached(own.get_children))
         children = handed(2, m.MathElementBase).get_children()
         print(type(children).__name__, len(children), [type(c).__name__ for c in children])
+        # items go in through the element's argument converter too
+        children[0] = own
+        print([type(c).__name__ for c in children], attempt(lambda: children.__setitem__(1, 5)))
     """).stdout.splitlines()
     assert out == [f"(None, ['{IFACE}call_000_GetChildren()']) (None, ['{IFACE}call_000_GetChildren()'])",
-                   "_ArrayWrapper_2652F50E 2 ['MathElementBase', 'IMathElement']"]
+                   "_ArrayWrapper_2652F50E 2 ['MathElementBase', 'IMathElement']",
+                   "['IMathElement', 'IMathElement'] TypeError: can't build IMathElement value from 'int'"]
 
 
 def test_the_built_ins_of_the_class_and_the_interface(build):
@@ -283,3 +287,38 @@ def test_the_collection_refuses_what_does_not_convert_and_indexes_out_of_range(b
         print([attempt(f).split(":")[0] for f in (lambda: len(c), lambda: c[0:1], lambda: c["a"], assign, delete)])
     """ % COLLECTION_ERRORS).stdout.splitlines()
     assert out == [e[1] for e in COLLECTION_ERRORS] + ["2", str(["TypeError"] * 5)]
+
+
+def test_the_split_out_enclose_attempts_hand_back_their_parse_errors(build):
+    # An attempt that parses calls its entry and leaves the slot empty; one that does not parse
+    # raises nothing and hands its error's value back through the slot, for the next attempt.
+    out = build.run(prelude=PRELUDE, code="""
+        def attempt_of(type_id, name, index):
+            symbol = f"wrpPy_htgn_{type_id}_{name}_{index:03d}_enclose"
+            function = getattr(ctypes.PyDLL(z.__file__), f"_Z{len(symbol)}{symbol}P7_objectS0_S0_PS0_")
+            function.restype = ctypes.c_void_p
+            function.argtypes = [ctypes.py_object, ctypes.py_object, ctypes.c_void_p, ctypes.POINTER(ctypes.py_object)]
+            def run(element, args):
+                slot = ctypes.py_object()
+                got = probe.recorded(lambda: "result" if function(element, args, None, ctypes.byref(slot)) else "failure",
+                                     prefix="WrpCs_")
+                try:
+                    kept = slot.value
+                except ValueError:
+                    kept = "empty"
+                return got, kept if isinstance(kept, str) else (type(kept).__name__, str(kept))
+            return run
+        for (type_id, name, index), element, args in ((("E68AD8A6", "IMathElement", 0), own, ()),
+                                                      (("E68AD8A6", "IMathElement", 0), own, ("(",)),
+                                                      (("E68AD8A6", "IMathElement", 1), base, ("(", ")")),
+                                                      (("E68AD8A6", "IMathElement", 1), base, ("(",)),
+                                                      (("628084A7", "MathElementBase", 0), base, ())):
+            print(attempt_of(type_id, name, index)(element, args))
+    """).stdout.splitlines()
+    assert out == [
+        str((("result", [IFACE + "call_000_Enclose()"]), "empty")),
+        str((("failure", []), ("TypeError", "function takes at most 0 arguments (1 given)"))),
+        str((("result", [IFACE + "call_001_Enclose(Char, Char)"]), "empty")),
+        str((("failure", []), ("TypeError", im.missing_argument(None, "ending_character", 2)))),
+        str((("result", [BASE + "call_000_Enclose()"]), "empty")),
+    ]

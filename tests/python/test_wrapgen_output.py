@@ -391,6 +391,25 @@ class C 33333333 WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_C_44444444
     assert '{spec_33333333_C, 2, zk::kNoEntry, "put", nullptr,' in cpp
 
 
+def test_bare_formats_may_keep_methods_without_parameters_taking_no_arguments(tmp_path):
+    cpp, _, _ = generate(tmp_path, """
+interface J 33333333 WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_J_44444444
+    formats bare noargs
+    shared method clear call_000_Clear () -> void
+    shared method put call_000_Put (value: int32) -> void
+    shared method put call_001_Put () -> void
+class C 55555550 WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_C_66666660
+    uses J.clear
+""")
+    assert 'ZK_ROW("clear", wrpPy_htfn_33333333_J_000_clear, METH_NOARGS),' in cpp
+    assert 'PyObject* wrpPy_htfn_33333333_J_000_clear(PyObject* self, PyObject*) noexcept' in cpp
+    # the group's overloads, the one without parameters too, parse without a name
+    assert '{spec_33333333_J, 1, zk::kNoEntry, "put", "",' in cpp
+    assert '{spec_33333333_J, 2, zk::kNoEntry, "put", "", zk::kNoKeywords,' in cpp
+    assert 'ZK_ROW("put", wrpPy_hgfn_33333333_J_000_put, METH_VARARGS | METH_KEYWORDS),' in cpp
+    assert 'ZK_ROW("clear", wrpPy_htfn_33333333_J_000_clear, METH_NOARGS),' in cpp.split("wrpPy_tymd_55555550_C", 1)[1]
+
+
 def test_an_array_of_byte_arrays_is_fed_through_buffer_views(tmp_path):
     elements = ELEMENTS.replace("_ArrayWrapper_0123ABCD", "_ArrayWrapper_0123ABCD\n    _ArrayWrapper_0A0B0C0D") + """
 element 0A0B0C0D byte[]

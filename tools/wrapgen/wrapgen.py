@@ -87,6 +87,8 @@ Description format (one directive a line; "#" starts a comment; a type's body is
                                     messages then name "function")
         formats bare constructors   the constructors alone parse without ":name"; the methods keep
                                     their names and a method without parameters takes no arguments
+        formats bare noargs         methods and constructors parse without ":name", while a method
+                                    without parameters still takes no arguments (METH_NOARGS)
         collection <ID> <Element>   a collection of the element type (an interface described here)
                                     whose generic ID is <ID>: length, +, *, in, contains, count,
                                     copy and length from the interop collection, item access
@@ -267,6 +269,7 @@ class Wrapper:
         self.derived_results = False   # the result converter wraps the most derived registered subclass
         self.bare_formats = False  # methods and constructors parse without ":name"
         self.bare_ctors = False    # the constructors alone parse without ":name"
+        self.bare_noargs = False   # bare formats, but a method without parameters takes no arguments
         self.binding = None        # (entries in binding order, where), when not the lines' order
         self.model_list = None     # the element type of a list-backed model class
         self.model_view = None     # (an interface) the type whose state its generated view copies
@@ -489,10 +492,11 @@ def parse_wrapper_line(item, keyword, rest, args, where, fail):
             fail("'bind' is given twice")
         item.binding = (args, where)
     elif keyword == "formats":
-        if args not in (["bare"], ["bare", "constructors"]):
-            fail("'formats' takes 'bare' or 'bare constructors'")
-        if args == ["bare"]:
+        if args not in (["bare"], ["bare", "constructors"], ["bare", "noargs"]):
+            fail("'formats' takes 'bare', 'bare constructors' or 'bare noargs'")
+        if args in (["bare"], ["bare", "noargs"]):
             item.bare_formats = True
+            item.bare_noargs = args == ["bare", "noargs"]
         else:
             item.bare_ctors = True
     elif keyword == "disposable":
@@ -1140,6 +1144,11 @@ def split_function(item, name, index):
     return f"wrpPy_htgn_{item.symbol}_{index:03d}_{name}"
 
 
+def parses_empty_lists(item):
+    """Whether the type's methods without parameters parse their (empty) argument lists."""
+    return item.bare_formats and not item.bare_noargs
+
+
 def method_flags(group, bare=False):
     """A single method without parameters takes no arguments, unless its type parses with bare
     formats: then even the empty list is parsed, so that the parser's messages name "function"."""
@@ -1162,7 +1171,7 @@ def emit_wrapper_header(item, by_name):
                 lines.append(f"int {shared_function(item, member, setter=True)}(PyObject* self, PyObject* value, void*) noexcept;")
         elif member is item.groups_by_name()[member.name][0]:
             group = item.groups_by_name()[member.name]
-            params = ("PyObject* self, PyObject*" if method_flags(group, item.bare_formats) == "METH_NOARGS"
+            params = ("PyObject* self, PyObject*" if method_flags(group, parses_empty_lists(item)) == "METH_NOARGS"
                       else "PyObject* self, PyObject* args, PyObject* kwds")
             lines.append(f"PyObject* {shared_function(item, member)}({params}) noexcept;")
     if item.collection or item.items:
@@ -1390,7 +1399,7 @@ def emit_methods(src):
         indexes = list(indexes.values())
         name = shared_function(item, first) if first.shared else f"wrpPy_mtfn_{s}_000_{first.name}"
         shape = records.method_shape(first)
-        if method_flags(group, item.bare_formats) != "METH_NOARGS":
+        if method_flags(group, parses_empty_lists(item)) != "METH_NOARGS":
             src.functions.append(f"PyObject* {name}(PyObject* self, PyObject* args, PyObject* kwds) noexcept {{ "
                                  f"return {shape}::call({src.record(indexes[0])}, self, args, kwds); }}")
             rows.append((first.where[1], (first.name, name, "METH_VARARGS | METH_KEYWORDS" + static)))
@@ -1401,7 +1410,7 @@ def emit_methods(src):
     for (declaring, group), line in zip(item.used, item.used_lines):
         if group[0].kind != "property":
             rows.append((line, (group[0].name, shared_function(declaring, group[0]),
-                                method_flags(group, declaring.bare_formats))))
+                                method_flags(group, parses_empty_lists(declaring)))))
     src.method_rows += [row for _, row in sorted(rows, key=lambda r: r[0])]
 
 

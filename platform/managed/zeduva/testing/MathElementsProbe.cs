@@ -1,0 +1,50 @@
+using System;
+using System.Collections;
+using System.Collections.Generic;
+using Zelkor.WrpGen.Interop;
+using Zelkor.Zeduva.MathText;
+
+namespace Zelkor.WrpGen.Testing
+{
+    /// <summary>Test entries that hand Python math elements and element collections, the way the
+    /// element operations and the constructs' arguments hand them over.</summary>
+    public static unsafe class MathElementsProbe
+    {
+        /// <summary>
+        /// Fills the out record with a new object: 0 a bare element base, 1 an element of a type of
+        /// its own (known to Python only by its interface) with no children, 2 the same with two
+        /// children, 3 a collection of that element and a bare element base (known to Python only by
+        /// its interface). Returns 0, or -1 with a Python error pending.
+        /// </summary>
+        public static int Make(int which, PyObjectOutArg* outArg)
+        {
+            return Handed.Out(() =>
+            {
+                switch (which)
+                {
+                    case 0: return new MathElementBase();
+                    case 1: return new OwnElement(null);
+                    case 2: return new OwnElement(new IMathElement[] { new MathElementBase(), new OwnElement(null) });
+                    case 3: return new OwnElementList { new OwnElement(null), new MathElementBase() };
+                    default: throw new ArgumentOutOfRangeException(nameof(which));
+                }
+            }, outArg);
+        }
+
+        /// <summary>An element whose managed type is not registered, with the children it was given.</summary>
+        private sealed class OwnElement : MathElementBase, IMathElement
+        {
+            private readonly IMathElement[] children;
+
+            public OwnElement(IMathElement[] children) => this.children = children;
+
+            public new IMathElement[] GetChildren() => children;
+        }
+
+        /// <summary>An ordered element collection whose managed type is not registered.</summary>
+        private sealed class OwnElementList : List<IMathElement>, IMathElementCollection
+        {
+            public IEnumerable AsIEnumerable => this;
+        }
+    }
+}

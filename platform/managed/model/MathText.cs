@@ -11,7 +11,8 @@ namespace Zelkor.Zeduva.MathText
     /// <summary>
     /// MathML as the math text model writes it: a block is one math element of its elements, a
     /// paragraph one displayed math element with a row per block, a nested block a row, and
-    /// mathematical text a number, an operator or an identifier by what its characters are.
+    /// mathematical text a number, an operator or an identifier by what its characters are, and
+    /// any other element a row of its children.
     /// </summary>
     internal static class MathMl
     {
@@ -57,7 +58,9 @@ namespace Zelkor.Zeduva.MathText
                     writer.WriteEndElement();
                     break;
                 default:
+                    // A construct: a row of its parts.
                     writer.WriteStartElement("mrow");
+                    Elements(writer, element.GetChildren() ?? Array.Empty<IMathElement>());
                     writer.WriteEndElement();
                     break;
             }
@@ -120,16 +123,16 @@ namespace Zelkor.Zeduva.MathText
 
         IEnumerator IEnumerable.GetEnumerator() => GetEnumerator();
 
-        public IMathElement[] GetChildren() => elements.ToArray();
+        public new IMathElement[] GetChildren() => elements.ToArray();
 
-        public IMathBlock Join(IMathElement mathElement)
+        public new IMathBlock Join(IMathElement mathElement)
         {
             var joined = new MathBlock(elements);
             joined.Add(mathElement);
             return joined;
         }
 
-        public IMathBlock Join(string mathText) => Join(new MathematicalText(mathText));
+        public new IMathBlock Join(string mathText) => Join(new MathematicalText(mathText));
 
         public IMathBlock JoinBlock(IMathBlock other)
         {
@@ -165,6 +168,9 @@ namespace Zelkor.Zeduva.MathText
 
         public MathParagraph(IMathBlock mathBlock) => Add(mathBlock ?? throw new ArgumentNullException(nameof(mathBlock)));
 
+        /// <summary>A new paragraph is centred as a group, as written math is by default.</summary>
+        public MathJustification Justification { get; set; } = MathJustification.CENTERED_AS_GROUP;
+
         public void WriteAsMathMl(Stream stream) => MathMl.Write(stream, true, writer => MathMl.Elements(writer, this));
     }
 
@@ -194,6 +200,9 @@ namespace Zelkor.Zeduva.MathText
         }
 
         public IPortionFormat Format => format ??= new PortionFormat();
+
+        /// <summary>Text is a leaf: it has no elements below it.</summary>
+        public new IMathElement[] GetChildren() => Array.Empty<IMathElement>();
     }
 
     public partial class MathematicalTextFactory

@@ -143,6 +143,17 @@ def test_joining_gives_a_new_block_and_leaves_the_block_as_it_was(build):
     ]
 
 
+def test_a_blocks_elements_are_copied_into_a_managed_array_from_an_index(build):
+    out = build.run(prelude=PRELUDE, code="""
+        a = m.MathBlock([T("a"), T("b")])
+        target = m.MathBlock([T("x"), T("y"), T("z")]).get_children()
+        print(a.copy_to(target, 1), values(target), attempt(lambda: a.copy_to(array=target, array_index=2)), values(target))
+    """).stdout.splitlines()
+    assert out == ["None ['x', 'a', 'b'] RuntimeError: Proxy error(System.ArgumentException): Destination array was not "
+                   "long enough. Check the destination index, length, and the array's lower bounds. "
+                   "(Parameter 'destinationArray') ['x', 'a', 'b']"]
+
+
 # (expression on a block `b` of one element, what it gives)
 ITEM_CASES = [
     ("m.MathBlock()[0]", "IndexError: list index out of range"),

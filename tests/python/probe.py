@@ -186,11 +186,12 @@ def binding_stops(build, module, space, surfaces, position):
     return got, binding_outcomes([(wrapper, entries[position], False) for _, wrapper, entries in cases])
 
 
-def type_surfaces(build, names):
-    """One line per named root-module type: its Python base, its sorted additional interfaces,
+def type_surfaces(build, names, module="zelkor.zeduva"):
+    """One line per named type of the module: its Python base, its sorted additional interfaces,
     whether its implicit interfaces are the same set, what calling it gives (the error text, or
     the type name of what it made) and its public members in table order."""
-    return build.run(prelude="import probe\nimport zelkor.zeduva as z", code=f"""
+    prelude = f"import probe, zelkor.zeduva\nz = zelkor\nfor part in {module.split('.')[1:]!r}: z = getattr(z, part)"
+    return build.run(prelude=prelude, code=f"""
         for name in {list(names)!r}:
             T = getattr(z, name)
             made = probe.attempt(T)

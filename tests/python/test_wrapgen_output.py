@@ -449,6 +449,35 @@ class C 77777777 WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_C_88888888
     assert "public new Zelkor.Zeduva.I Owner" in c and "public string Title { get; set; }" in c
 
 
+def test_a_model_method_hides_a_base_method_only_of_the_same_parameters(tmp_path):
+    # A method of the base's name and parameters hides it; one of other parameters is an overload
+    # beside it, in a class model as in an interface model.
+    _, _, cs = generate(tmp_path, """
+interface J 99999999 WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_J_99999990
+    shared method wrap call_000_Wrap () -> I
+    shared method wrap call_001_Wrap (text: str) -> I
+interface L 12121212 WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_L_12121210
+    interfaces J
+    method wrap call_000_Wrap (text: str, count: int32) -> I
+    method wrap call_001_Wrap (text: str) -> I
+class B 33333333 WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_B_44444444
+    interfaces J
+    uses J.wrap
+class C 77777777 WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_C_88888888
+    base B
+    interfaces J
+    method wrap call_000_Wrap () -> I
+    method wrap call_001_Wrap (text: str, count: int32) -> I
+""")
+    def model(kind, name):
+        body = cs.split(f"public partial {kind} {name}", 1)[1].split("\n    }", 1)[0]
+        return [line.strip() for line in body.splitlines() if "Wrap(" in line]
+    assert model("interface", "L") == ["Zelkor.Zeduva.I Wrap(string text, int count);", "new Zelkor.Zeduva.I Wrap(string text);"]
+    assert model("class", "B") == ["public Zelkor.Zeduva.I Wrap() => default;", "public Zelkor.Zeduva.I Wrap(string text) => default;"]
+    assert model("class", "C") == ["public new Zelkor.Zeduva.I Wrap() => default;",
+                                   "public Zelkor.Zeduva.I Wrap(string text, int count) => default;"]
+
+
 def test_a_generated_model_leaves_its_hand_written_members_out(tmp_path):
     # The members named by `model hand`, own or shared, come from a hand-written part of the
     # partial class; the others keep the generic behaviour, and the wrapper still calls them all.

@@ -2069,6 +2069,27 @@ def base_model_members(item, by_name):
     return names
 
 
+def model_signature(member, by_name):
+    """What a C# member hides a base's member by: a property its name, a method its name and
+    parameter types (a method of the name with other parameters is an overload beside it)."""
+    if member.kind == "property":
+        return (member.managed_name,)
+    return (member.managed_name, tuple(cs_type(t, by_name) for _, t in member.params))
+
+
+def base_model_signatures(item, by_name):
+    """The signatures of the methods and properties that the model classes of the type's Python
+    bases carry, their own and the shared ones they list."""
+    found = set()
+    base = item.base
+    while base:
+        described = by_name[base]
+        found |= {model_signature(m, by_name) for m in described.members if m.kind in ("method", "property")}
+        found |= {model_signature(m, by_name) for _, group in described.used for m in group}
+        base = described.base
+    return found
+
+
 def view_class(item):
     """The managed name of an interface's generated view: the interface's name without its I."""
     name = item.model_type
@@ -2163,9 +2184,10 @@ def emit_cs_model(item, by_name):
         lines = [f"namespace {namespace}", "{", f"    public partial interface {name}{heritage}", "    {"]
         # A member that a base interface declares too is redeclared here, often with a narrower
         # result (a shape lock), and hides the base's.
-        inherited = {m.managed_name for i in item.interfaces if i not in INTEROP for m in by_name[i].members}
+        inherited = {model_signature(m, by_name) for i in item.interfaces if i not in INTEROP
+                     for m in by_name[i].members if m.kind in ("method", "property")}
         for member in item.members:
-            hides = "new " if member.managed_name in inherited else ""
+            hides = "new " if model_signature(member, by_name) in inherited else ""
             if member.kind == "method":
                 params = ", ".join(f"{cs_type(t, by_name)} {n}" for n, t in member.params)
                 lines.append(f"        {hides}{cs_type(member.result, by_name)} {member.managed_name}({params});")
@@ -2182,6 +2204,7 @@ def emit_cs_model(item, by_name):
         base = f"System.Collections.Generic.List<{cs_type(item.model_list, by_name)}>"
     # A member that a base model class has too (a component's slide, listed again) hides it.
     hidden = base_model_members(item, by_name)
+    signatures = base_model_signatures(item, by_name)
     bases = ([base] if base else []) + [model_interface(i, by_name) for i in item.interfaces]
     heritage = f" : {', '.join(bases)}" if bases else ""
     # A static class is a sealed class that cannot be made, so that it can stand as a type argument.
@@ -2214,7 +2237,8 @@ def emit_cs_model(item, by_name):
             view = view_of(item, member, by_name)
             body = f"=> new {view}(this);" if view else "{ }" if result == "void" else "=> default;"
             mod = "static " if member.kind == "smethod" else ""
-            lines.append(f"        public {mod}{result} {member.managed_name}({params}) {body}")
+            hides = "new " if member.kind == "method" and model_signature(member, by_name) in signatures else ""
+            lines.append(f"        public {hides}{mod}{result} {member.managed_name}({params}) {body}")
         elif member.kind == "property":
             lines.append(model_property(item, member, result, by_name, "new " if member.managed_name in hidden else ""))
         elif member.kind == "static":
@@ -2232,7 +2256,8 @@ def emit_cs_model(item, by_name):
                 params = ", ".join(f"{cs_type(t, by_name)} {n}" for n, t in overload.params)
                 result = cs_type(overload.result, by_name)
                 body = "{ }" if result == "void" else "=> default;"
-                lines.append(f"        public {result} {overload.managed_name}({params}) {body}")
+                hides = "new " if model_signature(overload, by_name) in signatures else ""
+                lines.append(f"        public {hides}{result} {overload.managed_name}({params}) {body}")
     if "_IDisposableWrapper" in item.interfaces:
         lines.append("        public void Dispose() { }")
     return lines + ["    }", "}", ""]

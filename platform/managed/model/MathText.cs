@@ -1,0 +1,219 @@
+using System;
+using System.Collections;
+using System.Collections.Generic;
+using System.IO;
+using System.Linq;
+using System.Text;
+using System.Xml;
+
+namespace Zelkor.Zeduva.MathText
+{
+    /// <summary>
+    /// MathML as the math text model writes it: a block is one math element of its elements, a
+    /// paragraph one displayed math element with a row per block, a nested block a row, and
+    /// mathematical text a number, an operator or an identifier by what its characters are, and
+    /// any other element a row of its children.
+    /// </summary>
+    internal static class MathMl
+    {
+        private const string Namespace = "http://www.w3.org/1998/Math/MathML";
+
+        /// <summary>Writes one math element whose content `body` writes, as UTF-8 without a
+        /// declaration; the stream stays open.</summary>
+        internal static void Write(Stream stream, bool display, Action<XmlWriter> body)
+        {
+            if (stream == null) throw new ArgumentNullException(nameof(stream));
+            var settings = new XmlWriterSettings
+            {
+                OmitXmlDeclaration = true,
+                Encoding = new UTF8Encoding(false),
+                CloseOutput = false,
+            };
+            using (var writer = XmlWriter.Create(stream, settings))
+            {
+                writer.WriteStartElement("math", Namespace);
+                if (display) writer.WriteAttributeString("display", "block");
+                body(writer);
+                writer.WriteEndElement();
+            }
+            stream.Flush();
+        }
+
+        /// <summary>The elements one after another.</summary>
+        internal static void Elements(XmlWriter writer, IEnumerable elements)
+        {
+            foreach (IMathElement element in elements) Element(writer, element);
+        }
+
+        internal static void Element(XmlWriter writer, IMathElement element)
+        {
+            switch (element)
+            {
+                case MathematicalText text:
+                    Text(writer, text.Value ?? "");
+                    break;
+                case IEnumerable inner:
+                    writer.WriteStartElement("mrow");
+                    Elements(writer, inner);
+                    writer.WriteEndElement();
+                    break;
+                default:
+                    // A construct: a row of its parts.
+                    writer.WriteStartElement("mrow");
+                    Elements(writer, element.GetChildren() ?? Array.Empty<IMathElement>());
+                    writer.WriteEndElement();
+                    break;
+            }
+        }
+
+        private static void Text(XmlWriter writer, string value)
+        {
+            var kind = value.Length > 0 && value.All(c => char.IsDigit(c) || c == '.') ? "mn"
+                : value.Length == 1 && !char.IsLetter(value[0]) ? "mo" : "mi";
+            writer.WriteElementString(kind, value);
+        }
+    }
+
+    /// <summary>
+    /// An ordered list of math elements that is itself an element. It holds no gaps: a null
+    /// element is refused wherever one would be stored. Joining gives a new block of this block's
+    /// elements and what is joined, and leaves this block as it is.
+    /// </summary>
+    public partial class MathBlock : IList<IMathElement>
+    {
+        private readonly List<IMathElement> elements = new List<IMathElement>();
+
+        public MathBlock() { }
+
+        public MathBlock(IMathElement mathElement) => Add(mathElement);
+
+        public MathBlock(IEnumerable<IMathElement> mathElements)
+        {
+            if (mathElements == null) throw new ArgumentNullException(nameof(mathElements));
+            foreach (var element in mathElements) Add(element);
+        }
+
+        public int Count => elements.Count;
+
+        public bool IsReadOnly => false;
+
+        public IMathElement this[int index]
+        {
+            get => elements[index];
+            set => elements[index] = Checked(value);
+        }
+
+        public void Add(IMathElement item) => elements.Add(Checked(item));
+
+        public void Insert(int index, IMathElement item) => elements.Insert(index, Checked(item));
+
+        public bool Remove(IMathElement item) => elements.Remove(item);
+
+        public void RemoveAt(int index) => elements.RemoveAt(index);
+
+        public void Clear() => elements.Clear();
+
+        public bool Contains(IMathElement item) => elements.Contains(item);
+
+        public int IndexOf(IMathElement item) => elements.IndexOf(item);
+
+        public void CopyTo(IMathElement[] array, int arrayIndex) => elements.CopyTo(array, arrayIndex);
+
+        public IEnumerator<IMathElement> GetEnumerator() => elements.GetEnumerator();
+
+        IEnumerator IEnumerable.GetEnumerator() => GetEnumerator();
+
+        public new IMathElement[] GetChildren() => elements.ToArray();
+
+        public new IMathBlock Join(IMathElement mathElement)
+        {
+            var joined = new MathBlock(elements);
+            joined.Add(mathElement);
+            return joined;
+        }
+
+        public new IMathBlock Join(string mathText) => Join(new MathematicalText(mathText));
+
+        public IMathBlock JoinBlock(IMathBlock other)
+        {
+            if (other == null) throw new ArgumentNullException(nameof(other));
+            var joined = new MathBlock(elements);
+            foreach (IMathElement element in other) joined.Add(element);
+            return joined;
+        }
+
+        public void WriteAsMathMl(Stream stream) => MathMl.Write(stream, false, writer => MathMl.Elements(writer, elements));
+
+        private static IMathElement Checked(IMathElement item) => item ?? throw new ArgumentNullException(nameof(item));
+    }
+
+    public partial class MathBlockFactory
+    {
+        public IMathBlock CreateMathBlock() => new MathBlock();
+
+        public IMathBlock CreateMathBlock(IMathElement mathElement) => new MathBlock(mathElement);
+
+        public IMathBlock CreateMathBlock(IMathElementCollection mathElements)
+        {
+            if (mathElements == null) throw new ArgumentNullException(nameof(mathElements));
+            return new MathBlock(((IEnumerable)mathElements).Cast<IMathElement>());
+        }
+    }
+
+    /// <summary>A paragraph of math blocks, written as one displayed math element with a row per
+    /// block.</summary>
+    public partial class MathParagraph
+    {
+        public MathParagraph() { }
+
+        public MathParagraph(IMathBlock mathBlock) => Add(mathBlock ?? throw new ArgumentNullException(nameof(mathBlock)));
+
+        /// <summary>A new paragraph is centred as a group, as written math is by default.</summary>
+        public MathJustification Justification { get; set; } = MathJustification.CENTERED_AS_GROUP;
+
+        public void WriteAsMathMl(Stream stream) => MathMl.Write(stream, true, writer => MathMl.Elements(writer, this));
+    }
+
+    public partial class MathParagraphFactory
+    {
+        public IMathParagraph CreateMathParagraph() => new MathParagraph();
+
+        public IMathParagraph CreateMathParagraph(IMathBlock mathBlock) => new MathParagraph(mathBlock);
+    }
+
+    /// <summary>A run of characters and the portion format it is shown in; without a format of its
+    /// own it makes an empty one when first asked.</summary>
+    public partial class MathematicalText
+    {
+        private IPortionFormat format;
+
+        public MathematicalText() => Value = "";
+
+        public MathematicalText(char mathSymbol) => Value = mathSymbol.ToString();
+
+        public MathematicalText(string mathText) => Value = mathText;
+
+        public MathematicalText(string mathText, IPortionFormat portionFormat)
+        {
+            Value = mathText;
+            format = portionFormat;
+        }
+
+        public IPortionFormat Format => format ??= new PortionFormat();
+
+        /// <summary>Text is a leaf: it has no elements below it.</summary>
+        public new IMathElement[] GetChildren() => Array.Empty<IMathElement>();
+    }
+
+    public partial class MathematicalTextFactory
+    {
+        public IMathematicalText CreateMathematicalText() => new MathematicalText();
+
+        public IMathematicalText CreateMathematicalText(char mathSymbol) => new MathematicalText(mathSymbol);
+
+        public IMathematicalText CreateMathematicalText(string mathText) => new MathematicalText(mathText);
+
+        public IMathematicalText CreateMathematicalText(string mathText, IPortionFormat portionFormat) =>
+            new MathematicalText(mathText, portionFormat);
+    }
+}

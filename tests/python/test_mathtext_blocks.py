@@ -1,0 +1,240 @@
+"""Math blocks: the five block types as Python sees them and where each binding stops; a block
+made, edited item by item, iterated, joined and written as MathML; the item slots' edges; and the
+overloads that decide the constructor, join, enclose and the factories' calls."""
+import pytest
+
+import probe
+from interpreter_messages import missing_argument
+
+PRELUDE = """
+import io
+import zelkor.zeduva as z
+from probe import attempt, recorded
+m = z.mathtext
+T = m.MathematicalText
+def values(elements):
+    return [e.value if isinstance(e, T) else type(e).__name__ for e in elements]
+def put(target, index, value):
+    target[index] = value
+def drop(target, index):
+    del target[index]
+def entries(call):
+    result, names = recorded(call, prefix="WrpCs_")
+    return result, [n.replace("WrpCs_", "").split("(")[0] for n in names]
+def mathml(target):
+    stream = io.BytesIO()
+    done = target.write_as_math_ml(stream)
+    return done, stream.getvalue().decode()
+"""
+
+NONE = "TypeError: type has no available constructor"
+NS = 'xmlns="http://www.w3.org/1998/Math/MathML"'
+CLASS_TAIL = ["btp_TypeOf", "btp_CastTo", "btp_ReInterpretObj", "btp_CastAs", "btp_IsAssignable"]
+INTERFACE_TAIL = ["btp_TypeOf", "btp_CastTo", "btp_CastAs", "btp_IsAssignable"]
+ELEMENT_GROUPS = ["join", "divide", "function", "as_argument_of_function", "set_subscript", "set_superscript",
+                  "set_sub_superscript_on_the_right", "set_sub_superscript_on_the_left", "radical", "set_upper_limit",
+                  "set_lower_limit", "nary", "integral", "group", "to_border_box"]
+ELEMENT_SINGLES = ["get_children", "to_math_array", "accent", "overbar", "underbar", "to_box"]
+COLLECTION = ["add", "index_of", "insert", "clear", "contains", "remove", "remove_at", "copy_to"]
+FACTORY = ["call_000_CreateMathBlock", "call_001_CreateMathBlock", "call_002_CreateMathBlock"]
+
+# (type, Python base, both interface sets, what calling it gives, public members in table order,
+#  its binding class, its entries in binding order)
+TYPES = [
+    ("IMathBlock", "object", ["IMathElement", "IMathElementCollection", "_IterableWrapper"], NONE,
+     ["enclose"] + ELEMENT_GROUPS + ["delimit", "join_block", "write_as_math_ml"] + COLLECTION + ELEMENT_SINGLES
+     + ["get_type", "as_i_math_element_collection", "as_i_math_element", "count", "as_i_enumerable"],
+     "WrpCs_IMathBlo_6910A274",
+     ["call_000_Enclose", "call_000_Delimit", "call_000_JoinBlock", "call_000_WriteAsMathMl",
+      "get_AsIMathElementCollection", "get_AsIMathElement"] + INTERFACE_TAIL),
+    ("IMathBlockCollection", "object", ["_IterableWrapper"], NONE,
+     ["add", "insert", "remove", "remove_at", "contains", "index_of", "clear", "get_type", "count", "as_i_enumerable"],
+     "WrpCs_IMathBlo_F76192BC",
+     ["call_000_Add", "call_000_Insert", "call_000_Remove", "call_000_RemoveAt", "call_000_Contains",
+      "call_000_IndexOf", "call_000_Clear", "get_Count", "get_AsIEnumerable", "btp_SqGetItem", "btp_SqSetItem"]
+     + INTERFACE_TAIL),
+    ("IMathBlockFactory", "object", [], NONE, ["create_math_block", "get_type"], "WrpCs_IMathBlo_AD5D9FBB",
+     FACTORY + INTERFACE_TAIL),
+    ("MathBlock", "MathElementBase", ["IMathBlock", "IMathElement", "IMathElementCollection", "_IterableWrapper"],
+     "MathBlock",
+     ["join", "enclose", "get_children", "add", "clear", "contains", "copy_to", "remove", "index_of", "insert",
+      "remove_at", "join_block", "delimit", "to_math_array", "write_as_math_ml", "get_type", "count", "is_read_only",
+      "as_i_math_element_collection", "as_i_math_element", "as_i_enumerable"],
+     "WrpCs_MathBloc_28D70D14",
+     ["ctor_000_MathBlock", "ctor_001_MathBlock", "ctor_002_MathBlock", "call_000_Join", "call_001_Join",
+      "call_000_Enclose", "call_001_Enclose", "call_000_GetChildren", "call_000_Add", "call_000_Clear",
+      "call_000_Contains", "call_000_CopyTo", "call_000_Remove", "call_000_IndexOf", "call_000_Insert",
+      "call_000_RemoveAt", "call_000_JoinBlock", "call_000_Delimit", "call_000_ToMathArray", "call_000_WriteAsMathMl",
+      "get_Count", "get_IsReadOnly", "btp_SqGetItem", "btp_SqSetItem"] + CLASS_TAIL),
+    ("MathBlockFactory", "object", ["IMathBlockFactory"], "MathBlockFactory", ["create_math_block", "get_type"],
+     "WrpCs_MathBloc_C40380C5", ["ctor_000_MathBlockFactory"] + FACTORY + CLASS_TAIL),
+]
+
+
+def test_the_block_types_as_python_sees_them(build):
+    assert probe.type_surfaces(build, [t[0] for t in TYPES], "zelkor.zeduva.mathtext") == [
+        f"{base} {ifcs} True {made} {members}" for _, base, ifcs, made, members, _, _ in TYPES]
+    out = build.run(prelude=PRELUDE, code="""
+        print([T.__module__ + "." + T.__name__ for T in (m.IMathBlock, m.MathBlock, m.MathBlockFactory)])
+        print(attempt(lambda: m.MathBlockFactory(1)), m.MathBlock.__base__ is m.MathElementBase)
+    """).stdout.splitlines()
+    assert out == [
+        "['zelkor.zeduva.mathtext.IMathBlock', 'zelkor.zeduva.mathtext.MathBlock', 'zelkor.zeduva.mathtext.MathBlockFactory']",
+        "TypeError: MathBlockFactory() takes at most 0 arguments (1 given) True"]
+
+
+@pytest.mark.parametrize("position", range(max(len(t[6]) for t in TYPES)))
+def test_each_binding_stops_at_its_first_missing_entry(build, position):
+    got, expected = probe.binding_stops(build, "zelkor.zeduva.mathtext", "WrpNs_MathText",
+                                        [(t[0], t[5], t[6]) for t in TYPES], position)
+    assert got == expected
+
+
+def test_a_block_is_made_edited_item_by_item_iterated_and_written_as_mathml(build):
+    out = build.run(prelude=PRELUDE, code="""
+        x, two, plus = T("x"), T("2"), T("+")
+        b = m.MathBlock([x, two])
+        print(b.count, values(b), values(m.MathBlock()), values(m.MathBlock(x)), values(m.MathBlock(iter([plus, x]))),
+              values(m.MathBlock((two,))), values(m.MathBlock(m.MathBlock([x]))))
+        b.add(plus)
+        b.insert(0, T("y"))
+        b[1] = T("z")
+        print(values(b), b.index_of(plus), b.index_of(x), b.contains(two), plus in b, x in b)
+        print(b.remove(two), b.remove(two), values(b), b.is_read_only)
+        b.remove_at(0)
+        # every wrapper of the block sees the change, and every read is a new wrapper
+        view = b.as_i_math_element_collection
+        view.add(T("w"))
+        print(type(view).__name__, values(b), type(b[0]).__name__, b[0] == b[0], b[0] is b[0])
+        print(mathml(b))
+        nested = m.MathBlock([T("a"), T("="), m.MathBlock([T("1.5"), T("+"), T("b")])])
+        print(mathml(nested)[1])
+        print(mathml(m.MathBlock())[1])
+        b.clear()
+        print(b.count, values(b))
+    """).stdout.splitlines()
+    assert out == [
+        "2 ['x', '2'] [] ['x'] ['+', 'x'] ['2'] ['MathBlock']",
+        "['y', 'z', '2', '+'] 3 -1 True True False",
+        "True False ['y', 'z', '+'] False",
+        "MathBlock ['z', '+', 'w'] MathematicalText True False",
+        f"(None, '<math {NS}><mi>z</mi><mo>+</mo><mi>w</mi></math>')",
+        f"<math {NS}><mi>a</mi><mo>=</mo><mrow><mn>1.5</mn><mo>+</mo><mi>b</mi></mrow></math>",
+        f"<math {NS} />",
+        "0 []",
+    ]
+
+
+def test_joining_gives_a_new_block_and_leaves_the_block_as_it_was(build):
+    out = build.run(prelude=PRELUDE, code="""
+        a = m.MathBlock([T("a")])
+        j, k = a.join("b"), a.join(T("c"))
+        both = a.join_block(j)
+        children = both.get_children()
+        print(type(j).__name__, values(j), values(k), values(both), values(a))
+        print(type(children).__name__, values(children), values(m.MathBlock().get_children()))
+        print(attempt(lambda: a.join(None)), attempt(lambda: a.join_block(None)), values(a))
+    """).stdout.splitlines()
+    assert out == [
+        "MathBlock ['a', 'b'] ['a', 'c'] ['a', 'a', 'b'] ['a']",
+        "_ArrayWrapper_2652F50E ['a', 'a', 'b'] []",
+        "RuntimeError: Proxy error(System.ArgumentNullException): Value cannot be null. (Parameter 'item') "
+        "RuntimeError: Proxy error(System.ArgumentNullException): Value cannot be null. (Parameter 'other') ['a']",
+    ]
+
+
+def test_a_blocks_elements_are_copied_into_a_managed_array_from_an_index(build):
+    out = build.run(prelude=PRELUDE, code="""
+        a = m.MathBlock([T("a"), T("b")])
+        target = m.MathBlock([T("x"), T("y"), T("z")]).get_children()
+        print(a.copy_to(target, 1), values(target), attempt(lambda: a.copy_to(array=target, array_index=2)), values(target))
+    """).stdout.splitlines()
+    assert out == ["None ['x', 'a', 'b'] RuntimeError: Proxy error(System.ArgumentException): Destination array was not "
+                   "long enough. Check the destination index, length, and the array's lower bounds. "
+                   "(Parameter 'destinationArray') ['x', 'a', 'b']"]
+
+
+# (expression on a block `b` of one element, what it gives)
+ITEM_CASES = [
+    ("m.MathBlock()[0]", "IndexError: list index out of range"),
+    ("b[1]", "IndexError: list index out of range"),
+    ("b[-1]", "IndexError: list index out of range"),
+    ("b[2 ** 31]", "IndexError: list index out of range"),
+    ("b[-2 ** 31 - 1]", "IndexError: list index out of range"),
+    ("put(b, 1, T('y'))", "IndexError: list index out of range"),
+    ("put(b, 2 ** 31, T('y'))", "IndexError: list index out of range"),
+    ("put(b, 0, 1)", "TypeError: can't build IMathElement value from 'int'"),
+    ("put(b, 0, None)",
+     "RuntimeError: Proxy error(System.ArgumentNullException): Value cannot be null. (Parameter 'item')"),
+    ("drop(b, 0)", "ValueError: elements removing not supported"),
+    ("b[0:1]", "TypeError: sequence index must be integer, not 'slice'"),
+    ("b['a']", "TypeError: sequence index must be integer, not 'str'"),
+    ("len(b)", "TypeError: object of type 'zelkor.zeduva.mathtext.MathBlock' has no len()"),
+    ("view[0].value", "x"),
+    ("put(view, 0, T('y'))", "TypeError: 'zelkor.zeduva.mathtext.IMathBlock' object does not support item assignment"),
+    ("b.copy_to(1, 0)", "TypeError: can't build Array value from 'int'"),
+    ("b.write_as_math_ml(1)", "TypeError: can't build Stream from 'int'"),
+    ("b.delimit('ab')", "TypeError: string must contain one UTF-16 code unit"),
+    ("b.delimit(1)", "TypeError: can't build Char from 'int'"),
+    ("b.join_block(T('x'))", "TypeError: can't build IMathBlock value from 'zelkor.zeduva.mathtext.MathematicalText'"),
+    ("setattr(b, 'count', 2)", "AttributeError"),
+]
+
+
+def test_item_access_edges_and_refusals(build):
+    out = build.run(prelude=PRELUDE, code="""
+        b = m.MathBlock(T("x"))
+        view = m.IMathBlock._cast_to(b).value
+        for expression, _ in %r:
+            got = attempt(lambda: eval(expression))
+            print(got.split(":")[0] if expression.startswith("setattr") else got)
+        print(type(view).__name__, values(b), values(view), view.count)
+    """ % (ITEM_CASES,)).stdout.splitlines()
+    assert out == [str(given) for _, given in ITEM_CASES] + ["IMathBlock ['x'] ['x'] 1"]
+
+
+# (expression, what it gives, the entries it reaches)
+OVERLOADS = [
+    ("m.MathBlock()", "MathBlock", ["MathBloc_28D70D14.ctor_000_MathBlock"]),
+    ("m.MathBlock(a)", "MathBlock", ["MathBloc_28D70D14.ctor_001_MathBlock"]),
+    ("m.MathBlock(blk)", "MathBlock", ["MathBloc_28D70D14.ctor_001_MathBlock"]),
+    ("m.MathBlock([a, blk])", "MathBlock", ["MathBloc_28D70D14.ctor_002_MathBlock"]),
+    ("m.MathBlock(math_elements=(a,))", "MathBlock", ["MathBloc_28D70D14.ctor_002_MathBlock"]),
+    ("m.MathBlock(1)", "TypeError: ['MathBlock() takes at most 0 arguments (1 given)', "
+     "\"can't build IMathElement value from 'int'\", \"can't build IEnumerable value from 'int'\"]", []),
+    ("blk.join('x')", "MathBlock", ["MathBloc_28D70D14.call_001_Join"]),
+    ("blk.join(a)", "MathBlock", ["MathBloc_28D70D14.call_000_Join"]),
+    ("blk.join(1)", "TypeError: [\"can't build IMathElement value from 'int'\", \"can't build String from 'int'\"]", []),
+    ("blk.enclose()", "None", ["MathElem_22BE9F3F.call_000_Enclose"]),
+    ("blk.enclose('(', ')')", "None", ["MathBloc_28D70D14.call_000_Enclose"]),
+    ("blk.enclose('(', ')', ',')", "None", ["MathBloc_28D70D14.call_001_Enclose"]),
+    ("iblk.enclose('(', ')', ',')", "None", ["IMathBlo_6910A274.call_000_Enclose"]),
+    ("iblk.enclose()", "None", ["IMathEle_2652F50E.call_000_Enclose"]),
+    ("iblk.enclose('(', ')')", "None", ["IMathEle_2652F50E.call_001_Enclose"]),
+    ("iblk.enclose('((', ')')", "TypeError: ['string must contain one UTF-16 code unit', "
+     "'enclose() takes at most 0 arguments (2 given)', 'string must contain one UTF-16 code unit']", []),
+    ("f.create_math_block()", "MathBlock", ["MathBloc_C40380C5.call_000_CreateMathBlock"]),
+    ("f.create_math_block(blk)", "MathBlock", ["MathBloc_C40380C5.call_001_CreateMathBlock"]),
+    ("f.create_math_block(math_elements=blk)", "MathBlock", ["MathBloc_C40380C5.call_002_CreateMathBlock"]),
+    ("f.create_math_block([a])", "TypeError: ['create_math_block() takes at most 0 arguments (1 given)', "
+     "\"can't build IMathElement value from 'list'\", \"can't build IMathElementCollection value from 'list'\"]", []),
+    ("i_f.create_math_block(a)", "MathBlock", ["IMathBlo_AD5D9FBB.call_001_CreateMathBlock"]),
+    ("i_f.create_math_block(math_elements=blk)", "MathBlock", ["IMathBlo_AD5D9FBB.call_002_CreateMathBlock"]),
+]
+
+
+def test_the_overloads_that_decide_each_call(build):
+    out = build.run(prelude=PRELUDE, code="""
+        a, blk, f = T("a"), m.MathBlock([T("p"), T("q")]), m.MathBlockFactory()
+        iblk, i_f = m.IMathBlock._cast_to(blk).value, m.IMathBlockFactory._cast_to(f).value
+        for expression, _, _ in %r:
+            got, reached = entries(lambda: eval(expression))
+            print(got if isinstance(got, str) or got is None else type(got).__name__, reached)
+        print(values(f.create_math_block(math_elements=blk)), values(m.MathBlock(blk)[0]))
+    """ % (OVERLOADS,)).stdout.splitlines()
+    enclose_one = [missing_argument("enclose", "ending_character", 2)] * 2 + ["enclose() takes at most 0 arguments (1 given)"]
+    assert out == [f"{given} {reached}" for _, given, reached in OVERLOADS] + ["['p', 'q'] ['p', 'q']"]
+    out = build.run(prelude=PRELUDE, code="""
+        print(attempt(lambda: m.MathBlock().enclose("(")))
+    """).stdout.splitlines()
+    assert out == [f"TypeError: {enclose_one}"]

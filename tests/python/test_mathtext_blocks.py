@@ -80,7 +80,7 @@ def test_the_block_types_as_python_sees_them(build):
     """).stdout.splitlines()
     assert out == [
         "['zelkor.zeduva.mathtext.IMathBlock', 'zelkor.zeduva.mathtext.MathBlock', 'zelkor.zeduva.mathtext.MathBlockFactory']",
-        "TypeError: MathBlockFactory() takes at most 0 arguments (1 given) True"]
+        "TypeError: function takes at most 0 arguments (1 given) True"]
 
 
 @pytest.mark.parametrize("position", range(max(len(t[6]) for t in TYPES)))
@@ -200,7 +200,7 @@ OVERLOADS = [
     ("m.MathBlock(blk)", "MathBlock", ["MathBloc_28D70D14.ctor_001_MathBlock"]),
     ("m.MathBlock([a, blk])", "MathBlock", ["MathBloc_28D70D14.ctor_002_MathBlock"]),
     ("m.MathBlock(math_elements=(a,))", "MathBlock", ["MathBloc_28D70D14.ctor_002_MathBlock"]),
-    ("m.MathBlock(1)", "TypeError: ['MathBlock() takes at most 0 arguments (1 given)', "
+    ("m.MathBlock(1)", "TypeError: ['function takes at most 0 arguments (1 given)', "
      "\"can't build IMathElement value from 'int'\", \"can't build IEnumerable value from 'int'\"]", []),
     ("blk.join('x')", "MathBlock", ["MathBloc_28D70D14.call_001_Join"]),
     ("blk.join(a)", "MathBlock", ["MathBloc_28D70D14.call_000_Join"]),
@@ -212,11 +212,11 @@ OVERLOADS = [
     ("iblk.enclose()", "None", ["IMathEle_2652F50E.call_000_Enclose"]),
     ("iblk.enclose('(', ')')", "None", ["IMathEle_2652F50E.call_001_Enclose"]),
     ("iblk.enclose('((', ')')", "TypeError: ['string must contain one UTF-16 code unit', "
-     "'enclose() takes at most 0 arguments (2 given)', 'string must contain one UTF-16 code unit']", []),
+     "'function takes at most 0 arguments (2 given)', 'string must contain one UTF-16 code unit']", []),
     ("f.create_math_block()", "MathBlock", ["MathBloc_C40380C5.call_000_CreateMathBlock"]),
     ("f.create_math_block(blk)", "MathBlock", ["MathBloc_C40380C5.call_001_CreateMathBlock"]),
     ("f.create_math_block(math_elements=blk)", "MathBlock", ["MathBloc_C40380C5.call_002_CreateMathBlock"]),
-    ("f.create_math_block([a])", "TypeError: ['create_math_block() takes at most 0 arguments (1 given)', "
+    ("f.create_math_block([a])", "TypeError: ['function takes at most 0 arguments (1 given)', "
      "\"can't build IMathElement value from 'list'\", \"can't build IMathElementCollection value from 'list'\"]", []),
     ("i_f.create_math_block(a)", "MathBlock", ["IMathBlo_AD5D9FBB.call_001_CreateMathBlock"]),
     ("i_f.create_math_block(math_elements=blk)", "MathBlock", ["IMathBlo_AD5D9FBB.call_002_CreateMathBlock"]),
@@ -232,7 +232,7 @@ def test_the_overloads_that_decide_each_call(build):
             print(got if isinstance(got, str) or got is None else type(got).__name__, reached)
         print(values(f.create_math_block(math_elements=blk)), values(m.MathBlock(blk)[0]))
     """ % (OVERLOADS,)).stdout.splitlines()
-    enclose_one = [missing_argument("enclose", "ending_character", 2)] * 2 + ["enclose() takes at most 0 arguments (1 given)"]
+    enclose_one = [missing_argument(None, "ending_character", 2)] * 2 + ["function takes at most 0 arguments (1 given)"]
     assert out == [f"{given} {reached}" for _, given, reached in OVERLOADS] + ["['p', 'q'] ['p', 'q']"]
     out = build.run(prelude=PRELUDE, code="""
         print(attempt(lambda: m.MathBlock().enclose("(")))

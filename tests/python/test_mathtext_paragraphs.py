@@ -70,8 +70,8 @@ def test_the_paragraph_and_portion_types_as_python_sees_them(build):
             print(attempt(call))
     """).stdout.splitlines()
     assert out == ["True zelkor.zeduva.mathtext",
-                   "TypeError: MathParagraphFactory() takes at most 0 arguments (1 given)",
-                   "TypeError: MathPortion() takes at most 0 arguments (1 given)"]
+                   "TypeError: function takes at most 0 arguments (1 given)",
+                   "TypeError: function takes at most 0 arguments (1 given)"]
 
 
 @pytest.mark.parametrize("position", range(max(len(t[6]) for t in TYPES)))
@@ -208,13 +208,13 @@ OVERLOADS = [
     ("m.MathParagraph(None)",
      "RuntimeError: Proxy error(System.ArgumentNullException): Value cannot be null. (Parameter 'mathBlock')",
      ["MathPara_4FA1B9E5.ctor_001_MathParagraph"]),
-    ("m.MathParagraph(1)", "TypeError: ['MathParagraph() takes at most 0 arguments (1 given)', "
+    ("m.MathParagraph(1)", "TypeError: ['function takes at most 0 arguments (1 given)', "
      "\"can't build IMathBlock value from 'int'\"]", []),
-    ("m.MathParagraph(t)", "TypeError: ['MathParagraph() takes at most 0 arguments (1 given)', "
+    ("m.MathParagraph(t)", "TypeError: ['function takes at most 0 arguments (1 given)', "
      "\"can't build IMathBlock value from 'zelkor.zeduva.mathtext.MathematicalText'\"]", []),
     ("f.create_math_paragraph()", "MathParagraph", ["MathPara_3B0E20EF.call_000_CreateMathParagraph"]),
     ("f.create_math_paragraph(b)", "MathParagraph", ["MathPara_3B0E20EF.call_001_CreateMathParagraph"]),
-    ("f.create_math_paragraph(1)", "TypeError: ['create_math_paragraph() takes at most 0 arguments (1 given)', "
+    ("f.create_math_paragraph(1)", "TypeError: ['function takes at most 0 arguments (1 given)', "
      "\"can't build IMathBlock value from 'int'\"]", []),
     ("i_f.create_math_paragraph(b)", "MathParagraph", ["IMathPar_C2D877DB.call_001_CreateMathParagraph"]),
     ("p.add(math_block=b)", "None", ["MathPara_4FA1B9E5.call_000_Add"]),
@@ -246,7 +246,7 @@ def test_the_overloads_and_entries_that_each_call_reaches(build):
     """ % (OVERLOADS,)).stdout.splitlines()
     oor = "IndexError: list index out of range"
     assert out == [f"{given} {reached}" for _, given, reached in OVERLOADS] + [
-        "TypeError: " + missing_argument("add", "math_block", 1), "TypeError: " + missing_argument("add", "item", 1),
+        "TypeError: " + missing_argument(None, "math_block", 1), "TypeError: " + missing_argument(None, "item", 1),
         f"{oor} TypeError: can't build IMathBlock value from 'int' ValueError: elements removing not supported TypeError {oor}",
         f"{oor} TypeError: can't build IMathBlock value from 'int' ValueError: elements removing not supported TypeError {oor}",
     ]

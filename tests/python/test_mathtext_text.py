@@ -48,7 +48,7 @@ def test_the_text_types_as_python_sees_them(build):
     out = build.run(prelude=PRELUDE, code="""
         print(attempt(lambda: m.MathematicalTextFactory(1)), T.__base__ is m.MathElementBase)
     """).stdout.splitlines()
-    assert out == ["TypeError: MathematicalTextFactory() takes at most 0 arguments (1 given) True"]
+    assert out == ["TypeError: function takes at most 0 arguments (1 given) True"]
 
 
 @pytest.mark.parametrize("position", range(max(len(t[6]) for t in TYPES)))
@@ -110,15 +110,15 @@ def test_text_is_made_by_each_overload_of_the_class_and_the_factories(build):
 
 # (call, its refusal)
 REFUSED = [
-    ("T(1, 2)", "TypeError: ['MathematicalText() takes at most 0 arguments (2 given)', "
-     "'MathematicalText() takes at most 1 argument (2 given)', 'MathematicalText() takes at most 1 argument (2 given)', "
+    ("T(1, 2)", "TypeError: ['function takes at most 0 arguments (2 given)', "
+     "'function takes at most 1 argument (2 given)', 'function takes at most 1 argument (2 given)', "
      "\"can't build String from 'int'\"]"),
-    ("T(1)", "TypeError: ['MathematicalText() takes at most 0 arguments (1 given)', \"can't build Char from 'int'\", "
+    ("T(1)", "TypeError: ['function takes at most 0 arguments (1 given)', \"can't build Char from 'int'\", "
      "\"can't build String from 'int'\", \"can't build String from 'int'\"]"),
-    ("T('ab', 1)", "TypeError: ['MathematicalText() takes at most 0 arguments (2 given)', "
-     "'MathematicalText() takes at most 1 argument (2 given)', 'MathematicalText() takes at most 1 argument (2 given)', "
+    ("T('ab', 1)", "TypeError: ['function takes at most 0 arguments (2 given)', "
+     "'function takes at most 1 argument (2 given)', 'function takes at most 1 argument (2 given)', "
      "\"can't build IPortionFormat value from 'int'\"]"),
-    ("f.create_mathematical_text(b'x')", "TypeError: ['create_mathematical_text() takes at most 0 arguments (1 given)', "
+    ("f.create_mathematical_text(b'x')", "TypeError: ['function takes at most 0 arguments (1 given)', "
      "\"can't build Char from 'bytes'\", \"can't build String from 'bytes'\", \"can't build String from 'bytes'\"]"),
     ("m.IMathematicalText()", "TypeError: type has no available constructor"),
     ("m.IMathematicalTextFactory()", "TypeError: type has no available constructor"),

@@ -175,15 +175,18 @@ def host_states(build, names, refused, module="zelkor.zeduva"):
         f"WrpNs_Zelkor.WrpNs_Zeduva.{wrapper}.{entry}" for wrapper, entry in refused))).stdout.splitlines()
 
 
-def binding_stops(build, module, space, surfaces, position):
+def binding_stops(build, module, space, surfaces, position, whole=False):
     """What making each type of `surfaces`, (name, own name of its binding class, its entries in
     binding order), prints while the entries from `position` on are missing, and what it should
     print: the binding message of the entry at `position`, the first one missing. `space` is the
-    binding classes' namespace below the root's ("WrpNs_Effects")."""
-    cases = [(name, f"{space}.{wrapper}", entries) for name, wrapper, entries in surfaces if position < len(entries)]
+    binding classes' namespace below the root's ("WrpNs_Effects"). With `whole`, the types with no
+    entry at `position` are made as well, and should be made while the others' entries are missing."""
+    cases = [(name, f"{space}.{wrapper}", entries) for name, wrapper, entries in surfaces
+             if whole or position < len(entries)]
     refused = [(wrapper, entry) for _, wrapper, entries in cases for entry in entries[position:]]
     got = host_states(build, [name for name, _, _ in cases], refused, module)
-    return got, binding_outcomes([(wrapper, entries[position], False) for _, wrapper, entries in cases])
+    return got, binding_outcomes([(wrapper, entries[position], False) if position < len(entries) else None
+                                  for _, wrapper, entries in cases])
 
 
 def type_surfaces(build, names):

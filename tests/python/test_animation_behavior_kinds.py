@@ -116,9 +116,9 @@ def wrapper(name):
 def test_each_type_binds_its_entries_in_order(build, k):
     # Every type misses its entries from the k-th on, so its binding fails at the k-th: the one
     # that comes first of those in binding order. A class's host state asks its own binding first.
-    refused = [(wrapper(n), entry) for n in NAMES for entry in ENTRIES[n][1][k:]]
-    outcomes = [(wrapper(n), ENTRIES[n][1][k], False) if k < len(ENTRIES[n][1]) else None for n in NAMES]
-    assert probe.host_states(build, NAMES, refused, module="zelkor.zeduva.animation") == probe.binding_outcomes(outcomes)
+    got, expected = probe.binding_stops(build, "zelkor.zeduva.animation", "WrpNs_Animation",
+                                        [(n, *ENTRIES[n]) for n in NAMES], k, whole=True)
+    assert got == expected
 
 
 BEHAVIOR = ("WrpNs_Animation.WrpCs_Behavior_16EDDEB2", "btp_CastAs")

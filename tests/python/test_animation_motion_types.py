@@ -119,19 +119,9 @@ MOST = max(len(t[-1]) for t in TYPES)
 def test_each_proxy_binds_its_entries_in_order(build, position):
     # With every entry from the position on refused, each type's binding fails at the entry of
     # that position, which shows that it comes before all that follow it.
-    refused = [f"WrpNs_Zelkor.WrpNs_Zeduva.WrpNs_Animation.{t[3]}.{entry}" for t in TYPES for entry in t[-1][position:]]
-    names = [t[0] for t in TYPES if len(t[-1]) > position]
-    out = build.run(prelude=PRELUDE, code=f"""
-        for name in {names!r}:
-            T = getattr(a, name)
-            try:
-                T.__new__(T)
-                print(None)
-            except TypeError as error:
-                print(probe.chain(error))
-    """, env=build.env(ZELKOR_STANDIN_CORECLRWRAP_REFUSE=",".join(refused))).stdout.splitlines()
-    assert out == probe.binding_outcomes(
-        [(f"WrpNs_Animation.{t[3]}", t[-1][position], False) for t in TYPES if len(t[-1]) > position])
+    got, expected = probe.binding_stops(build, "zelkor.zeduva.animation", "WrpNs_Animation",
+                                        [(t[0], t[3], t[-1]) for t in TYPES], position)
+    assert got == expected
 
 
 ORDER = [t[0] for t in TYPES]

@@ -7,7 +7,7 @@ The table names every class and interface of the module; the types that this tre
 describe yet are left out of the checks."""
 import pytest
 
-from probe import binding_failure
+import probe
 
 # The classes and interfaces in the order of their registration: (name, kind, type ID, Python
 # base, both interface sets).
@@ -194,20 +194,9 @@ def test_each_type_lists_its_members_in_table_order(build):
 @pytest.mark.parametrize("position", range(max(len(s[3]) for s in SURFACES)))
 def test_each_binding_stops_at_its_first_missing_entry_in_binding_order(build, position):
     # With every entry from `position` on missing, the binding message names the entry there.
-    cases = [s for s in SURFACES if position < len(s[3])]
-    refused = ",".join(f"WrpNs_Zelkor.WrpNs_Zeduva.WrpNs_Export.{wrapper}.{entry}"
-                       for _, wrapper, _, entries in cases for entry in entries[position:])
-    out = build.run(prelude=PRELUDE, code="""
-        e = load().export
-        for name in %r:
-            T = getattr(e, name)
-            try:
-                T.__new__(T)
-                print(None)
-            except TypeError as error:
-                print(error)
-    """ % [s[0] for s in cases], env=build.env(ZELKOR_STANDIN_CORECLRWRAP_REFUSE=refused)).stdout.splitlines()
-    assert out == [binding_failure(f"WrpNs_Export.{wrapper}", entries[position]) for _, wrapper, _, entries in cases]
+    got, expected = probe.binding_stops(build, "zelkor.zeduva.export", "WrpNs_Export",
+                                        [(name, wrapper, entries) for name, wrapper, _, entries in SURFACES], position)
+    assert got == expected
 
 
 # What the root module's import makes of a failure of the export module's initialisation.

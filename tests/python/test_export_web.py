@@ -5,8 +5,8 @@ paths, bound to objects and written into streams; a document saved through its o
 templates compiled against models; a store asked for keys."""
 import pytest
 
+import probe
 from interpreter_messages import missing_argument, too_many_keywords
-from probe import binding_failure
 
 BUILT_INS = ["get_type", "_type_of", "_cast_to", "_cast_from", "_reinterpret_obj", "_cast_as", "_is_assignable"]
 CLASS_TAIL = ["btp_TypeOf", "btp_CastTo", "btp_ReInterpretObj", "btp_CastAs", "btp_IsAssignable"]
@@ -39,7 +39,6 @@ TYPES = [
       "get_EmbedImages", "set_EmbedImages", "get_AnimateTransitions", "set_AnimateTransitions", "get_AnimateShapes",
       "set_AnimateShapes"] + CLASS_TAIL, "WebDocumentOptions"),
 ]
-NAMESPACE = "WrpNs_Zelkor.WrpNs_Zeduva.WrpNs_Export.WrpNs_Web."
 
 PRELUDE = """
 import ctypes, io, os
@@ -86,18 +85,9 @@ def test_the_module_holds_its_nine_types_as_their_table_gives(build):
 def test_each_binding_stops_at_its_first_missing_entry_in_binding_order(build, position):
     # With every entry from `position` on missing, the binding message names the entry there; no
     # type's message is chained, as none takes its host state from another type.
-    cases = [t for t in TYPES if position < len(t[6])]
-    refused = ",".join(f"{NAMESPACE}{t[4]}.{entry}" for t in cases for entry in t[6][position:])
-    out = build.run(prelude=PRELUDE, code="""
-        for name in %r:
-            T = getattr(w, name)
-            try:
-                T.__new__(T)
-                print(None)
-            except TypeError as error:
-                print(probe.chain(error))
-    """ % [t[0] for t in cases], env=build.env(ZELKOR_STANDIN_CORECLRWRAP_REFUSE=refused)).stdout.splitlines()
-    assert out == [str([("TypeError", binding_failure(f"WrpNs_Export.WrpNs_Web.{t[4]}", t[6][position]))]) for t in cases]
+    got, expected = probe.binding_stops(build, "zelkor.zeduva.export.web", "WrpNs_Export.WrpNs_Web",
+                                        [(t[0], t[4], t[6]) for t in TYPES], position)
+    assert got == expected
 
 
 def test_the_module_readies_its_types_in_registration_order_and_reports_failing_steps(build):

@@ -5,6 +5,7 @@ a presentation saved as XAML through the options' saver, the converter that the 
 options through, and the saver's own save with each kind of data."""
 import pytest
 
+import probe
 from interpreter_messages import missing_argument, too_many_keywords
 from probe import binding_failure
 
@@ -97,18 +98,9 @@ def test_the_module_holds_its_three_types_as_their_table_gives(build):
 
 @pytest.mark.parametrize("position", range(max(len(t[7]) for t in TYPES)))
 def test_each_binding_stops_at_its_first_missing_entry_in_binding_order(build, position):
-    cases = [t for t in TYPES if position < len(t[7])]
-    refused = ",".join(f"WrpNs_Zelkor.WrpNs_Zeduva.{XAML}{t[5]}.{entry}" for t in cases for entry in t[7][position:])
-    out = build.run(prelude=PRELUDE, code="""
-        for name in %r:
-            T = getattr(x, name)
-            try:
-                T.__new__(T)
-                print(None)
-            except TypeError as error:
-                print(probe.chain(error))
-    """ % [t[0] for t in cases], env=build.env(ZELKOR_STANDIN_CORECLRWRAP_REFUSE=refused)).stdout.splitlines()
-    assert out == [str([("TypeError", binding_failure(XAML + t[5], t[7][position]))]) for t in cases]
+    got, expected = probe.binding_stops(build, "zelkor.zeduva.export.xaml", XAML.rstrip("."),
+                                        [(t[0], t[5], t[7]) for t in TYPES], position)
+    assert got == expected
 
 
 # (the binding class and entry refused, what making IXamlOptions, IXamlOutputSaver and XamlOptions

@@ -125,7 +125,6 @@ def test_each_proxy_binds_its_entries_in_order(build, position):
 
 
 ORDER = [t[0] for t in TYPES]
-GENERIC = "Zelkor.WrpGen.Generic.SiApiEnumerable_{}.GetEnumerator"
 
 
 def outcomes(**failing):
@@ -170,16 +169,9 @@ BINDING_CASES = [
 
 @pytest.mark.parametrize("refused, expected", BINDING_CASES)
 def test_host_states_ask_their_bindings(build, refused, expected):
-    out = build.run(prelude=PRELUDE, code=f"""
-        for name in {ORDER!r}:
-            T = getattr(a, name)
-            try:
-                T.__new__(T)
-                print(None)
-            except TypeError as error:
-                print(probe.chain(error))
-    """, env=build.env(ZELKOR_STANDIN_CORECLRWRAP_REFUSE=f"WrpNs_Zelkor.WrpNs_Zeduva.WrpNs_Animation.{refused}"))
-    assert out.stdout.splitlines() == probe.binding_outcomes(expected)
+    out = probe.host_states(build, ORDER, [f"WrpNs_Zelkor.WrpNs_Zeduva.WrpNs_Animation.{refused}"],
+                            module="zelkor.zeduva.animation")
+    assert out == probe.binding_outcomes(expected)
 
 
 @pytest.mark.parametrize("element, failing", [
@@ -188,14 +180,5 @@ def test_host_states_ask_their_bindings(build, refused, expected):
 ])
 def test_the_collections_ask_the_enumeration_of_their_elements(build, element, failing):
     # The elements' own types stay usable.
-    out = build.run(prelude=PRELUDE, code=f"""
-        for name in {ORDER!r}:
-            T = getattr(a, name)
-            try:
-                T.__new__(T)
-            except TypeError as error:
-                print(name, error, "|", str(error.__cause__).split("'")[1])
-    """, env=build.env(ZELKOR_STANDIN_CORECLRWRAP_REFUSE=GENERIC.format(element))).stdout.splitlines()
-    assert out == [f"{name} one or more refereced type is not initialized | "
-                   f"Zelkor.WrpGen.Generic.SiApiEnumerable_{element} (Assembly=WrpInterop.Zelkor.Zeduva)"
-                   for name in failing]
+    out = probe.enumeration_states(build, ORDER, [element], module="zelkor.zeduva.animation")
+    assert out == [probe.enumeration_missing(element) if name in failing else "None" for name in ORDER]

@@ -5,6 +5,7 @@ paths, bound to objects and written into streams; a document saved through its o
 templates compiled against models; a store asked for keys."""
 import pytest
 
+import module_checks
 import probe
 from interpreter_messages import missing_argument, too_many_keywords
 
@@ -46,8 +47,6 @@ import zelkor.zeduva as z
 import probe
 from probe import attempt
 w = z.export.web
-def has(symbol, tail):
-    return hasattr(ctypes.PyDLL(z.__file__), f"_Z{len(symbol)}{symbol}{tail}")
 def image(data=b"\\x89PNG\\r\\n\\x1a\\n" + bytes(16)):
     return z.Presentation().images.add_image(data)
 def written(f):
@@ -58,26 +57,20 @@ def written(f):
 
 
 def test_the_module_holds_its_nine_types_as_their_table_gives(build):
-    out = build.run(prelude=PRELUDE, code="""
+    table = [t[:4] for t in TYPES]
+    out = build.run(prelude=module_checks.prelude("zelkor.zeduva.export.web") + PRELUDE, code="""
         print(sorted(n for n in vars(w) if not n.startswith("__")), w.__name__, w.__doc__, "web" in __import__("sys").modules)
-        for name, kind, type_id, sets, _, _, _, _ in %r:
+        print_markers(w, %r, host_state_symbol)
+        for name in %r:
             T = getattr(w, name)
-            own = vars(T)
-            state = "get_aggregate_host_state" if kind == "class" else "invalidate"
-            stored = [own.get(a) for a in ("_additional_interfaces", "_implicit_interfaces")]
             made = attempt(T)
-            print(T.__name__, T.__module__, T.__base__.__name__, has(f"wrpPy_uafn_{type_id}_{name}_{state}", "v"),
-                  [sorted(i.__name__ for i in s) if s is not None else None for s in stored],
-                  stored[0] is not stored[1] or stored[0] is None, own["_zelkor_clr_host"], own["_zelkor_clr_castable_obj"],
-                  made if isinstance(made, str) else type(made).__name__,
-                  [n for n in own if not n.startswith("__") and n not in (
-                      "_additional_interfaces", "_implicit_interfaces", "_zelkor_clr_host", "_zelkor_clr_castable_obj")])
+            print(made if isinstance(made, str) else type(made).__name__, [n for n in vars(T) if not n.startswith("__") and n not in (
+                "_additional_interfaces", "_implicit_interfaces", "_zelkor_clr_host", "_zelkor_clr_castable_obj")])
         print(attempt(lambda: type("Own", (w.Storage,), {})).split(":")[0])
-    """ % TYPES).stdout.splitlines()
+    """ % (table, [t[0] for t in TYPES])).stdout.splitlines()
     assert out[0] == f"{sorted(t[0] for t in TYPES)} zelkor.zeduva.export.web None False"
-    assert out[1:-1] == [
-        f"{name} zelkor.zeduva.export.web object True {[sets.split(), sets.split()] if sets else [None, None]} True "
-        f"None None {made} {members}" for name, kind, type_id, sets, _, members, _, made in TYPES]
+    assert out[1:-1] == module_checks.markers("zelkor.zeduva.export.web", table, {}) + [
+        f"{made} {members}" for name, kind, type_id, sets, _, members, _, made in TYPES]
     assert out[-1] == "TypeError"
 
 

@@ -104,6 +104,13 @@ def test_a_failing_referenced_binding_is_reported_as_such(build):
     for name, factory, wrapper, entry in REFERENCED:
         got = probe.host_states(build, [name, factory], [(wrapper, entry)], "zelkor.zeduva.mathtext")
         assert got == probe.binding_outcomes([(wrapper, entry, True), None]), (name, wrapper)
+    # a factory class does not depend on its factory interface
+    for interface, factory, wrapper, entry in [
+            ("IMathArrayFactory", "MathArrayFactory", "WrpNs_MathText.WrpCs_IMathArr_2D0B0857", "call_000_CreateMathArray"),
+            ("IMathMatrixFactory", "MathMatrixFactory", "WrpNs_MathText.WrpCs_IMathMat_77E2E6FC",
+             "call_000_CreateMathMatrix")]:
+        got = probe.host_states(build, [interface, factory], [(wrapper, entry)], "zelkor.zeduva.mathtext")
+        assert got == probe.binding_outcomes([(wrapper, entry, False), None]), factory
 
 
 # (call, the arguments it holds, the entry reached)

@@ -99,14 +99,15 @@ def test_each_binding_stops_at_its_first_missing_entry(build, position):
 SPACE = "WrpNs_MathText."
 # (the binding class and entry refused, then per type of CHECKED: made (None), or refused with the
 #  binding message of that entry, behind the referenced-type error where it is True)
-CHECKED = ["MathSubscriptElement", "MathLeftSubSuperscriptElement", "BaseScript", "IMathSubscriptElement",
-           "MathSubscriptElementFactory"]
+CHECKED = ["MathSubscriptElement", "MathSuperscriptElement", "MathRightSubSuperscriptElement",
+           "MathLeftSubSuperscriptElement", "BaseScript", "IMathSubscriptElement", "MathSubscriptElementFactory"]
 REFERENCED = [
-    ("WrpCs_BaseScri_CBE8DE0C", "get_Base", [True, True, False, None, None]),
-    ("WrpCs_MathElem_22BE9F3F", "call_000_Join", [True, True, True, None, None]),
-    ("WrpCs_IMathEle_2652F50E", "call_000_Join", [True, True, True, True, None]),
-    ("WrpCs_IMathSub_ED1F4BB9", "get_AsIMathElement", [True, None, None, False, None]),
-    ("WrpCs_IMathSub_49EA8527", SUB, [None, None, None, None, None]),
+    ("WrpCs_BaseScri_CBE8DE0C", "get_Base", [True, True, True, True, False, None, None]),
+    ("WrpCs_MathElem_22BE9F3F", "call_000_Join", [True, True, True, True, True, None, None]),
+    ("WrpCs_IMathEle_2652F50E", "call_000_Join", [True, True, True, True, True, True, None]),
+    ("WrpCs_IMathSub_ED1F4BB9", "get_AsIMathElement", [True, None, None, None, None, False, None]),
+    ("WrpCs_IMathRig_24AC757B", "get_AlignScripts", [None, None, True, None, None, None, None]),
+    ("WrpCs_IMathSub_49EA8527", SUB, [None, None, None, None, None, None, None]),
 ]
 
 

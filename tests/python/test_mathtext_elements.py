@@ -185,6 +185,10 @@ OVERLOADS = [
     ("own.to_box()", None, [IFACE + "call_000_ToBox()"]),
 ]
 
+# The construct that the element's model makes, by the managed operation.
+MADE = {"Group": "MathGroupingCharacter", "ToBorderBox": "MathBorderBox", "Accent": "MathAccent", "Overbar": "MathBar",
+        "Underbar": "MathBar", "ToBox": "MathBox"}
+
 
 def test_each_overload_group_calls_the_first_overload_its_arguments_fit(build):
     out = build.run(prelude=PRELUDE, code="""
@@ -194,7 +198,10 @@ def test_each_overload_group_calls_the_first_overload_its_arguments_fit(build):
     expected = []
     for _, result, entries in OVERLOADS:
         result = f"TypeError: {result}" if isinstance(result, list) else result
-        # construct results stay the model's default until the constructs are described
+        if result is None and entries:
+            # the operations whose constructs the element's model makes give them; the others
+            # stay the model's default
+            result = MADE.get(entries[0].split(".")[1][9:].split("(")[0])
         expected.append(str((result, entries)))
     assert out == expected
 

@@ -162,6 +162,7 @@ def test_each_overload_of_the_classes_and_the_factories_makes_what_it_was_given(
 
 TOO_MANY = "function takes at most 1 argument (2 given)"
 ONE_UNIT = "string must contain one UTF-16 code unit"
+NULL = "RuntimeError: Proxy error(System.ArgumentNullException): Value cannot be null. (Parameter 'element')"
 # (call, its refusal); `f` is the grouping character factory
 REFUSED = [
     ("m.MathAccent(x, 'ab')", [TOO_MANY, ONE_UNIT]),
@@ -187,9 +188,8 @@ REFUSED = [
     ("m.IMathGroupingCharacterFactory()", "type has no available constructor"),
     ("m.MathBarFactory(x)", "function takes at most 0 arguments (1 given)"),
     # a construct is always made of a base: None reaches the model, which refuses it
-    ("m.MathAccent(None)", "Proxy error(System.ArgumentNullException): Value cannot be null. (Parameter 'element')"),
-    ("f.create_math_grouping_character(None)",
-     "Proxy error(System.ArgumentNullException): Value cannot be null. (Parameter 'element')"),
+    ("m.MathAccent(None)", NULL),
+    ("f.create_math_grouping_character(None)", NULL),
 ]
 
 
@@ -199,8 +199,7 @@ def test_calls_that_fit_no_overload_are_refused_with_every_overloads_message(bui
         for call, _ in %r:
             print(attempt(lambda: eval(call)))
     """ % REFUSED).stdout.splitlines()
-    assert out == [("RuntimeError: " if refusal.startswith("Proxy") else "TypeError: ") + str(refusal)
-                   if isinstance(refusal, str) else f"TypeError: {refusal}" for _, refusal in REFUSED]
+    assert out == [r if r == NULL else f"TypeError: {r}" for _, r in REFUSED]
 
 
 def test_the_element_operations_make_the_constructs_of_their_element(build):

@@ -166,28 +166,24 @@ OVERLOADS = [
     ("base.integral(I.SIMPLE, 'a', 'b', L.UNDER_OVER)", None,
      [BASE + "call_003_Integral(MathIntegralTypes.SIMPLE, 'a', 'b', MathLimitLocations.UNDER_OVER)"]),
     ("own.integral(I.VOLUME, 'a', 'b')", None, [IFACE + "call_004_Integral(MathIntegralTypes.VOLUME, 'a', 'b')"]),
-    ("base.group()", None, [BASE + "call_000_Group()"]),
-    ("own.group('\\u23de', T.TOP, T.BOTTOM)", None,
+    ("base.group()", "MathGroupingCharacter", [BASE + "call_000_Group()"]),
+    ("own.group('\\u23de', T.TOP, T.BOTTOM)", "MathGroupingCharacter",
      [IFACE + "call_001_Group(Char, MathTopBotPositions.TOP, MathTopBotPositions.BOTTOM)"]),
     ("base.group('x', 1, 2)", ["function takes at most 0 arguments (3 given)",
                                "can't build MathTopBotPositions value from 'int'"], []),
-    ("base.to_border_box()", None, [BASE + "call_000_ToBorderBox()"]),
-    ("own.to_border_box(True, False, False, True, False, False, True, False)", None,
+    ("base.to_border_box()", "MathBorderBox", [BASE + "call_000_ToBorderBox()"]),
+    ("own.to_border_box(True, False, False, True, False, False, True, False)", "MathBorderBox",
      [IFACE + "call_001_ToBorderBox(True, False, False, True, False, False, True, False)"]),
     ("base.to_border_box(*[1] * 8)", ["function takes at most 0 arguments (8 given)", "can't build bool from 'int'"], []),
     # the single methods leave their converters' own errors, not a list
-    ("base.accent('~')", None, [BASE + "call_000_Accent(Char)"]),
+    ("base.accent('~')", "MathAccent", [BASE + "call_000_Accent(Char)"]),
     ("own.accent(5)", "TypeError: can't build Char from 'int'", []),
     ("base.accent('')", "TypeError: string must contain one UTF-16 code unit", []),
-    ("base.to_math_array()", None, [BASE + "call_000_ToMathArray()"]),
-    ("own.overbar()", None, [IFACE + "call_000_Overbar()"]),
-    ("base.underbar()", None, [BASE + "call_000_Underbar()"]),
-    ("own.to_box()", None, [IFACE + "call_000_ToBox()"]),
+    ("base.to_math_array()", "MathArray", [BASE + "call_000_ToMathArray()"]),
+    ("own.overbar()", "MathBar", [IFACE + "call_000_Overbar()"]),
+    ("base.underbar()", "MathBar", [BASE + "call_000_Underbar()"]),
+    ("own.to_box()", "MathBox", [IFACE + "call_000_ToBox()"]),
 ]
-
-# The construct that the element's model makes, by the managed operation.
-MADE = {"Group": "MathGroupingCharacter", "ToBorderBox": "MathBorderBox", "Accent": "MathAccent", "Overbar": "MathBar",
-        "Underbar": "MathBar", "ToBox": "MathBox"}
 
 
 def test_each_overload_group_calls_the_first_overload_its_arguments_fit(build):
@@ -198,10 +194,7 @@ def test_each_overload_group_calls_the_first_overload_its_arguments_fit(build):
     expected = []
     for _, result, entries in OVERLOADS:
         result = f"TypeError: {result}" if isinstance(result, list) else result
-        if result is None and entries:
-            # the operations whose constructs the element's model makes give them; the others
-            # stay the model's default
-            result = MADE.get(entries[0].split(".")[1][9:].split("(")[0])
+        # construct results stay the model's default until the constructs are described
         expected.append(str((result, entries)))
     assert out == expected
 

@@ -188,7 +188,7 @@ OVERLOADS = [
 
 # The operations whose constructs are described, and the class of what they make.
 MADE = {"function": "MathFunction", "as_argument_of_function": "MathFunction", "set_upper_limit": "MathLimit",
-        "set_lower_limit": "MathLimit"}
+        "set_lower_limit": "MathLimit", "nary": "MathNaryOperator", "integral": "MathNaryOperator"}
 
 
 def test_each_overload_group_calls_the_first_overload_its_arguments_fit(build):

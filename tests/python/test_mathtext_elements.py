@@ -179,7 +179,7 @@ OVERLOADS = [
     ("base.accent('~')", None, [BASE + "call_000_Accent(Char)"]),
     ("own.accent(5)", "TypeError: can't build Char from 'int'", []),
     ("base.accent('')", "TypeError: string must contain one UTF-16 code unit", []),
-    ("base.to_math_array()", None, [BASE + "call_000_ToMathArray()"]),
+    ("base.to_math_array()", "MathArray", [BASE + "call_000_ToMathArray()"]),
     ("own.overbar()", None, [IFACE + "call_000_Overbar()"]),
     ("base.underbar()", None, [BASE + "call_000_Underbar()"]),
     ("own.to_box()", None, [IFACE + "call_000_ToBox()"]),

@@ -189,15 +189,23 @@ OVERLOADS = [
 ]
 
 
+# The operations whose constructs are described, and the class of what they make.
+MADE = {"function": "MathFunction", "as_argument_of_function": "MathFunction", "set_upper_limit": "MathLimit",
+        "set_lower_limit": "MathLimit", "nary": "MathNaryOperator", "integral": "MathNaryOperator"}
+
+
 def test_each_overload_group_calls_the_first_overload_its_arguments_fit(build):
     out = build.run(prelude=PRELUDE, code="""
         for call, _, _ in %r:
             print(reached(lambda: eval(call)))
     """ % OVERLOADS).stdout.splitlines()
     expected = []
-    for _, result, entries in OVERLOADS:
+    for call, result, entries in OVERLOADS:
         result = f"TypeError: {result}" if isinstance(result, list) else result
-        # construct results stay the model's default until the constructs are described
+        # an operation whose construct is described gives that construct's class; the others
+        # stay the model's default until their constructs are described
+        if result is None:
+            result = MADE.get(call.split("(")[0].split(".")[1])
         expected.append(str((result, entries)))
     assert out == expected
 

@@ -160,7 +160,8 @@ def binding_outcomes(outcomes):
 
 def host_states(build, names, refused, module="zelkor.zeduva"):
     """What making each named type of the module prints (None, or the chain of its binding
-    TypeError) while the managed entries `refused`, (wrapper, entry) pairs, are missing."""
+    TypeError) while the managed entries `refused` are missing: (wrapper, entry) pairs below the
+    root's namespace, or the full names of entries (a generic binding's)."""
     # The namespace modules are attributes of the root, not entries of the interpreter's module table.
     prelude = f"import probe, zelkor.zeduva\nz = zelkor\nfor part in {module.split('.')[1:]!r}: z = getattr(z, part)"
     return build.run(prelude=prelude, code=f"""
@@ -172,18 +173,44 @@ def host_states(build, names, refused, module="zelkor.zeduva"):
             except TypeError as error:
                 print(probe.chain(error))
     """, env=build.env(ZELKOR_STANDIN_CORECLRWRAP_REFUSE=",".join(
-        f"WrpNs_Zelkor.WrpNs_Zeduva.{wrapper}.{entry}" for wrapper, entry in refused))).stdout.splitlines()
+        r if isinstance(r, str) else "WrpNs_Zelkor.WrpNs_Zeduva.{}.{}".format(*r) for r in refused))).stdout.splitlines()
 
 
-def binding_stops(build, module, space, surfaces, position):
+def enumeration_states(build, names, elements, module="zelkor.zeduva"):
+    """What making each named type of the module prints while the enumerations of the element
+    types `elements` (their type IDs) are missing: None, or the message of its TypeError and the
+    managed type that the error's cause names, split by " | "."""
+    prelude = f"import zelkor.zeduva\nz = zelkor\nfor part in {module.split('.')[1:]!r}: z = getattr(z, part)"
+    return build.run(prelude=prelude, code=f"""
+        for name in {list(names)!r}:
+            T = getattr(z, name)
+            try:
+                T.__new__(T)
+                print(None)
+            except TypeError as error:
+                print(error, "|", str(error.__cause__).split("'")[1])
+    """, env=build.env(ZELKOR_STANDIN_CORECLRWRAP_REFUSE=",".join(
+        f"Zelkor.WrpGen.Generic.SiApiEnumerable_{e}.GetEnumerator" for e in elements))).stdout.splitlines()
+
+
+def enumeration_missing(element):
+    """What enumeration_states prints for a type that needs the missing enumeration of the element type."""
+    return ("one or more refereced type is not initialized | "
+            f"Zelkor.WrpGen.Generic.SiApiEnumerable_{element} (Assembly=WrpInterop.Zelkor.Zeduva)")
+
+
+def binding_stops(build, module, space, surfaces, position, whole=False):
     """What making each type of `surfaces`, (name, own name of its binding class, its entries in
     binding order), prints while the entries from `position` on are missing, and what it should
     print: the binding message of the entry at `position`, the first one missing. `space` is the
-    binding classes' namespace below the root's ("WrpNs_Effects")."""
-    cases = [(name, f"{space}.{wrapper}", entries) for name, wrapper, entries in surfaces if position < len(entries)]
+    binding classes' namespace below the root's ("WrpNs_Effects"). With `whole`, the types with no
+    entry at `position` are made as well, and should be made while the others' entries are missing."""
+    cases = [(name, f"{space}.{wrapper}", entries) for name, wrapper, entries in surfaces
+             if whole or position < len(entries)]
     refused = [(wrapper, entry) for _, wrapper, entries in cases for entry in entries[position:]]
     got = host_states(build, [name for name, _, _ in cases], refused, module)
-    return got, binding_outcomes([(wrapper, entries[position], False) for _, wrapper, entries in cases])
+    return got, binding_outcomes([(wrapper, entries[position], False) if position < len(entries) else None
+                                  for _, wrapper, entries in cases])
 
 
 def type_surfaces(build, names, module="zelkor.zeduva"):

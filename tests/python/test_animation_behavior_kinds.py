@@ -3,9 +3,8 @@ factory as Python sees them: each class and interface against its table, the man
 binds in order and the bindings each host state asks; then the behaviours built and read back."""
 import pytest
 
-import interpreter_messages
 import probe
-from interpreter_messages import timedelta_repr
+from interpreter_messages import timedelta_repr, too_many_keywords
 
 PRELUDE = """
 import zelkor.zeduva as z
@@ -116,9 +115,9 @@ def wrapper(name):
 def test_each_type_binds_its_entries_in_order(build, k):
     # Every type misses its entries from the k-th on, so its binding fails at the k-th: the one
     # that comes first of those in binding order. A class's host state asks its own binding first.
-    refused = [(wrapper(n), entry) for n in NAMES for entry in ENTRIES[n][1][k:]]
-    outcomes = [(wrapper(n), ENTRIES[n][1][k], False) if k < len(ENTRIES[n][1]) else None for n in NAMES]
-    assert probe.host_states(build, NAMES, refused, module="zelkor.zeduva.animation") == probe.binding_outcomes(outcomes)
+    got, expected = probe.binding_stops(build, "zelkor.zeduva.animation", "WrpNs_Animation",
+                                        [(n, *ENTRIES[n]) for n in NAMES], k, whole=True)
+    assert got == expected
 
 
 BEHAVIOR = ("WrpNs_Animation.WrpCs_Behavior_16EDDEB2", "btp_CastAs")
@@ -250,10 +249,8 @@ def test_the_behaviour_classes_are_made_without_arguments_only(build):
             print(name, made[0] != made[1], isinstance(made[0], a.Behavior), attempt(lambda: T(1)), attempt(lambda: T(x=1)))
     """).stdout.splitlines()
     behaviours = {"ColorEffect", "CommandEffect", "FilterEffect", "SetEffect", "RotationEffect"}
-    # Before 3.7 the argument parser words a keyword too many as an argument too many.
-    keywords = "keyword " if interpreter_messages.VERSION >= (3, 7) else ""
     assert out == [f"{name} True {name in behaviours} TypeError: {name}() takes at most 0 arguments (1 given) "
-                   f"TypeError: {name}() takes at most 0 {keywords}arguments (1 given)"
+                   f"TypeError: {too_many_keywords(name, 0, 1)}"
                    for name in ("ColorEffect", "ColorOffset", "CommandEffect", "FilterEffect", "SetEffect",
                                 "RotationEffect")]
 

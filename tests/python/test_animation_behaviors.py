@@ -185,15 +185,7 @@ BINDING_CASES = [
 
 @pytest.mark.parametrize("refused, outcomes", BINDING_CASES)
 def test_host_states_ask_their_bindings(build, refused, outcomes):
-    out = build.run(prelude=PRELUDE, code=f"""
-        for name in {ORDER!r}:
-            T = getattr(a, name)
-            try:
-                T.__new__(T)
-                print(None)
-            except TypeError as error:
-                print(probe.chain(error))
-    """, env=build.env(ZELKOR_STANDIN_CORECLRWRAP_REFUSE=",".join(f"{full(n)}.{e}" for n, e in refused))).stdout.splitlines()
+    out = probe.host_states(build, ORDER, [f"{full(n)}.{e}" for n, e in refused], module="zelkor.zeduva.animation")
     expected = []
     for outcome in outcomes:
         if outcome is None:

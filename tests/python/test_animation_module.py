@@ -8,7 +8,8 @@ The tables name every type of the module; the types that this tree does not desc
 out of the checks, and the checks that need them wait for them."""
 import ast
 
-import pytest
+import module_checks
+from module_checks import ROOT, type_error
 
 # The classes and interfaces in the order of their registration: (name, kind, type ID, both
 # interface sets).
@@ -86,42 +87,11 @@ FOREIGN = {"IAnimationTimeLine": "zelkor.zeduva.IAnimationTimeLine",
            "_IterableWrapper": "zelkor.zeduva._wrpgen._interop._IterableWrapper",
            "_IColWrapper": "zelkor.zeduva._wrpgen._interop._IColWrapper"}
 
-PRELUDE = """
-import ctypes, os
-import probe
-from probe import attempt, Out
+PRELUDE = module_checks.prelude("zelkor.zeduva.animation") + """
+from probe import attempt
 REGISTRATIONS, ENUMERATIONS = %r, %r
-def load():
-    import zelkor.zeduva as z
-    return z
-def module_file():
-    # The root module's library, for its exported functions also while its import fails.
-    import importlib.util, types
-    return types.SimpleNamespace(__file__=importlib.util.find_spec("zelkor.zeduva").origin)
 def handed(name, declared):
-    # An object of the model class `name`, handed to Python as the declared interface.
-    element = probe.managed("Element", ctypes.c_int, ctypes.c_char_p, ctypes.POINTER(Out),
-                            cls="Zelkor.WrpGen.Testing.AnimationProbe")
-    wrap = ctypes.PyDLL(module_file().__file__).fn_conv_clr_ifcimpl_to_py_ifcimpl
-    wrap.restype, wrap.argtypes = ctypes.py_object, [ctypes.POINTER(Out), ctypes.py_object]
-    out = Out()
-    if element(name.encode(), ctypes.byref(out)) != 0:
-        return None
-    return wrap(ctypes.byref(out), declared)
-def readied(module="zelkor.zeduva.animation"):
-    # The static types of the module that have object as their base, in the order they were readied.
-    return [t.__name__ for t in object.__subclasses__() if t.__module__ == module]
-def import_failure():
-    try:
-        load()
-    except BaseException as error:
-        # The chain, and whether every error of it that has a cause has it as its context too.
-        links = []
-        while error is not None:
-            links.append(error)
-            error = error.__cause__
-        return probe.chain(links[0]), all(e.__cause__ is e.__context__ for e in links[:-1])
-    return "imported"
+    return element("AnimationProbe", name, declared)
 """ % (REGISTRATIONS, ENUMERATIONS)
 
 
@@ -145,18 +115,7 @@ def test_the_module_holds_its_enumerations_and_types_in_order_with_their_markers
         print(a.__name__, a.__doc__, z.animation is a, type(a).__name__)
         # The module's dictionary keeps the order of creation and registration.
         print([n for n in vars(a) if not (n.startswith("__") and n.endswith("__"))])
-        for name, kind, type_id, sets in REGISTRATIONS:
-            T = vars(a).get(name)
-            if T is None:
-                continue
-            own = vars(T)
-            stored = [own.get(m) for m in ("_additional_interfaces", "_implicit_interfaces")]
-            symbol = f"wrpPy_blts_{type_id}_{name}_000_type_of"
-            print(name, T.__qualname__, T.__module__, T.__base__.__name__,
-                  hasattr(lib, f"_Z{len(symbol)}{symbol}P7_objectS0_"),
-                  sorted(i.__name__ for i in stored[0]) if stored[0] is not None else "-",
-                  stored[0] == stored[1] and stored[0] is not stored[1] if stored[0] is not None else stored,
-                  own.get("_zelkor_clr_host", "-"), own.get("_zelkor_clr_castable_obj", "-"))
+        print_markers(a, REGISTRATIONS, type_of_symbol)
         for name, type_id in ENUMERATIONS:
             E = vars(a)[name]
             symbol = f"wrpPy_eypi_{type_id}_{name}"
@@ -170,12 +129,7 @@ def test_the_module_holds_its_enumerations_and_types_in_order_with_their_markers
     # The enumerations first, all of them in their order, then the types of the table in theirs.
     assert names[:len(ENUMERATIONS)] == [e[0] for e in ENUMERATIONS]
     assert types == [r[0] for r in REGISTRATIONS if r[0] in types]
-    expected = []
-    for name, kind, type_id, sets in REGISTRATIONS:
-        if name not in types:
-            continue
-        expected.append(f"{name} {name} zelkor.zeduva.animation {BASES.get(name, 'object')} True "
-                        f"{sorted(sets.split()) if sets else '-'} {True if sets else [None, None]} None None")
+    expected = module_checks.markers("zelkor.zeduva.animation", REGISTRATIONS, BASES, types)
     expected += [f"{name} True True [] Ellipsis" for name, _ in ENUMERATIONS]
     assert out[2:] == expected
 
@@ -221,29 +175,17 @@ def test_the_other_modules_types_are_readied_first_then_the_own_in_registration_
     out = build.run(prelude=PRELUDE, code="""
         for fault in %r:
             os.environ["ZELKOR_INIT_FAULT"] = "ready:" + fault
-            print(import_failure()[0][1], readied(), [n for n in %r if n in readied("zelkor.zeduva") + readied(
+            print(import_failure()[1], readied(), [n for n in %r if n in readied("zelkor.zeduva") + readied(
                 "zelkor.zeduva._wrpgen._interop")])
     """ % (faults, list(FOREIGN))).stdout.splitlines()
-    message = "('ImportError', 'Type initialization internal error (-1015) <{}>')"
     # The foreign types in the order the sets first name them, before any own type.
-    assert out[:-1] == [f"{message.format(FOREIGN[name])} [] {foreign[:k]}" for k, name in enumerate(foreign)]
+    assert out[:-1] == [f"{type_error(-1015, FOREIGN[name])} [] {foreign[:k]}" for k, name in enumerate(foreign)]
     before = [name for name in own[:own.index(middle)] if name not in BASES]
-    assert out[-1] == f"{message.format('zelkor.zeduva.animation.' + middle)} {before} {foreign}"
+    assert out[-1] == f"{type_error(-1015, 'zelkor.zeduva.animation.' + middle)} {before} {foreign}"
 
 
-# What the root module's import makes of a failure of its initialisation.
-ROOT = ("ImportError", "One or more errors occurred while loading the module 'zelkor.zeduva' (-1006)")
 A = "zelkor.zeduva.animation"
 TYPE = "ITextAnimationCollection"
-
-
-def injected(step, name):
-    return ("RuntimeError", f"injected failure of the {step} step for {name}")
-
-
-def type_error(code, *names):
-    return ("ImportError", f"Type initialization internal error ({code}) <{','.join(names)}>")
-
 
 # (the step that fails, for which type or module, the chain below the root's error)
 FAILURES = [
@@ -274,18 +216,16 @@ def test_each_failing_step_raises_its_chained_import_error_and_a_later_import_su
             if not (name == f"{A}.BehaviorProperty" and "BehaviorProperty" not in types)
             and not (step in ("additional", "implicit") and not types.get(TYPE))]
     out = build.run(prelude=PRELUDE, code="""
-        for step, name in %r:
-            os.environ["ZELKOR_INIT_FAULT"] = f"{step}:{name}"
-            print(import_failure())
+        fail_steps(%r, linked=True)
         os.environ["ZELKOR_INIT_FAULT"] = "key:%s.%s"
-        print(import_failure()[0])
+        print(import_failure())
         del os.environ["ZELKOR_INIT_FAULT"]
         z = load()
         T = vars(z.animation)["%s"]
         print(T.__name__, T._zelkor_clr_host, z.InterruptionToken.none == z.InterruptionToken.none,
               repr(z.animation.EffectType.FADE), z.animation.CommandEffectType.VERB._cast_from(None))
     """ % ([r[:2] for r in rows], A, TYPE, TYPE)).stdout.splitlines()
-    assert out[:-2] == [str(([ROOT] + chain + [injected(step, name)], True)) for step, name, chain in rows]
+    assert out[:-2] == module_checks.failed_steps(rows, linked=True)
     # Exhausted memory while the registry key is made ends the import as a failing step does.
     assert out[-2] == str([ROOT, ("MemoryError", "")])
     assert out[-1] == f"{TYPE} None True <EffectType.FADE: 39> <CastResult status=0 value=None>"
@@ -295,16 +235,8 @@ def test_a_failing_builder_fails_the_import_with_its_own_error_as_the_cause(buil
     # The builder's own error: the enum module's IntFlag refuses to make EffectSubtype.
     out = build.run(prelude=PRELUDE, code="""
         import enum
-        real = enum.IntFlag
-        class Refusing(type(real)):
-            def __call__(cls, value, names=None, **kw):
-                if value == "EffectSubtype":
-                    raise ValueError("no EffectSubtype")
-                return real(value, names, **kw)
-        class Fake(real, metaclass=Refusing):
-            pass
-        enum.IntFlag = Fake
-        print(import_failure())
+        real = refuse_enumeration("EffectSubtype")
+        print(import_failure(linked=True))
         enum.IntFlag = real
         a = load().animation
         print(repr(a.EffectSubtype.WHEEL8), a.EffectSubtype.__bases__ == (real,))

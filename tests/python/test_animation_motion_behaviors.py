@@ -3,7 +3,7 @@ through their interfaces: drawing points, enumerations, floats, strings, paths a
 the managed behaviour, and the refusals that leave a value unchanged."""
 import pytest
 
-import interpreter_messages
+from interpreter_messages import too_many_keywords
 
 PRELUDE = """
 import zelkor.zeduva as z
@@ -87,17 +87,15 @@ def test_a_new_behaviour_is_a_behavior_and_takes_no_arguments(build):
         m, s, p = a.MotionEffect(), a.ScaleEffect(), a.PropertyEffect()
         print(m.to, m.angle, repr(m.origin), m.path, repr(s.zoom_content), p.from_address, repr(p.value_type))
     """).stdout.splitlines()
-    # Before 3.7 the argument parser words a keyword too many as an argument too many.
-    keywords = "keyword " if interpreter_messages.VERSION >= (3, 7) else ""
     assert out == [
         "True MotionEffect True TypeError: MotionEffect() takes at most 0 arguments (1 given) "
-        f"TypeError: MotionEffect() takes at most 0 {keywords}arguments (1 given)",
+        f"TypeError: {too_many_keywords('MotionEffect', 0, 1)}",
         "IMotionEffect MotionEffect True", *INHERITED,
         "True PropertyEffect True TypeError: PropertyEffect() takes at most 0 arguments (1 given) "
-        f"TypeError: PropertyEffect() takes at most 0 {keywords}arguments (1 given)",
+        f"TypeError: {too_many_keywords('PropertyEffect', 0, 1)}",
         "IPropertyEffect PropertyEffect True", *INHERITED,
         "True ScaleEffect True TypeError: ScaleEffect() takes at most 0 arguments (1 given) "
-        f"TypeError: ScaleEffect() takes at most 0 {keywords}arguments (1 given)",
+        f"TypeError: {too_many_keywords('ScaleEffect', 0, 1)}",
         "IScaleEffect ScaleEffect True", *INHERITED,
         "PointF(x=0.0, y=0.0) 0.0 <MotionOriginType.PARENT: 0> None <NullableBool.FALSE: 0> None "
         "<PropertyValueType.STRING: 0>",

@@ -119,23 +119,12 @@ MOST = max(len(t[-1]) for t in TYPES)
 def test_each_proxy_binds_its_entries_in_order(build, position):
     # With every entry from the position on refused, each type's binding fails at the entry of
     # that position, which shows that it comes before all that follow it.
-    refused = [f"WrpNs_Zelkor.WrpNs_Zeduva.WrpNs_Animation.{t[3]}.{entry}" for t in TYPES for entry in t[-1][position:]]
-    names = [t[0] for t in TYPES if len(t[-1]) > position]
-    out = build.run(prelude=PRELUDE, code=f"""
-        for name in {names!r}:
-            T = getattr(a, name)
-            try:
-                T.__new__(T)
-                print(None)
-            except TypeError as error:
-                print(probe.chain(error))
-    """, env=build.env(ZELKOR_STANDIN_CORECLRWRAP_REFUSE=",".join(refused))).stdout.splitlines()
-    assert out == probe.binding_outcomes(
-        [(f"WrpNs_Animation.{t[3]}", t[-1][position], False) for t in TYPES if len(t[-1]) > position])
+    got, expected = probe.binding_stops(build, "zelkor.zeduva.animation", "WrpNs_Animation",
+                                        [(t[0], t[3], t[-1]) for t in TYPES], position)
+    assert got == expected
 
 
 ORDER = [t[0] for t in TYPES]
-GENERIC = "Zelkor.WrpGen.Generic.SiApiEnumerable_{}.GetEnumerator"
 
 
 def outcomes(**failing):
@@ -180,16 +169,9 @@ BINDING_CASES = [
 
 @pytest.mark.parametrize("refused, expected", BINDING_CASES)
 def test_host_states_ask_their_bindings(build, refused, expected):
-    out = build.run(prelude=PRELUDE, code=f"""
-        for name in {ORDER!r}:
-            T = getattr(a, name)
-            try:
-                T.__new__(T)
-                print(None)
-            except TypeError as error:
-                print(probe.chain(error))
-    """, env=build.env(ZELKOR_STANDIN_CORECLRWRAP_REFUSE=f"WrpNs_Zelkor.WrpNs_Zeduva.WrpNs_Animation.{refused}"))
-    assert out.stdout.splitlines() == probe.binding_outcomes(expected)
+    out = probe.host_states(build, ORDER, [f"WrpNs_Zelkor.WrpNs_Zeduva.WrpNs_Animation.{refused}"],
+                            module="zelkor.zeduva.animation")
+    assert out == probe.binding_outcomes(expected)
 
 
 @pytest.mark.parametrize("element, failing", [
@@ -198,14 +180,5 @@ def test_host_states_ask_their_bindings(build, refused, expected):
 ])
 def test_the_collections_ask_the_enumeration_of_their_elements(build, element, failing):
     # The elements' own types stay usable.
-    out = build.run(prelude=PRELUDE, code=f"""
-        for name in {ORDER!r}:
-            T = getattr(a, name)
-            try:
-                T.__new__(T)
-            except TypeError as error:
-                print(name, error, "|", str(error.__cause__).split("'")[1])
-    """, env=build.env(ZELKOR_STANDIN_CORECLRWRAP_REFUSE=GENERIC.format(element))).stdout.splitlines()
-    assert out == [f"{name} one or more refereced type is not initialized | "
-                   f"Zelkor.WrpGen.Generic.SiApiEnumerable_{element} (Assembly=WrpInterop.Zelkor.Zeduva)"
-                   for name in failing]
+    out = probe.enumeration_states(build, ORDER, [element], module="zelkor.zeduva.animation")
+    assert out == [probe.enumeration_missing(element) if name in failing else "None" for name in ORDER]

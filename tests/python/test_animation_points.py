@@ -2,8 +2,7 @@
 their properties through the class and the interface, and point collections indexed and iterated."""
 import pytest
 
-import interpreter_messages
-from interpreter_messages import missing_argument
+from interpreter_messages import missing_argument, too_many_keywords
 
 PRELUDE = """
 import zelkor.zeduva as z
@@ -22,8 +21,6 @@ def test_a_point_is_made_empty_or_from_its_three_values(build):
             print(attempt(lambda: a.Point(*args)))
         print(attempt(lambda: a.Point(x=1)))
     """).stdout.splitlines()
-    # Before 3.7 the argument parser words a keyword too many as an argument too many.
-    keywords = "keyword " if interpreter_messages.VERSION >= (3, 7) else ""
     assert out == [
         "(0.0, None, None) (0.5, 1.0, None) (1.0, 'x', '')",
         "(0.10000000149011612, True, 'ppt_x')",
@@ -31,7 +28,7 @@ def test_a_point_is_made_empty_or_from_its_three_values(build):
         "TypeError: ['Point() takes at most 0 arguments (3 given)', \"can't build 'Single' from 'bool'\"]",
         "TypeError: ['Point() takes at most 0 arguments (3 given)', 'unknown variant type']",
         "TypeError: ['Point() takes at most 0 arguments (3 given)', \"can't build String from 'int'\"]",
-        "TypeError: " + str([f"Point() takes at most 0 {keywords}arguments (1 given)", missing_argument("Point", "time", 1)]),
+        "TypeError: " + str([too_many_keywords("Point", 0, 1), missing_argument("Point", "time", 1)]),
     ]
 
 

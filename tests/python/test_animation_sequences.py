@@ -138,16 +138,13 @@ def refusals(build, refused, names):
             for line in out]
 
 
-def test_every_type_binds_its_entries_in_order(build):
+@pytest.mark.parametrize("k", range(max(len(entries) for *_, entries in TYPES)))
+def test_every_type_binds_its_entries_in_order(build, k):
     # Refusing a type's entries from the k-th on makes its binding message name the k-th entry
     # exactly when every entry before it is bound first.
-    longest = max(len(entries) for *_, entries in TYPES)
-    for k in range(longest):
-        tried = [(name, cls, entries) for name, _, cls, _, _, _, _, entries in TYPES if k < len(entries)]
-        refused = [f"WrpNs_Zelkor.WrpNs_Zeduva.WrpNs_Animation.{cls}.{entry}"
-                   for _, cls, entries in tried for entry in entries[k:]]
-        assert refusals(build, refused, [name for name, _, _ in tried]) == [
-            f"False {cls}.{entries[k]}" for _, cls, entries in tried], k
+    got, expected = probe.binding_stops(build, "zelkor.zeduva.animation", "WrpNs_Animation",
+                                        [(name, cls, entries) for name, _, cls, *_, entries in TYPES], k)
+    assert got == expected
 
 
 GENERIC = "Zelkor.WrpGen.Generic.SiApiEnumerable_{}.GetEnumerator"

@@ -242,21 +242,6 @@ def test_a_copy_and_a_saved_deck_keep_the_chart(build):
     ]
 
 
-def host_states(build, names, refused):
-    """What making each named chart type prints (None, or the chain of its binding TypeError)
-    while the managed entries `refused`, (wrapper, entry) pairs, are missing."""
-    return build.run(prelude="import probe\nimport zelkor.zeduva as z", code=f"""
-        for name in {list(names)!r}:
-            T = getattr(z.charts, name)
-            try:
-                T.__new__(T)
-                print(None)
-            except TypeError as error:
-                print(probe.chain(error))
-    """, env=build.env(ZELKOR_STANDIN_CORECLRWRAP_REFUSE=",".join(
-        f"WrpNs_Zelkor.WrpNs_Zeduva.{wrapper}.{entry}" for wrapper, entry in refused))).stdout.splitlines()
-
-
 ORDER = ["Chart", "IChart"]
 # refused entries (wrapper, entry): per type in ORDER, None when it can be made, else the failing
 # binding (wrapper, entry) and whether it is a referenced one
@@ -278,4 +263,4 @@ BINDING_CASES = [
 
 @pytest.mark.parametrize("refused, outcomes", BINDING_CASES)
 def test_host_states_ask_their_bindings(build, refused, outcomes):
-    assert host_states(build, ORDER, refused) == probe.binding_outcomes(outcomes)
+    assert probe.host_states(build, ORDER, refused, module="zelkor.zeduva.charts") == probe.binding_outcomes(outcomes)

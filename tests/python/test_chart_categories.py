@@ -63,29 +63,13 @@ ORDER = ["ChartCategory", "IChartCategory", "ChartCategoryCollection", "IChartCa
      [None, None, (COLLECTION_INTERFACE, "get_AsICollection", True), (COLLECTION_INTERFACE, "get_AsICollection", False)]),
 ])
 def test_host_states_ask_their_bindings(build, refused, outcomes):
-    out = build.run(prelude=PRELUDE, code=f"""
-        for name in {ORDER!r}:
-            T = getattr(c, name)
-            try:
-                T.__new__(T)
-                print(None)
-            except TypeError as error:
-                print(chain(error))
-    """, env=build.env(ZELKOR_STANDIN_CORECLRWRAP_REFUSE=refused)).stdout.splitlines()
+    out = probe.host_states(build, ORDER, [refused], module="zelkor.zeduva.charts")
     assert out == probe.binding_outcomes(outcomes)
 
 
 def test_the_collections_ask_the_enumeration_of_categories(build):
-    out = build.run(prelude=PRELUDE, code=f"""
-        for name in {ORDER[2:]!r}:
-            T = getattr(c, name)
-            try:
-                T.__new__(T)
-            except TypeError as error:
-                print(error, "|", str(error.__cause__).split("'")[1])
-    """, env=build.env(ZELKOR_STANDIN_CORECLRWRAP_REFUSE="Zelkor.WrpGen.Generic.SiApiEnumerable_BEDF813C.GetEnumerator"))
-    assert out.stdout.splitlines() == ["one or more refereced type is not initialized | "
-                                       "Zelkor.WrpGen.Generic.SiApiEnumerable_BEDF813C (Assembly=WrpInterop.Zelkor.Zeduva)"] * 2
+    out = probe.enumeration_states(build, ORDER[2:], ["BEDF813C"], module="zelkor.zeduva.charts")
+    assert out == [probe.enumeration_missing("BEDF813C")] * 2
 
 
 def test_a_category_keeps_a_cell_or_a_literal(build):

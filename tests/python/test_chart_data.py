@@ -57,12 +57,6 @@ def test_the_types_as_python_sees_them(build):
     assert out == expected + [f"{name} False {NONE}" for name in ("IChartData", "IChartDataWorkbook", "IChartDataWorksheet")]
 
 
-def chart_binding(wrapper, entry):
-    return (f"While initializing the host for the 'WrpNs_Zelkor.WrpNs_Zeduva.WrpNs_Charts.{wrapper} "
-            f"(Assembly=WrpInterop.Zelkor.Zeduva)' type, an error occurred - Method '{entry}' not found "
-            f"(error=-2146233069)")
-
-
 @pytest.mark.parametrize("refused, outcomes", [
     # the worksheet collection asks its interface after its own binding; the interface asks itself
     ("WrpCs_IChartDa_B64F0817.get_AsICollection",
@@ -76,21 +70,9 @@ def chart_binding(wrapper, entry):
 ])
 def test_host_states_ask_their_bindings(build, refused, outcomes):
     wrapper, entry = refused.split(".")
-    out = build.run(code=f"""
-        for name in {list(outcomes)!r}:
-            T = getattr(c, name)
-            try:
-                T.__new__(T)
-                print(None)
-            except TypeError as error:
-                print(probe.chain(error))
-    """, prelude=PRELUDE + "import probe\n",
-        env=build.env(ZELKOR_STANDIN_CORECLRWRAP_REFUSE=f"WrpNs_Zelkor.WrpNs_Zeduva.WrpNs_Charts.{refused}"))
-    own = [("TypeError", chart_binding(wrapper, entry))]
-    assert out.stdout.splitlines() == [
-        "None" if referenced is None else
-        str([("TypeError", "one or more refereced type is not initialized")] + own if referenced else own)
-        for referenced in outcomes.values()]
+    out = probe.host_states(build, list(outcomes), [("WrpNs_Charts." + wrapper, entry)], module="zelkor.zeduva.charts")
+    assert out == probe.binding_outcomes([None if referenced is None else ("WrpNs_Charts." + wrapper, entry, referenced)
+                                          for referenced in outcomes.values()])
 
 
 def test_a_chart_reaches_its_data_and_workbook(build):

@@ -53,20 +53,9 @@ def test_the_types_as_python_sees_them(build):
 ])
 def test_host_states_ask_their_bindings(build, refused, outcomes):
     wrapper, entry = refused.split(".")
-    out = build.run(prelude="import probe\nimport zelkor.zeduva as z\n", code=f"""
-        for name in {list(outcomes)!r}:
-            T = getattr(z.charts, name)
-            try:
-                T.__new__(T)
-                print(None)
-            except TypeError as error:
-                print(probe.chain(error))
-    """, env=build.env(ZELKOR_STANDIN_CORECLRWRAP_REFUSE=f"WrpNs_Zelkor.WrpNs_Zeduva.WrpNs_Charts.{refused}"))
-    own = [("TypeError", probe.binding_failure("WrpNs_Charts." + wrapper, entry))]
-    assert out.stdout.splitlines() == [
-        "None" if referenced is None else
-        str([("TypeError", "one or more refereced type is not initialized")] + own if referenced else own)
-        for referenced in outcomes.values()]
+    out = probe.host_states(build, list(outcomes), [("WrpNs_Charts." + wrapper, entry)], module="zelkor.zeduva.charts")
+    assert out == probe.binding_outcomes([None if referenced is None else ("WrpNs_Charts." + wrapper, entry, referenced)
+                                          for referenced in outcomes.values()])
 
 
 VALUES = [

@@ -101,29 +101,13 @@ ORDER = ["ChartDataPoint", "IChartDataPoint", "ChartDataPointCollection", "IChar
      [None, None, (POINTS_INTERFACE, "get_AsIEnumerable", True), (POINTS_INTERFACE, "get_AsIEnumerable", False)]),
 ])
 def test_host_states_ask_their_bindings(build, refused, outcomes):
-    out = build.run(prelude=PRELUDE, code=f"""
-        for name in {ORDER!r}:
-            T = getattr(c, name)
-            try:
-                T.__new__(T)
-                print(None)
-            except TypeError as error:
-                print(chain(error))
-    """, env=build.env(ZELKOR_STANDIN_CORECLRWRAP_REFUSE=refused)).stdout.splitlines()
+    out = probe.host_states(build, ORDER, [refused], module="zelkor.zeduva.charts")
     assert out == probe.binding_outcomes(outcomes)
 
 
 def test_the_collections_ask_the_enumeration_of_points(build):
-    out = build.run(prelude=PRELUDE, code=f"""
-        for name in {ORDER[2:]!r}:
-            T = getattr(c, name)
-            try:
-                T.__new__(T)
-            except TypeError as error:
-                print(error, "|", str(error.__cause__).split("'")[1])
-    """, env=build.env(ZELKOR_STANDIN_CORECLRWRAP_REFUSE="Zelkor.WrpGen.Generic.SiApiEnumerable_8A02FF04.GetEnumerator"))
-    assert out.stdout.splitlines() == ["one or more refereced type is not initialized | "
-                                       "Zelkor.WrpGen.Generic.SiApiEnumerable_8A02FF04 (Assembly=WrpInterop.Zelkor.Zeduva)"] * 2
+    out = probe.enumeration_states(build, ORDER[2:], ["8A02FF04"], module="zelkor.zeduva.charts")
+    assert out == [probe.enumeration_missing("8A02FF04")] * 2
 
 
 def test_a_points_members_read_their_widths_and_convert_their_values(build):

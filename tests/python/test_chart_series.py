@@ -76,15 +76,7 @@ PRESENTATION_COMPONENT = "WrpCs_IPresent_E2607843"
      [(PRESENTATION_COMPONENT, "get_Presentation", True)] * 2),
 ])
 def test_the_host_state_asks_the_series_and_its_interfaces(build, refused, outcomes):
-    out = build.run(prelude=PRELUDE, code="""
-        for T in (c.ChartSeries, c.IChartSeries):
-            try:
-                T.__new__(T)
-                print(None)
-            except TypeError as error:
-                print(probe.chain(error))
-    """, env=build.env(ZELKOR_STANDIN_CORECLRWRAP_REFUSE=",".join(
-        f"WrpNs_Zelkor.WrpNs_Zeduva.{wrapper}.{entry}" for wrapper, entry in refused))).stdout.splitlines()
+    out = probe.host_states(build, ["ChartSeries", "IChartSeries"], refused, module="zelkor.zeduva.charts")
     assert out == probe.binding_outcomes(outcomes)
 
 

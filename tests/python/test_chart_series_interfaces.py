@@ -2,6 +2,8 @@
 outside against the tables, then a chart's series, groups and custom points seen through these
 interfaces, answering through the chart's data model."""
 import pytest
+
+import probe
 from interpreter_messages import missing_argument, noargs
 
 
@@ -182,19 +184,6 @@ def test_pie_split_custom_points_are_the_series_points_added_by_index(build):
 ])
 def test_host_states_ask_their_bindings(build, refused, outcomes):
     wrapper, entry = refused.split(".")
-    out = build.run(prelude=PRELUDE + "import probe\n", code=f"""
-        for name in {list(outcomes)!r}:
-            T = getattr(c, name)
-            try:
-                T.__new__(T)
-                print(None)
-            except TypeError as error:
-                print(probe.chain(error))
-    """, env=build.env(ZELKOR_STANDIN_CORECLRWRAP_REFUSE=f"WrpNs_Zelkor.WrpNs_Zeduva.WrpNs_Charts.{refused}"))
-    own = [("TypeError", "While initializing the host for the 'WrpNs_Zelkor.WrpNs_Zeduva.WrpNs_Charts."
-                         f"{wrapper} (Assembly=WrpInterop.Zelkor.Zeduva)' type, an error occurred - Method '{entry}' "
-                         "not found (error=-2146233069)")]
-    assert out.stdout.splitlines() == [
-        "None" if referenced is None else
-        str([("TypeError", "one or more refereced type is not initialized")] + own if referenced else own)
-        for referenced in outcomes.values()]
+    out = probe.host_states(build, list(outcomes), [("WrpNs_Charts." + wrapper, entry)], module="zelkor.zeduva.charts")
+    assert out == probe.binding_outcomes([None if referenced is None else ("WrpNs_Charts." + wrapper, entry, referenced)
+                                          for referenced in outcomes.values()])

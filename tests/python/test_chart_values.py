@@ -5,7 +5,6 @@ and set, the refusals before the managed side is called, the upcasts, and the ho
 import pytest
 
 import probe
-from test_chart import host_states
 from interpreter_messages import noargs
 
 
@@ -215,4 +214,4 @@ BINDING_CASES = [
 
 @pytest.mark.parametrize("refused, outcomes", BINDING_CASES)
 def test_host_states_ask_their_bindings(build, refused, outcomes):
-    assert host_states(build, ORDER, refused) == probe.binding_outcomes(outcomes)
+    assert probe.host_states(build, ORDER, refused, module="zelkor.zeduva.charts") == probe.binding_outcomes(outcomes)

@@ -6,7 +6,8 @@ the module lets them go.
 
 The tables name every type of the module; the types that this tree does not describe yet are left
 out of the checks, and the test of the complete set of names waits for them."""
-import pytest
+import module_checks
+from module_checks import ROOT, type_error
 
 # The classes and interfaces in the order of their registration: (name, kind, type ID, both
 # interface sets).
@@ -161,43 +162,12 @@ BASES = {"Chart": "GraphicalObject", "ChartPortionFormat": "BasePortionFormat", 
 # interface sets; a name leaves this set when its full description comes in.
 STAND_INS_WITHOUT_SETS = set()
 
-PRELUDE = """
-import ctypes, gc, os, weakref
-import probe
-from probe import attempt, Out
+PRELUDE = module_checks.prelude("zelkor.zeduva.charts") + """
+import gc, weakref
+from probe import attempt
 REGISTRATIONS, ENUMERATIONS = %r, %r
-def load():
-    import zelkor.zeduva as z
-    return z
-def module_file():
-    # The root module's library, for its exported functions also while its import fails.
-    import importlib.util, types
-    return types.SimpleNamespace(__file__=importlib.util.find_spec("zelkor.zeduva").origin)
-def library():
-    return ctypes.PyDLL(module_file().__file__)
 def handed(name, declared):
-    # An object of the model class `name`, handed to Python as the declared interface.
-    element = probe.managed("Element", ctypes.c_int, ctypes.c_char_p, ctypes.POINTER(Out), cls="Zelkor.WrpGen.Testing.ChartsProbe")
-    wrap = library().fn_conv_clr_ifcimpl_to_py_ifcimpl
-    wrap.restype, wrap.argtypes = ctypes.py_object, [ctypes.POINTER(Out), ctypes.py_object]
-    out = Out()
-    if element(name.encode(), ctypes.byref(out)) != 0:
-        return None
-    return wrap(ctypes.byref(out), declared)
-def readied(module="zelkor.zeduva.charts"):
-    # The static types of the module that have object as their base, in the order they were readied.
-    return [t.__name__ for t in object.__subclasses__() if t.__module__ == module]
-def import_failure():
-    try:
-        load()
-    except BaseException as error:
-        # The chain, and whether every error of it that has a cause has it as its context too.
-        links = []
-        while error is not None:
-            links.append(error)
-            error = error.__cause__
-        return probe.chain(links[0]), all(e.__cause__ is e.__context__ for e in links[:-1])
-    return "imported"
+    return element("ChartsProbe", name, declared)
 """ % (REGISTRATIONS, ENUMERATIONS)
 
 
@@ -208,18 +178,7 @@ def test_the_module_holds_its_enumerations_and_types_with_their_markers(build):
         c = z.charts
         lib = library()
         print(c.__name__, c.__doc__, z.charts is c)
-        for name, kind, type_id, sets in REGISTRATIONS:
-            T = vars(c).get(name)
-            if T is None:
-                continue
-            own = vars(T)
-            stored = [own.get(a) for a in ("_additional_interfaces", "_implicit_interfaces")]
-            symbol = f"wrpPy_blts_{type_id}_{name}_000_type_of"
-            print(name, T.__qualname__, T.__module__, T.__base__.__name__,
-                  hasattr(lib, f"_Z{len(symbol)}{symbol}P7_objectS0_"),
-                  sorted(i.__name__ for i in stored[0]) if stored[0] is not None else "-",
-                  stored[0] == stored[1] and stored[0] is not stored[1] if stored[0] is not None else stored,
-                  own.get("_zelkor_clr_host", "-"), own.get("_zelkor_clr_castable_obj", "-"))
+        print_markers(c, REGISTRATIONS, type_of_symbol)
         for name, type_id in ENUMERATIONS:
             E = vars(c).get(name)
             if E is None:
@@ -231,14 +190,11 @@ def test_the_module_holds_its_enumerations_and_types_with_their_markers(build):
         names = {n for n in vars(c) if not (n.startswith("__") and n.endswith("__"))}
         print(sorted(names - {r[0] for r in REGISTRATIONS} - {e[0] for e in ENUMERATIONS}))
     """).stdout.splitlines()
-    expected = ["zelkor.zeduva.charts None True"]
     shown = {line.split()[0] for line in out[1:-1]}
-    for name, kind, type_id, sets in REGISTRATIONS:
-        if name in STAND_INS_WITHOUT_SETS:
-            sets = ""
-        if name in shown:
-            expected.append(f"{name} {name} zelkor.zeduva.charts {BASES.get(name, 'object')} True "
-                            f"{sorted(sets.split()) if sets else '-'} {True if sets else [None, None]} None None")
+    registrations = [(name, kind, type_id, "" if name in STAND_INS_WITHOUT_SETS else sets)
+                     for name, kind, type_id, sets in REGISTRATIONS]
+    expected = ["zelkor.zeduva.charts None True"] + module_checks.markers("zelkor.zeduva.charts", registrations, BASES,
+                                                                          shown)
     for name, _ in ENUMERATIONS:
         if name in shown:
             expected.append(f"{name} True True False Ellipsis False")
@@ -273,22 +229,20 @@ def test_the_other_modules_types_are_readied_first_then_the_own_in_registration_
     # and show, in the order they were readied, among the subclasses of object.
     out = build.run(prelude=PRELUDE, code="""
         os.environ["ZELKOR_INIT_FAULT"] = "ready:zelkor.zeduva.IBasePortionFormat"
-        print(import_failure()[0][0], readied())
-        print(import_failure()[0][1])
+        print(import_failure()[0], readied())
+        print(import_failure()[1])
         os.environ["ZELKOR_INIT_FAULT"] = "ready:zelkor.zeduva.charts.IAxisFormat"
-        print(import_failure()[0][0])
-        print(import_failure()[0][1])
+        print(import_failure()[0])
+        print(import_failure()[1])
         print(readied())
     """).stdout.splitlines()
-    assert out[:4] == [f"{ROOT} []", "('ImportError', 'Type initialization internal error (-1015) <zelkor.zeduva.IBasePortionFormat>')",
-                       str(ROOT), "('ImportError', 'Type initialization internal error (-1015) <zelkor.zeduva.charts.IAxisFormat>')"]
+    assert out[:4] == [f"{ROOT} []", str(type_error(-1015, "zelkor.zeduva.IBasePortionFormat")),
+                       str(ROOT), str(type_error(-1015, "zelkor.zeduva.charts.IAxisFormat"))]
     before = [r[0] for r in REGISTRATIONS[:[r[0] for r in REGISTRATIONS].index("IAxisFormat")] if r[0] not in BASES]
     shown = eval(out[4])
     assert shown == [name for name in before if name in shown] and "IAxis" in shown and "IAxisFormat" not in shown
 
 
-# What the root module's import makes of a failure of its initialisation.
-ROOT = ("ImportError", "One or more errors occurred while loading the module 'zelkor.zeduva' (-1006)")
 ENUM_MESSAGE = "Type initialization internal error ({code}) <zelkor.zeduva.charts.{name}>"
 TYPE_MESSAGE = "Type initialization internal error ({code}) <zelkor.zeduva.charts.Axis>"
 ADD_MESSAGE = "Type initialization internal error (-1014) <zelkor.zeduva.charts,zelkor.zeduva.charts.{name}>"
@@ -311,9 +265,7 @@ FAILURES = [
 
 def test_each_failing_step_raises_its_chained_import_error_and_a_later_import_succeeds(build):
     out = build.run(prelude=PRELUDE, code="""
-        for step, name, _ in %r:
-            os.environ["ZELKOR_INIT_FAULT"] = f"{step}:{name}"
-            print(import_failure())
+        fail_steps(%r, linked=True)
         # The last failure, adding Axis to the module, came after Axis entered the registry.
         IAxis = next(t for t in object.__subclasses__() if t.__name__ == "IAxis")
         print(type(handed("Axis", IAxis)).__name__)
@@ -321,16 +273,16 @@ def test_each_failing_step_raises_its_chained_import_error_and_a_later_import_su
         c = load().charts
         print(type(c.Axis).__name__, c.Axis.__name__, sorted(i.__name__ for i in c.Axis._implicit_interfaces) == sorted(
             i.__name__ for i in c.Axis._additional_interfaces), c.Axis._zelkor_clr_host, type(handed("Axis", c.IAxis)).__name__)
-    """ % FAILURES).stdout.splitlines()
-    assert out[:-1] == [str(([ROOT, ("ImportError", message), ("RuntimeError", f"injected failure of the {step} step for {name}")],
-                             True)) for step, name, message in FAILURES] + ["Axis"]
+    """ % [f[:2] for f in FAILURES]).stdout.splitlines()
+    assert out[:-1] == module_checks.failed_steps([(step, name, [("ImportError", message)])
+                                                   for step, name, message in FAILURES], linked=True) + ["Axis"]
     assert out[-1] == "type Axis True None Axis"
 
 
 def test_exhausted_memory_while_registering_ends_the_import_and_a_later_one_succeeds(build):
     out = build.run(prelude=PRELUDE, code="""
         os.environ["ZELKOR_INIT_FAULT"] = "key:zelkor.zeduva.charts.Axis"
-        print(import_failure()[0])
+        print(import_failure())
         del os.environ["ZELKOR_INIT_FAULT"]
         print(type(handed("Axis", load().charts.IAxis)).__name__)
     """).stdout.splitlines()
@@ -341,23 +293,15 @@ def test_a_failing_builder_fails_the_import_before_any_type_is_registered(build)
     # The builder's own error: the enum module's IntFlag refuses to make ChartType.
     out = build.run(prelude=PRELUDE, code="""
         import enum
-        real = enum.IntFlag
-        class Refusing(type(real)):
-            def __call__(cls, value, names=None, **kw):
-                if value == "ChartType":
-                    raise ValueError("no ChartType")
-                return real(value, names, **kw)
-        class Fake(real, metaclass=Refusing):
-            pass
-        enum.IntFlag = Fake
-        print(import_failure())
+        real = refuse_enumeration("ChartType")
+        print(import_failure(linked=True))
         IAxis = next(t for t in object.__subclasses__() if t.__name__ == "IAxis")
         print(type(handed("Axis", IAxis)).__name__)
         enum.IntFlag = real
         print(type(handed("Axis", load().charts.IAxis)).__name__)
     """).stdout.splitlines()
     assert out == [
-        str(([ROOT, ("ImportError", ENUM_MESSAGE.format(code=-1013, name="ChartType")), ("ValueError", "no ChartType")], True)),
+        str(([ROOT, type_error(-1013, "zelkor.zeduva.charts.ChartType"), ("ValueError", "no ChartType")], True)),
         "IAxis", "Axis"]
 
 

@@ -101,16 +101,9 @@ def test_host_states_ask_their_bindings(build, wrapper, entry, outcomes):
 
 
 def test_the_collections_ask_the_enumeration_of_labels(build):
-    out = build.run(prelude=PRELUDE, code="""
-        for T in (c.DataLabelCollection, c.IDataLabelCollection, c.DataLabel):
-            try:
-                T.__new__(T)
-                print(None)
-            except TypeError as error:
-                print(error, "|", str(error.__cause__).split("'")[1])
-    """, env=build.env(ZELKOR_STANDIN_CORECLRWRAP_REFUSE="Zelkor.WrpGen.Generic.SiApiEnumerable_E4FD3744.GetEnumerator"))
-    assert out.stdout.splitlines() == ["one or more refereced type is not initialized | "
-                                       "Zelkor.WrpGen.Generic.SiApiEnumerable_E4FD3744 (Assembly=WrpInterop.Zelkor.Zeduva)"] * 2 + ["None"]
+    out = probe.enumeration_states(build, ["DataLabelCollection", "IDataLabelCollection", "DataLabel"], ["E4FD3744"],
+                                   module="zelkor.zeduva.charts")
+    assert out == [probe.enumeration_missing("E4FD3744")] * 2 + ["None"]
 
 
 def test_a_series_labels_are_indexed_iterated_and_hidden(build):

@@ -3,8 +3,8 @@ run over slides; the player at a frame rate, its frames and time position throug
 interface; both as context managers; the frame-tick arguments; and their bindings."""
 import pytest
 
+import probe
 from interpreter_messages import missing_argument, nokeywords
-from probe import binding_failure
 
 PRELUDE = """
 import ctypes
@@ -71,19 +71,9 @@ def test_each_type_lists_its_members_in_table_order(build):
 
 @pytest.mark.parametrize("position", range(max(len(s[3]) for s in SURFACES)))
 def test_each_binding_stops_at_its_first_missing_entry_in_binding_order(build, position):
-    cases = [s for s in SURFACES if position < len(s[3])]
-    refused = ",".join(f"WrpNs_Zelkor.WrpNs_Zeduva.WrpNs_Export.{wrapper}.{entry}"
-                       for _, wrapper, _, entries in cases for entry in entries[position:])
-    out = build.run(prelude=PRELUDE, code="""
-        for name in %r:
-            T = getattr(e, name)
-            try:
-                T.__new__(T)
-                print(None)
-            except TypeError as error:
-                print(error)
-    """ % [s[0] for s in cases], env=build.env(ZELKOR_STANDIN_CORECLRWRAP_REFUSE=refused)).stdout.splitlines()
-    assert out == [binding_failure(f"WrpNs_Export.{wrapper}", entries[position]) for _, wrapper, _, entries in cases]
+    got, expected = probe.binding_stops(build, "zelkor.zeduva.export", "WrpNs_Export",
+                                        [(name, wrapper, entries) for name, wrapper, _, entries in SURFACES], position)
+    assert got == expected
 
 
 def test_a_generator_is_made_from_a_presentation_or_a_frame_size(build):

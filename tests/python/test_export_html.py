@@ -5,6 +5,7 @@ paragraph collection's conversion makes of them; and the surfaces and binding or
 types."""
 import pytest
 
+import probe
 from interpreter_messages import missing_argument, too_many_keywords
 from probe import binding_failure
 
@@ -427,19 +428,9 @@ def test_each_type_lists_its_members_in_table_order_and_static_methods_as_such(b
 @pytest.mark.parametrize("position", range(max(len(s[3]) for s in SURFACES)))
 def test_each_binding_stops_at_its_first_missing_entry_in_binding_order(build, position):
     # With every entry from `position` on missing, the binding message names the entry there.
-    cases = [s for s in SURFACES if position < len(s[3])]
-    refused = ",".join(f"WrpNs_Zelkor.WrpNs_Zeduva.WrpNs_Export.{wrapper}.{entry}"
-                       for _, _, wrapper, entries in cases for entry in entries[position:])
-    out = build.run(prelude=SURFACE_PRELUDE, code="""
-        for name in %r:
-            T = getattr(e, name)
-            try:
-                T.__new__(T)
-                print(None)
-            except TypeError as error:
-                print(error)
-    """ % [s[0] for s in cases], env=build.env(ZELKOR_STANDIN_CORECLRWRAP_REFUSE=refused)).stdout.splitlines()
-    assert out == [binding_failure(f"WrpNs_Export.{wrapper}", entries[position]) for _, _, wrapper, entries in cases]
+    got, expected = probe.binding_stops(build, "zelkor.zeduva.export", "WrpNs_Export",
+                                        [(name, wrapper, entries) for name, _, wrapper, entries in SURFACES], position)
+    assert got == expected
 
 
 def test_a_failed_binding_of_an_options_interface_stops_its_class_alone(build):

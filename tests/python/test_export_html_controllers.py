@@ -5,8 +5,9 @@ constructors, the values they take and refuse, their upcasts, and what a video p
 decides, saves and answers for the external objects of an HTML document."""
 import pytest
 
+import probe
 from interpreter_messages import missing_argument
-from probe import binding_failure, binding_outcomes, host_states
+from probe import binding_outcomes, host_states
 
 PRELUDE = """
 import probe
@@ -86,19 +87,9 @@ def test_each_type_lists_its_members_in_table_order(build):
 
 @pytest.mark.parametrize("position", range(max(len(s[3]) for s in SURFACES)))
 def test_each_binding_stops_at_its_first_missing_entry_in_binding_order(build, position):
-    cases = [s for s in SURFACES if position < len(s[3])]
-    refused = ",".join(f"WrpNs_Zelkor.WrpNs_Zeduva.WrpNs_Export.{wrapper}.{entry}"
-                       for _, wrapper, _, entries in cases for entry in entries[position:])
-    out = build.run(prelude=PRELUDE, code="""
-        for name in %r:
-            T = getattr(e, name)
-            try:
-                T.__new__(T)
-                print(None)
-            except TypeError as error:
-                print(error)
-    """ % [s[0] for s in cases], env=build.env(ZELKOR_STANDIN_CORECLRWRAP_REFUSE=refused)).stdout.splitlines()
-    assert out == [binding_failure(f"WrpNs_Export.{wrapper}", entries[position]) for _, wrapper, _, entries in cases]
+    got, expected = probe.binding_stops(build, "zelkor.zeduva.export", "WrpNs_Export",
+                                        [(name, wrapper, entries) for name, wrapper, _, entries in SURFACES], position)
+    assert got == expected
 
 
 HTML = "WrpNs_Export.WrpCs_IHtmlFor_3F1079FB"

@@ -7,7 +7,8 @@ The table names every class and interface of the module; the types that this tre
 describe yet are left out of the checks."""
 import pytest
 
-from probe import binding_failure
+import module_checks
+import probe
 
 # The classes and interfaces in the order of their registration: (name, kind, type ID, Python
 # base, both interface sets).
@@ -75,63 +76,35 @@ REGISTRATIONS = [
     ("XpsOptions", "class", "FBC97CAE", "SaveOptions", "ISaveOptions IXpsOptions"),
 ]
 
-PRELUDE = """
-import ctypes, enum, os
-import probe
-from probe import attempt, Out
-REGISTRATIONS = %r
-def load():
-    import zelkor.zeduva as z
-    return z
-def library():
-    import importlib.util
-    return ctypes.PyDLL(importlib.util.find_spec("zelkor.zeduva").origin)
-def has(symbol, tail):
-    return hasattr(library(), f"_Z{len(symbol)}{symbol}{tail}")
+# The Python bases other than object, and the table without them.
+BASES = {name: base for name, _, _, base, _ in REGISTRATIONS if base}
+TABLE = [(name, kind, type_id, sets) for name, kind, type_id, _, sets in REGISTRATIONS]
+
+PRELUDE = module_checks.prelude("zelkor.zeduva.export") + """
+import enum
+TABLE = %r
 def handed(which, declared):
     # An object that ExportProbe.Make hands over, converted as a result of the interface `declared`.
-    make = probe.managed("Make", ctypes.c_int, ctypes.c_int, ctypes.POINTER(Out), cls="Zelkor.WrpGen.Testing.ExportProbe")
+    make = probe.managed("Make", ctypes.c_int, ctypes.c_int, ctypes.POINTER(probe.Out), cls="Zelkor.WrpGen.Testing.ExportProbe")
     wrap = library().fn_conv_clr_ifcimpl_to_py_ifcimpl
-    wrap.restype, wrap.argtypes = ctypes.py_object, [ctypes.POINTER(Out), ctypes.py_object]
-    out = Out()
+    wrap.restype, wrap.argtypes = ctypes.py_object, [ctypes.POINTER(probe.Out), ctypes.py_object]
+    out = probe.Out()
     assert make(which, ctypes.byref(out)) == 0
     return wrap(ctypes.byref(out), declared)
-def import_failure():
-    try:
-        load()
-    except BaseException as error:
-        return probe.chain(error)
-    return "imported"
-""" % (REGISTRATIONS,)
+""" % (TABLE,)
 
 
 def test_the_module_holds_its_types_with_their_markers_and_sets(build):
     out = build.run(prelude=PRELUDE, code="""
         z = load()
         e = z.export
-        for name, kind, type_id, base, sets in REGISTRATIONS:
-            T = vars(e).get(name)
-            if T is None:
-                continue
-            own = vars(T)
-            stored = [own.get(a) for a in ("_additional_interfaces", "_implicit_interfaces")]
-            state = "get_aggregate_host_state" if kind == "class" else "invalidate"
-            print(name, T.__qualname__, T.__module__, T.__base__.__name__,
-                  has(f"wrpPy_uafn_{type_id}_{name}_{state}", "v"),
-                  sorted(i.__name__ for i in stored[0]) if stored[0] is not None else "-",
-                  stored[0] == stored[1] and stored[0] is not stored[1] if stored[0] is not None else stored,
-                  own["_zelkor_clr_host"], own["_zelkor_clr_castable_obj"])
+        print_markers(e, TABLE, host_state_symbol)
         names = {n for n in vars(e) if not (n.startswith("__") and n.endswith("__"))}
-        print(sorted(n for n in names - {r[0] for r in REGISTRATIONS} if not isinstance(getattr(e, n), enum.EnumMeta)))
+        print(sorted(n for n in names - {r[0] for r in TABLE} if not isinstance(getattr(e, n), enum.EnumMeta)))
         print(e.web.__name__, e.xaml.__name__, type(e.web).__name__, "_IDisposableWrapper" in vars(e))
     """).stdout.splitlines()
     shown = {line.split()[0] for line in out[:-2]}
-    expected = []
-    for name, kind, type_id, base, sets in REGISTRATIONS:
-        if name in shown:
-            expected.append(f"{name} {name} zelkor.zeduva.export {base or 'object'} True "
-                            f"{sorted(sets.split()) if sets else '-'} {True if sets else [None, None]} None None")
-    assert out[:-2] == expected
+    assert out[:-2] == module_checks.markers("zelkor.zeduva.export", TABLE, BASES, shown)
     assert shown == {r[0] for r in REGISTRATIONS}
     assert out[-2:] == ["['web', 'xaml']", "zelkor.zeduva.export.web zelkor.zeduva.export.xaml module False"]
 
@@ -194,24 +167,10 @@ def test_each_type_lists_its_members_in_table_order(build):
 @pytest.mark.parametrize("position", range(max(len(s[3]) for s in SURFACES)))
 def test_each_binding_stops_at_its_first_missing_entry_in_binding_order(build, position):
     # With every entry from `position` on missing, the binding message names the entry there.
-    cases = [s for s in SURFACES if position < len(s[3])]
-    refused = ",".join(f"WrpNs_Zelkor.WrpNs_Zeduva.WrpNs_Export.{wrapper}.{entry}"
-                       for _, wrapper, _, entries in cases for entry in entries[position:])
-    out = build.run(prelude=PRELUDE, code="""
-        e = load().export
-        for name in %r:
-            T = getattr(e, name)
-            try:
-                T.__new__(T)
-                print(None)
-            except TypeError as error:
-                print(error)
-    """ % [s[0] for s in cases], env=build.env(ZELKOR_STANDIN_CORECLRWRAP_REFUSE=refused)).stdout.splitlines()
-    assert out == [binding_failure(f"WrpNs_Export.{wrapper}", entries[position]) for _, wrapper, _, entries in cases]
+    got, expected = probe.binding_stops(build, "zelkor.zeduva.export", "WrpNs_Export",
+                                        [(name, wrapper, entries) for name, wrapper, _, entries in SURFACES], position)
+    assert got == expected
 
-
-# What the root module's import makes of a failure of the export module's initialisation.
-ROOT = ("ImportError", "One or more errors occurred while loading the module 'zelkor.zeduva' (-1006)")
 
 # (the step that fails, for which type or module, the ImportError's message)
 FAILURES = [
@@ -237,12 +196,10 @@ FAILURES = [
 
 def test_each_failing_step_raises_its_chained_import_error_and_a_later_import_succeeds(build):
     out = build.run(prelude=PRELUDE, code="""
-        for step, name, _ in %r:
-            os.environ["ZELKOR_INIT_FAULT"] = f"{step}:{name}"
-            print(import_failure())
+        fail_steps(%r)
         del os.environ["ZELKOR_INIT_FAULT"]
         e = load().export
         print(e.SaveOptions.__name__, e.web.__name__, e.SaveFormat.PDF.name)
-    """ % FAILURES).stdout.splitlines()
-    assert out == [str([ROOT, ("ImportError", message), ("RuntimeError", f"injected failure of the {step} step for {name}")])
-                   for step, name, message in FAILURES] + ["SaveOptions zelkor.zeduva.export.web PDF"]
+    """ % [f[:2] for f in FAILURES]).stdout.splitlines()
+    assert out == module_checks.failed_steps([(step, name, [("ImportError", message)]) for step, name, message in FAILURES]) + [
+        "SaveOptions zelkor.zeduva.export.web PDF"]

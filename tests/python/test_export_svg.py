@@ -3,6 +3,7 @@ text hooks, their SVG shapes and text spans; what a slide or shape writes as SVG
 formatting controller; and the bindings and host states of these types."""
 import pytest
 
+import probe
 from interpreter_messages import missing_argument, too_many_keywords
 from probe import binding_failure
 
@@ -92,19 +93,9 @@ def test_each_type_lists_its_members_in_table_order(build):
 
 @pytest.mark.parametrize("position", range(max(len(s[3]) for s in SURFACES)))
 def test_each_binding_stops_at_its_first_missing_entry_in_binding_order(build, position):
-    cases = [s for s in SURFACES if position < len(s[3])]
-    refused = ",".join(f"WrpNs_Zelkor.WrpNs_Zeduva.WrpNs_Export.{wrapper}.{entry}"
-                       for _, wrapper, _, entries in cases for entry in entries[position:])
-    out = build.run(prelude=PRELUDE, code="""
-        for name in %r:
-            T = getattr(e, name)
-            try:
-                T.__new__(T)
-                print(None)
-            except TypeError as error:
-                print(error)
-    """ % [s[0] for s in cases], env=build.env(ZELKOR_STANDIN_CORECLRWRAP_REFUSE=refused)).stdout.splitlines()
-    assert out == [binding_failure(f"WrpNs_Export.{wrapper}", entries[position]) for _, wrapper, _, entries in cases]
+    got, expected = probe.binding_stops(build, "zelkor.zeduva.export", "WrpNs_Export",
+                                        [(name, wrapper, entries) for name, wrapper, _, entries in SURFACES], position)
+    assert got == expected
 
 
 # (property, a value to set, how it reads back)

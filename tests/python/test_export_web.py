@@ -5,8 +5,9 @@ paths, bound to objects and written into streams; a document saved through its o
 templates compiled against models; a store asked for keys."""
 import pytest
 
+import module_checks
+import probe
 from interpreter_messages import missing_argument, too_many_keywords
-from probe import binding_failure
 
 BUILT_INS = ["get_type", "_type_of", "_cast_to", "_cast_from", "_reinterpret_obj", "_cast_as", "_is_assignable"]
 CLASS_TAIL = ["btp_TypeOf", "btp_CastTo", "btp_ReInterpretObj", "btp_CastAs", "btp_IsAssignable"]
@@ -39,7 +40,6 @@ TYPES = [
       "get_EmbedImages", "set_EmbedImages", "get_AnimateTransitions", "set_AnimateTransitions", "get_AnimateShapes",
       "set_AnimateShapes"] + CLASS_TAIL, "WebDocumentOptions"),
 ]
-NAMESPACE = "WrpNs_Zelkor.WrpNs_Zeduva.WrpNs_Export.WrpNs_Web."
 
 PRELUDE = """
 import ctypes, io, os
@@ -47,8 +47,6 @@ import zelkor.zeduva as z
 import probe
 from probe import attempt
 w = z.export.web
-def has(symbol, tail):
-    return hasattr(ctypes.PyDLL(z.__file__), f"_Z{len(symbol)}{symbol}{tail}")
 def image(data=b"\\x89PNG\\r\\n\\x1a\\n" + bytes(16)):
     return z.Presentation().images.add_image(data)
 def written(f):
@@ -59,26 +57,20 @@ def written(f):
 
 
 def test_the_module_holds_its_nine_types_as_their_table_gives(build):
-    out = build.run(prelude=PRELUDE, code="""
+    table = [t[:4] for t in TYPES]
+    out = build.run(prelude=module_checks.prelude("zelkor.zeduva.export.web") + PRELUDE, code="""
         print(sorted(n for n in vars(w) if not n.startswith("__")), w.__name__, w.__doc__, "web" in __import__("sys").modules)
-        for name, kind, type_id, sets, _, _, _, _ in %r:
+        print_markers(w, %r, host_state_symbol)
+        for name in %r:
             T = getattr(w, name)
-            own = vars(T)
-            state = "get_aggregate_host_state" if kind == "class" else "invalidate"
-            stored = [own.get(a) for a in ("_additional_interfaces", "_implicit_interfaces")]
             made = attempt(T)
-            print(T.__name__, T.__module__, T.__base__.__name__, has(f"wrpPy_uafn_{type_id}_{name}_{state}", "v"),
-                  [sorted(i.__name__ for i in s) if s is not None else None for s in stored],
-                  stored[0] is not stored[1] or stored[0] is None, own["_zelkor_clr_host"], own["_zelkor_clr_castable_obj"],
-                  made if isinstance(made, str) else type(made).__name__,
-                  [n for n in own if not n.startswith("__") and n not in (
-                      "_additional_interfaces", "_implicit_interfaces", "_zelkor_clr_host", "_zelkor_clr_castable_obj")])
+            print(made if isinstance(made, str) else type(made).__name__, [n for n in vars(T) if not n.startswith("__") and n not in (
+                "_additional_interfaces", "_implicit_interfaces", "_zelkor_clr_host", "_zelkor_clr_castable_obj")])
         print(attempt(lambda: type("Own", (w.Storage,), {})).split(":")[0])
-    """ % TYPES).stdout.splitlines()
+    """ % (table, [t[0] for t in TYPES])).stdout.splitlines()
     assert out[0] == f"{sorted(t[0] for t in TYPES)} zelkor.zeduva.export.web None False"
-    assert out[1:-1] == [
-        f"{name} zelkor.zeduva.export.web object True {[sets.split(), sets.split()] if sets else [None, None]} True "
-        f"None None {made} {members}" for name, kind, type_id, sets, _, members, _, made in TYPES]
+    assert out[1:-1] == module_checks.markers("zelkor.zeduva.export.web", table, {}) + [
+        f"{made} {members}" for name, kind, type_id, sets, _, members, _, made in TYPES]
     assert out[-1] == "TypeError"
 
 
@@ -86,18 +78,9 @@ def test_the_module_holds_its_nine_types_as_their_table_gives(build):
 def test_each_binding_stops_at_its_first_missing_entry_in_binding_order(build, position):
     # With every entry from `position` on missing, the binding message names the entry there; no
     # type's message is chained, as none takes its host state from another type.
-    cases = [t for t in TYPES if position < len(t[6])]
-    refused = ",".join(f"{NAMESPACE}{t[4]}.{entry}" for t in cases for entry in t[6][position:])
-    out = build.run(prelude=PRELUDE, code="""
-        for name in %r:
-            T = getattr(w, name)
-            try:
-                T.__new__(T)
-                print(None)
-            except TypeError as error:
-                print(probe.chain(error))
-    """ % [t[0] for t in cases], env=build.env(ZELKOR_STANDIN_CORECLRWRAP_REFUSE=refused)).stdout.splitlines()
-    assert out == [str([("TypeError", binding_failure(f"WrpNs_Export.WrpNs_Web.{t[4]}", t[6][position]))]) for t in cases]
+    got, expected = probe.binding_stops(build, "zelkor.zeduva.export.web", "WrpNs_Export.WrpNs_Web",
+                                        [(t[0], t[4], t[6]) for t in TYPES], position)
+    assert got == expected
 
 
 def test_the_module_readies_its_types_in_registration_order_and_reports_failing_steps(build):

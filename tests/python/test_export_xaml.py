@@ -5,6 +5,8 @@ a presentation saved as XAML through the options' saver, the converter that the 
 options through, and the saver's own save with each kind of data."""
 import pytest
 
+import module_checks
+import probe
 from interpreter_messages import missing_argument, too_many_keywords
 from probe import binding_failure
 
@@ -34,8 +36,6 @@ import zelkor.zeduva as z
 import probe
 from probe import attempt, Out
 e, x = z.export, z.export.xaml
-def has(symbol, tail):
-    return hasattr(ctypes.PyDLL(z.__file__), f"_Z{len(symbol)}{symbol}{tail}")
 convert = probe.converter(z, "_Z42wrpPy_conv_py_to_clr_373D607B_IXamlOptionsP7_objectP10VariantArg")
 def converted(value):
     # What the converter the save takes its options through makes of the value.
@@ -70,45 +70,30 @@ def files():
 
 
 def test_the_module_holds_its_three_types_as_their_table_gives(build):
-    out = build.run(prelude=PRELUDE, code="""
+    table = [(name, kind, type_id, sets) for name, kind, type_id, _, sets, *_ in TYPES]
+    out = build.run(prelude=module_checks.prelude("zelkor.zeduva.export.xaml") + PRELUDE, code="""
         import sys
         print(sorted(n for n in vars(x) if not n.startswith("__")), x.__name__, x.__doc__, e.xaml is x,
               "zelkor.zeduva.export.xaml" in sys.modules)
-        for name, kind, type_id, _, _, _, _, _, _ in %r:
+        print_markers(x, %r, host_state_symbol)
+        for name in %r:
             T = getattr(x, name)
-            own = vars(T)
-            state = "get_aggregate_host_state" if kind == "class" else "invalidate"
-            stored = [own.get(a) for a in ("_additional_interfaces", "_implicit_interfaces")]
             made = attempt(T)
-            print(T.__name__, T.__module__, T.__base__.__name__, has(f"wrpPy_uafn_{type_id}_{name}_{state}", "v"),
-                  [sorted(i.__name__ for i in s) if s is not None else None for s in stored],
-                  stored[0] is not stored[1] or stored[0] is None, own["_zelkor_clr_host"], own["_zelkor_clr_castable_obj"],
-                  made if isinstance(made, str) else type(made).__name__,
-                  [n for n in own if not n.startswith("__") and n not in (
-                      "_additional_interfaces", "_implicit_interfaces", "_zelkor_clr_host", "_zelkor_clr_castable_obj")])
+            print(made if isinstance(made, str) else type(made).__name__, [n for n in vars(T) if not n.startswith("__") and n not in (
+                "_additional_interfaces", "_implicit_interfaces", "_zelkor_clr_host", "_zelkor_clr_castable_obj")])
         print(attempt(lambda: type("Own", (x.XamlOptions,), {})).split(":")[0])
-    """ % TYPES).stdout.splitlines()
+    """ % (table, [t[0] for t in TYPES])).stdout.splitlines()
     assert out[0] == "['IXamlOptions', 'IXamlOutputSaver', 'XamlOptions'] zelkor.zeduva.export.xaml None True False"
-    assert out[1:-1] == [
-        f"{name} zelkor.zeduva.export.xaml {base} True {[sorted(sets.split())] * 2 if sets else [None, None]} True "
-        f"None None {made} {members}" for name, kind, type_id, base, sets, _, members, _, made in TYPES]
+    assert out[1:-1] == module_checks.markers("zelkor.zeduva.export.xaml", table, {t[0]: t[3] for t in TYPES}) + [
+        f"{made} {members}" for name, kind, type_id, base, sets, _, members, _, made in TYPES]
     assert out[-1] == "TypeError"
 
 
 @pytest.mark.parametrize("position", range(max(len(t[7]) for t in TYPES)))
 def test_each_binding_stops_at_its_first_missing_entry_in_binding_order(build, position):
-    cases = [t for t in TYPES if position < len(t[7])]
-    refused = ",".join(f"WrpNs_Zelkor.WrpNs_Zeduva.{XAML}{t[5]}.{entry}" for t in cases for entry in t[7][position:])
-    out = build.run(prelude=PRELUDE, code="""
-        for name in %r:
-            T = getattr(x, name)
-            try:
-                T.__new__(T)
-                print(None)
-            except TypeError as error:
-                print(probe.chain(error))
-    """ % [t[0] for t in cases], env=build.env(ZELKOR_STANDIN_CORECLRWRAP_REFUSE=refused)).stdout.splitlines()
-    assert out == [str([("TypeError", binding_failure(XAML + t[5], t[7][position]))]) for t in cases]
+    got, expected = probe.binding_stops(build, "zelkor.zeduva.export.xaml", XAML.rstrip("."),
+                                        [(t[0], t[5], t[7]) for t in TYPES], position)
+    assert got == expected
 
 
 # (the binding class and entry refused, what making IXamlOptions, IXamlOutputSaver and XamlOptions

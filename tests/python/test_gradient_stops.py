@@ -222,17 +222,6 @@ def test_host_states_ask_their_bindings(build, refused, outcomes):
 
 
 def test_the_collections_ask_the_enumeration_of_their_elements(build):
-    refused = ["Zelkor.WrpGen.Generic.SiApiEnumerable_4DEF136D.GetEnumerator",
-               "Zelkor.WrpGen.Generic.SiApiEnumerable_8885314B.GetEnumerator"]
-    out = build.run(prelude=PRELUDE, code=f"""
-        for name in {NAMES!r}:
-            T = getattr(z, name)
-            try:
-                T.__new__(T)
-                print(None)
-            except TypeError as error:
-                print(error, "|", str(error.__cause__).split("'")[1])
-    """, env=build.env(ZELKOR_STANDIN_CORECLRWRAP_REFUSE=",".join(refused))).stdout.splitlines()
-    referenced = "one or more refereced type is not initialized | Zelkor.WrpGen.Generic.SiApiEnumerable_{} (Assembly=WrpInterop.Zelkor.Zeduva)"
-    assert out == ["None", "None", referenced.format("4DEF136D"), referenced.format("4DEF136D"), "None", "None",
-                   referenced.format("8885314B"), referenced.format("8885314B")]
+    out = probe.enumeration_states(build, NAMES, ["4DEF136D", "8885314B"])
+    first, second = probe.enumeration_missing("4DEF136D"), probe.enumeration_missing("8885314B")
+    assert out == ["None", "None", first, first, "None", "None", second, second]

@@ -57,8 +57,11 @@ def handed(which, declared):
     assert make(which, ctypes.byref(out)) == 0
     return wrap(ctypes.byref(out), declared)
 def reached(call):
-    # What the call gives (for a result: its type's name), and the managed entries it reached.
+    # What the call gives (for a result: its type's name; for a managed refusal: RuntimeError), and
+    # the managed entries it reached.
     result, names = probe.recorded(lambda: attempt(call), prefix="WrpCs_")
+    if isinstance(result, str) and result.startswith("RuntimeError: Proxy error("):
+        result = "RuntimeError"
     return (result if result is None or isinstance(result, str) else type(result).__name__), names
 base = handed(0, m.IMathElement)
 own = handed(1, m.IMathElement)
@@ -115,9 +118,9 @@ BASE = "WrpCs_MathElem_22BE9F3F."
 IFACE = "WrpCs_IMathEle_2652F50E."
 CANT = "can't build %s from '%s'"
 OVERLOADS = [
-    ("base.join(None)", None, [BASE + "call_000_Join(null)"]),
-    ("base.join('x')", None, [BASE + "call_001_Join('x')"]),
-    ("own.join(own)", None, [IFACE + "call_000_Join(OwnElement)"]),
+    ("base.join(None)", "RuntimeError", [BASE + "call_000_Join(null)"]),
+    ("base.join('x')", "MathBlock", [BASE + "call_001_Join('x')"]),
+    ("own.join(own)", "MathBlock", [IFACE + "call_000_Join(OwnElement)"]),
     ("base.join(5)", ["can't build IMathElement value from 'int'", "can't build String from 'int'"], []),
     ("base.divide(own, F.SKEWED)", "MathFraction", [BASE + "call_002_Divide(OwnElement, MathFractionTypes.SKEWED)"]),
     ("base.divide('x', F.BAR | F.SKEWED)", "MathFraction", [BASE + "call_003_Divide('x', MathFractionTypes.LINEAR)"]),
@@ -146,11 +149,11 @@ OVERLOADS = [
                                               "can't build String from 'MathFunctionsOfTwoArguments'",
                                               "can't build MathFunctionsOfOneArgument value from 'MathFunctionsOfTwoArguments'"]
      + [im.missing_argument(None, "additional_argument", 2)] * 2, []),
-    ("base.set_subscript('2')", None, [BASE + "call_001_SetSubscript('2')"]),
-    ("own.set_superscript(None)", None, [IFACE + "call_000_SetSuperscript(null)"]),
-    ("base.set_sub_superscript_on_the_right(None, own)", None,
+    ("base.set_subscript('2')", "MathSubscriptElement", [BASE + "call_001_SetSubscript('2')"]),
+    ("own.set_superscript(None)", "RuntimeError", [IFACE + "call_000_SetSuperscript(null)"]),
+    ("base.set_sub_superscript_on_the_right(None, own)", "RuntimeError",
      [BASE + "call_000_SetSubSuperscriptOnTheRight(null, OwnElement)"]),
-    ("own.set_sub_superscript_on_the_left(subscript='a', superscript='b')", None,
+    ("own.set_sub_superscript_on_the_left(subscript='a', superscript='b')", "MathLeftSubSuperscriptElement",
      [IFACE + "call_001_SetSubSuperscriptOnTheLeft('a', 'b')"]),
     ("base.set_sub_superscript_on_the_left(own, 'b')",
      ["can't build IMathElement value from 'str'", "can't build String from 'zelkor.zeduva.mathtext.IMathElement'"], []),
@@ -179,7 +182,7 @@ OVERLOADS = [
     ("base.accent('~')", None, [BASE + "call_000_Accent(Char)"]),
     ("own.accent(5)", "TypeError: can't build Char from 'int'", []),
     ("base.accent('')", "TypeError: string must contain one UTF-16 code unit", []),
-    ("base.to_math_array()", None, [BASE + "call_000_ToMathArray()"]),
+    ("base.to_math_array()", "MathArray", [BASE + "call_000_ToMathArray()"]),
     ("own.overbar()", None, [IFACE + "call_000_Overbar()"]),
     ("base.underbar()", None, [BASE + "call_000_Underbar()"]),
     ("own.to_box()", None, [IFACE + "call_000_ToBox()"]),

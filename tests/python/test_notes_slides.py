@@ -275,16 +275,7 @@ BINDING_CASES = [
 @pytest.mark.parametrize("refused, outcomes", BINDING_CASES)
 def test_host_states_ask_their_bindings(build, refused, outcomes):
     name, entry = refused
-    out = build.run(prelude=PRELUDE, code=f"""
-        for name in {ORDER!r}:
-            T = getattr(z, name)
-            try:
-                T.__new__(T)
-                print(None)
-            except TypeError as error:
-                print(chain(error))
-    """, env=build.env(ZELKOR_STANDIN_CORECLRWRAP_REFUSE=f"WrpNs_Zelkor.WrpNs_Zeduva.{fails(name, entry, 0)[0]}.{entry}")
-    ).stdout.splitlines()
+    out = probe.host_states(build, ORDER, [(fails(name, entry, 0)[0], entry)])
     assert out == probe.binding_outcomes(outcomes)
 
 

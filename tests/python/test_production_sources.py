@@ -9,8 +9,9 @@ TEST_ONLY = [MANAGED / "testing", MANAGED / "zeduva" / "testing"]
 
 
 def test_production_sources_name_no_test_only_type(build):
+    # The declarations, not the words of a comment ("the class named ...").
     names = {m.group(1) for folder in TEST_ONLY for path in folder.glob("*.cs")
-             for m in re.finditer(r"\b(?:class|struct|interface|enum)\s+(\w+)", path.read_text())}
+             for m in re.finditer(r"\b(?:class|struct|interface|enum)\s+(\w+)", re.sub(r"//.*", "", path.read_text()))}
     assert {"CallRecord", "GenericProbe"} <= names
     names.add("Zelkor.WrpGen.Testing")
     production = [p for p in MANAGED.rglob("*.cs") if not any(folder in p.parents for folder in TEST_ONLY)]

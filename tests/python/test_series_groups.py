@@ -6,7 +6,6 @@ slices, the group's ranged settings and its item slot without a length; and the 
 import pytest
 
 import probe
-from test_chart import host_states
 from interpreter_messages import missing_argument, noargs
 
 
@@ -246,4 +245,4 @@ BINDING_CASES = [
 
 @pytest.mark.parametrize("refused, outcomes", BINDING_CASES)
 def test_host_states_ask_their_bindings(build, refused, outcomes):
-    assert host_states(build, ORDER, refused) == probe.binding_outcomes(outcomes)
+    assert probe.host_states(build, ORDER, refused, module="zelkor.zeduva.charts") == probe.binding_outcomes(outcomes)

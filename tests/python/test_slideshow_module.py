@@ -2,7 +2,8 @@
 and converters, its classes and interfaces checked against the module's table (kind and type ID by
 their generated symbols, base, both interface sets, markers, members in table order), the order in
 which it readies its types, and the failing steps with the module's own names."""
-import enum
+import module_checks
+from module_checks import ROOT, type_error
 
 # The classes and interfaces in the order of their registration: (name, kind, type ID, Python
 # base, both interface sets, public members in table order).
@@ -64,28 +65,14 @@ ENUMS = [
     ("TransitionType", "07506AC3", TRANSITION_TYPES),
 ]
 
-PRELUDE = """
-import ctypes, enum, os
-import probe
+# The types as module_checks tables them: (name, kind, type ID, interface sets as one string).
+TABLE = [(name, kind, type_id, " ".join(sets or ())) for name, kind, type_id, _, sets, _ in TYPES]
+
+PRELUDE = module_checks.prelude("zelkor.zeduva.slideshow") + """
+import enum
 from probe import attempt
-TYPES, ENUMS = %r, %r
-def load():
-    import zelkor.zeduva as z
-    return z
-def library():
-    import importlib.util
-    return ctypes.PyDLL(importlib.util.find_spec("zelkor.zeduva").origin)
-def exported(symbol):
-    return hasattr(library(), f"_Z{len(symbol)}{symbol}v")
-def readied(module):
-    return [t.__name__ for t in object.__subclasses__() if t.__module__ == module]
-def import_failure():
-    try:
-        load()
-    except BaseException as error:
-        return probe.chain(error)
-    return "imported"
-""" % (TYPES, ENUMS)
+TYPES, ENUMS, TABLE = %r, %r, %r
+""" % (TYPES, ENUMS, TABLE)
 
 
 def test_the_module_holds_its_enumerations_and_types_as_its_tables_say(build):
@@ -93,25 +80,17 @@ def test_the_module_holds_its_enumerations_and_types_as_its_tables_say(build):
         z = load()
         ss = z.slideshow
         print(ss.__name__, ss.__doc__, sorted(n for n in vars(ss) if not n.startswith("__")))
-        for name, kind, type_id, base, sets, members in TYPES:
+        print_markers(ss, TABLE, host_state_symbol)
+        for name, *_ in TYPES:
             T = getattr(ss, name)
-            own = vars(T)
-            host = "_invalidate" if kind == "interface" else "_get_aggregate_host_state"
-            stored = [own.get(a) for a in ("_additional_interfaces", "_implicit_interfaces")]
-            print(name, T.__module__, T.__qualname__, exported(f"wrpPy_uafn_{type_id}_{name}{host}"), T.__base__.__name__,
-                  None if stored[0] is None else sorted(i.__name__ for i in stored[0]),
-                  stored[0] == stored[1],
-                  own["_zelkor_clr_host"], own["_zelkor_clr_castable_obj"],
-                  [n for n in own if not n.startswith(("__", "_zelkor")) and not n.endswith("_interfaces")],
-                  attempt(T))
+            print([n for n in vars(T) if not n.startswith(("__", "_zelkor")) and not n.endswith("_interfaces")], attempt(T))
         print(vars(ss.ZeduvAhowTransition)["_implicit_interfaces"] == {z.IZeduvAhowTransition}, hasattr(ss, "IZeduvAhowTransition"))
     """).stdout.splitlines()
     names = sorted([t[0] for t in TYPES] + [e[0] for e in ENUMS])
     assert len(names) == 47
     assert out[0] == f"zelkor.zeduva.slideshow None {names}"
-    assert out[1:-1] == [
-        f"{name} zelkor.zeduva.slideshow {name} True {base} {sorted(sets) if sets else None} True None None {members} "
-        "TypeError: type has no available constructor" for name, kind, type_id, base, sets, members in TYPES]
+    assert out[1:-1] == module_checks.markers("zelkor.zeduva.slideshow", TABLE, {t[0]: t[3] for t in TYPES}) + [
+        f"{members} TypeError: type has no available constructor" for *_, members in TYPES]
     assert out[-1] == "True False"
 
 
@@ -141,17 +120,13 @@ def test_the_enumerations_have_their_members_and_convert_only_their_own(build):
                        "<TransitionSoundMode.NOT_DEFINED: -1> <TransitionType.WINDOW: 32>")
 
 
-ROOT = ("ImportError", "One or more errors occurred while loading the module 'zelkor.zeduva' (-1006)")
-
-
 def test_the_root_interface_is_readied_first_then_the_own_types_in_registration_order(build):
     out = build.run(prelude=PRELUDE, code="""
         os.environ["ZELKOR_INIT_FAULT"] = "ready:zelkor.zeduva.slideshow.InOutTransition"
         print(import_failure()[:2])
         print("IZeduvAhowTransition" in readied("zelkor.zeduva"), readied("zelkor.zeduva.slideshow"))
     """).stdout.splitlines()
-    assert out[0] == str([ROOT, ("ImportError", "Type initialization internal error (-1015) "
-                                                "<zelkor.zeduva.slideshow.InOutTransition>")])
+    assert out[0] == str([ROOT, type_error(-1015, "zelkor.zeduva.slideshow.InOutTransition")])
     # The value classes before it were readied on their base, which comes first.
     names = [t[0] for t in TYPES]
     before = [n for n, _, _, base, _, _ in TYPES[:names.index("InOutTransition")] if base == "object"]
@@ -176,11 +151,9 @@ FAILURES = [
 
 def test_a_failing_step_fails_the_import_with_the_modules_names_and_a_later_import_succeeds(build):
     out = build.run(prelude=PRELUDE, code="""
-        for step, name, _ in %r:
-            os.environ["ZELKOR_INIT_FAULT"] = f"{step}:{name}"
-            print(import_failure())
+        fail_steps(%r)
         del os.environ["ZELKOR_INIT_FAULT"]
         print(load().slideshow.WheelTransition.__name__)
-    """ % FAILURES).stdout.splitlines()
-    assert out == [str([ROOT, ("ImportError", message), ("RuntimeError", f"injected failure of the {step} step for {name}")])
-                   for step, name, message in FAILURES] + ["WheelTransition"]
+    """ % [f[:2] for f in FAILURES]).stdout.splitlines()
+    assert out == module_checks.failed_steps([(step, name, [("ImportError", message)])
+                                              for step, name, message in FAILURES]) + ["WheelTransition"]

@@ -58,18 +58,8 @@ def test_host_states_ask_their_bindings(build, wrapper, entry, outcomes):
 
 
 def test_the_collections_ask_the_enumeration_of_trendlines(build):
-    out = build.run(prelude=PRELUDE, code=f"""
-        for name in {NAMES!r}:
-            T = getattr(c, name)
-            try:
-                T.__new__(T)
-                print(None)
-            except TypeError as error:
-                print(error, "|", str(error.__cause__).split("'")[1])
-    """, env=build.env(ZELKOR_STANDIN_CORECLRWRAP_REFUSE="Zelkor.WrpGen.Generic.SiApiEnumerable_4D237AEE.GetEnumerator"))
-    assert out.stdout.splitlines() == ["None", "None"] + [
-        "one or more refereced type is not initialized | "
-        "Zelkor.WrpGen.Generic.SiApiEnumerable_4D237AEE (Assembly=WrpInterop.Zelkor.Zeduva)"] * 2
+    out = probe.enumeration_states(build, NAMES, ["4D237AEE"], module="zelkor.zeduva.charts")
+    assert out == ["None", "None"] + [probe.enumeration_missing("4D237AEE")] * 2
 
 
 def test_trendlines_are_added_listed_and_removed(build):

@@ -1052,6 +1052,11 @@ def generic_kind(type_name):
                          if parameter == "array" else
                          f"Zelkor.WrpGen.Generic.GenericFeeds.Enumerable<{item}, {record}>({{0}}, {feed}.Iterator, {decode})")
         kind.cs_summary = "{}"
+    if kind.param and kind.cs_value != "{}":
+        # Read the items once into a local: the entry hook and the model call both see that one
+        # value, so an iterator lent for the call is not drained by the hook's summary.
+        kind.cs_before = f"var {{0}}Items = {kind.cs_value};"
+        kind.cs_value = "{0}Items"
     if not kind.result and not kind.param:
         raise KindError(f"'{type_name}' is neither a result nor a parameter of element {generic_id}")
     return kind

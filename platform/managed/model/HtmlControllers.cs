@@ -204,23 +204,28 @@ namespace Zelkor.Zeduva.Export
     }
 
     /// <summary>
-    /// Writes the fonts of HTML output in the EOT format, around the controller it was made with,
-    /// if any: after the start of the document (its own head, without a controller) a style
-    /// element marked with the format, with a @font-face rule for each font the text uses (it has
-    /// no font file to convert, so each rule reaches the face, or the face it is substituted by,
-    /// by name). The other writes go to that controller, or, without one, write the document's frame.
+    /// Writes the fonts of HTML output in one format, around the controller it was made with, if
+    /// any: after the start of the document (its own head, without a controller) a style element
+    /// marked with the format, with a @font-face rule for each font the text uses (it has no font
+    /// file to convert, so each rule reaches the face, or the face it is substituted by, by name).
+    /// The other writes go to that controller, or, without one, write the document's frame.
     /// </summary>
-    public partial class EmbeddedEotFontsHtmlController
+    public abstract class FontFormatHtmlController
     {
-        public EmbeddedEotFontsHtmlController() { }
+        private readonly string format;
 
-        public EmbeddedEotFontsHtmlController(IHtmlFormattingController controller) => Inner = controller;
+        /// <param name="format">The format's name in CSS, which marks the style element.</param>
+        protected FontFormatHtmlController(string format, IHtmlFormattingController controller)
+        {
+            this.format = format;
+            Inner = controller;
+        }
 
         /// <summary>The controller whose writing this one surrounds.</summary>
         public IHtmlFormattingController Inner { get; }
 
         public void WriteDocumentStart(IHtmlGenerator generator, IPresentation presentation) =>
-            InnerWrites.DocumentStart(Inner, generator, presentation, "embedded-opentype");
+            InnerWrites.DocumentStart(Inner, generator, presentation, format);
 
         public void WriteDocumentEnd(IHtmlGenerator generator, IPresentation presentation) =>
             InnerWrites.DocumentEnd(Inner, generator, presentation);
@@ -234,30 +239,20 @@ namespace Zelkor.Zeduva.Export
         public void WriteShapeEnd(IHtmlGenerator generator, IShape shape) => InnerWrites.ShapeEnd(Inner, generator, shape);
     }
 
-    /// <summary>Writes the fonts of HTML output in the WOFF format, around the controller it was made
-    /// with, if any, as the EOT controller does in its format.</summary>
-    public partial class EmbeddedWoffFontsHtmlController
+    /// <summary>Writes the fonts of HTML output in the EOT format.</summary>
+    public partial class EmbeddedEotFontsHtmlController : FontFormatHtmlController
     {
-        public EmbeddedWoffFontsHtmlController() { }
+        public EmbeddedEotFontsHtmlController() : this(null) { }
 
-        public EmbeddedWoffFontsHtmlController(IHtmlFormattingController controller) => Inner = controller;
+        public EmbeddedEotFontsHtmlController(IHtmlFormattingController controller) : base("embedded-opentype", controller) { }
+    }
 
-        /// <summary>The controller whose writing this one surrounds.</summary>
-        public IHtmlFormattingController Inner { get; }
+    /// <summary>Writes the fonts of HTML output in the WOFF format.</summary>
+    public partial class EmbeddedWoffFontsHtmlController : FontFormatHtmlController
+    {
+        public EmbeddedWoffFontsHtmlController() : this(null) { }
 
-        public void WriteDocumentStart(IHtmlGenerator generator, IPresentation presentation) =>
-            InnerWrites.DocumentStart(Inner, generator, presentation, "woff");
-
-        public void WriteDocumentEnd(IHtmlGenerator generator, IPresentation presentation) =>
-            InnerWrites.DocumentEnd(Inner, generator, presentation);
-
-        public void WriteZeduvAtart(IHtmlGenerator generator, ISlide slide) => InnerWrites.SlideStart(Inner, generator, slide);
-
-        public void WriteSlideEnd(IHtmlGenerator generator, ISlide slide) => InnerWrites.SlideEnd(Inner, generator, slide);
-
-        public void WriteShapeStart(IHtmlGenerator generator, IShape shape) => InnerWrites.ShapeStart(Inner, generator, shape);
-
-        public void WriteShapeEnd(IHtmlGenerator generator, IShape shape) => InnerWrites.ShapeEnd(Inner, generator, shape);
+        public EmbeddedWoffFontsHtmlController(IHtmlFormattingController controller) : base("woff", controller) { }
     }
 
     /// <summary>

@@ -122,12 +122,12 @@ element = wrap(ctypes.byref(out), m.IMathElement)
         F = m.MathFractionTypes
         for value in (F.SKEWED, F.BAR | F.SKEWED, F(2**32 + 2)):
             got, entries = probe.entries_of(lambda: element.divide("x", value))
-            print(got)
+            print(got if isinstance(got, str) else type(got).__name__)
             print(entries)
     """).stdout.splitlines()
     assert out == [
-        "None", str(["call_003_Divide('x', MathFractionTypes.SKEWED)"]),
-        "None", str(["call_003_Divide('x', MathFractionTypes.LINEAR)"]),
+        "MathFraction", str(["call_003_Divide('x', MathFractionTypes.SKEWED)"]),
+        "MathFraction", str(["call_003_Divide('x', MathFractionTypes.LINEAR)"]),
         # the wide value selects no overload: it is not cut to the 2 of SKEWED
         "TypeError: " + str(["function takes at most 1 argument (2 given)"] * 2
                             + ["can't build IMathElement value from 'str'", "value too big to convert to 'Int32'"]),

@@ -135,6 +135,22 @@ def test_a_paragraphs_blocks_are_read_replaced_added_removed_and_iterated(build)
     ]
 
 
+def test_a_paragraph_refuses_an_empty_block_however_it_comes_and_stays_writable(build):
+    out = build.run(prelude=PRELUDE, code="""
+        p = m.MathParagraph(block("a"))
+        view = m.IMathParagraph._cast_to(p).value
+        blocks = view.as_i_math_block_collection
+        for call in (lambda: p.add(None), lambda: p.insert(0, None), lambda: put(p, 0, None),
+                     lambda: view.add(None), lambda: view.insert(0, None), lambda: put(view, 0, None),
+                     lambda: put(blocks, 0, None)):
+            print(attempt(call).split("(")[0])
+        out = io.BytesIO()
+        p.write_as_math_ml(out)
+        print(p.count, texts(p), out.getvalue().count(b"<mi>a</mi>"))
+    """).stdout.splitlines()
+    assert out == ["RuntimeError: Proxy error"] * 7 + ["1 [['a']] 1"]
+
+
 def test_justification_and_mathml(build):
     out = build.run(prelude=PRELUDE, code="""
         p = m.MathParagraph(block("x", "=", "1"))

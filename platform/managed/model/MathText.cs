@@ -162,9 +162,19 @@ namespace Zelkor.Zeduva.MathText
 
     /// <summary>A paragraph of math blocks, written as one displayed math element with a row per
     /// block.</summary>
-    public partial class MathParagraph
+    public partial class MathParagraph : IList<IMathBlock>
     {
         public MathParagraph() { }
+
+        // A paragraph holds blocks only, however they come in: an empty place could not be written.
+        public new void Add(IMathBlock item) => base.Add(Block(item));
+        public new void Insert(int index, IMathBlock item) => base.Insert(index, Block(item));
+        public new IMathBlock this[int index] { get => base[index]; set => base[index] = Block(value); }
+        IMathBlock IList<IMathBlock>.this[int index] { get => base[index]; set => base[index] = Block(value); }
+        void ICollection<IMathBlock>.Add(IMathBlock item) => Add(item);
+        void IList<IMathBlock>.Insert(int index, IMathBlock item) => Insert(index, item);
+
+        private static IMathBlock Block(IMathBlock item) => item ?? throw new ArgumentNullException("mathBlock");
 
         public MathParagraph(IMathBlock mathBlock) => Add(mathBlock ?? throw new ArgumentNullException(nameof(mathBlock)));
 

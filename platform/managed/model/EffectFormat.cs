@@ -75,7 +75,7 @@ namespace Zelkor.Zeduva
 
         /// <summary>A new effect of the same kind with the same settings: every value that can be
         /// set, and the colour of a colour format it holds.</summary>
-        private static T Copy<T>(T effect) where T : class
+        internal static T Copy<T>(T effect) where T : class
         {
             if (effect == null) return null;
             var copy = (T)Activator.CreateInstance(effect.GetType(), nonPublic: true);

@@ -199,6 +199,22 @@ def test_extend_keeps_what_it_added_before_a_refused_item_and_remove_at_counts_f
     ]
 
 
+def test_the_interface_view_answers_through_its_own_binding(build):
+    out = build.run(prelude=PRELUDE, code="""
+        p, frame, ts = deck()
+        view = E.IImageTransformOperationCollection._cast_to(ts).value
+        a = op()
+        view.append(a)
+        made = view.add_gray_scale_effect()
+        print(type(view).__name__, len(view), view[0] == a, ts[1] == made, type(view[-1]).__name__,
+              type(view.as_i_enumerable).__name__, type(ts.as_i_enumerable).__name__, list(view) == list(ts))
+        view.remove_at(0)
+        print(len(ts), ts[0] == made, a.slide)
+    """).stdout.splitlines()
+    assert out == ["IImageTransformOperationCollection 2 True True GrayScale ImageTransformOperationCollection "
+                   "ImageTransformOperationCollection True", "1 True None"]
+
+
 def test_transforms_lie_on_the_pictures_slide_while_they_are_in_its_list(build):
     out = build.run(prelude=PRELUDE, code="""
         p, frame, ts = deck()

@@ -11,7 +11,7 @@ namespace Zelkor.Zeduva.Effects
     /// picture lies, and lies nowhere once it is taken out.
     /// </summary>
     public partial class ImageTransformOperationCollection : PVIObject, ISlideComponent, IPresentationComponent,
-        IImageTransformOperationCollection, IList<IImageTransformOperation>
+        IImageTransformOperationCollection, IList<IImageTransformOperation>, ICollection
     {
         private readonly List<IImageTransformOperation> items = new List<IImageTransformOperation>();
 
@@ -137,6 +137,12 @@ namespace Zelkor.Zeduva.Effects
         public int IndexOf(IImageTransformOperation item) => items.IndexOf(item);
 
         public void CopyTo(IImageTransformOperation[] array, int arrayIndex) => items.CopyTo(array, arrayIndex);
+
+        bool ICollection.IsSynchronized => false;
+
+        object ICollection.SyncRoot => this;
+
+        void ICollection.CopyTo(Array array, int index) => ((ICollection)items).CopyTo(array, index);
 
         public IEnumerator<IImageTransformOperation> GetEnumerator() => items.GetEnumerator();
 

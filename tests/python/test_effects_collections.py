@@ -184,6 +184,14 @@ def test_extend_keeps_what_it_added_before_a_refused_item_and_remove_at_counts_f
         print(attempt(lambda: ts.extend(5)), attempt(lambda: ts.append("a")), len(ts))
         ts.extend(iter([b]))
         print(list(ts) == [a, b, b])
+        # Another list's transforms, and the list's own, taken as they were before.
+        other = deck()[2]
+        c = other.add_gray_scale_effect()
+        ts.extend(other)
+        ts.extend(ts)
+        print(len(ts), ts[3] == c, ts[-1] == c, len(other))
+        for _ in range(5):
+            ts.remove_at(3)
         # -1 reaches the list as it is: it names no transform, and the last one stays.
         print(attempt(lambda: ts.remove_at(-1)).split(":")[0], len(ts))
         ts.remove_at(0)
@@ -194,6 +202,7 @@ def test_extend_keeps_what_it_added_before_a_refused_item_and_remove_at_counts_f
         "ValueError: argument must be iterable or sequence "
         "TypeError: can't build IImageTransformOperation value from 'str' 2",
         "True",
+        "8 True True 1",
         "RuntimeError 3",
         "True RuntimeError TypeError: can't build 'Int32' from 'str'",
     ]

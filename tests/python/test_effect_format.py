@@ -39,6 +39,8 @@ EDITABLE = (["set_blur_effect"] + [f"enable_{s}_effect" for s in
             + [f"{s}_effect" for s in
                ["blur", "fill_overlay", "glow", "inner_shadow", "outer_shadow", "preset_shadow", "reflection", "soft_edge"]])
 EFFECTS = ["IBlur", "IFillOverlay", "IGlow", "IInnerShadow", "IOuterShadow", "IPresetShadow", "IReflection", "ISoftEdge"]
+# What the format's slots give back: the effect's own class where one is registered.
+RETURNED = ["IBlur", "IFillOverlay", "Glow", "InnerShadow", "OuterShadow", "PresetShadow", "Reflection", "SoftEdge"]
 PRESETS = ["TOP_LEFT_DROP_SHADOW", "TOP_LEFT_LARGE_DROP_SHADOW", "BACK_LEFT_LONG_PERSPECTIVE_SHADOW",
            "BACK_RIGHT_LONG_PERSPECTIVE_SHADOW", "TOP_LEFT_DOUBLE_DROP_SHADOW", "BOTTOM_RIGHT_SMALL_DROP_SHADOW",
            "FRONT_LEFT_LONG_PERSPECTIVE_SHADOW", "FRONT_RIGHT_LONG_PERSPECTIVE_SHADOW", "OUTER_BOX_SHADOW_3D",
@@ -115,9 +117,9 @@ def test_effects_are_switched_on_read_in_effect_and_switched_off(build):
     """).stdout.splitlines()
     def road(cls):
         lines = [f"{cls} True [] True"]
-        for slot, effect in zip(["blur", "fill_overlay", "glow", "inner_shadow", "outer_shadow", "preset_shadow",
-                                 "reflection", "soft_edge"], EFFECTS):
-            lines += [f"{slot} False ['{effect}'] False ['{effect}EffectiveData']", "True []"]
+        for slot, effect, returned in zip(["blur", "fill_overlay", "glow", "inner_shadow", "outer_shadow",
+                                           "preset_shadow", "reflection", "soft_edge"], EFFECTS, RETURNED):
+            lines += [f"{slot} False ['{returned}'] False ['{effect}EffectiveData']", "True []"]
         return lines
     assert out == road("EffectFormat") + road("IEffectFormat")
 
@@ -145,9 +147,9 @@ def test_effects_are_kept_replaced_and_moved(build):
         "None ['EffectFo_16C65711.call_000_EnableGlowEffect()']",
         "None ['EffectFo_16C65711.call_000_EnableGlowEffect()']",
         # Enabling an effect that is on keeps it.
-        "True ['IBlur', 'IGlow']",
-        "['IBlur'] ['IBlur', 'IGlow'] True",
-        "True ['IBlur', 'IGlow']",
+        "True ['IBlur', 'Glow']",
+        "['IBlur'] ['IBlur', 'Glow'] True",
+        "True ['IBlur', 'Glow']",
     ]
 
 
@@ -186,10 +188,10 @@ def test_portions_backgrounds_and_copies_have_effects_of_their_own(build):
               present(loaded.zeduva[1].background.effect_format))
     """).stdout.splitlines()
     assert out == [
-        "EffectFormat True ['IReflection'] EffectFormat True ['ISoftEdge']",
+        "EffectFormat True ['Reflection'] EffectFormat True ['SoftEdge']",
         "['IReflectionEffectiveData'] [] ['ISoftEdgeEffectiveData']",
-        "['IOuterShadow'] ['IReflection'] ['ISoftEdge'] ['IGlow'] True",
-        "['IOuterShadow'] ['IGlow'] ['ISoftEdge']",
+        "['OuterShadow'] ['Reflection'] ['SoftEdge'] ['Glow'] True",
+        "['OuterShadow'] ['Glow'] ['SoftEdge']",
     ]
 
 
@@ -235,13 +237,13 @@ def test_refusals(build):
         f"TypeError: {noargs('EffectFormat.enable_glow_effect')} (1 given) []",
         f"TypeError: {noargs('EffectFormat.disable_blur_effect')} (1 given) []",
         f"TypeError: {noargs('EffectFormat.get_effective')} (1 given) []",
-        "TypeError: can't build IBlur value from 'zelkor.zeduva.effects.IGlow' ['EffectFo_16C65711.get_GlowEffect()']",
+        "TypeError: can't build IBlur value from 'zelkor.zeduva.effects.Glow' ['EffectFo_16C65711.get_GlowEffect()']",
         "TypeError: can't build ISoftEdge value from 'int' []",
         "TypeError: can't build IReflection value from 'zelkor.zeduva.EffectFormat' []",
         "TypeError: can't delete the 'glow_effect' attribute of 'zelkor.zeduva.EffectFormat' objects []",
         read_only.format("is_no_effects", "EffectFormat"),
         read_only.format("glow_effect", "IEffectFormatEffectiveData"),
-        "['IGlow']",
+        "['Glow']",
     ]
 
 

@@ -444,3 +444,27 @@ class C 33333333 WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_C_44444444
     model = cs.split("public partial class C", 1)[1].split("\n    }", 1)[0]
     assert [line.strip() for line in model.splitlines()[2:]] == ["public float Width { get; set; }"]
     assert "return Target(handle).Right;" in cs
+
+
+def test_a_view_keeps_what_the_viewed_object_reads_and_the_models_query_makes_one(tmp_path):
+    # The view copies the viewed type's values of the same names, and a value that the viewed
+    # class keeps only in its hand-written model; it is its own upcast. The class's query in
+    # effect makes a view of itself.
+    _, _, cs = generate(tmp_path, """
+interface IV 33333333 WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_IV_44444444
+    model view C
+    property width get_Width -> float
+    property level get_Level -> float
+    property unknown get_Unknown -> float
+    property as_i_v get_AsIV -> IV
+class C 77777777 WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_C_88888888
+    model hand Level
+    method get_effective call_000_GetEffective () -> IV
+    property width get_Width set_Width -> float
+""")
+    view = cs.split("public sealed class V : Zelkor.Zeduva.IV", 1)[1].split("\n    }", 1)[0]
+    assert [line.strip() for line in view.splitlines()[2:]] == [
+        "public V(Zelkor.Zeduva.C source)", "{", "Width = source.Width;", "Level = source.Level;", "}",
+        "public float Width { get; }", "public float Level { get; }", "public float Unknown { get; }",
+        "public Zelkor.Zeduva.IV AsIV => this;"]
+    assert "public Zelkor.Zeduva.IV GetEffective() => new Zelkor.Zeduva.V(this);" in cs

@@ -47,7 +47,9 @@ Description format (one directive a line; "#" starts a comment; a type's body is
         model view <Type>           (an interface) a generated class named without the I is its
                                     model: made from an object of the type, it keeps what that
                                     object's properties of the same names read then (a colour
-                                    format as its colour, an object as its own view in effect);
+                                    format as its colour, an object as its own view in effect;
+                                    of a viewed class, also a member it names 'model hand' that
+                                    its tables lack);
                                     a generated model's query without parameters that gives the
                                     interface makes one of itself
         model list <Element>        the model class is a list of the element type's model, whose
@@ -2113,6 +2115,9 @@ def emit_cs_view(item, by_name):
             if value is None:
                 raise DescriptionError(*item.where, f"the view cannot take '{managed}' from '{source.name}'")
             copies.append(f"            {managed} = {value};")
+        elif source.kind == "class" and managed in source.hand_members:
+            # A value that the viewed class keeps in its hand-written model alone, outside its tables.
+            copies.append(f"            {managed} = source.{managed};")
     return [f"namespace {namespace}", "{", f"    public sealed class {name} : {model_interface(item.name, by_name)}", "    {",
             f"        public {name}({cs_type(source.name, by_name)} source)", "        {", *copies, "        }",
             *properties, "    }", "}", ""]

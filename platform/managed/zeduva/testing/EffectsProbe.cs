@@ -7,8 +7,8 @@ namespace Zelkor.WrpGen.Testing
     /// made by its model's constructor without arguments.</summary>
     public static unsafe class EffectsProbe
     {
-        /// <summary>Fills the out record with a new object of the model class named (UTF-16, without
-        /// the namespace). Returns 0, or -1 with a Python error pending.</summary>
+        /// <summary>Fills the out record with a new object of the model type whose name (UTF-16, without
+        /// the namespace) is given. Returns 0, or -1 with a Python error pending.</summary>
         public static int Make(char* name, int length, PyObjectOutArg* outArg)
         {
             return Handed.Out(() =>

@@ -73,6 +73,9 @@ def generate(tmp_path, *texts):
      "imageformat is a parameter type only"),
     (HEAD + "class C 0123ABCD WrpNs_X.WrpCs_C\n    property r get_R set_R -> rectanglef\n", 5,
      "rectanglef is a result type only"),
+    # A view takes each property from the viewed model: none has this one.
+    (HEAD + "class C 0123ABCD WrpNs_X.WrpCs_C\ninterface IV 0123ABCE WrpNs_X.WrpCs_IV\n    model view C\n"
+     "    property hue get_Hue -> float\n", 7, "the view cannot take 'Hue' from 'C'"),
     ("module zelkor.zeduva.nowhere\nassembly zeduva\nnamespace Zelkor.Zeduva\n" + ENUM + "    members A=1\n", 4,
      "module 'zelkor.zeduva.nowhere' is not one the root module builds"),
 ])

@@ -446,25 +446,28 @@ class C 33333333 WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_C_44444444
     assert "return Target(handle).Right;" in cs
 
 
-def test_a_view_keeps_what_the_viewed_object_reads_and_the_models_query_makes_one(tmp_path):
-    # The view copies the viewed type's values of the same names, and a value that the viewed
-    # class keeps only in its hand-written model; it is its own upcast. The class's query in
-    # effect makes a view of itself.
+def test_a_view_keeps_what_the_viewed_model_reads_its_hand_written_settings_included(tmp_path):
+    # The view of a class copies each property of its name: a described one, a setting the
+    # class's model (or its base's) keeps by hand, and is its own upcast; the class's
+    # effective-value query makes one of it.
     _, _, cs = generate(tmp_path, """
-interface IV 33333333 WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_IV_44444444
+class B 33333333 WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_B_44444444
+    model hand Depth
+class C 77777777 WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_C_88888888
+    base B
+    model hand Hue
+    property width get_Width set_Width -> float
+    method get_effective call_000_GetEffective () -> IV
+interface IV 99999999 WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_IV_AAAAAAAA
+    interfaces I
     model view C
     property width get_Width -> float
-    property level get_Level -> float
-    property unknown get_Unknown -> float
-    property as_i_v get_AsIV -> IV
-class C 77777777 WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_C_88888888
-    model hand Level
-    method get_effective call_000_GetEffective () -> IV
-    property width get_Width set_Width -> float
+    property hue get_Hue -> float
+    property depth get_Depth -> double
+    property as_i get_AsI -> IV
 """)
-    view = cs.split("public sealed class V : Zelkor.Zeduva.IV", 1)[1].split("\n    }", 1)[0]
-    assert [line.strip() for line in view.splitlines()[2:]] == [
-        "public V(Zelkor.Zeduva.C source)", "{", "Width = source.Width;", "Level = source.Level;", "}",
-        "public float Width { get; }", "public float Level { get; }", "public float Unknown { get; }",
-        "public Zelkor.Zeduva.IV AsIV => this;"]
+    view = cs.split("public sealed class V", 1)[1].split("\n    }", 1)[0]
+    assert [line.strip() for line in view.splitlines() if "= source." in line] == [
+        "Width = source.Width;", "Hue = source.Hue;", "Depth = source.Depth;"]
+    assert "public Zelkor.Zeduva.IV AsI => this;" in view
     assert "public Zelkor.Zeduva.IV GetEffective() => new Zelkor.Zeduva.V(this);" in cs

@@ -47,11 +47,11 @@ Description format (one directive a line; "#" starts a comment; a type's body is
         model view <Type>           (an interface) a generated class named without the I is its
                                     model: made from an object of the type, it keeps what that
                                     object's properties of the same names read then (a colour
-                                    format as its colour, an object as its own view in effect;
-                                    of a viewed class, also a member it names 'model hand' that
-                                    its tables lack);
-                                    a generated model's query without parameters that gives the
-                                    interface makes one of itself
+                                    format as its colour, an object as its own view in effect),
+                                    those its model has by hand ('model hand') as they are; a
+                                    property that the object has not is an error. A generated
+                                    model's query without parameters that gives the interface
+                                    makes one of itself
         model list <Element>        the model class is a list of the element type's model, whose
                                     Add, Insert, Remove, RemoveAt, Clear, Contains, IndexOf, Count
                                     and CopyTo answer the entries of those names that take elements,
@@ -2096,6 +2096,15 @@ def view_value(given, wanted, expression, by_name):
     return None
 
 
+def hand_members(item, by_name):
+    """The managed members that the hand-written parts of a type's model and of its bases' give."""
+    names = set()
+    while item is not None:
+        names |= item.hand_members
+        item = by_name.get(item.base) if item.base else None
+    return names
+
+
 def emit_cs_view(item, by_name):
     """The view of an interface with 'model view': a class made from the viewed object that keeps
     what each of its properties read there when it was made, and is each of its upcasts itself."""
@@ -2112,12 +2121,14 @@ def emit_cs_view(item, by_name):
         given = offered.get(managed)
         if given is not None:
             value = view_value(given.result, member.result, f"source.{managed}", by_name)
-            if value is None:
-                raise DescriptionError(*item.where, f"the view cannot take '{managed}' from '{source.name}'")
-            copies.append(f"            {managed} = {value};")
-        elif source.kind == "class" and managed in source.hand_members:
-            # A value that the viewed class keeps in its hand-written model alone, outside its tables.
-            copies.append(f"            {managed} = source.{managed};")
+        elif managed in hand_members(source, by_name):
+            # A setting that the viewed model keeps beside its tables, of the view's own type.
+            value = f"source.{managed}"
+        else:
+            value = None
+        if value is None:
+            raise DescriptionError(*member.where, f"the view cannot take '{managed}' from '{source.name}'")
+        copies.append(f"            {managed} = {value};")
     return [f"namespace {namespace}", "{", f"    public sealed class {name} : {model_interface(item.name, by_name)}", "    {",
             f"        public {name}({cs_type(source.name, by_name)} source)", "        {", *copies, "        }",
             *properties, "    }", "}", ""]

@@ -40,7 +40,7 @@ EDITABLE = (["set_blur_effect"] + [f"enable_{s}_effect" for s in
                ["blur", "fill_overlay", "glow", "inner_shadow", "outer_shadow", "preset_shadow", "reflection", "soft_edge"]])
 EFFECTS = ["IBlur", "IFillOverlay", "IGlow", "IInnerShadow", "IOuterShadow", "IPresetShadow", "IReflection", "ISoftEdge"]
 # What the format's slots give back: the effect's own class where one is registered.
-RETURNED = ["IBlur", "IFillOverlay", "Glow", "InnerShadow", "OuterShadow", "PresetShadow", "Reflection", "SoftEdge"]
+RETURNED = ["Blur", "FillOverlay", "Glow", "InnerShadow", "OuterShadow", "PresetShadow", "Reflection", "SoftEdge"]
 PRESETS = ["TOP_LEFT_DROP_SHADOW", "TOP_LEFT_LARGE_DROP_SHADOW", "BACK_LEFT_LONG_PERSPECTIVE_SHADOW",
            "BACK_RIGHT_LONG_PERSPECTIVE_SHADOW", "TOP_LEFT_DOUBLE_DROP_SHADOW", "BOTTOM_RIGHT_SMALL_DROP_SHADOW",
            "FRONT_LEFT_LONG_PERSPECTIVE_SHADOW", "FRONT_RIGHT_LONG_PERSPECTIVE_SHADOW", "OUTER_BOX_SHADOW_3D",
@@ -147,9 +147,9 @@ def test_effects_are_kept_replaced_and_moved(build):
         "None ['EffectFo_16C65711.call_000_EnableGlowEffect()']",
         "None ['EffectFo_16C65711.call_000_EnableGlowEffect()']",
         # Enabling an effect that is on keeps it.
-        "True ['IBlur', 'Glow']",
-        "['IBlur'] ['IBlur', 'Glow'] True",
-        "True ['IBlur', 'Glow']",
+        "True ['Blur', 'Glow']",
+        "['Blur'] ['Blur', 'Glow'] True",
+        "True ['Blur', 'Glow']",
     ]
 
 

@@ -11,7 +11,8 @@ namespace Zelkor.Zeduva
     /// The effects of a shape, a portion or a background: eight slots, each empty or holding one
     /// effect. Enabling an effect puts a new one of its kind in an empty slot (an effect already
     /// there stays); the blur is set with its radius and grow flag and replaces what was there;
-    /// disabling empties the slot. The format lies where its owner lies.
+    /// disabling empties the slot. The format lies where its owner lies, and so do the blur and the
+    /// fill overlay it makes.
     /// </summary>
     public partial class EffectFormat : PVIObject, ISlideComponent, IPresentationComponent, IEffectFormat
     {
@@ -33,8 +34,8 @@ namespace Zelkor.Zeduva
         public IReflection ReflectionEffect { get; set; }
         public ISoftEdge SoftEdgeEffect { get; set; }
 
-        public void SetBlurEffect(double radius, bool grow) => BlurEffect = new Blur { Radius = radius, Grow = grow };
-        public void EnableFillOverlayEffect() => FillOverlayEffect ??= new FillOverlay();
+        public void SetBlurEffect(double radius, bool grow) => BlurEffect = new Blur { Radius = radius, Grow = grow, Owner = this };
+        public void EnableFillOverlayEffect() => FillOverlayEffect ??= new FillOverlay { Owner = this };
         public void EnableGlowEffect() => GlowEffect ??= new Glow();
         public void EnableInnerShadowEffect() => InnerShadowEffect ??= new InnerShadow();
         public void EnableOuterShadowEffect() => OuterShadowEffect ??= new OuterShadow();
@@ -65,26 +66,37 @@ namespace Zelkor.Zeduva
         public IEffectFormatEffectiveData GetEffective() => new EffectFormatEffectiveData(this);
 
         /// <summary>A format with copies of this one's effects, for another owner.</summary>
-        internal EffectFormat CopyFor(ISlideComponent owner) => new EffectFormat(owner)
+        internal EffectFormat CopyFor(ISlideComponent owner)
         {
-            BlurEffect = Copy(BlurEffect), FillOverlayEffect = Copy(FillOverlayEffect), GlowEffect = Copy(GlowEffect),
-            InnerShadowEffect = Copy(InnerShadowEffect), OuterShadowEffect = Copy(OuterShadowEffect),
-            PresetShadowEffect = Copy(PresetShadowEffect), ReflectionEffect = Copy(ReflectionEffect),
-            SoftEdgeEffect = Copy(SoftEdgeEffect),
-        };
+            var format = new EffectFormat(owner);
+            format.BlurEffect = Copy(BlurEffect, format);
+            format.FillOverlayEffect = Copy(FillOverlayEffect, format);
+            format.GlowEffect = Copy(GlowEffect, format);
+            format.InnerShadowEffect = Copy(InnerShadowEffect, format);
+            format.OuterShadowEffect = Copy(OuterShadowEffect, format);
+            format.PresetShadowEffect = Copy(PresetShadowEffect, format);
+            format.ReflectionEffect = Copy(ReflectionEffect, format);
+            format.SoftEdgeEffect = Copy(SoftEdgeEffect, format);
+            return format;
+        }
 
         /// <summary>A new effect of the same kind with the same settings: every value that can be
-        /// set, and the colour of a colour format it holds.</summary>
-        internal static T Copy<T>(T effect) where T : class
+        /// set, the colour of a colour format it holds and the fill of a fill format it holds (the
+        /// copy keeps formats of its own). An effect that lies somewhere lies with the new owner (a
+        /// format, a picture).</summary>
+        internal static T Copy<T>(T effect, ISlideComponent owner) where T : class
         {
             if (effect == null) return null;
             var copy = (T)Activator.CreateInstance(effect.GetType(), nonPublic: true);
+            if (copy is ImageTransformOperation transform) transform.Owner = owner;
             foreach (var property in Settings(effect))
             {
                 if (property.CanWrite)
                     property.SetValue(copy, property.GetValue(effect));
                 else if (property.GetValue(effect) is IColorFormat colour)
                     ((IColorFormat)property.GetValue(copy)).CopyFrom(colour);
+                else if (property.GetValue(effect) is FillFormat fill)
+                    ((FillFormat)property.GetValue(copy)).CopyFrom(fill);
             }
             return copy;
         }
@@ -95,13 +107,19 @@ namespace Zelkor.Zeduva
             effect.GetType().GetProperties(BindingFlags.Public | BindingFlags.Instance)
                 .Where(p => p.GetIndexParameters().Length == 0 && !p.Name.StartsWith("AsI") && p.Name != "Slide"
                             && p.Name != "Presentation")
-                .Where(p => p.CanWrite || typeof(IColorFormat).IsAssignableFrom(p.PropertyType))
+                .Where(p => p.CanWrite || typeof(IColorFormat).IsAssignableFrom(p.PropertyType)
+                            || typeof(IFillFormat).IsAssignableFrom(p.PropertyType))
                 .OrderBy(p => p.Name, StringComparer.Ordinal);
 
-        /// <summary>What an effect's settings say, for telling equal effects apart.</summary>
+        /// <summary>What an effect's settings say, for telling equal effects apart: a colour format
+        /// by its colour, a fill format by its kind and solid colour.</summary>
         private static string EffectKey(object effect) =>
-            effect.GetType().Name + "(" + string.Join(",", Settings(effect).Select(p =>
-                p.GetValue(effect) is IColorFormat colour ? colour.Color.ToArgb().ToString() : p.GetValue(effect)?.ToString())) + ")";
+            effect.GetType().Name + "(" + string.Join(",", Settings(effect).Select(p => p.GetValue(effect) switch
+            {
+                IColorFormat colour => colour.Color.ToArgb().ToString(),
+                IFillFormat fill => fill.FillType + ":" + FillColors.Of(fill.SolidFillColor).ToArgb(),
+                var value => value?.ToString(),
+            })) + ")";
 
         /// <summary>What the effects say, for telling equal formats apart; a format not made yet
         /// says what an empty one does.</summary>

@@ -46,9 +46,9 @@ namespace Zelkor.Zeduva.Effects
             Added(ImageTransformMaking.Luminance(brightness, contrast));
         public ITint AddTintEffect(float hue, float amount) => Added(ImageTransformMaking.Tint(hue, amount));
 
-        private T Added<T>(T transform) where T : class
+        private T Added<T>(T transform) where T : IImageTransformOperation
         {
-            Add((IImageTransformOperation)(object)transform);
+            Add(transform);
             return transform;
         }
 
@@ -68,7 +68,7 @@ namespace Zelkor.Zeduva.Effects
             Clear();
             if (other is IEnumerable<IImageTransformOperation> transforms)
                 foreach (var transform in transforms)
-                    Add(EffectFormat.Copy(transform));
+                    Add(EffectFormat.Copy(transform, Owner));
         }
 
         private void Place(IImageTransformOperation transform, ISlideComponent owner)
@@ -155,33 +155,24 @@ namespace Zelkor.Zeduva.Effects
     /// </summary>
     internal static class ImageTransformMaking
     {
-        internal static IAlphaBiLevel AlphaBiLevel(float threshold) => Make<IAlphaBiLevel>("AlphaBiLevel", ("Threshold", threshold));
-        internal static IAlphaCeiling AlphaCeiling() => Make<IAlphaCeiling>("AlphaCeiling");
-        internal static IAlphaFloor AlphaFloor() => Make<IAlphaFloor>("AlphaFloor");
-        internal static IAlphaInverse AlphaInverse() => Make<IAlphaInverse>("AlphaInverse");
-        internal static IAlphaModulate AlphaModulate() => Make<IAlphaModulate>("AlphaModulate");
-        internal static IAlphaModulateFixed AlphaModulateFixed(float amount) => Make<IAlphaModulateFixed>("AlphaModulateFixed", ("Amount", amount));
-        internal static IAlphaReplace AlphaReplace(float alpha) => Make<IAlphaReplace>("AlphaReplace", ("Alpha", alpha));
-        internal static IBiLevel BiLevel(float threshold) => Make<IBiLevel>("BiLevel", ("Threshold", threshold));
-        internal static IBlur Blur(double radius, bool grow) => Make<IBlur>("Blur", ("Radius", radius), ("Grow", grow));
-        internal static IColorChange ColorChange() => Make<IColorChange>("ColorChange");
-        internal static IColorReplace ColorReplace() => Make<IColorReplace>("ColorReplace");
-        internal static IDuotone Duotone() => Make<IDuotone>("Duotone");
-        internal static IFillOverlay FillOverlay() => Make<IFillOverlay>("FillOverlay");
-        internal static IGrayScale GrayScale() => Make<IGrayScale>("GrayScale");
-        internal static IHSL HSL(float hue, float saturation, float luminance) =>
-            Make<IHSL>("HSL", ("Hue", hue), ("Saturation", saturation), ("Luminance", luminance));
-        internal static ILuminance Luminance(float brightness, float contrast) =>
-            Make<ILuminance>("Luminance", ("Brightness", brightness), ("Contrast", contrast));
-        internal static ITint Tint(float hue, float amount) => Make<ITint>("Tint", ("Hue", hue), ("Amount", amount));
-
-        private static T Make<T>(string kind, params (string Name, object Value)[] settings) where T : class
-        {
-            var type = typeof(ImageTransformOperation).Assembly.GetType("Zelkor.Zeduva.Effects." + kind, throwOnError: true);
-            var made = Activator.CreateInstance(type, nonPublic: true);
-            foreach (var (name, value) in settings)
-                type.GetProperty(name).SetValue(made, value);
-            return (T)made;
-        }
+        internal static AlphaBiLevel AlphaBiLevel(float threshold) => new AlphaBiLevel { Threshold = threshold };
+        internal static AlphaCeiling AlphaCeiling() => new AlphaCeiling();
+        internal static AlphaFloor AlphaFloor() => new AlphaFloor();
+        internal static AlphaInverse AlphaInverse() => new AlphaInverse();
+        internal static AlphaModulate AlphaModulate() => new AlphaModulate();
+        internal static AlphaModulateFixed AlphaModulateFixed(float amount) => new AlphaModulateFixed { Amount = amount };
+        internal static AlphaReplace AlphaReplace(float alpha) => new AlphaReplace { Alpha = alpha };
+        internal static BiLevel BiLevel(float threshold) => new BiLevel { Threshold = threshold };
+        internal static Blur Blur(double radius, bool grow) => new Blur { Radius = radius, Grow = grow };
+        internal static ColorChange ColorChange() => new ColorChange();
+        internal static ColorReplace ColorReplace() => new ColorReplace();
+        internal static Duotone Duotone() => new Duotone();
+        internal static FillOverlay FillOverlay() => new FillOverlay();
+        internal static GrayScale GrayScale() => new GrayScale();
+        internal static HSL HSL(float hue, float saturation, float luminance) =>
+            new HSL { Hue = hue, Saturation = saturation, Luminance = luminance };
+        internal static Luminance Luminance(float brightness, float contrast) =>
+            new Luminance { Brightness = brightness, Contrast = contrast };
+        internal static Tint Tint(float hue, float amount) => new Tint { Hue = hue, Amount = amount };
     }
 }

@@ -65,10 +65,12 @@ namespace Zelkor.Zeduva.Effects
         /// <summary>Copies of the other list's transforms, with their settings, in place of this list's.</summary>
         internal void CopyFrom(IImageTransformOperationCollection other)
         {
-            Clear();
+            var copies = new List<IImageTransformOperation>();
             if (other is IEnumerable<IImageTransformOperation> transforms)
                 foreach (var transform in transforms)
-                    Add(EffectFormat.Copy(transform, Owner));
+                    copies.Add(EffectFormat.Copy(transform, Owner));
+            Clear();
+            foreach (var copy in copies) Add(copy);
         }
 
         private void Place(IImageTransformOperation transform, ISlideComponent owner)

@@ -192,7 +192,13 @@ EXPECTED = {
         "text ['reflection'] background ['soft_edge']",
         "the clone keeps ['blur', 'outer_shadow'] the box has ['blur']",
         "style 2 1 3 MINOR SCHEME",
+        "transforms ['GrayScale', 'Blur', 'HSL', 'Tint'] on the slide: True",
+        "blur 4.5 True the last two ['HSL', 'Tint']",
+        "left ['HSL', 'Tint']",
+        "in effect 2 0.25 -0.5 60.0",
+        "made Glow on the card: ['glow', 'outer_shadow'] 6.0",
         "read back [['blur'], ['blur', 'outer_shadow']] [3, 0]",
+        "the photo's transforms ['HSL', 'Tint']",
     ],
     "lines.py": [
         "new True 0.75 SOLID",

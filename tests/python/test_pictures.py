@@ -54,11 +54,11 @@ def test_a_fill_picture_is_given_an_image_and_read_back_in_effect(build):
         picture.image = None
         print(picture.image, effective().image)
     """).stdout.splitlines()
-    transforms = "IImageTransformOperationCollection"
+    transforms = "ImageTransformOperationCollection"
     assert out == [
         f"Picture None '' {transforms} True True Picture Picture",
         f"IZeduvaPicture None '' {transforms} True True Picture Picture",
-        "IPictureEffectiveData None '' IImageTransformOCollectionEffectiveData",
+        "IPictureEffectiveData None '' ImageTransformOCollectionEffectiveData",
         "PPImage True 7 pictures/chart.gif PPImage True pictures/chart.gif",
         "None ''",
         "None None",

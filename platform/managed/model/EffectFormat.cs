@@ -82,12 +82,13 @@ namespace Zelkor.Zeduva
 
         /// <summary>A new effect of the same kind with the same settings: every value that can be
         /// set, the colour of a colour format it holds and the fill of a fill format it holds (the
-        /// copy keeps formats of its own). An effect that lies somewhere lies in the new format.</summary>
-        private static T Copy<T>(T effect, EffectFormat format) where T : class
+        /// copy keeps formats of its own). An effect that lies somewhere lies with the new owner (a
+        /// format, a picture).</summary>
+        internal static T Copy<T>(T effect, ISlideComponent owner) where T : class
         {
             if (effect == null) return null;
             var copy = (T)Activator.CreateInstance(effect.GetType(), nonPublic: true);
-            if (copy is ImageTransformOperation transform) transform.Owner = format;
+            if (copy is ImageTransformOperation transform) transform.Owner = owner;
             foreach (var property in Settings(effect))
             {
                 if (property.CanWrite)

@@ -14,8 +14,11 @@ namespace Zelkor.Zeduva
 
         public string LinkPathLong { get; set; } = "";
 
-        /// <summary>The transforms stand for the effects module's collection, which holds none here.</summary>
-        public IImageTransformOperationCollection ImageTransform { get; } = new ImageTransforms();
+        private ImageTransformOperationCollection transforms;
+
+        public IImageTransformOperationCollection ImageTransform => Transforms;
+
+        internal ImageTransformOperationCollection Transforms => transforms ??= new ImageTransformOperationCollection(this);
 
         public IBaseSlide Slide => Owner?.Slide;
 
@@ -25,26 +28,30 @@ namespace Zelkor.Zeduva
 
         public IPresentationComponent AsIPresentationComponent => this;
 
-        internal void CopyFrom(IZeduvaPicture other) => (Image, LinkPathLong) = (other.Image, other.LinkPathLong);
-
-        private sealed class ImageTransforms : IImageTransformOperationCollection { }
+        /// <summary>Takes the other picture's image and link, and copies of its transforms.</summary>
+        internal void CopyFrom(IZeduvaPicture other)
+        {
+            (Image, LinkPathLong) = (other.Image, other.LinkPathLong);
+            Transforms.CopyFrom(other.ImageTransform);
+        }
     }
 
-    /// <summary>A picture in effect: its image and its link path (empty where none was given).</summary>
+    /// <summary>A picture in effect: its image, its link path (empty where none was given) and the
+    /// views of its transforms in effect.</summary>
     public class PictureEffectiveData : IPictureEffectiveData
     {
         public PictureEffectiveData(IZeduvaPicture picture)
         {
             Image = picture.Image;
             LinkPathLong = picture.LinkPathLong ?? "";
+            ImageTransform = picture.ImageTransform is ImageTransformOperationCollection transforms
+                ? transforms.InEffect() : new ImageTransformOCollectionEffectiveData();
         }
 
         public IPPImage Image { get; }
 
         public string LinkPathLong { get; }
 
-        public IImageTransformOCollectionEffectiveData ImageTransform { get; } = new ImageTransformsInEffect();
-
-        private sealed class ImageTransformsInEffect : IImageTransformOCollectionEffectiveData { }
+        public IImageTransformOCollectionEffectiveData ImageTransform { get; }
     }
 }

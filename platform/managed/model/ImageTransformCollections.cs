@@ -1,0 +1,180 @@
+using System;
+using System.Collections;
+using System.Collections.Generic;
+using Zelkor.Zeduva;
+
+namespace Zelkor.Zeduva.Effects
+{
+    /// <summary>
+    /// The image transforms of a picture, in the order they apply. Each add method makes its
+    /// transform from its arguments and appends it; a transform in the list lies where the
+    /// picture lies, and lies nowhere once it is taken out.
+    /// </summary>
+    public partial class ImageTransformOperationCollection : PVIObject, ISlideComponent, IPresentationComponent,
+        IImageTransformOperationCollection, IList<IImageTransformOperation>, ICollection
+    {
+        private readonly List<IImageTransformOperation> items = new List<IImageTransformOperation>();
+
+        internal ImageTransformOperationCollection(ISlideComponent owner) => Owner = owner;
+
+        /// <summary>What the transforms belong to: a picture.</summary>
+        internal ISlideComponent Owner { get; }
+
+        public new IBaseSlide Slide => Owner?.Slide;
+
+        public new IPresentation Presentation => Owner?.Presentation;
+
+        public IEnumerable AsIEnumerable => this;
+
+        public IAlphaBiLevel AddAlphaBiLevelEffect(float threshold) => Added(ImageTransformMaking.AlphaBiLevel(threshold));
+        public IAlphaCeiling AddAlphaCeilingEffect() => Added(ImageTransformMaking.AlphaCeiling());
+        public IAlphaFloor AddAlphaFloorEffect() => Added(ImageTransformMaking.AlphaFloor());
+        public IAlphaInverse AddAlphaInverseEffect() => Added(ImageTransformMaking.AlphaInverse());
+        public IAlphaModulate AddAlphaModulateEffect() => Added(ImageTransformMaking.AlphaModulate());
+        public IAlphaModulateFixed AddAlphaModulateFixedEffect(float amount) => Added(ImageTransformMaking.AlphaModulateFixed(amount));
+        public IAlphaReplace AddAlphaReplaceEffect(float alpha) => Added(ImageTransformMaking.AlphaReplace(alpha));
+        public IBiLevel AddBiLevelEffect(float threshold) => Added(ImageTransformMaking.BiLevel(threshold));
+        public IBlur AddBlurEffect(double radius, bool grow) => Added(ImageTransformMaking.Blur(radius, grow));
+        public IColorChange AddColorChangeEffect() => Added(ImageTransformMaking.ColorChange());
+        public IColorReplace AddColorReplaceEffect() => Added(ImageTransformMaking.ColorReplace());
+        public IDuotone AddDuotoneEffect() => Added(ImageTransformMaking.Duotone());
+        public IFillOverlay AddFillOverlayEffect() => Added(ImageTransformMaking.FillOverlay());
+        public IGrayScale AddGrayScaleEffect() => Added(ImageTransformMaking.GrayScale());
+        public IHSL AddHSLEffect(float hue, float saturation, float luminance) =>
+            Added(ImageTransformMaking.HSL(hue, saturation, luminance));
+        public ILuminance AddLuminanceEffect(float brightness, float contrast) =>
+            Added(ImageTransformMaking.Luminance(brightness, contrast));
+        public ITint AddTintEffect(float hue, float amount) => Added(ImageTransformMaking.Tint(hue, amount));
+
+        private T Added<T>(T transform) where T : IImageTransformOperation
+        {
+            Add(transform);
+            return transform;
+        }
+
+        /// <summary>The views in effect of the transforms, in their order.</summary>
+        internal ImageTransformOCollectionEffectiveData InEffect()
+        {
+            var views = new ImageTransformOCollectionEffectiveData();
+            foreach (var transform in items)
+                if (transform?.GetType().GetMethod("GetEffective", Type.EmptyTypes)?.Invoke(transform, null) is IEffectEffectiveData view)
+                    views.Add(view);
+            return views;
+        }
+
+        /// <summary>Copies of the other list's transforms, with their settings, in place of this list's.</summary>
+        internal void CopyFrom(IImageTransformOperationCollection other)
+        {
+            var copies = new List<IImageTransformOperation>();
+            if (other is IEnumerable<IImageTransformOperation> transforms)
+                foreach (var transform in transforms)
+                    copies.Add(EffectFormat.Copy(transform, Owner));
+            Clear();
+            foreach (var copy in copies) Add(copy);
+        }
+
+        private void Place(IImageTransformOperation transform, ISlideComponent owner)
+        {
+            if (transform is ImageTransformOperation operation)
+                operation.Owner = owner;
+        }
+
+        public IImageTransformOperation this[int index]
+        {
+            get => items[index];
+            set
+            {
+                Release(items[index]);
+                items[index] = value;
+                Place(value, Owner);
+            }
+        }
+
+        public int Count => items.Count;
+
+        public bool IsReadOnly => false;
+
+        public void Add(IImageTransformOperation item)
+        {
+            items.Add(item);
+            Place(item, Owner);
+        }
+
+        public void Insert(int index, IImageTransformOperation item)
+        {
+            items.Insert(index, item);
+            Place(item, Owner);
+        }
+
+        public bool Remove(IImageTransformOperation item)
+        {
+            int index = items.IndexOf(item);
+            if (index < 0) return false;
+            RemoveAt(index);
+            return true;
+        }
+
+        public void RemoveAt(int index)
+        {
+            var removed = items[index];
+            items.RemoveAt(index);
+            Release(removed);
+        }
+
+        public void Clear()
+        {
+            var removed = items.ToArray();
+            items.Clear();
+            foreach (var transform in removed) Release(transform);
+        }
+
+        /// <summary>A transform taken out lies nowhere, unless the list still holds it elsewhere.</summary>
+        private void Release(IImageTransformOperation transform)
+        {
+            if (!items.Contains(transform)) Place(transform, null);
+        }
+
+        public bool Contains(IImageTransformOperation item) => items.Contains(item);
+
+        public int IndexOf(IImageTransformOperation item) => items.IndexOf(item);
+
+        public void CopyTo(IImageTransformOperation[] array, int arrayIndex) => items.CopyTo(array, arrayIndex);
+
+        bool ICollection.IsSynchronized => false;
+
+        object ICollection.SyncRoot => this;
+
+        void ICollection.CopyTo(Array array, int index) => ((ICollection)items).CopyTo(array, index);
+
+        public IEnumerator<IImageTransformOperation> GetEnumerator() => items.GetEnumerator();
+
+        IEnumerator IEnumerable.GetEnumerator() => items.GetEnumerator();
+    }
+
+    /// <summary>
+    /// Makes each kind of image transform from the arguments its add and create methods take: the
+    /// picture's list and the transform factory both make theirs here.
+    /// </summary>
+    internal static class ImageTransformMaking
+    {
+        internal static AlphaBiLevel AlphaBiLevel(float threshold) => new AlphaBiLevel { Threshold = threshold };
+        internal static AlphaCeiling AlphaCeiling() => new AlphaCeiling();
+        internal static AlphaFloor AlphaFloor() => new AlphaFloor();
+        internal static AlphaInverse AlphaInverse() => new AlphaInverse();
+        internal static AlphaModulate AlphaModulate() => new AlphaModulate();
+        internal static AlphaModulateFixed AlphaModulateFixed(float amount) => new AlphaModulateFixed { Amount = amount };
+        internal static AlphaReplace AlphaReplace(float alpha) => new AlphaReplace { Alpha = alpha };
+        internal static BiLevel BiLevel(float threshold) => new BiLevel { Threshold = threshold };
+        internal static Blur Blur(double radius, bool grow) => new Blur { Radius = radius, Grow = grow };
+        internal static ColorChange ColorChange() => new ColorChange();
+        internal static ColorReplace ColorReplace() => new ColorReplace();
+        internal static Duotone Duotone() => new Duotone();
+        internal static FillOverlay FillOverlay() => new FillOverlay();
+        internal static GrayScale GrayScale() => new GrayScale();
+        internal static HSL HSL(float hue, float saturation, float luminance) =>
+            new HSL { Hue = hue, Saturation = saturation, Luminance = luminance };
+        internal static Luminance Luminance(float brightness, float contrast) =>
+            new Luminance { Brightness = brightness, Contrast = contrast };
+        internal static Tint Tint(float hue, float amount) => new Tint { Hue = hue, Amount = amount };
+    }
+}

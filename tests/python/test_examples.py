@@ -14,6 +14,15 @@ EXPECTED = {
         "text builds ['BY_LEVEL_PARAGRAPHS1']",
         "read back [('FADE', 'NONE'), ('FLY', 'LEFT')] HIDE_ON_NEXT_MOUSE_CLICK 1.5 1",
     ],
+    "mathtext.py": [
+        "the portion is math: MathPortion True",
+        "area ['MathFraction', [['MathBlock', ['MathematicalText', ['MathSuperscriptElement', "
+        "['MathematicalText', 'MathematicalText']]]], 'MathematicalText']] BAR",
+        "root ['MathRadical', [['MathNaryOperator', ['MathematicalText', 'MathematicalText', 'MathematicalText']]]] False",
+        "matrix 2 3 LEFT",
+        "paragraph blocks 1 ['MathFraction', 'MathematicalText', 'MathDelimiter']",
+        "MathML True 1 True",
+    ],
     "presentation_document.py": [
         "created Presentation 2026-12-19 09:00:00",
         "read Presentation with PPTX interrupted: False",

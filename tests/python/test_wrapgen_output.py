@@ -519,3 +519,15 @@ interface IV 99999999 WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_IV_AAAAAAAA
         "Width = source.Width;", "Hue = source.Hue;", "Depth = source.Depth;"]
     assert "public Zelkor.Zeduva.IV AsI => this;" in view
     assert "public Zelkor.Zeduva.IV GetEffective() => new Zelkor.Zeduva.V(this);" in cs
+
+
+def test_units_that_no_description_makes_any_more_are_removed(tmp_path):
+    # A unit left from a deleted description goes; the units of the descriptions and the module
+    # tables stay.
+    (tmp_path / "cpp").mkdir()
+    for stale in ("gone.cpp", "gone.h"):
+        (tmp_path / "cpp" / stale).write_text("// left over\n")
+    generate(tmp_path, "")
+    names = sorted(p.name for p in (tmp_path / "cpp").iterdir())
+    assert "gone.cpp" not in names and "gone.h" not in names
+    assert {"d0.cpp", "d0.h", "modules"} <= set(names)

@@ -808,7 +808,7 @@ def write_if_changed(path, text):
         handle.write(text)
 
 
-def emit_cpp(description, cpp_out, by_name, shapes):
+def emit_cpp(description, cpp_out, by_name, shapes, written):
     header_lines = []
     source_lines = []
     needs = Needs(description)
@@ -832,8 +832,9 @@ def emit_cpp(description, cpp_out, by_name, shapes):
     if arrays:
         source += "\nnamespace {\n" + "\n".join(arrays) + "\n}  // namespace\n"
     source += "\n" + "\n".join(source_lines)
-    write_if_changed(os.path.join(cpp_out, stem + ".h"), header)
-    write_if_changed(os.path.join(cpp_out, stem + ".cpp"), source)
+    for path, text in ((os.path.join(cpp_out, stem + ".h"), header), (os.path.join(cpp_out, stem + ".cpp"), source)):
+        write_if_changed(path, text)
+        written.add(os.path.abspath(path))
 
 
 class Needs:
@@ -2296,6 +2297,16 @@ def emit_cs(description, cs_out, written, by_name):
         written.add(os.path.abspath(path))
 
 
+def remove_stale_units(written):
+    """Removes the C++ units, in the folders the descriptions write to, that no description makes
+    any more (a description deleted or renamed)."""
+    for folder in {os.path.dirname(path) for path in written}:
+        for name in os.listdir(folder):
+            path = os.path.abspath(os.path.join(folder, name))
+            if name.endswith((".cpp", ".h")) and path not in written:
+                os.remove(path)
+
+
 def remove_stale(cs_out, written):
     """Removes managed sources that no description makes any more."""
     for assembly in ASSEMBLIES:
@@ -2339,12 +2350,13 @@ def main(argv=None):
         for description in descriptions:
             for item in description.types:
                 item.stem = description.stem
-        written = set()
+        written, units = set(), set()
         shapes = set()
         for description in descriptions:
-            emit_cpp(description, args.cpp_out, by_name, shapes)
+            emit_cpp(description, args.cpp_out, by_name, shapes, units)
             emit_cs(description, args.cs_out, written, by_name)
         remove_stale(args.cs_out, written)
+        remove_stale_units(units)
         emit_shapes(shapes, args.cpp_out)
         modules = parse_modules(args.modules, args.root)
         emit_module_tables(modules, types, args.cpp_out)

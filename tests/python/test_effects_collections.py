@@ -239,6 +239,27 @@ def test_transforms_lie_on_the_pictures_slide_while_they_are_in_its_list(build):
     assert out == ["None None", "True True", "None None"]
 
 
+def test_a_transform_held_twice_lies_where_it_is_still_held(build):
+    # In two pictures' lists, or twice in one, a transform lies on a slide until the last place
+    # that holds it lets it go.
+    out = build.run(prelude=PRELUDE, code="""
+        p, _, first = deck()
+        q, _, second = deck()
+        t = first.add_blur_effect(2, False)
+        second.append(t)
+        first.append(t)
+        where = lambda: (t.slide == p.zeduva[0], t.slide == q.zeduva[0], t.slide is None)
+        print(where())
+        first.remove(t)
+        print(where())
+        first.clear()
+        print(where(), len(second))
+        second.remove(t)
+        print(where())
+    """).stdout.splitlines()
+    assert out == ["(True, False, False)", "(True, False, False)", "(False, True, False) 1", "(False, False, True)"]
+
+
 # add method, its arguments, the class made, what its settings read back, and what its view in
 # effect reads back (the view cast to its own interface)
 ADDED = [

@@ -68,15 +68,23 @@ namespace Zelkor.Zeduva.Effects
             var copies = new List<IImageTransformOperation>();
             if (other is IEnumerable<IImageTransformOperation> transforms)
                 foreach (var transform in transforms)
-                    copies.Add(EffectFormat.Copy(transform, Owner));
+                    copies.Add(EffectFormat.Copy(transform, null));
             Clear();
             foreach (var copy in copies) Add(copy);
         }
 
-        private void Place(IImageTransformOperation transform, ISlideComponent owner)
+        /// <summary>A transform taken in lies where the list lies, as long as the list holds it.</summary>
+        private void Place(IImageTransformOperation transform)
         {
             if (transform is ImageTransformOperation operation)
-                operation.Owner = owner;
+                operation.Hold(Owner);
+        }
+
+        /// <summary>A transform taken out no longer lies here; it still lies wherever else it is held.</summary>
+        private void Release(IImageTransformOperation transform)
+        {
+            if (transform is ImageTransformOperation operation)
+                operation.Free(Owner);
         }
 
         public IImageTransformOperation this[int index]
@@ -84,9 +92,10 @@ namespace Zelkor.Zeduva.Effects
             get => items[index];
             set
             {
-                Release(items[index]);
+                var old = items[index];
                 items[index] = value;
-                Place(value, Owner);
+                Place(value);
+                Release(old);
             }
         }
 
@@ -97,13 +106,13 @@ namespace Zelkor.Zeduva.Effects
         public void Add(IImageTransformOperation item)
         {
             items.Add(item);
-            Place(item, Owner);
+            Place(item);
         }
 
         public void Insert(int index, IImageTransformOperation item)
         {
             items.Insert(index, item);
-            Place(item, Owner);
+            Place(item);
         }
 
         public bool Remove(IImageTransformOperation item)
@@ -128,11 +137,6 @@ namespace Zelkor.Zeduva.Effects
             foreach (var transform in removed) Release(transform);
         }
 
-        /// <summary>A transform taken out lies nowhere, unless the list still holds it elsewhere.</summary>
-        private void Release(IImageTransformOperation transform)
-        {
-            if (!items.Contains(transform)) Place(transform, null);
-        }
 
         public bool Contains(IImageTransformOperation item) => items.Contains(item);
 

@@ -1,15 +1,33 @@
+using System.Collections.Generic;
 using Zelkor.Zeduva;
 
 namespace Zelkor.Zeduva.Effects
 {
     /// <summary>
     /// The base of the image transforms: a transform lies where what holds it lies (a picture's
-    /// list of transforms), and on no slide while it stands alone.
+    /// list of transforms, an effect format), and on no slide while it stands alone.
     /// </summary>
     public partial class ImageTransformOperation
     {
-        /// <summary>What holds the transform, or null.</summary>
-        internal ISlideComponent Owner { get; set; }
+        /// <summary>Each place that holds the transform, once for every time it holds it: a
+        /// transform can stand in more than one list, or twice in one.</summary>
+        private readonly List<ISlideComponent> holders = new List<ISlideComponent>();
+
+        /// <summary>What holds the transform (the last place that took it), or null; setting it
+        /// makes that the one place.</summary>
+        internal ISlideComponent Owner
+        {
+            get => holders.Count > 0 ? holders[holders.Count - 1] : null;
+            set
+            {
+                holders.Clear();
+                if (value != null) holders.Add(value);
+            }
+        }
+
+        internal void Hold(ISlideComponent holder) => holders.Add(holder);
+
+        internal void Free(ISlideComponent holder) => holders.Remove(holder);
 
         public new IBaseSlide Slide => Owner?.Slide;
 

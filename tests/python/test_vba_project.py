@@ -31,7 +31,8 @@ def test_a_presentation_takes_a_project_and_its_modules_are_added_read_and_remov
               modules.contains(second), attempt(lambda: modules[3]), attempt(lambda: modules["0"]))
         modules.remove(second)
         V.IVbaModuleCollection._cast_to(modules).value.remove(value=first)
-        print([m.name for m in modules], modules[0] == third)
+        print([m.name for m in modules], modules[0] == third, type(modules.as_i_collection).__name__,
+              len(modules.as_i_collection), [m.name for m in modules.as_i_enumerable])
         p.vba_project = None
         print(p.vba_project, [m.name for m in project.modules])
     """).stdout.splitlines()
@@ -42,7 +43,7 @@ def test_a_presentation_takes_a_project_and_its_modules_are_added_read_and_remov
         "[('Module1', 'Sub Hello()\\nEnd Sub'), ('Sheet', ''), ('Module3', '')] _IterWrapper_275C4254",
         "True ['VbaModule', 'VbaModule'] True True IndexError: list index out of range "
         "TypeError: list indices must be integers or slices, not str",
-        "['Module3'] True",
+        "['Module3'] True VbaModuleCollection 1 ['Module3']",
         "None ['Module3']",
     ]
 
@@ -113,7 +114,8 @@ def test_references_are_added_once_and_come_back_as_their_own_class(build):
               attempt(lambda: V.VbaReferenceCollection()), attempt(lambda: V.IVbaReference()))
         def delete():
             del stdole.libid
-        print(attempt(delete).split(":")[0], len(refs))
+        print(attempt(delete).split(":")[0], len(refs), type(refs.as_i_enumerable).__name__,
+              [r.name for r in refs.as_i_enumerable], len(refs.as_i_collection))
     """).stdout.splitlines()
     assert out == [
         "VbaReferenceCollection 3 ['VbaReferenceOleTypeLib', 'VbaReferenceOleTypeLib', 'VbaReferenceOleTypeLib'] "
@@ -128,7 +130,7 @@ def test_references_are_added_once_and_come_back_as_their_own_class(build):
         f"TypeError: {missing_argument('VbaReferenceOleTypeLib', 'libid', 2)} "
         "TypeError: can't build String from 'int' TypeError: type has no available constructor "
         "TypeError: type has no available constructor",
-        "TypeError 3",
+        "TypeError 3 VbaReferenceCollection ['stdole', 'Renamed', 'MSForms'] 3",
     ]
 
 

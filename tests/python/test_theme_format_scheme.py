@@ -91,3 +91,85 @@ def test_each_binding_stops_at_its_first_missing_entry_in_binding_order(build, p
     got, expected = probe.binding_stops(build, "zelkor.zeduva.theme", "WrpNs_Theme",
                                         [(name, wrapper, entries) for name, wrapper, _, _, entries in SURFACES], position)
     assert got == expected
+
+
+def test_a_format_scheme_holds_its_styles_in_read_only_lists_read_by_index_slice_and_iteration(build):
+    out = build.run(prelude=PRELUDE, code="""
+        s = handed(0, t.IFormatScheme)
+        print(type(s).__name__, s.slide, s.presentation, type(s.as_i_slide_component).__name__,
+              type(s.as_i_presentation_component).__name__)
+        for name in %r:
+            styles = getattr(s, name)
+            print(name, type(styles).__name__, len(styles), styles.length, [type(x).__name__ for x in styles])
+        fills, lines = s.fill_styles, s.line_styles
+        print([f.fill_type.name for f in fills], [f.fill_type.name for f in s.background_fill_styles])
+        print([l.width for l in lines], lines[-1].width, [l.width for l in lines[::2]], lines[0] in lines)
+        print(attempt(lambda: fills[3]), attempt(lambda: fills["0"]), attempt(lambda: fills[2**40]))
+        print(attempt(lambda: exec("fills[0] = fills[1]", {"fills": fills})), attempt(lambda: exec("del fills[0]", {"fills": fills})))
+        print(attempt(lambda: setattr(s, "fill_styles", fills)), attempt(lambda: setattr(s, "line_styles", None)))
+        both = fills + [1]
+        fills += [2]
+        print(len(both), both[-1], type(fills).__name__, len(s.fill_styles), len(s.line_styles * 2))
+        effects = s.effect_styles
+        print([e.effect_format.is_no_effects for e in effects], type(effects[0].three_d_format).__name__)
+        print(type(effects.as_i_collection).__name__, type(effects.as_i_enumerable).__name__,
+              type(iter(effects)).__name__, type(effects[1:]).__name__)
+        effects[2].effect_format.enable_glow_effect()
+        print(s.effect_styles[2].effect_format.glow_effect is not None, s.fill_styles[0] == s.fill_styles[0])
+    """ % LISTS).stdout.splitlines()
+    assert out == [
+        "FormatScheme None None FormatScheme FormatScheme",
+        "fill_styles FillFormatCollection 3 3 ['FillFormat', 'FillFormat', 'FillFormat']",
+        "line_styles LineFormatCollection 3 3 ['LineFormat', 'LineFormat', 'LineFormat']",
+        "effect_styles EffectStyleCollection 3 3 ['EffectStyle', 'EffectStyle', 'EffectStyle']",
+        "background_fill_styles FillFormatCollection 3 3 ['FillFormat', 'FillFormat', 'FillFormat']",
+        "['SOLID', 'GRADIENT', 'GRADIENT'] ['SOLID', 'SOLID', 'GRADIENT']",
+        "[0.5, 1.0, 1.5] 1.5 [0.5, 1.5] True",
+        "IndexError: list index out of range TypeError: list indices must be integers or slices, not str "
+        "IndexError: list index out of range",
+        "TypeError: 'zelkor.zeduva.theme.FillFormatCollection' object does not support item assignment "
+        "TypeError: 'zelkor.zeduva.theme.FillFormatCollection' object doesn't support item deletion",
+        "AttributeError: attribute 'fill_styles' of 'zelkor.zeduva.theme.FormatScheme' objects is not writable "
+        "AttributeError: attribute 'line_styles' of 'zelkor.zeduva.theme.FormatScheme' objects is not writable",
+        "4 1 list 3 6",
+        "[True, True, False] ThreeDFormat",
+        "EffectStyleCollection EffectStyleCollection _IterWrapper_BC17E3CD list",
+        "True True",
+    ]
+
+
+def test_the_lists_in_effect_give_the_style_colour_where_a_style_names_it(build):
+    out = build.run(prelude=PRELUDE, code="""
+        s = handed(0, t.IFormatScheme)
+        view = handed(1, t.IThemeEffectiveData).format_scheme
+        red, blue = Color(0xFFC80A14), Color(0xFF0000FF)
+        fills = view.get_fill_styles(red)
+        print(type(view).__name__, type(fills).__name__, len(fills), [f.fill_type.name for f in fills])
+        print(fills[0].solid_fill_color == red, view.get_fill_styles(style_color=blue)[0].solid_fill_color == blue)
+        back = view.get_background_fill_styles(blue)
+        print([b.solid_fill_color == blue for b in back[:2]], [type(b).__name__ for b in back])
+        lines = view.get_line_styles(red)
+        print(type(lines).__name__, [l.width for l in lines], lines[1].fill_format.solid_fill_color == red)
+        effects = view.get_effect_styles(blue)
+        print(type(effects).__name__, [type(e).__name__ for e in effects], type(effects[0].three_d_format).__name__,
+              effects[2].effect_format.outer_shadow_effect.shadow_color == blue)
+        print(type(effects.as_i_collection).__name__, type(lines.as_i_enumerable).__name__, effects[5:], list(iter(back))[2:] != [])
+        print(attempt(lambda: view.get_fill_styles()))
+        print(attempt(lambda: view.get_line_styles(red, blue)))
+        print(attempt(lambda: view.get_effect_styles(color=red)))
+        print(attempt(lambda: view.get_background_fill_styles("red")).split(":")[0])
+    """).stdout.splitlines()
+    from interpreter_messages import missing_argument
+    assert out[:7] == [
+        "IFormatSchemeEffectiveData IFillFormatCollectionEffectiveData 3 ['SOLID', 'GRADIENT', 'GRADIENT']",
+        "True True",
+        "[True, True] ['IFillFormatEffectiveData', 'IFillFormatEffectiveData', 'IFillFormatEffectiveData']",
+        "ILineFormatCollectionEffectiveData [0.5, 1.0, 1.5] True",
+        "IEffectStyleCollectionEffectiveData ['IEffectStyleEffectiveData', 'IEffectStyleEffectiveData', "
+        "'IEffectStyleEffectiveData'] IThreeDFormatEffectiveData True",
+        "_IColWrapper _IterableWrapper [] True",
+        "TypeError: " + missing_argument("get_fill_styles", "style_color", 1),
+    ]
+    assert out[7].startswith("TypeError: ") and "get_line_styles" in out[7]
+    assert out[8].startswith("TypeError: ") and "color" in out[8]
+    assert out[9] == "TypeError"

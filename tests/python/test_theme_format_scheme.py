@@ -173,3 +173,35 @@ def test_the_lists_in_effect_give_the_style_colour_where_a_style_names_it(build)
     assert out[7].startswith("TypeError: ") and "get_line_styles" in out[7]
     assert out[8].startswith("TypeError: ") and "color" in out[8]
     assert out[9] == "TypeError"
+
+
+# (refused entry, the types whose host state it fails as another's binding, in SURFACES order)
+REFERENCED = [
+    (("WrpCs_ISlideCo_432D516C", "get_Slide"), ["FormatScheme", "IFormatScheme"]),
+    (("WrpCs_IPresent_E2607843", "get_Presentation"), ["IFormatScheme"]),
+    (("WrpNs_Theme.WrpCs_IFormatS_9AB312B0", "get_FillStyles"), ["FormatScheme"]),
+    (("WrpNs_Theme.WrpCs_IEffectS_02D413ED", "get_AsICollection"), ["EffectStyleCollection"]),
+    (("WrpNs_Theme.WrpCs_IFillFor_FE66BDB6", "get_AsICollection"), ["FillFormatCollection"]),
+    (("WrpNs_Theme.WrpCs_ILineFor_C72382BC", "get_AsICollection"), ["LineFormatCollection"]),
+]
+
+
+@pytest.mark.parametrize("refused, failing", REFERENCED)
+def test_a_failed_binding_of_another_type_fails_exactly_the_types_that_use_it(build, refused, failing):
+    names = [s[0] for s in SURFACES]
+    got = probe.host_states(build, names, [refused], "zelkor.zeduva.theme")
+    expected = probe.binding_outcomes([(refused[0], refused[1], True) if name in failing else None for name in names])
+    # The interface whose entry is missing fails with its own binding, not as a referenced one.
+    for index, name in enumerate(names):
+        if refused[0] == "WrpNs_Theme." + dict((n, w) for n, w, _, _, _ in SURFACES)[name]:
+            expected[index] = probe.binding_outcomes([(refused[0], refused[1], False)])[0]
+    assert got == expected
+
+
+def test_a_missing_enumeration_fails_the_lists_of_its_element(build):
+    names = [s[0] for s in SURFACES]
+    got = probe.enumeration_states(build, names, ["BC17E3CD", "4AAD4358"], "zelkor.zeduva.theme")
+    failing = {"EffectStyleCollection", "IEffectStyleCollection", "IFillFormatCollectionEffectiveData"}
+    missing = {"EffectStyleCollection": "BC17E3CD", "IEffectStyleCollection": "BC17E3CD",
+               "IFillFormatCollectionEffectiveData": "4AAD4358"}
+    assert got == [probe.enumeration_missing(missing[n]) if n in failing else "None" for n in names]

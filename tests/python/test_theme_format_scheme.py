@@ -205,3 +205,21 @@ def test_a_missing_enumeration_fails_the_lists_of_its_element(build):
     missing = {"EffectStyleCollection": "BC17E3CD", "IEffectStyleCollection": "BC17E3CD",
                "IFillFormatCollectionEffectiveData": "4AAD4358"}
     assert got == [probe.enumeration_missing(missing[n]) if n in failing else "None" for n in names]
+
+
+def test_a_format_scheme_is_accepted_as_a_format_scheme_argument(build):
+    # None, the scheme, its interface view and its slide-component view pass; its lists, the
+    # effective scheme and other values are refused.
+    out = build.run(prelude=PRELUDE, code="""
+        convert = probe.converter(z, "_Z43wrpPy_conv_py_to_clr_FAE14182_IFormatSchemeP7_objectP10VariantArg")
+        s = handed(0, t.IFormatScheme)
+        view = handed(1, t.IThemeEffectiveData).format_scheme
+        for value in (None, s, t.IFormatScheme._cast_to(s).value, s.as_i_slide_component, s.fill_styles, view, 1):
+            print(attempt(lambda: (lambda arg: (arg.kind, arg.value != 0))(convert(value))))
+    """).stdout.splitlines()
+    assert out == [
+        "(0, False)", "(0, True)", "(0, True)", "(0, True)",
+        "TypeError: can't build IFormatScheme value from 'zelkor.zeduva.theme.FillFormatCollection'",
+        "TypeError: can't build IFormatScheme value from 'zelkor.zeduva.theme.IFormatSchemeEffectiveData'",
+        "TypeError: can't build IFormatScheme value from 'int'",
+    ]

@@ -1,0 +1,57 @@
+using System.Collections;
+using System.Collections.Generic;
+using System.Drawing;
+
+namespace Zelkor.Zeduva.Theme
+{
+    /// <summary>An effect style of a format scheme: an effect format without effects and a 3-D
+    /// format until told otherwise, both lying where the scheme lies.</summary>
+    public partial class EffectStyle
+    {
+        private readonly EffectFormat effectFormat;
+        private readonly ThreeDFormat threeDFormat;
+
+        internal EffectStyle(ISlideComponent owner)
+        {
+            effectFormat = new EffectFormat(owner);
+            threeDFormat = new ThreeDFormat(owner);
+        }
+
+        public IEffectFormat EffectFormat => effectFormat;
+        public IThreeDFormat ThreeDFormat => threeDFormat;
+    }
+
+    /// <summary>An effect style in effect for a style colour, read when it is made: the effects
+    /// and the 3-D look with the style colour in place of every colour that names it.</summary>
+    public sealed class EffectStyleEffectiveData : IEffectStyleEffectiveData
+    {
+        public EffectStyleEffectiveData(IEffectStyle style, Color styleColor)
+        {
+            if (style.EffectFormat is Zeduva.EffectFormat effects)
+            {
+                var copy = effects.CopyFor(null);
+                foreach (object effect in new object[] { copy.BlurEffect, copy.FillOverlayEffect, copy.GlowEffect, copy.InnerShadowEffect,
+                                                        copy.OuterShadowEffect, copy.PresetShadowEffect, copy.ReflectionEffect, copy.SoftEdgeEffect })
+                    StyleColors.ResolveAll(effect, styleColor);
+                EffectFormat = copy.GetEffective();
+            }
+            else EffectFormat = style.EffectFormat?.GetEffective();
+            if (style.ThreeDFormat is Zeduva.ThreeDFormat look)
+            {
+                var copy = look.CopyFor(null);
+                StyleColors.ResolveAll(copy, styleColor);
+                ThreeDFormat = copy.GetEffective();
+            }
+            else ThreeDFormat = style.ThreeDFormat?.GetEffective();
+        }
+
+        public IEffectFormatEffectiveData EffectFormat { get; }
+        public IThreeDFormatEffectiveData ThreeDFormat { get; }
+    }
+
+    public sealed class EffectStyleCollectionEffectiveData : List<IEffectStyleEffectiveData>, IEffectStyleCollectionEffectiveData
+    {
+        public ICollection AsICollection => this;
+        public IEnumerable AsIEnumerable => this;
+    }
+}

@@ -47,7 +47,8 @@ Description format (one directive a line; "#" starts a comment; a type's body is
         model view <Type>           (an interface) a generated class named without the I is its
                                     model: made from an object of the type, it keeps what that
                                     object's properties of the same names read then (a colour
-                                    format as its colour, an object as its own view in effect),
+                                    format as its colour, an object as its own view in effect,
+                                    a part as the view that the part's type has of it),
                                     those its model has by hand ('model hand') as they are; a
                                     property that the object has not is an error. A generated
                                     model's query without parameters that gives the interface
@@ -2116,8 +2117,8 @@ def model_properties(item, by_name):
 
 def view_value(given, wanted, expression, by_name):
     """How a view takes a value of the type `wanted` from the viewed object's value of the type
-    `given`: as it is, as that object's own view in effect, or as the colour a colour format
-    gives. None when no way fits."""
+    `given`: as it is, as that object's own view in effect, as the colour a colour format gives,
+    or as the generated view of `wanted` made from it. None when no way fits."""
     if given == wanted:
         return expression
     described = by_name.get(given)
@@ -2129,6 +2130,10 @@ def view_value(given, wanted, expression, by_name):
     colour = model_properties(described, by_name).get("Color")
     if wanted == "color" and colour is not None and colour.result == "color":
         return f"{expression}?.Color ?? default"
+    target = by_name.get(wanted)
+    if target is not None and getattr(target, "model_view", None) == given:
+        # A part that has a view of its own (a font set's faces): the view of what the part is then.
+        return f"{expression} is null ? null : new {view_class(target)}({expression})"
     return None
 
 

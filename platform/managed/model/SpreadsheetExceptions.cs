@@ -1,7 +1,18 @@
 namespace Zelkor.Zeduva.Spreadsheet
 {
+    /// <summary>A fault of a spreadsheet cell: keeps its message, which its text shows after the
+    /// exception's full type name.</summary>
+    public abstract class CellException : PptxEditException
+    {
+        protected CellException(string message) : base(message) => Message = message;
+
+        public string Message { get; }
+
+        public override string ToString() => Message == null ? GetType().FullName : GetType().FullName + ": " + Message;
+    }
+
     /// <summary>Thrown when a cell's formula refers, directly or through other cells, to the cell itself.</summary>
-    public class CellCircularReferenceException : PptxEditException
+    public class CellCircularReferenceException : CellException
     {
         public CellCircularReferenceException() : base("The cell's formula refers to the cell itself.") { }
 
@@ -14,7 +25,7 @@ namespace Zelkor.Zeduva.Spreadsheet
     }
 
     /// <summary>Thrown when a cell's formula cannot be read.</summary>
-    public class CellInvalidFormulaException : PptxEditException
+    public class CellInvalidFormulaException : CellException
     {
         public CellInvalidFormulaException() : base("The cell's formula is not valid.") { }
 
@@ -27,7 +38,7 @@ namespace Zelkor.Zeduva.Spreadsheet
     }
 
     /// <summary>Thrown when a cell's formula names a cell or range that does not exist.</summary>
-    public class CellInvalidReferenceException : PptxEditException
+    public class CellInvalidReferenceException : CellException
     {
         public CellInvalidReferenceException() : base("The cell's formula refers to no cell.") { }
 
@@ -40,7 +51,7 @@ namespace Zelkor.Zeduva.Spreadsheet
     }
 
     /// <summary>Thrown when a cell holds data of a kind that cannot be kept.</summary>
-    public class CellUnsupportedDataException : PptxEditException
+    public class CellUnsupportedDataException : CellException
     {
         public CellUnsupportedDataException() : base("The cell's data is not supported.") { }
 

@@ -3,7 +3,9 @@ hold, the buffers its constructor takes and refuses, its read-only properties, a
 which asks nothing but its own class."""
 import pytest
 
+import module_checks
 import probe
+from module_checks import type_error
 
 ENTRIES = ["ctor_000_OleEmbeddedDataInfo", "ctor_001_OleEmbeddedDataInfo", "get_EmbeddedFileData",
            "get_EmbeddedFileExtension", "btp_TypeOf", "btp_CastTo", "btp_ReInterpretObj", "btp_CastAs", "btp_IsAssignable"]
@@ -58,3 +60,26 @@ def test_the_binding_stops_at_its_first_missing_entry_in_binding_order(build, po
 def test_the_data_does_not_ask_the_interface_it_implements(build):
     assert probe.host_states(build, ["OleEmbeddedDataInfo"], [("WrpCs_IOleEmbe_0DF6AA8B", "btp_IsAssignable")],
                              "zelkor.zeduva.dom.ole") == ["None"]
+
+
+OLE = "zelkor.zeduva.dom.ole"
+DATA = f"{OLE}.OleEmbeddedDataInfo"
+FAILURES = [
+    ("create", "zelkor.zeduva.dom", [("ImportError", "Module initialization internal error (-1003) <zelkor.zeduva.dom>")]),
+    ("create", OLE, [("ImportError", f"Module initialization internal error (-1003) <{OLE}>")]),
+    ("ready", DATA, [type_error(-1015, DATA)]),
+    ("additional", DATA, [type_error(-1017, DATA)]),
+    ("implicit", DATA, [type_error(-1018, DATA)]),
+    ("host", DATA, [type_error(-1016, DATA)]),
+    ("castable", DATA, [type_error(-1021, DATA)]),
+    ("add", DATA, [type_error(-1014, OLE, DATA)]),
+]
+
+
+def test_a_failing_step_of_the_initialisations_fails_the_import_with_the_modules_names(build):
+    out = build.run(prelude=module_checks.prelude(OLE), code="""
+        fail_steps(%r)
+        del os.environ["ZELKOR_INIT_FAULT"]
+        print(load().dom.ole.OleEmbeddedDataInfo.__name__)
+    """ % [f[:2] for f in FAILURES]).stdout.splitlines()
+    assert out == module_checks.failed_steps(FAILURES) + ["OleEmbeddedDataInfo"]

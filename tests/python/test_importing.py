@@ -3,7 +3,9 @@ Python, their URI resolution and the streams they open, the resolver interface's
 the root takes and gives a resolver, and the types' tables and bindings."""
 import pytest
 
+import module_checks
 import probe
+from module_checks import type_error
 
 BUILT_INS = ["get_type", "_type_of", "_cast_to", "_cast_from", "_reinterpret_obj", "_cast_as", "_is_assignable"]
 CLASS_TAIL = ["btp_TypeOf", "btp_CastTo", "btp_ReInterpretObj", "btp_CastAs", "btp_IsAssignable"]
@@ -148,3 +150,27 @@ def test_the_root_takes_and_gives_resolvers_through_the_interface(build):
         "'zelkor.zeduva.importing.IHtmlExternalResolver'",
         "AttributeError:",
     ]
+
+
+MODULE = "zelkor.zeduva.importing"
+FAILURES = [
+    ("create", MODULE, [("ImportError", f"Module initialization internal error (-1003) <{MODULE}>")]),
+    ("ready", f"{MODULE}.HtmlExternalResolver", [type_error(-1015, f"{MODULE}.HtmlExternalResolver")]),
+    ("additional", f"{MODULE}.HtmlExternalResolver", [type_error(-1017, f"{MODULE}.HtmlExternalResolver")]),
+    ("implicit", f"{MODULE}.IHtmlExternalResolver", [type_error(-1018, f"{MODULE}.IHtmlExternalResolver")]),
+    ("host", f"{MODULE}.IExternalResourceResolver", [type_error(-1016, f"{MODULE}.IExternalResourceResolver")]),
+    ("castable", f"{MODULE}.ExternalResourceResolver", [type_error(-1021, f"{MODULE}.ExternalResourceResolver")]),
+    ("add", f"{MODULE}.IHtmlExternalResolver", [type_error(-1014, MODULE, f"{MODULE}.IHtmlExternalResolver")]),
+]
+
+
+def test_the_initialisation_readies_in_registration_order_and_fails_with_the_modules_names(build):
+    out = build.run(prelude=module_checks.prelude(MODULE), code="""
+        os.environ["ZELKOR_INIT_FAULT"] = "ready:zelkor.zeduva.importing.IHtmlExternalResolver"
+        import_failure()
+        print(readied())
+        fail_steps(%r)
+        del os.environ["ZELKOR_INIT_FAULT"]
+        print(load().importing.IHtmlExternalResolver.__name__)
+    """ % [f[:2] for f in FAILURES]).stdout.splitlines()
+    assert out == [str(NAMES[:3])] + module_checks.failed_steps(FAILURES) + ["IHtmlExternalResolver"]

@@ -2,7 +2,9 @@
 an ink shape on a slide, which comes back as `Ink` with every shape member."""
 import pytest
 
+import module_checks
 import probe
+from module_checks import type_error
 
 BUILT_INS = ["get_type", "_type_of", "_cast_to", "_cast_from", "_reinterpret_obj", "_cast_as", "_is_assignable"]
 SHAPE_IFCS = ["IHyperlinkContainer", "IPresentationComponent", "IShape", "ISlideComponent"]
@@ -126,3 +128,24 @@ def test_an_ink_shape_on_a_slide_has_the_shape_members(build):
         "TypeError: _reinterpret_obj() expects a .Net Object argument, got a int object",
         "AttributeError:",
     ]
+
+
+MODULE = "zelkor.zeduva.ink"
+FAILURES = [
+    ("create", MODULE, [("ImportError", f"Module initialization internal error (-1003) <{MODULE}>")]),
+    ("ready", f"{MODULE}.Ink", [type_error(-1015, f"{MODULE}.Ink")]),
+    ("additional", f"{MODULE}.Ink", [type_error(-1017, f"{MODULE}.Ink")]),
+    ("implicit", f"{MODULE}.IInk", [type_error(-1018, f"{MODULE}.IInk")]),
+    ("host", f"{MODULE}.Ink", [type_error(-1016, f"{MODULE}.Ink")]),
+    ("castable", f"{MODULE}.IInk", [type_error(-1021, f"{MODULE}.IInk")]),
+    ("add", f"{MODULE}.Ink", [type_error(-1014, MODULE, f"{MODULE}.Ink")]),
+]
+
+
+def test_a_failing_step_of_the_initialisation_fails_the_import_with_the_modules_names(build):
+    out = build.run(prelude=module_checks.prelude(MODULE), code="""
+        fail_steps(%r)
+        del os.environ["ZELKOR_INIT_FAULT"]
+        print(load().ink.Ink.__name__)
+    """ % [f[:2] for f in FAILURES]).stdout.splitlines()
+    assert out == module_checks.failed_steps(FAILURES) + ["Ink"]

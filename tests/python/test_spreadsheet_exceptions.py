@@ -3,7 +3,9 @@ exception, made with no argument, a message, or a message and a reference (which
 reference-carrying kinds give back), the refusals of their constructor groups, and their bindings."""
 import pytest
 
+import module_checks
 import probe
+from module_checks import type_error
 from interpreter_messages import missing_argument
 
 BUILT_INS = ["get_type", "_type_of", "_cast_to", "_cast_from", "_reinterpret_obj", "_cast_as", "_is_assignable"]
@@ -103,3 +105,24 @@ def test_arguments_that_fit_no_constructor_list_every_overloads_message(build):
     ]
     assert out[5].startswith("TypeError: [") and out[5].count("'") + out[5].count('"') >= 6
     assert out[6] == "TypeError: exceptions must derive from BaseException"
+
+
+MODULE = "zelkor.zeduva.spreadsheet"
+FAILURES = [
+    ("create", MODULE, [("ImportError", f"Module initialization internal error (-1003) <{MODULE}>")]),
+    ("ready", f"{MODULE}.CellInvalidFormulaException", [type_error(-1015, f"{MODULE}.CellInvalidFormulaException")]),
+    ("host", f"{MODULE}.CellCircularReferenceException",
+     [type_error(-1016, f"{MODULE}.CellCircularReferenceException")]),
+    ("castable", f"{MODULE}.CellUnsupportedDataException", [type_error(-1021, f"{MODULE}.CellUnsupportedDataException")]),
+    ("add", f"{MODULE}.CellInvalidReferenceException",
+     [type_error(-1014, MODULE, f"{MODULE}.CellInvalidReferenceException")]),
+]
+
+
+def test_a_failing_step_of_the_initialisation_fails_the_import_with_the_modules_names(build):
+    out = build.run(prelude=module_checks.prelude(MODULE), code="""
+        fail_steps(%r)
+        del os.environ["ZELKOR_INIT_FAULT"]
+        print(load().spreadsheet.CellUnsupportedDataException.__name__)
+    """ % [f[:2] for f in FAILURES]).stdout.splitlines()
+    assert out == module_checks.failed_steps(FAILURES) + ["CellUnsupportedDataException"]

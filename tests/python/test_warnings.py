@@ -3,7 +3,9 @@ Python sees them, their bindings, and the roads of a managed callback: kept by l
 options, asked about warnings of every kind, and given warnings that deliver themselves."""
 import pytest
 
+import module_checks
 import probe
+from module_checks import type_error
 
 BUILT_INS = ["get_type", "_type_of", "_cast_to", "_cast_from", "_reinterpret_obj", "_cast_as", "_is_assignable"]
 ENUM_BUILT_INS = ["_type_of", "_cast_to", "_cast_from", "_reinterpret_obj", "_as_uni_enum", "_cast_as",
@@ -176,3 +178,30 @@ def test_load_and_save_options_keep_a_managed_callback(build):
         "str True",
         "None",
     ]
+
+
+MODULE = "zelkor.zeduva.warnings"
+FAILURES = [
+    ("create", MODULE, [("ImportError", f"Module initialization internal error (-1003) <{MODULE}>")]),
+    ("ready", f"{MODULE}.IWarningCallback", [type_error(-1015, f"{MODULE}.IWarningCallback")]),
+    ("build", f"{MODULE}.ReturnAction", [type_error(-1013, f"{MODULE}.ReturnAction")]),
+    ("add", f"{MODULE}.WarningType", [type_error(-1014, MODULE, f"{MODULE}.WarningType")]),
+    ("additional", f"{MODULE}.IKnownIssueWarningInfo", [type_error(-1017, f"{MODULE}.IKnownIssueWarningInfo")]),
+    ("implicit", f"{MODULE}.INotImplementedWarningInfo", [type_error(-1018, f"{MODULE}.INotImplementedWarningInfo")]),
+    ("host", f"{MODULE}.IWarningCallback", [type_error(-1016, f"{MODULE}.IWarningCallback")]),
+    ("castable", f"{MODULE}.IWarningInfo", [type_error(-1021, f"{MODULE}.IWarningInfo")]),
+    ("add", f"{MODULE}.IPresentationSignedWarningInfo",
+     [type_error(-1014, MODULE, f"{MODULE}.IPresentationSignedWarningInfo")]),
+]
+
+
+def test_the_initialisation_readies_in_registration_order_and_fails_with_the_modules_names(build):
+    out = build.run(prelude=module_checks.prelude(MODULE), code="""
+        os.environ["ZELKOR_INIT_FAULT"] = "ready:zelkor.zeduva.warnings.IWarningInfo"
+        import_failure()
+        print(readied())
+        fail_steps(%r)
+        del os.environ["ZELKOR_INIT_FAULT"]
+        print(load().warnings.IWarningInfo.__name__)
+    """ % [f[:2] for f in FAILURES]).stdout.splitlines()
+    assert out == [str([s[0] for s in SURFACES[:5]])] + module_checks.failed_steps(FAILURES) + ["IWarningInfo"]

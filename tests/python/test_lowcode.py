@@ -26,6 +26,8 @@ import zelkor.zeduva as z
 from probe import attempt, chain, entries_of
 lc = z.lowcode
 folder = tempfile.mkdtemp()
+# A presentation not opened from a file writes its SVG files into the current folder.
+os.chdir(folder)
 def deck():
     p = z.Presentation()
     shapes = p.zeduva[0].shapes
@@ -127,14 +129,17 @@ def test_the_conversion_overloads_are_told_apart_by_their_arguments(build):
         for call in calls:
             result, entries = entries_of(call)
             print((result, [e.split("(")[0] for e in entries]))
-        for name in ("1.pdf", "2.pdf", "3.pdf", "4.pdf", "5.pdf", "6.pdf", "7.xps", "deck_1.svg", "deck_2.svg"):
+        for name in ("1.pdf", "2.pdf", "3.pdf", "4.pdf", "5.pdf", "6.pdf", "7.xps", "deck_1.svg", "deck_2.svg",
+                     "slide_1.svg", "slide_2.svg"):
             print(name, text(name).splitlines()[0][:30])
     """).stdout.splitlines()
     assert out[:9] == [str((None, [entry])) for entry in (
         "call_000_ToPdf", "call_001_ToPdf", "call_002_ToPdf", "call_003_ToPdf", "call_001_ToPdf", "call_003_ToPdf",
         "call_000_ToSvg", "call_001_ToSvg", "call_000_AutoByExtension")]
     assert [line.split(" ", 1)[1][:10] for line in out[9:16]] == ["ZKPRES PDF"] * 6 + ["ZKPRES XPS"]
-    assert all(line.split(" ", 1)[1].startswith("<?xml") or "<svg" in line for line in out[16:])
+    # one SVG file per slide, named after the presentation's file, or in the current folder
+    assert [line.split(" ", 1)[0] for line in out[16:]] == ["deck_1.svg", "deck_2.svg", "slide_1.svg", "slide_2.svg"]
+    assert all("<svg" in line or "<?xml" in line for line in out[16:])
 
 
 def test_refused_arguments_list_every_overload(build):

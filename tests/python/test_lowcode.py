@@ -3,6 +3,7 @@ each, the overloads of the conversions told apart by their arguments, and what e
 to a presentation or writes next to it."""
 import pytest
 
+import module_checks
 import probe
 from interpreter_messages import method_wrong_self, missing_argument
 
@@ -207,3 +208,43 @@ def test_compress_removes_what_no_slide_uses(build):
     """).stdout.splitlines()
     assert out == ["2 12 ['Title Slide', 'Title and Content']", "1 6", "1 ['Title Slide', 'Title and Content']",
                    "['Used']"]
+
+
+MODULE_PRELUDE = module_checks.prelude("zelkor.zeduva.lowcode")
+TABLE = [(name, "class", type_id, "") for name, type_id in
+         (("Collect", "4B1D4BA9"), ("Compress", "E3127CAA"), ("Convert", "D24C7EDA"), ("ForEach", "0992EA96"))]
+
+
+def test_the_module_holds_the_four_facades_readied_and_marked_in_order(build):
+    out = build.run(prelude=MODULE_PRELUDE, code="""
+        import sys
+        z = load()
+        lc = z.lowcode
+        print(lc.__name__, lc.__doc__, sorted(n for n in vars(lc) if not n.startswith("__")), "zelkor.zeduva.lowcode" in sys.modules)
+        print_markers(lc, %r, type_of_symbol)
+        print(readied())
+    """ % TABLE).stdout.splitlines()
+    assert out[0] == "zelkor.zeduva.lowcode None ['Collect', 'Compress', 'Convert', 'ForEach'] False"
+    assert out[1:-1] == module_checks.markers("zelkor.zeduva.lowcode", TABLE, {})
+    assert out[-1] == str([name for name, _, _, _ in TABLE])
+
+
+LOWCODE_FAILURES = [
+    ("create", "zelkor.zeduva.lowcode", "Module initialization internal error (-1003) <zelkor.zeduva.lowcode>"),
+    ("ready", "zelkor.zeduva.lowcode.Convert", "Type initialization internal error (-1015) <zelkor.zeduva.lowcode.Convert>"),
+    ("host", "zelkor.zeduva.lowcode.Collect", "Type initialization internal error (-1016) <zelkor.zeduva.lowcode.Collect>"),
+    ("castable", "zelkor.zeduva.lowcode.ForEach",
+     "Type initialization internal error (-1021) <zelkor.zeduva.lowcode.ForEach>"),
+    ("add", "zelkor.zeduva.lowcode.Compress",
+     "Type initialization internal error (-1014) <zelkor.zeduva.lowcode,zelkor.zeduva.lowcode.Compress>"),
+]
+
+
+def test_a_failing_step_fails_the_import_with_the_modules_names(build):
+    out = build.run(prelude=MODULE_PRELUDE, code="""
+        fail_steps(%r, linked=True)
+        del os.environ["ZELKOR_INIT_FAULT"]
+        print(load().lowcode.ForEach.__name__)
+    """ % [f[:2] for f in LOWCODE_FAILURES]).stdout.splitlines()
+    assert out == module_checks.failed_steps([(step, name, [("ImportError", message)])
+                                              for step, name, message in LOWCODE_FAILURES], linked=True) + ["ForEach"]

@@ -3,6 +3,7 @@ conversion between graphics paths and geometry paths (a null path comes back as 
 slide operations with their overloads chosen by argument and keyword."""
 import pytest
 
+import module_checks
 import probe
 
 BUILT_INS = ["get_type", "_type_of", "_cast_to", "_cast_from", "_reinterpret_obj", "_cast_as", "_is_assignable"]
@@ -180,3 +181,40 @@ def test_text_is_replaced_and_text_frames_are_listed(build):
     assert out[3] == "[30.0, 30.0]"
     assert out[4] == "['1 two 1', '1', 'master 1']"
     assert out[5].startswith("TextFrame TypeError: ")
+
+
+MODULE_PRELUDE = module_checks.prelude("zelkor.zeduva.util")
+TABLE = [("ShapeUtil", "class", "53FAF98F", ""), ("SlideUtil", "class", "3B75A6D6", "")]
+
+
+def test_the_module_holds_the_two_facades_readied_and_marked_in_order(build):
+    out = build.run(prelude=MODULE_PRELUDE, code="""
+        import sys
+        u = load().util
+        print(u.__name__, u.__doc__, sorted(n for n in vars(u) if not n.startswith("__")), "zelkor.zeduva.util" in sys.modules)
+        print_markers(u, %r, type_of_symbol)
+        print(readied())
+    """ % TABLE).stdout.splitlines()
+    assert out[0] == "zelkor.zeduva.util None ['ShapeUtil', 'SlideUtil'] False"
+    assert out[1:-1] == module_checks.markers("zelkor.zeduva.util", TABLE, {})
+    assert out[-1] == "['ShapeUtil', 'SlideUtil']"
+
+
+UTIL_FAILURES = [
+    ("create", "zelkor.zeduva.util", "Module initialization internal error (-1003) <zelkor.zeduva.util>"),
+    ("ready", "zelkor.zeduva.util.SlideUtil", "Type initialization internal error (-1015) <zelkor.zeduva.util.SlideUtil>"),
+    ("host", "zelkor.zeduva.util.ShapeUtil", "Type initialization internal error (-1016) <zelkor.zeduva.util.ShapeUtil>"),
+    ("castable", "zelkor.zeduva.util.SlideUtil", "Type initialization internal error (-1021) <zelkor.zeduva.util.SlideUtil>"),
+    ("add", "zelkor.zeduva.util.ShapeUtil",
+     "Type initialization internal error (-1014) <zelkor.zeduva.util,zelkor.zeduva.util.ShapeUtil>"),
+]
+
+
+def test_a_failing_step_fails_the_import_with_the_modules_names(build):
+    out = build.run(prelude=MODULE_PRELUDE, code="""
+        fail_steps(%r, linked=True)
+        del os.environ["ZELKOR_INIT_FAULT"]
+        print(load().util.SlideUtil.__name__)
+    """ % [f[:2] for f in UTIL_FAILURES]).stdout.splitlines()
+    assert out == module_checks.failed_steps([(step, name, [("ImportError", message)])
+                                              for step, name, message in UTIL_FAILURES], linked=True) + ["SlideUtil"]

@@ -153,6 +153,15 @@ namespace System.Drawing.Drawing2D
 
         public int PointCount => points.Count;
 
+        /// <summary>The lines added, in order, as their start and end points.</summary>
+        public IEnumerable<(PointF, PointF)> Lines
+        {
+            get
+            {
+                for (int i = 0; i + 1 < points.Count; i += 2) yield return (points[i], points[i + 1]);
+            }
+        }
+
         public void AddLine(PointF start, PointF end)
         {
             points.Add(start);

@@ -1,0 +1,104 @@
+using System;
+using System.Collections.Generic;
+using System.IO;
+using System.Linq;
+using Zelkor.Zeduva.Export;
+
+namespace Zelkor.Zeduva.LowCode
+{
+    /// <summary>The shapes of a presentation: those of every slide in slide order, each group
+    /// followed by its own shapes.</summary>
+    public sealed partial class Collect
+    {
+        private Collect() { }
+
+        public static IEnumerable<Shape> Shapes(Presentation pres)
+        {
+            if (pres == null) throw new ArgumentNullException(nameof(pres));
+            return pres.Zeduva.OfType<BaseSlide>().SelectMany(slide => slide.AllShapes()).OfType<Shape>().ToList();
+        }
+    }
+
+    /// <summary>Makes a presentation smaller: it removes the masters and the layouts that no slide
+    /// uses, and it reduces each embedded font to the characters the text uses, so that a face the
+    /// text does not use at all is no longer embedded.</summary>
+    public sealed partial class Compress
+    {
+        private Compress() { }
+
+        public static void RemoveUnusedMasterZeduva(Presentation pres) =>
+            (pres ?? throw new ArgumentNullException(nameof(pres))).Masters.RemoveUnused(true);
+
+        public static void RemoveUnusedLayoutZeduva(Presentation pres) =>
+            (pres ?? throw new ArgumentNullException(nameof(pres))).LayoutZeduva.RemoveUnused();
+
+        public static void CompressEmbeddedFonts(Presentation pres) =>
+            ((FontsManager)(pres ?? throw new ArgumentNullException(nameof(pres))).FontsManager).KeepUsedEmbeddedFonts();
+    }
+
+    /// <summary>
+    /// Converts presentations: to PDF (a file to a file, or a loaded presentation to a file, with or
+    /// without PDF options), to SVG (one file per slide, named after the presentation's file with
+    /// the slide's number, "deck_1.svg" for "deck.pptx", or "slide_1.svg" in the current folder for
+    /// a presentation not opened from a file) and to the format that the output file's extension
+    /// names ("out.pdf", "out.xps", ...; an extension that names no format is refused).
+    /// </summary>
+    public sealed partial class Convert
+    {
+        private Convert() { }
+
+        public static void ToPdf(string presPath, string outPath) => ToPdf(Open(presPath), outPath, null);
+
+        public static void ToPdf(string presPath, string outPath, IPdfOptions options) =>
+            ToPdf(Open(presPath), outPath, options);
+
+        public static void ToPdf(Presentation pres, string outPath) => ToPdf(pres, outPath, null);
+
+        public static void ToPdf(Presentation pres, string outPath, IPdfOptions options) =>
+            (pres ?? throw new ArgumentNullException(nameof(pres)))
+                .Save(outPath ?? throw new ArgumentNullException(nameof(outPath)), SaveFormat.PDF, options);
+
+        public static void ToSvg(string presPath) => WriteSvg(Open(presPath), presPath, null);
+
+        public static void ToSvg(Presentation pres, ISVGOptions options) =>
+            WriteSvg(pres ?? throw new ArgumentNullException(nameof(pres)), pres.Source, options);
+
+        public static void AutoByExtension(string presPath, string outPath)
+        {
+            if (outPath == null) throw new ArgumentNullException(nameof(outPath));
+            string extension = Path.GetExtension(outPath).TrimStart('.').ToUpperInvariant();
+            if (!Enum.GetNames(typeof(SaveFormat)).Contains(extension))
+                throw new ArgumentException($"The extension of '{outPath}' names no format to convert to.", nameof(outPath));
+            Open(presPath).Save(outPath, Enum.Parse<SaveFormat>(extension));
+        }
+
+        private static Presentation Open(string presPath) =>
+            new Presentation(presPath ?? throw new ArgumentNullException(nameof(presPath)));
+
+        private static void WriteSvg(Presentation pres, string source, ISVGOptions options)
+        {
+            bool fromFile = source != null && File.Exists(source);
+            string folder = fromFile ? Path.GetDirectoryName(Path.GetFullPath(source)) : Directory.GetCurrentDirectory();
+            string stem = fromFile ? Path.GetFileNameWithoutExtension(source) : "slide";
+            int number = 0;
+            foreach (ISlide slide in pres.Zeduva)
+            {
+                using var file = File.Create(Path.Combine(folder, $"{stem}_{++number}.svg"));
+                slide.WriteAsSvg(file, options);
+            }
+        }
+    }
+}
+
+namespace Zelkor.Zeduva
+{
+    public partial class FontsManager
+    {
+        /// <summary>Keeps of the embedded faces those that some text of the presentation uses.</summary>
+        internal void KeepUsedEmbeddedFonts()
+        {
+            var used = new HashSet<string>(Formats().SelectMany(FacesOf).Select(FontData.NameOf));
+            embedded.RemoveAll(font => !used.Contains(FontData.NameOf(font)));
+        }
+    }
+}

@@ -1,0 +1,213 @@
+using System;
+using System.Collections.Generic;
+using System.Drawing;
+using System.Drawing.Drawing2D;
+using System.Linq;
+
+namespace Zelkor.Zeduva.Util
+{
+    /// <summary>
+    /// Converts between graphics paths and geometry paths. A graphics path's points become a
+    /// geometry path that moves to the first point and draws a line to each further one; a
+    /// geometry path becomes a graphics path of its lines, each curve or arc drawn as the line to
+    /// its end point and a closed figure as the line back to the figure's start. A null geometry
+    /// path has no graphics path; a null graphics path is refused.
+    /// </summary>
+    public sealed partial class ShapeUtil
+    {
+        private ShapeUtil() { }
+
+        public static IGeometryPath GraphicsPathToGeometryPath(GraphicsPath graphicsPath)
+        {
+            if (graphicsPath == null) throw new ArgumentNullException(nameof(graphicsPath));
+            var path = new GeometryPath();
+            PointF? last = null;
+            foreach (var (start, end) in graphicsPath.Lines)
+            {
+                if (last != start) path.MoveTo(start);
+                path.LineTo(end);
+                last = end;
+            }
+            return path;
+        }
+
+        public static GraphicsPath GeometryPathToGraphicsPath(IGeometryPath geometryPath)
+        {
+            if (geometryPath == null) return null;
+            var path = new GraphicsPath();
+            PointF current = PointF.Empty, figure = PointF.Empty;
+            foreach (IPathSegment segment in geometryPath.PathData)
+            {
+                float[] v = segment.SegmentData;
+                switch (segment.PathCommand)
+                {
+                    case PathCommandType.MOVE_TO:
+                        current = figure = new PointF(v[0], v[1]);
+                        break;
+                    case PathCommandType.CLOSE:
+                        path.AddLine(current, figure);
+                        current = figure;
+                        break;
+                    case PathCommandType.ARC_TO:
+                        // An arc ends where its sweep leaves it on the ellipse that the current point lies on.
+                        double start = v[2] * Math.PI / 180, end = (v[2] + v[3]) * Math.PI / 180;
+                        var arcEnd = new PointF(current.X + (float)(v[0] * (Math.Cos(end) - Math.Cos(start))),
+                                                current.Y + (float)(v[1] * (Math.Sin(end) - Math.Sin(start))));
+                        path.AddLine(current, arcEnd);
+                        current = arcEnd;
+                        break;
+                    default:
+                        var to = new PointF(v[v.Length - 2], v[v.Length - 1]);
+                        path.AddLine(current, to);
+                        current = to;
+                        break;
+                }
+            }
+            return path;
+        }
+    }
+
+    /// <summary>
+    /// Slide utilities: finding a shape by its alternative text (on the slides of a presentation in
+    /// order, or on one slide, groups searched after the group itself); aligning shapes to the slide
+    /// or to the box that holds them all, or distributing them evenly across it; replacing text in
+    /// every portion of a presentation's slides (with masters, also of its masters and layouts),
+    /// giving each portion changed the settings that a format defines; and listing text frames.
+    /// </summary>
+    public sealed partial class SlideUtil
+    {
+        private SlideUtil() { }
+
+        public static IShape FindShape(IPresentation pres, string altText) =>
+            (pres ?? throw new ArgumentNullException(nameof(pres))).Zeduva.Cast<IBaseSlide>()
+                .Select(slide => slide.FindShapeByAltText(altText)).FirstOrDefault(shape => shape != null);
+
+        public static IShape FindShape(IBaseSlide slide, string altText) =>
+            (slide ?? throw new ArgumentNullException(nameof(slide))).FindShapeByAltText(altText);
+
+        public static void AlignShapes(ShapesAlignmentType alignmentType, bool alignToSlide, IShapeCollection shapes)
+        {
+            if (shapes == null) throw new ArgumentNullException(nameof(shapes));
+            Align(alignmentType, alignToSlide ? SlideBounds(((ShapeCollection)shapes).Slide) : (RectangleF?)null,
+                  shapes.Cast<IShape>().ToList());
+        }
+
+        public static void AlignShapes(ShapesAlignmentType alignmentType, bool alignToSlide, IBaseSlide slide) =>
+            AlignShapes(alignmentType, alignToSlide, slide, null);
+
+        public static void AlignShapes(ShapesAlignmentType alignmentType, bool alignToSlide, IBaseSlide slide, int[] shapeIndexes)
+        {
+            if (slide == null) throw new ArgumentNullException(nameof(slide));
+            Align(alignmentType, alignToSlide ? SlideBounds(slide) : (RectangleF?)null, Chosen(slide.Shapes, shapeIndexes));
+        }
+
+        public static void AlignShapes(ShapesAlignmentType alignmentType, bool alignToSlide, IGroupShape groupShape) =>
+            AlignShapes(alignmentType, alignToSlide, groupShape, null);
+
+        public static void AlignShapes(ShapesAlignmentType alignmentType, bool alignToSlide, IGroupShape groupShape, int[] shapeIndexes)
+        {
+            if (groupShape == null) throw new ArgumentNullException(nameof(groupShape));
+            Align(alignmentType, alignToSlide ? SlideBounds(groupShape.Slide) : (RectangleF?)null,
+                  Chosen(groupShape.Shapes, shapeIndexes));
+        }
+
+        public static void FindAndReplaceText(IPresentation presentation, bool withMasters, string find, string replace,
+                                              PortionFormat format)
+        {
+            if (string.IsNullOrEmpty(find)) throw new ArgumentException("There is no text to find.", nameof(find));
+            foreach (var frame in GetAllTextFrames(presentation, withMasters))
+                foreach (IParagraph paragraph in frame.Paragraphs)
+                    foreach (IPortion portion in paragraph.Portions)
+                    {
+                        if (portion.Text == null || !portion.Text.Contains(find)) continue;
+                        portion.Text = portion.Text.Replace(find, replace ?? "");
+                        if (format != null) Give(format, portion.PortionFormat);
+                    }
+        }
+
+        public static ITextFrame[] GetAllTextBoxes(IBaseSlide slide) =>
+            FramesOf((slide ?? throw new ArgumentNullException(nameof(slide))) as BaseSlide).ToArray();
+
+        public static ITextFrame[] GetAllTextFrames(IPresentation pres, bool withMasters)
+        {
+            if (pres == null) throw new ArgumentNullException(nameof(pres));
+            IEnumerable<IBaseSlide> pages = pres.Zeduva.Cast<IBaseSlide>();
+            if (withMasters) pages = pages.Concat(pres.Masters.Cast<IBaseSlide>()).Concat(pres.LayoutZeduva.Cast<IBaseSlide>());
+            return pages.SelectMany(page => FramesOf(page as BaseSlide)).ToArray();
+        }
+
+        private static IEnumerable<ITextFrame> FramesOf(BaseSlide page) =>
+            page == null ? Enumerable.Empty<ITextFrame>()
+                         : page.AllShapes().OfType<IAutoShape>().Select(shape => shape.TextFrame).Where(frame => frame != null);
+
+        private static RectangleF SlideBounds(IBaseSlide slide)
+        {
+            SizeF size = slide?.Presentation?.ZeduvAize.Size
+                         ?? throw new InvalidOperationException("The shapes are on no slide of a presentation.");
+            return new RectangleF(PointF.Empty, size);
+        }
+
+        private static List<IShape> Chosen(IShapeCollection shapes, int[] indexes)
+        {
+            var all = shapes.Cast<IShape>().ToList();
+            if (indexes == null) return all;
+            return indexes.Select(i => i >= 0 && i < all.Count ? all[i]
+                                      : throw new ArgumentOutOfRangeException(nameof(indexes), $"There is no shape {i}.")).ToList();
+        }
+
+        private static void Align(ShapesAlignmentType type, RectangleF? slide, List<IShape> shapes)
+        {
+            if (shapes.Count == 0) return;
+            RectangleF box = slide ?? RectangleF.FromLTRB(shapes.Min(s => s.X), shapes.Min(s => s.Y),
+                                                          shapes.Max(s => s.X + s.Width), shapes.Max(s => s.Y + s.Height));
+            switch (type)
+            {
+                case ShapesAlignmentType.ALIGN_LEFT: shapes.ForEach(s => s.X = box.Left); break;
+                case ShapesAlignmentType.ALIGN_RIGHT: shapes.ForEach(s => s.X = box.Right - s.Width); break;
+                case ShapesAlignmentType.ALIGN_CENTER: shapes.ForEach(s => s.X = box.Left + (box.Width - s.Width) / 2); break;
+                case ShapesAlignmentType.ALIGN_TOP: shapes.ForEach(s => s.Y = box.Top); break;
+                case ShapesAlignmentType.ALIGN_MIDDLE: shapes.ForEach(s => s.Y = box.Top + (box.Height - s.Height) / 2); break;
+                case ShapesAlignmentType.ALIGN_BOTTOM: shapes.ForEach(s => s.Y = box.Bottom - s.Height); break;
+                case ShapesAlignmentType.DISTRIBUTE_HORIZONTALLY:
+                    Distribute(shapes.OrderBy(s => s.X).ToList(), box.Left, box.Width, s => s.Width, (s, v) => s.X = v);
+                    break;
+                case ShapesAlignmentType.DISTRIBUTE_VERTICALLY:
+                    Distribute(shapes.OrderBy(s => s.Y).ToList(), box.Top, box.Height, s => s.Height, (s, v) => s.Y = v);
+                    break;
+                default:
+                    throw new ArgumentOutOfRangeException(nameof(type), $"There is no alignment {(int)type}.");
+            }
+        }
+
+        // Equal gaps between the shapes, the first at the start of the box and the last at its end.
+        private static void Distribute(List<IShape> shapes, float start, float length, Func<IShape, float> size,
+                                       Action<IShape, float> place)
+        {
+            if (shapes.Count < 2) return;
+            float gap = (length - shapes.Sum(size)) / (shapes.Count - 1);
+            foreach (var shape in shapes)
+            {
+                place(shape, start);
+                start += size(shape) + gap;
+            }
+        }
+
+        // Every setting of the character format that says something (a flag or kind that is not
+        // NOT_DEFINED, a size that is a number, a font that is named) is given to the target.
+        private static void Give(PortionFormat source, IPortionFormat target)
+        {
+            foreach (var property in typeof(IBasePortionFormat).GetProperties().Where(p => p.CanRead && p.CanWrite))
+            {
+                object value = property.GetValue(source);
+                bool says = value switch
+                {
+                    null => false,
+                    float f => !float.IsNaN(f),
+                    Enum e => e.ToString() != "NOT_DEFINED",
+                    _ => true,
+                };
+                if (says) property.SetValue(target, value);
+            }
+        }
+    }
+}

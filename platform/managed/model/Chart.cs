@@ -82,7 +82,9 @@ namespace Zelkor.Zeduva.Charts
 
         public IGroupShape UserShapes => userShapes ??= new GroupShape();
 
-        public IOverrideThemeManager ThemeManager { get; }
+        private IOverrideThemeManager themeManager;
+
+        public IOverrideThemeManager ThemeManager => themeManager ??= new ChartThemeManager { Owner = this };
 
         /// <summary>The layout needs no work: nothing is laid out here.</summary>
         public void ValidateChartLayout() { }

@@ -76,7 +76,13 @@ namespace Zelkor.Zeduva
             set => headerFooterManager = value;
         }
 
-        public IOverrideThemeManager ThemeManager { get; set; }
+        private IOverrideThemeManager themeManager;
+
+        public IOverrideThemeManager ThemeManager
+        {
+            get => themeManager ??= new LayoutSlideThemeManager { Owner = this };
+            set => themeManager = value;
+        }
 
         public bool HasDependingZeduva => Depending().Any();
 

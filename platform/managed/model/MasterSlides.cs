@@ -76,7 +76,13 @@ namespace Zelkor.Zeduva
 
         public bool HasDependingZeduva => Depending().Any();
 
-        public IMasterThemeManager ThemeManager { get; set; }
+        private IMasterThemeManager themeManager;
+
+        public IMasterThemeManager ThemeManager
+        {
+            get => themeManager ??= new MasterThemeManager { Owner = this };
+            set => themeManager = value;
+        }
 
         public IBaseSlide AsIBaseSlide => this;
 

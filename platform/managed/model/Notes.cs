@@ -30,7 +30,13 @@ namespace Zelkor.Zeduva
 
         public ITextFrame NotesTextFrame => notesTextFrame ??= new TextFrame(this);
 
-        public IOverrideThemeManager ThemeManager { get; set; }
+        private IOverrideThemeManager themeManager;
+
+        public IOverrideThemeManager ThemeManager
+        {
+            get => themeManager ??= new NotesSlideThemeManager { Owner = this };
+            set => themeManager = value;
+        }
 
         public ISlide ParentSlide { get; }
 
@@ -62,7 +68,13 @@ namespace Zelkor.Zeduva
     {
         public IMasterNotesSlideHeaderFooterManager HeaderFooterManager { get; set; } = new MasterNotesSlideHeaderFooterManager();
 
-        public IMasterThemeManager ThemeManager { get; set; }
+        private IMasterThemeManager themeManager;
+
+        public IMasterThemeManager ThemeManager
+        {
+            get => themeManager ??= new MasterThemeManager { Owner = this };
+            set => themeManager = value;
+        }
 
         private ITextStyle notesStyle;
 
@@ -92,7 +104,13 @@ namespace Zelkor.Zeduva
     {
         public IMasterHandoutSlideHeaderFooterManager HeaderFooterManager { get; set; } = new MasterHandoutSlideHeaderFooterManager();
 
-        public IMasterThemeManager ThemeManager { get; set; }
+        private IMasterThemeManager themeManager;
+
+        public IMasterThemeManager ThemeManager
+        {
+            get => themeManager ??= new MasterThemeManager { Owner = this };
+            set => themeManager = value;
+        }
 
         public IBaseSlide AsIBaseSlide => this;
 

@@ -17,8 +17,7 @@ namespace Zelkor.Zeduva
     /// its notes and comments as a layout asks, see <see cref="NotesCommentsLayout"/>, or the
     /// image size that TIFF options ask, see <see cref="TiffRendering"/>); drawing and resetting
     /// do nothing, and SVG output is the model's (see <see cref="SvgOutput"/>). It has its own
-    /// notes and header-footer managers; the
-    /// theme manager is not modelled and reads as null. Its comments are those of its
+    /// notes, header-footer and theme managers. Its comments are those of its
     /// presentation's authors that are on it.
     /// </summary>
     public partial class Slide : BaseSlide, ISlide, IOverrideThemeable, IHeld<SlideCollection>
@@ -150,7 +149,9 @@ namespace Zelkor.Zeduva
 
         public ISlideHeaderFooterManager HeaderFooterManager { get; } = new SlideHeaderFooterManager();
 
-        public IOverrideThemeManager ThemeManager => null;
+        private IOverrideThemeManager themeManager;
+
+        public IOverrideThemeManager ThemeManager => themeManager ??= new SlideThemeManager { Owner = this };
 
         private INotesSlideManager notesSlideManager;
 

@@ -199,3 +199,31 @@ def test_a_null_scheme_reaches_the_managed_side_which_refuses_it(build):
     assert [line.split(" ", 1)[0] for line in out[:2]] == ["RuntimeError:"] * 2
     assert out[0].endswith("['BaseOver_36322C05.call_000_ApplyColorScheme']")
     assert out[1].endswith("['MasterTh_034AE19F.call_000_ApplyColorScheme']")
+
+
+def test_a_copy_of_a_page_or_chart_holds_a_copy_of_what_its_manager_holds(build):
+    # The copy's override theme starts as the original's and then goes its own way.
+    out = build.run(prelude=PRELUDE, code="""
+        m.override_theme.init_color_scheme()
+        layout = s.layout_slide
+        layout.theme_manager.override_theme.init_font_scheme()
+        mm.is_override_theme_enabled, mm.override_theme = True, p.master_theme
+        chart = s.shapes.add_chart(z.charts.ChartType.CLUSTERED_COLUMN, 0, 0, 100, 100)
+        chart.theme_manager.override_theme.init_format_scheme()
+        copies = (p.zeduva.add_clone(s), p.layout_zeduva.add_clone(layout), p.masters.add_clone(layout.master_slide))
+        pairs = [(s, copies[0]), (layout, copies[1]), (s.shapes[0], copies[0].shapes[0])]
+        for original, copy in pairs:
+            own, other = original.theme_manager, copy.theme_manager
+            print(type(other).__name__, other == own, other.is_override_theme_enabled, other.override_theme == own.override_theme,
+                  other.override_theme.presentation == p, end="; ")
+            other.override_theme.clear()
+            print(own.is_override_theme_enabled, other.is_override_theme_enabled)
+        master = copies[2].theme_manager
+        print(type(master).__name__, master == mm, master.is_override_theme_enabled, master.override_theme == p.master_theme)
+        master.is_override_theme_enabled = False
+        print(mm.is_override_theme_enabled)
+    """).stdout.splitlines()
+    assert out == ["SlideThemeManager False True False True; True False",
+                   "LayoutSlideThemeManager False True False True; True False",
+                   "ChartThemeManager False True False True; True False",
+                   "MasterThemeManager False True True", "True"]

@@ -106,6 +106,11 @@ namespace Zelkor.Zeduva.Charts
         protected override void Separate()
         {
             base.Separate();
+            if (themeManager is BaseOverrideThemeManager own)
+            {
+                themeManager = null;
+                if (ThemeManager is BaseOverrideThemeManager copy) own.CopyTo(copy);
+            }
             chartTitle = chartTitle?.CopyFor(this);
             legend = legend?.CopyFor(this);
             dataTable = dataTable?.CopyFor(this);

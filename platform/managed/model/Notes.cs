@@ -16,12 +16,13 @@ namespace Zelkor.Zeduva
         }
 
         /// <summary>Gives the notes of a slide's copy what these notes hold, their header and footer
-        /// settings too.</summary>
+        /// settings and what its theme manager holds too.</summary>
         internal void CopyTo(NotesSlide target)
         {
             CopyContentTo(target);
             (HeaderFooterManager as BaseSlideHeaderFooterManager)?.CopyTo(target.HeaderFooterManager);
-            target.ThemeManager = ThemeManager;
+            if (themeManager is BaseOverrideThemeManager own && target.ThemeManager is BaseOverrideThemeManager copy)
+                own.CopyTo(copy);
         }
 
         public INotesSlideHeaderFooterManager HeaderFooterManager { get; set; } = new NotesSlideHeaderFooterManager();

@@ -89,7 +89,8 @@ namespace Zelkor.Zeduva
 
         /// <summary>
         /// Gives a clone of the slide what the slide holds: its page content, hidden flag, header
-        /// and footer settings, a copy of its notes slide and copies of its comments.
+        /// and footer settings, a copy of its notes slide, copies of its comments and what its theme
+        /// manager holds.
         /// </summary>
         internal void CopyTo(Slide clone)
         {
@@ -99,6 +100,8 @@ namespace Zelkor.Zeduva
             if (notesSlideManager?.NotesSlide is NotesSlide notes)
                 notes.CopyTo((NotesSlide)clone.NotesSlideManager.AddNotesSlide());
             CopyCommentsTo(clone);
+            if (themeManager is BaseOverrideThemeManager own && clone.ThemeManager is BaseOverrideThemeManager copy)
+                own.CopyTo(copy);
         }
 
         /// <summary>

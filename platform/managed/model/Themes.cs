@@ -60,6 +60,14 @@ namespace Zelkor.Zeduva.Theme
 
         public void InitFormatSchemeFromInherited() => InitFormatSchemeFrom(Inherited?.FormatScheme);
 
+        /// <summary>A copy of the theme for the page or chart of another presentation (or of this one).</summary>
+        internal OverrideTheme CopyFor(IPresentation presentation) => new OverrideTheme
+        {
+            Presentation = presentation,
+            ColorScheme = ColorScheme, FontScheme = FontScheme, FormatScheme = FormatScheme,
+            colorSet = colorSet, fontSet = fontSet, formatSet = formatSet,
+        };
+
         public void Clear()
         {
             ColorScheme = null;
@@ -109,6 +117,15 @@ namespace Zelkor.Zeduva.Theme
 
         public bool IsOverrideThemeEnabled => OverrideTheme is IOverrideTheme theme && !theme.IsEmpty;
 
+        /// <summary>Gives the manager of a copy of the owner what this one holds: a copy of its
+        /// override theme, and the scheme applied.</summary>
+        internal void CopyTo(BaseOverrideThemeManager copy)
+        {
+            copy.overrideThemeSet = overrideThemeSet;
+            copy.overrideTheme = overrideTheme is OverrideTheme own ? own.CopyFor(copy.Owner?.Presentation) : overrideTheme;
+            copy.AppliedColorScheme = AppliedColorScheme;
+        }
+
         public void ApplyColorScheme(IExtraColorScheme scheme)
         {
             if (scheme == null) throw new ArgumentNullException(nameof(scheme));
@@ -125,5 +142,13 @@ namespace Zelkor.Zeduva.Theme
 
         public void ApplyColorScheme(IExtraColorScheme scheme) =>
             AppliedColorScheme = scheme ?? throw new ArgumentNullException(nameof(scheme));
+
+        /// <summary>Gives the manager of a copy of the master what this one holds.</summary>
+        internal void CopyTo(MasterThemeManager copy)
+        {
+            copy.OverrideTheme = OverrideTheme;
+            copy.IsOverrideThemeEnabled = IsOverrideThemeEnabled;
+            copy.AppliedColorScheme = AppliedColorScheme;
+        }
     }
 }

@@ -150,8 +150,8 @@ def test_members_reach_their_own_or_their_owner_s_entries(build):
     """).stdout.splitlines()
     assert out == [
         "notes ['NotesSli_E59B4DDE.get_NotesSlide', 'BaseSlid_08766290.get_Name']",
-        "None ['INotesSl_2C26E0CC.call_000_AddNotesSlide', 'IOverrid_43B626EB.get_ThemeManager']",
-        "None ['NotesSli_26967DD1.get_ThemeManager']",
+        "Zelkor.Zeduva.Theme.NotesSlideThemeManager ['INotesSl_2C26E0CC.call_000_AddNotesSlide', 'IOverrid_43B626EB.get_ThemeManager']",
+        "Zelkor.Zeduva.Theme.NotesSlideThemeManager ['NotesSli_26967DD1.get_ThemeManager']",
         "False ['NotesSli_26967DD1.get_ShowMasterShapes']",
         "None ['NotesSli_26967DD1.set_ShowMasterShapes']",
         "True ['NotesSli_26967DD1.get_ShowMasterShapes']",
@@ -161,7 +161,7 @@ def test_members_reach_their_own_or_their_owner_s_entries(build):
         "Zelkor.Zeduva.TextStyle ['MasterNo_323B9D83.get_NotesStyle']",
         "None ['MasterNo_323B9D83.set_ShowMasterShapes']",
         "MasterNotesSlide ['IMasterN_C300669C.get_AsIMasterThemeable']",
-        "None ['MasterHa_8C88089D.get_ThemeManager']",
+        "Zelkor.Zeduva.Theme.MasterThemeManager ['MasterHa_8C88089D.get_ThemeManager']",
         "TypeError: can't build bool from 'NoneType' []",
         "Handout Master ['IThemeab_F7A62E8F.get_AsISlideComponent', 'BaseSlid_08766290.get_Name']",
         "TypeError: can't delete the 'show_master_shapes' attribute of 'zelkor.zeduva.NotesSlide' objects "

@@ -195,6 +195,6 @@ def test_parts_of_a_presentation_come_back_as_their_types(build):
     kinds = [line.split()[-1] for line in out[:-1]]
     assert kinds == ["PresentationHeaderFooterManager", "ProtectionManager", "SlideCollection", "ZeduvAize",
                      "FontsManager", "CommentAuthorCollection", "DocumentProperties", "ZeduvAhowSettings",
-                     "DigitalSignatureCollection", "CustomData", "_ArrayWrapper_6EFC3F25", "IMasterTheme",
+                     "DigitalSignatureCollection", "CustomData", "_ArrayWrapper_6EFC3F25", "MasterTheme",
                      "SourceFormat"]
     assert out[-1] == "False 0 PPTX"

@@ -161,7 +161,7 @@ def test_a_slide_draws_blank_pictures_and_keeps_its_flags(build):
         "Bitmap ['Slide_052B1853.call_001_GetThumbnail']",
         "Bitmap ['Slide_052B1853.call_002_GetThumbnail']",
         "None ['Slide_052B1853.call_000_WriteAsSvg']",
-        "('SlideHeaderFooterManager', None, 'NotesSlideManager', None) ['Slide_052B1853.get_HeaderFooterManager', 'Slide_052B1853.get_ThemeManager', "
+        "('SlideHeaderFooterManager', Zelkor.Zeduva.Theme.SlideThemeManager, 'NotesSlideManager', None) ['Slide_052B1853.get_HeaderFooterManager', 'Slide_052B1853.get_ThemeManager', "
         "'Slide_052B1853.get_NotesSlideManager', 'Slide_052B1853.call_000_Reset']",
         "[] ['Slide_052B1853.call_000_GetSlideComments']",
         "Slide Slide ['ISlide_5CF41E59.get_AsIBaseSlide', 'ISlide_5CF41E59.get_AsIOverrideThemeable']",

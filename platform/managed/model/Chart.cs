@@ -82,7 +82,9 @@ namespace Zelkor.Zeduva.Charts
 
         public IGroupShape UserShapes => userShapes ??= new GroupShape();
 
-        public IOverrideThemeManager ThemeManager { get; }
+        private IOverrideThemeManager themeManager;
+
+        public IOverrideThemeManager ThemeManager => themeManager ??= new ChartThemeManager { Owner = this };
 
         /// <summary>The layout needs no work: nothing is laid out here.</summary>
         public void ValidateChartLayout() { }
@@ -104,6 +106,11 @@ namespace Zelkor.Zeduva.Charts
         protected override void Separate()
         {
             base.Separate();
+            if (themeManager is BaseOverrideThemeManager own)
+            {
+                themeManager = null;
+                if (ThemeManager is BaseOverrideThemeManager copy) own.CopyTo(copy);
+            }
             chartTitle = chartTitle?.CopyFor(this);
             legend = legend?.CopyFor(this);
             dataTable = dataTable?.CopyFor(this);

@@ -39,13 +39,14 @@ namespace Zelkor.Zeduva
         }
 
         /// <summary>Gives a clone of the layout what the layout holds: its page content, header and
-        /// footer settings and theme manager.</summary>
+        /// footer settings and what its theme manager holds.</summary>
         internal void CopyTo(LayoutSlide clone)
         {
             CopyContentTo(clone);
             clone.LayoutType = LayoutType;
             (HeaderFooterManager as BaseSlideHeaderFooterManager)?.CopyTo(clone.HeaderFooterManager);
-            clone.ThemeManager = ThemeManager;
+            if (themeManager is BaseOverrideThemeManager own && clone.ThemeManager is BaseOverrideThemeManager copy)
+                own.CopyTo(copy);
         }
 
         /// <summary>The layout as a model layout, for a clone of it.</summary>
@@ -76,7 +77,13 @@ namespace Zelkor.Zeduva
             set => headerFooterManager = value;
         }
 
-        public IOverrideThemeManager ThemeManager { get; set; }
+        private IOverrideThemeManager themeManager;
+
+        public IOverrideThemeManager ThemeManager
+        {
+            get => themeManager ??= new LayoutSlideThemeManager { Owner = this };
+            set => themeManager = value;
+        }
 
         public bool HasDependingZeduva => Depending().Any();
 

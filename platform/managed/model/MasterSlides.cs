@@ -32,13 +32,14 @@ namespace Zelkor.Zeduva
         }
 
         /// <summary>Gives a clone of the master what the master holds: its page content, flags,
-        /// theme manager and header and footer settings, copies of its text styles and clones of its
+        /// theme manager's settings and header and footer settings, copies of its text styles and clones of its
         /// layouts.</summary>
         internal void CopyTo(MasterSlide clone)
         {
             CopyContentTo(clone);
             clone.Preserve = Preserve;
-            clone.ThemeManager = ThemeManager;
+            if (themeManager is MasterThemeManager manager && clone.ThemeManager is MasterThemeManager copied)
+                manager.CopyTo(copied);
             var styles = new[] { (titleStyle, clone.TitleStyle), (bodyStyle, clone.BodyStyle), (otherStyle, clone.OtherStyle) };
             foreach (var (style, into) in styles)
                 if (style is TextStyle own && into is TextStyle copy) own.CopyTo(copy);
@@ -76,7 +77,13 @@ namespace Zelkor.Zeduva
 
         public bool HasDependingZeduva => Depending().Any();
 
-        public IMasterThemeManager ThemeManager { get; set; }
+        private IMasterThemeManager themeManager;
+
+        public IMasterThemeManager ThemeManager
+        {
+            get => themeManager ??= new MasterThemeManager { Owner = this };
+            set => themeManager = value;
+        }
 
         public IBaseSlide AsIBaseSlide => this;
 

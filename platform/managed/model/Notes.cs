@@ -16,12 +16,13 @@ namespace Zelkor.Zeduva
         }
 
         /// <summary>Gives the notes of a slide's copy what these notes hold, their header and footer
-        /// settings too.</summary>
+        /// settings and what its theme manager holds too.</summary>
         internal void CopyTo(NotesSlide target)
         {
             CopyContentTo(target);
             (HeaderFooterManager as BaseSlideHeaderFooterManager)?.CopyTo(target.HeaderFooterManager);
-            target.ThemeManager = ThemeManager;
+            if (themeManager is BaseOverrideThemeManager own && target.ThemeManager is BaseOverrideThemeManager copy)
+                own.CopyTo(copy);
         }
 
         public INotesSlideHeaderFooterManager HeaderFooterManager { get; set; } = new NotesSlideHeaderFooterManager();
@@ -30,7 +31,13 @@ namespace Zelkor.Zeduva
 
         public ITextFrame NotesTextFrame => notesTextFrame ??= new TextFrame(this);
 
-        public IOverrideThemeManager ThemeManager { get; set; }
+        private IOverrideThemeManager themeManager;
+
+        public IOverrideThemeManager ThemeManager
+        {
+            get => themeManager ??= new NotesSlideThemeManager { Owner = this };
+            set => themeManager = value;
+        }
 
         public ISlide ParentSlide { get; }
 
@@ -62,7 +69,13 @@ namespace Zelkor.Zeduva
     {
         public IMasterNotesSlideHeaderFooterManager HeaderFooterManager { get; set; } = new MasterNotesSlideHeaderFooterManager();
 
-        public IMasterThemeManager ThemeManager { get; set; }
+        private IMasterThemeManager themeManager;
+
+        public IMasterThemeManager ThemeManager
+        {
+            get => themeManager ??= new MasterThemeManager { Owner = this };
+            set => themeManager = value;
+        }
 
         private ITextStyle notesStyle;
 
@@ -92,7 +105,13 @@ namespace Zelkor.Zeduva
     {
         public IMasterHandoutSlideHeaderFooterManager HeaderFooterManager { get; set; } = new MasterHandoutSlideHeaderFooterManager();
 
-        public IMasterThemeManager ThemeManager { get; set; }
+        private IMasterThemeManager themeManager;
+
+        public IMasterThemeManager ThemeManager
+        {
+            get => themeManager ??= new MasterThemeManager { Owner = this };
+            set => themeManager = value;
+        }
 
         public IBaseSlide AsIBaseSlide => this;
 

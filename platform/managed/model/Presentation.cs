@@ -170,7 +170,10 @@ namespace Zelkor.Zeduva
 
         public IViewProperties ViewProperties { get; } = new ViewProperties();
 
-        public IMasterTheme MasterTheme { get; } = new Part();
+        private IMasterTheme masterTheme;
+
+        /// <summary>The presentation's own master theme, made on first read.</summary>
+        public IMasterTheme MasterTheme => masterTheme ??= new MasterTheme { Presentation = this };
 
         /// <summary>The print jobs sent, as "printer/document" ("-" for a default).</summary>
         public List<string> PrintJobs { get; } = new List<string>();
@@ -297,11 +300,6 @@ namespace Zelkor.Zeduva
         {
             EntryHooks.Called?.Invoke("Presentation.Dispose");
             Disposed = true;
-        }
-
-        /// <summary>An empty part of the document: a manager, collection or size with nothing in it.</summary>
-        private sealed class Part : IMasterTheme
-        {
         }
     }
 }

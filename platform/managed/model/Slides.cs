@@ -17,8 +17,7 @@ namespace Zelkor.Zeduva
     /// its notes and comments as a layout asks, see <see cref="NotesCommentsLayout"/>, or the
     /// image size that TIFF options ask, see <see cref="TiffRendering"/>); drawing and resetting
     /// do nothing, and SVG output is the model's (see <see cref="SvgOutput"/>). It has its own
-    /// notes and header-footer managers; the
-    /// theme manager is not modelled and reads as null. Its comments are those of its
+    /// notes, header-footer and theme managers. Its comments are those of its
     /// presentation's authors that are on it.
     /// </summary>
     public partial class Slide : BaseSlide, ISlide, IOverrideThemeable, IHeld<SlideCollection>
@@ -90,7 +89,8 @@ namespace Zelkor.Zeduva
 
         /// <summary>
         /// Gives a clone of the slide what the slide holds: its page content, hidden flag, header
-        /// and footer settings, a copy of its notes slide and copies of its comments.
+        /// and footer settings, a copy of its notes slide, copies of its comments and what its theme
+        /// manager holds.
         /// </summary>
         internal void CopyTo(Slide clone)
         {
@@ -100,6 +100,8 @@ namespace Zelkor.Zeduva
             if (notesSlideManager?.NotesSlide is NotesSlide notes)
                 notes.CopyTo((NotesSlide)clone.NotesSlideManager.AddNotesSlide());
             CopyCommentsTo(clone);
+            if (themeManager is BaseOverrideThemeManager own && clone.ThemeManager is BaseOverrideThemeManager copy)
+                own.CopyTo(copy);
         }
 
         /// <summary>
@@ -150,7 +152,9 @@ namespace Zelkor.Zeduva
 
         public ISlideHeaderFooterManager HeaderFooterManager { get; } = new SlideHeaderFooterManager();
 
-        public IOverrideThemeManager ThemeManager => null;
+        private IOverrideThemeManager themeManager;
+
+        public IOverrideThemeManager ThemeManager => themeManager ??= new SlideThemeManager { Owner = this };
 
         private INotesSlideManager notesSlideManager;
 

@@ -1,0 +1,154 @@
+using System;
+
+namespace Zelkor.Zeduva.Theme
+{
+    /// <summary>A theme belongs to the presentation that it is the master theme of, or whose page
+    /// or chart holds it as an override theme.</summary>
+    public partial class Theme
+    {
+        public IPresentation Presentation { get; internal set; }
+    }
+
+    /// <summary>
+    /// An override theme: empty until one of its schemes is initialised, and again once cleared.
+    /// A scheme initialised from a given scheme is that scheme; one initialised afresh or from the
+    /// inherited theme is the inherited theme's (the master theme of the presentation that holds
+    /// the page), so that every way of initialising a scheme leaves the theme no longer empty.
+    /// </summary>
+    public partial class OverrideTheme
+    {
+        private bool colorSet, fontSet, formatSet;
+
+        /// <summary>The theme that this one overrides, or null.</summary>
+        internal ITheme Inherited => Presentation?.MasterTheme;
+
+        public new IColorScheme ColorScheme { get; private set; }
+
+        public new IFontScheme FontScheme { get; private set; }
+
+        public new IFormatScheme FormatScheme { get; private set; }
+
+        public bool IsEmpty => !(colorSet || fontSet || formatSet);
+
+        public void InitColorScheme() => InitColorSchemeFromInherited();
+
+        public void InitColorSchemeFrom(IColorScheme color_scheme)
+        {
+            ColorScheme = color_scheme;
+            colorSet = true;
+        }
+
+        public void InitColorSchemeFromInherited() => InitColorSchemeFrom(Inherited?.ColorScheme);
+
+        public void InitFontScheme() => InitFontSchemeFromInherited();
+
+        public void InitFontSchemeFrom(IFontScheme font_scheme)
+        {
+            FontScheme = font_scheme;
+            fontSet = true;
+        }
+
+        public void InitFontSchemeFromInherited() => InitFontSchemeFrom(Inherited?.FontScheme);
+
+        public void InitFormatScheme() => InitFormatSchemeFromInherited();
+
+        public void InitFormatSchemeFrom(IFormatScheme format_scheme)
+        {
+            FormatScheme = format_scheme;
+            formatSet = true;
+        }
+
+        public void InitFormatSchemeFromInherited() => InitFormatSchemeFrom(Inherited?.FormatScheme);
+
+        /// <summary>A copy of the theme for the page or chart of another presentation (or of this one).</summary>
+        internal OverrideTheme CopyFor(IPresentation presentation) => new OverrideTheme
+        {
+            Presentation = presentation,
+            ColorScheme = ColorScheme, FontScheme = FontScheme, FormatScheme = FormatScheme,
+            colorSet = colorSet, fontSet = fontSet, formatSet = formatSet,
+        };
+
+        public void Clear()
+        {
+            ColorScheme = null;
+            FontScheme = null;
+            FormatScheme = null;
+            colorSet = fontSet = formatSet = false;
+        }
+    }
+
+    /// <summary>What every theme manager knows: the page or chart whose theme it manages.</summary>
+    public partial class BaseThemeManager
+    {
+        internal IPresentationComponent Owner { get; set; }
+    }
+
+    /// <summary>
+    /// An override manager holds an override theme: an empty one, made on first read, until
+    /// another (or none) is set. The override is in force while that theme is not empty. Applying
+    /// an extra colour scheme initialises the override theme's colours and keeps the scheme as
+    /// the one applied.
+    /// </summary>
+    public partial class BaseOverrideThemeManager
+    {
+        private IOverrideTheme overrideTheme;
+        private bool overrideThemeSet;
+
+        /// <summary>The extra colour scheme applied last, or null.</summary>
+        internal IExtraColorScheme AppliedColorScheme { get; private set; }
+
+        public IOverrideTheme OverrideTheme
+        {
+            get
+            {
+                if (!overrideThemeSet)
+                {
+                    overrideTheme = new OverrideTheme { Presentation = Owner?.Presentation };
+                    overrideThemeSet = true;
+                }
+                return overrideTheme;
+            }
+            set
+            {
+                overrideTheme = value;
+                overrideThemeSet = true;
+            }
+        }
+
+        public bool IsOverrideThemeEnabled => OverrideTheme is IOverrideTheme theme && !theme.IsEmpty;
+
+        /// <summary>Gives the manager of a copy of the owner what this one holds: a copy of its
+        /// override theme, and the scheme applied.</summary>
+        internal void CopyTo(BaseOverrideThemeManager copy)
+        {
+            copy.overrideThemeSet = overrideThemeSet;
+            copy.overrideTheme = overrideTheme is OverrideTheme own ? own.CopyFor(copy.Owner?.Presentation) : overrideTheme;
+            copy.AppliedColorScheme = AppliedColorScheme;
+        }
+
+        public void ApplyColorScheme(IExtraColorScheme scheme)
+        {
+            if (scheme == null) throw new ArgumentNullException(nameof(scheme));
+            AppliedColorScheme = scheme;
+            OverrideTheme?.InitColorSchemeFromInherited();
+        }
+    }
+
+    /// <summary>A master's manager keeps the extra colour scheme applied to it last.</summary>
+    public partial class MasterThemeManager
+    {
+        /// <summary>The extra colour scheme applied last, or null.</summary>
+        internal IExtraColorScheme AppliedColorScheme { get; private set; }
+
+        public void ApplyColorScheme(IExtraColorScheme scheme) =>
+            AppliedColorScheme = scheme ?? throw new ArgumentNullException(nameof(scheme));
+
+        /// <summary>Gives the manager of a copy of the master what this one holds.</summary>
+        internal void CopyTo(MasterThemeManager copy)
+        {
+            copy.OverrideTheme = OverrideTheme;
+            copy.IsOverrideThemeEnabled = IsOverrideThemeEnabled;
+            copy.AppliedColorScheme = AppliedColorScheme;
+        }
+    }
+}

@@ -1,0 +1,229 @@
+"""Theme managers: their surfaces, binding orders and host states; the override theme that a
+page's or chart's manager holds and whether it is in force; a master's manager keeping its master
+theme and flag; the entries each member reaches, and the arguments refused before the managed side."""
+import pytest
+
+import probe
+
+CLASS_TAIL = ["btp_TypeOf", "btp_CastTo", "btp_ReInterpretObj", "btp_CastAs", "btp_IsAssignable"]
+INTERFACE_TAIL = ["btp_TypeOf", "btp_CastTo", "btp_CastAs", "btp_IsAssignable"]
+METHODS = ["create_theme_effective", "apply_color_scheme", "get_type"]
+INTERFACE_MEMBERS = METHODS + ["is_override_theme_enabled", "override_theme", "as_i_theme_manager"]
+CLASS_MEMBERS = METHODS + ["override_theme", "is_override_theme_enabled", "as_i_theme_manager"]
+CALLS = ["call_000_CreateThemeEffective", "call_000_ApplyColorScheme"]
+OVERRIDE = ["IOverrideThemeManager", "IThemeManager"]
+MASTER = ["IMasterThemeManager", "IThemeManager"]
+NONE = "TypeError: type has no available constructor"
+LEAF = ["get_type", "as_i_theme_manager"]
+
+# (type, its Python base, both interface sets, public members in table order, own name of its
+# binding class, its entries in binding order)
+SURFACES = [
+    ("BaseOverrideThemeManager", "BaseThemeManager", OVERRIDE, CLASS_MEMBERS, "WrpCs_BaseOver_36322C05",
+     CALLS + ["get_OverrideTheme", "set_OverrideTheme", "get_IsOverrideThemeEnabled"] + CLASS_TAIL),
+    ("BaseThemeManager", "object", [], ["get_type"], "WrpCs_BaseThem_02BE58FA", CLASS_TAIL),
+    ("ChartThemeManager", "BaseOverrideThemeManager", OVERRIDE, LEAF, "WrpCs_ChartThe_B33C45FF", CLASS_TAIL),
+    ("IMasterThemeManager", "object", ["IThemeManager"], INTERFACE_MEMBERS, "WrpCs_IMasterT_1AC57ED7",
+     ["get_IsOverrideThemeEnabled", "set_IsOverrideThemeEnabled", "get_OverrideTheme", "set_OverrideTheme",
+      "get_AsIThemeManager"] + INTERFACE_TAIL),
+    ("IOverrideThemeManager", "object", ["IThemeManager"], INTERFACE_MEMBERS, "WrpCs_IOverrid_AA8948C0",
+     ["get_IsOverrideThemeEnabled", "get_OverrideTheme", "set_OverrideTheme", "get_AsIThemeManager"] + INTERFACE_TAIL),
+    ("IThemeManager", "object", [], METHODS, "WrpCs_IThemeMa_9E0EF568", CALLS + INTERFACE_TAIL),
+    ("LayoutSlideThemeManager", "BaseOverrideThemeManager", OVERRIDE, LEAF, "WrpCs_LayoutSl_8AEC15D2", CLASS_TAIL),
+    ("MasterThemeManager", "BaseThemeManager", MASTER, CLASS_MEMBERS, "WrpCs_MasterTh_034AE19F",
+     CALLS + ["get_OverrideTheme", "set_OverrideTheme", "get_IsOverrideThemeEnabled", "set_IsOverrideThemeEnabled"]
+     + CLASS_TAIL),
+    ("NotesSlideThemeManager", "BaseOverrideThemeManager", OVERRIDE, LEAF, "WrpCs_NotesSli_8B47CF11", CLASS_TAIL),
+    ("SlideThemeManager", "BaseOverrideThemeManager", OVERRIDE, LEAF, "WrpCs_SlideThe_90F64844", CLASS_TAIL),
+]
+
+PRELUDE = """
+import zelkor.zeduva as z
+import probe
+from probe import attempt
+t = z.theme
+def recorded(call):
+    # What the call gives and the managed entries of the API classes it reached.
+    result, names = probe.recorded(call, prefix="WrpCs_")
+    return result, [n.split("(")[0][len("WrpCs_"):] for n in names]
+p = z.Presentation()
+s = p.zeduva[0]
+m = s.theme_manager
+mm = s.layout_slide.master_slide.theme_manager
+"""
+
+
+def test_each_type_has_its_base_sets_and_members_and_none_is_made(build):
+    out = probe.type_surfaces(build, [s[0] for s in SURFACES], "zelkor.zeduva.theme")
+    assert out == [f"{base} {sets} True {NONE} {members}" for _, base, sets, members, _, _ in SURFACES]
+
+
+@pytest.mark.parametrize("position", range(max(len(s[5]) for s in SURFACES)))
+def test_each_binding_stops_at_its_first_missing_entry_in_binding_order(build, position):
+    got, expected = probe.binding_stops(build, "zelkor.zeduva.theme", "WrpNs_Theme",
+                                        [(s[0], s[4], s[5]) for s in SURFACES], position)
+    assert got == expected
+
+
+NAMES = ["SlideThemeManager", "BaseOverrideThemeManager", "MasterThemeManager", "IOverrideThemeManager",
+         "IMasterThemeManager", "IThemeManager"]
+
+
+@pytest.mark.parametrize("refused, outcomes", [
+    # a class's own binding fails its subclasses with the referenced-type error
+    (("WrpCs_BaseThem_02BE58FA", "btp_IsAssignable"), [True, True, True, None, None, None]),
+    (("WrpCs_BaseOver_36322C05", "get_IsOverrideThemeEnabled"), [True, False, None, None, None, None]),
+    # an interface whose shared member a type lists fails the type
+    (("WrpCs_IOverrid_AA8948C0", "get_AsIThemeManager"), [True, True, None, False, None, None]),
+    (("WrpCs_IMasterT_1AC57ED7", "get_AsIThemeManager"), [None, None, True, None, False, None]),
+    (("WrpCs_IThemeMa_9E0EF568", "call_000_ApplyColorScheme"), [None, None, None, True, True, False]),
+])
+def test_a_host_state_covers_the_base_and_the_interfaces_whose_members_the_type_lists(build, refused, outcomes):
+    wrapper, entry = refused
+    got = probe.host_states(build, NAMES, [(f"WrpNs_Theme.{wrapper}", entry)], "zelkor.zeduva.theme")
+    assert got == probe.binding_outcomes([None if o is None else (f"WrpNs_Theme.{wrapper}", entry, o) for o in outcomes])
+
+
+def test_an_override_manager_holds_an_override_theme_in_force_while_it_is_not_empty(build):
+    out = build.run(prelude=PRELUDE, code="""
+        o = m.override_theme
+        print(type(m).__name__, m.is_override_theme_enabled, o == m.override_theme, o.is_empty, o.presentation == p)
+        o.init_color_scheme()
+        print(m.is_override_theme_enabled, m.override_theme.is_empty)
+        other = s.layout_slide.theme_manager.override_theme
+        m.override_theme = other
+        print(m.override_theme == other, m.override_theme == o, m.is_override_theme_enabled)
+        other.init_format_scheme_from(None)
+        print(m.is_override_theme_enabled, s.layout_slide.theme_manager.is_override_theme_enabled)
+        m.override_theme = None
+        print(m.override_theme, m.is_override_theme_enabled)
+        view = t.IOverrideThemeManager._cast_to(m).value
+        view.override_theme = o
+        print(type(view).__name__, m.override_theme == o, view.is_override_theme_enabled, type(view.override_theme).__name__)
+        chart = s.shapes.add_chart(z.charts.ChartType.CLUSTERED_COLUMN, 0, 0, 100, 100)
+        notes = s.notes_slide_manager.add_notes_slide()
+        for manager in (chart.theme_manager, notes.theme_manager, s.layout_slide.theme_manager):
+            print(type(manager).__name__, manager.override_theme.is_empty, manager == manager.as_i_theme_manager, end="; ")
+        print()
+    """).stdout.splitlines()
+    assert out == [
+        "SlideThemeManager False True True True",
+        "True False",
+        "True False False",
+        "True True",
+        "None False",
+        "IOverrideThemeManager True True OverrideTheme",
+        "ChartThemeManager True True; NotesSlideThemeManager True True; LayoutSlideThemeManager False True; ",
+    ]
+
+
+def test_a_master_manager_keeps_its_master_theme_and_flag(build):
+    out = build.run(prelude=PRELUDE, code="""
+        print(type(mm).__name__, mm.override_theme, mm.is_override_theme_enabled)
+        mm.override_theme = p.master_theme
+        mm.is_override_theme_enabled = True
+        print(type(mm.override_theme).__name__, mm.override_theme == p.master_theme, mm.is_override_theme_enabled)
+        view = t.IMasterThemeManager._cast_to(mm).value
+        view.is_override_theme_enabled = False
+        view.override_theme = None
+        print(type(view).__name__, mm.is_override_theme_enabled, mm.override_theme)
+        notes_master = p.master_notes_slide_manager.set_default_master_notes_slide()
+        print(type(notes_master.theme_manager).__name__, notes_master.theme_manager == notes_master.theme_manager)
+    """).stdout.splitlines()
+    assert out == ["MasterThemeManager None False", "MasterTheme True True", "IMasterThemeManager False None",
+                   "MasterThemeManager True"]
+
+
+def test_members_reach_the_entries_of_the_type_that_declares_them(build):
+    out = build.run(prelude=PRELUDE, code="""
+        view = t.IOverrideThemeManager._cast_to(m).value
+        master_view = t.IMasterThemeManager._cast_to(mm).value
+        for call in (m.create_theme_effective, view.create_theme_effective, mm.create_theme_effective,
+                     master_view.create_theme_effective, lambda: type(m.as_i_theme_manager).__name__,
+                     lambda: type(mm.as_i_theme_manager).__name__, lambda: type(view.as_i_theme_manager).__name__,
+                     lambda: m.is_override_theme_enabled, lambda: view.is_override_theme_enabled):
+            print(*recorded(call))
+    """).stdout.splitlines()
+    assert out == [
+        "None ['BaseOver_36322C05.call_000_CreateThemeEffective']",
+        "None ['IThemeMa_9E0EF568.call_000_CreateThemeEffective']",
+        "None ['MasterTh_034AE19F.call_000_CreateThemeEffective']",
+        "None ['IThemeMa_9E0EF568.call_000_CreateThemeEffective']",
+        "SlideThemeManager ['IOverrid_AA8948C0.get_AsIThemeManager']",
+        "MasterThemeManager ['IMasterT_1AC57ED7.get_AsIThemeManager']",
+        "SlideThemeManager ['IOverrid_AA8948C0.get_AsIThemeManager']",
+        "False ['BaseOver_36322C05.get_IsOverrideThemeEnabled']",
+        "False ['IOverrid_AA8948C0.get_IsOverrideThemeEnabled']",
+    ]
+
+
+def test_refusals_come_before_the_managed_side(build):
+    out = build.run(prelude=PRELUDE, code="""
+        o, mt = m.override_theme, p.master_theme
+        for bad in (lambda: setattr(m, "override_theme", 1), lambda: setattr(m, "override_theme", mt),
+                    lambda: setattr(mm, "override_theme", o), lambda: setattr(mm, "is_override_theme_enabled", 1),
+                    lambda: m.apply_color_scheme(mt), lambda: mm.apply_color_scheme(scheme=o),
+                    lambda: delattr(mm, "override_theme")):
+            print(*recorded(bad))
+        for bad in (lambda: setattr(m, "is_override_theme_enabled", True), lambda: m.apply_color_scheme(),
+                    lambda: m.apply_color_scheme(None, None), lambda: m.apply_color_scheme(color_scheme=None),
+                    lambda: m.create_theme_effective(1)):
+            result, entries = recorded(bad)
+            print(result.split(":")[0], entries, end="; ")
+        print()
+        print(m.override_theme == o, mm.override_theme, mm.is_override_theme_enabled)
+        print(isinstance(mm, t.BaseOverrideThemeManager), isinstance(m, t.IOverrideThemeManager),
+              isinstance(m, t.BaseThemeManager), isinstance(mm, t.BaseThemeManager))
+    """).stdout.splitlines()
+    assert out == [
+        "TypeError: can't build IOverrideTheme value from 'int' []",
+        "TypeError: can't build IOverrideTheme value from 'zelkor.zeduva.theme.MasterTheme' []",
+        "TypeError: can't build IMasterTheme value from 'zelkor.zeduva.theme.OverrideTheme' []",
+        "TypeError: can't build bool from 'int' []",
+        "TypeError: can't build IExtraColorScheme value from 'zelkor.zeduva.theme.MasterTheme' []",
+        "TypeError: can't build IExtraColorScheme value from 'zelkor.zeduva.theme.OverrideTheme' []",
+        "TypeError: can't delete the 'override_theme' attribute of 'zelkor.zeduva.theme.MasterThemeManager' objects []",
+        "AttributeError []; TypeError []; TypeError []; TypeError []; TypeError []; ",
+        "True None False",
+        "False False True True",
+    ]
+
+
+def test_a_null_scheme_reaches_the_managed_side_which_refuses_it(build):
+    out = build.run(prelude=PRELUDE, code="""
+        for call in (lambda: m.apply_color_scheme(None), lambda: mm.apply_color_scheme(scheme=None)):
+            print(*recorded(call))
+        print(m.is_override_theme_enabled)
+    """).stdout.splitlines()
+    assert out[2] == "False"
+    assert [line.split(" ", 1)[0] for line in out[:2]] == ["RuntimeError:"] * 2
+    assert out[0].endswith("['BaseOver_36322C05.call_000_ApplyColorScheme']")
+    assert out[1].endswith("['MasterTh_034AE19F.call_000_ApplyColorScheme']")
+
+
+def test_a_copy_of_a_page_or_chart_holds_a_copy_of_what_its_manager_holds(build):
+    # The copy's override theme starts as the original's and then goes its own way.
+    out = build.run(prelude=PRELUDE, code="""
+        m.override_theme.init_color_scheme()
+        layout = s.layout_slide
+        layout.theme_manager.override_theme.init_font_scheme()
+        mm.is_override_theme_enabled, mm.override_theme = True, p.master_theme
+        chart = s.shapes.add_chart(z.charts.ChartType.CLUSTERED_COLUMN, 0, 0, 100, 100)
+        chart.theme_manager.override_theme.init_format_scheme()
+        copies = (p.zeduva.add_clone(s), p.layout_zeduva.add_clone(layout), p.masters.add_clone(layout.master_slide))
+        pairs = [(s, copies[0]), (layout, copies[1]), (s.shapes[0], copies[0].shapes[0])]
+        for original, copy in pairs:
+            own, other = original.theme_manager, copy.theme_manager
+            print(type(other).__name__, other == own, other.is_override_theme_enabled, other.override_theme == own.override_theme,
+                  other.override_theme.presentation == p, end="; ")
+            other.override_theme.clear()
+            print(own.is_override_theme_enabled, other.is_override_theme_enabled)
+        master = copies[2].theme_manager
+        print(type(master).__name__, master == mm, master.is_override_theme_enabled, master.override_theme == p.master_theme)
+        master.is_override_theme_enabled = False
+        print(mm.is_override_theme_enabled)
+    """).stdout.splitlines()
+    assert out == ["SlideThemeManager False True False True; True False",
+                   "LayoutSlideThemeManager False True False True; True False",
+                   "ChartThemeManager False True False True; True False",
+                   "MasterThemeManager False True True", "True"]

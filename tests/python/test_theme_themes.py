@@ -105,7 +105,7 @@ def test_the_master_theme_keeps_its_name_and_belongs_to_its_presentation(build):
         "TypeError: can't build String from 'bytes' Through the interface",
         "None",
         "False True True True True",
-        "None ['Theme_04ECDD53.call_000_GetEffective'] True ['Theme_04ECDD53.get_Presentation']",
+        "Zelkor.Zeduva.Theme.ThemeEffectiveData ['Theme_04ECDD53.call_000_GetEffective'] True ['Theme_04ECDD53.get_Presentation']",
     ]
 
 
@@ -175,6 +175,28 @@ def test_slides_answer_as_themeable_objects_of_their_own_classes(build):
     assert out == [
         "Slide Slide MasterSlide",
         "IThemeable Slide True True Slide",
-        "None ['IThemeab_F7A62E8F.call_000_CreateThemeEffective']",
+        "Zelkor.Zeduva.Theme.ThemeEffectiveData ['IThemeab_F7A62E8F.call_000_CreateThemeEffective']",
         "SlideThemeManager MasterThemeManager True",
     ]
+
+
+def test_a_page_and_a_chart_give_the_theme_in_force_on_them_as_it_is_when_asked(build):
+    # The master theme's schemes in effect, until the page's or chart's override theme takes
+    # a scheme of its own; what was read before a change keeps what it read.
+    out = build.run(prelude="import zelkor.zeduva as z", code="""
+        p, other = z.Presentation(), z.Presentation()
+        p.master_theme.font_scheme.name = "Body"
+        other.master_theme.font_scheme.name = "Other"
+        slide = p.zeduva[0]
+        chart = slide.shapes.add_chart(z.charts.ChartType.PIE, 0, 0, 100, 100)
+        before = slide.create_theme_effective()
+        print(before.font_scheme.name, chart.create_theme_effective().font_scheme.name,
+              p.master_theme.get_effective().font_scheme.name, p.masters[0].create_theme_effective().font_scheme.name)
+        slide.theme_manager.override_theme.init_font_scheme_from(other.master_theme.font_scheme)
+        print(slide.create_theme_effective().font_scheme.name, before.font_scheme.name,
+              chart.create_theme_effective().font_scheme.name, p.zeduva[0].layout_slide.create_theme_effective().font_scheme.name)
+        p.master_theme.font_scheme.name = "Renamed"
+        print(before.font_scheme.name, p.master_theme.get_effective().font_scheme.name,
+              type(slide.create_theme_effective().format_scheme).__name__)
+    """).stdout.splitlines()
+    assert out == ["Body Body Body Body", "Other Body Body Body", "Body Renamed IFormatSchemeEffectiveData"]

@@ -26,7 +26,9 @@ namespace Zelkor.Zeduva
 
         public bool Equals(IBaseSlide slide) => ReferenceEquals(this, slide);
 
-        public IThemeEffectiveData CreateThemeEffective() => null;
+        public IThemeEffectiveData CreateThemeEffective() =>
+            Zeduva.Theme.Theme.InEffect((this as IOverrideThemeable)?.ThemeManager ?? (IThemeManager)(this as IMasterThemeable)?.ThemeManager,
+                                        Presentation);
 
         /// <summary>The first shape whose alternative text is the text, or null (also for a null text).</summary>
         public IShape FindShapeByAltText(string alt_text) =>

@@ -89,7 +89,7 @@ namespace Zelkor.Zeduva.Charts
         /// <summary>The layout needs no work: nothing is laid out here.</summary>
         public void ValidateChartLayout() { }
 
-        public IThemeEffectiveData CreateThemeEffective() => null;
+        public IThemeEffectiveData CreateThemeEffective() => Zeduva.Theme.Theme.InEffect(ThemeManager, Presentation);
 
         IChart IChartComponent.Chart => this;
 

@@ -7,6 +7,35 @@ namespace Zelkor.Zeduva.Theme
     public partial class Theme
     {
         public IPresentation Presentation { get; internal set; }
+
+        /// <summary>The theme in effect: its format scheme's styles, its fonts and its colours as
+        /// they are now; a scheme that an override theme does not set is the inherited theme's.</summary>
+        public IThemeEffectiveData GetEffective() => Effective(this, (this as OverrideTheme)?.Inherited);
+
+        /// <summary>The theme in effect on a page or chart: its override theme while one is in
+        /// force (with the master theme's schemes where it sets none), else the master theme of
+        /// its presentation.</summary>
+        internal static IThemeEffectiveData InEffect(IThemeManager manager, IPresentation presentation)
+        {
+            ITheme theme = manager switch
+            {
+                IOverrideThemeManager own when own.IsOverrideThemeEnabled => own.OverrideTheme,
+                IMasterThemeManager master when master.IsOverrideThemeEnabled => master.OverrideTheme,
+                _ => null,
+            };
+            ITheme inherited = presentation?.MasterTheme;
+            return theme == null ? inherited?.GetEffective() : Effective(theme, inherited);
+        }
+
+        private static IThemeEffectiveData Effective(ITheme theme, ITheme inherited)
+        {
+            var colorScheme = theme.ColorScheme ?? inherited?.ColorScheme;
+            var fontScheme = theme.FontScheme ?? inherited?.FontScheme;
+            var colors = colorScheme == null ? null : new ColorSchemeEffectiveData(colorScheme);
+            var fonts = fontScheme == null ? null : new FontSchemeEffectiveData(fontScheme);
+            return new ThemeEffectiveData(theme.FormatScheme ?? inherited?.FormatScheme, fonts,
+                                          colors == null ? null : (Func<System.Drawing.Color, IColorSchemeEffectiveData>)(_ => colors));
+        }
     }
 
     /// <summary>

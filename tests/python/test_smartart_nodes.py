@@ -230,3 +230,29 @@ def test_remove_node_tries_an_index_then_a_node(build, collection):
     # missing argument of its overload.
     missing = [missing_argument("remove_node", "index", 1), missing_argument("remove_node", own, 1)]
     assert out[2:4] == [str(missing)] * 2
+
+
+def test_a_saved_or_cloned_diagram_keeps_its_own_node_tree(build):
+    out = build.run(prelude="import io\n" + PRELUDE, code="""
+        p, d = diagram()
+        named(named(d.nodes, "a")[0].child_nodes, "a1")
+        d.nodes[0].shapes[0].shape_type = z.ShapeType.ELLIPSE
+        stream = io.BytesIO()
+        p.save(stream, z.export.SaveFormat.PPTX)
+        stream.seek(0)
+        q = z.Presentation(stream)
+        e = q.zeduva[0].shapes[0]
+        print(type(e).__name__, texts(e.all_nodes), [n.level for n in e.all_nodes], show(e.layout))
+        clone = q.zeduva.add_clone(q.zeduva[0])
+        f = clone.shapes[0]
+        f.nodes[0].text_frame.text = "changed"
+        f.nodes[0].child_nodes.add_node()
+        print(texts(e.all_nodes), texts(f.all_nodes))
+        shape = f.nodes[0].shapes[0]
+        print(shape.text_frame.text, show(shape.shape_type), shape.slide == clone, e.nodes[0].shapes[0].slide == q.zeduva[0])
+    """).stdout.splitlines()
+    assert out == [
+        "SmartArt ['a', 'a1'] [1, 2] SmartArtLayoutType.BASIC_CYCLE",
+        "['a', 'a1'] ['changed', 'a1', '']",
+        "changed ShapeType.ELLIPSE True True",
+    ]

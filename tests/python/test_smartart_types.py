@@ -196,3 +196,33 @@ def test_an_enumeration_s_built_ins_refuse_once_its_binding_failed(build, name):
         print(E(1).name)
     """, env=build.env(ZELKOR_STANDIN_CORECLRWRAP_REFUSE=f"WrpNs_Zelkor.WrpNs_Zeduva.WrpNs_SmartArt.{ENUM_CLASSES[name]}.btp_GetType")).stdout.splitlines()
     assert out == [probe.binding_failure(f"WrpNs_SmartArt.{ENUM_CLASSES[name]}", "btp_GetType"), list(ENUMERATIONS[name])[1]]
+
+
+SMART = "WrpNs_SmartArt.{}"
+# (type, binding refused by its entry, whether the type's host state asks that binding)
+REFERENCES = [
+    ("ISmartArt", ("WrpCs_IHyperli_0A61B97E", "btp_IsAssignable"), True),
+    ("SmartArt", ("WrpCs_IGraphic_DD2836A9", "btp_IsAssignable"), True),
+    ("SmartArt", (SMART.format("WrpCs_ISmartAr_95B2C895"), "btp_IsAssignable"), True),
+    ("SmartArtNode", (SMART.format("WrpCs_ISmartAr_2567C2BF"), "btp_IsAssignable"), False),
+    ("SmartArtNodeCollection", (SMART.format("WrpCs_ISmartAr_CBDA1E63"), "btp_IsAssignable"), True),
+    ("ISmartArtShape", ("WrpCs_IGeometr_7639E79C", "btp_IsAssignable"), True),
+    ("SmartArtShape", ("WrpCs_Geometry_6FD4D426", "btp_IsAssignable"), True),
+    ("SmartArtShapeCollection", (SMART.format("WrpCs_ISmartAr_44DB2DDA"), "btp_IsAssignable"), True),
+]
+
+
+@pytest.mark.parametrize("name, refused, asked", REFERENCES)
+def test_a_host_state_asks_the_bindings_its_members_use(build, name, refused, asked):
+    got = probe.host_states(build, [name], [refused], "zelkor.zeduva.smartart")
+    wrapper, entry = refused
+    if asked:
+        assert got == probe.binding_outcomes([(wrapper, entry, True)])
+    else:
+        assert got == ["None"]
+
+
+@pytest.mark.parametrize("name, element", [("ISmartArtNodeCollection", "2567C2BF"), ("SmartArtNodeCollection", "2567C2BF"),
+                                           ("ISmartArtShapeCollection", "BA584A3C"), ("SmartArtShapeCollection", "BA584A3C")])
+def test_a_collection_asks_the_enumeration_of_its_element(build, name, element):
+    assert probe.enumeration_states(build, [name], [element], "zelkor.zeduva.smartart") == [probe.enumeration_missing(element)]

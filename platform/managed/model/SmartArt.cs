@@ -34,6 +34,15 @@ namespace Zelkor.Zeduva.SmartArt
             return all;
         }
 
+        /// <summary>A copy of the diagram holds a copy of the node tree, texts and shapes included.</summary>
+        protected override void Separate()
+        {
+            base.Separate();
+            var source = nodes;
+            nodes = null;
+            if (source != null) TopNodes.CopyFrom(source);
+        }
+
         public override string ToString() => $"SmartArt {Layout}";
     }
 
@@ -111,6 +120,12 @@ namespace Zelkor.Zeduva.SmartArt
             }
         }
 
+        /// <summary>Fills the collection with copies of the nodes of another, each with its subtree.</summary>
+        internal void CopyFrom(SmartArtNodeCollection source)
+        {
+            foreach (var node in source) Add(((SmartArtNode)node).CopyInto(this));
+        }
+
         private ISmartArtNode Refreshed(ISmartArtNode node)
         {
             Clear();
@@ -146,19 +161,45 @@ namespace Zelkor.Zeduva.SmartArt
         {
             get
             {
-                if (shapes != null) return shapes;
-                var shape = new SmartArtShape { DrawnText = TextFrame };
+                if (shapes == null) shapes = new SmartArtShapeCollection { new SmartArtShape { DrawnText = TextFrame } };
+                // The shapes lie on the diagram's slide, wherever the diagram has gone since.
                 var diagram = Home?.Diagram;
-                if (diagram != null)
-                {
-                    shape.Slide = diagram.Slide;
-                    shape.Presentation = diagram.Presentation;
-                }
-                return shapes = new SmartArtShapeCollection { shape };
+                foreach (var shape in shapes)
+                    if (diagram != null && shape is global::Zelkor.Zeduva.Shape drawn)
+                    {
+                        drawn.Slide = diagram.Slide;
+                        drawn.Presentation = diagram.Presentation;
+                    }
+                return shapes;
             }
         }
 
         public int Level => Home?.Level ?? 0;
+
+        internal SmartArtNode CopyInto(SmartArtNodeCollection home)
+        {
+            var copy = (SmartArtNode)MemberwiseClone();
+            copy.Home = home;
+            copy.textFrame = (textFrame as global::Zelkor.Zeduva.TextFrame)?.Copy(home.Diagram) ?? textFrame;
+            copy.shapes = null;
+            if (shapes != null)
+            {
+                copy.shapes = new SmartArtShapeCollection();
+                foreach (var shape in shapes)
+                {
+                    var drawn = (SmartArtShape)((global::Zelkor.Zeduva.Shape)shape).Copy();
+                    drawn.DrawnText = copy.textFrame;
+                    copy.shapes.Add(drawn);
+                }
+            }
+            copy.Children = null;
+            if (Children != null)
+            {
+                copy.Children = new SmartArtNodeCollection(home.Diagram, copy);
+                copy.Children.CopyFrom(Children);
+            }
+            return copy;
+        }
 
         public int Position
         {

@@ -111,6 +111,8 @@ def test_a_node_keeps_its_flags_and_is_drawn_by_a_shape_with_its_text(build):
         n.text_frame.text = "hello"
         print(show(n.is_assistant, n.is_hidden, n.organization_chart_layout))
         n.is_assistant, n.organization_chart_layout = True, O.LEFT_HANGING
+        n.bullet_fill_format.fill_type = z.FillType.SOLID
+        print(show(d.nodes[0].bullet_fill_format.fill_type))
         print(show(n.is_assistant, n.organization_chart_layout, d.nodes[0].organization_chart_layout))
         shapes = n.shapes
         shape = shapes[-1]
@@ -125,15 +127,16 @@ def test_a_node_keeps_its_flags_and_is_drawn_by_a_shape_with_its_text(build):
             except (IndexError, TypeError) as error:
                 print(type(error).__name__, error)
     """).stdout.splitlines()
-    assert out[:5] == [
+    assert out[:6] == [
         "False False OrganizationChartLayoutType.INITIAL",
+        "FillType.SOLID",
         "True OrganizationChartLayoutType.LEFT_HANGING OrganizationChartLayoutType.LEFT_HANGING",
         "SmartArtShapeCollection 1 SmartArtShape True True ['SmartArtShape'] list",
         "hello True",
         "ShapeType.ELLIPSE ShapeType.ELLIPSE",
     ]
-    assert out[5] == "IndexError list index out of range"
-    assert [line.split()[0] for line in out[6:]] == ["TypeError", "TypeError"]
+    assert out[6] == "IndexError list index out of range"
+    assert [line.split()[0] for line in out[7:]] == ["TypeError", "TypeError"]
 
 
 def test_item_access_of_a_node_collection(build):

@@ -142,6 +142,7 @@ namespace Zelkor.Zeduva.SmartArt
     {
         private ITextFrame textFrame;
         private SmartArtShapeCollection shapes;
+        private global::Zelkor.Zeduva.FillFormat bulletFill;
 
         public SmartArtNode() { }
 
@@ -176,12 +177,16 @@ namespace Zelkor.Zeduva.SmartArt
 
         public int Level => Home?.Level ?? 0;
 
+        public IFillFormat BulletFillFormat =>
+            bulletFill ?? (bulletFill = new global::Zelkor.Zeduva.FillFormat(Home?.Diagram));
+
         internal SmartArtNode CopyInto(SmartArtNodeCollection home)
         {
             var copy = (SmartArtNode)MemberwiseClone();
             copy.Home = home;
             copy.textFrame = (textFrame as global::Zelkor.Zeduva.TextFrame)?.Copy(home.Diagram) ?? textFrame;
             copy.shapes = null;
+            copy.bulletFill = bulletFill?.CopyFor(home.Diagram);
             if (shapes != null)
             {
                 copy.shapes = new SmartArtShapeCollection();

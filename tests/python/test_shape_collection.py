@@ -186,7 +186,7 @@ def test_creation_methods_choose_their_overload(build):
         f"ZoomFrame ['call_001_InsertZoomFrame(0, {frame}, null, null)']",
         f"SectionZoomFrame ['call_001_AddSectionZoomFrame({frame}, null, null)']",
         f"SummaryZoomFrame ['call_000_InsertSummaryZoomFrame(0, {frame})']",
-        f"ISmartArt ['call_000_AddSmartArt({frame}, SmartArtLayoutType.ALTERNATING_FLOW)']",
+        f"SmartArt ['call_000_AddSmartArt({frame}, SmartArtLayoutType.ALTERNATING_FLOW)']",
         "TypeError: can't build SmartArtLayoutType value from 'int' []",
         f"PictureFrame ['call_000_AddPictureFrame(ShapeType.RECTANGLE, {frame}, null)']",
         "Table ['call_000_AddTable(Single, Single, Double[], Double[])']",
@@ -385,7 +385,7 @@ CREATION_CASES = [
     ("c.add_picture_frame(ST.ELLIPSE, 1, 2, 3, 4, None)", "PictureFrame 1 2 3 4 ELLIPSE"),
     ("c.insert_picture_frame(0, ST.PLAQUE, 1, 2, 3, 4, None)", "PictureFrame 1 2 3 4 PLAQUE"),
     ("c.add_smart_art(1, 2, 3, 4, z.smartart.SmartArtLayoutType.ALTERNATING_FLOW)",
-     "SmartArt ALTERNATING_FLOW 1 2 3 4"),
+     "SmartArt 1 2 3 4 ALTERNATING_FLOW"),
     ("c.add_group_shape(None, 1, 2, 3, 4)", "GroupShape 1 2 3 4"),
 ]
 
@@ -416,6 +416,8 @@ def test_created_shapes_keep_what_they_were_made_with(build):
             elif type(shape) is z.AudioFrame:
                 clip = shape.embedded_audio
                 read += ["embedded" if shape.embedded else "linked", clip and len(clip.binary_data), shape.link_path_long]
+            elif type(shape) is z.smartart.SmartArt:
+                read += [shape.layout.name]
             elif type(shape) is z.VideoFrame:
                 read += [shape.link_path_long, shape.embedded_video]
             elif type(shape) is z.PictureFrame:

@@ -190,7 +190,7 @@ namespace Zelkor.Zeduva
         public IGroupShape InsertGroupShape(int index) => Place(index, new GroupShape());
 
         public ISmartArt AddSmartArt(float x, float y, float width, float height, SmartArtLayoutType layout_type) =>
-            Place(Count, new SmartArtShape { Layout = layout_type }, x, y, width, height);
+            Place(Count, new global::Zelkor.Zeduva.SmartArt.SmartArt { Layout = layout_type }, x, y, width, height);
 
         public IPictureFrame AddPictureFrame(ShapeType shape_type, float x, float y, float width, float height,
                                              IPPImage image) =>
@@ -272,13 +272,6 @@ namespace Zelkor.Zeduva
 
         // The kinds of shape whose own classes the collection does not know yet. Each keeps what it
         // was made of, and its text tells the values among them.
-
-        private sealed class SmartArtShape : GraphicalObject, ISmartArt
-        {
-            internal SmartArtLayoutType Layout { get; set; }
-
-            public override string ToString() => $"SmartArt {Layout}";
-        }
 
         private sealed class MathShape : AutoShape { }
     }

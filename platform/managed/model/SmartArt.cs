@@ -1,0 +1,240 @@
+using System;
+using System.Collections.Generic;
+
+namespace Zelkor.Zeduva.SmartArt
+{
+    /// <summary>
+    /// A SmartArt diagram: a tree of nodes. Its top-level nodes are one collection that the
+    /// diagram keeps; every node holds the collection of its children. The collection of all
+    /// nodes is read anew each time, depth first, and what it adds or removes changes the tree.
+    /// </summary>
+    public partial class SmartArt
+    {
+        private SmartArtNodeCollection nodes;
+
+        public ISmartArtNodeCollection Nodes => nodes ?? (nodes = new SmartArtNodeCollection(this, null));
+
+        public ISmartArtNodeCollection AllNodes => new SmartArtNodeCollection(this);
+
+        internal SmartArtNodeCollection TopNodes => (SmartArtNodeCollection)Nodes;
+
+        /// <summary>Every node of the tree, each before its children.</summary>
+        internal List<ISmartArtNode> Walk()
+        {
+            var all = new List<ISmartArtNode>();
+            void Visit(SmartArtNodeCollection level)
+            {
+                foreach (var node in level)
+                {
+                    all.Add(node);
+                    if (node is SmartArtNode own && own.Children != null) Visit(own.Children);
+                }
+            }
+            Visit(TopNodes);
+            return all;
+        }
+
+        /// <summary>A copy of the diagram holds a copy of the node tree, texts and shapes included.</summary>
+        protected override void Separate()
+        {
+            base.Separate();
+            var source = nodes;
+            nodes = null;
+            if (source != null) TopNodes.CopyFrom(source);
+        }
+
+        public override string ToString() => $"SmartArt {Layout}";
+    }
+
+    /// <summary>
+    /// The nodes of one level under one parent (a diagram's top level, or a node's children), or
+    /// the view of all the nodes of a diagram. A new node is made at the end or at a position;
+    /// removing takes a node out of the tree with its children.
+    /// </summary>
+    public partial class SmartArtNodeCollection
+    {
+        private readonly SmartArt diagram;
+        private readonly bool everyNode;
+
+        public SmartArtNodeCollection() { }
+
+        internal SmartArtNodeCollection(SmartArt diagram, SmartArtNode parent)
+        {
+            this.diagram = diagram;
+            Parent = parent;
+        }
+
+        /// <summary>The view of all the nodes of the diagram.</summary>
+        internal SmartArtNodeCollection(SmartArt diagram)
+        {
+            this.diagram = diagram;
+            everyNode = true;
+            AddRange(diagram.Walk());
+        }
+
+        internal SmartArt Diagram => diagram;
+
+        internal SmartArtNode Parent { get; }
+
+        internal int Level => Parent == null ? 1 : Parent.Level + 1;
+
+        public ISmartArtNode AddNode()
+        {
+            if (everyNode) return Refreshed(diagram.TopNodes.AddNode());
+            var node = new SmartArtNode(this);
+            Add(node);
+            return node;
+        }
+
+        public ISmartArtNode AddNodeByPosition(int position)
+        {
+            if (everyNode) return Refreshed(diagram.TopNodes.AddNodeByPosition(position));
+            if (position < 0 || position > Count)
+                throw new ArgumentOutOfRangeException(nameof(position), position,
+                                                      $"a node's position lies between 0 and {Count}");
+            var node = new SmartArtNode(this);
+            Insert(position, node);
+            return node;
+        }
+
+        public void RemoveNode(int index)
+        {
+            if (index < 0 || index >= Count)
+                throw new ArgumentOutOfRangeException(nameof(index), index, $"the collection holds {Count} nodes");
+            RemoveNode(this[index]);
+        }
+
+        public void RemoveNode(ISmartArtNode node)
+        {
+            if (node == null) throw new ArgumentNullException(nameof(node));
+            if (!Contains(node)) throw new ArgumentException("the node is not in this collection", nameof(node));
+            if (everyNode)
+            {
+                node.Remove();
+                Refreshed(null);
+            }
+            else
+            {
+                Remove(node);
+                if (node is SmartArtNode own) own.Home = null;
+            }
+        }
+
+        /// <summary>Fills the collection with copies of the nodes of another, each with its subtree.</summary>
+        internal void CopyFrom(SmartArtNodeCollection source)
+        {
+            foreach (var node in source) Add(((SmartArtNode)node).CopyInto(this));
+        }
+
+        private ISmartArtNode Refreshed(ISmartArtNode node)
+        {
+            Clear();
+            AddRange(diagram.Walk());
+            return node;
+        }
+    }
+
+    /// <summary>
+    /// One node of a diagram: its text, the shape that draws it, its children, its level (1 at the
+    /// top) and its position among the nodes of its level.
+    /// </summary>
+    public partial class SmartArtNode
+    {
+        private ITextFrame textFrame;
+        private SmartArtShapeCollection shapes;
+        private global::Zelkor.Zeduva.FillFormat bulletFill;
+
+        public SmartArtNode() { }
+
+        internal SmartArtNode(SmartArtNodeCollection home) => Home = home;
+
+        /// <summary>The collection the node belongs to; null once it is removed.</summary>
+        internal SmartArtNodeCollection Home { get; set; }
+
+        internal SmartArtNodeCollection Children { get; private set; }
+
+        public ISmartArtNodeCollection ChildNodes =>
+            Children ?? (Children = new SmartArtNodeCollection(Home?.Diagram, this));
+
+        public ITextFrame TextFrame => textFrame ?? (textFrame = new global::Zelkor.Zeduva.TextFrame(Home?.Diagram));
+
+        public ISmartArtShapeCollection Shapes
+        {
+            get
+            {
+                if (shapes == null) shapes = new SmartArtShapeCollection { new SmartArtShape { DrawnText = TextFrame } };
+                // The shapes lie on the diagram's slide, wherever the diagram has gone since.
+                var diagram = Home?.Diagram;
+                foreach (var shape in shapes)
+                    if (diagram != null && shape is global::Zelkor.Zeduva.Shape drawn)
+                    {
+                        drawn.Slide = diagram.Slide;
+                        drawn.Presentation = diagram.Presentation;
+                    }
+                return shapes;
+            }
+        }
+
+        public int Level => Home?.Level ?? 0;
+
+        public IFillFormat BulletFillFormat =>
+            bulletFill ?? (bulletFill = new global::Zelkor.Zeduva.FillFormat(Home?.Diagram));
+
+        internal SmartArtNode CopyInto(SmartArtNodeCollection home)
+        {
+            var copy = (SmartArtNode)MemberwiseClone();
+            copy.Home = home;
+            copy.textFrame = (textFrame as global::Zelkor.Zeduva.TextFrame)?.Copy(home.Diagram) ?? textFrame;
+            copy.shapes = null;
+            copy.bulletFill = bulletFill?.CopyFor(home.Diagram);
+            if (shapes != null)
+            {
+                copy.shapes = new SmartArtShapeCollection();
+                foreach (var shape in shapes)
+                {
+                    var drawn = (SmartArtShape)((global::Zelkor.Zeduva.Shape)shape).Copy();
+                    drawn.DrawnText = copy.textFrame;
+                    copy.shapes.Add(drawn);
+                }
+            }
+            copy.Children = null;
+            if (Children != null)
+            {
+                copy.Children = new SmartArtNodeCollection(home.Diagram, copy);
+                copy.Children.CopyFrom(Children);
+            }
+            return copy;
+        }
+
+        public int Position
+        {
+            get => Home?.IndexOf(this) ?? -1;
+            set
+            {
+                if (Home == null) throw new InvalidOperationException("the node was removed from its diagram");
+                if (value < 0 || value >= Home.Count)
+                    throw new ArgumentOutOfRangeException(nameof(value), value,
+                                                          $"a node's position lies between 0 and {Home.Count - 1}");
+                Home.Remove(this);
+                Home.Insert(value, this);
+            }
+        }
+
+        /// <summary>Takes the node (with its children) out of its collection; false when it was out already.</summary>
+        public bool Remove()
+        {
+            if (Home == null) return false;
+            Home.Remove(this);
+            Home = null;
+            return true;
+        }
+    }
+
+    /// <summary>A shape that draws a node, showing the node's text.</summary>
+    public partial class SmartArtShape
+    {
+        internal ITextFrame DrawnText { get; set; }
+
+        public ITextFrame TextFrame => DrawnText;
+    }
+}

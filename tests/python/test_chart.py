@@ -214,8 +214,8 @@ def test_elements_upcasts_and_methods(build):
                    + [f"{u} Chart Chart True False" for u in upcasts]
                    + ["None ['Chart_BF031123.call_000_ValidateChartLayout()'] "
                       "None ['IChart_BEFD2E74.call_000_ValidateChartLayout()']",
-                      "None ['Chart_BF031123.call_000_CreateThemeEffective()'] "
-                      "None ['IThemeab_F7A62E8F.call_000_CreateThemeEffective()']"])
+                      "Zelkor.Zeduva.Theme.ThemeEffectiveData ['Chart_BF031123.call_000_CreateThemeEffective()'] "
+                      "Zelkor.Zeduva.Theme.ThemeEffectiveData ['IThemeab_F7A62E8F.call_000_CreateThemeEffective()']"])
 
 
 def test_a_copy_and_a_saved_deck_keep_the_chart(build):

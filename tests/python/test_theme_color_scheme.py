@@ -8,7 +8,6 @@ import re
 import pytest
 
 import probe
-from interpreter_messages import not_subscriptable
 
 PRELUDE = """
 import ctypes
@@ -201,7 +200,7 @@ def test_the_schemes_have_no_setters_no_item_access_and_no_constructor(build):
     """).stdout.splitlines()
     names = ["zelkor.zeduva.theme." + n for n in ("ColorScheme", "IColorScheme", "IColorSchemeEffectiveData")]
     assert out == [
-        f"AttributeError TypeError: object of type '{name}' has no len() TypeError: {not_subscriptable(name)} "
+        f"AttributeError TypeError: object of type '{name}' has no len() TypeError: '{name}' object is not subscriptable "
         f"TypeError: '{name}' object is not iterable" for name in names
     ] + ["Color(argb=0xFF2E6FAC)"] + [NO_CTOR] * 3
 

@@ -8,6 +8,17 @@ import os
 import traceback
 
 
+# What every wrapper type's method table ends with, and the built-in entries its binding ends with.
+BUILT_INS = ["get_type", "_type_of", "_cast_to", "_cast_from", "_reinterpret_obj", "_cast_as", "_is_assignable"]
+CLASS_TAIL = ["btp_TypeOf", "btp_CastTo", "btp_ReInterpretObj", "btp_CastAs", "btp_IsAssignable"]
+INTERFACE_TAIL = ["btp_TypeOf", "btp_CastTo", "btp_CastAs", "btp_IsAssignable"]
+# The 22 operations that every math element offers, in table order.
+ELEMENT_OPERATIONS = ["join", "divide", "enclose", "function", "as_argument_of_function", "set_subscript",
+                      "set_superscript", "set_sub_superscript_on_the_right", "set_sub_superscript_on_the_left", "radical",
+                      "set_upper_limit", "set_lower_limit", "nary", "integral", "group", "to_border_box", "get_children",
+                      "to_math_array", "accent", "overbar", "underbar", "to_box"]
+
+
 def wrapper_library():
     (folder,) = glob.glob(os.path.join(os.environ["NETCORE_WRAPPER_NETCORE_DIR_zelkor"], "netcore*.*"))
     path = os.path.join(folder, "libzelkor.embed.coreclrwrap.so")

@@ -5,6 +5,7 @@ import pytest
 
 import probe
 from interpreter_messages import timedelta_repr, too_many_keywords
+from probe import BUILT_INS
 
 PRELUDE = """
 import zelkor.zeduva as z
@@ -15,7 +16,6 @@ def colour():
     return z.Presentation().slide_show_settings.pen_color
 """
 
-BUILT_INS = ["get_type", "_type_of", "_cast_to", "_cast_from", "_reinterpret_obj", "_cast_as", "_is_assignable"]
 CREATE = ["create_color_effect", "create_command_effect", "create_filter_effect", "create_motion_effect",
           "create_property_effect", "create_rotation_effect", "create_scale_effect", "create_set_effect"]
 NONE = "TypeError: type has no available constructor"

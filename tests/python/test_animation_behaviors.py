@@ -7,6 +7,7 @@ import pytest
 
 import probe
 from interpreter_messages import missing_argument, noargs
+from probe import BUILT_INS
 
 PRELUDE = """
 import ctypes, probe
@@ -26,7 +27,6 @@ def entries(call):
     return result, [n.split(".", 1)[1].split("(")[0] for n in names]
 """
 
-BUILT_INS = ["get_type", "_type_of", "_cast_to", "_cast_from", "_reinterpret_obj", "_cast_as", "_is_assignable"]
 TIMING = ["accelerate", "decelerate", "auto_reverse", "duration", "repeat_count", "repeat_until_end_slide",
           "repeat_until_next_click", "repeat_duration", "restart", "rewind", "speed", "trigger_delay_time",
           "trigger_type"]

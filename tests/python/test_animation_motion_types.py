@@ -4,6 +4,7 @@ proxy binds in its order, and which other bindings each host state asks."""
 import pytest
 
 import probe
+from probe import BUILT_INS
 
 PRELUDE = """
 import ctypes
@@ -16,7 +17,6 @@ def symbol(stem, tail):
     return hasattr(lib, f"_Z{len(stem)}{stem}{tail}")
 """
 
-BUILT_INS = ["get_type", "_type_of", "_cast_to", "_cast_from", "_reinterpret_obj", "_cast_as", "_is_assignable"]
 CLASS_BUILT_INS = ["btp_TypeOf", "btp_CastTo", "btp_ReInterpretObj", "btp_CastAs", "btp_IsAssignable"]
 INTERFACE_BUILT_INS = ["btp_TypeOf", "btp_CastTo", "btp_CastAs", "btp_IsAssignable"]
 

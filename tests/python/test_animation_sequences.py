@@ -8,6 +8,7 @@ import pytest
 
 import probe
 from interpreter_messages import missing_argument
+from probe import BUILT_INS
 
 BARE = """
 import ctypes
@@ -30,7 +31,6 @@ seq = s.timeline.main_sequence
 E, S, T = a.EffectType, a.EffectSubtype, a.EffectTriggerType
 """
 
-BUILT_INS = ["get_type", "_type_of", "_cast_to", "_cast_from", "_reinterpret_obj", "_cast_as", "_is_assignable"]
 CLASS_ENTRIES = ["btp_TypeOf", "btp_CastTo", "btp_ReInterpretObj", "btp_CastAs", "btp_IsAssignable"]
 INTERFACE_ENTRIES = ["btp_TypeOf", "btp_CastTo", "btp_CastAs", "btp_IsAssignable"]
 SEQUENCE_METHODS = ["add_effect", "remove", "remove_at", "clear", "remove_by_shape", "get_effects_by_shape",

@@ -6,6 +6,7 @@ import pytest
 
 import probe
 from interpreter_messages import noargs, nokeywords
+from probe import BUILT_INS
 
 
 PRELUDE = """
@@ -23,7 +24,6 @@ def chart(*args):
 """
 
 NONE = "TypeError: type has no available constructor"
-BUILT_INS = ["get_type", "_type_of", "_cast_to", "_cast_from", "_reinterpret_obj", "_cast_as", "_is_assignable"]
 SHAPE_METHODS = ["get_thumbnail", "write_as_svg", "add_placeholder", "remove_placeholder", "get_base_placeholder"]
 # The rows both surfaces have of their own, in the order of the interface's table.
 FLAGS = ["plot_visible_cells_only", "display_blanks_as", "chart_data", "has_title", "chart_title", "has_data_table",

@@ -5,6 +5,7 @@ import pytest
 
 import probe
 from interpreter_messages import noargs
+from probe import BUILT_INS
 
 
 PRELUDE = """
@@ -24,7 +25,6 @@ def axes():
     return handed("AxesManager", c.IAxesManager)
 """
 
-BUILT_INS = ["get_type", "_type_of", "_cast_to", "_cast_from", "_reinterpret_obj", "_cast_as", "_is_assignable"]
 # The class's own properties in binding order.
 AXIS = [
     "chart", "axis_between_categories", "category_axis_type", "cross_at", "display_unit", "actual_max_value",

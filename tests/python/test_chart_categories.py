@@ -5,6 +5,7 @@ import pytest
 
 import probe
 from interpreter_messages import missing_argument, noargs
+from probe import BUILT_INS
 
 
 PRELUDE = """
@@ -15,7 +16,6 @@ c = z.charts
 make, entries = chart_object, entries_of
 """
 
-BUILT_INS = ["get_type", "_type_of", "_cast_to", "_cast_from", "_reinterpret_obj", "_cast_as", "_is_assignable"]
 TABLES = {
     "ChartCategory": ["remove"] + BUILT_INS + ["use_cell", "as_cell", "as_literal", "value", "grouping_levels"],
     "ChartCategoryCollection": ["contains", "count", "copy", "add", "index_of", "remove", "remove_at", "clear"]

@@ -1,6 +1,8 @@
 """The interfaces of a chart's data, workbook, worksheets and cells as Python sees them, and the
 road through them: objects seen through an interface answer its members from the chart's model,
 with the interface's own overload groups and converters."""
+from probe import BUILT_INS
+
 PRELUDE = """
 from probe import attempt
 import zelkor.zeduva as z
@@ -12,7 +14,6 @@ def seen(interface, obj):
 """
 
 NONE = "TypeError: type has no available constructor"
-BUILT_INS = ["get_type", "_type_of", "_cast_to", "_cast_from", "_reinterpret_obj", "_cast_as", "_is_assignable"]
 # name: own members in table order
 SURFACES = {
     "IChartData": ["set_external_workbook", "set_range", "get_range", "switch_row_column"] + BUILT_INS

@@ -6,6 +6,7 @@ import pytest
 
 import probe
 from interpreter_messages import missing_argument, noargs
+from probe import BUILT_INS
 
 
 PRELUDE = """
@@ -16,7 +17,6 @@ c = z.charts
 make, entries = chart_object, entries_of
 """
 
-BUILT_INS = ["get_type", "_type_of", "_cast_to", "_cast_from", "_reinterpret_obj", "_cast_as", "_is_assignable"]
 POINT_ROWS = ["x_value", "y_value", "bubble_size", "value", "size_value", "color_value", "error_bars_custom_values",
               "label", "is_bubble_3d", "explosion", "format", "marker", "set_as_total", "related_legend_entry",
               "data_point_levels", "index", "invert_if_negative", "actual_x", "actual_y", "actual_width",

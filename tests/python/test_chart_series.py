@@ -4,6 +4,7 @@ import pytest
 
 import probe
 from interpreter_messages import noargs
+from probe import BUILT_INS
 
 
 PRELUDE = """
@@ -14,7 +15,6 @@ c = z.charts
 make, entries = chart_object, entries_of
 """
 
-BUILT_INS = ["get_type", "_type_of", "_cast_to", "_cast_from", "_reinterpret_obj", "_cast_as", "_is_assignable"]
 # The property table, in the binding's order, then the shared members of the series' interfaces.
 PROPERTIES = [
     "chart", "explosion", "smooth", "name", "data_points", "type", "plot_on_second_axis", "parent_series_group",

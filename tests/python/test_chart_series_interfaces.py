@@ -5,6 +5,7 @@ import pytest
 
 import probe
 from interpreter_messages import missing_argument, noargs
+from probe import BUILT_INS
 
 
 PRELUDE = """
@@ -16,7 +17,6 @@ def chart(type=CT.CLUSTERED_COLUMN):
     return z.Presentation().zeduva[0].shapes.add_chart(type, 10, 20, 300, 200, True)
 """
 
-BUILT_INS = ["get_type", "_type_of", "_cast_to", "_cast_from", "_reinterpret_obj", "_cast_as", "_is_assignable"]
 COMPONENT = ["chart", "as_i_slide_component", "slide", "as_i_presentation_component", "presentation"]
 COMPONENT_SETS = ["IChartComponent", "IPresentationComponent", "ISlideComponent"]
 COLLECTION = ["contains", "count", "copy"]

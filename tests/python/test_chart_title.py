@@ -1,6 +1,7 @@
 """The title of a chart or axis, `ChartTitle` and `IChartTitle`: their members in table order, the
 host state each asks, and the road of a title laid out, formatted and given overriding text."""
 import pytest
+from probe import BUILT_INS
 
 PRELUDE = """
 import zelkor.zeduva as z
@@ -12,7 +13,6 @@ c = z.charts
 
 SLIDE = ["slide", "as_i_presentation_component", "presentation"]
 LAYOUT = ["x", "y", "width", "height", "right", "bottom"]
-BUILT_INS = ["get_type", "_type_of", "_cast_to", "_cast_from", "_reinterpret_obj", "_cast_as", "_is_assignable"]
 MEMBERS = {
     "ChartTitle": ["add_text_frame_for_overriding"] + BUILT_INS + LAYOUT + [
         "overlay", "format", "text_frame_for_overriding", "text_format", "chart", "as_i_layoutable",

@@ -6,6 +6,7 @@ import pytest
 
 import probe
 from interpreter_messages import noargs
+from probe import BUILT_INS
 
 
 PRELUDE = """
@@ -28,7 +29,6 @@ def calls(f):
 """
 
 NONE = "TypeError: type has no available constructor"
-BUILT_INS = ["get_type", "_type_of", "_cast_to", "_cast_from", "_reinterpret_obj", "_cast_as", "_is_assignable"]
 SHARED = ["data_source_type", "data"]
 # name, Python base, interface sets, own members in table order
 TYPES = [

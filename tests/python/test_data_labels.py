@@ -4,6 +4,7 @@ iteration, showing, hiding, placing and formatting labels, and the conversions o
 import pytest
 
 import probe
+from probe import BUILT_INS
 
 PRELUDE = """
 import ctypes
@@ -26,7 +27,6 @@ def labels(count):
     return series_of(count).labels
 """
 
-BUILT_INS = ["get_type", "_type_of", "_cast_to", "_cast_from", "_reinterpret_obj", "_cast_as", "_is_assignable"]
 LAYOUT = ["x", "y", "width", "height", "right", "bottom"]
 ACTUAL = ["actual_x", "actual_y", "actual_width", "actual_height"]
 SLIDE = ["as_i_slide_component", "slide", "as_i_presentation_component", "presentation"]

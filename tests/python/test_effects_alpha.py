@@ -5,6 +5,7 @@ bindings and host states of these types."""
 import pytest
 
 import probe
+from probe import BUILT_INS, CLASS_TAIL, INTERFACE_TAIL
 
 PRELUDE = """
 import math
@@ -19,9 +20,6 @@ def made(name, declared=None):
 
 KINDS = ["AlphaBiLevel", "AlphaCeiling", "AlphaFloor", "AlphaInverse", "AlphaModulate", "AlphaModulateFixed",
          "AlphaReplace"]
-BUILT_INS = ["get_type", "_type_of", "_cast_to", "_cast_from", "_reinterpret_obj", "_cast_as", "_is_assignable"]
-CLASS_TAIL = ["btp_TypeOf", "btp_CastTo", "btp_ReInterpretObj", "btp_CastAs", "btp_IsAssignable"]
-INTERFACE_TAIL = ["btp_TypeOf", "btp_CastTo", "btp_CastAs", "btp_IsAssignable"]
 # (kind, its value member or None, own binding class of the class, the interface, the view in effect)
 BINDINGS = [
     ("AlphaBiLevel", "threshold", "WrpCs_AlphaBiL_318E2FB8", "WrpCs_IAlphaBi_B0906F6F", "WrpCs_IAlphaBi_7D7D091E"),

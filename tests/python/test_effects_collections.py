@@ -8,6 +8,7 @@ import pytest
 
 import probe
 from interpreter_messages import missing_argument, noargs
+from probe import BUILT_INS, CLASS_TAIL, INTERFACE_TAIL
 
 PRELUDE = """
 import zelkor.zeduva as z
@@ -25,9 +26,6 @@ def op():
     return probe.effect("ImageTransformOperation", E.IImageTransformOperation)
 """
 
-BUILT_INS = ["get_type", "_type_of", "_cast_to", "_cast_from", "_reinterpret_obj", "_cast_as", "_is_assignable"]
-CLASS_TAIL = ["btp_TypeOf", "btp_CastTo", "btp_ReInterpretObj", "btp_CastAs", "btp_IsAssignable"]
-INTERFACE_TAIL = ["btp_TypeOf", "btp_CastTo", "btp_CastAs", "btp_IsAssignable"]
 KINDS = ["AlphaBiLevel", "AlphaCeiling", "AlphaFloor", "AlphaInverse", "AlphaModulate", "AlphaModulateFixed",
          "AlphaReplace", "BiLevel", "Blur", "ColorChange", "ColorReplace", "Duotone", "FillOverlay", "GrayScale", "HSL",
          "Luminance", "Tint"]

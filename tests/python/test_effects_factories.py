@@ -5,6 +5,7 @@ import pytest
 
 import probe
 from interpreter_messages import missing_argument, noargs, too_many_keywords
+from probe import BUILT_INS, CLASS_TAIL, INTERFACE_TAIL
 
 PRELUDE = """
 import zelkor.zeduva as z
@@ -13,9 +14,6 @@ from probe import attempt, chain
 E = z.effects
 """
 
-BUILT_INS = ["get_type", "_type_of", "_cast_to", "_cast_from", "_reinterpret_obj", "_cast_as", "_is_assignable"]
-CLASS_TAIL = ["btp_TypeOf", "btp_CastTo", "btp_ReInterpretObj", "btp_CastAs", "btp_IsAssignable"]
-INTERFACE_TAIL = ["btp_TypeOf", "btp_CastTo", "btp_CastAs", "btp_IsAssignable"]
 CREATES = ["create_alpha_bi_level", "create_alph_ceiling", "create_alpha_floor", "create_alpha_inverse",
            "create_alpha_modulate", "create_alpha_modulate_fixed", "create_alpha_replace", "create_bi_level",
            "create_blur", "create_color_change", "create_color_replace", "create_duotone", "create_fill_overlay",

@@ -6,6 +6,7 @@ settings."""
 import pytest
 
 import probe
+from probe import BUILT_INS, CLASS_TAIL, INTERFACE_TAIL
 
 PRELUDE = """
 import probe
@@ -24,9 +25,6 @@ def calls(f):
 """
 
 NAMES = ["BiLevel", "Blur", "ColorChange", "ColorReplace", "Duotone", "FillOverlay"]
-BUILT_INS = ["get_type", "_type_of", "_cast_to", "_cast_from", "_reinterpret_obj", "_cast_as", "_is_assignable"]
-CLASS_TAIL = ["btp_TypeOf", "btp_CastTo", "btp_ReInterpretObj", "btp_CastAs", "btp_IsAssignable"]
-INTERFACE_TAIL = ["btp_TypeOf", "btp_CastTo", "btp_CastAs", "btp_IsAssignable"]
 # Per transform: the binding classes of the class, the interface and the view in effect; the
 # properties of the class, of the interface and of the view, with the entries each binds for them.
 TRANSFORMS = {

@@ -9,6 +9,7 @@ import pytest
 
 import probe
 from interpreter_messages import noargs
+from probe import BUILT_INS, CLASS_TAIL, INTERFACE_TAIL
 
 PRELUDE = """
 import struct
@@ -29,9 +30,6 @@ def calls(f):
 """
 
 EFFECTS = ["Glow", "SoftEdge", "InnerShadow", "OuterShadow", "PresetShadow", "Reflection"]
-BUILT_INS = ["get_type", "_type_of", "_cast_to", "_cast_from", "_reinterpret_obj", "_cast_as", "_is_assignable"]
-CLASS_TAIL = ["btp_TypeOf", "btp_CastTo", "btp_ReInterpretObj", "btp_CastAs", "btp_IsAssignable"]
-INTERFACE_TAIL = ["btp_TypeOf", "btp_CastTo", "btp_CastAs", "btp_IsAssignable"]
 
 # Each effect: its settings in table order as (property, entry name, value kind), where the kind is
 # double, single, bool, align (RectangleAlignment), preset (PresetShadowType) or colour (a colour

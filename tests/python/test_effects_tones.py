@@ -7,10 +7,8 @@ import pytest
 
 import probe
 from interpreter_messages import noargs
+from probe import BUILT_INS, CLASS_TAIL, INTERFACE_TAIL
 
-BUILT_INS = ["get_type", "_type_of", "_cast_to", "_cast_from", "_reinterpret_obj", "_cast_as", "_is_assignable"]
-CLASS_TAIL = ["btp_TypeOf", "btp_CastTo", "btp_ReInterpretObj", "btp_CastAs", "btp_IsAssignable"]
-INTERFACE_TAIL = ["btp_TypeOf", "btp_CastTo", "btp_CastAs", "btp_IsAssignable"]
 NO_CONSTRUCTOR = "TypeError: type has no available constructor"
 CLASS_MEMBERS = ["get_effective"] + BUILT_INS + ["slide", "presentation", "as_i_image_transform_operation"]
 INTERFACE_MEMBERS = ["get_effective"] + BUILT_INS + ["as_i_image_transform_operation"]

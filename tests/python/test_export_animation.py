@@ -5,6 +5,7 @@ import pytest
 
 import probe
 from interpreter_messages import missing_argument, nokeywords
+from probe import BUILT_INS, CLASS_TAIL, INTERFACE_TAIL
 
 PRELUDE = """
 import ctypes
@@ -39,9 +40,6 @@ def deck(count, hidden=()):
     return p
 """
 
-BUILT_INS = ["get_type", "_type_of", "_cast_to", "_cast_from", "_reinterpret_obj", "_cast_as", "_is_assignable"]
-CLASS_TAIL = ["btp_TypeOf", "btp_CastTo", "btp_ReInterpretObj", "btp_CastAs", "btp_IsAssignable"]
-INTERFACE_TAIL = ["btp_TypeOf", "btp_CastTo", "btp_CastAs", "btp_IsAssignable"]
 
 # (type, members in table order, entries of its binding class in binding order)
 SURFACES = [

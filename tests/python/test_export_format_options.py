@@ -6,6 +6,7 @@ import pytest
 import probe
 from interpreter_messages import missing_argument
 from probe import binding_failure, binding_outcomes, host_states
+from probe import BUILT_INS, CLASS_TAIL, INTERFACE_TAIL
 
 PRELUDE = """
 import ctypes, io, uuid
@@ -33,9 +34,6 @@ def converted(name, value):
     return f"{arg.kind} {bool(arg.value)}"
 """
 
-BUILT_INS = ["get_type", "_type_of", "_cast_to", "_cast_from", "_reinterpret_obj", "_cast_as", "_is_assignable"]
-CLASS_TAIL = ["btp_TypeOf", "btp_CastTo", "btp_ReInterpretObj", "btp_CastAs", "btp_IsAssignable"]
-INTERFACE_TAIL = ["btp_TypeOf", "btp_CastTo", "btp_CastAs", "btp_IsAssignable"]
 SAVE_PROPERTIES = ["warning_callback", "progress_callback", "default_regular_font"]
 
 

@@ -8,6 +8,7 @@ import pytest
 import probe
 from interpreter_messages import missing_argument, too_many_keywords
 from probe import binding_failure
+from probe import BUILT_INS, CLASS_TAIL, INTERFACE_TAIL
 
 PRELUDE = """
 import ctypes, io
@@ -352,9 +353,6 @@ def test_text_to_html_options_keep_their_settings_and_shape_a_paragraph_conversi
 
 
 # (type, method and property names in table order, binding class, its entries in binding order)
-BUILT_INS = ["get_type", "_type_of", "_cast_to", "_cast_from", "_reinterpret_obj", "_cast_as", "_is_assignable"]
-CLASS_TAIL = ["btp_TypeOf", "btp_CastTo", "btp_ReInterpretObj", "btp_CastAs", "btp_IsAssignable"]
-INTERFACE_TAIL = ["btp_TypeOf", "btp_CastTo", "btp_CastAs", "btp_IsAssignable"]
 SAVE_PROPERTIES = ["warning_callback", "progress_callback", "default_regular_font"]
 
 

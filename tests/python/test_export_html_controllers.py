@@ -8,6 +8,7 @@ import pytest
 import probe
 from interpreter_messages import missing_argument
 from probe import binding_outcomes, host_states
+from probe import BUILT_INS, CLASS_TAIL, INTERFACE_TAIL
 
 PRELUDE = """
 import probe
@@ -24,9 +25,6 @@ def convert(name, type_id, value):
     return attempt(lambda: (lambda a: (a.kind, a.value != 0))(arg(value)))
 """
 
-BUILT_INS = ["get_type", "_type_of", "_cast_to", "_cast_from", "_reinterpret_obj", "_cast_as", "_is_assignable"]
-CLASS_TAIL = ["btp_TypeOf", "btp_CastTo", "btp_ReInterpretObj", "btp_CastAs", "btp_IsAssignable"]
-INTERFACE_TAIL = ["btp_TypeOf", "btp_CastTo", "btp_CastAs", "btp_IsAssignable"]
 # The members that the formatting and the SVG shape controller lend, as (lender, names); they
 # stand in a table only once the lender describes them.
 WRITES = ("IHtmlFormattingController", ["write_document_start", "write_document_end", "write_slide_start",

@@ -9,6 +9,7 @@ import pytest
 
 import module_checks
 import probe
+from probe import BUILT_INS, CLASS_TAIL, INTERFACE_TAIL
 
 # The classes and interfaces in the order of their registration: (name, kind, type ID, Python
 # base, both interface sets).
@@ -123,9 +124,6 @@ def test_the_registry_gives_the_registered_classes_under_their_managed_names(bui
 
 
 # (type, method and property names in table order, entries of its binding class in binding order)
-BUILT_INS = ["get_type", "_type_of", "_cast_to", "_cast_from", "_reinterpret_obj", "_cast_as", "_is_assignable"]
-CLASS_TAIL = ["btp_TypeOf", "btp_CastTo", "btp_ReInterpretObj", "btp_CastAs", "btp_IsAssignable"]
-INTERFACE_TAIL = ["btp_TypeOf", "btp_CastTo", "btp_CastAs", "btp_IsAssignable"]
 SAVE_ENTRIES = ["get_WarningCallback", "set_WarningCallback", "get_ProgressCallback", "set_ProgressCallback",
                 "get_DefaultRegularFont", "set_DefaultRegularFont"]
 SAVE_PROPERTIES = ["warning_callback", "progress_callback", "default_regular_font"]

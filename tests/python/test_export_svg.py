@@ -6,6 +6,7 @@ import pytest
 import probe
 from interpreter_messages import missing_argument, too_many_keywords
 from probe import binding_failure
+from probe import BUILT_INS, CLASS_TAIL, INTERFACE_TAIL
 
 PRELUDE = """
 import ctypes, io
@@ -41,9 +42,6 @@ def svg(target, *options):
     return buffer.getvalue().decode()
 """
 
-BUILT_INS = ["get_type", "_type_of", "_cast_to", "_cast_from", "_reinterpret_obj", "_cast_as", "_is_assignable"]
-CLASS_TAIL = ["btp_TypeOf", "btp_CastTo", "btp_ReInterpretObj", "btp_CastAs", "btp_IsAssignable"]
-INTERFACE_TAIL = ["btp_TypeOf", "btp_CastTo", "btp_CastAs", "btp_IsAssignable"]
 SETTINGS = ["UseFrameSize", "UseFrameRotation", "VectorizeText", "MetafileRasterizationDpi", "Disable3DText",
             "DisableGradientSplit", "DisableLineEndCropping", "JpegQuality", "ShapeFormattingController",
             "PicturesCompression", "DeletePicturesCroppedAreas", "ExternalFontsHandling"]

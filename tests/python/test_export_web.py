@@ -8,10 +8,8 @@ import pytest
 import module_checks
 import probe
 from interpreter_messages import missing_argument, too_many_keywords
+from probe import BUILT_INS, CLASS_TAIL, INTERFACE_TAIL
 
-BUILT_INS = ["get_type", "_type_of", "_cast_to", "_cast_from", "_reinterpret_obj", "_cast_as", "_is_assignable"]
-CLASS_TAIL = ["btp_TypeOf", "btp_CastTo", "btp_ReInterpretObj", "btp_CastAs", "btp_IsAssignable"]
-INTERFACE_TAIL = ["btp_TypeOf", "btp_CastTo", "btp_CastAs", "btp_IsAssignable"]
 NO_CONSTRUCTOR = "TypeError: type has no available constructor"
 
 # (name, kind, type ID, both interface sets, binding class, members in table order, entries in

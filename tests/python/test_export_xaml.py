@@ -9,10 +9,8 @@ import module_checks
 import probe
 from interpreter_messages import missing_argument, too_many_keywords
 from probe import binding_failure
+from probe import BUILT_INS, CLASS_TAIL, INTERFACE_TAIL
 
-BUILT_INS = ["get_type", "_type_of", "_cast_to", "_cast_from", "_reinterpret_obj", "_cast_as", "_is_assignable"]
-CLASS_TAIL = ["btp_TypeOf", "btp_CastTo", "btp_ReInterpretObj", "btp_CastAs", "btp_IsAssignable"]
-INTERFACE_TAIL = ["btp_TypeOf", "btp_CastTo", "btp_CastAs", "btp_IsAssignable"]
 OWN = ["get_ExportHiddenZeduva", "set_ExportHiddenZeduva", "get_OutputSaver", "set_OutputSaver"]
 
 # (name, kind, type ID, Python base, both interface sets, binding class, members in table order,

@@ -5,6 +5,7 @@ import pytest
 
 import probe
 from interpreter_messages import method_wrong_self
+from probe import BUILT_INS
 
 PRELUDE = """
 import ctypes, probe
@@ -24,7 +25,6 @@ def entries(call):
     return result, [n.replace("WrpCs_", "") for n in names]
 """
 
-BUILT_INS = ["get_type", "_type_of", "_cast_to", "_cast_from", "_reinterpret_obj", "_cast_as", "_is_assignable"]
 SHAPE_IFCS = ["IHyperlinkContainer", "IPresentationComponent", "IShape", "ISlideComponent"]
 SHAPE_METHODS = ["get_thumbnail", "write_as_svg", "add_placeholder", "remove_placeholder", "get_base_placeholder"]
 # The shape interface's properties but its lock, then those of the interfaces it derives from.

@@ -5,6 +5,7 @@ import pytest
 
 import probe
 from interpreter_messages import attribute_wrong_object
+from probe import BUILT_INS
 
 PRELUDE = """
 import ctypes, probe
@@ -28,7 +29,6 @@ def entries(call):
 
 LOCK_TYPES = ["IBaseShapeLock", "IAutoShapeLock", "IConnectorLock", "IGraphicalObjectLock", "IGroupShapeLock",
               "GraphicalObjectLock", "GroupShapeLock"]
-BUILT_INS = ["get_type", "_type_of", "_cast_to", "_cast_from", "_reinterpret_obj", "_cast_as", "_is_assignable"]
 SHAPE_IFCS = ["IHyperlinkContainer", "IPresentationComponent", "IShape", "ISlideComponent"]
 SHAPE_METHODS = ["get_thumbnail", "write_as_svg", "add_placeholder", "remove_placeholder", "get_base_placeholder"]
 # The shape interface's properties but its lock, then those of the interfaces it derives from.

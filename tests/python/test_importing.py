@@ -6,10 +6,8 @@ import pytest
 import module_checks
 import probe
 from module_checks import type_error
+from probe import BUILT_INS, CLASS_TAIL, INTERFACE_TAIL
 
-BUILT_INS = ["get_type", "_type_of", "_cast_to", "_cast_from", "_reinterpret_obj", "_cast_as", "_is_assignable"]
-CLASS_TAIL = ["btp_TypeOf", "btp_CastTo", "btp_ReInterpretObj", "btp_CastAs", "btp_IsAssignable"]
-INTERFACE_TAIL = ["btp_TypeOf", "btp_CastTo", "btp_CastAs", "btp_IsAssignable"]
 METHODS = ["resolve_uri", "get_entity"]
 ENTRIES = ["call_000_ResolveUri", "call_000_GetEntity"]
 # (type, own name of its binding class, members in table order, entries in binding order)

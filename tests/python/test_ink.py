@@ -5,8 +5,8 @@ import pytest
 import module_checks
 import probe
 from module_checks import type_error
+from probe import BUILT_INS
 
-BUILT_INS = ["get_type", "_type_of", "_cast_to", "_cast_from", "_reinterpret_obj", "_cast_as", "_is_assignable"]
 SHAPE_IFCS = ["IHyperlinkContainer", "IPresentationComponent", "IShape", "ISlideComponent"]
 SHAPE_METHODS = ["get_thumbnail", "write_as_svg", "add_placeholder", "remove_placeholder", "get_base_placeholder"]
 GRAPHICAL = ["shape_lock", "graphical_object_lock", "as_i_shape"]

@@ -2,6 +2,7 @@
 their interfaces: their members in table order, the host state each asks, and the road of a legend
 positioned and formatted, with entries that are listed, hidden and formatted."""
 import pytest
+from probe import BUILT_INS
 
 PRELUDE = """
 import zelkor.zeduva as z
@@ -13,7 +14,6 @@ c = z.charts
 
 SLIDE = ["slide", "as_i_presentation_component", "presentation"]
 LAYOUT = ["x", "y", "width", "height", "right", "bottom"]
-BUILT_INS = ["get_type", "_type_of", "_cast_to", "_cast_from", "_reinterpret_obj", "_cast_as", "_is_assignable"]
 TEXT = ["IFormattedTextContainer", "IChartComponent", "ISlideComponent", "IPresentationComponent"]
 LAID_OUT = ["ILayoutable", "IChartComponent", "ISlideComponent", "IPresentationComponent", "IFormattedTextContainer"]
 # (type, its members in table order, its interface sets or None where it has none)

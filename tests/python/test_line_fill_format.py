@@ -4,6 +4,7 @@ the refusals before the managed side is called, and the host states."""
 import pytest
 
 import probe
+from probe import BUILT_INS
 
 PRELUDE = """
 import probe
@@ -19,7 +20,6 @@ def calls(f):
     return result, [n.split(".", 1)[1] for n in names]
 """
 
-BUILT_INS = ["get_type", "_type_of", "_cast_to", "_cast_from", "_reinterpret_obj", "_cast_as", "_is_assignable"]
 FILL = ["fill_type", "solid_fill_color", "gradient_format", "pattern_format", "rotate_with_shape"]
 
 

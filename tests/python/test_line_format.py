@@ -7,6 +7,7 @@ import pytest
 
 import probe
 from interpreter_messages import missing_argument, noargs
+from probe import BUILT_INS
 
 
 PRELUDE = """
@@ -26,7 +27,6 @@ def calls(f):
 LINE = ["fill_format", "sketch_format", "width", "dash_style", "custom_dash_pattern", "cap_style", "style",
         "alignment", "join_style", "miter_limit", "begin_arrowhead_style", "end_arrowhead_style",
         "begin_arrowhead_width", "end_arrowhead_width", "begin_arrowhead_length", "end_arrowhead_length"]
-BUILT_INS = ["get_type", "_type_of", "_cast_to", "_cast_from", "_reinterpret_obj", "_cast_as", "_is_assignable"]
 
 
 def test_the_types_as_python_sees_them(build):

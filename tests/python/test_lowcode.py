@@ -6,8 +6,8 @@ import pytest
 import module_checks
 import probe
 from interpreter_messages import method_wrong_self, missing_argument
+from probe import BUILT_INS
 
-BUILT_INS = ["get_type", "_type_of", "_cast_to", "_cast_from", "_reinterpret_obj", "_cast_as", "_is_assignable"]
 # (type, binding class, members in table order, entries in binding order)
 SURFACES = [
     ("Collect", "WrpCs_Collect_8B77FBA1", ["shapes"] + BUILT_INS, ["call_000_Shapes", "btp_TypeOf"]),

@@ -6,6 +6,7 @@ import pytest
 
 import interpreter_messages as im
 import probe
+from probe import CLASS_TAIL, INTERFACE_TAIL, ELEMENT_OPERATIONS as ELEMENT
 
 PRELUDE = """
 import io
@@ -26,12 +27,6 @@ def entries(call):
 """
 
 NONE = "TypeError: type has no available constructor"
-CLASS_TAIL = ["btp_TypeOf", "btp_CastTo", "btp_ReInterpretObj", "btp_CastAs", "btp_IsAssignable"]
-INTERFACE_TAIL = ["btp_TypeOf", "btp_CastTo", "btp_CastAs", "btp_IsAssignable"]
-ELEMENT = ["join", "divide", "enclose", "function", "as_argument_of_function", "set_subscript", "set_superscript",
-           "set_sub_superscript_on_the_right", "set_sub_superscript_on_the_left", "radical", "set_upper_limit",
-           "set_lower_limit", "nary", "integral", "group", "to_border_box", "get_children", "to_math_array", "accent",
-           "overbar", "underbar", "to_box"]
 NO_ELEMENT = str([im.missing_argument(None, "element", 1)] * 2)
 
 

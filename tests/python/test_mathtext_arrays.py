@@ -6,6 +6,7 @@ import pytest
 
 import probe
 from interpreter_messages import missing_argument
+from probe import CLASS_TAIL, INTERFACE_TAIL
 
 PRELUDE = """
 import io
@@ -25,8 +26,6 @@ def shape(x):
 """
 
 NONE = "TypeError: type has no available constructor"
-CLASS_TAIL = ["btp_TypeOf", "btp_CastTo", "btp_ReInterpretObj", "btp_CastAs", "btp_IsAssignable"]
-INTERFACE_TAIL = ["btp_TypeOf", "btp_CastTo", "btp_CastAs", "btp_IsAssignable"]
 GROUPS = ["join", "divide", "enclose", "function", "as_argument_of_function", "set_subscript", "set_superscript",
           "set_sub_superscript_on_the_right", "set_sub_superscript_on_the_left", "radical", "set_upper_limit",
           "set_lower_limit", "nary", "integral", "group", "to_border_box"]

@@ -5,6 +5,7 @@ import pytest
 
 import probe
 from interpreter_messages import missing_argument
+from probe import CLASS_TAIL, INTERFACE_TAIL
 
 PRELUDE = """
 import io
@@ -29,8 +30,6 @@ def mathml(target):
 
 NONE = "TypeError: type has no available constructor"
 NS = 'xmlns="http://www.w3.org/1998/Math/MathML"'
-CLASS_TAIL = ["btp_TypeOf", "btp_CastTo", "btp_ReInterpretObj", "btp_CastAs", "btp_IsAssignable"]
-INTERFACE_TAIL = ["btp_TypeOf", "btp_CastTo", "btp_CastAs", "btp_IsAssignable"]
 ELEMENT_GROUPS = ["join", "divide", "function", "as_argument_of_function", "set_subscript", "set_superscript",
                   "set_sub_superscript_on_the_right", "set_sub_superscript_on_the_left", "radical", "set_upper_limit",
                   "set_lower_limit", "nary", "integral", "group", "to_border_box"]

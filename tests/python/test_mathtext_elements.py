@@ -7,6 +7,7 @@ import pytest
 
 import interpreter_messages as im
 from probe import binding_failure, binding_stops
+from probe import BUILT_INS, CLASS_TAIL, INTERFACE_TAIL
 
 OPERATIONS = ["join", "divide", "enclose", "function", "as_argument_of_function", "set_subscript", "set_superscript",
               "set_sub_superscript_on_the_right", "set_sub_superscript_on_the_left", "radical", "set_upper_limit",
@@ -24,9 +25,6 @@ CALLS = ["call_000_Join", "call_001_Join", "call_000_Divide", "call_001_Divide",
          "call_002_Integral", "call_003_Integral", "call_004_Integral", "call_000_Group", "call_001_Group",
          "call_000_ToBorderBox", "call_001_ToBorderBox", "call_000_GetChildren", "call_000_ToMathArray",
          "call_000_Accent", "call_000_Overbar", "call_000_Underbar", "call_000_ToBox"]
-BUILT_INS = ["get_type", "_type_of", "_cast_to", "_cast_from", "_reinterpret_obj", "_cast_as", "_is_assignable"]
-CLASS_TAIL = ["btp_TypeOf", "btp_CastTo", "btp_ReInterpretObj", "btp_CastAs", "btp_IsAssignable"]
-INTERFACE_TAIL = ["btp_TypeOf", "btp_CastTo", "btp_CastAs", "btp_IsAssignable"]
 COLLECTION = ["add", "index_of", "insert", "clear", "contains", "remove", "remove_at", "copy_to"]
 
 # (type, its binding class, its members in table order, its entries in binding order)

@@ -7,6 +7,7 @@ import pytest
 
 import probe
 from interpreter_messages import missing_argument, too_many_keywords
+from probe import CLASS_TAIL, INTERFACE_TAIL, ELEMENT_OPERATIONS as ELEMENT
 
 PRELUDE = """
 import io
@@ -26,12 +27,6 @@ def entries(call):
 """
 
 NONE = "TypeError: type has no available constructor"
-CLASS_TAIL = ["btp_TypeOf", "btp_CastTo", "btp_ReInterpretObj", "btp_CastAs", "btp_IsAssignable"]
-INTERFACE_TAIL = ["btp_TypeOf", "btp_CastTo", "btp_CastAs", "btp_IsAssignable"]
-ELEMENT = ["join", "divide", "enclose", "function", "as_argument_of_function", "set_subscript", "set_superscript",
-           "set_sub_superscript_on_the_right", "set_sub_superscript_on_the_left", "radical", "set_upper_limit",
-           "set_lower_limit", "nary", "integral", "group", "to_border_box", "get_children", "to_math_array", "accent",
-           "overbar", "underbar", "to_box"]
 CREATE_FUNCTION = ["call_000_CreateMathFunction", "call_001_CreateMathFunction"]
 CREATE_LIMIT = ["call_000_CreateMathLimit", "call_001_CreateMathLimit"]
 

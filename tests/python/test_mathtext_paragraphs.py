@@ -6,6 +6,7 @@ import pytest
 
 import probe
 from interpreter_messages import missing_argument
+from probe import CLASS_TAIL, INTERFACE_TAIL
 
 PRELUDE = """
 import io
@@ -27,8 +28,6 @@ def entries(call):
 """
 
 NONE = "TypeError: type has no available constructor"
-CLASS_TAIL = ["btp_TypeOf", "btp_CastTo", "btp_ReInterpretObj", "btp_CastAs", "btp_IsAssignable"]
-INTERFACE_TAIL = ["btp_TypeOf", "btp_CastTo", "btp_CastAs", "btp_IsAssignable"]
 FACTORY = ["call_000_CreateMathParagraph", "call_001_CreateMathParagraph"]
 UPCASTS = ["as_i_slide_component", "slide", "as_i_presentation_component", "presentation"]
 

@@ -6,6 +6,7 @@ import pytest
 
 import probe
 from interpreter_messages import missing_argument, too_many_keywords
+from probe import CLASS_TAIL, INTERFACE_TAIL, ELEMENT_OPERATIONS as ELEMENT
 
 PRELUDE = """
 import io
@@ -18,12 +19,6 @@ def values(elements):
 """
 
 NONE = "TypeError: type has no available constructor"
-CLASS_TAIL = ["btp_TypeOf", "btp_CastTo", "btp_ReInterpretObj", "btp_CastAs", "btp_IsAssignable"]
-INTERFACE_TAIL = ["btp_TypeOf", "btp_CastTo", "btp_CastAs", "btp_IsAssignable"]
-ELEMENT = ["join", "divide", "enclose", "function", "as_argument_of_function", "set_subscript", "set_superscript",
-           "set_sub_superscript_on_the_right", "set_sub_superscript_on_the_left", "radical", "set_upper_limit",
-           "set_lower_limit", "nary", "integral", "group", "to_border_box", "get_children", "to_math_array", "accent",
-           "overbar", "underbar", "to_box"]
 NO_BASE = "TypeError: " + missing_argument(None, "base_arg", 1)
 RIGHT = "call_000_CreateMathRightSubSuperscriptElement"
 SUB = "call_000_CreateMathSubscriptElement"

@@ -4,6 +4,7 @@ overload; its value and format kept, replaced and refused, through the class and
 import pytest
 
 import probe
+from probe import CLASS_TAIL, INTERFACE_TAIL, ELEMENT_OPERATIONS as ELEMENT
 
 PRELUDE = """
 import zelkor.zeduva as z
@@ -16,12 +17,6 @@ def entries(call):
 """
 
 NONE = "TypeError: type has no available constructor"
-CLASS_TAIL = ["btp_TypeOf", "btp_CastTo", "btp_ReInterpretObj", "btp_CastAs", "btp_IsAssignable"]
-INTERFACE_TAIL = ["btp_TypeOf", "btp_CastTo", "btp_CastAs", "btp_IsAssignable"]
-ELEMENT = ["join", "divide", "enclose", "function", "as_argument_of_function", "set_subscript", "set_superscript",
-           "set_sub_superscript_on_the_right", "set_sub_superscript_on_the_left", "radical", "set_upper_limit",
-           "set_lower_limit", "nary", "integral", "group", "to_border_box", "get_children", "to_math_array", "accent",
-           "overbar", "underbar", "to_box"]
 CREATE = ["call_000_CreateMathematicalText", "call_001_CreateMathematicalText", "call_002_CreateMathematicalText",
           "call_003_CreateMathematicalText"]
 

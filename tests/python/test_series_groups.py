@@ -7,6 +7,7 @@ import pytest
 
 import probe
 from interpreter_messages import missing_argument, noargs
+from probe import BUILT_INS
 
 
 PRELUDE = """
@@ -29,7 +30,6 @@ def calls(f):
 """
 
 NONE = "TypeError: type has no available constructor"
-BUILT_INS = ["get_type", "_type_of", "_cast_to", "_cast_from", "_reinterpret_obj", "_cast_as", "_is_assignable"]
 COMPONENT = ["IChartComponent", "IPresentationComponent", "ISlideComponent"]
 LIST = ["_IColWrapper", "_IterableWrapper"]
 GENERIC = ["append", "remove", "clear", "extend", "contains", "count", "copy"]

@@ -4,10 +4,10 @@ their generated symbols, base, both interface sets, markers, members in table or
 which it readies its types, and the failing steps with the module's own names."""
 import module_checks
 from module_checks import ROOT, type_error
+from probe import BUILT_INS
 
 # The classes and interfaces in the order of their registration: (name, kind, type ID, Python
 # base, both interface sets, public members in table order).
-BUILT_INS = ["get_type", "_type_of", "_cast_to", "_cast_from", "_reinterpret_obj", "_cast_as", "_is_assignable"]
 UPCAST = ["as_i_transition_value_base"]
 VALUES = [
     ("CornerDirection", "CD8ECEC2", "546F92D3", ["direction"]),

@@ -4,10 +4,8 @@ readies the other modules' types before its own."""
 import pytest
 
 import probe
+from probe import BUILT_INS, CLASS_TAIL, INTERFACE_TAIL
 
-BUILT_INS = ["get_type", "_type_of", "_cast_to", "_cast_from", "_reinterpret_obj", "_cast_as", "_is_assignable"]
-CLASS_TAIL = ["btp_TypeOf", "btp_CastTo", "btp_ReInterpretObj", "btp_CastAs", "btp_IsAssignable"]
-INTERFACE_TAIL = ["btp_TypeOf", "btp_CastTo", "btp_CastAs", "btp_IsAssignable"]
 ITEMS = ["btp_SqGetItem", "btp_SqGetItemNoCheck"]
 NO_CTOR = "TypeError: type has no available constructor"
 SHAPE_METHODS = ["get_thumbnail", "write_as_svg"]

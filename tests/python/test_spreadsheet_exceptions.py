@@ -7,8 +7,8 @@ import module_checks
 import probe
 from module_checks import type_error
 from interpreter_messages import missing_argument
+from probe import BUILT_INS
 
-BUILT_INS = ["get_type", "_type_of", "_cast_to", "_cast_from", "_reinterpret_obj", "_cast_as", "_is_assignable"]
 TAIL = ["btp_TypeOf", "btp_CastTo", "btp_ReInterpretObj", "btp_CastAs", "btp_IsAssignable"]
 # (type, own name of its binding class, members in table order, entries in binding order)
 WITH_REFERENCE = [("CellCircularReferenceException", "WrpCs_CellCirc_B172978B"),

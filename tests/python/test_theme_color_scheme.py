@@ -8,6 +8,7 @@ import re
 import pytest
 
 import probe
+from probe import CLASS_TAIL, INTERFACE_TAIL
 
 PRELUDE = """
 import ctypes
@@ -43,8 +44,6 @@ GETTERS = ["get_Dark1", "get_Light1", "get_Dark2", "get_Light2", "get_Accent1", 
            "get_Accent4", "get_Accent5", "get_Accent6", "get_Hyperlink", "get_FollowedHyperlink"]
 ROLES = ["dark1", "light1", "dark2", "light2", "accent1", "accent2", "accent3", "accent4", "accent5", "accent6",
          "hyperlink", "followed_hyperlink"]
-CLASS_TAIL = ["btp_TypeOf", "btp_CastTo", "btp_ReInterpretObj", "btp_CastAs", "btp_IsAssignable"]
-INTERFACE_TAIL = ["btp_TypeOf", "btp_CastTo", "btp_CastAs", "btp_IsAssignable"]
 ITEMS = ["btp_SqGetItem", "btp_SqGetItemNoCheck"]
 NO_CTOR = "TypeError: type has no available constructor"
 COLLECTION = ["contains", "count", "copy", "get_type", "length", "as_i_collection", "as_i_enumerable"]

@@ -4,6 +4,7 @@ effect for a style colour, and the refusals of the read-only lists."""
 import pytest
 
 import probe
+from probe import BUILT_INS, CLASS_TAIL, INTERFACE_TAIL
 
 PRELUDE = """
 import ctypes
@@ -22,9 +23,6 @@ def handed(which, declared):
 from zelkor.pictura import Color
 """
 
-BUILT_INS = ["get_type", "_type_of", "_cast_to", "_cast_from", "_reinterpret_obj", "_cast_as", "_is_assignable"]
-CLASS_TAIL = ["btp_TypeOf", "btp_CastTo", "btp_ReInterpretObj", "btp_CastAs", "btp_IsAssignable"]
-INTERFACE_TAIL = ["btp_TypeOf", "btp_CastTo", "btp_CastAs", "btp_IsAssignable"]
 LISTS = ["fill_styles", "line_styles", "effect_styles", "background_fill_styles"]
 LIST_GETTERS = ["get_FillStyles", "get_LineStyles", "get_EffectStyles", "get_BackgroundFillStyles"]
 COLLECTION = ["contains", "count", "copy"]

@@ -4,9 +4,8 @@ theme and flag; the entries each member reaches, and the arguments refused befor
 import pytest
 
 import probe
+from probe import CLASS_TAIL, INTERFACE_TAIL
 
-CLASS_TAIL = ["btp_TypeOf", "btp_CastTo", "btp_ReInterpretObj", "btp_CastAs", "btp_IsAssignable"]
-INTERFACE_TAIL = ["btp_TypeOf", "btp_CastTo", "btp_CastAs", "btp_IsAssignable"]
 METHODS = ["create_theme_effective", "apply_color_scheme", "get_type"]
 INTERFACE_MEMBERS = METHODS + ["is_override_theme_enabled", "override_theme", "as_i_theme_manager"]
 CLASS_MEMBERS = METHODS + ["override_theme", "is_override_theme_enabled", "as_i_theme_manager"]

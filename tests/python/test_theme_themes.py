@@ -4,10 +4,9 @@ conversions of their arguments and the interfaces through which slides answer as
 import pytest
 
 import probe
+from probe import CLASS_TAIL, INTERFACE_TAIL
 
 BUILT_INS = ["get_type"]
-CLASS_TAIL = ["btp_TypeOf", "btp_CastTo", "btp_ReInterpretObj", "btp_CastAs", "btp_IsAssignable"]
-INTERFACE_TAIL = ["btp_TypeOf", "btp_CastTo", "btp_CastAs", "btp_IsAssignable"]
 INITS = ["init_color_scheme", "init_color_scheme_from", "init_color_scheme_from_inherited", "init_font_scheme",
          "init_font_scheme_from", "init_font_scheme_from_inherited", "init_format_scheme", "init_format_scheme_from",
          "init_format_scheme_from_inherited", "clear"]

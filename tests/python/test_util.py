@@ -5,8 +5,8 @@ import pytest
 
 import module_checks
 import probe
+from probe import BUILT_INS
 
-BUILT_INS = ["get_type", "_type_of", "_cast_to", "_cast_from", "_reinterpret_obj", "_cast_as", "_is_assignable"]
 SURFACES = [
     ("ShapeUtil", "WrpCs_ShapeUti_7369FECA", ["graphics_path_to_geometry_path", "geometry_path_to_graphics_path"] + BUILT_INS,
      ["call_000_GraphicsPathToGeometryPath", "call_000_GeometryPathToGraphicsPath", "btp_TypeOf"]),

@@ -9,10 +9,8 @@ import module_checks
 import probe
 from module_checks import ROOT, type_error
 from interpreter_messages import missing_argument
+from probe import BUILT_INS, CLASS_TAIL, INTERFACE_TAIL
 
-BUILT_INS = ["get_type", "_type_of", "_cast_to", "_cast_from", "_reinterpret_obj", "_cast_as", "_is_assignable"]
-CLASS_TAIL = ["btp_TypeOf", "btp_CastTo", "btp_ReInterpretObj", "btp_CastAs", "btp_IsAssignable"]
-INTERFACE_TAIL = ["btp_TypeOf", "btp_CastTo", "btp_CastAs", "btp_IsAssignable"]
 COLLECTION = ["contains", "count", "copy"]
 SETS = ["_IColWrapper", "_IterableWrapper"]
 NONE = "TypeError: type has no available constructor"

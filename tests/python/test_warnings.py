@@ -6,8 +6,8 @@ import pytest
 import module_checks
 import probe
 from module_checks import type_error
+from probe import BUILT_INS
 
-BUILT_INS = ["get_type", "_type_of", "_cast_to", "_cast_from", "_reinterpret_obj", "_cast_as", "_is_assignable"]
 ENUM_BUILT_INS = ["_type_of", "_cast_to", "_cast_from", "_reinterpret_obj", "_as_uni_enum", "_cast_as",
                   "_is_assignable", "get_type"]
 TAIL = ["btp_TypeOf", "btp_CastTo", "btp_CastAs", "btp_IsAssignable"]

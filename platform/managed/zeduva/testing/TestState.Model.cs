@@ -1,0 +1,21 @@
+using System;
+using System.Reflection;
+
+namespace Zelkor.WrpGen.Testing
+{
+    /// <summary>The model's process-wide state: shape identifiers counted from the start, the
+    /// format factory's singleton anew, no font loaded.</summary>
+    public static partial class TestState
+    {
+        private static readonly FieldInfo LastShapeId =
+            typeof(Zelkor.Zeduva.Shape).GetField("lastId", BindingFlags.NonPublic | BindingFlags.Static)
+            ?? throw new MissingFieldException("Shape", "lastId");
+
+        static partial void ResetModel()
+        {
+            LastShapeId.SetValue(null, 0);
+            Zelkor.Zeduva.FormatFactory.Instance = new Zelkor.Zeduva.FormatFactory();
+            Zelkor.Zeduva.FontsLoader.ClearCache();
+        }
+    }
+}

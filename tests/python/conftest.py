@@ -1,12 +1,23 @@
-"""Every test runs its code in a fresh interpreter: importing the modules starts the runtime,
-which happens once per process. That interpreter is the one the build tree was made for
-(--python), which need not be the one running pytest."""
+"""The tests run their code (`build.run`) in an interpreter of the build tree's own Python
+(--python), which need not be the one running pytest.
+
+Importing the modules starts the runtime, which happens once per process, so the code runs in a
+warm worker (warm_worker.py) that imported them once and runs each piece of code as `python -c`
+would, in a fresh __main__, putting back what the code changed before the next. A test that needs
+a process of its own (another environment or module path, a failing start-up, fork, signals, exit)
+says so with the marker `fresh_process`; each of its runs then starts a fresh interpreter, as
+every run does with --fresh."""
 import functools
+import json
 import os
 import pathlib
+import select
+import signal
 import subprocess
 import sys
+import tempfile
 import textwrap
+import time
 
 import pytest
 
@@ -23,6 +34,7 @@ def interpreter_version(interpreter):
 
 
 def pytest_configure(config):
+    config.addinivalue_line("markers", "fresh_process: each run of the test's code starts a fresh interpreter")
     interpreter_messages.VERSION = interpreter_version(config.getoption("--python"))
 
 
@@ -75,12 +87,96 @@ def pytest_addoption(parser):
     parser.addoption("--build-dir", default=str(HERE.parents[1] / "build"), help="the CMake build folder")
     parser.addoption("--python", default=sys.executable,
                      help="the interpreter that runs the tests' code (the one the build was made for)")
+    parser.addoption("--fresh", action="store_true",
+                     help="run every test's code in a fresh interpreter, none in a warm worker")
+
+
+class WarmWorker:
+    """One warm_worker.py process and the two pipes to it."""
+
+    START_TIMEOUT = 120
+
+    def __init__(self, interpreter, env):
+        self.folder = tempfile.TemporaryDirectory(prefix="zk-worker-")
+        self.stdout = os.path.join(self.folder.name, "stdout")
+        self.stderr = os.path.join(self.folder.name, "stderr")
+        self.log = os.path.join(self.folder.name, "log")
+        for path in (self.stdout, self.stderr):
+            open(path, "wb").close()
+        requests, self.requests = os.pipe()
+        self.answers, answers = os.pipe()
+        with open(self.log, "wb") as log:
+            self.process = subprocess.Popen(
+                [interpreter, "-c", f"import warm_worker; warm_worker.serve({requests}, {answers})"],
+                env=env, pass_fds=(requests, answers), stdin=subprocess.DEVNULL, stdout=log, stderr=log,
+                start_new_session=True)
+        os.close(requests)
+        os.close(answers)
+        self.pending = b""
+        ready = self.answer(self.START_TIMEOUT)
+        if not (ready and ready.get("ready")):
+            with open(self.log, "rb") as log:
+                output = log.read().decode("utf-8", "replace")
+            self.close()
+            raise RuntimeError(f"the warm worker did not start: {ready}\n{output}")
+
+    def answer(self, timeout):
+        """The next answer, or None when the worker ended; raises TimeoutError past the timeout."""
+        deadline = time.monotonic() + timeout
+        while b"\n" not in self.pending:
+            left = deadline - time.monotonic()
+            if left <= 0 or not select.select([self.answers], [], [], left)[0]:
+                raise TimeoutError
+            chunk = os.read(self.answers, 65536)
+            if not chunk:
+                return None
+            self.pending += chunk
+        line, _, self.pending = self.pending.partition(b"\n")
+        return json.loads(line)
+
+    def run(self, source, timeout):
+        """(exit status, stdout, stderr, whether the worker is fit for more); raises TimeoutError."""
+        request = json.dumps({"code": source, "stdout": self.stdout, "stderr": self.stderr}) + "\n"
+        try:
+            os.write(self.requests, request.encode())
+            answer = self.answer(timeout)
+        except BrokenPipeError:
+            answer = None
+        if answer is None:
+            status, fit = self.process.wait(), False
+        else:
+            status, fit = answer["status"], not answer["unfit"]
+        with open(self.stdout, "rb") as out, open(self.stderr, "rb") as err:
+            return status, out.read(), err.read(), fit
+
+    def close(self):
+        for fd in (self.requests, self.answers):
+            try:
+                os.close(fd)
+            except OSError:
+                pass
+        try:
+            self.process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            self.kill()
+        self.folder.cleanup()
+
+    def kill(self):
+        try:
+            os.killpg(self.process.pid, signal.SIGKILL)
+        except ProcessLookupError:
+            pass
+        self.process.wait()
 
 
 class Build:
-    def __init__(self, root, interpreter=sys.executable):
+    def __init__(self, root, interpreter=sys.executable, fresh=False):
         self.root = pathlib.Path(root).resolve()
         self.interpreter = interpreter
+        # Every run in a fresh interpreter (--fresh), or the running test's marker says so.
+        self.always_fresh = fresh
+        self.test_wants_fresh = False
+        self.worker = None
         self.python = self.root / "python"
         self.package = self.python / "zelkor"
         self.netcore = self.root / "netcore"
@@ -136,16 +232,19 @@ class Build:
         return root
 
     def run(self, code, env=None, pythonpath=None, check=True, timeout=120, prelude=""):
-        """Runs prelude and code in a fresh interpreter; returns the completed process."""
-        env = env or self.env()
-        if pythonpath is not None:
-            env = dict(env, PYTHONPATH=os.pathsep.join([str(pythonpath), str(HERE)]))
-        result = subprocess.run(
-            [self.interpreter, "-c", textwrap.dedent(prelude) + textwrap.dedent(code)],
-            env=env,
-            capture_output=True,
-            timeout=timeout,
-        )
+        """Runs prelude and code as `python -c` would; returns the completed process."""
+        source = textwrap.dedent(prelude) + textwrap.dedent(code)
+        own_process = env is not None and env != self.env() or pythonpath is not None
+        if own_process and not self.test_wants_fresh:
+            pytest.fail("a run with another environment or module path needs a process of its own: "
+                        "mark the test with @pytest.mark.fresh_process")
+        if self.always_fresh or self.test_wants_fresh:
+            env = env or self.env()
+            if pythonpath is not None:
+                env = dict(env, PYTHONPATH=os.pathsep.join([str(pythonpath), str(HERE)]))
+            result = subprocess.run([self.interpreter, "-c", source], env=env, capture_output=True, timeout=timeout)
+        else:
+            result = self.run_warm(source, timeout)
         # Decoded by hand: the host's lines end in "\r\n", which text mode would fold.
         result.stdout = result.stdout.decode("utf-8", "replace")
         result.stderr = result.stderr.decode("utf-8", "replace")
@@ -157,6 +256,44 @@ class Build:
         return result
 
 
+    def run_warm(self, source, timeout):
+        """Runs the source in the warm worker, which a run that leaves it unfit (crashed, hung,
+        with state it cannot put back) has replaced for the next one."""
+        if self.worker is None:
+            self.worker = WarmWorker(self.interpreter, self.env())
+        args = [self.interpreter, "-c", source]
+        try:
+            status, out, err, fit = self.worker.run(source, timeout)
+        except TimeoutError:
+            self.worker.kill()
+            self.close()
+            raise subprocess.TimeoutExpired(args, timeout) from None
+        if not fit:
+            self.worker.kill()
+            self.close()
+        return subprocess.CompletedProcess(args, status, out, err)
+
+    def close(self):
+        if self.worker is not None:
+            self.worker.close()
+            self.worker = None
+
+
 @pytest.fixture(scope="session")
 def build(request):
-    return Build(request.config.getoption("--build-dir"), request.config.getoption("--python"))
+    build = Build(request.config.getoption("--build-dir"), request.config.getoption("--python"),
+                  request.config.getoption("--fresh"))
+    yield build
+    build.close()
+
+
+@pytest.fixture(autouse=True)
+def _process_of_its_own(request):
+    """Tells the build whether the running test's code wants a fresh interpreter per run."""
+    if "build" not in request.fixturenames:
+        yield
+        return
+    build = request.getfixturevalue("build")
+    build.test_wants_fresh = request.node.get_closest_marker("fresh_process") is not None
+    yield
+    build.test_wants_fresh = False

@@ -8,6 +8,8 @@ The tables name every type of the module; the types that this tree does not desc
 out of the checks, and the checks that need them wait for them."""
 import ast
 
+import pytest
+
 import module_checks
 from module_checks import ROOT, type_error
 
@@ -162,6 +164,7 @@ def test_the_registry_gives_an_object_of_a_class_its_wrapper(build):
     assert all(line.split(" ", 1)[1] == line.split(" ", 1)[0] for line in out), out
 
 
+@pytest.mark.fresh_process
 def test_the_other_modules_types_are_readied_first_then_the_own_in_registration_order(build):
     # A failure to ready one type stops the import there; the types readied before it stay ready
     # and show among the subclasses of object, the module's own in the order they were readied.
@@ -209,6 +212,7 @@ FAILURES = [
 ]
 
 
+@pytest.mark.fresh_process
 def test_each_failing_step_raises_its_chained_import_error_and_a_later_import_succeeds(build):
     types = dict(present(build))
     # A step of a type that this tree does not describe, or of an interface set it does not have yet, waits.
@@ -231,6 +235,7 @@ def test_each_failing_step_raises_its_chained_import_error_and_a_later_import_su
     assert out[-1] == f"{TYPE} None True <EffectType.FADE: 39> <CastResult status=0 value=None>"
 
 
+@pytest.mark.fresh_process
 def test_a_failing_builder_fails_the_import_with_its_own_error_as_the_cause(build):
     # The builder's own error: the enum module's IntFlag refuses to make EffectSubtype.
     out = build.run(prelude=PRELUDE, code="""

@@ -2,6 +2,7 @@
 go and holds the new one, and a constructor or a call that returns a new object while it leaves a
 Python error pending releases that object instead of keeping or dropping it. The scratch class
 Leftover counts which of the objects it made are still held."""
+import pytest
 
 PRELUDE = """
 import ctypes
@@ -15,6 +16,7 @@ alive = probe.managed("Alive", ctypes.py_object, cls="Zelkor.Zeduva.Scratch.Left
 FAILED = "RuntimeError: Proxy error(System.InvalidOperationException): object {} made, but failed"
 
 
+@pytest.mark.fresh_process
 def test_a_second_construction_releases_the_first_object(build):
     out = build.run(prelude=PRELUDE, env=build.env(ZELKOR_SCRATCH="1"), code="""
         x = S.Leftover(False)
@@ -29,6 +31,7 @@ def test_a_second_construction_releases_the_first_object(build):
     assert out == ["1 1", "2 2", "3 3", "''"]
 
 
+@pytest.mark.fresh_process
 def test_an_object_made_beside_a_pending_error_is_released(build):
     out = build.run(prelude=PRELUDE, env=build.env(ZELKOR_SCRATCH="1"), code="""
         x = S.Leftover(False)

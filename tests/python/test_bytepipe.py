@@ -1,5 +1,6 @@
 """The companion module's file enumerations and the capsules through which other extensions
 convert them."""
+import pytest
 
 CAPSULES = """
 import ctypes, probe
@@ -143,6 +144,7 @@ def test_builtin_descriptors(build):
     assert out[5] == "_StaticMethodDescrType _InstanceMethodDescrType _MethodObjectType"
 
 
+@pytest.mark.fresh_process
 def test_a_failed_enumeration_binding_fails_the_builtins_but_not_the_converters(build):
     out = build.run(prelude=CAPSULES + BUILTINS.replace("import zelkor.bytepipe as bp\n", ""), code="""
         A = bp.FileAccess

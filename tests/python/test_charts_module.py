@@ -6,6 +6,8 @@ the module lets them go.
 
 The tables name every type of the module; the types that this tree does not describe yet are left
 out of the checks, and the test of the complete set of names waits for them."""
+import pytest
+
 import module_checks
 from module_checks import ROOT, type_error
 
@@ -224,6 +226,7 @@ def test_the_registry_gives_an_object_of_a_class_its_wrapper(build):
     assert out and all(line.split(" ", 1)[1] == line.split(" ", 1)[0] for line in out), out
 
 
+@pytest.mark.fresh_process
 def test_the_other_modules_types_are_readied_first_then_the_own_in_registration_order(build):
     # A failure to ready one type stops the import there; the types readied before it stay ready
     # and show, in the order they were readied, among the subclasses of object.
@@ -263,6 +266,7 @@ FAILURES = [
 ]
 
 
+@pytest.mark.fresh_process
 def test_each_failing_step_raises_its_chained_import_error_and_a_later_import_succeeds(build):
     out = build.run(prelude=PRELUDE, code="""
         fail_steps(%r, linked=True)
@@ -279,6 +283,7 @@ def test_each_failing_step_raises_its_chained_import_error_and_a_later_import_su
     assert out[-1] == "type Axis True None Axis"
 
 
+@pytest.mark.fresh_process
 def test_exhausted_memory_while_registering_ends_the_import_and_a_later_one_succeeds(build):
     out = build.run(prelude=PRELUDE, code="""
         os.environ["ZELKOR_INIT_FAULT"] = "key:zelkor.zeduva.charts.Axis"
@@ -289,6 +294,7 @@ def test_exhausted_memory_while_registering_ends_the_import_and_a_later_one_succ
     assert out == [str([ROOT, ("MemoryError", "")]), "Axis"]
 
 
+@pytest.mark.fresh_process
 def test_a_failing_builder_fails_the_import_before_any_type_is_registered(build):
     # The builder's own error: the enum module's IntFlag refuses to make ChartType.
     out = build.run(prelude=PRELUDE, code="""
@@ -305,6 +311,7 @@ def test_a_failing_builder_fails_the_import_before_any_type_is_registered(build)
         "IAxis", "Axis"]
 
 
+@pytest.mark.fresh_process
 def test_a_later_import_builds_the_enumerations_anew_and_the_converters_follow(build):
     out = build.run(prelude=PRELUDE, code="""
         os.environ["ZELKOR_INIT_FAULT"] = "add:zelkor.zeduva.charts.Axis"

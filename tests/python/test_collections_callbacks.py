@@ -4,6 +4,8 @@ searches with their codes, errors raised by Python code inside a callback, fast 
 UTF-16 view of a str, and the references that item reads take and give."""
 import json
 
+import pytest
+
 PRELUDE = """
 import collections, ctypes, datetime, decimal, enum, gc, json, probe, re, sys, uuid
 import zelkor.zeduva as z
@@ -210,6 +212,7 @@ def test_item_reads_leave_reference_counts_as_they_found_them(build):
     assert out[1] == "{'1:Zelkor.Zeduva.InterruptionToken'} 400 True True"
 
 
+@pytest.mark.fresh_process
 def test_list_reads_hold_the_item_while_python_code_edits_the_list(build):
     # The classification reads __class__ (isinstance); each item's reading of it edits the list,
     # here or in another thread, so that the list lets go of the item during the read.

@@ -8,6 +8,8 @@ import json
 import re
 from datetime import date, datetime, time, timedelta, timezone
 
+import pytest
+
 # Constants and helpers of the cases, defined both here and in the test interpreter.
 HELPERS = """
 EPOCH = datetime(1, 1, 1)
@@ -354,6 +356,7 @@ def test_values_read_by_dotnet_come_back_equal(build):
     ])
 
 
+@pytest.mark.fresh_process
 def test_a_local_dotnet_datetime_carries_its_offset_at_that_time(build):
     check(build, [
         ("new_local(ticks(2021, 7, 1, 12))", datetime(2021, 7, 1, 12, tzinfo=zone_of(-4))),

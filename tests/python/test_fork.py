@@ -2,6 +2,10 @@
 every managed call and binding with a RuntimeError, releases nothing, exits without shutting the
 runtime down, and leaves the parent's runtime working; a "fork" pool's task fails with that error
 instead of hanging, while a "spawn" pool works."""
+import pytest
+
+# Each test forks the process that runs its code, whose exit and children are part of what it checks.
+pytestmark = pytest.mark.fresh_process
 
 PRELUDE = """
 import gc, os, sys, time

@@ -6,6 +6,9 @@ import shutil
 
 import pytest
 
+# Each test starts the runtime in a process of its own, found as the environment says.
+pytestmark = pytest.mark.fresh_process
+
 WRAPPER = "libzelkor.embed.coreclrwrap.so"
 START_FAILED = "ImportError: One or more errors occurred while loading the module 'zelkor.bytepipe' (-1007)"
 

@@ -5,6 +5,8 @@ and failing steps with their codes and messages.
 
 The table names every class and interface of the module; the types that this tree does not
 describe yet are left out of the checks."""
+import pytest
+
 from probe import binding_failure
 
 ENUMS = ["MathDelimiterShape", "MathFractionTypes", "MathFunctionsOfOneArgument", "MathFunctionsOfTwoArguments",
@@ -210,6 +212,7 @@ FAILURES = [
 ]
 
 
+@pytest.mark.fresh_process
 def test_each_failing_step_raises_its_chained_import_error_and_a_later_import_succeeds(build):
     out = build.run(prelude=PRELUDE, code="""
         for step, name, _ in %r:
@@ -224,6 +227,7 @@ def test_each_failing_step_raises_its_chained_import_error_and_a_later_import_su
                    for step, name, messages in FAILURES] + ["MathElementBase UNION"]
 
 
+@pytest.mark.fresh_process
 def test_a_type_whose_binding_fails_is_still_registered_and_fails_only_when_used(build):
     refused = "WrpNs_Zelkor.WrpNs_Zeduva.WrpNs_MathText.WrpCs_IMathEle_2652F50E.call_000_Join"
     out = build.run(prelude=PRELUDE, code="""

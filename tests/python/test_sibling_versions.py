@@ -4,6 +4,9 @@ import pytest
 
 from test_start_up import failing_import, startup_error
 
+# Each test's code is the first import of the modules in its process, or its failure.
+pytestmark = pytest.mark.fresh_process
+
 PREFIX = "Unable to import module dependencies. Cannot import the zelkor.pictura module. "
 
 

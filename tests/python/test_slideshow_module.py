@@ -2,6 +2,8 @@
 and converters, its classes and interfaces checked against the module's table (kind and type ID by
 their generated symbols, base, both interface sets, markers, members in table order), the order in
 which it readies its types, and the failing steps with the module's own names."""
+import pytest
+
 import module_checks
 from module_checks import ROOT, type_error
 from probe import BUILT_INS
@@ -120,6 +122,7 @@ def test_the_enumerations_have_their_members_and_convert_only_their_own(build):
                        "<TransitionSoundMode.NOT_DEFINED: -1> <TransitionType.WINDOW: 32>")
 
 
+@pytest.mark.fresh_process
 def test_the_root_interface_is_readied_first_then_the_own_types_in_registration_order(build):
     out = build.run(prelude=PRELUDE, code="""
         os.environ["ZELKOR_INIT_FAULT"] = "ready:zelkor.zeduva.slideshow.InOutTransition"
@@ -149,6 +152,7 @@ FAILURES = [
 ]
 
 
+@pytest.mark.fresh_process
 def test_a_failing_step_fails_the_import_with_the_modules_names_and_a_later_import_succeeds(build):
     out = build.run(prelude=PRELUDE, code="""
         fail_steps(%r)

@@ -4,6 +4,9 @@ import os
 
 import pytest
 
+# Each test's code is the first import of the modules in its process, or its failure.
+pytestmark = pytest.mark.fresh_process
+
 REGISTRATIONS = [
     "SetExceptionCallback",
     "SetCatchAndClearErrorCallback",

@@ -5,6 +5,8 @@ codes and messages.
 
 The table names every class and interface of the module; the types that this tree does not
 describe yet are left out of the checks."""
+import pytest
+
 import module_checks
 import probe
 from module_checks import ROOT, type_error
@@ -123,6 +125,7 @@ def test_the_registry_gives_the_classes_of_the_objects_that_reach_python(build):
                    "SlideThemeManager SlideThemeManager ", "True True"]
 
 
+@pytest.mark.fresh_process
 def test_the_other_modules_types_are_readied_first_then_the_own_in_registration_order(build):
     # A failure to ready a manager stops the import there: the managers' interfaces, which come
     # later in the table, are not ready yet, while the base classes before it are.
@@ -148,6 +151,7 @@ FAILURES = [
 ]
 
 
+@pytest.mark.fresh_process
 def test_each_failing_step_raises_its_chained_import_error_and_a_later_import_succeeds(build):
     out = build.run(prelude=PRELUDE, code="""
         fail_steps(%r, linked=True)
@@ -159,6 +163,7 @@ def test_each_failing_step_raises_its_chained_import_error_and_a_later_import_su
                                               for step, name, message in FAILURES], linked=True) + ["Theme IThemeable"]
 
 
+@pytest.mark.fresh_process
 def test_a_theme_type_whose_binding_fails_is_still_registered_and_fails_only_when_used(build):
     # The theme module imports, the slides that list the themeable interface refuse with the
     # referenced-type error, and the interface itself with its own binding message.

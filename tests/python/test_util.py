@@ -54,6 +54,7 @@ def test_each_type_has_its_surface_and_no_instances(build):
                    for _, _, members, _ in SURFACES]
 
 
+@pytest.mark.fresh_process
 @pytest.mark.parametrize("position", range(max(len(s[3]) for s in SURFACES)))
 def test_each_binding_stops_at_its_first_missing_entry(build, position):
     got, expected = probe.binding_stops(build, "zelkor.zeduva.util", "WrpNs_Util",
@@ -210,6 +211,7 @@ UTIL_FAILURES = [
 ]
 
 
+@pytest.mark.fresh_process
 def test_a_failing_step_fails_the_import_with_the_modules_names(build):
     out = build.run(prelude=MODULE_PRELUDE, code="""
         fail_steps(%r, linked=True)

@@ -100,6 +100,7 @@ def test_the_module_holds_its_types_as_its_table_says(build):
     assert out[35] == "['IVbaModuleCollection', '_IColWrapper', '_IterableWrapper'] []"
 
 
+@pytest.mark.fresh_process
 @pytest.mark.parametrize("position", range(max(len(t[-1]) for t in TYPES)))
 def test_each_binding_stops_at_its_first_missing_entry(build, position):
     got, expected = probe.binding_stops(build, "zelkor.zeduva.vba", "WrpNs_Vba",
@@ -112,6 +113,7 @@ def binding(name):
     return next(("WrpNs_Vba." + t[3], t[-1][-1]) for t in TYPES if t[0] == name)
 
 
+@pytest.mark.fresh_process
 def test_the_host_states_ask_the_interfaces_whose_members_they_list(build):
     # The reference interface, the collection interfaces and the type-library interface broken in
     # turn: the types that list their shared members cannot be made, the others can.
@@ -131,6 +133,7 @@ def test_the_host_states_ask_the_interfaces_whose_members_they_list(build):
             [("WrpNs_Vba." + wrapper.split(".")[1], entry, name != broken) for name in failing] + [None] * len(made))
 
 
+@pytest.mark.fresh_process
 def test_the_collections_ask_the_enumeration_of_their_elements(build):
     names = ["IVbaModuleCollection", "VbaModuleCollection", "IVbaReferenceCollection", "VbaReferenceCollection",
              "VbaProject"]
@@ -156,6 +159,7 @@ def test_the_factories_static_instance_reads_on_the_class_and_on_an_object(build
                    "['VbaProjectFactory', 'VbaReferenceFactory']"]
 
 
+@pytest.mark.fresh_process
 def test_a_factory_without_its_static_getter_fails_every_use_but_the_module_imports(build):
     wrapper, _ = binding("VbaProjectFactory")
     out = build.run(prelude=PRELUDE, code="""
@@ -169,6 +173,7 @@ def test_a_factory_without_its_static_getter_fails_every_use_but_the_module_impo
     assert out.stdout.splitlines() == [f"TypeError: {message}"] * 3 + ["VbaReferenceFactory"]
 
 
+@pytest.mark.fresh_process
 def test_the_interop_types_are_readied_first_then_the_own_types_in_registration_order(build):
     out = build.run(prelude=PRELUDE, code="""
         os.environ["ZELKOR_INIT_FAULT"] = "ready:zelkor.zeduva.vba.IVbaReferenceCollection"
@@ -197,6 +202,7 @@ FAILURES = [
 ]
 
 
+@pytest.mark.fresh_process
 def test_a_failing_step_fails_the_import_with_the_modules_names_and_a_later_import_succeeds(build):
     out = build.run(prelude=PRELUDE, code="""
         fail_steps(%r)

@@ -8,7 +8,7 @@ ZK_BUILD="${ZK_BUILD:-$ZK_ROOT/build}"
 ZK_PYTHON="${ZK_PYTHON:-/usr/bin/python3}"
 
 zk_install_packages() {
-    local wanted=(cmake ninja-build ccache g++ python3-dev python3-pytest googletest libgtest-dev)
+    local wanted=(cmake ninja-build ccache g++ python3-dev python3-pytest python3-pytest-xdist googletest libgtest-dev)
     local missing=()
     for pkg in "${wanted[@]}"; do
         dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
@@ -26,12 +26,21 @@ zk_install_packages() {
     fi
 }
 
-# zk_build [cmake options for the first configuration]
+# The cores this process may run on (what taskset leaves it), for the build's jobs and the tests' workers.
+ZK_CORES="$(nproc)"
+
+# zk_build [cmake options for the first configuration]; ZK_JOBS sets the number of jobs (default: one per core).
 zk_build() {
     if [ ! -f "$ZK_BUILD/build.ninja" ]; then
         cmake -S "$ZK_ROOT" -B "$ZK_BUILD" -G Ninja -DZELKOR_PYTHON="$ZK_PYTHON" "$@"
     fi
-    cmake --build "$ZK_BUILD" -j "${ZK_JOBS:-2}"
+    cmake --build "$ZK_BUILD" -j "${ZK_JOBS:-$ZK_CORES}"
+}
+
+# zk_pytest <pytest arguments>: the tests spread over one worker process per core (ZK_TEST_JOBS sets
+# how many; 0 runs them in pytest's own process).
+zk_pytest() {
+    "$ZK_PYTHON" -m pytest -q -p no:cacheprovider -n "${ZK_TEST_JOBS:-$ZK_CORES}" "$@"
 }
 
 export DOTNET_CLI_TELEMETRY_OPTOUT=1 DOTNET_NOLOGO=1 DOTNET_SKIP_FIRST_TIME_EXPERIENCE=1

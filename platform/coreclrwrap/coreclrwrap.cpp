@@ -8,12 +8,13 @@
 // Like the sibling stand-ins, this library has an environment hook for the failure tests:
 // ZELKOR_STANDIN_CORECLRWRAP_REFUSE, a comma-separated list of "<type>.<method>" or
 // "<assembly>:<type>.<method>" entries, which coreclr_wrap_create_delegate refuses as the runtime
-// refuses a method that does not exist. It is read once, at the first binding of the process.
+// refuses a method that does not exist. It is read at every binding.
 #include <dirent.h>
 #include <dlfcn.h>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -106,8 +107,18 @@ std::vector<Refusal> parse_refusals(const char* value) {
     return refusals;
 }
 
+// Read at every binding, so that a process may change the refusals between two bindings (the
+// tests' warm workers do).
 bool refused(const char* assembly, const char* type, const char* method) {
-    static const std::vector<Refusal> refusals = parse_refusals(std::getenv("ZELKOR_STANDIN_CORECLRWRAP_REFUSE"));
+    static std::mutex gate;
+    static std::string read;
+    static std::vector<Refusal> refusals;
+    std::lock_guard<std::mutex> lock(gate);
+    const char* value = std::getenv("ZELKOR_STANDIN_CORECLRWRAP_REFUSE");
+    if (read != (value ? value : "")) {
+        read = value ? value : "";
+        refusals = parse_refusals(value);
+    }
     for (const Refusal& refusal : refusals) {
         if (refusal.method == method && refusal.type == type &&
             (refusal.assembly.empty() || refusal.assembly == assembly)) {

@@ -1,8 +1,6 @@
 """The behaviour factory: a new behaviour of each kind, resolved to the kind's class, from the
 factory and from its interface view, and what a broken binding of a kind or of the factory's
 interface leaves working."""
-import pytest
-
 import probe
 from interpreter_messages import noargs, nokeywords
 
@@ -65,7 +63,6 @@ def test_made_behaviours_are_set_up_as_their_kind(build):
     assert out == ["HSL 0.5 ColorEffect", "30.0 #ff0000 SUM PropertyEffect"]
 
 
-@pytest.mark.fresh_process
 def test_a_broken_kind_fails_its_own_method_alone(build):
     out = build.run(prelude=PRELUDE, code="""
         f = a.BehaviorFactory()
@@ -80,7 +77,6 @@ def test_a_broken_kind_fails_its_own_method_alone(build):
                    "SetEffect FilterEffect"]
 
 
-@pytest.mark.fresh_process
 def test_the_factory_works_while_its_interface_binding_is_broken(build):
     out = build.run(prelude=PRELUDE, code="""
         f = a.BehaviorFactory()

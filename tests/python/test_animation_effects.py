@@ -2,8 +2,6 @@
 through the class and its interface, with the refusals of each converter; the read-only members;
 an effect made and removed while the effect interface's binding is missing; a text animation's
 effects and settings."""
-import pytest
-
 import probe
 from interpreter_messages import missing_argument
 
@@ -89,7 +87,6 @@ def test_the_related_objects_are_read_only(build):
 IEFFECT = "WrpNs_Animation.WrpCs_IEffect_0CD08794"
 
 
-@pytest.mark.fresh_process
 def test_effects_work_while_the_effect_interface_is_unbound(build):
     out = build.run(prelude=PRELUDE + f"MESSAGE = {probe.binding_failure(IEFFECT, 'btp_CastAs')!r}\n", code="""
         e = seq.add_effect(box, E.FADE, S.NONE, T.ON_CLICK)

@@ -3,8 +3,6 @@ declared order, the IntFlag base, the castable marker, the built-ins and which c
 arguments of their own members only, in the managed width (a value beyond it refused, never cut
 to its low bits), members back from managed values, and a failed binding that reaches the
 built-ins only."""
-import pytest
-
 from probe import binding_failure
 
 
@@ -202,7 +200,6 @@ def test_built_ins_reach_the_managed_enumeration(build):
     ]
 
 
-@pytest.mark.fresh_process
 def test_a_failed_binding_reaches_the_built_ins_only(build):
     code = """
         S = a.EffectSubtype

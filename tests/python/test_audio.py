@@ -1,8 +1,6 @@
 """Audio clips as Python sees them: the clip, its interface, the presentation's collection and its
 interface; clips added from a clip, a stream or bytes and read back (content type, data, stream),
 the collection's indexing, slices and iteration, and the overload group's refusals."""
-import pytest
-
 import probe
 
 PRELUDE = """
@@ -86,7 +84,6 @@ def test_refusals(build):
     ]
 
 
-@pytest.mark.fresh_process
 def test_host_states_ask_their_bindings(build):
     refused = [("WrpCs_IAudioCo_AB76C44E", "get_AsIEnumerable")]
     assert probe.host_states(build, ["AudioCollection", "IAudioCollection", "Audio"], refused) == probe.binding_outcomes(

@@ -2,8 +2,6 @@
 Python sees them, what is set is read back and shows in the effective view (with defaults where
 the format says nothing), the refusals of the character, height, start number and flag setters
 before the managed side is called, and a refused binding of the interface."""
-import pytest
-
 import probe
 
 PRELUDE = """
@@ -170,7 +168,6 @@ def test_the_effective_colour_record_arrives_cleared(build):
                    + str(["out " + "00" * 8] * 3) + ")"]
 
 
-@pytest.mark.fresh_process
 def test_a_refused_interface_binding_leaves_the_class_working(build):
     out = build.run(prelude=PRELUDE, code="""
         b = bullet(0)

@@ -1,6 +1,5 @@
 """The companion module's file enumerations and the capsules through which other extensions
 convert them."""
-import pytest
 
 CAPSULES = """
 import ctypes, probe
@@ -144,7 +143,6 @@ def test_builtin_descriptors(build):
     assert out[5] == "_StaticMethodDescrType _InstanceMethodDescrType _MethodObjectType"
 
 
-@pytest.mark.fresh_process
 def test_a_failed_enumeration_binding_fails_the_builtins_but_not_the_converters(build):
     out = build.run(prelude=CAPSULES + BUILTINS.replace("import zelkor.bytepipe as bp\n", ""), code="""
         A = bp.FileAccess

@@ -4,9 +4,6 @@ sets and converters, the members that the element base interfaces share; and the
 enumerations in full: members and values, both converters at 32 bits, and their built-ins bound to
 their managed wrapper classes."""
 import ctypes
-
-import pytest
-
 from interpreter_messages import missing_argument
 
 SLIDE = ["ISlideComponent", "IPresentationComponent"]
@@ -225,7 +222,6 @@ def test_element_enumeration_arguments_take_only_their_own_members(build):
         "<MarkerStyleType.NOT_DEFINED: -1> <PictureType.NOT_DEFINED: -1> <CategoryAxisType.TEXT: 0>"]
 
 
-@pytest.mark.fresh_process
 def test_a_failed_enumeration_binding_reaches_its_built_ins_only(build):
     wrapper = "WrpNs_Zelkor.WrpNs_Zeduva.WrpNs_Charts.WrpCs_TickMark_B33AE835"
     out = build.run(prelude=ENUM_PRELUDE, code="""

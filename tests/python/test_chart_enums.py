@@ -2,8 +2,6 @@
 the IntFlag base and castable marker, which converters exist, 32-bit arguments of their own members
 only (a value beyond 32 bits refused, never cut to its low bits), members back from managed values,
 the chart type through the shape collection, and a failed binding reaching the built-ins only."""
-import pytest
-
 from probe import binding_failure
 
 CHART_TYPES = (
@@ -186,7 +184,6 @@ def test_built_ins_reach_the_managed_enumeration(build):
     ]
 
 
-@pytest.mark.fresh_process
 def test_a_failed_binding_reaches_the_built_ins_only(build):
     code = """
         S = c.StyleType

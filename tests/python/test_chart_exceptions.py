@@ -1,8 +1,6 @@
 """The chart combination exception classes: plain wrappers of the chart model's exceptions, made
 from Python with or without a message (which the managed exception keeps), with the built-ins of
 every class wrapper and no Python exception behaviour; a failed binding stops creation unchained."""
-import pytest
-
 from probe import binding_failure
 from interpreter_messages import missing_argument
 
@@ -81,7 +79,6 @@ def test_refusals_and_what_the_classes_are_not(build):
     ]
 
 
-@pytest.mark.fresh_process
 def test_a_failed_binding_stops_creation_and_the_guarded_built_ins(build):
     wrapper = CLASSES["CannotCombine2DAnd3DChartsException"]
     refuse = f"WrpNs_Zelkor.WrpNs_Zeduva.{wrapper}.btp_IsAssignable"

@@ -1,8 +1,6 @@
 """The chart type characterizer: a static class of 21 predicates over chart types, each taking one
 ChartType member under its own keyword; no instances; its answers for every chart type; and a
 failed binding stopping the predicates but not the built-ins that never reach the managed side."""
-import pytest
-
 from interpreter_messages import method_wrong_self, missing_argument, unbound_needs_argument
 from probe import binding_failure
 
@@ -128,7 +126,6 @@ def test_every_chart_type_is_answered_from_its_traits(build):
                                  "is_series_uses_value_coordinate"]]
 
 
-@pytest.mark.fresh_process
 def test_a_failed_binding_stops_the_predicates_and_creation(build):
     refuse = f"WrpNs_Zelkor.WrpNs_Zeduva.{WRAPPER}.call_000_IsErrorBarsYAllowed"
     out = build.run(prelude=PRELUDE, code="""

@@ -2,8 +2,6 @@
 length, membership, counting and copies from the interop collection, item access and slices
 through the type's own entries, iteration through the element type's generic enumeration, the
 collection upcasts, and a failed collection binding stopping the collection types."""
-import pytest
-
 from interpreter_messages import missing_argument
 
 PRELUDE = """
@@ -66,7 +64,6 @@ def test_a_collection_type(build):
                       "['IDigitalSignatureCollection', '_IColWrapper', '_IterableWrapper']")
 
 
-@pytest.mark.fresh_process
 def test_a_failed_collection_binding_stops_the_collection_types(build):
     out = build.run(prelude=PRELUDE, code="""
         p = z.Presentation()

@@ -2,8 +2,6 @@
 its value crosses, the values those converters pass and refuse, the members results come back
 as (values without a member too), the built-ins, and the built-ins when the enumeration's managed
 class cannot be bound."""
-import pytest
-
 from probe import binding_failure
 
 # (enumeration, type ID, the width's letter in the converter's symbol, argument converter,
@@ -90,7 +88,6 @@ def test_results_come_back_as_members_of_the_value(build):
     ]
 
 
-@pytest.mark.fresh_process
 def test_builtins_and_a_failed_binding(build):
     code = """
         I, T, S = z.ColorSchemeIndex, z.ColorType, z.SystemColor

@@ -2,8 +2,6 @@
 and the fill parameter source as Python sees them, every form set and read back in the terms of
 every other, the drawing colour that the form and its steps give, the copy from another colour,
 the refusals of the setters before the managed side is called, and the host states."""
-import pytest
-
 import probe
 from interpreter_messages import missing_argument
 
@@ -236,7 +234,6 @@ def test_setters_refuse_before_the_managed_side(build):
     ]
 
 
-@pytest.mark.fresh_process
 def test_host_states(build):
     # The colour format asks its base, the component interfaces and its own interface, not the
     # fill parameter source, whose failure refuses only what would be made as that interface.

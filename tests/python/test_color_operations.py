@@ -2,8 +2,6 @@
 steps as a user reaches it (a presentation's pen colour), read, iterated, sliced, grown and
 shrunk through its methods, edited through items and equal-length slices, and refusing deletion,
 lengths that differ and values that do not convert, the last before anything is stored."""
-import pytest
-
 import probe
 
 PRELUDE = """
@@ -207,7 +205,6 @@ def test_a_clone_has_steps_of_its_own(build):
     assert out == ["[('GAMMA', 0.0)] [('TINT', 0.5), ('SHADE', 0.0)] []"]
 
 
-@pytest.mark.fresh_process
 def test_host_states(build):
     # The collections ask their interface and the bindings whose slots they fill; a step asks
     # its own binding alone.

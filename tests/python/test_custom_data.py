@@ -1,7 +1,6 @@
 """Custom data and its tags through the real runtime: the result conversion of custom data (the
 registered class or the interface), the tag operations and the collection protocol of the tag
 collection, and the refusals of names, values and indexes before any managed call."""
-import pytest
 
 import probe
 from interpreter_messages import missing_argument, noargs
@@ -123,7 +122,6 @@ def test_refusals_reach_no_managed_entry(build):
     assert out[24] == "AttributeError"
 
 
-@pytest.mark.fresh_process
 def test_a_failed_binding_stops_only_the_types_that_aggregate_it(build):
     refuse = ("WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_ITagColl_C769A3EE.get_AsIEnumerable,"
               "WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_ICustomD_289E49F5.get_CustomXmlParts")

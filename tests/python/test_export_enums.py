@@ -2,8 +2,6 @@
 order, the IntFlag base, the castable marker, the built-ins and which converters exist; arguments
 of their own members only, in the 32-bit managed width (a value beyond it refused, never cut to its
 low bits), members back from managed values, and a failed binding that reaches the built-ins only."""
-import pytest
-
 from probe import binding_failure
 
 
@@ -156,7 +154,6 @@ def test_built_ins_reach_the_managed_enumeration(build):
     assert out[5].startswith("RuntimeError: Proxy error(System.ArgumentNullException): The object handle holds no object.")
 
 
-@pytest.mark.fresh_process
 def test_a_failed_binding_reaches_the_built_ins_only(build):
     code = """
         S = e.SaveFormat

@@ -2,8 +2,6 @@
 settings every save format shares, through the base class and through the interfaces; the
 rendering options' layout and upcast; the factory; and what a presentation's save and rendering
 make of the options they are given."""
-import pytest
-
 from interpreter_messages import too_many_keywords
 from probe import binding_failure
 
@@ -235,7 +233,6 @@ def test_rendering_makes_room_for_the_notes_and_comments_that_a_layout_asks_for(
                         "960x600", "480x405"])]
 
 
-@pytest.mark.fresh_process
 def test_a_failed_binding_of_the_shared_settings_stops_the_interfaces_that_list_them(build):
     out = build.run(prelude=PRELUDE, code="""
         for make in (lambda: handed(0, e.IRenderingOptions), lambda: e.IRenderingOptions.__new__(e.IRenderingOptions),
@@ -254,7 +251,6 @@ def test_a_failed_binding_of_the_shared_settings_stops_the_interfaces_that_list_
     assert out == [chained, chained, str([failure]), "NotesCommentsLayoutingOptions SaveOptions"]
 
 
-@pytest.mark.fresh_process
 def test_a_failed_binding_of_the_base_class_leaves_the_factory(build):
     out = build.run(prelude=PRELUDE, code="""
         for make in (lambda: e.SaveOptions.__new__(e.SaveOptions), lambda: handed(3, e.ISaveOptions)):

@@ -2,8 +2,6 @@
 the signed byte ones pass and give back NOT_DEFINED as -1, only members of the enumeration itself
 pass, and a failed binding leaves the members and converters working for the properties that use
 them."""
-import pytest
-
 from probe import binding_failure
 
 # (enumeration, type ID, the width's letter in the converter's symbol)
@@ -85,7 +83,6 @@ def test_results_come_back_as_members_of_the_widened_value(build):
     ]
 
 
-@pytest.mark.fresh_process
 def test_a_failed_binding_leaves_members_and_converters_working(build):
     code = """
         F, M = z.FillType, z.BlackWhiteMode

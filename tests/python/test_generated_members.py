@@ -2,9 +2,6 @@
 reaches (read from the managed call record), str, bytes, bool, datetime and object values, static
 classes, and the binding TypeError of a type whose managed class lacks an entry."""
 import datetime
-
-import pytest
-
 from interpreter_messages import missing_argument
 
 PRELUDE = """
@@ -97,7 +94,6 @@ def test_static_class_fields(build):
                       "RELEASE_DATE"].__repr__()
 
 
-@pytest.mark.fresh_process
 def test_a_type_whose_managed_class_lacks_an_entry(build):
     """The proxy stops at the missing entry; the type stays importable and raises the binding
     TypeError on creation, static members and guarded built-ins, the same each time."""
@@ -121,7 +117,6 @@ def test_a_type_whose_managed_class_lacks_an_entry(build):
     assert lines[4] == "Type False"
 
 
-@pytest.mark.fresh_process
 def test_a_missing_constructor_entry(build):
     out = build.run(prelude=PRELUDE, code="""
         print(attempt(lambda: z.DigitalSignature(b"x")))

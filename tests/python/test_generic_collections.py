@@ -3,7 +3,6 @@ IList<T>: the list protocol with element-typed conversion both ways (a value of 
 refused with the element converter's TypeError and changes nothing), the element kinds (str,
 float, bytes, drawing points, API interfaces), the base and markers that let them pass where the
 interop types are expected, and the cast built-ins."""
-import pytest
 
 PRELUDE = """
 import ctypes, probe
@@ -238,7 +237,6 @@ def test_the_element_reader_table(build):
     assert out == ["30 []"]
 
 
-@pytest.mark.fresh_process
 def test_a_failed_array_binding(build):
     out = build.run(prelude=PRELUDE, code="""
         print(attempt(lambda: collection(STRINGS)))

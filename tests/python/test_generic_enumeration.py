@@ -2,7 +2,6 @@
 the types and their markers, iteration with each element kind converted (API interfaces and
 classes, str, float, bytearray, drawing points), the two enumerable types, the cast built-ins,
 and a failed binding stopping the types that depend on it."""
-import pytest
 
 PRELUDE = """
 import ctypes, probe
@@ -102,7 +101,6 @@ def test_enumerable_types_and_casts(build):
     assert out[3] == "1:_IterWrapper_CBE911FC 0:NoneType True _IterWrapper_CBE911FC"
 
 
-@pytest.mark.fresh_process
 def test_a_failed_binding_stops_the_types_that_depend_on_it(build):
     out = build.run(prelude=PRELUDE, code="""
         print(attempt(lambda: iterate("CBE911FC", enumerable(STRINGS))))

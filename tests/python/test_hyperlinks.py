@@ -2,8 +2,6 @@
 tables, the order in which the hyperlink constructors are tried, the predefined hyperlinks and
 field kinds, what the manager sets and the queries then report, and the refusals before anything
 reaches the managed side."""
-import pytest
-
 import probe
 from interpreter_messages import missing_argument
 
@@ -215,7 +213,6 @@ def test_field_types_and_fields(build):
     ]
 
 
-@pytest.mark.fresh_process
 def test_a_failed_binding_refuses_creation_and_the_class_attributes(build):
     refuse = ("WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_Hyperlin_3C15586B.getsa_EndShow,"
               "WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_ISlideCo_432D516C.get_Slide")

@@ -3,8 +3,6 @@ over real managed collections: Python list semantics checked against a plain Pyt
 places where the wrappers deliberately differ, the managed calls that slice deletion and
 extension make, the collection protocol with its modification check, the converters to managed
 arguments, the cast built-ins and the failure of a binding."""
-import pytest
-
 from interpreter_messages import not_subscriptable
 
 PRELUDE = """
@@ -410,7 +408,6 @@ def test_cast_builtins(build):
     ]
 
 
-@pytest.mark.fresh_process
 def test_failed_bindings(build):
     code = """
         for name in ("_IColWrapper", "_IListWrapper", "_RoColBaseWrapper", "_ColBaseWrapper", "_ArrayWrapper",

@@ -2,8 +2,6 @@
 filling one buffer, line reading with the read-ahead given back, writes, seeks, truncation, close
 and the context manager, with the io error texts), the converter to managed Stream arguments,
 which lends Python binary streams to the managed side, and the cast built-ins."""
-import pytest
-
 PRELUDE = """
 import ctypes, io, probe
 from probe import attempt, recorded
@@ -421,7 +419,6 @@ def test_cast_builtins(build):
     assert out[4] == "0:NoneType False"
 
 
-@pytest.mark.fresh_process
 def test_a_failed_binding_makes_the_type_unusable(build):
     result = build.run(prelude=PRELUDE, code="""
         print(attempt(lambda: memory(b"x")))

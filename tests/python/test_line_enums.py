@@ -2,8 +2,6 @@
 the signed byte width, only members of the enumeration itself pass (also where two enumerations
 share a value), combinations pass as their value, and a failed binding reaches the built-ins only,
 leaving the line format's properties working."""
-import pytest
-
 from probe import binding_failure
 
 # (enumeration, type ID, members in order)
@@ -84,7 +82,6 @@ def test_results_come_back_as_members(build):
     ]
 
 
-@pytest.mark.fresh_process
 def test_a_failed_binding_reaches_the_built_ins_only(build):
     code = """
         D = z.LineDashStyle

@@ -3,8 +3,6 @@ order, the IntFlag base, the castable marker, the built-ins and which converters
 their own members only, in the 32-bit managed width (a value beyond it refused, never cut to its low
 bits), members back from managed values, classes that outlive the module's attribute, and a failed
 binding that reaches the built-ins only."""
-import pytest
-
 from probe import binding_failure
 
 
@@ -192,7 +190,6 @@ def test_built_ins_reach_the_managed_enumeration(build):
     ]
 
 
-@pytest.mark.fresh_process
 def test_a_failed_binding_reaches_the_built_ins_only(build):
     code = """
         E = m.MathNaryOperatorTypes
@@ -209,7 +206,6 @@ def test_a_failed_binding_reaches_the_built_ins_only(build):
                                                    "Type"]
 
 
-@pytest.mark.fresh_process
 def test_each_binding_stops_at_its_first_missing_entry(build):
     # With the entries from a position on missing, the binding message names the entry there.
     for position, entry in enumerate(ENTRIES):

@@ -2,7 +2,6 @@
 the types carrying it (they always reach the declaring interface's entry), interface results
 wrapped as the most derived registered type, the context manager, and a failed binding of the
 shared interface making every type that carries it unusable."""
-import pytest
 
 PRELUDE = """
 import ctypes, probe
@@ -83,7 +82,6 @@ def test_presentations_are_context_managers(build):
                    "propagated 'inside' Presentation.Dispose"]
 
 
-@pytest.mark.fresh_process
 def test_a_failed_shared_interface_binding_stops_the_types_that_carry_it(build):
     out = build.run(prelude=PRELUDE, code="""
         for T in (z.IPresentationComponent, z.IPresentation, z.Presentation):

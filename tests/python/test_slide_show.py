@@ -1,8 +1,6 @@
 """The slide size, the slide-show settings and a slide's transition settings: the types as Python
 sees them, the roads through a presentation's model (what is set is read back), the overload
 choice of set_size, and the refusals before the managed side is called."""
-import pytest
-
 import probe
 from interpreter_messages import missing_argument
 
@@ -222,7 +220,6 @@ def test_refused_transition_values_leave_it_unchanged(build):
     ]
 
 
-@pytest.mark.fresh_process
 def test_a_failed_binding_stops_only_its_own_type(build):
     # The slide size works while its interface's proxy is refused; the speaker kind fails with its
     # base's message; a range does not depend on the show kinds.

@@ -1,8 +1,6 @@
 """The text enumerations through the real runtime: which converters each has and at which width
 its value crosses, the values those converters pass and refuse, the members results come back
 as, and the built-ins when the enumeration's managed class cannot be bound."""
-import pytest
-
 from probe import binding_failure
 
 # (enumeration, type ID, the width's letter in the converter's symbol, argument converter,
@@ -111,7 +109,6 @@ def test_results_come_back_as_members_of_the_widened_value(build):
     ]
 
 
-@pytest.mark.fresh_process
 def test_builtins_and_a_failed_binding(build):
     code = """
         O, A = z.TextVerticalOverflowType, z.TextAnchorType

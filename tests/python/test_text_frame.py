@@ -3,8 +3,6 @@ interface, the highlighting options and theirs), a shape's and a notes slide's f
 split into paragraphs and portions and joined back, highlighting that splits the matching runs and
 colours them, joining runs of equal formatting, the overloads that decide a call, the refusals
 before anything reaches the managed side, and which bindings the frame's host state asks."""
-import pytest
-
 import probe
 from interpreter_messages import missing_argument, noargs
 
@@ -321,7 +319,6 @@ def test_the_interface_calls_its_own_entries(build):
     ]
 
 
-@pytest.mark.fresh_process
 def test_a_refused_presentation_component_binding_leaves_the_class_working(build):
     out = build.run(prelude=PRELUDE, code="""
         frame = plain_frame(7)

@@ -1,6 +1,4 @@
 """View properties, the slide-show kinds and the animation timeline."""
-import pytest
-
 import probe
 
 PRELUDE = """
@@ -40,7 +38,6 @@ def test_flags_take_exactly_a_bool(build):
                    "objects False"]
 
 
-@pytest.mark.fresh_process
 def test_a_failed_binding_of_the_slide_show_base_stops_its_kinds(build):
     out = build.run(prelude=PRELUDE, code="""
         try:
@@ -174,7 +171,6 @@ def test_refused_view_values_leave_the_state_unchanged(build):
     ]
 
 
-@pytest.mark.fresh_process
 def test_a_failed_interface_binding_leaves_the_view_classes_usable(build):
     refused = ["WrpCs_IViewPro_97106560.btp_TypeOf", "WrpCs_INormalV_74CA9E19.btp_CastTo",
                "WrpCs_INormalV_40453263.btp_IsAssignable", "WrpCs_ICommonS_55F72A1B.btp_CastAs"]

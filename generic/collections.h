@@ -226,6 +226,12 @@ private:
             slots.push_back({"btp_IsAssignable", slot_of(btp_IsAssignable_variant)});
         }
         bind(generic_class("SiApiCntList_", G::id).c_str(), slots.data(), slots.size());
+        copy_collection_entries();
+        ZK_COPY_ON_REBIND(ListProxy, copy_collection_entries);
+    }
+
+    void copy_collection_entries() {
+        auto& e = entries;
         const auto& collection = CollectionProxy<G>::get_instance()->entries;
         e.length = collection.length;
         e.add = collection.add;
@@ -260,8 +266,8 @@ struct Array {
     using Protocol = lists::ListProtocol<P, entries>;
 
     static const PyHostState& state() {
-        static const PyHostState state = aggregate_host_state(
-            *ArrayProxy<G>::get_instance(), {wrpPye_bltp_array_is_not_valid, G::iterable_is_not_valid});
+        ZK_HOST_STATE(state, aggregate_host_state(
+            *ArrayProxy<G>::get_instance(), {wrpPye_bltp_array_is_not_valid, G::iterable_is_not_valid}));
         return state;
     }
     static bool is_not_valid(std::string& message) { return state_is_not_valid(state(), message); }
@@ -298,7 +304,7 @@ struct Array {
 template <typename G>
 struct ConversionArray {
     static const PyHostState& state() {
-        static const PyHostState state = host_state_of(*ConversionArrayProxy<G>::get_instance());
+        ZK_HOST_STATE(state, host_state_of(*ConversionArrayProxy<G>::get_instance()));
         return state;
     }
     static bool is_not_valid(std::string& message) { return state_is_not_valid(state(), message); }
@@ -329,8 +335,8 @@ template <typename G>
 struct ListType {
     using Protocol = typename List<G>::Protocol;
     static const PyHostState& state() {
-        static const PyHostState state = aggregate_host_state(
-            *ListProxy<G>::get_instance(), {Collection<G>::is_not_valid, G::iterable_is_not_valid});
+        ZK_HOST_STATE(state, aggregate_host_state(
+            *ListProxy<G>::get_instance(), {Collection<G>::is_not_valid, G::iterable_is_not_valid}));
         return state;
     }
     using Type = Binding<ListProxy<G>, state, G::list_type, TypeKind::Interface>;

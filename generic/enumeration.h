@@ -147,8 +147,7 @@ struct Enumeration {
         return proxy_is_not_valid(*EnumeratorProxy<G>::get_instance(), message);
     }
     static const PyHostState& iter_state() {
-        static const PyHostState state =
-            aggregate_host_state(*EnumeratorProxy<G>::get_instance(), {wrpPye_bltp_idisposable_is_not_valid});
+        ZK_HOST_STATE(state, aggregate_host_state(*EnumeratorProxy<G>::get_instance(), {wrpPye_bltp_idisposable_is_not_valid}));
         return state;
     }
     using Iter = Binding<EnumeratorProxy<G>, iter_state, G::iter_type, TypeKind::Interface>;
@@ -190,7 +189,7 @@ struct Enumeration {
     // -- the enumerable type (element types of the full form)
 
     static const PyHostState& iterable_state() {
-        static const PyHostState state = host_state_of(*EnumerableProxy<G>::get_instance());
+        ZK_HOST_STATE(state, host_state_of(*EnumerableProxy<G>::get_instance()));
         return state;
     }
     using Iterable = Binding<EnumerableProxy<G>, iterable_state, G::iterable_type, TypeKind::Interface>;

@@ -57,15 +57,15 @@ bool wrpPye_bltp_iterable_is_not_valid(std::string& message) {
 }
 
 bool wrpPye_uafn_idisposable_invalidate() {
-    static const PyHostState state = zk::host_state_of(*PyHost_ph_Disposable::get_instance());
+    ZK_HOST_STATE(state, zk::host_state_of(*PyHost_ph_Disposable::get_instance()));
     return zk::raise_if_invalid(state);
 }
 bool wrpPye_uafn_iter_invalidate() {
-    static const PyHostState state = zk::host_state_of(*PyHost_ph_Iter::get_instance());
+    ZK_HOST_STATE(state, zk::host_state_of(*PyHost_ph_Iter::get_instance()));
     return zk::raise_if_invalid(state);
 }
 bool wrpPye_uafn_iterable_invalidate() {
-    static const PyHostState state = zk::host_state_of(*PyHost_ph_Iterable::get_instance());
+    ZK_HOST_STATE(state, zk::host_state_of(*PyHost_ph_Iterable::get_instance()));
     return zk::raise_if_invalid(state);
 }
 

@@ -58,9 +58,11 @@ PyHost_ph_IList::PyHost_ph_IList() {
                   {"CountOf", slot_of(e.count_of)},
                   {"CreateInstanceFromPyList", slot_of(create_instance_from_py_list)},
                   {"CreateInstanceFromPySequence", slot_of(create_instance_from_py_sequence)}});
-    // The list's length is the collection's.
-    e.length = PyHost_ph_ICol::get_instance()->entries.length;
+    copy_collection_length();
+    ZK_COPY_ON_REBIND(PyHost_ph_IList, copy_collection_length);
 }
+
+void PyHost_ph_IList::copy_collection_length() { entries.length = PyHost_ph_ICol::get_instance()->entries.length; }
 
 PyHost_ph_Array* PyHost_ph_Array::get_instance() {
     static PyHost_ph_Array proxy;
@@ -153,7 +155,7 @@ namespace {
 // The host state of a type: its own proxy, then the bindings it refers to, first failure wins.
 template <typename Proxy, zk::IsNotValid... References>
 const PyHostState& state_of() {
-    static const PyHostState state = zk::aggregate_host_state(*Proxy::get_instance(), {References...});
+    ZK_HOST_STATE(state, zk::aggregate_host_state(*Proxy::get_instance(), {References...}));
     return state;
 }
 

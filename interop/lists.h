@@ -78,6 +78,8 @@ public:
 
 private:
     PyHost_ph_IList();
+    // The list's length is the collection's.
+    void copy_collection_length();
 };
 
 class PyHost_ph_Array : public PyHost_ph_ListLike {

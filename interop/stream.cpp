@@ -41,7 +41,7 @@ bool wrpPye_bltp_stream_is_not_valid(std::string& message) {
 }
 
 bool wrpPye_uafn_stream_invalidate() {
-    static const PyHostState state = zk::host_state_of(*PyHost_ph_Stream::get_instance());
+    ZK_HOST_STATE(state, zk::host_state_of(*PyHost_ph_Stream::get_instance()));
     return zk::raise_if_invalid(state);
 }
 

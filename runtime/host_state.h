@@ -4,6 +4,9 @@
 #include <Python.h>
 
 #include <string>
+#ifdef ZK_REBINDING
+#include <vector>
+#endif
 
 #include "../host/services.h"
 
@@ -47,6 +50,50 @@ private:
     const char* assembly;
     bool not_valid = false;
     std::string error_text;
+#ifdef ZK_REBINDING
+    friend void rebind_proxies();
+    bool registered = false;
+    std::string bound_class;
+    std::vector<MethodSlot> bound_slots;
+    ProxyBase* next_bound = nullptr;
+
+protected:
+    // What a proxy copies from another's entries once bound, done again after every rebinding.
+    void (*copy_on_rebind)(ProxyBase& self) = nullptr;
+#endif
 };
+
+// A proxy that copies entries of another once bound names how, so that a test build copies them
+// again when it binds anew (a no-op in other builds).
+#ifdef ZK_REBINDING
+#define ZK_COPY_ON_REBIND(Proxy, copy) \
+    (copy_on_rebind = [](zk::ProxyBase& self) { static_cast<Proxy&>(self).copy(); })
+#else
+#define ZK_COPY_ON_REBIND(Proxy, copy) ((void)0)
+#endif
+
+#ifdef ZK_REBINDING
+// A test build lets a process bind again what it bound, so that the tests' warm workers can run a
+// test that refuses entries (ZELKOR_STANDIN_CORECLRWRAP_REFUSE) as a fresh process would: every
+// proxy that failed, or that the variable's value names, binds its entries anew under the refusals
+// in force now, and every host state is worked out anew on its next use.
+void rebind_proxies();
+// Counts the rebindings: a cached host state belongs to the count it was worked out in.
+extern unsigned binding_epoch;
+struct CachedHostState {
+    unsigned epoch = 0;
+    PyHostState state;
+};
+#define ZK_HOST_STATE(name, ...)                                                   \
+    static zk::CachedHostState name##_cache;                                       \
+    if (name##_cache.epoch != zk::binding_epoch) {                                 \
+        name##_cache.state = __VA_ARGS__;                                          \
+        name##_cache.epoch = zk::binding_epoch;                                    \
+    }                                                                              \
+    const PyHostState& name = name##_cache.state
+#else
+// A type's host state, worked out on its first use.
+#define ZK_HOST_STATE(name, ...) static const PyHostState name = __VA_ARGS__
+#endif
 
 }  // namespace zk

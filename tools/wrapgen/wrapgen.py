@@ -771,7 +771,7 @@ def emit_enum_source(item):
            f"    static {proxy}* get_instance() {{", f"        static {proxy} instance;", "        return &instance;",
            "    }", "", "private:", f"    {proxy}() : zk::EnumProxy({cpp_string(item.managed)}) {{}}", "};",
            f"bool wrpPy_uafn_{s}_invalidate() {{",
-           f"    static const PyHostState state = zk::host_state_of(*{proxy}::get_instance());",
+           f"    ZK_HOST_STATE(state, zk::host_state_of(*{proxy}::get_instance()));",
            "    return zk::raise_if_invalid(state);", "}",
            "namespace {",
            f"zk::EnumProxy* proxy_{s}() {{ return {proxy}::get_instance(); }}",
@@ -1337,14 +1337,14 @@ def emit_host_state(src):
     references += [validity_function(r, item, by_name) for r in item.refs]
     aggregate = f"zk::aggregate_host_state(*{proxy}::get_instance(), {{{', '.join(references)}}})"
     if item.kind == "interface":
-        out = [f"bool wrpPy_uafn_{s}_invalidate() {{", f"    static const PyHostState state = {aggregate};",
+        out = [f"bool wrpPy_uafn_{s}_invalidate() {{", f"    ZK_HOST_STATE(state, {aggregate});",
                "    return zk::raise_if_invalid(state);", "}",
                f"bool wrpPy_bltp_{s}_is_not_valid(std::string& message) {{",
                f"    return zk::proxy_is_not_valid(*{proxy}::get_instance(), message);", "}", "",
                "namespace {", f"bool guard_{s}() {{ return wrpPy_uafn_{s}_invalidate(); }}"]
     else:
         out = [f"const PyHostState& wrpPy_uafn_{s}_get_aggregate_host_state() {{",
-               f"    static const PyHostState state = {aggregate};", "    return state;", "}",
+               f"    ZK_HOST_STATE(state, {aggregate});", "    return state;", "}",
                f"bool wrpPy_bltp_{s}_is_not_valid(std::string& message) {{",
                f"    return zk::state_is_not_valid(wrpPy_uafn_{s}_get_aggregate_host_state(), message);", "}", "",
                "namespace {",

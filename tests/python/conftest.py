@@ -3,10 +3,12 @@
 
 Importing the modules starts the runtime, which happens once per process, so the code runs in a
 warm worker (warm_worker.py) that imported them once and runs each piece of code as `python -c`
-would, in a fresh __main__, putting back what the code changed before the next. A test that needs
-a process of its own (another environment or module path, a failing start-up, fork, signals, exit)
-says so with the marker `fresh_process`; each of its runs then starts a fresh interpreter, as
-every run does with --fresh."""
+would, in a fresh __main__, putting back what the code changed before the next. A run that
+refuses bindings (the stand-in's ZELKOR_STANDIN_CORECLRWRAP_REFUSE) runs there too: the worker
+binds anew what the refusals change, for that run alone. A test that needs a process of its own
+(another environment or module path, a failing start-up or initialisation step, fork, signals,
+exit) says so with the marker `fresh_process`; each of its runs then starts a fresh interpreter,
+as every run does with --fresh."""
 import functools
 import json
 import os
@@ -24,6 +26,8 @@ import pytest
 import interpreter_messages
 
 HERE = pathlib.Path(__file__).resolve().parent
+# The stand-in's hook that refuses bindings, which the warm worker applies to one run.
+REFUSE = "ZELKOR_STANDIN_CORECLRWRAP_REFUSE"
 
 
 def interpreter_version(interpreter):
@@ -134,9 +138,12 @@ class WarmWorker:
         line, _, self.pending = self.pending.partition(b"\n")
         return json.loads(line)
 
-    def run(self, source, timeout):
+    def run(self, source, timeout, refusals=None):
         """(exit status, stdout, stderr, whether the worker is fit for more); raises TimeoutError."""
-        request = json.dumps({"code": source, "stdout": self.stdout, "stderr": self.stderr}) + "\n"
+        request = {"code": source, "stdout": self.stdout, "stderr": self.stderr}
+        if refusals is not None:
+            request["refuse"] = refusals
+        request = json.dumps(request) + "\n"
         try:
             os.write(self.requests, request.encode())
             answer = self.answer(timeout)
@@ -234,7 +241,10 @@ class Build:
     def run(self, code, env=None, pythonpath=None, check=True, timeout=120, prelude=""):
         """Runs prelude and code as `python -c` would; returns the completed process."""
         source = textwrap.dedent(prelude) + textwrap.dedent(code)
-        own_process = env is not None and env != self.env() or pythonpath is not None
+        # Refused bindings are the one change of the environment that a warm worker can take.
+        refusals = None if env is None else env.get(REFUSE)
+        own_process = env is not None and {k: v for k, v in env.items() if k != REFUSE} != self.env() \
+            or pythonpath is not None
         if own_process and not self.test_wants_fresh:
             pytest.fail("a run with another environment or module path needs a process of its own: "
                         "mark the test with @pytest.mark.fresh_process")
@@ -244,7 +254,7 @@ class Build:
                 env = dict(env, PYTHONPATH=os.pathsep.join([str(pythonpath), str(HERE)]))
             result = subprocess.run([self.interpreter, "-c", source], env=env, capture_output=True, timeout=timeout)
         else:
-            result = self.run_warm(source, timeout)
+            result = self.run_warm(source, timeout, refusals)
         # Decoded by hand: the host's lines end in "\r\n", which text mode would fold.
         result.stdout = result.stdout.decode("utf-8", "replace")
         result.stderr = result.stderr.decode("utf-8", "replace")
@@ -256,14 +266,14 @@ class Build:
         return result
 
 
-    def run_warm(self, source, timeout):
+    def run_warm(self, source, timeout, refusals=None):
         """Runs the source in the warm worker, which a run that leaves it unfit (crashed, hung,
         with state it cannot put back) has replaced for the next one."""
         if self.worker is None:
             self.worker = WarmWorker(self.interpreter, self.env())
         args = [self.interpreter, "-c", source]
         try:
-            status, out, err, fit = self.worker.run(source, timeout)
+            status, out, err, fit = self.worker.run(source, timeout, refusals)
         except TimeoutError:
             self.worker.kill()
             self.close()

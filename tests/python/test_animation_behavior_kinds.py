@@ -111,7 +111,6 @@ def wrapper(name):
     return "WrpNs_Animation." + ENTRIES[name][0]
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("k", range(max(len(e) for _, e in ENTRIES.values())))
 def test_each_type_binds_its_entries_in_order(build, k):
     # Every type misses its entries from the k-th on, so its binding fails at the k-th: the one
@@ -134,7 +133,6 @@ def per_kind(cls, interface):
     return kinds[:2] + [None, None] + kinds[2:] + [None, None]
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("refused, outcomes", [
     # The classes ask Behavior; the interfaces IBehavior; nobody else asks either.
     ([BEHAVIOR], per_kind(lambda k: BEHAVIOR + (True,), lambda k: None)),

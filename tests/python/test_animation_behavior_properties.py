@@ -85,7 +85,6 @@ def test_properties_are_made_from_their_value_strings(build):
     ]
 
 
-@pytest.mark.fresh_process
 def test_a_failed_binding_leaves_the_attributes_in_place_and_refuses_each_read(build):
     out = build.run(prelude=PRELUDE, code="""
         print(len([n for n in vars(P) if not n.startswith("_")]))

@@ -183,7 +183,6 @@ BINDING_CASES = [
 ]
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("refused, outcomes", BINDING_CASES)
 def test_host_states_ask_their_bindings(build, refused, outcomes):
     out = probe.host_states(build, ORDER, [f"{full(n)}.{e}" for n, e in refused], module="zelkor.zeduva.animation")
@@ -198,7 +197,6 @@ def test_host_states_ask_their_bindings(build, refused, outcomes):
     assert out == expected
 
 
-@pytest.mark.fresh_process
 def test_broken_interface_bindings_leave_the_classes_working(build):
     # Behaviours and timing come back as their classes and work while their interfaces cannot bind.
     out = build.run(prelude=PRELUDE, code="""

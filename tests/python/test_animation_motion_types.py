@@ -115,7 +115,6 @@ def test_the_types_as_python_sees_them(build):
 MOST = max(len(t[-1]) for t in TYPES)
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("position", range(MOST))
 def test_each_proxy_binds_its_entries_in_order(build, position):
     # With every entry from the position on refused, each type's binding fails at the entry of
@@ -168,7 +167,6 @@ BINDING_CASES = [
 ]
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("refused, expected", BINDING_CASES)
 def test_host_states_ask_their_bindings(build, refused, expected):
     out = probe.host_states(build, ORDER, [f"WrpNs_Zelkor.WrpNs_Zeduva.WrpNs_Animation.{refused}"],
@@ -176,7 +174,6 @@ def test_host_states_ask_their_bindings(build, refused, expected):
     assert out == probe.binding_outcomes(expected)
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("element, failing", [
     ("C2EBD71C", ["MotionPath", "IMotionPath"]),
     ("FF549F02", ["PointCollection", "IPointCollection"]),

@@ -138,7 +138,6 @@ def refusals(build, refused, names):
             for line in out]
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("k", range(max(len(entries) for *_, entries in TYPES)))
 def test_every_type_binds_its_entries_in_order(build, k):
     # Refusing a type's entries from the k-th on makes its binding message name the k-th entry
@@ -154,7 +153,6 @@ ORDER = ["Sequence", "ISequence", "SequenceCollection", "ISequenceCollection", "
          "AnimationTimeLine", "TextAnimationCollection", "ITextAnimationCollection"]
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("refused, outcomes", [
     # The sequence asks the enumeration of its effects before its interface.
     ([GENERIC.format("0CD08794"), ANIMATION.format("WrpCs_ISequenc_C47C3DE4")],

@@ -112,7 +112,6 @@ def test_refused_values_leave_the_frame_unchanged(build, name, value, error):
 FRAME, PICTURE = "WrpCs_IAudioFr_A0EA51E6", "WrpCs_PictureF_4313AF92"
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("refused, outcomes", [
     ([(FRAME, "get_AsIPictureFrame")], [(FRAME, "get_AsIPictureFrame", True), (FRAME, "get_AsIPictureFrame", False)]),
     ([(PICTURE, "btp_TypeOf")], [(PICTURE, "btp_TypeOf", True), None]),

@@ -87,7 +87,6 @@ AXIS_INTERFACE = "WrpNs_Charts.WrpCs_IAxis_C9405FB6"
 TEXT_CONTAINER = "WrpNs_Charts.WrpCs_IFormatt_76A0AA4A"
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("refused, outcomes", [
     ([(AXIS_CLASS, "get_UnderflowBin")], [(AXIS_CLASS, "get_UnderflowBin", False), None, None, None]),
     # The axis asks its interface; the manager and the format ask nobody else.
@@ -248,7 +247,6 @@ def test_results_declared_as_the_interfaces_keep_a_class_of_its_own_as_the_inter
     assert out == ["IAxesManager Axis IAxis AxisFormat", "3.0 3.0 <CategoryAxisType.TEXT: 0> ChartTextFormat"]
 
 
-@pytest.mark.fresh_process
 def test_an_axis_result_refused_by_a_failed_axis_binding_raises_its_binding_error(build):
     out = build.run(prelude=PRELUDE, code="""
         m = axes()

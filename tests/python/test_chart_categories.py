@@ -54,7 +54,6 @@ COLLECTION_INTERFACE = "WrpNs_Charts.WrpCs_IChartCa_807F24B1"
 ORDER = ["ChartCategory", "IChartCategory", "ChartCategoryCollection", "IChartCategoryCollection"]
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("refused, outcomes", [
     # A category asks its own binding alone, not its interface's.
     (f"WrpNs_Zelkor.WrpNs_Zeduva.{CATEGORY_INTERFACE}.get_GroupingLevels",
@@ -68,7 +67,6 @@ def test_host_states_ask_their_bindings(build, refused, outcomes):
     assert out == probe.binding_outcomes(outcomes)
 
 
-@pytest.mark.fresh_process
 def test_the_collections_ask_the_enumeration_of_categories(build):
     out = probe.enumeration_states(build, ORDER[2:], ["BEDF813C"], module="zelkor.zeduva.charts")
     assert out == [probe.enumeration_missing("BEDF813C")] * 2

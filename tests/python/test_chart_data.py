@@ -57,7 +57,6 @@ def test_the_types_as_python_sees_them(build):
     assert out == expected + [f"{name} False {NONE}" for name in ("IChartData", "IChartDataWorkbook", "IChartDataWorksheet")]
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("refused, outcomes", [
     # the worksheet collection asks its interface after its own binding; the interface asks itself
     ("WrpCs_IChartDa_B64F0817.get_AsICollection",

@@ -45,7 +45,6 @@ def test_the_types_as_python_sees_them(build):
     ]
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("refused, outcomes", [
     ("WrpCs_IChartCe_4EB0BE82.get_AsIEnumerable", {"ChartCellCollection": True, "IChartCellCollection": False}),
     ("WrpCs_ChartCel_CF41B571.btp_SqGetItem", {"ChartCellCollection": False, "IChartCellCollection": None}),

@@ -89,7 +89,6 @@ POINTS_INTERFACE = "WrpNs_Charts.WrpCs_IChartDa_34802EC6"
 ORDER = ["ChartDataPoint", "IChartDataPoint", "ChartDataPointCollection", "IChartDataPointCollection"]
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("refused, outcomes", [
     (f"WrpNs_Zelkor.WrpNs_Zeduva.{POINT}.get_ActualHeight", [(POINT, "get_ActualHeight", False), None, None, None]),
     # The point asks its interface's own binding; the interface asks the layout too, the point does not.
@@ -106,7 +105,6 @@ def test_host_states_ask_their_bindings(build, refused, outcomes):
     assert out == probe.binding_outcomes(outcomes)
 
 
-@pytest.mark.fresh_process
 def test_the_collections_ask_the_enumeration_of_points(build):
     out = probe.enumeration_states(build, ORDER[2:], ["8A02FF04"], module="zelkor.zeduva.charts")
     assert out == [probe.enumeration_missing("8A02FF04")] * 2

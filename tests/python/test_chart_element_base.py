@@ -45,7 +45,6 @@ def test_the_base_interfaces_are_bare_interface_types(build):
         for name in BASES]
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("refused, outcomes", [
     # The actual layout asks nobody else; the others ask the slide component behind the chart component.
     ([(SLIDE_COMPONENT, "get_Slide")],

@@ -46,7 +46,6 @@ PVI_OBJECT = "WrpCs_PVIObjec_40CEE1FE"
 ORDER = ["Format", "IFormat", "Marker", "IMarker"]
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("wrapper, entry, outcomes", [
     (FORMAT_WRAPPER, "get_Effect3D", [False, None, None, None]),
     # The class does not ask its interface; it asks its Python base.

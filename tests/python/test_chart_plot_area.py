@@ -67,7 +67,6 @@ LINES_WRAPPER = "WrpNs_Charts.WrpCs_ChartLin_9184A392"
 ORDER = ["ChartPlotArea", "IChartPlotArea", "ChartWall", "IChartWall", "ChartLinesFormat", "IChartLinesFormat"]
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("wrapper, entry, outcomes", [
     (AREA, "get_ActualHeight", [False, None, None, None, None, None]),
     (AREA_INTERFACE, "get_AsIActualLayout", [True, False, None, None, None, None]),

@@ -40,7 +40,6 @@ def test_the_rotation_types_as_python_sees_them(build):
     ]
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("refused", ["get_HeightPercents", "btp_IsAssignable"])
 def test_each_rotation_type_asks_its_own_binding_alone(build, refused):
     wrapper = "WrpNs_Charts.WrpCs_Rotation_C0B796D6"

@@ -65,7 +65,6 @@ SLIDE_COMPONENT = "WrpCs_ISlideCo_432D516C"
 PRESENTATION_COMPONENT = "WrpCs_IPresent_E2607843"
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("refused, outcomes", [
     ([(SERIES_CLASS, "get_BubbleSizeScale")], [(SERIES_CLASS, "get_BubbleSizeScale", False), None]),
     ([(SERIES_INTERFACE, "get_AsIChartComponent")],

@@ -168,7 +168,6 @@ def test_pie_split_custom_points_are_the_series_points_added_by_index(build):
     ]
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("refused, outcomes", [
     ("WrpCs_IChartSe_9DADA0C8.btp_IsAssignable", {"IChartSeries": False, "ChartSeries": True}),
     ("WrpCs_IChartSe_03E7D485.call_003_Add", {"IChartSeriesCollection": False, "ChartSeriesCollection": True}),

@@ -73,7 +73,6 @@ BASE_PORTION_INTERFACE = "WrpCs_IBasePor_C455B6D0"
 ORDER = ["ChartTextFormat", "IChartTextFormat", "ChartPortionFormat", "IChartPortionFormat"]
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("wrapper, entry, outcomes", [
     # The class asks its own binding alone, not its interface's.
     (TEXT_INTERFACE, "get_PortionFormat", [None, False, None, None]),

@@ -56,7 +56,6 @@ ENTRIES = {"ChartTit": "get_X", "IChartTi": "get_Overlay", "ILayouta": "get_X", 
 # (refused managed classes, what ChartTitle's host state gives, what IChartTitle's gives): the class
 # asks IChartTitle, IChartComponent, ISlideComponent, IPresentationComponent, IOverridableText; the
 # interface IOverridableText, ILayoutable, IChartComponent, ..., IFormattedTextContainer.
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("refused, title, interface", [
     (["ChartTit"], "own ChartTit", "valid"),
     (["ILayouta", "IFormatt"], "valid", "referenced ILayouta"),

@@ -104,7 +104,6 @@ BINDING_CASES = [
 ]
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("refused, outcomes", BINDING_CASES)
 def test_host_states_ask_their_bindings(build, refused, outcomes):
     names = ['CommentAuthor', 'CommentAuthorCollection']
@@ -172,7 +171,6 @@ def test_an_author_removes_itself_from_the_presentations_authors(build):
     assert out == ["CommentAuthorCollection ['Bob'] CommentAuthor", "0 0"]
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("refused, outcomes", [
     (("WrpCs_IComment_35C513C9", "set_Initials"), [("WrpCs_IComment_35C513C9", "set_Initials", False), None]),
     ((INTERFACE, "call_000_Clear"), [None, (INTERFACE, "call_000_Clear", False)]),

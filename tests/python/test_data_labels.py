@@ -84,7 +84,6 @@ FORMAT_I = "WrpNs_Charts.WrpCs_IDataLab_379DD680"
 ORDER = ["DataLabel", "IDataLabel", "DataLabelCollection", "IDataLabelCollection", "DataLabelFormat", "IDataLabelFormat"]
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("wrapper, entry, outcomes", [
     (LABEL, "btp_IsAssignable", [False, None, None, None, None, None]),
     (LABEL_I, "get_AsIActualLayout", [True, False, None, None, None, None]),
@@ -101,7 +100,6 @@ def test_host_states_ask_their_bindings(build, wrapper, entry, outcomes):
     assert out == probe.binding_outcomes([None if o is None else (wrapper, entry, o) for o in outcomes])
 
 
-@pytest.mark.fresh_process
 def test_the_collections_ask_the_enumeration_of_labels(build):
     out = probe.enumeration_states(build, ["DataLabelCollection", "IDataLabelCollection", "DataLabel"], ["E4FD3744"],
                                    module="zelkor.zeduva.charts")

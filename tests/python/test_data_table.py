@@ -49,7 +49,6 @@ WRAPPERS = {"DataTable": "WrpCs_DataTabl_75DF6F96.get_Format", "IDataTable": "Wr
 
 # (refused managed classes, what the host states of DataTable, IDataTable, UpDownBarsManager and
 # IUpDownBarsManager give): the up/down bars ask their own proxies alone.
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("refused, states", [
     (["IDataTable", "IText"], "referenced IDataTable, own IDataTable, valid, valid"),
     (["IChartComponent", "IText"], "referenced IText, referenced IText, valid, valid"),

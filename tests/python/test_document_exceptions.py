@@ -77,7 +77,6 @@ def test_refusals_and_what_the_classes_are_not(build):
     ]
 
 
-@pytest.mark.fresh_process
 def test_a_refused_binding_fails_the_classes_below_it(build):
     out = build.run(prelude=PRELUDE, code=f"""
         for name in {list(CLASSES)!r}:

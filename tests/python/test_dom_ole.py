@@ -50,7 +50,6 @@ def test_the_data_is_a_copy_of_any_contiguous_buffer_and_reads_only(build):
     ]
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("position", range(len(ENTRIES)))
 def test_the_binding_stops_at_its_first_missing_entry_in_binding_order(build, position):
     got, expected = probe.binding_stops(build, "zelkor.zeduva.dom.ole", "WrpNs_DOM.WrpNs_Ole",
@@ -58,7 +57,6 @@ def test_the_binding_stops_at_its_first_missing_entry_in_binding_order(build, po
     assert got == expected
 
 
-@pytest.mark.fresh_process
 def test_the_data_does_not_ask_the_interface_it_implements(build):
     assert probe.host_states(build, ["OleEmbeddedDataInfo"], [("WrpCs_IOleEmbe_0DF6AA8B", "btp_IsAssignable")],
                              "zelkor.zeduva.dom.ole") == ["None"]

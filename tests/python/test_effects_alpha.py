@@ -76,7 +76,6 @@ def test_each_type_as_python_sees_it(build):
     assert out == expected
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("position", range(max(len(s[5]) for s in SURFACES)))
 def test_each_binding_stops_at_its_first_missing_entry_in_binding_order(build, position):
     got, expected = probe.binding_stops(build, "zelkor.zeduva.effects", "WrpNs_Effects",
@@ -96,7 +95,6 @@ def per_kind(cls, interface, view):
     return [outcome for k in range(7) for outcome in (cls(k), interface(k), view(k))]
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("refused, outcomes", [
     # A class asks its base, the two components and its interface, in this order; the
     # interfaces ask no one, and the operation's and the effective data's interfaces are asked by none.
@@ -115,7 +113,6 @@ def test_host_states_ask_their_bindings_in_order(build, refused, outcomes):
             == probe.binding_outcomes(outcomes))
 
 
-@pytest.mark.fresh_process
 def test_a_transform_whose_interface_cannot_bind_is_not_handed_over_and_one_without_the_operation_is(build):
     # The class is what its interface's result becomes; the operation's interface lends it nothing.
     refused = f"WrpNs_Zelkor.WrpNs_Zeduva.WrpNs_Effects.{BINDINGS[0][3]}.btp_IsAssignable"

@@ -75,7 +75,6 @@ def test_each_type_has_its_base_interfaces_and_members_in_table_order(build):
                    for line in (f"{name} {base} {interfaces} True {made}", str(members))]
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("position", range(max(len(s[6]) for s in SURFACES)))
 def test_each_binding_stops_at_its_first_missing_entry(build, position):
     got, expected = probe.binding_stops(build, "zelkor.zeduva.effects", "WrpNs_Effects",
@@ -117,7 +116,6 @@ CASES = [(name, refused, reported) for name, refs in REFERENCES.items()
          for refused, reported in pairs(refs, REFERENCES["ImageTransformOperationCollection"][3:5])]
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("name, refused, reported", CASES)
 def test_host_states_ask_their_references_in_order(build, name, refused, reported):
     out = build.run(prelude=PRELUDE, code=f"""

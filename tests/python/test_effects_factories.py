@@ -57,7 +57,6 @@ def test_each_type_has_its_interfaces_and_members_in_table_order(build):
                    for line in (f"{name} object {interfaces} True {made}", str(members))]
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("position", range(max(len(s[5]) for s in SURFACES)))
 def test_each_binding_stops_at_its_first_missing_entry(build, position):
     got, expected = probe.binding_stops(build, "zelkor.zeduva.effects", "WrpNs_Effects",
@@ -65,7 +64,6 @@ def test_each_binding_stops_at_its_first_missing_entry(build, position):
     assert got == expected
 
 
-@pytest.mark.fresh_process
 def test_the_classes_do_not_ask_their_interfaces(build):
     # Both interfaces broken: the classes are still made and answer; the interfaces are not.
     names = ["ImageTransformOperationFactory", "EffectFactory", "IImageTransformOperationFactory", "IEffectFactory"]

@@ -96,7 +96,6 @@ def test_each_type_as_python_sees_it(build):
     assert out == expected
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("position", range(max(len(s[3]) for s in SURFACES)))
 def test_each_binding_stops_at_its_first_missing_entry(build, position):
     got, expected = probe.binding_stops(build, "zelkor.zeduva.effects", "WrpNs_Effects",
@@ -136,14 +135,12 @@ HOST_CASES = [
 ]
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("refused, outcomes", HOST_CASES)
 def test_host_states_ask_their_references_in_order(build, refused, outcomes):
     assert (probe.host_states(build, NAMES_CHECKED, refused, "zelkor.zeduva.effects")
             == probe.binding_outcomes(outcomes))
 
 
-@pytest.mark.fresh_process
 def test_a_result_whose_class_cannot_be_made_fails_and_a_none_effect_needs_no_binding(build):
     # With the blur's interface unbound, a managed blur cannot come back as a Blur; an effect format
     # still takes None and refuses what is no wrapper, asking no binding for either.

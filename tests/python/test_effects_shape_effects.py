@@ -145,7 +145,6 @@ def test_effects_are_image_transform_operations_by_their_interfaces_alone(build)
                    "IEffectEffectiveData False" for name in EFFECTS]
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("position", range(max(len(s[2]) for s in SURFACES)))
 def test_each_binding_stops_at_its_first_missing_entry_in_binding_order(build, position):
     got, expected = probe.binding_stops(build, "zelkor.zeduva.effects", "WrpNs_Effects", SURFACES, position)
@@ -170,7 +169,6 @@ HOST_CASES = [
 ]
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("refused, failing", HOST_CASES)
 def test_host_states_ask_the_effects_own_interface_only(build, refused, failing):
     wrappers = {name: wrapper for name, _, wrapper, _ in IDENTITIES}

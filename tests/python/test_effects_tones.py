@@ -107,7 +107,6 @@ def test_the_types_as_their_tables_give(build):
     assert out[-1] == "[True, True, True, True]"
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("position", range(max(len(t[6]) for t in TYPES)))
 def test_each_binding_stops_at_its_first_missing_entry_in_binding_order(build, position):
     got, expected = probe.binding_stops(build, "zelkor.zeduva.effects", "WrpNs_Effects",
@@ -122,7 +121,6 @@ PRESENTATION_COMPONENT = ("WrpCs_IPresent_E2607843", "btp_IsAssignable")
 OWN_INTERFACES = [(EFFECTS + t[4], "btp_IsAssignable") for t in TYPES[4:8]]
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("refused, outcome", [
     # A class asks its base, the slide and presentation components, then its interface.
     (OWN_INTERFACES, lambda i: (OWN_INTERFACES[i][0], "btp_IsAssignable", True)),
@@ -138,7 +136,6 @@ def test_a_class_takes_its_host_state_from_its_references_in_order(build, refuse
     assert got == probe.binding_outcomes([outcome(i) for i in range(4)])
 
 
-@pytest.mark.fresh_process
 def test_an_interface_and_a_view_ask_only_their_own_binding(build):
     # The classes, their base and the components refused: every interface and view is still made.
     refused = [(EFFECTS + t[4], "btp_IsAssignable") for t in TYPES[:4]] + [OPERATION, SLIDE_COMPONENT,
@@ -146,7 +143,6 @@ def test_an_interface_and_a_view_ask_only_their_own_binding(build):
     assert probe.host_states(build, [t[0] for t in TYPES[4:]], refused, "zelkor.zeduva.effects") == ["None"] * 8
 
 
-@pytest.mark.fresh_process
 def test_a_result_whose_class_cannot_be_made_fails_with_the_interfaces_binding(build):
     out = build.run(prelude=PRELUDE, code="""
         for declared in (fx.IGrayScale, fx.IImageTransformOperation):

@@ -46,7 +46,6 @@ def test_the_types_as_python_sees_them(build):
     assert out[9:] == [str(SOURCES), f"IDataSourceTypeForErrorBarsCustomValues object [] True {made}", str(SOURCES)]
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("wrapper, entry, outcomes", [
     ("WrpNs_Charts.WrpCs_IErrorBa_532BDDC4", "get_AsIChartComponent", [True, False, None, None, None, None]),
     ("WrpNs_Charts.WrpCs_IChartCo_91652B47", "get_Chart", [True, True, None, None, None, None]),

@@ -67,7 +67,6 @@ def test_each_type_lists_its_members_in_table_order(build):
     assert out == [str(s[2]) for s in SURFACES]
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("position", range(max(len(s[3]) for s in SURFACES)))
 def test_each_binding_stops_at_its_first_missing_entry_in_binding_order(build, position):
     got, expected = probe.binding_stops(build, "zelkor.zeduva.export", "WrpNs_Export",
@@ -209,7 +208,6 @@ def test_a_frame_tick_gives_its_frame_and_its_player(build):
     assert out == ["FrameTickEventArgs PresentationPlayer False True 1 960x540", "None None AttributeError"]
 
 
-@pytest.mark.fresh_process
 def test_failed_bindings_of_the_disposable_view_stop_generator_and_player(build):
     out = build.run(prelude=PRELUDE, code="""
         for make in (lambda: G(Size(1, 1)), lambda: P.__new__(P), lambda: A.__new__(A),

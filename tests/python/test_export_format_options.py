@@ -134,7 +134,6 @@ def test_each_type_lists_its_members_in_table_order_and_makes_what_it_may(build)
     assert out == expected
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("position", range(max(len(s[3]) for s in SURFACES)))
 def test_each_binding_stops_at_its_first_missing_entry_in_binding_order(build, position):
     got, expected = probe.binding_stops(build, "zelkor.zeduva.export", "WrpNs_Export",
@@ -149,7 +148,6 @@ UPCASTS = {"PdfOptions": "IPdfOptions", "PptOptions": "IPptOptions", "PptxOption
            "XpsOptions": "IXpsOptions"}
 
 
-@pytest.mark.fresh_process
 def test_a_class_fails_with_the_interface_whose_upcast_it_lists_and_an_interface_with_the_shared_settings(build):
     # Every options interface's own last entry missing: each class that lists its upcast is
     # stopped as by a referenced type, the rendering options and the slide image format are not.
@@ -463,7 +461,6 @@ def test_a_slide_image_format_is_made_as_svg_or_bitmap_by_its_static_methods(bui
     ]
 
 
-@pytest.mark.fresh_process
 def test_a_failed_binding_of_the_slide_image_format_stops_its_static_methods_before_their_arguments(build):
     out = build.run(prelude=PRELUDE, code="""
         S = e.SlideImageFormat

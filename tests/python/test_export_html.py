@@ -423,7 +423,6 @@ def test_each_type_lists_its_members_in_table_order_and_static_methods_as_such(b
     assert out == [str(s[1]) for s in SURFACES] + ["['staticmethod', 'method_descriptor']"]
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("position", range(max(len(s[3]) for s in SURFACES)))
 def test_each_binding_stops_at_its_first_missing_entry_in_binding_order(build, position):
     # With every entry from `position` on missing, the binding message names the entry there.
@@ -432,7 +431,6 @@ def test_each_binding_stops_at_its_first_missing_entry_in_binding_order(build, p
     assert got == expected
 
 
-@pytest.mark.fresh_process
 def test_a_failed_binding_of_an_options_interface_stops_its_class_alone(build):
     # HtmlOptions asks its interface's binding, which its upcast calls; the generator, whose
     # members all call its own binding, does not ask its interface's; a static method asks first.

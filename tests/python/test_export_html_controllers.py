@@ -83,7 +83,6 @@ def test_each_type_lists_its_members_in_table_order(build):
     assert out[1:] == [str(e) for e in expected]
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("position", range(max(len(s[3]) for s in SURFACES)))
 def test_each_binding_stops_at_its_first_missing_entry_in_binding_order(build, position):
     got, expected = probe.binding_stops(build, "zelkor.zeduva.export", "WrpNs_Export",
@@ -103,7 +102,6 @@ HOSTED = ["ResponsiveHtmlController", "VideoPlayerHtmlController", "VideoPlayerH
 
 # (the interface whose binding fails, the outcome for each of HOSTED: "." made, "o" its own
 # binding message, "r" that message behind the referenced-type error)
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("wrapper, outcomes", [
     # The font controller for every font calls only its own entries; the factory names no controller.
     (HTML, "rr..rrrrr"),

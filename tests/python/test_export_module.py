@@ -162,7 +162,6 @@ def test_each_type_lists_its_members_in_table_order(build):
     assert out == [str(s[2]) for s in SURFACES]
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("position", range(max(len(s[3]) for s in SURFACES)))
 def test_each_binding_stops_at_its_first_missing_entry_in_binding_order(build, position):
     # With every entry from `position` on missing, the binding message names the entry there.

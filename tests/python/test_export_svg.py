@@ -89,7 +89,6 @@ def test_each_type_lists_its_members_in_table_order(build):
     assert out == [str(s[2]) for s in SURFACES]
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("position", range(max(len(s[3]) for s in SURFACES)))
 def test_each_binding_stops_at_its_first_missing_entry_in_binding_order(build, position):
     got, expected = probe.binding_stops(build, "zelkor.zeduva.export", "WrpNs_Export",
@@ -289,7 +288,6 @@ def test_svg_shapes_and_spans_keep_their_identifiers_and_event_handlers(build):
     ] + ["TypeError: type has no available constructor"] * 7
 
 
-@pytest.mark.fresh_process
 def test_failed_bindings_stop_the_types_that_refer_to_them(build):
     # The options ask the options interface; the shape-and-text hook asks the shape hook.
     out = build.run(prelude=PRELUDE, code="""

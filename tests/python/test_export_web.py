@@ -72,7 +72,6 @@ def test_the_module_holds_its_nine_types_as_their_table_gives(build):
     assert out[-1] == "TypeError"
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("position", range(max(len(t[6]) for t in TYPES)))
 def test_each_binding_stops_at_its_first_missing_entry_in_binding_order(build, position):
     # With every entry from `position` on missing, the binding message names the entry there; no

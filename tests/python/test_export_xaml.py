@@ -87,7 +87,6 @@ def test_the_module_holds_its_three_types_as_their_table_gives(build):
     assert out[-1] == "TypeError"
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("position", range(max(len(t[7]) for t in TYPES)))
 def test_each_binding_stops_at_its_first_missing_entry_in_binding_order(build, position):
     got, expected = probe.binding_stops(build, "zelkor.zeduva.export.xaml", XAML.rstrip("."),
@@ -104,7 +103,6 @@ REFERENCES = [
 ]
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("wrapper, entry, outcomes", REFERENCES)
 def test_each_host_state_asks_the_types_its_members_reach(build, wrapper, entry, outcomes):
     out = build.run(prelude=PRELUDE, code="""
@@ -120,7 +118,6 @@ def test_each_host_state_asks_the_types_its_members_reach(build, wrapper, entry,
     assert out == ["None" if o is None else str(chained if o else own) for o in outcomes]
 
 
-@pytest.mark.fresh_process
 def test_with_the_shared_settings_unbound_options_are_still_made_and_passed(build, tmp_path):
     # XamlOptions pass the converter by their interface set, without asking the unbound
     # interface; save options of another class must ask it and are refused with its error.

@@ -174,14 +174,12 @@ BINDING_CASES = [
 ]
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("refused, outcomes", BINDING_CASES)
 def test_host_states_ask_their_bindings(build, refused, outcomes):
     names = ["FillFormat", "IFillFormat", "IFillFormatEffectiveData", "IFillParamSource"]
     assert probe.host_states(build, names, refused) == probe.binding_outcomes(outcomes)
 
 
-@pytest.mark.fresh_process
 def test_a_refused_fill_parameter_source_leaves_the_fills_working(build):
     out = build.run(prelude=PRELUDE, code="""
         fill = new_shape().fill_format

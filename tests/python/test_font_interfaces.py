@@ -182,7 +182,6 @@ SOURCES, RULE, RULES = "WrpCs_IFontSou_8EB0D5FC", "WrpCs_IFontSub_95D6E395", "Wr
 LOADER, MANAGER = "WrpCs_IFontsLo_A2A164BC", "WrpCs_IFontsMa_60096FB6"
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("refused, outcomes", [
     ([(SOURCES, "set_MemoryFonts")], [(SOURCES, "set_MemoryFonts", False), None, None, None, None, None]),
     ([(RULE, "get_ReplaceFontCondition")], [None, (RULE, "get_ReplaceFontCondition", False), None, None, None, None]),

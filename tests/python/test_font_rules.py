@@ -156,7 +156,6 @@ HOST_CASES = [
 ]
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("refused, outcomes", HOST_CASES)
 def test_host_states_ask_their_bindings(build, refused, outcomes):
     names = ["FontFallBackRulesCollection", "FontSubstRuleCollection", "FontFallBackRule"]

@@ -176,7 +176,6 @@ BINDING_CASES = [
 ]
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("refused, outcomes", BINDING_CASES)
 def test_host_states_ask_their_own_bindings(build, refused, outcomes):
     out = build.run(prelude=PRELUDE, code="""
@@ -228,7 +227,6 @@ def test_the_interfaces_of_font_sets_and_of_the_factory(build):
     ]
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("refused, outcomes", [
     # Neither the factory nor the font set asks its interface.
     (("WrpCs_IFormatF_14EE1409", "call_000_CreateTextFrameFormat"),

@@ -216,13 +216,11 @@ BINDING_CASES = [
 ]
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("refused, outcomes", BINDING_CASES)
 def test_host_states_ask_their_bindings(build, refused, outcomes):
     assert probe.host_states(build, NAMES, [refused]) == probe.binding_outcomes(outcomes)
 
 
-@pytest.mark.fresh_process
 def test_the_collections_ask_the_enumeration_of_their_elements(build):
     out = probe.enumeration_states(build, NAMES, ["4DEF136D", "8885314B"])
     first, second = probe.enumeration_missing("4DEF136D"), probe.enumeration_missing("8885314B")

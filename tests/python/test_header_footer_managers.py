@@ -329,7 +329,6 @@ BINDING_CASES = [
 ]
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("refused, expected", BINDING_CASES)
 def test_host_states_ask_their_bindings(build, refused, expected):
     assert probe.host_states(build, list(TYPES), refused) == probe.binding_outcomes(expected)

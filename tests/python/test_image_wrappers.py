@@ -143,7 +143,6 @@ WRAPPER, WRAPPER_INTERFACE = "WrpCs_ImageWra_AE572845", "WrpCs_IImageWr_AFD9C7C0
 FACTORY, FACTORY_INTERFACE = "WrpCs_ImageWra_32555D4E", "WrpCs_IImageWr_1B92B87D"
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("refused, outcomes", [
     ([(WRAPPER_INTERFACE, "get_AsIDisposable"), (FACTORY_INTERFACE, "call_002_CreateImageWrapper")],
      [(WRAPPER_INTERFACE, "get_AsIDisposable", True), (WRAPPER_INTERFACE, "get_AsIDisposable", False), None,

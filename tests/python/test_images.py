@@ -232,7 +232,6 @@ IMAGE_CLASS, IMAGE_INTERFACE = "WrpCs_PPImage_45235614", "WrpCs_IPPImage_4CF9EFC
 NAMES = ["ImageCollection", "IImageCollection", "PPImage", "IPPImage"]
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("refused, outcomes", [
     ([(COLLECTION_INTERFACE, "get_AsIEnumerable")],
      [(COLLECTION_INTERFACE, "get_AsIEnumerable", True), (COLLECTION_INTERFACE, "get_AsIEnumerable", False), None, None]),

@@ -49,7 +49,6 @@ def test_the_types_as_python_sees_them(build):
     assert tables == [str(sorted(NAMES))] + [f"{members} None None" for _, _, members, _ in SURFACES]
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("position", range(max(len(s[3]) for s in SURFACES)))
 def test_each_binding_stops_at_its_first_missing_entry_in_binding_order(build, position):
     got, expected = probe.binding_stops(build, "zelkor.zeduva.importing", "WrpNs_Import",
@@ -57,7 +56,6 @@ def test_each_binding_stops_at_its_first_missing_entry_in_binding_order(build, p
     assert got == expected
 
 
-@pytest.mark.fresh_process
 def test_the_html_types_ask_only_the_interface_they_use(build):
     # The HTML resolver asks its interface, which asks the general one; the general resolver asks nothing.
     html = ("WrpNs_Import.WrpCs_IHtmlExt_D6EB29B3", "btp_IsAssignable")

@@ -61,7 +61,6 @@ def test_the_types_as_python_sees_them(build):
     ]
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("position", range(5))
 def test_each_binding_stops_at_its_first_missing_entry_in_binding_order(build, position):
     got, expected = probe.binding_stops(build, "zelkor.zeduva.ink", "WrpNs_Ink",
@@ -78,7 +77,6 @@ REFERENCES = [
 ]
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("wrapper, interface, cls", REFERENCES)
 def test_the_host_states_ask_their_references(build, wrapper, interface, cls):
     got = probe.host_states(build, ["IInk", "Ink"], [(wrapper, "btp_IsAssignable")], "zelkor.zeduva.ink")

@@ -61,7 +61,6 @@ WRAPPERS = {"Legend": "WrpCs_Legend_1A35C08D.get_X", "ILegend": "WrpCs_ILegend_7
 
 # (refused managed classes, what the host states of Legend, ILegend, LegendEntryCollection,
 # ILegendEntryCollection, LegendEntryProperties and ILegendEntryProperties give)
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("refused, states", [
     (["ILayoutable", "IText"], "valid, referenced ILayoutable, valid, valid, referenced IText, referenced IText"),
     (["IEntries"], "valid, valid, valid, own IEntries, valid, valid"),

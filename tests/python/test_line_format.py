@@ -276,14 +276,12 @@ BINDING_CASES = [
 ]
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("refused, outcomes", BINDING_CASES)
 def test_host_states_ask_their_bindings(build, refused, outcomes):
     names = ["LineFormat", "ILineFormat", "ILineFormatEffectiveData", "ILineParamSource"]
     assert probe.host_states(build, names, refused) == probe.binding_outcomes(outcomes)
 
 
-@pytest.mark.fresh_process
 def test_a_refused_line_parameter_source_leaves_the_lines_working(build):
     out = build.run(prelude=PRELUDE, code="""
         line = new_shape().line_format

@@ -69,7 +69,6 @@ def test_each_type_has_its_surface_and_markers_and_no_instances(build):
     assert tables == [str(members) for _, _, members, _ in SURFACES]
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("position", range(max(len(s[3]) for s in SURFACES)))
 def test_each_binding_stops_at_its_first_missing_entry(build, position):
     got, expected = probe.binding_stops(build, "zelkor.zeduva.lowcode", "WrpNs_LowCode",
@@ -77,7 +76,6 @@ def test_each_binding_stops_at_its_first_missing_entry(build, position):
     assert got == expected
 
 
-@pytest.mark.fresh_process
 def test_a_failed_binding_stops_the_operations_but_not_the_constant_built_ins(build):
     refuse = "WrpNs_Zelkor.WrpNs_Zeduva.WrpNs_LowCode.WrpCs_Convert_12D9CC60.call_000_AutoByExtension"
     out = build.run(prelude=PRELUDE, code="""

@@ -200,14 +200,12 @@ BINDING_CASES = [
 ]
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("refused, outcomes", BINDING_CASES)
 def test_host_states_ask_their_bindings(build, refused, outcomes):
     names = ['MasterSlide', 'IMasterSlide', 'MasterSlideCollection', 'IMasterSlideCollection']
     assert probe.host_states(build, names, [refused]) == probe.binding_outcomes(outcomes)
 
 
-@pytest.mark.fresh_process
 def test_a_refused_master_binding_refuses_only_what_needs_the_managed_test(build):
     out = build.run(prelude=PRELUDE, code="""
         p = presentation(1, 1)

@@ -82,7 +82,6 @@ def test_the_twelve_types_as_python_sees_them(build):
     assert out == [str(["TypeError: function takes at most 0 arguments (1 given)"] * 3), str([True] * 3)]
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("position", range(max(len(t[6]) for t in TYPES)))
 def test_each_binding_stops_at_its_first_missing_entry(build, position):
     got, expected = probe.binding_stops(build, "zelkor.zeduva.mathtext", "WrpNs_MathText",
@@ -103,7 +102,6 @@ REFERENCED = [
 ]
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("name, interface, factory", [(e[0], e[2], f[2]) for e, f in zip(ELEMENTS, FACTORIES)])
 def test_a_failing_referenced_binding_is_reported_as_such_and_spares_the_factories(build, name, interface, factory):
     names = [f"IMath{name}", f"Math{name}", f"IMath{name}Factory", f"Math{name}Factory"]

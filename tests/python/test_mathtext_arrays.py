@@ -80,7 +80,6 @@ def test_the_array_and_matrix_types_as_python_sees_them(build):
         f"{base} {ifcs} True {made} {members}" for _, base, ifcs, made, members, _, _ in TYPES]
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("position", range(max(len(t[6]) for t in TYPES)))
 def test_each_binding_stops_at_its_first_missing_entry(build, position):
     got, expected = probe.binding_stops(build, "zelkor.zeduva.mathtext", "WrpNs_MathText",
@@ -100,7 +99,6 @@ REFERENCED = [
 ]
 
 
-@pytest.mark.fresh_process
 def test_a_failing_referenced_binding_is_reported_as_such(build):
     for name, factory, wrapper, entry in REFERENCED:
         got = probe.host_states(build, [name, factory], [(wrapper, entry)], "zelkor.zeduva.mathtext")

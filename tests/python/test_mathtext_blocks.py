@@ -82,7 +82,6 @@ def test_the_block_types_as_python_sees_them(build):
         "TypeError: function takes at most 0 arguments (1 given) True"]
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("position", range(max(len(t[6]) for t in TYPES)))
 def test_each_binding_stops_at_its_first_missing_entry(build, position):
     got, expected = probe.binding_stops(build, "zelkor.zeduva.mathtext", "WrpNs_MathText",

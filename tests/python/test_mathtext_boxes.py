@@ -79,7 +79,6 @@ def test_the_eight_types_as_python_sees_them(build):
                    + im.too_many_keywords(None, 0, 1)]
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("position", range(max(len(t[6]) for t in TYPES)))
 def test_each_binding_stops_at_its_first_missing_entry(build, position):
     got, expected = probe.binding_stops(build, "zelkor.zeduva.mathtext", "WrpNs_MathText",
@@ -87,7 +86,6 @@ def test_each_binding_stops_at_its_first_missing_entry(build, position):
     assert got == expected
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("name, interface, factory", [("BorderBox", "IMathBor_F13F7599", "IMathBor_95293CD4"),
                                                        ("Box", "IMathBox_750C63B6", "IMathBox_31A29320")])
 def test_a_failing_referenced_binding_is_reported_as_such_and_spares_the_factories(build, name, interface, factory):

@@ -66,7 +66,6 @@ def test_the_delimiter_types_as_python_sees_them(build):
                    + missing_argument(None, "element", 1), "True"]
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("position", range(max(len(t[6]) for t in TYPES)))
 def test_each_binding_stops_at_its_first_missing_entry(build, position):
     got, expected = probe.binding_stops(build, "zelkor.zeduva.mathtext", "WrpNs_MathText",
@@ -87,7 +86,6 @@ REFERENCED = [
 ]
 
 
-@pytest.mark.fresh_process
 def test_a_failing_referenced_binding_is_reported_as_such_and_spares_the_factory(build):
     for name, refused, (wrapper, entry) in REFERENCED:
         got = probe.host_states(build, [name, "MathDelimiterFactory"], refused, "zelkor.zeduva.mathtext")

@@ -86,7 +86,6 @@ def test_each_type_lists_its_members_in_table_order(build):
     ]
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("position", range(max(len(s[3]) for s in SURFACES)))
 def test_each_binding_stops_at_its_first_missing_entry_in_binding_order(build, position):
     got, expected = binding_stops(build, "zelkor.zeduva.mathtext", "WrpNs_MathText",
@@ -94,7 +93,6 @@ def test_each_binding_stops_at_its_first_missing_entry_in_binding_order(build, p
     assert got == expected
 
 
-@pytest.mark.fresh_process
 def test_a_referenced_binding_that_fails_is_chained_behind_the_referenced_type_error(build):
     refuse = ("WrpNs_Zelkor.WrpNs_Zeduva.WrpNs_MathText.WrpCs_IMathEle_2652F50E.btp_IsAssignable,"
               "Zelkor.WrpGen.Generic.SiApiEnumerable_2652F50E.GetEnumerator")

@@ -68,7 +68,6 @@ def test_the_fraction_and_radical_types_as_python_sees_them(build):
                    "True True"]
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("position", range(max(len(t[6]) for t in TYPES)))
 def test_each_binding_stops_at_its_first_missing_entry(build, position):
     got, expected = probe.binding_stops(build, "zelkor.zeduva.mathtext", "WrpNs_MathText",
@@ -94,7 +93,6 @@ REFERENCED = [
 ]
 
 
-@pytest.mark.fresh_process
 def test_a_failing_referenced_binding_is_reported_as_such_and_spares_the_factories(build):
     for name, refused, (wrapper, entry) in REFERENCED:
         got = probe.host_states(build, [name, "MathFractionFactory", "MathRadicalFactory"], refused,

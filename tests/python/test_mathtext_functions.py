@@ -67,7 +67,6 @@ def test_the_function_and_limit_types_as_python_sees_them(build):
     assert out == [f"TypeError: function takes at most 0 arguments (1 given) TypeError: {too_many_keywords(None, 0, 1)}"]
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("position", range(max(len(t[6]) for t in TYPES)))
 def test_each_binding_stops_at_its_first_missing_entry(build, position):
     got, expected = probe.binding_stops(build, "zelkor.zeduva.mathtext", "WrpNs_MathText",
@@ -90,7 +89,6 @@ ORDER = ["MathFunction", "MathLimit", "IMathFunction", "IMathLimit", "MathFuncti
          "IMathFunctionFactory", "IMathLimitFactory"]
 
 
-@pytest.mark.fresh_process
 def test_a_failing_referenced_binding_is_reported_as_such(build):
     # the factory classes depend on their own binding alone, never on their interfaces'
     for wrapper, outcomes in REFERENCED:

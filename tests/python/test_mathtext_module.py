@@ -227,7 +227,6 @@ def test_each_failing_step_raises_its_chained_import_error_and_a_later_import_su
                    for step, name, messages in FAILURES] + ["MathElementBase UNION"]
 
 
-@pytest.mark.fresh_process
 def test_a_type_whose_binding_fails_is_still_registered_and_fails_only_when_used(build):
     refused = "WrpNs_Zelkor.WrpNs_Zeduva.WrpNs_MathText.WrpCs_IMathEle_2652F50E.call_000_Join"
     out = build.run(prelude=PRELUDE, code="""

@@ -69,7 +69,6 @@ def test_the_nary_types_as_python_sees_them(build):
     assert out == [f"TypeError: function takes at most 0 arguments (1 given) TypeError: {too_many_keywords(None, 0, 1)}"]
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("position", range(max(len(t[6]) for t in TYPES)))
 def test_each_binding_stops_at_its_first_missing_entry(build, position):
     got, expected = probe.binding_stops(build, "zelkor.zeduva.mathtext", "WrpNs_MathText",
@@ -90,7 +89,6 @@ ORDER = ["MathNaryOperator", "IMathNaryOperator", "IMathNaryOperatorProperties",
          "IMathNaryOperatorFactory"]
 
 
-@pytest.mark.fresh_process
 def test_a_failing_referenced_binding_is_reported_as_such(build):
     for wrapper, outcomes in REFERENCED:
         entry = "btp_IsAssignable"
@@ -99,7 +97,6 @@ def test_a_failing_referenced_binding_is_reported_as_such(build):
             [(wrapper, entry, outcomes[name]) if name in outcomes else None for name in ORDER]), wrapper
 
 
-@pytest.mark.fresh_process
 def test_a_broken_properties_binding_leaves_the_class_and_its_own_settings_working(build):
     out = build.run(prelude=PRELUDE, code="""
         import probe

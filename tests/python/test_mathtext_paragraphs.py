@@ -73,7 +73,6 @@ def test_the_paragraph_and_portion_types_as_python_sees_them(build):
                    "TypeError: function takes at most 0 arguments (1 given)"]
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("position", range(max(len(t[6]) for t in TYPES)))
 def test_each_binding_stops_at_its_first_missing_entry(build, position):
     got, expected = probe.binding_stops(build, "zelkor.zeduva.mathtext", "WrpNs_MathText",
@@ -91,7 +90,6 @@ REFERENCED = [
 ]
 
 
-@pytest.mark.fresh_process
 def test_a_failing_referenced_binding_is_reported_as_such(build):
     for name, wrapper, entry in REFERENCED:
         got = probe.host_states(build, [name], [(wrapper, entry)], "zelkor.zeduva.mathtext")

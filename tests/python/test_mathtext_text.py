@@ -46,7 +46,6 @@ def test_the_text_types_as_python_sees_them(build):
     assert out == ["TypeError: function takes at most 0 arguments (1 given) True"]
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("position", range(max(len(t[6]) for t in TYPES)))
 def test_each_binding_stops_at_its_first_missing_entry(build, position):
     got, expected = probe.binding_stops(build, "zelkor.zeduva.mathtext", "WrpNs_MathText",
@@ -63,7 +62,6 @@ REFERENCED = [
 ]
 
 
-@pytest.mark.fresh_process
 def test_a_failing_referenced_binding_is_reported_as_such(build):
     for name, wrapper, entry in REFERENCED:
         got = probe.host_states(build, [name, "MathematicalTextFactory"], [(wrapper, entry)], "zelkor.zeduva.mathtext")

@@ -272,7 +272,6 @@ BINDING_CASES = [
 ]
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("refused, outcomes", BINDING_CASES)
 def test_host_states_ask_their_bindings(build, refused, outcomes):
     name, entry = refused
@@ -280,7 +279,6 @@ def test_host_states_ask_their_bindings(build, refused, outcomes):
     assert out == probe.binding_outcomes(outcomes)
 
 
-@pytest.mark.fresh_process
 def test_a_result_whose_class_cannot_be_made_is_refused(build):
     out = build.run(prelude=PRELUDE, code="""
         m = manager(1)

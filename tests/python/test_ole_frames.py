@@ -193,7 +193,6 @@ def test_refusals_leave_the_frame_unchanged(build, call, error):
 FRAME, IFRAME, GRAPHICAL = "WrpCs_OleObjec_B43CEA78", "WrpCs_IOleObje_6562D1A6", "WrpCs_IGraphic_DD2836A9"
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("refused, outcomes", [
     ([(FRAME, "set_UpdateAutomatic")], [(FRAME, "set_UpdateAutomatic", False), None, None]),
     ([(IFRAME, "get_AsIGraphicalObject")], [None, (IFRAME, "get_AsIGraphicalObject", False), None]),
@@ -206,7 +205,6 @@ def test_host_states_ask_their_bindings(build, refused, outcomes):
         probe.binding_outcomes(outcomes)
 
 
-@pytest.mark.fresh_process
 def test_the_embedded_data_class_asks_its_own_binding_only(build):
     # Without the interface's binding the class is still made and read; without its own it is not.
     out = build.run(prelude=PRELUDE, code="""

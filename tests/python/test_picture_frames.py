@@ -164,7 +164,6 @@ LOCK, ILOCK = "WrpCs_PictureF_48DDA291", "WrpCs_IPicture_397A4780"
 TYPES = ["PictureFrame", "IPictureFrame", "VideoFrame", "AudioFrame", "PictureFrameLock", "IPictureFrameLock"]
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("refused, outcomes", [
     ((FRAME, "set_RelativeScaleWidth"), [False, None, True, True, None, None]),
     ((IFRAME, "get_AsIGeometryShape"), [True, False, True, True, None, None]),

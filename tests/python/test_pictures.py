@@ -110,7 +110,6 @@ PICTURE, INTERFACE, EFFECTIVE = "WrpCs_Picture_1EEF74D5", "WrpCs_IZeduvaP_BB656C
 SLIDE_COMPONENT = "WrpCs_ISlideCo_432D516C"
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("refused, outcomes", [
     # The picture asks the interface's own binding only, not the interface's references.
     ([(SLIDE_COMPONENT, "get_Slide")], [None, (SLIDE_COMPONENT, "get_Slide", True), None]),

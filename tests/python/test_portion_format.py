@@ -155,7 +155,6 @@ def test_the_effective_highlight_record_arrives_cleared(build):
                    + str(["out " + "00" * 8] * 3) + ")"]
 
 
-@pytest.mark.fresh_process
 def test_a_refused_interface_binding_leaves_the_class_working(build):
     out = build.run(prelude=PRELUDE, code="""
         p = portion(0)
@@ -170,7 +169,6 @@ def test_a_refused_interface_binding_leaves_the_class_working(build):
     assert out == ["2.0"] + probe.binding_outcomes([("WrpCs_IBasePor_C455B6D0", "get_Spacing", False)])
 
 
-@pytest.mark.fresh_process
 def test_a_refused_base_binding_refuses_the_class_as_a_referenced_type(build):
     out = build.run(prelude=PRELUDE, code="""
         try:
@@ -321,13 +319,11 @@ BINDING_CASES = [
 ]
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("refused, outcomes", BINDING_CASES)
 def test_host_states_ask_their_bindings(build, refused, outcomes):
     assert probe.host_states(build, list(SLIDE_TEXT), [refused]) == probe.binding_outcomes(outcomes)
 
 
-@pytest.mark.fresh_process
 def test_a_portion_format_works_without_the_hyperlink_container_interface(build):
     out = build.run(prelude=PRELUDE, code="""
         p = z.PortionFormat()

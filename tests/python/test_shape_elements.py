@@ -78,7 +78,6 @@ ELEMENT, IELEMENT = "WrpCs_ShapeEle_63A75AFF", "WrpCs_IShapeEl_F2EC58A8"
 # refused entry -> what reading an element, looking it up in its array and the interface's cast
 # built-in give: None when it works, else the binding failure's (wrapper, entry); without its
 # own binding an element cannot be wrapped at all
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("refused, outcomes", [
     ((ELEMENT, "get_StrokeSource"), [(ELEMENT, "get_StrokeSource"), (ELEMENT, "get_StrokeSource"), None]),
     ((IELEMENT, "btp_CastAs"), [None, None, (IELEMENT, "btp_CastAs")]),

@@ -106,7 +106,6 @@ def test_results_come_back_as_the_call_on_the_widened_value(build, name, type_id
     assert out == [f"True {15 if v == -1 and name == 'PlaceholderType' and all_bits else v} True" for v in values]
 
 
-@pytest.mark.fresh_process
 def test_builtins_and_a_failed_binding(build):
     code = """
         import zelkor.zeduva as z

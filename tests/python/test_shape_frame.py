@@ -106,7 +106,6 @@ def test_a_placeholder_reads_back(build):
     ]
 
 
-@pytest.mark.fresh_process
 def test_a_broken_frame_interface_leaves_frames_usable(build):
     out = build.run(prelude=PRELUDE, code="""
         f = z.ShapeFrame(1, 2, 3, 4, T, F, 0)

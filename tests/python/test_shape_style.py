@@ -129,7 +129,6 @@ def test_refusals_of_the_colours_and_of_deleting(build):
 STYLE, INTERFACE = "WrpCs_ShapeSty_2A769A60", "WrpCs_IShapeSt_3B8D7C4D"
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("refused, outcomes", [
     ([(STYLE, "btp_ReInterpretObj")], [(STYLE, "btp_ReInterpretObj", False), None]),
     # The class does not ask its interface.
@@ -139,7 +138,6 @@ def test_host_states_ask_their_bindings(build, refused, outcomes):
     assert probe.host_states(build, ["ShapeStyle", "IShapeStyle"], refused) == probe.binding_outcomes(outcomes)
 
 
-@pytest.mark.fresh_process
 def test_a_style_of_another_class_arrives_through_the_interface(build):
     # With the interface's binding refused, a model style still arrives as a working class object;
     # a style of a class of its own needs the interface and fails with its binding message.

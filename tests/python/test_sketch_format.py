@@ -112,7 +112,6 @@ def test_sketch_styles_cross_as_signed_32_bit_members_only(build, value, written
 SKETCH, INTERFACE, EFFECTIVE = "WrpCs_SketchFo_03692786", "WrpCs_ISketchF_4291BC29", "WrpCs_ISketchF_9F0D9E66"
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("refused, outcomes", [
     ([(SKETCH, "set_SketchType")], [(SKETCH, "set_SketchType", False), None, None]),
     # The class does not ask its interface, but asks the presentation component.

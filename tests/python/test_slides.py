@@ -348,13 +348,11 @@ def refusing(build, refused):
         f"WrpNs_Zelkor.WrpNs_Zeduva.{wrapper}.{entry}" for wrapper, entry in refused))
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("refused, outcomes", BINDING_CASES)
 def test_host_states_ask_their_bindings(build, refused, outcomes):
     assert probe.host_states(build, BINDING_ORDER, refused) == probe.binding_outcomes(outcomes)
 
 
-@pytest.mark.fresh_process
 def test_slides_stay_usable_when_the_theme_override_interface_is_refused(build):
     out = build.run(prelude=PRELUDE, code="""
         p, c, l = slides(2)

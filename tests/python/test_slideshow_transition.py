@@ -332,7 +332,6 @@ BINDINGS = [
 ]
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("refused, outcomes", BINDINGS)
 def test_a_failed_binding_stops_only_the_values_that_depend_on_it(build, refused, outcomes):
     out = build.run(prelude=PRELUDE + HANDED, code="""
@@ -348,7 +347,6 @@ def test_a_failed_binding_stops_only_the_values_that_depend_on_it(build, refused
                    for o in outcomes]
 
 
-@pytest.mark.fresh_process
 def test_a_failed_transition_binding_keeps_a_slide_from_handing_out_its_transition(build):
     out = build.run(prelude=PRELUDE, code="""
         p = z.Presentation()

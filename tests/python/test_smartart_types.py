@@ -78,7 +78,6 @@ def test_each_type_has_its_base_interfaces_and_members_in_table_order(build):
     assert got == [f"{base} {interfaces} True {made} {members}" for _, _, base, interfaces, made, members, _ in SURFACES]
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("position", range(max(len(s[6]) for s in SURFACES)))
 def test_each_binding_stops_at_its_first_missing_entry(build, position):
     got, expected = probe.binding_stops(build, "zelkor.zeduva.smartart", "WrpNs_SmartArt",
@@ -184,7 +183,6 @@ def test_enumeration_built_ins_reach_their_managed_class(build):
     assert out[:4] == [f"{name} True True True" for name in ENUM_CLASSES]
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("name", list(ENUM_CLASSES))
 def test_an_enumeration_s_built_ins_refuse_once_its_binding_failed(build, name):
     out = build.run(prelude="import zelkor.zeduva as z", code=f"""
@@ -212,7 +210,6 @@ REFERENCES = [
 ]
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("name, refused, asked", REFERENCES)
 def test_a_host_state_asks_the_bindings_its_members_use(build, name, refused, asked):
     got = probe.host_states(build, [name], [refused], "zelkor.zeduva.smartart")
@@ -223,7 +220,6 @@ def test_a_host_state_asks_the_bindings_its_members_use(build, name, refused, as
         assert got == ["None"]
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("name, element", [("ISmartArtNodeCollection", "2567C2BF"), ("SmartArtNodeCollection", "2567C2BF"),
                                            ("ISmartArtShapeCollection", "BA584A3C"), ("SmartArtShapeCollection", "BA584A3C")])
 def test_a_collection_asks_the_enumeration_of_its_element(build, name, element):

@@ -41,7 +41,6 @@ def test_the_module_holds_the_four_classes_below_the_edit_exception(build):
                        f"False {members + markers}" for _, _, members, _ in SURFACES]
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("position", range(max(len(s[3]) for s in SURFACES)))
 def test_each_binding_stops_at_its_first_missing_entry_in_binding_order(build, position):
     got, expected = probe.binding_stops(build, "zelkor.zeduva.spreadsheet", "WrpNs_Spreadsheet",
@@ -49,7 +48,6 @@ def test_each_binding_stops_at_its_first_missing_entry_in_binding_order(build, p
     assert got == expected
 
 
-@pytest.mark.fresh_process
 def test_a_failed_base_binding_is_a_referenced_failure(build):
     got = probe.host_states(build, NAMES, [("WrpCs_OOXMLExc_1C2B514D", "btp_IsAssignable")], "zelkor.zeduva.spreadsheet")
     assert got == probe.binding_outcomes([("WrpCs_OOXMLExc_1C2B514D", "btp_IsAssignable", True)] * 4)

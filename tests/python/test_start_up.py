@@ -229,7 +229,7 @@ def test_a_missing_service_method_fails_with_the_binding_message(build, assembly
 
 def test_refused_entries_fail_as_missing_methods_do(build):
     """The refusal hook answers with the runtime's own code for a missing method, for the entries
-    it names (in every assembly, or in the one given), and is read once per process."""
+    it names (in every assembly, or in the one given), and is read at every binding."""
     out = build.run("""
         import ctypes, os, probe
         import zelkor.zeduva
@@ -242,12 +242,12 @@ def test_refused_entries_fail_as_missing_methods_do(build):
         print(bind("Zeduva", "NoSuchEntry"), bind("Zeduva", "Clear"), bind("BytePipe", "Clear"))
         print(bind("Zeduva", "Dump"), bind("BytePipe", "Dump"), bind("Zeduva", "Enable"))
         os.environ["ZELKOR_STANDIN_CORECLRWRAP_REFUSE"] = "Zelkor.WrpGen.Testing.CallRecord.Dump"
-        print(bind("Zeduva", "Dump"))
+        print(bind("Zeduva", "Dump"), bind("Zeduva", "Clear"))
     """, env=build.env(ZELKOR_STANDIN_CORECLRWRAP_REFUSE=(
         " Zelkor.WrpGen.Testing.CallRecord.Clear , WrpInterop.Zelkor.BytePipe:Zelkor.WrpGen.Testing.CallRecord.Dump,"
         "Enable,Zelkor.WrpGen.Testing.CallRecord.,.Enable"))).stdout.splitlines()
     missing = "-2146233069"
-    assert out == [f"{missing} {missing} {missing}", f"True {missing} True", "True"]
+    assert out == [f"{missing} {missing} {missing}", f"True {missing} True", f"{missing} True"]
 
 
 def test_a_managed_exception_arrives_as_runtime_error(build):

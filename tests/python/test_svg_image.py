@@ -95,7 +95,6 @@ def test_the_group_refuses_what_no_overload_takes(build):
 SVG_CLASS, SVG_INTERFACE = "WrpCs_SvgImage_57B19D0E", "WrpCs_ISvgImag_66E6DCD8"
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("refused, outcomes", [
     ([(SVG_CLASS, "get_SvgContent")], [(SVG_CLASS, "get_SvgContent", False), None]),
     ([(SVG_INTERFACE, "get_BaseUri")], [None, (SVG_INTERFACE, "get_BaseUri", False)]),

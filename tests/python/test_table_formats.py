@@ -265,7 +265,6 @@ BINDING_CASES = [
 ]
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("refused, outcome", BINDING_CASES)
 def test_host_states_ask_their_bindings(build, refused, outcome):
     assert probe.host_states(build, TYPES, refused) == probe.binding_outcomes(outcome)

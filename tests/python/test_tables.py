@@ -98,7 +98,6 @@ def test_the_types_as_python_sees_them(build):
                    for base, sets, members in SURFACES.values()]
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("refused, outcomes", [
     # the interface's own upcast: the class that lists it reports a referenced failure
     ([("WrpCs_ICell_E5308196", "get_AsISlideComponent")],

@@ -184,13 +184,11 @@ BINDING_CASES = [
 ]
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("refused, outcomes", BINDING_CASES)
 def test_host_states_ask_their_bindings(build, refused, outcomes):
     assert probe.host_states(build, NAMES, [refused]) == probe.binding_outcomes(outcomes)
 
 
-@pytest.mark.fresh_process
 def test_stops_and_their_collection_work_without_the_stop_interface(build):
     out = build.run(prelude=PRELUDE, code="""
         tabs = z.ParagraphFormat().tabs

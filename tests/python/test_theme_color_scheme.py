@@ -78,7 +78,6 @@ def test_each_type_has_its_base_interfaces_and_members_in_table_order(build):
     assert probe.type_surfaces(build, [s[0] for s in SURFACES], "zelkor.zeduva.theme") == [s[2] for s in SURFACES]
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("position", range(max(len(s[3]) for s in SURFACES)))
 def test_each_binding_stops_at_its_first_missing_entry(build, position):
     got, expected = probe.binding_stops(build, "zelkor.zeduva.theme", "WrpNs_Theme",
@@ -103,7 +102,6 @@ MISSING = re.compile(r"host for the '(\S+) \(Assembly=WrpInterop\.Zelkor\.Zeduva
 CASES = [(name, tuple(refs[i:i + 2]), refs[i]) for name, refs in REFERENCES.items() for i in range(len(refs))]
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("name, refused, reported", CASES)
 def test_host_states_ask_their_references_in_order(build, name, refused, reported):
     out = build.run(prelude=PRELUDE, code=f"""
@@ -118,7 +116,6 @@ def test_host_states_ask_their_references_in_order(build, name, refused, reporte
     assert (names, ".".join(MISSING.search(message).groups())) == ("['TypeError', 'TypeError'", reported)
 
 
-@pytest.mark.fresh_process
 def test_the_types_with_their_own_bindings_alone_ignore_the_interfaces_they_implement(build):
     refused = [ROOT.format("WrpCs_ISlideCo_432D516C"), ROOT.format("WrpCs_IPresent_E2607843"),
                THEME.format("WrpCs_IColorSc_CCAD3EBE"), THEME.format("WrpCs_IExtraCo_168ABCE3")]

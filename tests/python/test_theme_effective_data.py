@@ -30,7 +30,6 @@ def test_the_effective_data_shows_its_members_in_table_order_and_cannot_be_made(
         "['get_color_scheme', 'get_type', 'font_scheme', 'format_scheme']"]
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("position", range(len(ENTRIES)))
 def test_the_binding_stops_at_its_first_missing_entry_in_binding_order(build, position):
     got, expected = probe.binding_stops(build, "zelkor.zeduva.theme", "WrpNs_Theme",

@@ -51,7 +51,6 @@ def test_each_type_has_its_base_interfaces_and_members_in_table_order(build):
     assert probe.type_surfaces(build, [s[0] for s in SURFACES], "zelkor.zeduva.theme") == [s[2] for s in SURFACES]
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("position", range(max(len(s[3]) for s in SURFACES)))
 def test_each_binding_stops_at_its_first_missing_entry(build, position):
     got, expected = probe.binding_stops(build, "zelkor.zeduva.theme", "WrpNs_Theme",
@@ -59,7 +58,6 @@ def test_each_binding_stops_at_its_first_missing_entry(build, position):
     assert got == expected
 
 
-@pytest.mark.fresh_process
 def test_the_class_asks_its_own_binding_alone(build):
     refused = ["WrpNs_Zelkor.WrpNs_Zeduva.WrpNs_Theme.WrpCs_IFontSch_32395DDE.btp_IsAssignable"]
     assert probe.host_states(build, ["FontScheme"], refused, "zelkor.zeduva.theme") == ["None"]

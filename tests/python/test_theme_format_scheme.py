@@ -84,7 +84,6 @@ def test_each_type_lists_its_built_ins_among_its_members(build):
     assert out == [str(s[3]) for s in SURFACES]
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("position", range(max(len(s[4]) for s in SURFACES)))
 def test_each_binding_stops_at_its_first_missing_entry_in_binding_order(build, position):
     got, expected = probe.binding_stops(build, "zelkor.zeduva.theme", "WrpNs_Theme",
@@ -185,7 +184,6 @@ REFERENCED = [
 ]
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("refused, failing", REFERENCED)
 def test_a_failed_binding_of_another_type_fails_exactly_the_types_that_use_it(build, refused, failing):
     names = [s[0] for s in SURFACES]
@@ -198,7 +196,6 @@ def test_a_failed_binding_of_another_type_fails_exactly_the_types_that_use_it(bu
     assert got == expected
 
 
-@pytest.mark.fresh_process
 def test_a_missing_enumeration_fails_the_lists_of_its_element(build):
     names = [s[0] for s in SURFACES]
     got = probe.enumeration_states(build, names, ["BC17E3CD", "4AAD4358"], "zelkor.zeduva.theme")

@@ -57,7 +57,6 @@ def test_each_type_has_its_base_sets_and_members_and_none_is_made(build):
     assert out == [f"{base} {sets} True {NONE} {members}" for _, base, sets, members, _, _ in SURFACES]
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("position", range(max(len(s[5]) for s in SURFACES)))
 def test_each_binding_stops_at_its_first_missing_entry_in_binding_order(build, position):
     got, expected = probe.binding_stops(build, "zelkor.zeduva.theme", "WrpNs_Theme",
@@ -69,7 +68,6 @@ NAMES = ["SlideThemeManager", "BaseOverrideThemeManager", "MasterThemeManager", 
          "IMasterThemeManager", "IThemeManager"]
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("refused, outcomes", [
     # a class's own binding fails its subclasses with the referenced-type error
     (("WrpCs_BaseThem_02BE58FA", "btp_IsAssignable"), [True, True, True, None, None, None]),

@@ -163,7 +163,6 @@ def test_each_failing_step_raises_its_chained_import_error_and_a_later_import_su
                                               for step, name, message in FAILURES], linked=True) + ["Theme IThemeable"]
 
 
-@pytest.mark.fresh_process
 def test_a_theme_type_whose_binding_fails_is_still_registered_and_fails_only_when_used(build):
     # The theme module imports, the slides that list the themeable interface refuse with the
     # referenced-type error, and the interface itself with its own binding message.

@@ -221,14 +221,12 @@ BINDING_CASES = [
 ]
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("refused, outcomes", BINDING_CASES)
 def test_host_states_ask_their_bindings(build, refused, outcomes):
     names = ["ThreeDFormat", "IThreeDFormat", "IThreeDFormatEffectiveData", "IThreeDParamSource"]
     assert probe.host_states(build, names, refused) == probe.binding_outcomes(outcomes)
 
 
-@pytest.mark.fresh_process
 def test_a_missing_interface_binding_stops_a_shape_handing_out_its_format(build):
     out = build.run(prelude=PRELUDE, code="""
         try:

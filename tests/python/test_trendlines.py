@@ -45,7 +45,6 @@ def test_the_types_as_python_sees_them(build):
     ]
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("wrapper, entry, outcomes", [
     ("WrpNs_Charts.WrpCs_Trendlin_6CD6FFFF", "get_Chart", [False, None, None, None]),
     ("WrpNs_Charts.WrpCs_ITrendli_4D237AEE", "get_AsIOverridableText", [True, False, None, None]),
@@ -58,7 +57,6 @@ def test_host_states_ask_their_bindings(build, wrapper, entry, outcomes):
     assert out == probe.binding_outcomes([None if o is None else (wrapper, entry, o) for o in outcomes])
 
 
-@pytest.mark.fresh_process
 def test_the_collections_ask_the_enumeration_of_trendlines(build):
     out = probe.enumeration_states(build, NAMES, ["4D237AEE"], module="zelkor.zeduva.charts")
     assert out == ["None", "None"] + [probe.enumeration_missing("4D237AEE")] * 2

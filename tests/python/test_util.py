@@ -54,7 +54,6 @@ def test_each_type_has_its_surface_and_no_instances(build):
                    for _, _, members, _ in SURFACES]
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("position", range(max(len(s[3]) for s in SURFACES)))
 def test_each_binding_stops_at_its_first_missing_entry(build, position):
     got, expected = probe.binding_stops(build, "zelkor.zeduva.util", "WrpNs_Util",

@@ -100,7 +100,6 @@ def test_the_module_holds_its_types_as_its_table_says(build):
     assert out[35] == "['IVbaModuleCollection', '_IColWrapper', '_IterableWrapper'] []"
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("position", range(max(len(t[-1]) for t in TYPES)))
 def test_each_binding_stops_at_its_first_missing_entry(build, position):
     got, expected = probe.binding_stops(build, "zelkor.zeduva.vba", "WrpNs_Vba",
@@ -113,7 +112,6 @@ def binding(name):
     return next(("WrpNs_Vba." + t[3], t[-1][-1]) for t in TYPES if t[0] == name)
 
 
-@pytest.mark.fresh_process
 def test_the_host_states_ask_the_interfaces_whose_members_they_list(build):
     # The reference interface, the collection interfaces and the type-library interface broken in
     # turn: the types that list their shared members cannot be made, the others can.
@@ -133,7 +131,6 @@ def test_the_host_states_ask_the_interfaces_whose_members_they_list(build):
             [("WrpNs_Vba." + wrapper.split(".")[1], entry, name != broken) for name in failing] + [None] * len(made))
 
 
-@pytest.mark.fresh_process
 def test_the_collections_ask_the_enumeration_of_their_elements(build):
     names = ["IVbaModuleCollection", "VbaModuleCollection", "IVbaReferenceCollection", "VbaReferenceCollection",
              "VbaProject"]
@@ -159,7 +156,6 @@ def test_the_factories_static_instance_reads_on_the_class_and_on_an_object(build
                    "['VbaProjectFactory', 'VbaReferenceFactory']"]
 
 
-@pytest.mark.fresh_process
 def test_a_factory_without_its_static_getter_fails_every_use_but_the_module_imports(build):
     wrapper, _ = binding("VbaProjectFactory")
     out = build.run(prelude=PRELUDE, code="""

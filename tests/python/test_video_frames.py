@@ -142,7 +142,6 @@ def test_refused_values_leave_the_frame_unchanged(build, name, value, error):
 FRAME, IFRAME = "WrpCs_VideoFra_16221B03", "WrpCs_IVideoFr_C749C385"
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("refused, outcomes", [
     ((FRAME, "set_TrimFromEnd"), [False, None]),
     ((IFRAME, "get_AsIPictureFrame"), [True, False]),

@@ -105,7 +105,6 @@ def test_refusals(build, call, error):
     assert out == [f"{error} 1"]
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("refused, outcomes", [
     (("WrpCs_IVideoCo_442BF566", "get_AsIEnumerable"), [True, False, None, None]),
     (("WrpCs_VideoCol_EDD46548", "call_002_AddVideo"), [False, None, None, None]),

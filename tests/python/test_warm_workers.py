@@ -142,3 +142,34 @@ def test_a_marked_test_runs_each_piece_of_code_in_a_fresh_interpreter(build):
 def test_an_unmarked_test_cannot_ask_for_another_environment(build):
     with pytest.raises(pytest.fail.Exception, match="mark the test with @pytest.mark.fresh_process"):
         build.run("pass", env=build.env(X="y"))
+
+
+FILL_TYPE = "WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_FillForm_6E597878.get_FillType"
+TRANSFORM_ADD = "Zelkor.WrpGen.Generic.SiApiCntCollection_E74219A4.Add"
+BINDINGS = """
+import os, probe
+import zelkor.zeduva as z
+PNG = b"\\x89PNG\\r\\n\\x1a\\n\\0\\0\\0\\rIHDR" + (20).to_bytes(4, "big") + (10).to_bytes(4, "big") + b"\\x08\\x02\\0\\0\\0"
+p = z.Presentation()
+shapes = p.zeduva[0].shapes
+frame = shapes.add_picture_frame(z.ShapeType.RECTANGLE, 10, 10, 20, 10, p.images.add_image(PNG))
+transform = probe.effect("ImageTransformOperation", z.effects.IImageTransformOperation)
+shape = shapes.add_auto_shape(z.ShapeType.RECTANGLE, 1, 2, 3, 4)
+print(os.getpid())
+print(probe.attempt(lambda: shape.fill_format.fill_type.name))
+print(probe.attempt(lambda: frame.picture_format.picture.image_transform.append(transform)),
+      probe.attempt(lambda: len(frame.picture_format.picture.image_transform)))
+"""
+
+
+def test_refused_bindings_hold_for_their_run_alone(build):
+    # The worker binds what the refusals name anew for the run, then as before: a binding made in an
+    # earlier run is refused, and one refused is made again in a later run, with what depends on it.
+    plain = build.run(BINDINGS).stdout.splitlines()
+    refused = build.run(BINDINGS, env=build.env(ZELKOR_STANDIN_CORECLRWRAP_REFUSE=f"{FILL_TYPE},{TRANSFORM_ADD}"))
+    again = build.run(BINDINGS).stdout.splitlines()
+    pid, *refused = refused.stdout.splitlines()
+    assert pid == plain[0] == again[0]
+    assert plain[1:] == again[1:] == ["NOT_DEFINED", "None 1"]
+    assert "Method 'get_FillType' not found" in refused[0]
+    assert refused[1].count("TypeError: one or more refereced type is not initialized") == 2

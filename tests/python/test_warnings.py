@@ -80,7 +80,6 @@ def test_the_interfaces_as_python_sees_them(build):
                       for _, _, members, _ in SURFACES]
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("position", range(max(len(s[3]) for s in SURFACES)))
 def test_each_binding_stops_at_its_first_missing_entry_in_binding_order(build, position):
     got, expected = probe.binding_stops(build, "zelkor.zeduva.warnings", "WrpNs_Warnings",
@@ -88,13 +87,11 @@ def test_each_binding_stops_at_its_first_missing_entry_in_binding_order(build, p
     assert got == expected
 
 
-@pytest.mark.fresh_process
 def test_the_warning_kinds_ask_the_warning_binding(build):
     got = probe.host_states(build, [s[0] for s in SURFACES], [(INFO, "btp_IsAssignable")], "zelkor.zeduva.warnings")
     assert got == probe.binding_outcomes([(INFO, "btp_IsAssignable", True)] * 4 + [None, (INFO, "btp_IsAssignable", False)])
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("position", range(len(ENUM_ENTRIES)))
 def test_an_enumerations_built_ins_stop_at_its_first_missing_entry(build, position):
     out = build.run(prelude="import probe, zelkor.zeduva as z", code=f"""

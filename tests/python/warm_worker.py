@@ -213,7 +213,20 @@ def _flush():
     _libc.fflush(None)
 
 
+REFUSE = "ZELKOR_STANDIN_CORECLRWRAP_REFUSE"
+
+
+def _rebind():
+    """Has both modules bind anew what the refusals in force change (a test build's hook)."""
+    for name in ("zelkor.zeduva", "zelkor.bytepipe"):
+        ctypes.PyDLL(sys.modules[name].__file__).zk_test_rebind()
+
+
 def _serve_one(request, snapshot):
+    refusals = request.get("refuse")
+    if refusals is not None:
+        os.environ[REFUSE] = refusals
+        _rebind()
     saved = os.dup(1), os.dup(2)
     out = os.open(request["stdout"], os.O_WRONLY | os.O_TRUNC)
     err = os.open(request["stderr"], os.O_WRONLY | os.O_TRUNC)
@@ -224,6 +237,8 @@ def _serve_one(request, snapshot):
     try:
         status = run(request["code"])
         unfit = snapshot.restore()
+        if refusals is not None:
+            _rebind()
         _reset_managed()
     except BaseException as error:
         status, unfit = 1, ["reset failed: %r" % error]
@@ -258,5 +273,10 @@ def serve(requests, answers):
     gc.collect()
     snapshot = Snapshot()
     answer({"ready": True})
+    worker = os.getpid()
     for line in reader:
-        answer(_serve_one(json.loads(line), snapshot))
+        answered = _serve_one(json.loads(line), snapshot)
+        if os.getpid() != worker:
+            # A child that the code forked ends with the code, as it would in a fresh interpreter.
+            os._exit(answered["status"])
+        answer(answered)

@@ -1,6 +1,7 @@
 #include "enums.h"
 
 #include "descriptors.h"
+#include "enum_classes.h"
 #include "errors.h"
 #include "guarded.h"
 #include "markers.h"
@@ -125,9 +126,13 @@ zk::EnumProxy::EnumProxy(const char* managed_class) {
 PyObject* zk::build_enum(const EnumSpec& spec) {
     PyObject* base = PyShImport_ImportType("enum", *spec.base);
     if (!base) return nullptr;
-    PyObject* members = member_tuple(spec);
-    PyObject* object = members ? PyObject_CallFunction(base, "sO", spec.name, members) : nullptr;
-    Py_XDECREF(members);
+    // The class the functional form makes, made directly where it can be.
+    PyObject* object = zk::direct_enum_class(base, spec.name, spec.members, spec.count);
+    if (!object && !PyErr_Occurred()) {
+        PyObject* members = member_tuple(spec);
+        object = members ? PyObject_CallFunction(base, "sO", spec.name, members) : nullptr;
+        Py_XDECREF(members);
+    }
     Py_DECREF(base);
     if (!object) return nullptr;
     auto* type = reinterpret_cast<PyTypeObject*>(object);

@@ -557,23 +557,26 @@ bool fill_record(PyObject* type, Base* base) {
     return true;
 }
 
-// The builder's record of a base, made on first use; null with the error set when it cannot be
-// made, with none when no more bases fit.
+// The builder's record of a base, made on first use; null when no more bases fit or the interned
+// names cannot be made (with the error set). A base whose record cannot be filled (an enum module
+// without what the builder reads) keeps a record that sends its classes to the functional form.
 Base* base_record(PyObject* type) {
     for (size_t i = 0; i < base_count; ++i) {
         if (bases[i].type == type) return &bases[i];
     }
     if (base_count == sizeof bases / sizeof bases[0] || !intern_keys()) return nullptr;
-    Base& base = bases[base_count];
+    Base& base = bases[base_count++];
     if (!fill_record(type, &base)) {
+        PyErr_Clear();
         for (PyObject** field : {&base.type, &base.reserved, &base.member_type, &base.next_value, &base.make,
                                  &base.use_args, &base.init, &base.map_type, &base.value_repr, &base.boundary,
                                  &base.overrides, &base.enum_new}) {
             Py_CLEAR(*field);
         }
-        return nullptr;
+        base.type = Py_NewRef(type);
+        base.direct = false;
     }
-    return &bases[base_count++];
+    return &base;
 }
 
 }  // namespace

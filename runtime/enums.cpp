@@ -1,6 +1,9 @@
 #include "enums.h"
 
+#include <cstring>
+
 #include "descriptors.h"
+#include "enum_classes.h"
 #include "errors.h"
 #include "guarded.h"
 #include "markers.h"
@@ -27,14 +30,25 @@ PyObject* member_tuple(const EnumSpec& spec) {
     return members;
 }
 
+// Sets a class attribute as the metaclass's __setattr__ does. That refuses a member's name and
+// passes any other to type.__setattr__, which is called directly for a name no member has.
+int set_attribute(PyTypeObject* type, const EnumSpec& spec, const char* name, PyObject* value) {
+    auto* object = reinterpret_cast<PyObject*>(type);
+    for (size_t i = 0; i < spec.count; ++i) {
+        if (strcmp(spec.members[i].name, name) == 0) return PyObject_SetAttrString(object, name, value);
+    }
+    PyObject* key = PyUnicode_InternFromString(name);
+    int stored = key ? PyType_Type.tp_setattro(object, key, value) : -1;
+    Py_XDECREF(key);
+    return stored;
+}
+
 bool install_builtins(PyTypeObject* type, const EnumSpec& spec) {
     for (PyMethodDef* def = spec.builtins; def != spec.builtins + 8; ++def) {
         PyObject* descr = (def->ml_flags & METH_STATIC) ? PyShDescr_NewStaticMethod(type, def)
                                                          : PyShDescr_NewInstanceMethod(type, def);
         if (!descr) return false;
-        int stored = zk::init_fault("builtin", spec.qualified)
-                         ? -1
-                         : PyObject_SetAttrString(reinterpret_cast<PyObject*>(type), def->ml_name, descr);
+        int stored = zk::init_fault("builtin", spec.qualified) ? -1 : set_attribute(type, spec, def->ml_name, descr);
         Py_DECREF(descr);
         if (stored < 0) {
             // The class is named by its own name, the bare enumeration name.
@@ -125,9 +139,13 @@ zk::EnumProxy::EnumProxy(const char* managed_class) {
 PyObject* zk::build_enum(const EnumSpec& spec) {
     PyObject* base = PyShImport_ImportType("enum", *spec.base);
     if (!base) return nullptr;
-    PyObject* members = member_tuple(spec);
-    PyObject* object = members ? PyObject_CallFunction(base, "sO", spec.name, members) : nullptr;
-    Py_XDECREF(members);
+    // The class the functional form makes, made directly where it can be.
+    PyObject* object = zk::direct_enum_class(base, spec.name, spec.members, spec.count);
+    if (!object && !PyErr_Occurred()) {
+        PyObject* members = member_tuple(spec);
+        object = members ? PyObject_CallFunction(base, "sO", spec.name, members) : nullptr;
+        Py_XDECREF(members);
+    }
     Py_DECREF(base);
     if (!object) return nullptr;
     auto* type = reinterpret_cast<PyTypeObject*>(object);

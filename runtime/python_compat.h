@@ -134,6 +134,21 @@ static inline PyObject* PyInterpreterState_GetDict(PyInterpreterState* interp) {
     } while (0)
 #endif
 
+// ---- enumerations
+
+// How the enum module's metaclass lays out a class that its functional form makes, which
+// runtime/enum_classes.cpp repeats: 1 up to 3.10 (EnumMeta.__new__ makes the members after the
+// class and its member tables), 2 on 3.11 (EnumType.__new__ puts the tables in the namespace and
+// makes the members in __set_name__ of placeholders); 0 on a later version, whose enumerations
+// the functional form alone makes.
+#if PY_VERSION_HEX >= 0x030C0000
+#define ZK_ENUM_LAYOUT 0
+#elif PY_VERSION_HEX >= 0x030B0000
+#define ZK_ENUM_LAYOUT 2
+#else
+#define ZK_ENUM_LAYOUT 1
+#endif
+
 // ---- slices
 
 // An interpreter built before PySlice_Unpack and PySlice_AdjustIndices were published (the 3.6.0

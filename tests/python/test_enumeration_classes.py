@@ -28,6 +28,8 @@ ADDED = ["_zelkor_clr_castable_obj", "_type_of", "_cast_to", "_cast_from", "_rei
          "_cast_as", "_is_assignable", "get_type"]
 
 
+# Each compares the classes as the import made them, before any use adds to their tables.
+@pytest.mark.fresh_process
 def test_every_enumeration_is_the_class_the_functional_form_makes(build):
     out = build.run(prelude=PRELUDE, code=f"""
         ADDED = {ADDED!r}
@@ -114,6 +116,7 @@ def test_every_enumeration_is_the_class_the_functional_form_makes(build):
     assert out[2] == "[]"
 
 
+@pytest.mark.fresh_process
 @pytest.mark.parametrize("changed", [False, True], ids=["as-is", "changed"])
 def test_the_functional_form_makes_the_probe_and_only_a_changed_one_makes_every_class(build, changed):
     out = build.run(prelude=PRELUDE, code=f"""

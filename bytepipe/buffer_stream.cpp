@@ -9,7 +9,7 @@ namespace {
 
 using Stream = PyShlBufferStreamObject;
 
-Stream* as_stream(PyObject* obj) { return reinterpret_cast<Stream*>(obj); }
+Stream* as_buffer_stream(PyObject* obj) { return reinterpret_cast<Stream*>(obj); }
 
 char* data_of(Stream* self) { return static_cast<char*>(self->view.buf); }
 
@@ -85,10 +85,10 @@ PyObject* take_bytes(Stream* self, Py_ssize_t end) {
 
 // --- creation, initialisation, destruction -------------------------------------------------
 
-PyObject* stream_new(PyTypeObject* type, PyObject*, PyObject*) {
+PyObject* buffer_stream_new(PyTypeObject* type, PyObject*, PyObject*) {
     PyObject* obj = type->tp_alloc(type, 0);
     if (!obj) return nullptr;
-    Stream* self = as_stream(obj);
+    Stream* self = as_buffer_stream(obj);
     self->closed = 0;
     self->buffer_acquired = 0;
     self->readable = 0;
@@ -130,8 +130,8 @@ bool parse_mode(PyObject* mode, int32_t* readable, int32_t* writable) {
 // BufferStream(buffer, mode=None). Keywords are not examined. The new state is built aside and
 // installed only when complete, so a failing call leaves the stream as it was; a repeated call
 // lets go of the buffer held so far and takes every flag from the new arguments.
-int stream_init(PyObject* obj, PyObject* args, PyObject*) {
-    Stream* self = as_stream(obj);
+int buffer_stream_init(PyObject* obj, PyObject* args, PyObject*) {
+    Stream* self = as_buffer_stream(obj);
     const Py_ssize_t count = PyTuple_GET_SIZE(args);
     if (fn_check_args_count_out_of_range(count, "BufferStream", 1, 2)) return -1;
     int32_t readable = 0;
@@ -160,41 +160,41 @@ int stream_init(PyObject* obj, PyObject* args, PyObject*) {
     return 0;
 }
 
-void stream_dealloc(PyObject* obj) {
-    Stream* self = as_stream(obj);
+void buffer_stream_dealloc(PyObject* obj) {
+    Stream* self = as_buffer_stream(obj);
     if (holds_view(self)) PyBuffer_Release(&self->view);
     Py_TYPE(obj)->tp_free(obj);
 }
 
 // --- methods -------------------------------------------------------------------------------
 
-PyObject* stream_readable(PyObject* obj, PyObject*) {
-    if (refuse_closed(as_stream(obj))) return nullptr;
-    return PyBool_FromLong(as_stream(obj)->readable);
+PyObject* buffer_stream_readable(PyObject* obj, PyObject*) {
+    if (refuse_closed(as_buffer_stream(obj))) return nullptr;
+    return PyBool_FromLong(as_buffer_stream(obj)->readable);
 }
 
-PyObject* stream_seekable(PyObject* obj, PyObject*) {
-    if (refuse_closed(as_stream(obj))) return nullptr;
+PyObject* buffer_stream_seekable(PyObject* obj, PyObject*) {
+    if (refuse_closed(as_buffer_stream(obj))) return nullptr;
     Py_RETURN_TRUE;
 }
 
-PyObject* stream_writable(PyObject* obj, PyObject*) {
-    if (refuse_closed(as_stream(obj))) return nullptr;
-    return PyBool_FromLong(as_stream(obj)->writable);
+PyObject* buffer_stream_writable(PyObject* obj, PyObject*) {
+    if (refuse_closed(as_buffer_stream(obj))) return nullptr;
+    return PyBool_FromLong(as_buffer_stream(obj)->writable);
 }
 
-PyObject* stream_fileno(PyObject*, PyObject*) {
+PyObject* buffer_stream_fileno(PyObject*, PyObject*) {
     PyErr_SetString(PyExc_ValueError, "fileno method is not supported");
     return nullptr;
 }
 
-PyObject* stream_isatty(PyObject* obj, PyObject*) {
-    if (refuse_closed(as_stream(obj))) return nullptr;
+PyObject* buffer_stream_isatty(PyObject* obj, PyObject*) {
+    if (refuse_closed(as_buffer_stream(obj))) return nullptr;
     Py_RETURN_FALSE;
 }
 
-PyObject* stream_read(PyObject* obj, PyObject* args) {
-    Stream* self = as_stream(obj);
+PyObject* buffer_stream_read(PyObject* obj, PyObject* args) {
+    Stream* self = as_buffer_stream(obj);
     Py_ssize_t size = -1;
     if (!parse_optional_size(args, "read", &size)) return nullptr;
     if (refuse_unreadable(self)) return nullptr;
@@ -203,8 +203,8 @@ PyObject* stream_read(PyObject* obj, PyObject* args) {
     return take_bytes(self, self->position + count);
 }
 
-PyObject* stream_readline(PyObject* obj, PyObject* args) {
-    Stream* self = as_stream(obj);
+PyObject* buffer_stream_readline(PyObject* obj, PyObject* args) {
+    Stream* self = as_buffer_stream(obj);
     Py_ssize_t size = -1;
     if (!parse_optional_size(args, "readline", &size)) return nullptr;
     if (refuse_unreadable(self)) return nullptr;
@@ -212,15 +212,15 @@ PyObject* stream_readline(PyObject* obj, PyObject* args) {
     return take_bytes(self, line_end(self, limit));
 }
 
-PyObject* stream_readall(PyObject* obj, PyObject*) {
-    Stream* self = as_stream(obj);
+PyObject* buffer_stream_readall(PyObject* obj, PyObject*) {
+    Stream* self = as_buffer_stream(obj);
     if (refuse_unreadable(self)) return nullptr;
     return take_bytes(self, self->view.len);
 }
 
 // The target may be a view of the stream's own buffer, so the copy allows overlap.
-PyObject* stream_readinto(PyObject* obj, PyObject* target) {
-    Stream* self = as_stream(obj);
+PyObject* buffer_stream_readinto(PyObject* obj, PyObject* target) {
+    Stream* self = as_buffer_stream(obj);
     if (refuse_unreadable(self)) return nullptr;
     Py_buffer into;
     if (!acquire_view(target, &into, PyBUF_WRITABLE, "readinto argument must be read-write bytes-like object, not '%s'",
@@ -238,8 +238,8 @@ PyObject* stream_readinto(PyObject* obj, PyObject* target) {
     return result;
 }
 
-PyObject* stream_readlines(PyObject* obj, PyObject* args) {
-    Stream* self = as_stream(obj);
+PyObject* buffer_stream_readlines(PyObject* obj, PyObject* args) {
+    Stream* self = as_buffer_stream(obj);
     Py_ssize_t hint = -1;
     if (!parse_optional_size(args, "readlines", &hint)) return nullptr;
     if (refuse_unreadable(self)) return nullptr;
@@ -267,8 +267,8 @@ PyObject* stream_readlines(PyObject* obj, PyObject* args) {
 }
 
 // The data may be a view of the stream's own buffer, so the copy allows overlap.
-PyObject* stream_write(PyObject* obj, PyObject* data) {
-    Stream* self = as_stream(obj);
+PyObject* buffer_stream_write(PyObject* obj, PyObject* data) {
+    Stream* self = as_buffer_stream(obj);
     if (refuse_unwritable(self)) return nullptr;
     Py_buffer from;
     if (!acquire_view(data, &from, PyBUF_SIMPLE, "write argument must be bytes-like object, not '%s'",
@@ -286,12 +286,12 @@ PyObject* stream_write(PyObject* obj, PyObject* data) {
     return result;
 }
 
-PyObject* stream_writelines(PyObject* obj, PyObject* lines) {
-    if (refuse_unwritable(as_stream(obj))) return nullptr;
+PyObject* buffer_stream_writelines(PyObject* obj, PyObject* lines) {
+    if (refuse_unwritable(as_buffer_stream(obj))) return nullptr;
     PyObject* iterator = PyObject_GetIter(lines);
     if (!iterator) return nullptr;
     while (PyObject* item = PyIter_Next(iterator)) {
-        PyObject* written = stream_write(obj, item);
+        PyObject* written = buffer_stream_write(obj, item);
         Py_DECREF(item);
         if (!written) {
             Py_DECREF(iterator);
@@ -304,8 +304,8 @@ PyObject* stream_writelines(PyObject* obj, PyObject* lines) {
     Py_RETURN_NONE;
 }
 
-PyObject* stream_seek(PyObject* obj, PyObject* args) {
-    Stream* self = as_stream(obj);
+PyObject* buffer_stream_seek(PyObject* obj, PyObject* args) {
+    Stream* self = as_buffer_stream(obj);
     Py_ssize_t offset = 0;
     int whence = 0;
     if (!PyArg_ParseTuple(args, "n|i:seek", &offset, &whence)) return nullptr;
@@ -333,26 +333,26 @@ PyObject* stream_seek(PyObject* obj, PyObject* args) {
     return PyLong_FromSsize_t(target);
 }
 
-PyObject* stream_tell(PyObject* obj, PyObject*) {
-    if (refuse_closed(as_stream(obj))) return nullptr;
-    return PyLong_FromSsize_t(as_stream(obj)->position);
+PyObject* buffer_stream_tell(PyObject* obj, PyObject*) {
+    if (refuse_closed(as_buffer_stream(obj))) return nullptr;
+    return PyLong_FromSsize_t(as_buffer_stream(obj)->position);
 }
 
-PyObject* stream_truncate(PyObject*, PyObject*) {
+PyObject* buffer_stream_truncate(PyObject*, PyObject*) {
     PyErr_SetString(PyExc_ValueError, "truncate method is not supported");
     return nullptr;
 }
 
 // Nothing is ever buffered: a no-op on any open stream, also one that cannot write.
-PyObject* stream_flush(PyObject* obj, PyObject*) {
-    if (refuse_closed(as_stream(obj))) return nullptr;
+PyObject* buffer_stream_flush(PyObject* obj, PyObject*) {
+    if (refuse_closed(as_buffer_stream(obj))) return nullptr;
     Py_RETURN_NONE;
 }
 
 // close() and __exit__(...): the arguments of __exit__ are ignored, so an exception leaving a
 // with block is never suppressed.
-PyObject* stream_close(PyObject* obj, PyObject*) {
-    Stream* self = as_stream(obj);
+PyObject* buffer_stream_close(PyObject* obj, PyObject*) {
+    Stream* self = as_buffer_stream(obj);
     if (!self->closed) {
         if (self->buffer_acquired) PyBuffer_Release(&self->view);
         self->closed = 1;
@@ -360,51 +360,51 @@ PyObject* stream_close(PyObject* obj, PyObject*) {
     Py_RETURN_NONE;
 }
 
-PyObject* stream_enter(PyObject* obj, PyObject*) { return Py_NewRef(obj); }
+PyObject* buffer_stream_enter(PyObject* obj, PyObject*) { return Py_NewRef(obj); }
 
-PyObject* stream_get_closed(PyObject* obj, void*) { return PyBool_FromLong(as_stream(obj)->closed); }
+PyObject* buffer_stream_get_closed(PyObject* obj, void*) { return PyBool_FromLong(as_buffer_stream(obj)->closed); }
 
 // --- iteration -----------------------------------------------------------------------------
 
-PyObject* stream_iter(PyObject* obj) {
-    if (refuse_unreadable(as_stream(obj))) return nullptr;
+PyObject* buffer_stream_iter(PyObject* obj) {
+    if (refuse_unreadable(as_buffer_stream(obj))) return nullptr;
     return Py_NewRef(obj);
 }
 
 // The next line, up to and including 0x0A; the end of the stream ends the iteration.
-PyObject* stream_next(PyObject* obj) {
-    Stream* self = as_stream(obj);
+PyObject* buffer_stream_next(PyObject* obj) {
+    Stream* self = as_buffer_stream(obj);
     if (refuse_unreadable(self)) return nullptr;
     const Py_ssize_t end = line_end(self, self->view.len);
     if (end == self->position) return nullptr;
     return take_bytes(self, end);
 }
 
-PyMethodDef stream_methods[] = {
-    {"readable", stream_readable, METH_NOARGS, nullptr},
-    {"seekable", stream_seekable, METH_NOARGS, nullptr},
-    {"writable", stream_writable, METH_NOARGS, nullptr},
-    {"fileno", stream_fileno, METH_NOARGS, nullptr},
-    {"isatty", stream_isatty, METH_NOARGS, nullptr},
-    {"read", stream_read, METH_VARARGS, nullptr},
-    {"readline", stream_readline, METH_VARARGS, nullptr},
-    {"readall", stream_readall, METH_NOARGS, nullptr},
-    {"readinto", stream_readinto, METH_O, nullptr},
-    {"readlines", stream_readlines, METH_VARARGS, nullptr},
-    {"write", stream_write, METH_O, nullptr},
-    {"writelines", stream_writelines, METH_O, nullptr},
-    {"seek", stream_seek, METH_VARARGS, nullptr},
-    {"tell", stream_tell, METH_NOARGS, nullptr},
-    {"truncate", stream_truncate, METH_VARARGS, nullptr},
-    {"flush", stream_flush, METH_NOARGS, nullptr},
-    {"close", stream_close, METH_NOARGS, nullptr},
-    {"__enter__", stream_enter, METH_NOARGS, nullptr},
-    {"__exit__", stream_close, METH_VARARGS, nullptr},
+PyMethodDef buffer_stream_methods[] = {
+    {"readable", buffer_stream_readable, METH_NOARGS, nullptr},
+    {"seekable", buffer_stream_seekable, METH_NOARGS, nullptr},
+    {"writable", buffer_stream_writable, METH_NOARGS, nullptr},
+    {"fileno", buffer_stream_fileno, METH_NOARGS, nullptr},
+    {"isatty", buffer_stream_isatty, METH_NOARGS, nullptr},
+    {"read", buffer_stream_read, METH_VARARGS, nullptr},
+    {"readline", buffer_stream_readline, METH_VARARGS, nullptr},
+    {"readall", buffer_stream_readall, METH_NOARGS, nullptr},
+    {"readinto", buffer_stream_readinto, METH_O, nullptr},
+    {"readlines", buffer_stream_readlines, METH_VARARGS, nullptr},
+    {"write", buffer_stream_write, METH_O, nullptr},
+    {"writelines", buffer_stream_writelines, METH_O, nullptr},
+    {"seek", buffer_stream_seek, METH_VARARGS, nullptr},
+    {"tell", buffer_stream_tell, METH_NOARGS, nullptr},
+    {"truncate", buffer_stream_truncate, METH_VARARGS, nullptr},
+    {"flush", buffer_stream_flush, METH_NOARGS, nullptr},
+    {"close", buffer_stream_close, METH_NOARGS, nullptr},
+    {"__enter__", buffer_stream_enter, METH_NOARGS, nullptr},
+    {"__exit__", buffer_stream_close, METH_VARARGS, nullptr},
     {nullptr, nullptr, 0, nullptr},
 };
 
-PyGetSetDef stream_getset[] = {
-    {"closed", stream_get_closed, nullptr, nullptr, nullptr},
+PyGetSetDef buffer_stream_getset[] = {
+    {"closed", buffer_stream_get_closed, nullptr, nullptr, nullptr},
     {nullptr, nullptr, nullptr, nullptr, nullptr},
 };
 
@@ -412,14 +412,14 @@ PyTypeObject make_buffer_stream_type() {
     PyTypeObject type = {PyVarObject_HEAD_INIT(nullptr, 0)};
     type.tp_name = "zelkor.bytepipe.BufferStream";
     type.tp_basicsize = sizeof(PyShlBufferStreamObject);
-    type.tp_dealloc = stream_dealloc;
+    type.tp_dealloc = buffer_stream_dealloc;
     type.tp_flags = 0;
-    type.tp_iter = stream_iter;
-    type.tp_iternext = stream_next;
-    type.tp_methods = stream_methods;
-    type.tp_getset = stream_getset;
-    type.tp_init = stream_init;
-    type.tp_new = stream_new;
+    type.tp_iter = buffer_stream_iter;
+    type.tp_iternext = buffer_stream_next;
+    type.tp_methods = buffer_stream_methods;
+    type.tp_getset = buffer_stream_getset;
+    type.tp_init = buffer_stream_init;
+    type.tp_new = buffer_stream_new;
     return type;
 }
 

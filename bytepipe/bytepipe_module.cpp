@@ -13,10 +13,10 @@
 
 namespace {
 
-PyMethodDef no_methods[] = {{nullptr, nullptr, 0, nullptr}};
-PyModuleDef wrpPy_mlds_37FB89B0_bytepipe = {PyModuleDef_HEAD_INIT, "zelkor.bytepipe", nullptr, -1, no_methods};
+PyMethodDef no_module_methods[] = {{nullptr, nullptr, 0, nullptr}};
+PyModuleDef wrpPy_mlds_37FB89B0_bytepipe = {PyModuleDef_HEAD_INIT, "zelkor.bytepipe", nullptr, -1, no_module_methods};
 PyModuleDef wrpPygn_mlds_FFFFFF_generic_wrappers = {PyModuleDef_HEAD_INIT, "zelkor.bytepipe._wrpgen._generic",
-                                                    nullptr, -1, no_methods};
+                                                    nullptr, -1, no_module_methods};
 
 // This module instantiates no generic element types.
 void* const m_all_pygn_generic_callbacks[1] = {nullptr};

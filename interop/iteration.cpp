@@ -75,15 +75,14 @@ zk::InteropProxy* disposable_proxy() { return PyHost_ph_Disposable::get_instance
 zk::InteropProxy* iter_proxy() { return PyHost_ph_Iter::get_instance(); }
 zk::InteropProxy* iterable_proxy() { return PyHost_ph_Iterable::get_instance(); }
 
-constexpr auto kInterface = zk::InteropForm::Interface;
-
 const zk::InteropSpec disposable_spec{&wrpPye_tyds_FFFFFFFF_IDisposableWrapper, disposable_proxy,
-                                      wrpPye_uafn_idisposable_invalidate, kInterface,
+                                      wrpPye_uafn_idisposable_invalidate, zk::InteropForm::Interface,
                                       "can't build IDisposable value from '%s'", nullptr};
 const zk::InteropSpec iter_spec{&wrpPye_tyds_FFFFFFFF_IterWrapper, iter_proxy, wrpPye_uafn_iter_invalidate,
-                                kInterface, "can't build IEnumerator value from '%s'", zk::lend_iterator};
+                                zk::InteropForm::Interface, "can't build IEnumerator value from '%s'",
+                                zk::lend_iterator};
 const zk::InteropSpec iterable_spec{&wrpPye_tyds_FFFFFFFF_IterableWrapper, iterable_proxy,
-                                    wrpPye_uafn_iterable_invalidate, kInterface,
+                                    wrpPye_uafn_iterable_invalidate, zk::InteropForm::Interface,
                                     "can't build IEnumerable value from '%s'", zk::lend_iterable};
 
 }  // namespace

@@ -245,17 +245,15 @@ PyObject* fn_clbk_olist_write_clr_array(void* handle) { return zk::interop_wrap(
 
 namespace {
 
-using namespace zk::lists;
-
 const VariantEntries& icol_entries() { return PyHost_ph_ICol::get_instance()->entries; }
 const VariantEntries& ilist_entries() { return PyHost_ph_IList::get_instance()->entries; }
 const VariantEntries& array_entries() { return PyHost_ph_Array::get_instance()->entries; }
 const VariantEntries& arrlist_entries() { return PyHost_ph_ArrList::get_instance()->entries; }
 
-using ICol = ListProtocol<zk::VariantPolicy, icol_entries>;
-using IList = ListProtocol<zk::VariantPolicy, ilist_entries>;
-using Array = ListProtocol<zk::VariantPolicy, array_entries>;
-using ArrList = ListProtocol<zk::VariantPolicy, arrlist_entries>;
+using ICol = zk::lists::ListProtocol<zk::VariantPolicy, icol_entries>;
+using IList = zk::lists::ListProtocol<zk::VariantPolicy, ilist_entries>;
+using Array = zk::lists::ListProtocol<zk::VariantPolicy, array_entries>;
+using ArrList = zk::lists::ListProtocol<zk::VariantPolicy, arrlist_entries>;
 
 #define ZK_GET_TYPE {"get_type", wrapClrObject_get_type, METH_NOARGS, nullptr}
 #define ZK_END {nullptr, nullptr, 0, nullptr}

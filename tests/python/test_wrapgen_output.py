@@ -61,13 +61,13 @@ class C 33333333 WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_C_44444444
         f"class PyHost_cs_{S} final : public zk::ApiProxy<8> {{",
         # records: entry, second entry, name (and the parser's, when another), keywords, converters,
         # result, static, shape
-        f'    {{spec_{S}, 0, zk::kNoEntry, "__init__", "C", kw_0, cv_0, nullptr, false, &zk::Ctor<zk::Str>::shape}},',
-        f'    {{spec_{S}, 2, zk::kNoEntry, "scale", nullptr, kw_1, cv_1, '
+        f'    {{spec_{S}, 0, zk::kNoEntry, "__init__", "C", kw_d0_0, cv_d0_0, nullptr, false, &zk::Ctor<zk::Str>::shape}},',
+        f'    {{spec_{S}, 2, zk::kNoEntry, "scale", nullptr, kw_d0_1, cv_d0_1, '
         "reinterpret_cast<const void*>(wrpPy_conv_clr_to_py_11111111_I), false, "
         "&zk::Method<zk::Interface, zk::Double, zk::Enum32>::shape},",
-        f'    {{spec_{S}, 5, 6, "title", nullptr, zk::kNoKeywords, cv_0, nullptr, false, nullptr}},',
-        'const char* const kw_1[] = {"factor", "mode", nullptr};',
-        "const zk::ParseConverter cv_1[] = {reinterpret_cast<zk::ParseConverter>(fn_conv_py_float_to_clr_double), "
+        f'    {{spec_{S}, 5, 6, "title", nullptr, zk::kNoKeywords, cv_d0_0, nullptr, false, nullptr}},',
+        'const char* const kw_d0_1[] = {"factor", "mode", nullptr};',
+        "const zk::ParseConverter cv_d0_1[] = {reinterpret_cast<zk::ParseConverter>(fn_conv_py_float_to_clr_double), "
         "reinterpret_cast<zk::ParseConverter>(wrpPy_conv_py_to_clr_0123ABCD_E)};",
         # the functions the tables point to
         f"int wrpPy_tpsb_{S}_tp_init(PyObject* self, PyObject* args, PyObject* kwds) "
@@ -277,7 +277,7 @@ class C 33333333 WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_C_44444444
     bind call_000_Reset get_First set_First
 """)
     assert 'const char* const entries_33333333_C[] = {"call_000_Reset", "get_First", "set_First"};' in cpp
-    assert '{spec_33333333_C, 1, 2, "first", nullptr, zk::kNoKeywords, cv_0, nullptr, false, nullptr},' in cpp
+    assert '{spec_33333333_C, 1, 2, "first", nullptr, zk::kNoKeywords, cv_d0_0, nullptr, false, nullptr},' in cpp
 
 
 def test_a_list_backed_model_leaves_the_lists_members_to_the_list(tmp_path):
@@ -531,3 +531,20 @@ def test_units_that_no_description_makes_any_more_are_removed(tmp_path):
     names = sorted(p.name for p in (tmp_path / "cpp").iterdir())
     assert "gone.cpp" not in names and "gone.h" not in names
     assert {"d0.cpp", "d0.h", "modules"} <= set(names)
+
+
+def test_the_arrays_of_units_of_one_file_name_in_two_folders_are_named_apart(tmp_path):
+    # Units are compiled in batches, one batch a translation unit: what a unit keeps to itself
+    # must not be named as in another, also one of the same file name.
+    for folder, type_id in (("a", "33333333"), ("b", "77777777")):
+        (tmp_path / folder).mkdir()
+        (tmp_path / folder / "d0.zkd").write_text(
+            HEAD + f"class C{folder} {type_id} WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_C_44444444\n"
+            "    method scale call_000_Scale (factor: double) -> void\n")
+    subprocess.run([sys.executable, str(WRAPGEN), "--root", str(tmp_path), "--cpp-out", str(tmp_path / "cpp"),
+                    "--cs-out", str(tmp_path / "cs"), "--modules", str(write_modules(tmp_path)),
+                    str(tmp_path / "a" / "d0.zkd"), str(tmp_path / "b" / "d0.zkd")], check=True)
+    for folder in ("a", "b"):
+        lines = (tmp_path / "cpp" / folder / "d0.cpp").read_text().splitlines()
+        assert f'const char* const kw_{folder}_d0_0[] = {{"factor", nullptr}};' in lines
+        assert any(line.startswith(f"const zk::ParseConverter cv_{folder}_d0_0[] = ") for line in lines)

@@ -846,13 +846,16 @@ class Needs:
         self.description = description
         self.headers = set()
         self.arrays = {}    # (prefix, element type, items) -> name
+        # The arrays' names carry the unit's path, so that units compiled together (a unity
+        # build) name different arrays differently.
+        self.tag = re.sub(r"\W", "_", description.stem)
 
     def array(self, prefix, element, items):
         """The name of a constant array of the unit with these items, shared by every record
         that needs the same."""
         key = (prefix, element, tuple(items))
         if key not in self.arrays:
-            self.arrays[key] = f"{prefix}_{sum(1 for k in self.arrays if k[0] == prefix)}"
+            self.arrays[key] = f"{prefix}_{self.tag}_{sum(1 for k in self.arrays if k[0] == prefix)}"
         return self.arrays[key]
 
     def array_lines(self):

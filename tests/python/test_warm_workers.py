@@ -118,7 +118,7 @@ UNFIT = [
 ]
 
 
-@pytest.mark.parametrize("code, ended", UNFIT)
+@pytest.mark.parametrize("code, ended", UNFIT, ids=["crash", "thread", "exit function"])
 def test_a_run_that_leaves_the_worker_unfit_gets_a_new_one_for_the_next(build, code, ended):
     pid = build.run("import os; print(os.getpid())").stdout
     assert ended(build.run(code, check=False))

@@ -7,8 +7,9 @@ descriptors 1 and 2, and each answer gives the exit status the snippet would hav
 the interpreter is still fit for the next one. Between snippets the process is put back as a fresh
 one would find it: a new __main__, the interpreter's hooks, streams, paths, environment, working
 folder, warning filters and signal handlers as they were, and the test build's managed state
-reset. What cannot be put back (a thread still running, a lost stream) makes the worker unfit,
-and conftest replaces it.
+reset. What cannot be put back (a thread still running, a function registered to run at exit)
+makes the worker unfit, and conftest replaces it. A request may name bindings to refuse: the
+worker has the modules bind anew what they change for that snippet, and again after it.
 
 Runs on every Python version the modules are built for (3.6 on), so it keeps to their syntax."""
 import builtins
@@ -256,7 +257,6 @@ def serve(requests, answers):
     """Answers requests until the pipe closes; the first answer says whether the warm imports worked."""
     reader = io.open(requests, "r", encoding="utf-8", closefd=True)
     writer = io.open(answers, "w", encoding="utf-8", closefd=True)
-    os.environ.pop("ZELKOR_WARM_WORKER", None)
 
     def answer(message):
         writer.write(json.dumps(message) + "\n")

@@ -143,9 +143,10 @@ class WarmWorker:
         request = {"code": source, "stdout": self.stdout, "stderr": self.stderr}
         if refusals is not None:
             request["refuse"] = refusals
-        request = json.dumps(request) + "\n"
+        request = memoryview((json.dumps(request) + "\n").encode())
         try:
-            os.write(self.requests, request.encode())
+            while request:
+                request = request[os.write(self.requests, request):]
             answer = self.answer(timeout)
         except BrokenPipeError:
             answer = None

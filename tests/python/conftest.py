@@ -28,6 +28,8 @@ import interpreter_messages
 HERE = pathlib.Path(__file__).resolve().parent
 # The stand-in's hook that refuses bindings, which the warm worker applies to one run.
 REFUSE = "ZELKOR_STANDIN_CORECLRWRAP_REFUSE"
+# What the modules read once, at import: a warm worker started with it serves the runs that set it.
+AT_IMPORT = ("ZELKOR_SCRATCH",)
 
 
 def interpreter_version(interpreter):
@@ -184,7 +186,8 @@ class Build:
         # Every run in a fresh interpreter (--fresh), or the running test's marker says so.
         self.always_fresh = fresh
         self.test_wants_fresh = False
-        self.worker = None
+        # The warm workers by what of AT_IMPORT they were started with: the tests' own and at most one other.
+        self.workers = {}
         self.python = self.root / "python"
         self.package = self.python / "zelkor"
         self.netcore = self.root / "netcore"
@@ -242,10 +245,13 @@ class Build:
     def run(self, code, env=None, pythonpath=None, check=True, timeout=120, prelude=""):
         """Runs prelude and code as `python -c` would; returns the completed process."""
         source = textwrap.dedent(prelude) + textwrap.dedent(code)
-        # Refused bindings are the one change of the environment that a warm worker can take.
+        # Refused bindings and what the modules read at import are the changes of the environment
+        # that a warm worker can take.
+        default = self.env()
         refusals = None if env is None else env.get(REFUSE)
-        own_process = env is not None and {k: v for k, v in env.items() if k != REFUSE} != self.env() \
-            or pythonpath is not None
+        started = () if env is None else tuple((k, env.get(k)) for k in AT_IMPORT if env.get(k) != default.get(k))
+        own_process = env is not None and {k: v for k, v in env.items() if k != REFUSE and k not in AT_IMPORT} != \
+            {k: v for k, v in default.items() if k not in AT_IMPORT} or pythonpath is not None
         if own_process and not self.test_wants_fresh:
             pytest.fail("a run with another environment or module path needs a process of its own: "
                         "mark the test with @pytest.mark.fresh_process")
@@ -255,7 +261,7 @@ class Build:
                 env = dict(env, PYTHONPATH=os.pathsep.join([str(pythonpath), str(HERE)]))
             result = subprocess.run([self.interpreter, "-c", source], env=env, capture_output=True, timeout=timeout)
         else:
-            result = self.run_warm(source, timeout, refusals)
+            result = self.run_warm(source, timeout, refusals, started)
         # Decoded by hand: the host's lines end in "\r\n", which text mode would fold.
         result.stdout = result.stdout.decode("utf-8", "replace")
         result.stderr = result.stderr.decode("utf-8", "replace")
@@ -267,27 +273,33 @@ class Build:
         return result
 
 
-    def run_warm(self, source, timeout, refusals=None):
-        """Runs the source in the warm worker, which a run that leaves it unfit (crashed, hung,
-        with state it cannot put back) has replaced for the next one."""
-        if self.worker is None:
-            self.worker = WarmWorker(self.interpreter, self.env())
+    def run_warm(self, source, timeout, refusals=None, started=()):
+        """Runs the source in the warm worker started with `started` (pairs of AT_IMPORT), which a
+        run that leaves it unfit (crashed, hung, with state it cannot put back) has replaced for the
+        next one."""
+        if started not in self.workers:
+            for other in [key for key in self.workers if key not in ((), started)]:
+                self.close(other)
+            env = {k: v for k, v in self.env().items() if k not in dict(started)}
+            env.update((k, v) for k, v in started if v is not None)
+            self.workers[started] = WarmWorker(self.interpreter, env)
+        worker = self.workers[started]
         args = [self.interpreter, "-c", source]
         try:
-            status, out, err, fit = self.worker.run(source, timeout, refusals)
+            status, out, err, fit = worker.run(source, timeout, refusals)
         except TimeoutError:
-            self.worker.kill()
-            self.close()
+            worker.kill()
+            self.close(started)
             raise subprocess.TimeoutExpired(args, timeout) from None
         if not fit:
-            self.worker.kill()
-            self.close()
+            worker.kill()
+            self.close(started)
         return subprocess.CompletedProcess(args, status, out, err)
 
-    def close(self):
-        if self.worker is not None:
-            self.worker.close()
-            self.worker = None
+    def close(self, *keys):
+        """Ends the warm workers started with the given keys, or every one."""
+        for key in keys or list(self.workers):
+            self.workers.pop(key).close()
 
 
 @pytest.fixture(scope="session")

@@ -1,6 +1,5 @@
 """Member forms of the description language through the real runtime, on the scratch classes of
 tests/scratch/forms.zkd."""
-import pytest
 
 from interpreter_messages import missing_argument, noargs
 
@@ -10,7 +9,6 @@ from probe import attempt
 """
 
 
-@pytest.mark.fresh_process
 def test_bare_formats_give_the_parsers_messages_for_function(build):
     out = build.run(prelude=PRELUDE, env=build.env(ZELKOR_SCRATCH="1"), code="""
         b = z._scratch.BareForms()
@@ -25,7 +23,6 @@ def test_bare_formats_give_the_parsers_messages_for_function(build):
                    "7 None None"]
 
 
-@pytest.mark.fresh_process
 def test_bare_constructors_alone_give_the_parsers_messages_for_function(build):
     out = build.run(prelude=PRELUDE, env=build.env(ZELKOR_SCRATCH="1"), code="""
         B = z._scratch.BareConstructors
@@ -41,7 +38,6 @@ def test_bare_constructors_alone_give_the_parsers_messages_for_function(build):
     ]
 
 
-@pytest.mark.fresh_process
 def test_a_group_tries_another_types_split_out_overload_after_its_own(build):
     out = build.run(prelude=PRELUDE, env=build.env(ZELKOR_SCRATCH="1"), code="""
         import ctypes, probe
@@ -63,7 +59,6 @@ def test_a_group_tries_another_types_split_out_overload_after_its_own(build):
     assert out[2] == "TypeError: ['join() takes at most 0 arguments (1 given)', \"can't build String from 'int'\"]"
 
 
-@pytest.mark.fresh_process
 def test_a_host_state_asks_its_references_in_the_descriptions_order(build):
     refuse = ("Zelkor.WrpGen.Generic.SiApiEnumerable_CBE911FC.GetEnumerator,"
               "WrpNs_Zelkor.WrpNs_Zeduva.WrpNs_Scratch.WrpCs_SplitBas_5C2A7C16.ctor_000_SplitBase")
@@ -78,7 +73,6 @@ def test_a_host_state_asks_its_references_in_the_descriptions_order(build):
                    "one or more refereced type is not initialized | WrpNs_Zelkor.WrpNs_Zeduva.WrpNs_Scratch.WrpCs_SplitBas_5C2A7C16"]
 
 
-@pytest.mark.fresh_process
 def test_an_item_slot_alone_passes_the_index_unchanged_and_assigns_items(build):
     out = build.run(prelude=PRELUDE, env=build.env(ZELKOR_SCRATCH="1"), code="""
         c = z._scratch.Signatures()
@@ -99,7 +93,6 @@ def test_an_item_slot_alone_passes_the_index_unchanged_and_assigns_items(build):
                    "TypeError: can't build IDigitalSignature value from 'int' IndexError: list index out of range"]
 
 
-@pytest.mark.fresh_process
 def test_a_collection_without_item_access_and_iteration_alone(build):
     out = build.run(prelude=PRELUDE, env=build.env(ZELKOR_SCRATCH="1"), code="""
         a, b = z.DigitalSignature(b"a"), z.DigitalSignature(b"b")
@@ -119,7 +112,6 @@ def test_a_collection_without_item_access_and_iteration_alone(build):
                    "1 False 1 True"]
 
 
-@pytest.mark.fresh_process
 def test_a_collection_over_the_generic_collection_family(build):
     out = build.run(prelude=PRELUDE, env=build.env(ZELKOR_SCRATCH="1"), code="""
         p, q = z._scratch.ScratchPoint(), z._scratch.ScratchPoint()
@@ -142,7 +134,6 @@ def test_a_collection_over_the_generic_collection_family(build):
                    "0 ['append', 'remove', 'clear', 'extend', 'contains', 'count', 'copy']"]
 
 
-@pytest.mark.fresh_process
 def test_a_type_installs_another_types_item_slots(build):
     out = build.run(prelude=PRELUDE, env=build.env(ZELKOR_SCRATCH="1"), code="""
         m, a = z._scratch.MoreSignatures(), z.DigitalSignature(b"a")
@@ -153,7 +144,6 @@ def test_a_type_installs_another_types_item_slots(build):
     assert out == ["True IndexError: list index out of range [True] ValueError: elements removing not supported"]
 
 
-@pytest.mark.fresh_process
 def test_items_and_slices_are_assigned_from_a_snapshot_and_never_deleted(build):
     out = build.run(prelude=PRELUDE, env=build.env(ZELKOR_SCRATCH="1"), code="""
         sig = [z.DigitalSignature(bytes([i])) for i in range(3)]
@@ -181,7 +171,6 @@ def test_items_and_slices_are_assigned_from_a_snapshot_and_never_deleted(build):
                    "ValueError: elements removing not supported", "ValueError: elements removing not supported"]
 
 
-@pytest.mark.fresh_process
 def test_a_collection_over_the_generic_list_family(build):
     out = build.run(prelude=PRELUDE, env=build.env(ZELKOR_SCRATCH="1"), code="""
         p = [z._scratch.ScratchProperty() for _ in range(3)]
@@ -205,7 +194,6 @@ def test_a_collection_over_the_generic_list_family(build):
                    "'clear', 'contains', 'length']"]
 
 
-@pytest.mark.fresh_process
 def test_str_elements_come_back_as_the_managed_sides_finished_str(build):
     out = build.run(prelude=PRELUDE, env=build.env(ZELKOR_SCRATCH="1"), code="""
         n = z._scratch.Names()

@@ -57,7 +57,6 @@ CASES = {
 }
 
 
-@pytest.mark.fresh_process
 def test_each_kind_keeps_what_is_set_and_refuses_as_its_converter_does(build):
     lines = []
     for name, (_, values) in CASES.items():
@@ -70,7 +69,6 @@ def test_each_kind_keeps_what_is_set_and_refuses_as_its_converter_does(build):
     assert out[1:] == expected
 
 
-@pytest.mark.fresh_process
 @pytest.mark.parametrize("scratch, present", [(None, False), ("", False), ("1", True)])
 def test_the_scratch_module_is_published_only_on_request(build, scratch, present):
     out = build.run(code="import zelkor.zeduva as z; print(hasattr(z, '_scratch'))",
@@ -78,7 +76,6 @@ def test_the_scratch_module_is_published_only_on_request(build, scratch, present
     assert out == [str(present)]
 
 
-@pytest.mark.fresh_process
 def test_streams_are_lent_for_the_call_and_managed_streams_come_back_as_wrappers(build):
     out = build.run(prelude=PRELUDE, env=build.env(ZELKOR_SCRATCH="1"), code="""
         import io
@@ -97,7 +94,6 @@ def test_streams_are_lent_for_the_call_and_managed_streams_come_back_as_wrappers
                    "_StreamWrapper False RuntimeError b'q'"]
 
 
-@pytest.mark.fresh_process
 def test_a_writable_buffer_is_filled_in_place_and_a_read_only_one_refused(build):
     out = build.run(prelude=PRELUDE, env=build.env(ZELKOR_SCRATCH="1"), code="""
         s = z._scratch.Streams()
@@ -112,7 +108,6 @@ def test_a_writable_buffer_is_filled_in_place_and_a_read_only_one_refused(build)
                    "TypeError: a read-write bytes-like object is required, not 'str'"]
 
 
-@pytest.mark.fresh_process
 def test_the_companion_modules_enumerations_cross_through_its_capsules(build):
     out = build.run(prelude=PRELUDE, env=build.env(ZELKOR_SCRATCH="1"), code="""
         import zelkor.bytepipe as bp
@@ -125,7 +120,6 @@ def test_the_companion_modules_enumerations_cross_through_its_capsules(build):
                    "OverflowError: value too big to convert to 'Int32'"]
 
 
-@pytest.mark.fresh_process
 def test_generic_arrays_read_lent_sequences_during_the_call_and_come_back_as_their_wrappers(build):
     out = build.run(prelude=PRELUDE, env=build.env(ZELKOR_SCRATCH="1"), code="""
         s = z._scratch.Sequences()
@@ -195,7 +189,6 @@ DRAWING_CASES = {
 }
 
 
-@pytest.mark.fresh_process
 def test_each_drawing_kind_keeps_what_is_set_and_refuses_as_its_capsule_does(build):
     # The zero values come first: the sibling's handle converters refuse a null handle, so the
     # handle kinds read None without calling them.
@@ -207,7 +200,6 @@ def test_each_drawing_kind_keeps_what_is_set_and_refuses_as_its_capsule_does(bui
     assert out[1:] == [result for _, values in DRAWING_CASES.values() for _, result in values]
 
 
-@pytest.mark.fresh_process
 def test_handles_reach_the_same_managed_objects_and_one_way_kinds_go_their_way(build):
     out = build.run(prelude=DRAWING_PRELUDE, env=build.env(ZELKOR_SCRATCH="1"), code="""
         s.point, s.extent = P.PointF(1, 2), P.SizeF(3, 4)
@@ -234,7 +226,6 @@ def test_handles_reach_the_same_managed_objects_and_one_way_kinds_go_their_way(b
                    "TypeError: can't build Image value from 'zelkor.pictura.drawing2d.GraphicsPath'"]
 
 
-@pytest.mark.fresh_process
 def test_drawing_out_records_arrive_cleared_also_after_a_read_of_a_set_value(build):
     # Each read runs on the stack of the one before: a record not cleared would arrive holding
     # the value that read returned.

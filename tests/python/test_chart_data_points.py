@@ -124,7 +124,8 @@ def test_a_points_members_read_their_widths_and_convert_their_values(build):
         print(p.explosion, attempt(lambda: setattr(p, "explosion", 1.5)), attempt(lambda: setattr(p, "explosion", True)))
         series = make(CHART_SERIES, c.IChartSeries)
         p.format = series.format
-        print(type(p.format).__name__, p.format == series.format, entries(lambda: setattr(p, "format", None)), p.format)
+        print(type(p.format).__name__, p.format == series.format, entries(lambda: setattr(p, "format", None)),
+              type(p.format).__name__, p.format == series.format)
         print(attempt(lambda: setattr(p, "format", 1)), attempt(lambda: setattr(p, "format", series)))
         print(attempt(lambda: delattr(p, "explosion")), attempt(lambda: setattr(p, "index", 1)))
     """).stdout.splitlines()
@@ -137,8 +138,8 @@ def test_a_points_members_read_their_widths_and_convert_their_values(build):
         "set_as_total True TypeError: can't build bool from 'int'",
         "invert_if_negative True TypeError: can't build bool from 'int'",
         "12 TypeError: can't build 'Int32' from 'float' TypeError: can't build 'Int32' from 'bool'",
-        # a chart format object is accepted, None hands a null format over
-        "Format True (None, ['set_Format(null)']) None",
+        # a chart format object is accepted, None hands a null format over (and a new one is made)
+        "Format True (None, ['set_Format(null)']) Format False",
         "TypeError: can't build IFormat value from 'int' "
         "TypeError: can't build IFormat value from 'zelkor.zeduva.charts.ChartSeries'",
         "TypeError: can't delete the 'explosion' attribute of 'zelkor.zeduva.charts.ChartDataPoint' objects "

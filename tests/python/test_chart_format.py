@@ -99,11 +99,11 @@ def test_a_data_points_format_takes_another_format_none_or_nothing_else(build):
         point.format.line.width = 3.0
         print(point.format.fill.fill_type.name, series.format.line.width)
         point.format = None
-        print(point.format, attempt(lambda: setattr(point, "format", 5)),
+        print(point.format.fill.fill_type.name, attempt(lambda: setattr(point, "format", 5)),
               attempt(lambda: setattr(point, "format", series.marker)))
     """).stdout.splitlines()
     assert out == [
         "GRADIENT",
         "GRADIENT 3.0",
-        "None TypeError: can't build IFormat value from 'int' TypeError: can't build IFormat value from 'zelkor.zeduva.charts.Marker'",
+        "NOT_DEFINED TypeError: can't build IFormat value from 'int' TypeError: can't build IFormat value from 'zelkor.zeduva.charts.Marker'",
     ]

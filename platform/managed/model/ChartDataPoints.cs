@@ -211,6 +211,7 @@ namespace Zelkor.Zeduva.Charts
     public partial class ChartDataPoint : IChartDataPoint, IActualLayout
     {
         private IErrorBarsCustomValues errorBarsCustomValues;
+        private IFormat format;
         private IMarker marker;
         private ILegendEntryProperties relatedLegendEntry;
         private IChartDataPointLevelsManager dataPointLevels;
@@ -260,7 +261,12 @@ namespace Zelkor.Zeduva.Charts
 
         public int Explosion { get; set; }
 
-        public IFormat Format { get; set; }
+        /// <summary>The point's own format (a pie slice's fill, say), made on first read and replaceable.</summary>
+        public IFormat Format
+        {
+            get => format ??= new Format();
+            set => format = value;
+        }
 
         public IMarker Marker => marker ??= new Marker();
 

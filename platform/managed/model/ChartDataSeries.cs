@@ -112,6 +112,7 @@ namespace Zelkor.Zeduva.Charts
         private IErrorBarsFormat errorBarsXFormat, errorBarsYFormat;
         private ILegendEntryProperties relatedLegendEntry;
         private IMarker marker;
+        private IColorFormat invertedSolidFillColor;
 
         public ChartSeries()
         {
@@ -196,7 +197,8 @@ namespace Zelkor.Zeduva.Charts
 
         public bool InvertIfNegative { get; set; }
 
-        public IColorFormat InvertedSolidFillColor { get; }
+        /// <summary>The colour of the series' negative points when they are inverted, made on first read.</summary>
+        public IColorFormat InvertedSolidFillColor => invertedSolidFillColor ??= new ColorFormat();
 
         public bool ShowInnerPoints { get; set; }
 

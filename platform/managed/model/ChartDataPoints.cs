@@ -233,17 +233,17 @@ namespace Zelkor.Zeduva.Charts
 
         internal DoubleChartValue Shade { get; set; }
 
-        public IStringOrDoubleChartValue XValue => X ??= Empty<StringOrDoubleChartValue>();
+        public IStringOrDoubleChartValue XValue => X ??= BaseChartValue.Empty<StringOrDoubleChartValue>();
 
-        public IDoubleChartValue YValue => Y ??= Empty<DoubleChartValue>();
+        public IDoubleChartValue YValue => Y ??= BaseChartValue.Empty<DoubleChartValue>();
 
-        public IDoubleChartValue BubbleSize => Bubble ??= Empty<DoubleChartValue>();
+        public IDoubleChartValue BubbleSize => Bubble ??= BaseChartValue.Empty<DoubleChartValue>();
 
-        public IDoubleChartValue Value => Main ??= Empty<DoubleChartValue>();
+        public IDoubleChartValue Value => Main ??= BaseChartValue.Empty<DoubleChartValue>();
 
-        public IDoubleChartValue SizeValue => Size ??= Empty<DoubleChartValue>();
+        public IDoubleChartValue SizeValue => Size ??= BaseChartValue.Empty<DoubleChartValue>();
 
-        public IDoubleChartValue ColorValue => Shade ??= Empty<DoubleChartValue>();
+        public IDoubleChartValue ColorValue => Shade ??= BaseChartValue.Empty<DoubleChartValue>();
 
         public void Remove() => Owner?.Remove(this);
 
@@ -287,13 +287,6 @@ namespace Zelkor.Zeduva.Charts
         public float ActualHeight { get; }
 
         public IActualLayout AsIActualLayout => this;
-
-        private static T Empty<T>() where T : BaseChartValue, new()
-        {
-            var value = new T();
-            value.SetLiteral(null);
-            return value;
-        }
 
         public override string ToString() => $"point {Index}";
     }

@@ -79,6 +79,14 @@ namespace Zelkor.Zeduva.Charts
             else if (literal is not string && LiteralKinds.Contains(DataSourceType.DOUBLE_LITERALS)) literalKind = DataSourceType.DOUBLE_LITERALS;
         }
 
+        /// <summary>A value of the kind that holds an empty literal.</summary>
+        internal static T Empty<T>() where T : BaseChartValue, new()
+        {
+            var value = new T();
+            value.SetLiteral(null);
+            return value;
+        }
+
         /// <summary>A value of the same kind and the same source: the same cells, or the same literal.</summary>
         internal T Copy<T>() where T : BaseChartValue, new()
         {

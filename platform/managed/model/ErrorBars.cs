@@ -34,4 +34,16 @@ namespace Zelkor.Zeduva.Charts
         public ISlideComponent AsISlideComponent => this;
         public IPresentationComponent AsIPresentationComponent => this;
     }
+
+    /// <summary>The custom error values of one data point: a number for each side in X and in Y,
+    /// each an empty literal until told, made on first read.</summary>
+    public partial class ErrorBarsCustomValues
+    {
+        private DoubleChartValue xMinus, yMinus, xPlus, yPlus;
+
+        public IDoubleChartValue XMinus => xMinus ??= BaseChartValue.Empty<DoubleChartValue>();
+        public IDoubleChartValue YMinus => yMinus ??= BaseChartValue.Empty<DoubleChartValue>();
+        public IDoubleChartValue XPlus => xPlus ??= BaseChartValue.Empty<DoubleChartValue>();
+        public IDoubleChartValue YPlus => yPlus ??= BaseChartValue.Empty<DoubleChartValue>();
+    }
 }

@@ -3,8 +3,9 @@ data and one made without; series added by type, name, name cell or cells, inser
 removed, named from their cells; the series' groups and the settings they share; data points of
 every series kind added from cells, numbers and strings, read back as cell references or
 literals and following their cells, indexed, iterated and removed; categories added as cells or
-literals, removed and given grouping levels; the data range set and switched; and a copied and
-a saved chart keeping data of its own."""
+literals, removed and given grouping levels; the data range set and switched; a copied and a
+saved chart keeping data of its own; and a point's format and custom error values and a series'
+inverted colour answering, kept in a saved deck and a clone's own."""
 import pytest
 
 PRELUDE = """
@@ -324,3 +325,58 @@ def test_a_copied_and_a_saved_chart_keep_their_own_data(build):
         "['Series 1', 'Series 2', 'Series 3', 'Extra'] [99.0, 12.0, 13.0] [7.0] 222",
         "[70.0] True Sheet1!$A$1:$D$4",
     ]
+
+
+
+# Each part as it comes fresh (its kind and what it reads) and what it reads once set to the number
+# n: a pie slice's format by its fill, the series' inverted colour, each custom error value of a point.
+OWN_PARTS = {
+    "point format": ("Format", "('NOT_DEFINED', 'Color(argb=0x00000000)')", "('SOLID', 'Color(argb=0xFF{:06X})')"),
+    "inverted solid fill color": ("ColorFormat", "Color(argb=0x00000000)", "Color(argb=0xFF{:06X})"),
+    "x_minus": ("DoubleChartValue", "nan", "{:.1f}"),
+    "x_plus": ("DoubleChartValue", "nan", "{:.1f}"),
+    "y_minus": ("DoubleChartValue", "nan", "{:.1f}"),
+    "y_plus": ("DoubleChartValue", "nan", "{:.1f}"),
+}
+
+
+def test_a_points_format_and_error_values_and_the_inverted_colour_are_kept_apart(build):
+    out = build.run(prelude=PRELUDE, code="""
+        from zelkor.pictura import Color
+        def colour(n): return Color(0xFF000000 | n)
+        def point(d): return d.series[0].data_points[1]
+        def paint(f, n):
+            f.fill.fill_type = z.FillType.SOLID
+            f.fill.solid_fill_color.color = colour(n)
+        def value(side): return (lambda d: getattr(point(d).error_bars_custom_values, side),
+                                 lambda v, n: setattr(v, "as_literal_double", n), lambda v: repr(v.to_double()))
+        # name: (reach it from a chart's data, set it to n, read it)
+        cases = {
+            "point format": (lambda d: point(d).format, paint,
+                             lambda f: repr((f.fill.fill_type.name, repr(f.fill.solid_fill_color.color)))),
+            "inverted solid fill color": (lambda d: d.series[0].inverted_solid_fill_color,
+                                          lambda c, n: setattr(c, "color", colour(n)), lambda c: repr(c.color)),
+            **{side: value(side) for side in ("x_minus", "x_plus", "y_minus", "y_plus")},
+        }
+        p = z.Presentation()
+        slide = p.zeduva[0]
+        d = chart(CT.PIE, sample=True, shapes=slide.shapes).chart_data
+        for n, (reach, put, read) in enumerate(cases.values(), 1):
+            print(type(reach(d)).__name__, read(reach(d)), end=" | ")
+            put(reach(d), n)
+            print(read(reach(d)))
+        copy = p.zeduva.add_clone(slide).shapes[0].chart_data
+        for n, (reach, put, read) in enumerate(cases.values(), 11):
+            put(reach(copy), n)
+        path = os.path.join(tempfile.mkdtemp(), "deck.pptx")
+        p.save(path, z.export.SaveFormat.PPTX)
+        with z.Presentation(path) as again:
+            for reach, put, read in cases.values():
+                print(read(reach(d)), read(reach(copy)), read(reach(again.zeduva[0].shapes[0].chart_data)),
+                      read(reach(again.zeduva[1].shapes[0].chart_data)))
+    """).stdout.splitlines()
+    parts = list(OWN_PARTS.values())
+    # fresh, then set; then the original and its clone, which changed its own, and both as saved
+    assert out[:6] == [f"{kind} {fresh} | {set_to.format(n)}" for n, (kind, fresh, set_to) in enumerate(parts, 1)]
+    assert out[6:] == [f"{set_to.format(n)} {set_to.format(n + 10)} {set_to.format(n)} {set_to.format(n + 10)}"
+                       for n, (kind, fresh, set_to) in enumerate(parts, 1)]

@@ -144,10 +144,10 @@ def test_members_reach_the_entries_of_the_type_that_declares_them(build):
             print(*recorded(call))
     """).stdout.splitlines()
     assert out == [
-        "None ['BaseOver_36322C05.call_000_CreateThemeEffective']",
-        "None ['IThemeMa_9E0EF568.call_000_CreateThemeEffective']",
-        "None ['MasterTh_034AE19F.call_000_CreateThemeEffective']",
-        "None ['IThemeMa_9E0EF568.call_000_CreateThemeEffective']",
+        "Zelkor.Zeduva.Theme.ThemeEffectiveData ['BaseOver_36322C05.call_000_CreateThemeEffective']",
+        "Zelkor.Zeduva.Theme.ThemeEffectiveData ['IThemeMa_9E0EF568.call_000_CreateThemeEffective']",
+        "Zelkor.Zeduva.Theme.ThemeEffectiveData ['MasterTh_034AE19F.call_000_CreateThemeEffective']",
+        "Zelkor.Zeduva.Theme.ThemeEffectiveData ['IThemeMa_9E0EF568.call_000_CreateThemeEffective']",
         "SlideThemeManager ['IOverrid_AA8948C0.get_AsIThemeManager']",
         "MasterThemeManager ['IMasterT_1AC57ED7.get_AsIThemeManager']",
         "SlideThemeManager ['IOverrid_AA8948C0.get_AsIThemeManager']",
@@ -226,3 +226,46 @@ def test_a_copy_of_a_page_or_chart_holds_a_copy_of_what_its_manager_holds(build)
                    "LayoutSlideThemeManager False True False True; True False",
                    "ChartThemeManager False True False True; True False",
                    "MasterThemeManager False True True", "True"]
+
+
+# (what the manager manages, reached from the first slide `s`; the statement that puts its own
+# theme, with the other presentation's font scheme, in force; the one that lifts it again)
+MANAGED = [
+    ("s", "manager.override_theme.init_font_scheme_from(other.master_theme.font_scheme)",
+     "manager.override_theme.clear()"),
+    ("s.layout_slide", "manager.override_theme.init_font_scheme_from(other.master_theme.font_scheme)",
+     "manager.override_theme.clear()"),
+    ("s.notes_slide_manager.add_notes_slide()",
+     "manager.override_theme.init_font_scheme_from(other.master_theme.font_scheme)", "manager.override_theme.clear()"),
+    ("s.layout_slide.master_slide",
+     "manager.override_theme, manager.is_override_theme_enabled = other.master_theme, True",
+     "manager.is_override_theme_enabled = False"),
+    ("s.shapes.add_chart(z.charts.ChartType.PIE, 0, 0, 100, 100)",
+     "manager.override_theme.init_font_scheme_from(other.master_theme.font_scheme)", "manager.override_theme.clear()"),
+]
+
+
+@pytest.mark.parametrize("owner, force, lift", MANAGED, ids=["slide", "layout", "notes", "master", "chart"])
+def test_each_manager_gives_the_theme_in_effect_on_what_it_manages(build, owner, force, lift):
+    # The manager's answer is the page's or chart's own: the master theme, then the override's
+    # font scheme with the master theme's other schemes, then the master theme again.
+    out = build.run(prelude=PRELUDE, code=f"""
+        other = z.Presentation()
+        p.master_theme.font_scheme.name = "Master"
+        other.master_theme.font_scheme.name = "Other"
+        owner = {owner}
+        manager = owner.theme_manager
+        def shown():
+            mine, its = manager.create_theme_effective(), owner.create_theme_effective()
+            return type(mine).__name__, type(mine.format_scheme).__name__, mine.font_scheme.name, its.font_scheme.name
+        print(*shown())
+        {force}
+        print(*shown(), p.zeduva[0].layout_slide.master_slide.theme_manager.create_theme_effective().font_scheme.name)
+        {lift}
+        print(*shown())
+    """).stdout.splitlines()
+    assert out == ["IThemeEffectiveData IFormatSchemeEffectiveData Master Master",
+                   "IThemeEffectiveData IFormatSchemeEffectiveData Other Other "
+                   + ("Other" if "master_slide" in owner else "Master"),
+                   "IThemeEffectiveData IFormatSchemeEffectiveData Master Master"]
+

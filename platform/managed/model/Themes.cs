@@ -106,10 +106,13 @@ namespace Zelkor.Zeduva.Theme
         }
     }
 
-    /// <summary>What every theme manager knows: the page or chart whose theme it manages.</summary>
+    /// <summary>What every theme manager knows: the page or chart whose theme it manages, and so
+    /// the theme in effect on it, which the page or chart itself gives as well.</summary>
     public partial class BaseThemeManager
     {
         internal IPresentationComponent Owner { get; set; }
+
+        public IThemeEffectiveData CreateThemeEffective() => Theme.InEffect(this as IThemeManager, Owner?.Presentation);
     }
 
     /// <summary>

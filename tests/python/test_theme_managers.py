@@ -269,3 +269,45 @@ def test_each_manager_gives_the_theme_in_effect_on_what_it_manages(build, owner,
                    + ("Other" if "master_slide" in owner else "Master"),
                    "IThemeEffectiveData IFormatSchemeEffectiveData Master Master"]
 
+
+def test_an_override_theme_holds_copies_so_a_change_reaches_its_own_page_only(build):
+    out = build.run(prelude=PRELUDE, code="""
+        import zelkor.pictura as P
+        red, green = P.Color(0xFFFF0000), P.Color(0xFF00FF00)
+        mt, o = p.master_theme, m.override_theme
+        second = p.zeduva.add_empty_slide(s.layout_slide)
+        def shown(theme):
+            # accent1 in effect, the font scheme's name and the first line style's width
+            d = theme.get_effective() if hasattr(theme, "get_effective") else theme.create_theme_effective()
+            return f"{d.get_color_scheme(red).accent1} {d.font_scheme.name} {d.format_scheme.get_line_styles(red)[0].width}"
+        mt.font_scheme.name = "Master"
+        o.init_color_scheme()
+        o.init_font_scheme()
+        o.init_format_scheme()
+        print(shown(s) == shown(mt), o.color_scheme.accent1 == mt.color_scheme.accent1, o.color_scheme.presentation == p)
+        o.color_scheme.accent1.color = red
+        o.font_scheme.name = "Own"
+        o.format_scheme.line_styles[0].width = 7.0
+        for theme in (s, second, s.layout_slide, s.layout_slide.master_slide, mt):
+            print(shown(theme))
+        # a scheme initialised from a given one, and a clone's override, are copies as well
+        o.init_color_scheme_from(mt.color_scheme)
+        o.color_scheme.accent2.color = red
+        print(mt.color_scheme.accent2.color == red)
+        o.color_scheme.accent1.color = red
+        clone = p.zeduva.add_clone(s)
+        copy = clone.theme_manager.override_theme
+        print(shown(clone) == shown(s), copy.color_scheme.accent1 == o.color_scheme.accent1)
+        copy.color_scheme.accent1.color = green
+        copy.font_scheme.name = "Clone"
+        copy.format_scheme.line_styles[0].width = 3.0
+        print(shown(clone))
+        print(shown(s))
+    """).stdout.splitlines()
+    master = "Color(argb=0xFF2E6FAC) Master 0.5"
+    assert out == ["True False True",
+                   "Color(argb=0xFFFF0000) Own 7.0", master, master, master, master,
+                   "False",
+                   "True False",
+                   "Color(argb=0xFF00FF00) Clone 3.0",
+                   "Color(argb=0xFFFF0000) Own 7.0"]

@@ -144,10 +144,10 @@ def test_members_reach_the_entries_of_the_type_that_declares_them(build):
             print(*recorded(call))
     """).stdout.splitlines()
     assert out == [
-        "None ['BaseOver_36322C05.call_000_CreateThemeEffective']",
-        "None ['IThemeMa_9E0EF568.call_000_CreateThemeEffective']",
-        "None ['MasterTh_034AE19F.call_000_CreateThemeEffective']",
-        "None ['IThemeMa_9E0EF568.call_000_CreateThemeEffective']",
+        "Zelkor.Zeduva.Theme.ThemeEffectiveData ['BaseOver_36322C05.call_000_CreateThemeEffective']",
+        "Zelkor.Zeduva.Theme.ThemeEffectiveData ['IThemeMa_9E0EF568.call_000_CreateThemeEffective']",
+        "Zelkor.Zeduva.Theme.ThemeEffectiveData ['MasterTh_034AE19F.call_000_CreateThemeEffective']",
+        "Zelkor.Zeduva.Theme.ThemeEffectiveData ['IThemeMa_9E0EF568.call_000_CreateThemeEffective']",
         "SlideThemeManager ['IOverrid_AA8948C0.get_AsIThemeManager']",
         "MasterThemeManager ['IMasterT_1AC57ED7.get_AsIThemeManager']",
         "SlideThemeManager ['IOverrid_AA8948C0.get_AsIThemeManager']",
@@ -226,3 +226,88 @@ def test_a_copy_of_a_page_or_chart_holds_a_copy_of_what_its_manager_holds(build)
                    "LayoutSlideThemeManager False True False True; True False",
                    "ChartThemeManager False True False True; True False",
                    "MasterThemeManager False True True", "True"]
+
+
+# (what the manager manages, reached from the first slide `s`; the statement that puts its own
+# theme, with the other presentation's font scheme, in force; the one that lifts it again)
+MANAGED = [
+    ("s", "manager.override_theme.init_font_scheme_from(other.master_theme.font_scheme)",
+     "manager.override_theme.clear()"),
+    ("s.layout_slide", "manager.override_theme.init_font_scheme_from(other.master_theme.font_scheme)",
+     "manager.override_theme.clear()"),
+    ("s.notes_slide_manager.add_notes_slide()",
+     "manager.override_theme.init_font_scheme_from(other.master_theme.font_scheme)", "manager.override_theme.clear()"),
+    ("s.layout_slide.master_slide",
+     "manager.override_theme, manager.is_override_theme_enabled = other.master_theme, True",
+     "manager.is_override_theme_enabled = False"),
+    ("s.shapes.add_chart(z.charts.ChartType.PIE, 0, 0, 100, 100)",
+     "manager.override_theme.init_font_scheme_from(other.master_theme.font_scheme)", "manager.override_theme.clear()"),
+]
+
+
+@pytest.mark.parametrize("owner, force, lift", MANAGED, ids=["slide", "layout", "notes", "master", "chart"])
+def test_each_manager_gives_the_theme_in_effect_on_what_it_manages(build, owner, force, lift):
+    # The manager's answer is the page's or chart's own: the master theme, then the override's
+    # font scheme with the master theme's other schemes, then the master theme again.
+    out = build.run(prelude=PRELUDE, code=f"""
+        other = z.Presentation()
+        p.master_theme.font_scheme.name = "Master"
+        other.master_theme.font_scheme.name = "Other"
+        owner = {owner}
+        manager = owner.theme_manager
+        def shown():
+            mine, its = manager.create_theme_effective(), owner.create_theme_effective()
+            return type(mine).__name__, type(mine.format_scheme).__name__, mine.font_scheme.name, its.font_scheme.name
+        print(*shown())
+        {force}
+        print(*shown(), p.zeduva[0].layout_slide.master_slide.theme_manager.create_theme_effective().font_scheme.name)
+        {lift}
+        print(*shown())
+    """).stdout.splitlines()
+    assert out == ["IThemeEffectiveData IFormatSchemeEffectiveData Master Master",
+                   "IThemeEffectiveData IFormatSchemeEffectiveData Other Other "
+                   + ("Other" if "master_slide" in owner else "Master"),
+                   "IThemeEffectiveData IFormatSchemeEffectiveData Master Master"]
+
+
+def test_an_override_theme_holds_copies_so_a_change_reaches_its_own_page_only(build):
+    out = build.run(prelude=PRELUDE, code="""
+        import zelkor.pictura as P
+        red, green = P.Color(0xFFFF0000), P.Color(0xFF00FF00)
+        mt, o = p.master_theme, m.override_theme
+        second = p.zeduva.add_empty_slide(s.layout_slide)
+        def shown(theme):
+            # accent1 in effect, the font scheme's name and the first line style's width
+            d = theme.get_effective() if hasattr(theme, "get_effective") else theme.create_theme_effective()
+            return f"{d.get_color_scheme(red).accent1} {d.font_scheme.name} {d.format_scheme.get_line_styles(red)[0].width}"
+        mt.font_scheme.name = "Master"
+        o.init_color_scheme()
+        o.init_font_scheme()
+        o.init_format_scheme()
+        print(shown(s) == shown(mt), o.color_scheme.accent1 == mt.color_scheme.accent1, o.color_scheme.presentation == p)
+        o.color_scheme.accent1.color = red
+        o.font_scheme.name = "Own"
+        o.format_scheme.line_styles[0].width = 7.0
+        for theme in (s, second, s.layout_slide, s.layout_slide.master_slide, mt):
+            print(shown(theme))
+        # a scheme initialised from a given one, and a clone's override, are copies as well
+        o.init_color_scheme_from(mt.color_scheme)
+        o.color_scheme.accent2.color = red
+        print(mt.color_scheme.accent2.color == red)
+        o.color_scheme.accent1.color = red
+        clone = p.zeduva.add_clone(s)
+        copy = clone.theme_manager.override_theme
+        print(shown(clone) == shown(s), copy.color_scheme.accent1 == o.color_scheme.accent1)
+        copy.color_scheme.accent1.color = green
+        copy.font_scheme.name = "Clone"
+        copy.format_scheme.line_styles[0].width = 3.0
+        print(shown(clone))
+        print(shown(s))
+    """).stdout.splitlines()
+    master = "Color(argb=0xFF2E6FAC) Master 0.5"
+    assert out == ["True False True",
+                   "Color(argb=0xFFFF0000) Own 7.0", master, master, master, master,
+                   "False",
+                   "True False",
+                   "Color(argb=0xFF00FF00) Clone 3.0",
+                   "Color(argb=0xFFFF0000) Own 7.0"]

@@ -124,12 +124,13 @@ def test_an_override_theme_is_empty_until_a_scheme_is_initialised_and_again_once
         o.clear()
         view = t.IOverrideTheme._cast_to(o).value
         view.init_font_scheme()
+        # the override's scheme is a copy of the master theme's, not the master theme's own
         print(type(view).__name__, o.is_empty, view.is_empty, o.font_scheme == p.master_theme.font_scheme)
         view.clear()
         print(o.is_empty)
     """).stdout.splitlines()
     assert out == ["OverrideTheme True True OverrideTheme", "None True False; " * 9,
-                   "IOverrideTheme False False True", "True"]
+                   "IOverrideTheme False False False", "True"]
 
 
 def test_the_scheme_arguments_are_refused_before_the_managed_side(build):

@@ -11,11 +11,16 @@ namespace Zelkor.Zeduva.Theme
         private readonly EffectFormat effectFormat;
         private readonly ThreeDFormat threeDFormat;
 
-        internal EffectStyle(ISlideComponent owner)
+        internal EffectStyle(ISlideComponent owner) : this(new EffectFormat(owner), new ThreeDFormat(owner)) { }
+
+        private EffectStyle(EffectFormat effectFormat, ThreeDFormat threeDFormat)
         {
-            effectFormat = new EffectFormat(owner);
-            threeDFormat = new ThreeDFormat(owner);
+            this.effectFormat = effectFormat;
+            this.threeDFormat = threeDFormat;
         }
+
+        /// <summary>A style with copies of this one's effects and 3-D look, for another owner.</summary>
+        internal EffectStyle CopyFor(ISlideComponent owner) => new EffectStyle(effectFormat.CopyFor(owner), threeDFormat.CopyFor(owner));
 
         public IEffectFormat EffectFormat => effectFormat;
         public IThreeDFormat ThreeDFormat => threeDFormat;

@@ -40,9 +40,11 @@ namespace Zelkor.Zeduva.Theme
 
     /// <summary>
     /// An override theme: empty until one of its schemes is initialised, and again once cleared.
-    /// A scheme initialised from a given scheme is that scheme; one initialised afresh or from the
-    /// inherited theme is the inherited theme's (the master theme of the presentation that holds
-    /// the page), so that every way of initialising a scheme leaves the theme no longer empty.
+    /// A scheme initialised from a given scheme is a copy of that scheme; one initialised afresh or
+    /// from the inherited theme is a copy of the inherited theme's (the master theme of the
+    /// presentation that holds the page). So a change made to the override's schemes reaches
+    /// only the page or chart that holds it, and every way of initialising a scheme leaves the
+    /// theme no longer empty.
     /// </summary>
     public partial class OverrideTheme
     {
@@ -63,7 +65,7 @@ namespace Zelkor.Zeduva.Theme
 
         public void InitColorSchemeFrom(IColorScheme color_scheme)
         {
-            ColorScheme = color_scheme;
+            ColorScheme = CopyOf(color_scheme);
             colorSet = true;
         }
 
@@ -73,7 +75,7 @@ namespace Zelkor.Zeduva.Theme
 
         public void InitFontSchemeFrom(IFontScheme font_scheme)
         {
-            FontScheme = font_scheme;
+            FontScheme = CopyOf(font_scheme);
             fontSet = true;
         }
 
@@ -83,19 +85,29 @@ namespace Zelkor.Zeduva.Theme
 
         public void InitFormatSchemeFrom(IFormatScheme format_scheme)
         {
-            FormatScheme = format_scheme;
+            FormatScheme = CopyOf(format_scheme);
             formatSet = true;
         }
 
         public void InitFormatSchemeFromInherited() => InitFormatSchemeFrom(Inherited?.FormatScheme);
 
-        /// <summary>A copy of the theme for the page or chart of another presentation (or of this one).</summary>
-        internal OverrideTheme CopyFor(IPresentation presentation) => new OverrideTheme
+        /// <summary>A copy of the theme, with copies of its schemes, for the page or chart of another
+        /// presentation (or of this one).</summary>
+        internal OverrideTheme CopyFor(IPresentation presentation)
         {
-            Presentation = presentation,
-            ColorScheme = ColorScheme, FontScheme = FontScheme, FormatScheme = FormatScheme,
-            colorSet = colorSet, fontSet = fontSet, formatSet = formatSet,
-        };
+            var copy = new OverrideTheme { Presentation = presentation, colorSet = colorSet, fontSet = fontSet, formatSet = formatSet };
+            copy.ColorScheme = copy.CopyOf(ColorScheme);
+            copy.FontScheme = copy.CopyOf(FontScheme);
+            copy.FormatScheme = copy.CopyOf(FormatScheme);
+            return copy;
+        }
+
+        /// <summary>Schemes of this theme's own with the settings of the ones given (none for none).</summary>
+        private IColorScheme CopyOf(IColorScheme scheme) => scheme == null ? null : Zeduva.Theme.ColorScheme.Copy(scheme, Presentation);
+
+        private IFontScheme CopyOf(IFontScheme scheme) => scheme == null ? null : Zeduva.Theme.FontScheme.Copy(scheme);
+
+        private IFormatScheme CopyOf(IFormatScheme scheme) => scheme is Zeduva.Theme.FormatScheme own ? own.CopyFor(this) : scheme;
 
         public void Clear()
         {
@@ -106,10 +118,13 @@ namespace Zelkor.Zeduva.Theme
         }
     }
 
-    /// <summary>What every theme manager knows: the page or chart whose theme it manages.</summary>
+    /// <summary>What every theme manager knows: the page or chart whose theme it manages, and so
+    /// the theme in effect on it, which the page or chart itself gives as well.</summary>
     public partial class BaseThemeManager
     {
         internal IPresentationComponent Owner { get; set; }
+
+        public IThemeEffectiveData CreateThemeEffective() => Theme.InEffect(this as IThemeManager, Owner?.Presentation);
     }
 
     /// <summary>

@@ -47,7 +47,7 @@ def test_the_types_as_python_sees_them(build):
         f"IFillParamSource object True [] {none}",
         "['get_type']",
         "TypeError: cannot convert from  'int' to 'zelkor.zeduva.IFillParamSource'",
-        "ColorFormat ColorFormat True None None",
+        "ColorFormat ColorFormat True None Zelkor.Zeduva.Presentation",
     ]
 
 

@@ -2050,27 +2050,60 @@ def child_model(type_name, by_name):
     return named[0] if named else fits[0] if len(fits) == 1 else None
 
 
+# The read-only properties that say where a part lies, and the hand-written model's function
+# (Owners) that reads each from what holds the part.
+OWNER_LINKS = {("Slide", "IBaseSlide"): "SlideOf", ("Presentation", "IPresentation"): "PresentationOf",
+               ("Chart", "IChart"): "ChartOf"}
+
+
+def makes_children(item, by_name):
+    """Whether a generated model class makes children of its own on first read."""
+    return any(m.kind == "property" and not m.setter and not model_is(item, m.result, by_name)
+               and child_model(m.result, by_name) is not None
+               for m in item.members + [group[0] for _, group in item.used])
+
+
+def owned_by_base(item, by_name):
+    """Whether a model class is a format or property object, whose base (PVIObject) knows what
+    holds it: by its Python base, or by its model's own ("model extends")."""
+    return model_is(item, "PVIObject", by_name) or item.model_base == "Zelkor.Zeduva.PVIObject"
+
+
+def is_part(item, by_name):
+    """Whether a model class knows what holds it (an Owner, which the hand-written model's IPart
+    reads): every format and property object, and every wholly generated class without a base
+    that makes children, so that they lie where it lies."""
+    return owned_by_base(item, by_name) or (
+        item.kind == "class" and not item.custom_model and not item.model_list and not item.base
+        and not item.model_base and not item.hand_members and makes_children(item, by_name))
+
+
 def model_property(item, member, result, by_name, hides=""):
     """A generated model property: it keeps what was set; read-only, it gives the object itself
-    when the object is of the type (an upcast), else a child of the fitting model made on first
-    read, else the default. `hides` is "new " where a base model class has a member of the name."""
+    when the object is of the type (an upcast), where a part lies (its owner's slide,
+    presentation or chart), else a child of the fitting model made on first read and held by the
+    object, else the default. `hides` is "new " where a base model class has a member of the name."""
     if member.setter:
         return f"        public {hides}{result} {member.managed_name} {{ get; set; }}"
     if model_is(item, member.result, by_name):
         return f"        public {hides}{result} {member.managed_name} => this;"
+    link = OWNER_LINKS.get((member.managed_name, member.result))
+    if link and owned_by_base(item, by_name):
+        return f"        public {hides}{result} {member.managed_name} => Owners.{link}(Owner);"
     child = child_model(member.result, by_name)
     if child is None:
         return f"        public {hides}{result} {member.managed_name} {{ get; }}"
     field = "child" + member.managed_name
+    made = f"new {child.model_type} {{ Owner = this }}" if is_part(child, by_name) else f"new {child.model_type}()"
     return (f"        private {result} {field};\n"
-            f"        public {hides}{result} {member.managed_name} => {field} ??= new {child.model_type}();")
+            f"        public {hides}{result} {member.managed_name} => {field} ??= {made};")
 
 
 def base_model_members(item, by_name):
     """The managed names of the members that the model classes of the type's Python bases carry:
     their own and the shared ones they list (hand-written models answer the same members)."""
     names = set()
-    base = item.base
+    base = item.base or model_base_type(item, by_name)
     while base:
         described = by_name[base]
         names |= {m.managed_name for m in described.members if m.kind != "ctor"}
@@ -2085,6 +2118,13 @@ def model_signature(member, by_name):
     if member.kind == "property":
         return (member.managed_name,)
     return (member.managed_name, tuple(cs_type(t, by_name) for _, t in member.params))
+
+
+def model_base_type(item, by_name):
+    """The described type whose generated model class a model extends ("model extends"), or None."""
+    if not item.model_base:
+        return None
+    return next((name for name, d in by_name.items() if d.kind == "class" and d.model_type == item.model_base), None)
 
 
 def base_model_signatures(item, by_name):
@@ -2220,10 +2260,16 @@ def emit_cs_model(item, by_name):
     hidden = base_model_members(item, by_name)
     signatures = base_model_signatures(item, by_name)
     bases = ([base] if base else []) + [model_interface(i, by_name) for i in item.interfaces]
+    # A class that makes children and has no owner from a base knows what holds it itself.
+    owned = is_part(item, by_name) and not owned_by_base(item, by_name)
+    if owned:
+        bases.append("Zelkor.Zeduva.IPart")
     heritage = f" : {', '.join(bases)}" if bases else ""
     # A static class is a sealed class that cannot be made, so that it can stand as a type argument.
     sealed = "sealed " if item.kind == "static class" else ""
     lines = [f"namespace {namespace}", "{", f"    public {sealed}partial class {name}{heritage}", "    {"]
+    if owned:
+        lines += ["        internal object Owner { get; set; }", "        object Zelkor.Zeduva.IPart.Owner { get => Owner; set => Owner = value; }"]
     if item.kind == "static class":
         lines.append(f"        private {name}() {{ }}")
     for member in item.members:

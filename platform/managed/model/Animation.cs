@@ -178,13 +178,14 @@ namespace Zelkor.Zeduva.Animation
     /// it; its text animation is the one that made it, else one of its own, made on first read. Its
     /// text tells its type, subtype, trigger and chart part.
     /// </summary>
-    public partial class Effect : IHeld<Sequence>
+    public partial class Effect : IHeld<Sequence>, IPart
     {
         private ITextAnimation textAnimation;
 
         internal Effect(IShape target, EffectType type, EffectSubtype subtype, EffectTriggerType trigger)
         {
             TargetShape = target;
+            AfterAnimationColor = new ColorFormat { Owner = this };
             Type = type;
             Subtype = subtype;
             Timing = new Timing { TriggerType = trigger };
@@ -194,6 +195,9 @@ namespace Zelkor.Zeduva.Animation
         internal Sequence Owner { get; set; }
 
         Sequence IHeld<Sequence>.Owner { get => Owner; set => Owner = value; }
+
+        /// <summary>What the effect's own parts (its colour) lie with: the shape it animates.</summary>
+        object IPart.Owner { get => TargetShape; set { } }
 
         /// <summary>The paragraph the effect animates, or null for a whole shape.</summary>
         internal IParagraph Paragraph { get; set; }
@@ -212,7 +216,7 @@ namespace Zelkor.Zeduva.Animation
 
         public IShape TargetShape { get; private set; }
 
-        public IColorFormat AfterAnimationColor { get; set; } = new ColorFormat();
+        public IColorFormat AfterAnimationColor { get; set; }
 
         public override string ToString() =>
             $"{Type} {Subtype}" + (Timing == null ? "" : $" {Timing.TriggerType}") +
@@ -230,7 +234,7 @@ namespace Zelkor.Zeduva.Animation
             copy.Owner = null;
             copy.TargetShape = TargetShape == null ? null : shapes(TargetShape);
             copy.Paragraph = SameParagraph(Paragraph, copy.TargetShape);
-            copy.AfterAnimationColor = FillColors.Copy(AfterAnimationColor);
+            copy.AfterAnimationColor = FillColors.Copy(AfterAnimationColor, copy);
             copy.Timing = OwnParts.Copy(Timing);
             copy.Behaviors = OwnParts.Copy(Behaviors);
             if (textAnimation != null)

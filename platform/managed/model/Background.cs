@@ -15,9 +15,9 @@ namespace Zelkor.Zeduva
 
         internal Background(IBaseSlide slide)
         {
-            Slide = slide;
+            Owner = slide;
             fill = new FillFormat(this);
-            StyleColor = FillColors.New(Color.Empty);
+            StyleColor = FillColors.New(Color.Empty, this);
         }
 
         public BackgroundType Type { get; set; } = BackgroundType.THEMED;
@@ -31,10 +31,6 @@ namespace Zelkor.Zeduva
         public IColorFormat StyleColor { get; }
 
         public ushort StyleIndex { get; set; }
-
-        public new IBaseSlide Slide { get; }
-
-        public new IPresentation Presentation => Slide?.Presentation;
 
         public ISlideComponent AsISlideComponent => this;
 

@@ -14,7 +14,9 @@ namespace Zelkor.Zeduva
 
         public float Height { get; set; } = float.NaN;
 
-        public IColorFormat Color { get; } = new ColorFormat();
+        private IColorFormat color;
+
+        public IColorFormat Color => color ??= new ColorFormat { Owner = this };
 
         public short NumberedBulletStartWith { get; set; } = 1;
 

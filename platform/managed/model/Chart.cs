@@ -78,9 +78,9 @@ namespace Zelkor.Zeduva.Charts
 
         public IAxesManager Axes => axes ??= new AxesManager(this);
 
-        public IChartTextFormat TextFormat => textFormat ??= new ChartTextFormat();
+        public IChartTextFormat TextFormat => textFormat ??= new ChartTextFormat { Owner = this };
 
-        public IGroupShape UserShapes => userShapes ??= new GroupShape();
+        public IGroupShape UserShapes => userShapes ??= new GroupShape { Slide = Slide, Presentation = Presentation };
 
         private IOverrideThemeManager themeManager;
 
@@ -120,7 +120,7 @@ namespace Zelkor.Zeduva.Charts
             sideWall = sideWall?.CopyFor(this);
             floor = floor?.CopyFor(this);
             axes = axes?.CopyFor(this);
-            textFormat = textFormat?.Copy();
+            textFormat = textFormat?.CopyFor(this);
             userShapes = (GroupShape)userShapes?.Copy();
             chartData = chartData?.CopyFor(this);
         }

@@ -93,12 +93,12 @@ namespace Zelkor.Zeduva.Charts
         public TimeUnitType MinorUnitScale { get; set; }
         public TimeUnitType BaseUnitScale { get; set; }
 
-        public IChartLinesFormat MinorGridLinesFormat => minorGridLines ??= new ChartLinesFormat();
-        public IChartLinesFormat MajorGridLinesFormat => majorGridLines ??= new ChartLinesFormat();
+        public IChartLinesFormat MinorGridLinesFormat => minorGridLines ??= new ChartLinesFormat { Owner = this };
+        public IChartLinesFormat MajorGridLinesFormat => majorGridLines ??= new ChartLinesFormat { Owner = this };
         public bool ShowMinorGridLines => Shows(minorGridLines);
         public bool ShowMajorGridLines => Shows(majorGridLines);
         public IAxisFormat Format => format ??= new AxisFormat(this);
-        public IChartTextFormat TextFormat => textFormat ??= new ChartTextFormat();
+        public IChartTextFormat TextFormat => textFormat ??= new ChartTextFormat { Owner = this };
         public IChartTitle Title => title ??= new ChartTitle(Chart);
 
         /// <summary>Grid lines show while their line is filled.</summary>

@@ -208,7 +208,7 @@ namespace Zelkor.Zeduva.Charts
     /// literal; a value the point was not given reads as an empty literal), its place in the series
     /// and how it is drawn.
     /// </summary>
-    public partial class ChartDataPoint : IChartDataPoint, IActualLayout
+    public partial class ChartDataPoint : IChartDataPoint, IActualLayout, IPart
     {
         private IErrorBarsCustomValues errorBarsCustomValues;
         private IFormat format;
@@ -220,6 +220,9 @@ namespace Zelkor.Zeduva.Charts
         public ChartDataPoint() { }
 
         internal ChartDataPointCollection Owner { get; set; }
+
+        /// <summary>What the point's parts lie with: its series.</summary>
+        object IPart.Owner { get => Owner?.Series; set { } }
 
         internal StringOrDoubleChartValue X { get; set; }
 
@@ -264,15 +267,15 @@ namespace Zelkor.Zeduva.Charts
         /// <summary>The point's own format (a pie slice's fill, say), made on first read and replaceable.</summary>
         public IFormat Format
         {
-            get => format ??= new Format();
+            get => format ??= new Format { Owner = this };
             set => format = value;
         }
 
-        public IMarker Marker => marker ??= new Marker();
+        public IMarker Marker => marker ??= new Marker { Owner = this };
 
         public bool SetAsTotal { get; set; }
 
-        public ILegendEntryProperties RelatedLegendEntry => relatedLegendEntry ??= new LegendEntryProperties();
+        public ILegendEntryProperties RelatedLegendEntry => relatedLegendEntry ??= new LegendEntryProperties { Holder = this };
 
         public IChartDataPointLevelsManager DataPointLevels => dataPointLevels ??= new ChartDataPointLevelsManager();
 

@@ -171,7 +171,7 @@ namespace Zelkor.Zeduva.Charts
 
         public int Order { get; set; }
 
-        public IFormat Format => format ??= new Format();
+        public IFormat Format => format ??= new Format { Owner = this };
 
         public IDataLabelCollection Labels => labels ??= new DataLabelCollection(this);
 
@@ -181,7 +181,7 @@ namespace Zelkor.Zeduva.Charts
 
         public IErrorBarsFormat ErrorBarsYFormat => errorBarsYFormat ??= new ErrorBarsFormat(this);
 
-        public ILegendEntryProperties RelatedLegendEntry => relatedLegendEntry ??= new LegendEntryProperties();
+        public ILegendEntryProperties RelatedLegendEntry => relatedLegendEntry ??= new LegendEntryProperties { Holder = this };
 
         public string NumberFormatOfValues { get; set; }
 
@@ -191,14 +191,14 @@ namespace Zelkor.Zeduva.Charts
 
         public string NumberFormatOfBubbleSizes { get; set; }
 
-        public IMarker Marker => marker ??= new Marker();
+        public IMarker Marker => marker ??= new Marker { Owner = this };
 
         public ChartShapeType Bar3DShape { get; set; }
 
         public bool InvertIfNegative { get; set; }
 
         /// <summary>The colour of the series' negative points when they are inverted, made on first read.</summary>
-        public IColorFormat InvertedSolidFillColor => invertedSolidFillColor ??= new ColorFormat();
+        public IColorFormat InvertedSolidFillColor => invertedSolidFillColor ??= new ColorFormat { Owner = this };
 
         public bool ShowInnerPoints { get; set; }
 
@@ -293,7 +293,7 @@ namespace Zelkor.Zeduva.Charts
 
         internal bool HasUpDownBars => upDownBars != null;
 
-        public IUpDownBarsManager UpDownBars => upDownBars ??= new UpDownBarsManager();
+        public IUpDownBarsManager UpDownBars => upDownBars ??= new UpDownBarsManager { Owner = this };
 
         public ushort GapWidth { get; set; }
 
@@ -317,7 +317,7 @@ namespace Zelkor.Zeduva.Charts
 
         public bool HasSeriesLines { get; set; }
 
-        public IChartLinesFormat HiLowLinesFormat => hiLowLinesFormat ??= new ChartLinesFormat();
+        public IChartLinesFormat HiLowLinesFormat => hiLowLinesFormat ??= new ChartLinesFormat { Owner = this };
 
         public int BubbleSizeScale { get; set; }
 

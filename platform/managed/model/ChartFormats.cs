@@ -4,7 +4,6 @@ namespace Zelkor.Zeduva.Charts
     /// own, each made on first read and saying nothing until told. It lies where its element lies.</summary>
     public partial class Format : PVIObject, ISlideComponent, IPresentationComponent, IFormat
     {
-        private readonly ISlideComponent owner;
         private FillFormat fill;
         private LineFormat line;
         private EffectFormat effect;
@@ -15,11 +14,7 @@ namespace Zelkor.Zeduva.Charts
         }
 
         /// <summary>The format of the element `owner`.</summary>
-        public Format(ISlideComponent owner) => this.owner = owner;
-
-        public new IBaseSlide Slide => owner?.Slide;
-
-        public new IPresentation Presentation => owner?.Presentation;
+        public Format(ISlideComponent owner) => Owner = owner;
 
         public IFillFormat Fill => fill ??= new FillFormat(this);
 

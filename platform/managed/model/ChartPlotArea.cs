@@ -109,13 +109,18 @@ namespace Zelkor.Zeduva.Charts
 
     /// <summary>The format of a chart's lines (grid lines, high-low lines, leader lines): a line
     /// and an effect format of its own, each made on first read.</summary>
-    public partial class ChartLinesFormat : IChartLinesFormat
+    public partial class ChartLinesFormat : IChartLinesFormat, IPart
     {
         private LineFormat line;
         private EffectFormat effect;
 
-        public ILineFormat Line => line ??= new LineFormat(null);
+        /// <summary>The element whose lines are drawn so.</summary>
+        internal object Owner { get; set; }
 
-        public IEffectFormat Effect => effect ??= new EffectFormat(null);
+        object IPart.Owner { get => Owner; set => Owner = value; }
+
+        public ILineFormat Line => line ??= new LineFormat(null) { Owner = this };
+
+        public IEffectFormat Effect => effect ??= new EffectFormat(null) { Owner = this };
     }
 }

@@ -6,8 +6,13 @@ namespace Zelkor.Zeduva.Charts
     /// <summary>The text format of a chart element: a character, a paragraph and a text-block
     /// format of its own (the paragraph and block formats are the root ones), which it gives to a
     /// text frame or takes from one.</summary>
-    public partial class ChartTextFormat : IChartTextFormat
+    public partial class ChartTextFormat : IChartTextFormat, IPart
     {
+        /// <summary>The element whose text is formatted so.</summary>
+        internal object Owner { get; set; }
+
+        object IPart.Owner { get => Owner; set => Owner = value; }
+
         private TextFrameFormat block;
         private ParagraphFormat paragraph;
         private ChartPortionFormat portion;
@@ -19,16 +24,16 @@ namespace Zelkor.Zeduva.Charts
         public IChartPortionFormat PortionFormat => Portion;
 
         // Each level is made on first use.
-        private TextFrameFormat Block => block ??= new TextFrameFormat();
+        private TextFrameFormat Block => block ??= new TextFrameFormat { Owner = this };
 
-        private ParagraphFormat Paragraph => paragraph ??= new ParagraphFormat();
+        private ParagraphFormat Paragraph => paragraph ??= new ParagraphFormat { Owner = this };
 
-        private ChartPortionFormat Portion => portion ??= new ChartPortionFormat();
+        private ChartPortionFormat Portion => portion ??= new ChartPortionFormat { Owner = this };
 
-        /// <summary>A text format with copies of the levels this one has made.</summary>
-        internal ChartTextFormat Copy()
+        /// <summary>A text format of the element `owner` with copies of the levels this one has made.</summary>
+        internal ChartTextFormat CopyFor(object owner)
         {
-            var copy = new ChartTextFormat();
+            var copy = new ChartTextFormat { Owner = owner };
             block?.CopyTo(copy.Block);
             paragraph?.CopyTo(copy.Paragraph);
             if (portion != null) CharacterFormat.Copy(portion, copy.Portion);

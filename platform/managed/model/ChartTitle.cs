@@ -27,7 +27,7 @@ namespace Zelkor.Zeduva.Charts
 
         public IFormat Format => format ??= new Format(this);
 
-        public IChartTextFormat TextFormat => textFormat ??= new ChartTextFormat();
+        public IChartTextFormat TextFormat => textFormat ??= new ChartTextFormat { Owner = this };
 
         public float Right => X + Width;
 
@@ -51,7 +51,7 @@ namespace Zelkor.Zeduva.Charts
             copy.Chart = chart;
             copy.overridingText = overridingText?.Copy(copy);
             copy.format = format?.CopyFor(copy);
-            copy.textFormat = textFormat?.Copy();
+            copy.textFormat = textFormat?.CopyFor(copy);
             return copy;
         }
     }

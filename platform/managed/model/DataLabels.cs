@@ -38,11 +38,11 @@ namespace Zelkor.Zeduva.Charts
 
         public ITextFrame TextFrameForOverriding { get; private set; }
 
-        public IDataLabelFormat DataLabelFormat => dataLabelFormat ??= new DataLabelFormat();
+        public IDataLabelFormat DataLabelFormat => dataLabelFormat ??= new DataLabelFormat { Owner = this };
 
         public IChartDataCell ValueFromCell { get; set; }
 
-        public IChartTextFormat TextFormat => textFormat ??= new ChartTextFormat();
+        public IChartTextFormat TextFormat => textFormat ??= new ChartTextFormat { Owner = this };
 
         public float X { get; set; }
         public float Y { get; set; }
@@ -56,7 +56,7 @@ namespace Zelkor.Zeduva.Charts
         public float ActualWidth => Width;
         public float ActualHeight => Height;
 
-        public IChart Chart => Series?.Chart;
+        public IChart Chart => Series?.Chart ?? Owners.ChartOf(ParentPoint);
         public IBaseSlide Slide => (Chart as ISlideComponent)?.Slide;
         public IPresentation Presentation => (Chart as IPresentationComponent)?.Presentation;
 
@@ -111,9 +111,9 @@ namespace Zelkor.Zeduva.Charts
             set => throw new NotSupportedException("a series' labels are those of its points");
         }
 
-        public IDataLabelFormat DefaultDataLabelFormat => defaultFormat ??= new DataLabelFormat();
+        public IDataLabelFormat DefaultDataLabelFormat => defaultFormat ??= new DataLabelFormat { Owner = this };
 
-        public IChartLinesFormat LeaderLinesFormat => leaderLinesFormat ??= new ChartLinesFormat();
+        public IChartLinesFormat LeaderLinesFormat => leaderLinesFormat ??= new ChartLinesFormat { Owner = this };
 
         public Color LeaderLinesColor { get; set; }
 

@@ -22,7 +22,7 @@ namespace Zelkor.Zeduva.Charts
 
         public IFormat Format => format ??= new Format(this);
 
-        public IChartTextFormat TextFormat => textFormat ??= new ChartTextFormat();
+        public IChartTextFormat TextFormat => textFormat ??= new ChartTextFormat { Owner = this };
 
         /// <summary>A data table of `chart` set as this one, with copies of its formats.</summary>
         internal DataTable CopyFor(IChart chart)
@@ -30,7 +30,7 @@ namespace Zelkor.Zeduva.Charts
             var copy = (DataTable)MemberwiseClone();
             copy.Chart = chart;
             copy.format = format?.CopyFor(copy);
-            copy.textFormat = textFormat?.Copy();
+            copy.textFormat = textFormat?.CopyFor(copy);
             return copy;
         }
     }

@@ -18,13 +18,6 @@ namespace Zelkor.Zeduva
     {
         internal EffectFormat(ISlideComponent owner) => Owner = owner;
 
-        /// <summary>What the format belongs to: a shape, a character format, a background.</summary>
-        internal ISlideComponent Owner { get; }
-
-        public new IBaseSlide Slide => Owner?.Slide;
-
-        public new IPresentation Presentation => Owner?.Presentation;
-
         public IBlur BlurEffect { get; set; }
         public IFillOverlay FillOverlayEffect { get; set; }
         public IGlow GlowEffect { get; set; }
@@ -36,10 +29,10 @@ namespace Zelkor.Zeduva
 
         public void SetBlurEffect(double radius, bool grow) => BlurEffect = new Blur { Radius = radius, Grow = grow, Owner = this };
         public void EnableFillOverlayEffect() => FillOverlayEffect ??= new FillOverlay { Owner = this };
-        public void EnableGlowEffect() => GlowEffect ??= new Glow();
-        public void EnableInnerShadowEffect() => InnerShadowEffect ??= new InnerShadow();
-        public void EnableOuterShadowEffect() => OuterShadowEffect ??= new OuterShadow();
-        public void EnablePresetShadowEffect() => PresetShadowEffect ??= new PresetShadow();
+        public void EnableGlowEffect() => GlowEffect ??= new Glow { Owner = this };
+        public void EnableInnerShadowEffect() => InnerShadowEffect ??= new InnerShadow { Owner = this };
+        public void EnableOuterShadowEffect() => OuterShadowEffect ??= new OuterShadow { Owner = this };
+        public void EnablePresetShadowEffect() => PresetShadowEffect ??= new PresetShadow { Owner = this };
         public void EnableReflectionEffect() => ReflectionEffect ??= new Reflection();
         public void EnableSoftEdgeEffect() => SoftEdgeEffect ??= new SoftEdge();
 
@@ -88,7 +81,7 @@ namespace Zelkor.Zeduva
         {
             if (effect == null) return null;
             var copy = (T)Activator.CreateInstance(effect.GetType(), nonPublic: true);
-            if (copy is ImageTransformOperation transform) transform.Owner = owner;
+            if (copy is IPart part) part.Owner = owner;
             foreach (var property in Settings(effect))
             {
                 if (property.CanWrite)

@@ -20,7 +20,7 @@ namespace Zelkor.Zeduva.Charts
 
         public IFormat Format
         {
-            get => format ??= new Format();
+            get => format ??= new Format { Owner = this };
             set => format = value;
         }
 

@@ -7,13 +7,6 @@ namespace Zelkor.Zeduva
     public abstract class FillPart : PVIObject, ISlideComponent
     {
         protected FillPart(ISlideComponent owner) => Owner = owner;
-
-        /// <summary>What the part belongs to: a shape, a background, a fill, a gradient.</summary>
-        internal ISlideComponent Owner { get; }
-
-        public new IBaseSlide Slide => Owner?.Slide;
-
-        public new IPresentation Presentation => Owner?.Presentation;
     }
 
     /// <summary>
@@ -25,7 +18,7 @@ namespace Zelkor.Zeduva
     {
         protected KindedFill(ISlideComponent owner) : base(owner)
         {
-            SolidFillColor = FillColors.New(Color.Empty);
+            SolidFillColor = FillColors.New(Color.Empty, this);
             Gradient = new GradientFormat(this);
             Pattern = new PatternFormat(this);
         }
@@ -50,7 +43,7 @@ namespace Zelkor.Zeduva
         protected void CopyKindTo(KindedFill copy)
         {
             (copy.FillType, copy.RotateWithShape) = (FillType, RotateWithShape);
-            copy.SolidFillColor = FillColors.Copy(SolidFillColor);
+            copy.SolidFillColor = FillColors.Copy(SolidFillColor, copy);
             copy.Gradient.CopyFrom(Gradient);
             copy.Pattern.CopyFrom(Pattern);
         }
@@ -130,15 +123,17 @@ namespace Zelkor.Zeduva
         internal static readonly Color Black = Color.FromArgb(unchecked((int)0xFF000000));
 
         /// <summary>A colour format of the drawing colour; one with no colour for an empty one.</summary>
-        internal static IColorFormat New(Color color) => color.IsEmpty ? new ColorFormat() : new ColorFormat { Color = color };
+        internal static IColorFormat New(Color color, object owner) =>
+            color.IsEmpty ? new ColorFormat { Owner = owner } : new ColorFormat { Owner = owner, Color = color };
 
-        internal static IColorFormat New(PresetColor color) => new ColorFormat { PresetColor = color };
+        internal static IColorFormat New(PresetColor color, object owner) => new ColorFormat { Owner = owner, PresetColor = color };
 
-        internal static IColorFormat New(SchemeColor color) => new ColorFormat { SchemeColor = color };
+        internal static IColorFormat New(SchemeColor color, object owner) => new ColorFormat { Owner = owner, SchemeColor = color };
 
-        internal static IColorFormat Copy(IColorFormat format)
+        /// <summary>A colour format of the same colour and transforms, held by `owner`.</summary>
+        internal static IColorFormat Copy(IColorFormat format, object owner)
         {
-            var copy = new ColorFormat();
+            var copy = new ColorFormat { Owner = owner };
             if (format != null) copy.CopyFrom(format);
             return copy;
         }

@@ -43,9 +43,6 @@ namespace Zelkor.Zeduva.Theme
             return fill;
         }
 
-        /// <summary>What holds the scheme: a theme, which tells its slide and presentation.</summary>
-        internal IPresentationComponent Owner { get; set; }
-
         /// <summary>A scheme with copies of this one's styles, in order, for another owner.</summary>
         internal FormatScheme CopyFor(IPresentationComponent owner)
         {
@@ -65,8 +62,6 @@ namespace Zelkor.Zeduva.Theme
         public ILineFormatCollection LineStyles => lineStyles;
         public IEffectStyleCollection EffectStyles => effectStyles;
         public IFillFormatCollection BackgroundFillStyles => backgroundFillStyles;
-        public IBaseSlide Slide => (Owner as ISlideComponent)?.Slide;
-        public IPresentation Presentation => Owner?.Presentation;
     }
 
     /// <summary>

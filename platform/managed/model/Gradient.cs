@@ -71,6 +71,7 @@ namespace Zelkor.Zeduva
         {
             Position = position;
             Color = color;
+            if (color is PVIObject part) part.Owner = this;
         }
 
         public float Position { get; set; }
@@ -88,21 +89,21 @@ namespace Zelkor.Zeduva
 
         internal GradientStopCollection(ISlideComponent owner) : base(owner) { }
 
-        public IGradientStop Add(float position, Color color) => Put(stops.Count, position, FillColors.New(color));
+        public IGradientStop Add(float position, Color color) => Put(stops.Count, position, FillColors.New(color, this));
 
         public IGradientStop Add(float position, PresetColor preset_color) =>
-            Put(stops.Count, position, FillColors.New(preset_color));
+            Put(stops.Count, position, FillColors.New(preset_color, this));
 
         public IGradientStop Add(float position, SchemeColor scheme_color) =>
-            Put(stops.Count, position, FillColors.New(scheme_color));
+            Put(stops.Count, position, FillColors.New(scheme_color, this));
 
-        public void Insert(int index, float position, Color color) => Put(index, position, FillColors.New(color));
+        public void Insert(int index, float position, Color color) => Put(index, position, FillColors.New(color, this));
 
         public void Insert(int index, float position, PresetColor preset_color) =>
-            Put(index, position, FillColors.New(preset_color));
+            Put(index, position, FillColors.New(preset_color, this));
 
         public void Insert(int index, float position, SchemeColor scheme_color) =>
-            Put(index, position, FillColors.New(scheme_color));
+            Put(index, position, FillColors.New(scheme_color, this));
 
         public void RemoveAt(int index) => stops.RemoveAt(index);
 
@@ -119,7 +120,7 @@ namespace Zelkor.Zeduva
         internal void CopyFrom(GradientStopCollection other)
         {
             stops.Clear();
-            foreach (IGradientStop stop in other.stops) Put(stops.Count, stop.Position, FillColors.Copy(stop.Color));
+            foreach (IGradientStop stop in other.stops) Put(stops.Count, stop.Position, FillColors.Copy(stop.Color, this));
         }
 
         private IGradientStop Put(int index, float position, IColorFormat color)

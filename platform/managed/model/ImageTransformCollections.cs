@@ -17,13 +17,6 @@ namespace Zelkor.Zeduva.Effects
 
         internal ImageTransformOperationCollection(ISlideComponent owner) => Owner = owner;
 
-        /// <summary>What the transforms belong to: a picture.</summary>
-        internal ISlideComponent Owner { get; }
-
-        public new IBaseSlide Slide => Owner?.Slide;
-
-        public new IPresentation Presentation => Owner?.Presentation;
-
         public IEnumerable AsIEnumerable => this;
 
         public IAlphaBiLevel AddAlphaBiLevelEffect(float threshold) => Added(ImageTransformMaking.AlphaBiLevel(threshold));
@@ -136,7 +129,6 @@ namespace Zelkor.Zeduva.Effects
             items.Clear();
             foreach (var transform in removed) Release(transform);
         }
-
 
         public bool Contains(IImageTransformOperation item) => items.Contains(item);
 

@@ -11,11 +11,11 @@ namespace Zelkor.Zeduva.Effects
     {
         /// <summary>Each place that holds the transform, once for every time it holds it: a
         /// transform can stand in more than one list, or twice in one.</summary>
-        private readonly List<ISlideComponent> holders = new List<ISlideComponent>();
+        private readonly List<object> holders = new List<object>();
 
         /// <summary>What holds the transform (the last place that took it), or null; setting it
         /// makes that the one place.</summary>
-        internal ISlideComponent Owner
+        internal override object Owner
         {
             get => holders.Count > 0 ? holders[holders.Count - 1] : null;
             set
@@ -25,12 +25,8 @@ namespace Zelkor.Zeduva.Effects
             }
         }
 
-        internal void Hold(ISlideComponent holder) => holders.Add(holder);
+        internal void Hold(object holder) => holders.Add(holder);
 
-        internal void Free(ISlideComponent holder) => holders.Remove(holder);
-
-        public new IBaseSlide Slide => Owner?.Slide;
-
-        public new IPresentation Presentation => Owner?.Presentation;
+        internal void Free(object holder) => holders.Remove(holder);
     }
 }

@@ -26,7 +26,7 @@ namespace Zelkor.Zeduva.Charts
 
         public IFormat Format => format ??= new Format(this);
 
-        public IChartTextFormat TextFormat => textFormat ??= new ChartTextFormat();
+        public IChartTextFormat TextFormat => textFormat ??= new ChartTextFormat { Owner = this };
 
         /// <summary>One entry per series of the chart's data, each the series' own legend entry, read
         /// when asked; a legend of no chart keeps a list of its own.</summary>
@@ -54,7 +54,7 @@ namespace Zelkor.Zeduva.Charts
             var copy = (Legend)MemberwiseClone();
             copy.Chart = chart;
             copy.format = format?.CopyFor(copy);
-            copy.textFormat = textFormat?.Copy();
+            copy.textFormat = textFormat?.CopyFor(copy);
             if (entries != null)
             {
                 copy.entries = new LegendEntryCollection();
@@ -75,21 +75,24 @@ namespace Zelkor.Zeduva.Charts
         }
 
         /// <summary>An entry of the legend of `chart`.</summary>
-        public LegendEntryProperties(IChart chart) => Chart = chart;
+        public LegendEntryProperties(IChart chart) => Holder = chart;
 
-        public IChart Chart { get; private set; }
+        /// <summary>What the entry stands for: its chart, or a series, point or trend line of it.</summary>
+        internal object Holder { get; set; }
+
+        public IChart Chart => Owners.ChartOf(Holder);
 
         public IBaseSlide Slide => (Chart as ISlideComponent)?.Slide;
 
         public IPresentation Presentation => (Chart as IPresentationComponent)?.Presentation;
 
-        public IChartTextFormat TextFormat => textFormat ??= new ChartTextFormat();
+        public IChartTextFormat TextFormat => textFormat ??= new ChartTextFormat { Owner = this };
 
         internal LegendEntryProperties CopyFor(IChart chart)
         {
             var copy = (LegendEntryProperties)MemberwiseClone();
-            copy.Chart = chart;
-            copy.textFormat = textFormat?.Copy();
+            copy.Holder = chart;
+            copy.textFormat = textFormat?.CopyFor(copy);
             return copy;
         }
     }

@@ -13,9 +13,13 @@ namespace Zelkor.Zeduva.Effects
     /// transform is made; the view in effect reads it). Each colour is a format of its own.</summary>
     public partial class ColorChange
     {
-        public IColorFormat FromColor { get; } = new ColorFormat();
+        private IColorFormat fromColor;
 
-        public IColorFormat ToColor { get; } = new ColorFormat();
+        public IColorFormat FromColor => fromColor ??= new ColorFormat { Owner = this };
+
+        private IColorFormat toColor;
+
+        public IColorFormat ToColor => toColor ??= new ColorFormat { Owner = this };
 
         public bool UseAlpha { get; set; }
     }
@@ -23,15 +27,21 @@ namespace Zelkor.Zeduva.Effects
     /// <summary>A colour that replaces the picture's colours, keeping their alpha.</summary>
     public partial class ColorReplace
     {
-        public IColorFormat Color { get; } = new ColorFormat();
+        private IColorFormat color;
+
+        public IColorFormat Color => color ??= new ColorFormat { Owner = this };
     }
 
     /// <summary>Two tones the picture's colours are mapped between.</summary>
     public partial class Duotone
     {
-        public IColorFormat Color1 { get; } = new ColorFormat();
+        private IColorFormat color1;
 
-        public IColorFormat Color2 { get; } = new ColorFormat();
+        public IColorFormat Color1 => color1 ??= new ColorFormat { Owner = this };
+
+        private IColorFormat color2;
+
+        public IColorFormat Color2 => color2 ??= new ColorFormat { Owner = this };
     }
 
     /// <summary>A fill laid over the picture or shape; the fill lies where the overlay lies.</summary>

@@ -10,19 +10,14 @@ namespace Zelkor.Zeduva
     /// </summary>
     public partial class LineFormat : PVIObject, ILineFormat, ISlideComponent
     {
-        private ISlideComponent owner;
         private LineFillFormat fill;
         private float[] customDashPattern;
 
         internal LineFormat(ISlideComponent owner)
         {
-            this.owner = owner;
+            Owner = owner;
             fill = new LineFillFormat(this);
         }
-
-        public new IBaseSlide Slide => owner?.Slide;
-
-        public new IPresentation Presentation => owner?.Presentation;
 
         public ILineFillFormat FillFormat => fill;
 
@@ -89,7 +84,7 @@ namespace Zelkor.Zeduva
         internal LineFormat CopyFor(ISlideComponent newOwner)
         {
             var copy = (LineFormat)MemberwiseClone();
-            copy.owner = newOwner;
+            copy.Owner = newOwner;
             copy.fill = fill.CopyFor(copy);
             copy.sketch = sketch?.CopyFor(copy);
             copy.customDashPattern = (float[])customDashPattern?.Clone();

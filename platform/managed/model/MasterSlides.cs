@@ -65,11 +65,11 @@ namespace Zelkor.Zeduva
 
         private ITextStyle titleStyle, bodyStyle, otherStyle;
 
-        public ITextStyle TitleStyle => titleStyle ??= new TextStyle(this, null);
+        public ITextStyle TitleStyle => titleStyle ??= new TextStyle(this);
 
-        public ITextStyle BodyStyle => bodyStyle ??= new TextStyle(this, null);
+        public ITextStyle BodyStyle => bodyStyle ??= new TextStyle(this);
 
-        public ITextStyle OtherStyle => otherStyle ??= new TextStyle(this, null);
+        public ITextStyle OtherStyle => otherStyle ??= new TextStyle(this);
 
         public IMasterLayoutSlideCollection LayoutZeduva => Layouts;
 

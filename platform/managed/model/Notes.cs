@@ -79,7 +79,7 @@ namespace Zelkor.Zeduva
 
         private ITextStyle notesStyle;
 
-        public ITextStyle NotesStyle => notesStyle ??= new TextStyle(this, null);
+        public ITextStyle NotesStyle => notesStyle ??= new TextStyle(this);
 
         public IBaseSlide AsIBaseSlide => this;
 

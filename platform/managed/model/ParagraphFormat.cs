@@ -36,11 +36,15 @@ namespace Zelkor.Zeduva
 
         public FontAlignment FontAlignment { get; set; } = FontAlignment.DEFAULT;
 
-        public IBulletFormat Bullet { get; } = new BulletFormat();
+        private IBulletFormat bullet;
+
+        public IBulletFormat Bullet => bullet ??= new BulletFormat { Owner = this };
 
         public short Depth { get; set; } = -1;
 
-        public IPortionFormat DefaultPortionFormat { get; } = new PortionFormat();
+        private IPortionFormat defaultPortionFormat;
+
+        public IPortionFormat DefaultPortionFormat => defaultPortionFormat ??= new PortionFormat { Owner = this };
 
         /// <summary>The values in effect for this format alone, read now.</summary>
         public IParagraphFormatEffectiveData GetEffective() => new ParagraphFormatEffectiveData(this);

@@ -20,14 +20,18 @@ namespace Zelkor.Zeduva
     {
         private readonly PortionCollection portions;
 
-        public Paragraph() => portions = new PortionCollection(this);
+        public Paragraph()
+        {
+            portions = new PortionCollection(this);
+            EndParagraphPortionFormat = new global::Zelkor.Zeduva.PortionFormat { Owner = this };
+        }
 
         /// <summary>A copy of the paragraph's portions and end-mark format, in no frame.</summary>
         public Paragraph(Paragraph para) : this()
         {
             if (para == null) throw new ArgumentNullException(nameof(para));
             foreach (var portion in para.portions) portions.Add(Portion.Copy(portion));
-            EndParagraphPortionFormat = CopyOf(para.EndParagraphPortionFormat);
+            EndParagraphPortionFormat = CopyOf(para.EndParagraphPortionFormat, this);
             if (para.ParagraphFormat is ParagraphFormat format && ParagraphFormat is ParagraphFormat own) format.CopyTo(own);
         }
 
@@ -41,10 +45,10 @@ namespace Zelkor.Zeduva
             return copy;
         }
 
-        private static IPortionFormat CopyOf(IPortionFormat format)
+        private static IPortionFormat CopyOf(IPortionFormat format, Paragraph owner)
         {
             if (format is not BasePortionFormat source) return format;
-            var copy = new global::Zelkor.Zeduva.PortionFormat();
+            var copy = new global::Zelkor.Zeduva.PortionFormat { Owner = owner };
             CharacterFormat.Copy(source, copy);
             return copy;
         }
@@ -119,7 +123,9 @@ namespace Zelkor.Zeduva
 
         public IPortionCollection Portions => portions;
 
-        public IParagraphFormat ParagraphFormat { get; } = new global::Zelkor.Zeduva.ParagraphFormat();
+        private IParagraphFormat paragraphFormat;
+
+        public IParagraphFormat ParagraphFormat => paragraphFormat ??= new global::Zelkor.Zeduva.ParagraphFormat { Owner = this };
 
         public string Text
         {
@@ -131,7 +137,7 @@ namespace Zelkor.Zeduva
             }
         }
 
-        public IPortionFormat EndParagraphPortionFormat { get; set; } = new global::Zelkor.Zeduva.PortionFormat();
+        public IPortionFormat EndParagraphPortionFormat { get; set; }
 
         public ISlideComponent AsISlideComponent => this;
 

@@ -12,8 +12,8 @@ namespace Zelkor.Zeduva
 
         internal PatternFormat(ISlideComponent owner) : base(owner)
         {
-            ForeColor = FillColors.New(Color.Empty);
-            BackColor = FillColors.New(Color.Empty);
+            ForeColor = FillColors.New(Color.Empty, this);
+            BackColor = FillColors.New(Color.Empty, this);
         }
 
         public PatternStyle PatternStyle { get; set; } = PatternStyle.NOT_DEFINED;
@@ -31,8 +31,8 @@ namespace Zelkor.Zeduva
         internal void CopyFrom(PatternFormat other)
         {
             PatternStyle = other.PatternStyle;
-            ForeColor = FillColors.Copy(other.ForeColor);
-            BackColor = FillColors.Copy(other.BackColor);
+            ForeColor = FillColors.Copy(other.ForeColor, this);
+            BackColor = FillColors.Copy(other.BackColor, this);
         }
     }
 

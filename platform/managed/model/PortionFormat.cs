@@ -22,7 +22,9 @@ namespace Zelkor.Zeduva
         /// <summary>The effects of the characters, made on first read.</summary>
         public IEffectFormat EffectFormat => effectFormat ??= new EffectFormat(this);
 
-        public IColorFormat HighlightColor { get; } = new ColorFormat();
+        private IColorFormat highlightColor;
+
+        public IColorFormat HighlightColor => highlightColor ??= new ColorFormat { Owner = this };
 
         /// <summary>The line of the underline, made on first read.</summary>
         public ILineFormat UnderlineLineFormat => underlineLineFormat ??= new LineFormat(this);

@@ -41,7 +41,9 @@ namespace Zelkor.Zeduva
 
         PortionCollection IHeld<PortionCollection>.Owner { get => Owner; set => Owner = value; }
 
-        internal global::Zelkor.Zeduva.PortionFormat Format { get; } = new global::Zelkor.Zeduva.PortionFormat();
+        private global::Zelkor.Zeduva.PortionFormat format;
+
+        internal global::Zelkor.Zeduva.PortionFormat Format => format ??= new global::Zelkor.Zeduva.PortionFormat { Owner = this };
 
         public void AddField(IFieldType field_type) =>
             Field = new Field { Type = field_type ?? throw new ArgumentNullException(nameof(field_type)) };

@@ -116,7 +116,9 @@ namespace Zelkor.Zeduva
                             .Select(page => page.CustomData))
                 .SelectMany(data => data.CustomXmlParts.Cast<ICustomXmlPart>()).ToArray();
 
-        public ZeduvAhowSettings ZeduvAhowSettings { get; } = new ZeduvAhowSettings();
+        private ZeduvAhowSettings zeduvAhowSettings;
+
+        public ZeduvAhowSettings ZeduvAhowSettings => zeduvAhowSettings ??= new ZeduvAhowSettings { Owner = this };
 
         private IPresentationHeaderFooterManager headerFooterManager;
 
@@ -155,7 +157,7 @@ namespace Zelkor.Zeduva
 
         private ITextStyle defaultTextStyle;
 
-        public ITextStyle DefaultTextStyle => defaultTextStyle ??= new TextStyle(null, this);
+        public ITextStyle DefaultTextStyle => defaultTextStyle ??= new TextStyle(this);
 
         public IImageCollection Images { get; } = new ImageCollection();
 

@@ -3,25 +3,49 @@ using Zelkor.Zeduva;
 namespace Zelkor.Zeduva.Effects
 {
     // The colours of the shape effects: each effect owns a colour format of its own, which a copy
-    // of the effect copies.
+    // of the effect copies, and lies where the effect format that holds it lies.
 
-    public partial class Glow
+    public partial class Glow : IPart
     {
-        public IColorFormat Color { get; } = new ColorFormat();
+        internal object Owner { get; set; }
+
+        object IPart.Owner { get => Owner; set => Owner = value; }
+
+        private IColorFormat color;
+
+        public IColorFormat Color => color ??= new ColorFormat { Owner = this };
     }
 
-    public partial class InnerShadow
+    public partial class InnerShadow : IPart
     {
-        public IColorFormat ShadowColor { get; } = new ColorFormat();
+        internal object Owner { get; set; }
+
+        object IPart.Owner { get => Owner; set => Owner = value; }
+
+        private IColorFormat shadowColor;
+
+        public IColorFormat ShadowColor => shadowColor ??= new ColorFormat { Owner = this };
     }
 
-    public partial class OuterShadow
+    public partial class OuterShadow : IPart
     {
-        public IColorFormat ShadowColor { get; } = new ColorFormat();
+        internal object Owner { get; set; }
+
+        object IPart.Owner { get => Owner; set => Owner = value; }
+
+        private IColorFormat shadowColor;
+
+        public IColorFormat ShadowColor => shadowColor ??= new ColorFormat { Owner = this };
     }
 
-    public partial class PresetShadow
+    public partial class PresetShadow : IPart
     {
-        public IColorFormat ShadowColor { get; } = new ColorFormat();
+        internal object Owner { get; set; }
+
+        object IPart.Owner { get => Owner; set => Owner = value; }
+
+        private IColorFormat shadowColor;
+
+        public IColorFormat ShadowColor => shadowColor ??= new ColorFormat { Owner = this };
     }
 }

@@ -1,3 +1,5 @@
+using System.Drawing;
+
 namespace Zelkor.Zeduva
 {
     /// <summary>
@@ -5,25 +7,40 @@ namespace Zelkor.Zeduva
     /// fill and effects, and the font collection with its colour. The indexes start at 0 and the
     /// font collection at NONE; each colour is a colour format of its own, with no colour until set.
     /// </summary>
-    public partial class ShapeStyle : IShapeStyle
+    public partial class ShapeStyle : IShapeStyle, IPart
     {
-        public IColorFormat LineColor { get; private set; } = new ColorFormat();
+        /// <summary>A style of the shape `owner`, whose colours lie where the shape lies.</summary>
+        internal ShapeStyle(IShape owner)
+        {
+            Owner = owner;
+            LineColor = FillColors.New(Color.Empty, this);
+            FillColor = FillColors.New(Color.Empty, this);
+            EffectColor = FillColors.New(Color.Empty, this);
+            FontColor = FillColors.New(Color.Empty, this);
+        }
+
+        internal object Owner { get; set; }
+
+        object IPart.Owner { get => Owner; set => Owner = value; }
+
+        public IColorFormat LineColor { get; private set; }
         public ushort LineStyleIndex { get; set; }
-        public IColorFormat FillColor { get; private set; } = new ColorFormat();
+        public IColorFormat FillColor { get; private set; }
         public short FillStyleIndex { get; set; }
-        public IColorFormat EffectColor { get; private set; } = new ColorFormat();
+        public IColorFormat EffectColor { get; private set; }
         public uint EffectStyleIndex { get; set; }
-        public IColorFormat FontColor { get; private set; } = new ColorFormat();
+        public IColorFormat FontColor { get; private set; }
         public FontCollectionIndex FontCollectionIndex { get; set; } = FontCollectionIndex.NONE;
 
-        /// <summary>A style with the same indexes and copies of the colours.</summary>
-        internal ShapeStyle Copy()
+        /// <summary>A style of the shape `owner` with the same indexes and copies of the colours.</summary>
+        internal ShapeStyle CopyFor(IShape owner)
         {
             var copy = (ShapeStyle)MemberwiseClone();
-            copy.LineColor = FillColors.Copy(LineColor);
-            copy.FillColor = FillColors.Copy(FillColor);
-            copy.EffectColor = FillColors.Copy(EffectColor);
-            copy.FontColor = FillColors.Copy(FontColor);
+            copy.Owner = owner;
+            copy.LineColor = FillColors.Copy(LineColor, copy);
+            copy.FillColor = FillColors.Copy(FillColor, copy);
+            copy.EffectColor = FillColors.Copy(EffectColor, copy);
+            copy.FontColor = FillColors.Copy(FontColor, copy);
             return copy;
         }
     }

@@ -23,7 +23,7 @@ namespace Zelkor.Zeduva
             base.Separate();
             paths = new List<IGeometryPath>(paths);
             adjustments = adjustments.Copy();
-            shapeStyle = (shapeStyle as ShapeStyle)?.Copy() ?? shapeStyle;
+            shapeStyle = (shapeStyle as ShapeStyle)?.CopyFor(this) ?? shapeStyle;
         }
 
         public IGeometryPath[] GetGeometryPaths() => paths.ToArray();
@@ -48,7 +48,7 @@ namespace Zelkor.Zeduva
 
         public IShapeStyle ShapeStyle
         {
-            get => shapeStyle ??= new ShapeStyle();
+            get => shapeStyle ??= new ShapeStyle(this);
             internal set => shapeStyle = value;
         }
 

@@ -6,13 +6,6 @@ namespace Zelkor.Zeduva
     {
         internal SketchFormat(ISlideComponent owner) => Owner = owner;
 
-        /// <summary>The line format that the sketch format belongs to, or null.</summary>
-        internal ISlideComponent Owner { get; }
-
-        public new IBaseSlide Slide => Owner?.Slide;
-
-        public new IPresentation Presentation => Owner?.Presentation;
-
         public LineSketchType SketchType { get; set; } = LineSketchType.NONE;
 
         /// <summary>A sketch format of the same style for another owner.</summary>

@@ -6,8 +6,13 @@ namespace Zelkor.Zeduva
     /// How a presentation is shown; a new presentation is presented by a speaker, with narration,
     /// animation and timings, over all its slides (no range).
     /// </summary>
-    public partial class ZeduvAhowSettings
+    public partial class ZeduvAhowSettings : IPart
     {
+        /// <summary>The presentation shown so.</summary>
+        internal object Owner { get; set; }
+
+        object IPart.Owner { get => Owner; set => Owner = value; }
+
         public ZeduvAhowType ZeduvAhowType { get; set; } = new PresentedBySpeaker();
 
         public bool Loop { get; set; }
@@ -16,7 +21,9 @@ namespace Zelkor.Zeduva
 
         public bool ShowAnimation { get; set; } = true;
 
-        public IColorFormat PenColor { get; } = new ColorFormat();
+        private IColorFormat penColor;
+
+        public IColorFormat PenColor => penColor ??= new ColorFormat { Owner = this };
 
         public ZeduvaRange Zeduva { get; set; }
 

@@ -27,7 +27,6 @@ namespace Zelkor.Zeduva
     /// lies; its fill in effect is its own when that says what kind it is, else its table's.</summary>
     public partial class CellFormat : PVIObject, ISlideComponent, ICellFormat
     {
-        private readonly ISlideComponent owner;
         private readonly ITableFormat table;
         private FillFormat fill;
 
@@ -35,7 +34,7 @@ namespace Zelkor.Zeduva
         /// <param name="table">the format of the cell's table, which gives what the cell does not say</param>
         public CellFormat(ISlideComponent owner, ITableFormat table)
         {
-            this.owner = owner;
+            Owner = owner;
             this.table = table;
             fill = new FillFormat(this);
             for (int i = 0; i < borders.Length; i++) borders[i] = new LineFormat(this);
@@ -43,10 +42,6 @@ namespace Zelkor.Zeduva
 
         /// <summary>The left, top, right, bottom and two diagonal borders.</summary>
         private readonly LineFormat[] borders = new LineFormat[6];
-
-        public new IBaseSlide Slide => owner?.Slide;
-
-        public new IPresentation Presentation => owner?.Presentation;
 
         public IFillFormat FillFormat => fill;
 

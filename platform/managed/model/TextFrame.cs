@@ -89,7 +89,7 @@ namespace Zelkor.Zeduva
             }
         }
 
-        public ITextFrameFormat TextFrameFormat => format ??= new global::Zelkor.Zeduva.TextFrameFormat();
+        public ITextFrameFormat TextFrameFormat => format ??= new global::Zelkor.Zeduva.TextFrameFormat { Owner = this };
 
         /// <summary>The hyperlinks of the text as it is when read: those the portions' formats carry.</summary>
         public IHyperlinkQueries HyperlinkQueries

@@ -8,26 +8,13 @@ namespace Zelkor.Zeduva
     public partial class TextFrameFormat : PVIObject, ISlideComponent, IPresentationComponent, ITextFrameFormat,
                                            Charts.IChartTextBlockFormat
     {
-        private readonly IBaseSlide slide;
-        private readonly IPresentation presentation;
         private TextStyle textStyle;
 
         public TextFrameFormat()
         {
         }
 
-        /// <summary>The format of a text frame on `slide` (or none) of `presentation` (or the slide's).</summary>
-        public TextFrameFormat(IBaseSlide slide, IPresentation presentation)
-        {
-            this.slide = slide;
-            this.presentation = presentation;
-        }
-
-        public new IBaseSlide Slide => slide;
-
-        public new IPresentation Presentation => presentation ?? slide?.Presentation;
-
-        public ITextStyle TextStyle => textStyle ??= new TextStyle(slide, presentation);
+        public ITextStyle TextStyle => textStyle ??= new TextStyle(this);
 
         private ThreeDFormat threeDFormat;
 

@@ -11,31 +11,23 @@ namespace Zelkor.Zeduva
     /// </summary>
     public partial class TextStyle : PVIObject, ISlideComponent, IPresentationComponent, ITextStyle
     {
-        private readonly IBaseSlide slide;
-        private readonly IPresentation presentation;
         private readonly IParagraphFormat[] levels;
 
-        public TextStyle() : this(null, null)
+        public TextStyle() : this(null)
         {
         }
 
-        /// <summary>A style of `slide` (or none) in `presentation` (or the slide's).</summary>
-        public TextStyle(IBaseSlide slide, IPresentation presentation)
+        /// <summary>A style held by `owner` (a page, the presentation, a text frame's format), or by nothing.</summary>
+        public TextStyle(object owner)
         {
-            this.slide = slide;
-            this.presentation = presentation;
-            var formats = new FormatFactory();
-            DefaultParagraphFormat = formats.CreateParagraphFormat();
+            Owner = owner;
+            DefaultParagraphFormat = new ParagraphFormat { Owner = this };
             levels = new IParagraphFormat[MaxLevelCount];
-            for (int i = 0; i < levels.Length; ++i) levels[i] = formats.CreateParagraphFormat();
+            for (int i = 0; i < levels.Length; ++i) levels[i] = new ParagraphFormat { Owner = this };
         }
 
         /// <summary>The number of outline levels of every style.</summary>
         public static byte MaxLevelCount => 9;
-
-        public new IBaseSlide Slide => slide;
-
-        public new IPresentation Presentation => presentation ?? slide?.Presentation;
 
         public IParagraphFormat DefaultParagraphFormat { get; }
 

@@ -7,7 +7,7 @@ namespace Zelkor.Zeduva.Theme
     /// A theme's colours by role, each a colour format of its own that the scheme keeps for its
     /// life: a change made through a format is what the scheme holds from then on. A new scheme
     /// holds the default theme's colours as RGB values. The slide and the presentation are those
-    /// of the theme that owns the scheme, which sets them; a scheme standing alone has neither.
+    /// of the theme that owns the scheme; a scheme standing alone has neither.
     /// </summary>
     public partial class ColorScheme
     {
@@ -19,8 +19,10 @@ namespace Zelkor.Zeduva.Theme
             SchemeColor.ACCENT5, SchemeColor.ACCENT6, SchemeColor.HYPERLINK, SchemeColor.FOLLOWED_HYPERLINK,
         };
 
-        private readonly IColorFormat[] colors = Array.ConvertAll(Roles, role =>
-            (IColorFormat)new ColorFormat { Color = ColorTables.OfScheme(role).Value.ToColor() });
+        private readonly IColorFormat[] colors;
+
+        public ColorScheme() => colors = Array.ConvertAll(Roles, role =>
+            (IColorFormat)new ColorFormat { Owner = this, Color = ColorTables.OfScheme(role).Value.ToColor() });
 
         public IColorFormat Dark1 => colors[0];
         public IColorFormat Light1 => colors[1];
@@ -35,15 +37,10 @@ namespace Zelkor.Zeduva.Theme
         public IColorFormat Hyperlink => colors[10];
         public IColorFormat FollowedHyperlink => colors[11];
 
-        public IBaseSlide Slide { get; internal set; }
-
-        public IPresentation Presentation { get; internal set; }
-
-        /// <summary>A scheme of the same colours, each a colour format of its own, for a theme of
-        /// the presentation.</summary>
-        internal static ColorScheme Copy(IColorScheme source, IPresentation presentation)
+        /// <summary>A scheme of the same colours, each a colour format of its own, for the theme `owner`.</summary>
+        internal static ColorScheme Copy(IColorScheme source, ITheme owner)
         {
-            var copy = new ColorScheme { Presentation = presentation };
+            var copy = new ColorScheme { Owner = owner };
             var from = new[]
             {
                 source.Dark1, source.Light1, source.Dark2, source.Light2, source.Accent1, source.Accent2,

@@ -103,7 +103,7 @@ namespace Zelkor.Zeduva.Theme
         }
 
         /// <summary>Schemes of this theme's own with the settings of the ones given (none for none).</summary>
-        private IColorScheme CopyOf(IColorScheme scheme) => scheme == null ? null : Zeduva.Theme.ColorScheme.Copy(scheme, Presentation);
+        private IColorScheme CopyOf(IColorScheme scheme) => scheme == null ? null : Zeduva.Theme.ColorScheme.Copy(scheme, this);
 
         private IFontScheme CopyOf(IFontScheme scheme) => scheme == null ? null : Zeduva.Theme.FontScheme.Copy(scheme);
 

@@ -8,13 +8,6 @@ namespace Zelkor.Zeduva
     {
         protected ThreeDPart(ISlideComponent owner) => Owner = owner;
 
-        /// <summary>What the part belongs to: a shape, or the 3-D format of one.</summary>
-        internal ISlideComponent Owner { get; private set; }
-
-        public new IBaseSlide Slide => Owner?.Slide;
-
-        public new IPresentation Presentation => Owner?.Presentation;
-
         /// <summary>A part of the same settings for another owner.</summary>
         internal T CopyFor<T>(ISlideComponent owner) where T : ThreeDPart
         {
@@ -42,8 +35,8 @@ namespace Zelkor.Zeduva
             bevelBottom = new ShapeBevel(false, this);
             camera = new Camera(this);
             lightRig = new LightRig(this);
-            ContourColor = FillColors.New(Color.Empty);
-            ExtrusionColor = FillColors.New(Color.Empty);
+            ContourColor = FillColors.New(Color.Empty, this);
+            ExtrusionColor = FillColors.New(Color.Empty, this);
         }
 
         public double ContourWidth { get; set; }
@@ -79,8 +72,8 @@ namespace Zelkor.Zeduva
             copy.bevelBottom = bevelBottom.CopyFor<ShapeBevel>(copy);
             copy.camera = camera.CopyFor(copy);
             copy.lightRig = lightRig.CopyFor(copy);
-            copy.ContourColor = FillColors.Copy(ContourColor);
-            copy.ExtrusionColor = FillColors.Copy(ExtrusionColor);
+            copy.ContourColor = FillColors.Copy(ContourColor, copy);
+            copy.ExtrusionColor = FillColors.Copy(ExtrusionColor, copy);
             return copy;
         }
     }

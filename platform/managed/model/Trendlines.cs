@@ -19,7 +19,7 @@ namespace Zelkor.Zeduva.Charts
 
         public IFormat Format
         {
-            get => format ??= new Format();
+            get => format ??= new Format { Owner = this };
             set => format = value;
         }
 
@@ -31,7 +31,7 @@ namespace Zelkor.Zeduva.Charts
         public byte Period { get; set; }
         public bool DisplayRSquaredValue { get; set; }
 
-        public ILegendEntryProperties RelatedLegendEntry => legendEntry ??= new LegendEntryProperties();
+        public ILegendEntryProperties RelatedLegendEntry => legendEntry ??= new LegendEntryProperties { Holder = this };
 
         public ITextFrame AddTextFrameForOverriding(string text)
         {
@@ -41,7 +41,7 @@ namespace Zelkor.Zeduva.Charts
 
         public ITextFrame TextFrameForOverriding { get; private set; }
 
-        public IChartTextFormat TextFormat => textFormat ??= new ChartTextFormat();
+        public IChartTextFormat TextFormat => textFormat ??= new ChartTextFormat { Owner = this };
 
         public IChart Chart => Owner?.ParentSeries?.Chart;
         public IBaseSlide Slide => (Chart as ISlideComponent)?.Slide;

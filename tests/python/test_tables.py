@@ -339,6 +339,37 @@ def test_text_formats_and_style_options(build):
     ]
 
 
+def test_a_text_format_gives_its_fill_to_every_cell_as_a_copy(build):
+    out = build.run(prelude=PRELUDE + "from zelkor.pictura import Color\n", code="""
+        t = fill(table())
+        def shown(cell):
+            f = cell.text_frame.paragraphs[0].portions[0].portion_format
+            return f"{f.fill_format.fill_type.name} {f.fill_format.solid_fill_color.color.argb:08X} {f.font_bold.name}"
+        f = z.PortionFormat()
+        f.fill_format.fill_type = z.FillType.SOLID
+        f.fill_format.solid_fill_color.color = Color(0xFFFF0000)
+        f.font_bold = z.NullableBool.TRUE
+        t.rows[0].set_text_format(f)
+        t.columns[2].set_text_format(f)
+        print([[shown(c) for c in row] for row in t.rows])
+        # Each cell's text has a fill of its own: changing the source or one cell changes no other.
+        f.fill_format.solid_fill_color.color = Color(0xFF00FF00)
+        t.rows[0][0].text_frame.paragraphs[0].portions[0].portion_format.fill_format.solid_fill_color.color = Color(0xFF0000FF)
+        print(shown(t.rows[0][0]), shown(t.rows[0][1]), shown(t.rows[1][2]))
+        # A format that says no fill leaves the cells' fills as they are.
+        g = z.PortionFormat()
+        g.font_italic = z.NullableBool.TRUE
+        t.set_text_format(g)
+        print(shown(t.rows[0][1]), shown(t.rows[1][0]))
+    """).stdout.splitlines()
+    red, none = "SOLID FFFF0000 TRUE", "NOT_DEFINED 00000000 NOT_DEFINED"
+    assert out == [
+        str([[red, red, red], [none, none, red]]),
+        f"SOLID FF0000FF TRUE {red} {red}",
+        f"{red} {none}",
+    ]
+
+
 def test_a_copied_or_saved_table_carries_its_cells_text(build):
     out = build.run(prelude=PRELUDE, code="""
         t = fill(table())

@@ -43,6 +43,21 @@ namespace Zelkor.Zeduva
             target.underlineLineFormat = underlineLineFormat?.CopyFor(target);
         }
 
+        /// <summary>Gives another character format copies of the fills, lines, effects and highlight
+        /// colour that this one says anything of (a fill of a kind, a line or effects unlike a new
+        /// one's, a highlight colour), leaving its others as they are.</summary>
+        internal void GiveSetPartsTo(BasePortionFormat target)
+        {
+            if (fillFormat is { FillType: not FillType.NOT_DEFINED }) target.fillFormat = fillFormat.CopyFor(target);
+            if (underlineFillFormat is { FillType: not FillType.NOT_DEFINED })
+                target.underlineFillFormat = underlineFillFormat.CopyFor(target);
+            if (lineFormat != null && !lineFormat.Says(null)) target.lineFormat = lineFormat.CopyFor(target);
+            if (underlineLineFormat != null && !underlineLineFormat.Says(null))
+                target.underlineLineFormat = underlineLineFormat.CopyFor(target);
+            if (EffectKey != "") target.effectFormat = effectFormat.CopyFor(target);
+            if (!HighlightColor.Color.IsEmpty) target.HighlightColor.CopyFrom(HighlightColor);
+        }
+
         /// <summary>Whether another character format's lines say what this one's do (a line not made
         /// yet says what a new one does).</summary>
         internal bool SameLines(BasePortionFormat other) =>

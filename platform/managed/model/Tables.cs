@@ -573,12 +573,19 @@ namespace Zelkor.Zeduva
 
     /// <summary>
     /// Gives the text of cells what a format says: every property that the format has set (that
-    /// differs from a new format's) is set on the portions', paragraphs' or text frames' own format.
+    /// differs from a new format's) is set on the portions', paragraphs' or text frames' own format,
+    /// and a character format's fills, lines, effects and highlight colour that say anything are
+    /// copied into each portion's format.
     /// </summary>
     internal static class TextFormats
     {
-        internal static void Apply(IPortionFormat source, IEnumerable<Cell> cells) =>
-            Apply(source, cells.SelectMany(Paragraphs).SelectMany(p => p.Portions.Cast<IPortion>()).Select(p => p.PortionFormat));
+        internal static void Apply(IPortionFormat source, IEnumerable<Cell> cells)
+        {
+            var formats = cells.SelectMany(Paragraphs).SelectMany(p => p.Portions.Cast<IPortion>()).Select(p => p.PortionFormat).ToList();
+            Apply(source, formats);
+            if (source is BasePortionFormat own)
+                foreach (var format in formats.OfType<BasePortionFormat>()) own.GiveSetPartsTo(format);
+        }
 
         internal static void Apply(IParagraphFormat source, IEnumerable<Cell> cells) =>
             Apply(source, cells.SelectMany(Paragraphs).Select(p => p.ParagraphFormat));

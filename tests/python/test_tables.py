@@ -393,6 +393,43 @@ def test_a_copied_or_saved_table_carries_its_cells_text(build):
     ]
 
 
+def test_every_cell_knows_its_place_after_the_grid_changes(build):
+    # Each cell's first row and column and spans, row by row, after rows and columns are cloned
+    # in and removed, cells merged and split, and in a copy and a saved and loaded table.
+    out = build.run(prelude=PRELUDE, code="""
+        def grid(t):
+            return " / ".join(" ".join(f"{c.first_row_index}{c.first_column_index}{c.row_span}{c.col_span}" for c in row)
+                              for row in t.rows)
+        t = table((10, 20, 30), (5, 6, 7))
+        rows, columns = t.rows, t.columns
+        t.merge_cells(rows[1][1], rows[2][2], False)
+        print(grid(t))
+        rows.insert_clone(0, rows[2], False)
+        print(grid(t))
+        gone = rows[0][0]
+        columns.remove_at(0, False)
+        print(grid(t), attempt(lambda: gone.first_row_index))
+        rows[2][0].split_by_col_span(1)
+        rows[2][1].split_by_row_span(1)
+        rows.remove_at(0, False)
+        columns.add_clone(columns[0], False)
+        print(grid(t), rows[2][0].first_row.minimal_height, rows[2][2].first_column.width)
+        copy = t.slide.shapes.add_clone(t, 100, 100)
+        path = os.path.join(tempfile.mkdtemp(), "t.pptx")
+        t.presentation.save(path, z.export.SaveFormat.PPTX)
+        with z.Presentation(path) as again:
+            print(grid(copy) == grid(t) == grid(again.zeduva[0].shapes[0]))
+    """).stdout.splitlines()
+    assert out == [
+        "0011 0111 0211 / 1011 1122 1122 / 2011 1122 1122",
+        "0011 0111 0211 / 1011 1111 1211 / 2011 2122 2122 / 3011 2122 2122",
+        "0011 0111 / 1011 1111 / 2022 2022 / 2022 2022 "
+        "RuntimeError: Proxy error(System.InvalidOperationException): The cell is no longer in its table.",
+        "0011 0111 0211 / 1021 1111 1221 / 1021 2111 1221 6.0 20.0",
+        "True",
+    ]
+
+
 REFUSALS = [
     ("setattr(t, 'first_row', 1)", "TypeError: can't build bool from 'int'"),
     ("setattr(t, 'style_preset', 2)", "TypeError: can't build TableStylePreset value from 'int'"),

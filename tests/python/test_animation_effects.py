@@ -131,3 +131,43 @@ def test_a_text_animation_makes_effects_and_keeps_its_settings(build):
         "None",
         "Effect FLY True",
     ]
+
+
+# (effect type, the preset class an effect of that type reads): entrances, emphases, the ends of
+# the motion paths' run, the media calls and the OLE verbs.
+PRESET_CLASSES = [
+    ("APPEAR", "ENTRANCE"), ("FADE", "ENTRANCE"), ("FLY", "ENTRANCE"), ("FLASH_ONCE", "ENTRANCE"),
+    ("COLOR_TYPEWRITER", "ENTRANCE"), ("CURVE_UP_DOWN", "ENTRANCE"), ("ZOOM", "ENTRANCE"),
+    ("SPIN", "EMPHASIS"), ("GROW_SHRINK", "EMPHASIS"), ("TRANSPARENCY", "EMPHASIS"), ("BLINK", "EMPHASIS"),
+    ("BLAST", "EMPHASIS"), ("CHANGE_FONT_COLOR", "EMPHASIS"), ("WAVE", "EMPHASIS"), ("VERTICAL_GROW", "EMPHASIS"),
+    ("PATH_4_POINT_STAR", "PATH"), ("PATH_USER", "PATH"), ("PATH_ZIGZAG", "PATH"),
+    ("MEDIA_PAUSE", "MEDIA_CALL"), ("MEDIA_PLAY", "MEDIA_CALL"), ("MEDIA_STOP", "MEDIA_CALL"),
+    ("OLE_OBJECT_SHOW", "OLE_ACTION_VERBS"), ("OLE_OBJECT_EDIT", "OLE_ACTION_VERBS"), ("OLE_OBJECT_OPEN", "OLE_ACTION_VERBS"),
+]
+
+
+def test_an_effect_is_of_the_preset_class_of_its_type_until_a_class_is_set(build):
+    out = build.run(prelude=PRELUDE, code=f"""
+        made = [(name, seq.add_effect(box, E[name], S.NONE, T.ON_CLICK).preset_class_type.name,
+                 a.TextAnimation().add_effect(E[name], S.NONE, T.ON_CLICK).preset_class_type.name)
+                for name, _ in {PRESET_CLASSES!r}]
+        print([row for row in made if row[1] != row[2]])
+        print(dict((name, got) for name, got, _ in made))
+        e = seq.add_effect(box, E.FADE, S.NONE, T.ON_CLICK)
+        e.type = E.SPIN
+        print(e.preset_class_type.name)
+        # A class that is set stays when the type changes, in a cloned slide and after a save.
+        e.type = E.FLY
+        e.preset_class_type = a.EffectPresetClassType.EXIT
+        e.type = E.FADE
+        clone = p.zeduva.add_clone(s)
+        import io
+        buffer = io.BytesIO()
+        p.save(buffer, z.export.SaveFormat.PPTX)
+        loaded = z.Presentation(io.BytesIO(buffer.getvalue()))
+        print(e.preset_class_type.name, clone.timeline.main_sequence[seq.count - 1].preset_class_type.name,
+              [x.preset_class_type.name for x in loaded.zeduva[0].timeline.main_sequence][-3:])
+    """).stdout.splitlines()
+    assert out[0] == "[]"
+    assert out[1] == str(dict(PRESET_CLASSES))
+    assert out[2:] == ["EMPHASIS", "EXIT EXIT ['OLE_ACTION_VERBS', 'OLE_ACTION_VERBS', 'EXIT']"]

@@ -28,14 +28,17 @@ def handed(which, declared):
     return wrap(ctypes.byref(out), declared)
 generated = probe.managed("Generated", ctypes.py_object, cls="Zelkor.WrpGen.Testing.HtmlProbe")
 def deck():
-    # Three slides, the second hidden and holding two named shapes.
+    # Three slides, the second hidden and holding two named shapes with text, the second's in two
+    # paragraphs.
     p = z.Presentation()
     layout = p.zeduva[0].layout_slide
     p.zeduva.add_empty_slide(layout)
     p.zeduva.add_empty_slide(layout)
     p.zeduva[1].hidden = True
-    for name in ("a<b", 'say "hi"'):
-        p.zeduva[1].shapes.add_auto_shape(z.ShapeType.RECTANGLE, 0, 0, 10, 10).name = name
+    for name, text in (("a<b", "1 < 2 & 3"), ('say "hi"', "one\\n'two'")):
+        shape = p.zeduva[1].shapes.add_auto_shape(z.ShapeType.RECTANGLE, 0, 0, 10, 10)
+        shape.name = name
+        shape.add_text_frame(text)
     return p
 def saved(p, options, slides=None):
     buffer = io.BytesIO()
@@ -200,9 +203,10 @@ def test_the_factory_methods_make_formatters_that_a_save_writes_with(build):
     assert out[7] == ('<!DOCTYPE html><html><head></head><body><div class="slide" id="slide1"></div>'
                       '<div class="slide" id="slide3"></div></body></html>')
     assert "ShowHiddenZeduva=true" in out[8]
-    assert out[9] == ('<!DOCTYPE html><html><head></head><body><div class="slide" id="slide2"><div class="shape">a&lt;b'
-                      '</div><div class="shape">say &quot;hi&quot;</div></div><div class="slide" id="slide1"></div>'
-                      '</body></html>')
+    # A shape's part holds its text, not its name, a paragraph element per paragraph.
+    assert out[9] == ('<!DOCTYPE html><html><head></head><body><div class="slide" id="slide2"><div class="shape">'
+                      '<p>1 &lt; 2 &amp; 3</p></div><div class="shape"><p>one</p><p>&#39;two&#39;</p></div></div>'
+                      '<div class="slide" id="slide1"></div></body></html>')
     assert out[10:] == [
         "HtmlFormatter TypeError: can't build bool from 'int' TypeError: can't build String from 'bytes' "
         f"TypeError: {missing_argument('create_document_formatter', 'show_slide_title', 2)} "
@@ -285,7 +289,7 @@ def test_a_formatting_controller_writes_each_part_through_the_generator_it_is_gi
               attempt(lambda: e.HtmlFormatter.create_custom_formatter(o)))
     """).stdout.splitlines()
     assert out == [
-        '<main data-slides="3"><article n="2" at="-1,0,-1"><p title="say &quot;hi&quot;"></p></article></main>',
+        '<main data-slides="3"><article n="2" at="-1,0,-1"><div title="say &quot;hi&quot;"></div></article></main>',
         "TypeError: can't build IHtmlGenerator value from 'zelkor.zeduva.Slide'",
         "TypeError: can't build IShape value from 'zelkor.zeduva.Slide'",
         "TypeError: can't build IPresentation value from 'object'",
@@ -293,9 +297,10 @@ def test_a_formatting_controller_writes_each_part_through_the_generator_it_is_gi
         "RuntimeError: Proxy error(System.ArgumentNullException): Value cannot be null.",
         "True TypeError: type has no available constructor TypeError: type has no available constructor "
         "TypeError: type has no available constructor",
-        '<main data-slides="3"><article n="1" at="-1,0,1"></article><article n="2" at="0,1,2"><p title="a&lt;b">a&lt;b</p>'
-        '<p title="say &quot;hi&quot;">say &quot;hi&quot;</p></article><article n="3" at="1,2,-1"></article></main>',
-        "['a&lt;bsay &quot;hi&quot;'] True",
+        '<main data-slides="3"><article n="1" at="-1,0,1"></article><article n="2" at="0,1,2"><div title="a&lt;b">'
+        '<p>1 &lt; 2 &amp; 3</p></div><div title="say &quot;hi&quot;"><p>one</p><p>&#39;two&#39;</p></div></article>'
+        '<article n="3" at="1,2,-1"></article></main>',
+        "['<p>1 &lt; 2 &amp; 3</p><p>one</p><p>&#39;two&#39;</p>'] True",
         "TypeError: can't build IHtmlFormattingController value from 'Lookalike' "
         "TypeError: can't build IHtmlFormattingController value from 'zelkor.zeduva.export.HtmlOptions'",
     ]

@@ -379,7 +379,7 @@ def test_a_save_with_a_font_controller_writes_the_fonts_of_the_text(build):
         print(saved(deck("Arial"), e.EmbeddedEotFontsHtmlController(e.EmbedAllFontsHtmlController(["Arial"]))))
     """).stdout.splitlines()
     frame = '<!DOCTYPE html><html><head>%s</head><body><div class="slide" id="slide1">%s</div></body></html>'
-    shapes = lambda *faces: "".join(f'<div class="shape">{face}</div>' for face in faces)
+    shapes = lambda *faces: "".join(f'<div class="shape"><p>in {face}</p></div>' for face in faces)
     local = lambda *faces: "".join('@font-face{font-family:"%s";src:local("%s")}' % f for f in faces)
     assert out == [
         frame % ('<style>@font-face{font-family:"Courier";src:local("Mono")}@font-face{font-family:"Verdana";'
@@ -411,14 +411,15 @@ def test_responsive_and_video_player_controllers_write_around_an_inner_controlle
     """).stdout.splitlines()
     responsive = ('<meta name="viewport" content="width=device-width, initial-scale=1">'
                   '<style>.slide{width:100%;max-width:960px;aspect-ratio:960/540}</style>')
-    slide = '<div class="slide" id="slide1"><div class="shape">Arial</div><div class="shape">%s</div></div>'
+    # The video frame holds no text.
+    slide = '<div class="slide" id="slide1"><div class="shape"><p>in Arial</p></div><div class="shape">%s</div></div>'
     page = "<!DOCTYPE html><html><head>%s</head><body>%s</body></html>"
-    played = slide % '<video controls src="clips/a&amp;b.mp4">film</video>'
-    markup = ('<main data-slides="1">%s<article n="1" at="-1,0,-1"><p title="Arial">Arial</p>'
-              '<p title="film">film</p></article></main>')
+    played = slide % '<video controls src="clips/a&amp;b.mp4"></video>'
+    markup = ('<main data-slides="1">%s<article n="1" at="-1,0,-1"><div title="Arial"><p>in Arial</p></div>'
+              '<div title="film"></div></article></main>')
     null = "RuntimeError: Proxy error(System.ArgumentNullException): Value cannot be null. (Parameter '%s')"
     assert out == [
-        page % (responsive, slide % "film"),
+        page % (responsive, slide % ""),
         markup % responsive,
         (page % ("", "")).replace("<body>", "<body>" + responsive).replace("</body>", played + "</body>"),
         page % ("", played),

@@ -337,3 +337,71 @@ def test_a_portion_format_works_without_the_hyperlink_container_interface(build)
     ).stdout.splitlines()
     assert out == ["https://example.org https://example.org"] + probe.binding_outcomes(
         [("WrpCs_IHyperli_0A61B97E", "btp_CastTo", True)])
+
+
+def test_a_portion_that_says_nothing_shows_what_its_text_inherits(build):
+    # Nearest first: the paragraph's default character format, the frame's text style, the
+    # master's style for the shape (its other style; a title placeholder takes the title style),
+    # the presentation's default style, each at the paragraph's level before its default; then
+    # the theme's first dark colour as the text's fill. A format of no portion inherits nothing.
+    out = build.run(prelude=PRELUDE + "from zelkor.pictura import Color\n", code="""
+        p = z.Presentation()
+        s = p.zeduva[0]
+        a = s.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 10, 10, 200, 100)
+        a.add_text_frame("x")
+        frame = a.text_frame
+        frame.text = "first\\nsecond"
+        second = frame.paragraphs[1]
+        second.paragraph_format.depth = 1
+        runs = [frame.paragraphs[0].portions[0], second.portions[0]]
+        def shown():
+            out = []
+            for run in runs:
+                f = run.portion_format.get_effective().fill_format
+                out.append(f"{f.fill_type.name} {f.solid_fill_color.argb:08X}" if f.fill_type.name == "SOLID" else f.fill_type.name)
+            return out
+        def paint(portion_format, argb):
+            portion_format.fill_format.fill_type = z.FillType.SOLID
+            portion_format.fill_format.solid_fill_color.color = Color(argb)
+        print(shown())
+        p.master_theme.color_scheme.dark1.color = Color(0xFF101010)
+        print(shown())
+        master = s.layout_slide.master_slide
+        for style, argb in ((p.default_text_style, 0xFF000001), (master.other_style, 0xFF000002),
+                            (frame.text_frame_format.text_style, 0xFF000003)):
+            paint(style.default_paragraph_format.default_portion_format, argb)
+            paint(style.get_level(1).default_portion_format, argb + 0x100)
+            print(shown())
+        paint(second.paragraph_format.default_portion_format, 0xFF000004)
+        paint(runs[0].portion_format, 0xFF000005)
+        print(shown())
+        # The other character settings come the same way; a title placeholder takes the title style.
+        p.default_text_style.default_paragraph_format.default_portion_format.font_bold = z.NullableBool.TRUE
+        master.other_style.get_level(1).default_portion_format.font_height = 30
+        e = runs[1].portion_format.get_effective()
+        print(e.font_bold, e.font_height, runs[0].portion_format.get_effective().font_height,
+              e.underline_fill_format.fill_type.name)
+        title = s.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 0, 0, 10, 10)
+        title.add_placeholder(None)
+        title.add_text_frame("t")
+        master.title_style.default_paragraph_format.default_portion_format.font_height = 44
+        cell = s.shapes.add_table(0, 0, [10], [10]).rows[0][0]
+        cell.text_frame.text = "c"
+        print(title.placeholder.type.name, title.text_frame.paragraphs[0].portions[0].portion_format.get_effective().font_height,
+              cell.text_frame.paragraphs[0].portions[0].portion_format.get_effective().fill_format.fill_type.name)
+        for free in (z.PortionFormat(), z.Portion("x").portion_format):
+            print(free.get_effective().fill_format.fill_type.name, free.get_effective().font_bold)
+    """).stdout.splitlines()
+    assert out == [
+        "['SOLID FF000000', 'SOLID FF000000']",
+        "['SOLID FF101010', 'SOLID FF101010']",
+        "['SOLID FF000001', 'SOLID FF000101']",
+        "['SOLID FF000002', 'SOLID FF000102']",
+        "['SOLID FF000003', 'SOLID FF000103']",
+        "['SOLID FF000005', 'SOLID FF000004']",
+        # The underline's fill takes no text colour.
+        "True 30.0 18.0 NO_FILL",
+        "TITLE 44.0 SOLID",
+        "NO_FILL False",
+        "NO_FILL False",
+    ]

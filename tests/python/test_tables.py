@@ -339,6 +339,37 @@ def test_text_formats_and_style_options(build):
     ]
 
 
+def test_a_text_format_gives_its_fill_to_every_cell_as_a_copy(build):
+    out = build.run(prelude=PRELUDE + "from zelkor.pictura import Color\n", code="""
+        t = fill(table())
+        def shown(cell):
+            f = cell.text_frame.paragraphs[0].portions[0].portion_format
+            return f"{f.fill_format.fill_type.name} {f.fill_format.solid_fill_color.color.argb:08X} {f.font_bold.name}"
+        f = z.PortionFormat()
+        f.fill_format.fill_type = z.FillType.SOLID
+        f.fill_format.solid_fill_color.color = Color(0xFFFF0000)
+        f.font_bold = z.NullableBool.TRUE
+        t.rows[0].set_text_format(f)
+        t.columns[2].set_text_format(f)
+        print([[shown(c) for c in row] for row in t.rows])
+        # Each cell's text has a fill of its own: changing the source or one cell changes no other.
+        f.fill_format.solid_fill_color.color = Color(0xFF00FF00)
+        t.rows[0][0].text_frame.paragraphs[0].portions[0].portion_format.fill_format.solid_fill_color.color = Color(0xFF0000FF)
+        print(shown(t.rows[0][0]), shown(t.rows[0][1]), shown(t.rows[1][2]))
+        # A format that says no fill leaves the cells' fills as they are.
+        g = z.PortionFormat()
+        g.font_italic = z.NullableBool.TRUE
+        t.set_text_format(g)
+        print(shown(t.rows[0][1]), shown(t.rows[1][0]))
+    """).stdout.splitlines()
+    red, none = "SOLID FFFF0000 TRUE", "NOT_DEFINED 00000000 NOT_DEFINED"
+    assert out == [
+        str([[red, red, red], [none, none, red]]),
+        f"SOLID FF0000FF TRUE {red} {red}",
+        f"{red} {none}",
+    ]
+
+
 def test_a_copied_or_saved_table_carries_its_cells_text(build):
     out = build.run(prelude=PRELUDE, code="""
         t = fill(table())
@@ -359,6 +390,43 @@ def test_a_copied_or_saved_table_carries_its_cells_text(build):
         "Table 100.0 60.0 [['00', '01', 'changed'], ['10', '11', '12'], ['00', '01', 'changed']] 2",
         "[['00', '01', '02'], ['10', '11', '12']] 2 True True",
         "Table [['00', '01', '02'], ['10', '11', '12']] [10.0, 20.0, 30.0] 2",
+    ]
+
+
+def test_every_cell_knows_its_place_after_the_grid_changes(build):
+    # Each cell's first row and column and spans, row by row, after rows and columns are cloned
+    # in and removed, cells merged and split, and in a copy and a saved and loaded table.
+    out = build.run(prelude=PRELUDE, code="""
+        def grid(t):
+            return " / ".join(" ".join(f"{c.first_row_index}{c.first_column_index}{c.row_span}{c.col_span}" for c in row)
+                              for row in t.rows)
+        t = table((10, 20, 30), (5, 6, 7))
+        rows, columns = t.rows, t.columns
+        t.merge_cells(rows[1][1], rows[2][2], False)
+        print(grid(t))
+        rows.insert_clone(0, rows[2], False)
+        print(grid(t))
+        gone = rows[0][0]
+        columns.remove_at(0, False)
+        print(grid(t), attempt(lambda: gone.first_row_index))
+        rows[2][0].split_by_col_span(1)
+        rows[2][1].split_by_row_span(1)
+        rows.remove_at(0, False)
+        columns.add_clone(columns[0], False)
+        print(grid(t), rows[2][0].first_row.minimal_height, rows[2][2].first_column.width)
+        copy = t.slide.shapes.add_clone(t, 100, 100)
+        path = os.path.join(tempfile.mkdtemp(), "t.pptx")
+        t.presentation.save(path, z.export.SaveFormat.PPTX)
+        with z.Presentation(path) as again:
+            print(grid(copy) == grid(t) == grid(again.zeduva[0].shapes[0]))
+    """).stdout.splitlines()
+    assert out == [
+        "0011 0111 0211 / 1011 1122 1122 / 2011 1122 1122",
+        "0011 0111 0211 / 1011 1111 1211 / 2011 2122 2122 / 3011 2122 2122",
+        "0011 0111 / 1011 1111 / 2022 2022 / 2022 2022 "
+        "RuntimeError: Proxy error(System.InvalidOperationException): The cell is no longer in its table.",
+        "0011 0111 0211 / 1021 1111 1221 / 1021 2111 1221 6.0 20.0",
+        "True",
     ]
 
 

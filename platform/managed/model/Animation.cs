@@ -176,11 +176,14 @@ namespace Zelkor.Zeduva.Animation
     /// when a text animation made it), how it animates it and what follows. It starts with no
     /// behaviours and a timing of its own that it is triggered by. It knows the sequence that holds
     /// it; its text animation is the one that made it, else one of its own, made on first read. Its
-    /// text tells its type, subtype, trigger and chart part.
+    /// text tells its type, subtype, trigger and chart part. Its preset class is the one its type
+    /// belongs to until a class is set.
     /// </summary>
     public partial class Effect : IHeld<Sequence>, IPart
     {
         private ITextAnimation textAnimation;
+
+        private EffectPresetClassType? presetClass;
 
         internal Effect(IShape target, EffectType type, EffectSubtype subtype, EffectTriggerType trigger)
         {
@@ -209,6 +212,12 @@ namespace Zelkor.Zeduva.Animation
         public ISequence Sequence => Owner;
 
         public ITextAnimation TextAnimation => textAnimation ??= new global::Zelkor.Zeduva.Animation.TextAnimation();
+
+        public EffectPresetClassType PresetClassType
+        {
+            get => presetClass ?? PresetClasses.Of(Type);
+            set => presetClass = value;
+        }
 
         public IBehaviorCollection Behaviors { get; set; } = new BehaviorCollection();
 
@@ -250,6 +259,37 @@ namespace Zelkor.Zeduva.Animation
             var paragraphs = (shape as IAutoShape)?.TextFrame?.Paragraphs as ParagraphCollection;
             return paragraphs != null && at >= 0 && at < paragraphs.Count ? paragraphs[at] : paragraph;
         }
+    }
+
+    /// <summary>
+    /// The preset class of each effect type: the motion paths (the PATH_ types), the media calls,
+    /// the OLE object verbs, the emphasis effects, which change a shape that stays on the slide, and
+    /// the entrance effects, the rest. A type that brings a shape in also takes it out; an effect
+    /// made of one is an entrance until its class is set to exit.
+    /// </summary>
+    internal static class PresetClasses
+    {
+        private static readonly HashSet<EffectType> Emphasis = new HashSet<EffectType>
+        {
+            EffectType.BLAST, EffectType.BLINK, EffectType.BOLD_FLASH, EffectType.BOLD_REVEAL, EffectType.BRUSH_ON_COLOR,
+            EffectType.BRUSH_ON_UNDERLINE, EffectType.CHANGE_FILL_COLOR, EffectType.CHANGE_FONT,
+            EffectType.CHANGE_FONT_COLOR, EffectType.CHANGE_FONT_SIZE, EffectType.CHANGE_FONT_STYLE,
+            EffectType.CHANGE_LINE_COLOR, EffectType.COLOR_BLEND, EffectType.COLOR_WAVE, EffectType.COMPLEMENTARY_COLOR,
+            EffectType.COMPLEMENTARY_COLOR2, EffectType.CONTRASTING_COLOR, EffectType.DARKEN, EffectType.DESATURATE,
+            EffectType.FLASH_BULB, EffectType.FLICKER, EffectType.GROW_SHRINK, EffectType.GROW_WITH_COLOR,
+            EffectType.LIGHTEN, EffectType.SHIMMER, EffectType.SPIN, EffectType.STYLE_EMPHASIS, EffectType.TEETER,
+            EffectType.TRANSPARENCY, EffectType.VERTICAL_GROW, EffectType.WAVE,
+        };
+
+        internal static EffectPresetClassType Of(EffectType type) => type switch
+        {
+            >= EffectType.PATH_4_POINT_STAR and <= EffectType.PATH_ZIGZAG => EffectPresetClassType.PATH,
+            EffectType.MEDIA_PAUSE or EffectType.MEDIA_PLAY or EffectType.MEDIA_STOP => EffectPresetClassType.MEDIA_CALL,
+            EffectType.OLE_OBJECT_SHOW or EffectType.OLE_OBJECT_EDIT or EffectType.OLE_OBJECT_OPEN =>
+                EffectPresetClassType.OLE_ACTION_VERBS,
+            _ when Emphasis.Contains(type) => EffectPresetClassType.EMPHASIS,
+            _ => EffectPresetClassType.ENTRANCE,
+        };
     }
 
     /// <summary>

@@ -117,9 +117,10 @@ namespace Zelkor.Zeduva.Export
 
     /// <summary>
     /// HTML output of a presentation saved with HTML options: the slides asked for (all, by
-    /// default), hidden slides only when the options show them, each with its shapes, written
+    /// default), hidden slides only when the options show them, each with its shapes' text, written
     /// through one generator by the options' formatter (the document formatter without a style
-    /// sheet when they have none). The generator's slide facts follow the slide being written.
+    /// sheet when they have none). A shape's part holds its text, a paragraph element per paragraph.
+    /// The generator's slide facts follow the slide being written.
     /// </summary>
     public static class HtmlExport
     {
@@ -172,7 +173,7 @@ namespace Zelkor.Zeduva.Export
                 {
                     if (formatter.Kind == "Custom") controller?.WriteShapeStart(generator, shape);
                     else generator.AddHtml("<div class=\"shape\">");
-                    generator.AddText(shape.Name);
+                    WriteText(generator, shape);
                     if (formatter.Kind == "Custom") controller?.WriteShapeEnd(generator, shape);
                     else generator.AddHtml("</div>");
                 }
@@ -182,6 +183,20 @@ namespace Zelkor.Zeduva.Export
             if (formatter.Kind == "Custom") controller?.WriteDocumentEnd(generator, presentation);
             else generator.AddHtml("</body></html>");
             return generator.Html + "\n";
+        }
+
+        /// <summary>A shape's text, a paragraph element per paragraph; nothing for a shape without
+        /// a text frame.</summary>
+        private static void WriteText(HtmlGenerator generator, IShape shape)
+        {
+            var frame = (shape as IAutoShape)?.TextFrame;
+            if (frame == null) return;
+            foreach (IParagraph paragraph in frame.Paragraphs)
+            {
+                generator.AddHtml("<p>");
+                generator.AddText(paragraph.Text);
+                generator.AddHtml("</p>");
+            }
         }
     }
 

@@ -1,4 +1,7 @@
+using System;
+using System.Collections.Generic;
 using System.Drawing;
+using System.Linq;
 
 namespace Zelkor.Zeduva
 {
@@ -42,6 +45,21 @@ namespace Zelkor.Zeduva
             target.underlineLineFormat = underlineLineFormat?.CopyFor(target);
         }
 
+        /// <summary>Gives another character format copies of the fills, lines, effects and highlight
+        /// colour that this one says anything of (a fill of a kind, a line or effects unlike a new
+        /// one's, a highlight colour), leaving its others as they are.</summary>
+        internal void GiveSetPartsTo(BasePortionFormat target)
+        {
+            if (fillFormat is { FillType: not FillType.NOT_DEFINED }) target.fillFormat = fillFormat.CopyFor(target);
+            if (underlineFillFormat is { FillType: not FillType.NOT_DEFINED })
+                target.underlineFillFormat = underlineFillFormat.CopyFor(target);
+            if (lineFormat != null && !lineFormat.Says(null)) target.lineFormat = lineFormat.CopyFor(target);
+            if (underlineLineFormat != null && !underlineLineFormat.Says(null))
+                target.underlineLineFormat = underlineLineFormat.CopyFor(target);
+            if (EffectKey != "") target.effectFormat = effectFormat.CopyFor(target);
+            if (!HighlightColor.Color.IsEmpty) target.HighlightColor.CopyFrom(HighlightColor);
+        }
+
         /// <summary>Whether another character format's lines say what this one's do (a line not made
         /// yet says what a new one does).</summary>
         internal bool SameLines(BasePortionFormat other) =>
@@ -51,6 +69,17 @@ namespace Zelkor.Zeduva
         /// <summary>What a fill says, for telling equal formats apart (a fill not made yet says what a
         /// new one does).</summary>
         internal string EffectKey => Zeduva.EffectFormat.Key(effectFormat);
+
+        /// <summary>The fill (of the characters or of the underline) where it says what kind it is, else null.</summary>
+        internal IFillFormat SetFill(bool underline) =>
+            (underline ? underlineFillFormat : fillFormat) is { FillType: not FillType.NOT_DEFINED } fill ? fill : null;
+
+        /// <summary>The line (of the outline or of the underline) where it says anything, else null.</summary>
+        internal ILineFormat SetLine(bool underline) =>
+            (underline ? underlineLineFormat : lineFormat) is { } line && !line.Says(null) ? line : null;
+
+        /// <summary>The effects where there are any, else null.</summary>
+        internal IEffectFormat SetEffects() => EffectKey != "" ? effectFormat : null;
 
         internal (FillType, Color) FillKey(bool underline) => (underline ? underlineFillFormat : fillFormat) is { } fill
             ? (fill.FillType, FillColors.Of(fill.SolidFillColor))
@@ -100,9 +129,11 @@ namespace Zelkor.Zeduva
         public IBasePortionFormatEffectiveData GetEffective() => new BasePortionFormatEffectiveData(this);
     }
 
-    /// <summary>The character formatting in effect: what the format says, and where it says
-    /// nothing, the defaults of plain text (not bold, no underline, 18 points, no spacing, en-US,
-    /// the Latin, East Asian and complex-script faces of the theme's minor fonts).</summary>
+    /// <summary>The character formatting in effect: what the format says; where it says nothing,
+    /// what the formats it inherits from say (for the format of a portion, see
+    /// <see cref="PortionFormat.Inherited"/>), the text colour it inherits as its fill; and where
+    /// none says anything, the defaults of plain text (not bold, no underline, 18 points, no
+    /// spacing, en-US, the Latin, East Asian and complex-script faces of the theme's minor fonts).</summary>
     public class BasePortionFormatEffectiveData : IBasePortionFormatEffectiveData
     {
         public const float DefaultFontHeight = 18f;
@@ -114,36 +145,64 @@ namespace Zelkor.Zeduva
 
         public BasePortionFormatEffectiveData(IBasePortionFormat format)
         {
-            LineFormat = format.LineFormat?.GetEffective();
-            FillFormat = format.FillFormat?.GetEffective();
-            EffectFormat = format.EffectFormat?.GetEffective();
-            HighlightColor = format.HighlightColor?.Color ?? Color.Empty;
-            FontBold = format.FontBold == NullableBool.TRUE;
-            FontItalic = format.FontItalic == NullableBool.TRUE;
-            Kumimoji = format.Kumimoji == NullableBool.TRUE;
-            NormaliseHeight = format.NormaliseHeight == NullableBool.TRUE;
-            ProofDisabled = format.ProofDisabled == NullableBool.TRUE;
-            FontUnderline = format.FontUnderline == TextUnderlineType.NOT_DEFINED ? TextUnderlineType.NONE : format.FontUnderline;
-            TextCapType = format.TextCapType == TextCapType.NOT_DEFINED ? TextCapType.NONE : format.TextCapType;
-            StrikethroughType = format.StrikethroughType == TextStrikethroughType.NOT_DEFINED
-                ? TextStrikethroughType.NONE : format.StrikethroughType;
-            IsHardUnderlineLine = format.IsHardUnderlineLine == NullableBool.TRUE;
-            IsHardUnderlineFill = format.IsHardUnderlineFill == NullableBool.TRUE;
-            UnderlineLineFormat = format.UnderlineLineFormat?.GetEffective();
-            UnderlineFillFormat = format.UnderlineFillFormat?.GetEffective();
-            FontHeight = Or(format.FontHeight, DefaultFontHeight);
-            LatinFont = format.LatinFont ?? ThemeFont.MinorLatin;
-            EastAsianFont = format.EastAsianFont ?? ThemeFont.MinorEastAsian;
-            ComplexScriptFont = format.ComplexScriptFont ?? ThemeFont.MinorComplexScript;
-            SymbolFont = format.SymbolFont;
-            Escapement = Or(format.Escapement, 0f);
-            KerningMinimalSize = Or(format.KerningMinimalSize, 0f);
-            LanguageId = format.LanguageId ?? DefaultLanguageId;
-            AlternativeLanguageId = format.AlternativeLanguageId ?? "";
-            Spacing = Or(format.Spacing, 0f);
+            var (inherited, textColor) = (format as PortionFormat)?.Inherited() ?? (new List<IBasePortionFormat>(), null);
+            var formats = new List<IBasePortionFormat> { format };
+            formats.AddRange(inherited);
+            T First<T>(Func<IBasePortionFormat, T> read, Func<T, bool> says) =>
+                formats.Select(read).Where(says).DefaultIfEmpty(read(format)).First();
+            bool Flag(Func<IBasePortionFormat, NullableBool> read) =>
+                First(read, value => value != NullableBool.NOT_DEFINED) == NullableBool.TRUE;
+            float Size(Func<IBasePortionFormat, float> read, float fallback) =>
+                First(read, value => !float.IsNaN(value)) is var size && float.IsNaN(size) ? fallback : size;
+            T Kind<T>(Func<IBasePortionFormat, T> read, T none) where T : Enum =>
+                First(read, value => value.ToString() != "NOT_DEFINED") is var kind && kind.ToString() == "NOT_DEFINED" ? none : kind;
+
+            LineFormat = Line(formats, false)?.GetEffective();
+            FillFormat = Fill(formats, false, textColor);
+            EffectFormat = formats.Select(f => f is BasePortionFormat own ? own.SetEffects() : f.EffectFormat)
+                                  .FirstOrDefault(e => e != null)?.GetEffective() ?? format.EffectFormat?.GetEffective();
+            HighlightColor = First(f => f.HighlightColor?.Color ?? Color.Empty, color => !color.IsEmpty);
+            FontBold = Flag(f => f.FontBold);
+            FontItalic = Flag(f => f.FontItalic);
+            Kumimoji = Flag(f => f.Kumimoji);
+            NormaliseHeight = Flag(f => f.NormaliseHeight);
+            ProofDisabled = Flag(f => f.ProofDisabled);
+            FontUnderline = Kind(f => f.FontUnderline, TextUnderlineType.NONE);
+            TextCapType = Kind(f => f.TextCapType, TextCapType.NONE);
+            StrikethroughType = Kind(f => f.StrikethroughType, TextStrikethroughType.NONE);
+            IsHardUnderlineLine = Flag(f => f.IsHardUnderlineLine);
+            IsHardUnderlineFill = Flag(f => f.IsHardUnderlineFill);
+            UnderlineLineFormat = Line(formats, true)?.GetEffective();
+            UnderlineFillFormat = Fill(formats, true, null);
+            FontHeight = Size(f => f.FontHeight, DefaultFontHeight);
+            LatinFont = First(f => f.LatinFont, font => font != null) ?? ThemeFont.MinorLatin;
+            EastAsianFont = First(f => f.EastAsianFont, font => font != null) ?? ThemeFont.MinorEastAsian;
+            ComplexScriptFont = First(f => f.ComplexScriptFont, font => font != null) ?? ThemeFont.MinorComplexScript;
+            SymbolFont = First(f => f.SymbolFont, font => font != null);
+            Escapement = Size(f => f.Escapement, 0f);
+            KerningMinimalSize = Size(f => f.KerningMinimalSize, 0f);
+            LanguageId = First(f => f.LanguageId, id => id != null) ?? DefaultLanguageId;
+            AlternativeLanguageId = First(f => f.AlternativeLanguageId, id => id != null) ?? "";
+            Spacing = Size(f => f.Spacing, 0f);
         }
 
-        private static float Or(float value, float fallback) => float.IsNaN(value) ? fallback : value;
+        /// <summary>The first line of the formats that says anything, else the first format's.</summary>
+        private static ILineFormat Line(List<IBasePortionFormat> formats, bool underline) =>
+            formats.Select(f => f is BasePortionFormat own ? own.SetLine(underline) : underline ? f.UnderlineLineFormat : f.LineFormat)
+                   .FirstOrDefault(line => line != null)
+            ?? (underline ? formats[0].UnderlineLineFormat : formats[0].LineFormat);
+
+        /// <summary>The first fill of the formats that says its kind; else a solid fill of the text
+        /// colour where there is one, else the first format's fill.</summary>
+        private static IFillFormatEffectiveData Fill(List<IBasePortionFormat> formats, bool underline, Color? textColor)
+        {
+            var fill = formats.Select(f => f is BasePortionFormat own ? own.SetFill(underline)
+                                           : underline ? f.UnderlineFillFormat : f.FillFormat)
+                              .FirstOrDefault(set => set != null && set.FillType != FillType.NOT_DEFINED);
+            if (fill != null) return fill.GetEffective();
+            if (textColor is Color color) return new FillFormatEffectiveData(color);
+            return (underline ? formats[0].UnderlineFillFormat : formats[0].FillFormat)?.GetEffective();
+        }
 
         public ILineFormatEffectiveData LineFormat { get; }
         public IFillFormatEffectiveData FillFormat { get; }
@@ -210,6 +269,56 @@ namespace Zelkor.Zeduva
         public IHyperlink HyperlinkMouseOver { get; set; }
 
         public IHyperlinkManager HyperlinkManager => hyperlinkManager ??= new HyperlinkManager(this);
+
+        /// <summary>The portion whose format this is, or null.</summary>
+        internal Portion Run => Owner as Portion;
+
+        /// <summary>
+        /// What the characters of a portion inherit where its format says nothing, nearest first:
+        /// the default character formats of its paragraph's format; of the text styles that apply
+        /// to its text frame (the frame's own, the master's title style for a title placeholder,
+        /// its body style for another placeholder, its other style for any other text, then the
+        /// presentation's default style), each at the paragraph's level and then by default; and
+        /// the text colour of the theme in effect where the text lies (the first dark colour of its
+        /// scheme; of the default theme where no theme applies). A format of no portion inherits
+        /// nothing.
+        /// </summary>
+        internal (List<IBasePortionFormat> Formats, Color? TextColor) Inherited()
+        {
+            var formats = new List<IBasePortionFormat>();
+            var paragraph = Run?.Owner?.Paragraph;
+            if (paragraph == null) return (formats, null);
+            formats.Add(paragraph.ParagraphFormat.DefaultPortionFormat);
+            int level = Math.Clamp((int)paragraph.ParagraphFormat.Depth, 0, TextStyle.MaxLevelCount - 1);
+            var holder = paragraph.Owner?.Frame?.Owner;
+            var slide = holder?.Slide;
+            var styles = new List<ITextStyle>();
+            if (paragraph.Owner?.Frame is { } frame) styles.Add(frame.TextFrameFormat.TextStyle);
+            var master = slide switch
+            {
+                IMasterSlide own => own,
+                ILayoutSlide layout => layout.MasterSlide,
+                ISlide page => page.LayoutSlide?.MasterSlide,
+                _ => null,
+            };
+            if (master != null)
+                styles.Add((holder as IShape)?.Placeholder?.Type switch
+                {
+                    PlaceholderType.TITLE or PlaceholderType.CENTERED_TITLE => master.TitleStyle,
+                    null => master.OtherStyle,
+                    _ => master.BodyStyle,
+                });
+            var presentation = (holder as IPresentationComponent)?.Presentation ?? slide?.Presentation;
+            if (presentation != null) styles.Add(presentation.DefaultTextStyle);
+            foreach (var style in styles)
+            {
+                formats.Add(style.GetLevel(level).DefaultPortionFormat);
+                formats.Add(style.DefaultParagraphFormat.DefaultPortionFormat);
+            }
+            var theme = slide?.CreateThemeEffective() ?? presentation?.MasterTheme?.GetEffective();
+            var scheme = theme?.GetColorScheme(Color.Empty);
+            return (formats, scheme != null ? scheme.Dark1 : ColorTables.OfScheme(SchemeColor.TEXT1).Value.ToColor());
+        }
 
         public IBasePortionFormat AsIBasePortionFormat => this;
 

@@ -13,12 +13,12 @@ namespace Zelkor.Zeduva
     {
         private string text = "";
 
-        public Portion() { }
+        public Portion() => Format = new global::Zelkor.Zeduva.PortionFormat { Owner = this };
 
-        public Portion(string str) => Text = str;
+        public Portion(string str) : this() => Text = str;
 
         /// <summary>A copy of the portion's text, character format and field, in no paragraph.</summary>
-        public Portion(Portion portion)
+        public Portion(Portion portion) : this()
         {
             if (portion == null) throw new ArgumentNullException(nameof(portion));
             text = portion.text;
@@ -41,9 +41,7 @@ namespace Zelkor.Zeduva
 
         PortionCollection IHeld<PortionCollection>.Owner { get => Owner; set => Owner = value; }
 
-        private global::Zelkor.Zeduva.PortionFormat format;
-
-        internal global::Zelkor.Zeduva.PortionFormat Format => format ??= new global::Zelkor.Zeduva.PortionFormat { Owner = this };
+        internal global::Zelkor.Zeduva.PortionFormat Format { get; }
 
         public void AddField(IFieldType field_type) =>
             Field = new Field { Type = field_type ?? throw new ArgumentNullException(nameof(field_type)) };

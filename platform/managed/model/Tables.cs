@@ -12,7 +12,9 @@ namespace Zelkor.Zeduva
     /// merged areas of the grid. A merged area's first cell (its top left one) stands for it: every
     /// cell of the area reports the area's first row and column and its spans. Rows and columns
     /// added, inserted or removed move and stretch the areas they pass through; the frame keeps the
-    /// table's position and takes the sums of the widths and heights as its size.
+    /// table's position and takes the sums of the widths and heights as its size. Each cell keeps
+    /// its row, column and merged area, which the table sets again after every change of the grid
+    /// or of its areas, so that asking where a cell lies costs the same in any table.
     /// </summary>
     public partial class Table : GraphicalObject, ITable, IBulkTextFormattable
     {
@@ -99,6 +101,7 @@ namespace Zelkor.Zeduva
             }
             merged.RemoveAll(area.Holds);
             if (area.RowSpan * area.ColSpan > 1) merged.Add(area);
+            Place();
             return At(area.Row, area.Col);
         }
 
@@ -121,28 +124,39 @@ namespace Zelkor.Zeduva
         private Cell Own(ICell cell, string name) =>
             cell is Cell own && own.table == this ? own : throw new ArgumentException("The cell is not one of this table's.", name);
 
-        /// <summary>Where a cell stands in the grid.</summary>
+        /// <summary>Where a cell stands in the grid: the place it keeps, which a cell taken out of
+        /// the grid no longer holds.</summary>
         internal (int Row, int Col) PlaceOf(Cell cell)
         {
-            for (int r = 0; r < rows.Count; r++)
-            {
-                int c = ((Row)rows[r]).IndexOf(cell);
-                if (c >= 0) return (r, c);
-            }
+            int r = cell.row, c = cell.col;
+            if (r >= 0 && r < rows.Count && c >= 0 && c < columns.Count && ReferenceEquals(RowAt(r)[c], cell)) return (r, c);
             throw new InvalidOperationException("The cell is no longer in its table.");
         }
 
         internal CellArea MergedAreaOf(Cell cell)
         {
-            var (r, c) = PlaceOf(cell);
-            return merged.FirstOrDefault(m => m.Holds(r, c));
+            PlaceOf(cell);
+            return cell.area;
         }
 
         /// <summary>The merged area of the cell, or the cell alone.</summary>
         internal CellArea AreaOf(Cell cell)
         {
             var (r, c) = PlaceOf(cell);
-            return merged.FirstOrDefault(m => m.Holds(r, c)) ?? new CellArea(r, c, 1, 1);
+            return cell.area ?? new CellArea(r, c, 1, 1);
+        }
+
+        /// <summary>Tells every cell its row, its column and the merged area it lies in.</summary>
+        private void Place()
+        {
+            for (int r = 0; r < rows.Count; r++)
+            {
+                var row = RowAt(r);
+                for (int c = 0; c < row.Count; c++) ((Cell)row[c]).PlaceAt(r, c, null);
+            }
+            foreach (var area in merged)
+                for (int r = area.Row; r < area.End(0); r++)
+                    for (int c = area.Col; c < area.End(1); c++) At(r, c).area = area;
         }
 
         /// <summary>Splits a merged area in two along the axis (0: between rows, 1: between
@@ -158,6 +172,7 @@ namespace Zelkor.Zeduva
             second.Span(axis) -= span;
             foreach (var part in new[] { area, second })
                 if (part.RowSpan * part.ColSpan > 1) merged.Add(part);
+            Place();
         }
 
         /// <summary>Splits a cell's area at a distance from its start along the axis. Where the
@@ -301,8 +316,8 @@ namespace Zelkor.Zeduva
 
         private System.Collections.IList Line(int axis) => axis == 0 ? rows : columns;
 
-        /// <summary>Fills the columns with the cells of the rows again; after a change of the grid
-        /// the frame takes the new size.</summary>
+        /// <summary>Fills the columns with the cells of the rows again and tells the cells their
+        /// places; after a change of the grid the frame takes the new size.</summary>
         internal void Relink(bool resize)
         {
             for (int c = 0; c < columns.Count; c++)
@@ -311,6 +326,7 @@ namespace Zelkor.Zeduva
                 column.Clear();
                 foreach (Row row in rows) column.Add(row[c]);
             }
+            Place();
             if (resize) Resize();
         }
 
@@ -361,7 +377,13 @@ namespace Zelkor.Zeduva
         private TextFrame textFrame;
         private global::Zelkor.Zeduva.CellFormat cellFormat;
 
+        /// <summary>Where the table last put the cell, and the merged area it lies in (or null).</summary>
+        internal int row = -1, col = -1;
+        internal CellArea area;
+
         internal Cell(Table table) => this.table = table;
+
+        internal void PlaceAt(int row, int col, CellArea area) => (this.row, this.col, this.area) = (row, col, area);
 
         /// <summary>A copy of the cell, text included, in the given table.</summary>
         internal Cell CopyFor(Table owner)
@@ -573,12 +595,19 @@ namespace Zelkor.Zeduva
 
     /// <summary>
     /// Gives the text of cells what a format says: every property that the format has set (that
-    /// differs from a new format's) is set on the portions', paragraphs' or text frames' own format.
+    /// differs from a new format's) is set on the portions', paragraphs' or text frames' own format,
+    /// and a character format's fills, lines, effects and highlight colour that say anything are
+    /// copied into each portion's format.
     /// </summary>
     internal static class TextFormats
     {
-        internal static void Apply(IPortionFormat source, IEnumerable<Cell> cells) =>
-            Apply(source, cells.SelectMany(Paragraphs).SelectMany(p => p.Portions.Cast<IPortion>()).Select(p => p.PortionFormat));
+        internal static void Apply(IPortionFormat source, IEnumerable<Cell> cells)
+        {
+            var formats = cells.SelectMany(Paragraphs).SelectMany(p => p.Portions.Cast<IPortion>()).Select(p => p.PortionFormat).ToList();
+            Apply(source, formats);
+            if (source is BasePortionFormat own)
+                foreach (var format in formats.OfType<BasePortionFormat>()) own.GiveSetPartsTo(format);
+        }
 
         internal static void Apply(IParagraphFormat source, IEnumerable<Cell> cells) =>
             Apply(source, cells.SelectMany(Paragraphs).Select(p => p.ParagraphFormat));

@@ -68,12 +68,12 @@ namespace Zelkor.WrpGen.Testing
 
             public void WriteShapeStart(IHtmlGenerator generator, IShape shape)
             {
-                Of(generator).AddHtml("<p title=\"");
+                Of(generator).AddHtml("<div title=\"");
                 generator.AddAttributeValue(shape?.Name);
                 generator.AddHtml("\">");
             }
 
-            public void WriteShapeEnd(IHtmlGenerator generator, IShape shape) => Of(generator).AddHtml("</p>");
+            public void WriteShapeEnd(IHtmlGenerator generator, IShape shape) => Of(generator).AddHtml("</div>");
 
             private static IHtmlGenerator Of(IHtmlGenerator generator) => generator ?? throw new ArgumentNullException(nameof(generator));
         }

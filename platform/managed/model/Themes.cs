@@ -46,9 +46,14 @@ namespace Zelkor.Zeduva.Theme
     /// only the page or chart that holds it, and every way of initialising a scheme leaves the
     /// theme no longer empty.
     /// </summary>
-    public partial class OverrideTheme
+    public partial class OverrideTheme : IPart
     {
         private bool colorSet, fontSet, formatSet;
+
+        /// <summary>The manager that holds the theme, and so the page or chart it lies on.</summary>
+        internal object Owner { get; set; }
+
+        object IPart.Owner { get => Owner; set => Owner = value; }
 
         /// <summary>The theme that this one overrides, or null.</summary>
         internal ITheme Inherited => Presentation?.MasterTheme;
@@ -91,11 +96,15 @@ namespace Zelkor.Zeduva.Theme
 
         public void InitFormatSchemeFromInherited() => InitFormatSchemeFrom(Inherited?.FormatScheme);
 
-        /// <summary>A copy of the theme, with copies of its schemes, for the page or chart of another
-        /// presentation (or of this one).</summary>
-        internal OverrideTheme CopyFor(IPresentation presentation)
+        /// <summary>A copy of the theme, with copies of its schemes, for the manager of another page
+        /// or chart.</summary>
+        internal OverrideTheme CopyFor(BaseOverrideThemeManager manager)
         {
-            var copy = new OverrideTheme { Presentation = presentation, colorSet = colorSet, fontSet = fontSet, formatSet = formatSet };
+            var copy = new OverrideTheme
+            {
+                Owner = manager, Presentation = manager.Owner?.Presentation,
+                colorSet = colorSet, fontSet = fontSet, formatSet = formatSet,
+            };
             copy.ColorScheme = copy.CopyOf(ColorScheme);
             copy.FontScheme = copy.CopyOf(FontScheme);
             copy.FormatScheme = copy.CopyOf(FormatScheme);
@@ -120,9 +129,11 @@ namespace Zelkor.Zeduva.Theme
 
     /// <summary>What every theme manager knows: the page or chart whose theme it manages, and so
     /// the theme in effect on it, which the page or chart itself gives as well.</summary>
-    public partial class BaseThemeManager
+    public partial class BaseThemeManager : IPart
     {
         internal IPresentationComponent Owner { get; set; }
+
+        object IPart.Owner { get => Owner; set => Owner = (IPresentationComponent)value; }
 
         public IThemeEffectiveData CreateThemeEffective() => Theme.InEffect(this as IThemeManager, Owner?.Presentation);
     }
@@ -147,7 +158,7 @@ namespace Zelkor.Zeduva.Theme
             {
                 if (!overrideThemeSet)
                 {
-                    overrideTheme = new OverrideTheme { Presentation = Owner?.Presentation };
+                    overrideTheme = new OverrideTheme { Owner = this, Presentation = Owner?.Presentation };
                     overrideThemeSet = true;
                 }
                 return overrideTheme;
@@ -166,7 +177,7 @@ namespace Zelkor.Zeduva.Theme
         internal void CopyTo(BaseOverrideThemeManager copy)
         {
             copy.overrideThemeSet = overrideThemeSet;
-            copy.overrideTheme = overrideTheme is OverrideTheme own ? own.CopyFor(copy.Owner?.Presentation) : overrideTheme;
+            copy.overrideTheme = overrideTheme is OverrideTheme own ? own.CopyFor(copy) : overrideTheme;
             copy.AppliedColorScheme = AppliedColorScheme;
         }
 

@@ -194,7 +194,7 @@ def test_creation_methods_choose_their_overload(build):
         "GroupShape ['call_000_AddGroupShape()']",
         f"GroupShape ['call_001_AddGroupShape(null, {frame})']",
         "GroupShape ['call_000_InsertGroupShape(0)']",
-        f"IAutoShape ['call_000_AddMathShape({frame})']",
+        f"AutoShape ['call_000_AddMathShape({frame})']",
         "table 10 20.5 x 5 6 30",
     ]
 

@@ -166,7 +166,8 @@ namespace Zelkor.Zeduva
                                           bool create_from_template) =>
             Place(index, new AutoShape { ShapeType = shape_type, FromTemplate = create_from_template }, x, y, width, height);
 
-        public IAutoShape AddMathShape(float x, float y, float width, float height) => Place(Count, new MathShape(), x, y, width, height);
+        /// <summary>A math shape is an auto shape: what tells it from another is the math text it is given.</summary>
+        public IAutoShape AddMathShape(float x, float y, float width, float height) => Place(Count, new AutoShape(), x, y, width, height);
 
         public IConnector AddConnector(ShapeType shape_type, float x, float y, float width, float height) =>
             InsertConnector(Count, shape_type, x, y, width, height);
@@ -269,10 +270,5 @@ namespace Zelkor.Zeduva
         /// <summary>The bytes from the stream's position to its end (null for no stream): a stream
         /// is lent for the call only.</summary>
         private static byte[] ReadAll(Stream stream) => stream == null ? null : StreamData.Rest(stream);
-
-        // The kinds of shape whose own classes the collection does not know yet. Each keeps what it
-        // was made of, and its text tells the values among them.
-
-        private sealed class MathShape : AutoShape { }
     }
 }

@@ -2,6 +2,7 @@ using System;
 using System.Collections.Generic;
 using System.Collections.ObjectModel;
 using System.IO;
+using System.Linq;
 using Zelkor.Zeduva.Charts;
 using Zelkor.Zeduva.SmartArt;
 
@@ -238,6 +239,29 @@ namespace Zelkor.Zeduva
             if (source_shape == null) throw new ArgumentNullException(nameof(source_shape));
             if (!(source_shape is Shape model)) throw new ArgumentException("The shape is not one of a slide's.", nameof(source_shape));
             return Place(index, model.Copy());
+        }
+
+        /// <summary>
+        /// Adds copies of the shapes in their order, as a page's or a group's copy holds them. A
+        /// connector copied among them (in a copied group too) whose end joined a shape copied with
+        /// it joins that shape's copy; an end joined to a shape left behind keeps joining that shape,
+        /// as a clone of the connector alone does.
+        /// </summary>
+        internal void AddClones(IEnumerable<IShape> sources)
+        {
+            var copies = new Dictionary<IShape, IShape>(ReferenceEqualityComparer.Instance);
+            foreach (var source in sources.ToList()) Pair(source, AddClone(source), copies);
+            foreach (var copy in copies.Values)
+                if (copy is Connector connector) connector.Rejoin(copies);
+        }
+
+        /// <summary>Notes the copy of each shape, down through the shapes of a copied group.</summary>
+        private static void Pair(IShape source, IShape copy, Dictionary<IShape, IShape> copies)
+        {
+            copies[source] = copy;
+            if (source is IGroupShape group && copy is IGroupShape copied)
+                foreach (var (inner, innerCopy) in group.Shapes.Cast<IShape>().Zip(copied.Shapes.Cast<IShape>()))
+                    Pair(inner, innerCopy, copies);
         }
 
         /// <summary>Puts the shape at the index and gives it the collection's slide and group (and the

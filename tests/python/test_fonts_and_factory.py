@@ -113,8 +113,8 @@ def test_the_factory_creates_formats_and_is_reached_through_instance(build):
     calls = [f"{FACTORY}.call_000_Create{n}Format()" for n in ("Portion", "Paragraph", "TextFrame")]
     instance = f"{FACTORY}.getsa_Instance()"
     assert out == [
-        f"['Zelkor.Zeduva.PortionFormat', 'Zelkor.Zeduva.ParagraphFormat', 'text-frame format 1'] {calls}",
-        f"['PortionFormat', 'ParagraphFormat', 'ITextFrameFormat'] {calls}",
+        f"['Zelkor.Zeduva.PortionFormat', 'Zelkor.Zeduva.ParagraphFormat', 'Zelkor.Zeduva.TextFrameFormat'] {calls}",
+        f"['PortionFormat', 'ParagraphFormat', 'TextFrameFormat'] {calls}",
         f"FormatFactory ['{instance}']",
         f"(False, 'FormatFactory') ['{instance}', '{instance}', '{instance}']",
         f"Zelkor.Zeduva.PortionFormat ['{instance}', '{calls[0]}']",
@@ -155,14 +155,14 @@ def test_table_text_is_formatted_in_bulk_through_the_overload_of_its_source(buil
         f"None ['{call[0]}(null)']",
         f"None ['{call[0]}(PortionFormat)']",
         f"None ['{call[1]}(ParagraphFormat)']",
-        f"None ['{call[2]}(NewTextFrameFormat)']",
+        f"None ['{call[2]}(TextFrameFormat)']",
         "TypeError: [\"can't build IPortionFormat value from 'int'\", \"can't build IParagraphFormat value from 'int'\", "
         "\"can't build ITextFrameFormat value from 'int'\"] []",
         f"TypeError: {[missing] * 3} []",
         f"TypeError: {['function takes at most 1 argument (2 given)'] * 3} []",
         f"TypeError: {[missing] * 3} []",
         f"RuntimeError: Proxy error(System.InvalidOperationException): portion formats are refused ['{call[0]}(null)']",
-        f"None ['{call[2]}(NewTextFrameFormat)']",
+        f"None ['{call[2]}(TextFrameFormat)']",
     ]
 
 
@@ -221,7 +221,7 @@ def test_the_interfaces_of_font_sets_and_of_the_factory(build):
         "None ['IFonts_AB8B9C40.set_EastAsianFont(NamedFont)']",
         "('IFonts', None, 'font 2') ['IFonts_AB8B9C40.get_LatinFont()', 'IFonts_AB8B9C40.get_EastAsianFont()']",
         "TypeError: can't build IFontData value from 'int' []",
-        f"['PortionFormat', 'ParagraphFormat', 'text-frame format 1'] {calls}",
+        f"['PortionFormat', 'ParagraphFormat', 'Zelkor.Zeduva.TextFrameFormat'] {calls}",
         f"False {[calls[0]] * 2}",
         f"TypeError: {noargs('IFormatFactory.create_paragraph_format')} (1 given) []",
     ]

@@ -331,3 +331,33 @@ def test_the_split_out_enclose_attempts_hand_back_their_parse_errors(build):
         str((("failure", []), ("TypeError", im.missing_argument(None, "ending_character", 2)))),
         str((("result", [BASE + "call_000_Enclose()"]), "empty")),
     ]
+
+
+
+# Every element collection a construct hands out, each made to hold x, y: (how, its wrapper type)
+HANDED_COLLECTIONS = [
+    ("c = m.MathDelimiter(x).arguments; c.add(y)", "IMathElementCollection"),
+    # (a block would be taken as one element: the collection overloads are given delimiter arguments)
+    ("c = m.MathDelimiterFactory().create_math_delimiter(m.MathBlock([x, y]).delimit(',').arguments).arguments",
+     "IMathElementCollection"),
+    ("c = m.MathBlock([x, y]).enclose('(', ')', ',').arguments", "IMathElementCollection"),
+    ("c = m.MathBlock([x, y]).delimit(',').delimit(';').arguments", "IMathElementCollection"),
+    ("c = m.MathArray(x).arguments; c.add(y)", "MathBlock"),
+    ("c = m.MathArrayFactory().create_math_array(m.MathBlock([x, y]).delimit(',').arguments).arguments", "MathBlock"),
+    ("c = m.MathBlock([x, y]).as_i_math_element_collection", "MathBlock"),
+]
+
+
+@pytest.mark.parametrize("made, wrapper", HANDED_COLLECTIONS)
+def test_every_constructs_element_collection_is_indexed_as_it_counts_and_iterates(build, made, wrapper):
+    out = build.run(prelude="""
+        import zelkor.zeduva as z
+        from probe import attempt
+        m = z.mathtext
+        x, y = m.MathematicalText("x"), m.MathematicalText("y")
+    """, code=made + """
+print(type(c).__name__, c.count, [c[i].value for i in range(c.count)], [e.value for e in c])
+print(attempt(lambda: c[c.count]), attempt(lambda: c[-1]))
+""").stdout.splitlines()
+    assert out == [f"{wrapper} 2 ['x', 'y'] ['x', 'y']",
+                   "IndexError: list index out of range IndexError: list index out of range"]

@@ -194,7 +194,7 @@ def test_creation_methods_choose_their_overload(build):
         "GroupShape ['call_000_AddGroupShape()']",
         f"GroupShape ['call_001_AddGroupShape(null, {frame})']",
         "GroupShape ['call_000_InsertGroupShape(0)']",
-        f"IAutoShape ['call_000_AddMathShape({frame})']",
+        f"AutoShape ['call_000_AddMathShape({frame})']",
         "table 10 20.5 x 5 6 30",
     ]
 
@@ -344,6 +344,63 @@ def test_a_clone_is_a_shape_of_its_own_and_the_order_is_the_drawing_order(build)
         "1 False True",
         "[1, 0, 2, 3, 4]",
     ]
+
+
+# The connectors of a slide `s` holding shapes a, b and a group g of ga, a connector gc (ga to a),
+# an inner group ig of ia and a connector gi (ia to ga), with connectors c (a to b) and d (a to
+# ga) on the slide: (a clone, the connectors of the copy as "name: start > end", a copy's end
+# marked with ', an end left at the original shape unmarked)
+CONNECTOR_CLONES = [
+    ("p.zeduva.add_clone(s)", ["gc: ga' > a'", "gi: ia' > ga'", "c: a' > b'", "d: a' > ga'"]),
+    ("p.zeduva.insert_clone(0, s)", ["gc: ga' > a'", "gi: ia' > ga'", "c: a' > b'", "d: a' > ga'"]),
+    ("z.Presentation().zeduva.add_clone(s)", ["gc: ga' > a'", "gi: ia' > ga'", "c: a' > b'", "d: a' > ga'"]),
+    # a group's copy: within it the copies are joined, a shape outside it stays joined
+    ("s.shapes.add_clone(g)", ["gc: ga' > a", "gi: ia' > ga'"]),
+    ("s.shapes.insert_clone(0, g, 5, 5)", ["gc: ga' > a", "gi: ia' > ga'"]),
+    ("p.zeduva.add_empty_slide(s.layout_slide).shapes.add_clone(g, 1, 2, 3, 4)", ["gc: ga' > a", "gi: ia' > ga'"]),
+    ("z.Presentation().zeduva[0].shapes.add_group_shape().shapes.add_clone(g)", ["gc: ga' > a", "gi: ia' > ga'"]),
+    # a connector copied alone joins what the connector joins
+    ("s.shapes.add_clone(c)", ["c: a > b"]),
+    ("g.shapes.insert_clone(0, gc)", ["gc: ga > a"]),
+]
+
+
+@pytest.mark.parametrize("clone, connectors", CONNECTOR_CLONES)
+def test_a_cloned_connector_joins_the_copies_of_the_shapes_copied_with_it(build, clone, connectors):
+    out = build.run(prelude="import zelkor.zeduva as z", code="""
+        ST = z.ShapeType
+        p = z.Presentation()
+        s = p.zeduva[0]
+        def named(shape, name):
+            shape.name = name
+            return shape
+        def join(name, shapes, start, end):
+            connector = named(shapes.add_connector(ST.BENT_CONNECTOR3, 0, 0, 1, 1), name)
+            connector.start_shape_connected_to, connector.end_shape_connected_to = start, end
+            return connector
+        a, b = (named(s.shapes.add_auto_shape(ST.RECTANGLE, 0, 0, 1, 1), n) for n in "ab")
+        g = named(s.shapes.add_group_shape(), "g")
+        ga = named(g.shapes.add_auto_shape(ST.ELLIPSE, 0, 0, 1, 1), "ga")
+        gc = join("gc", g.shapes, ga, a)
+        ig = named(g.shapes.add_group_shape(), "ig")
+        ia = named(ig.shapes.add_auto_shape(ST.ELLIPSE, 0, 0, 1, 1), "ia")
+        gi = join("gi", g.shapes, ia, ga)
+        c, d = join("c", s.shapes, a, b), join("d", s.shapes, a, ga)
+        originals = [a, b, g, ga, gc, ig, ia, gi, c, d]
+        def end(shape):
+            return shape.name + ("" if any(shape == o for o in originals) else "'")
+        def connectors(shapes, inner=True):
+            for shape in shapes:
+                if isinstance(shape, z.Connector):
+                    yield f"{shape.name}: {end(shape.start_shape_connected_to)} > {end(shape.end_shape_connected_to)}"
+                if isinstance(shape, z.GroupShape) and inner:
+                    yield from connectors(shape.shapes)
+        made = eval(%r)
+        print(list(connectors(made.shapes if hasattr(made, "shapes") else [made])))
+        # the original connectors join what they joined
+        print(list(connectors([gc, gi, c, d], inner=False)))
+    """ % clone).stdout.splitlines()
+    assert out == [str(connectors), str(["gc: ga > a", "gi: ia > ga", "c: a > b", "d: a > ga"])]
 
 
 # (creation call on the first slide's shapes `c`, what the new shape reads back as slide.shapes[-1]

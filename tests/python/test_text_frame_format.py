@@ -50,7 +50,7 @@ def test_the_types_as_python_sees_them(build):
             + ["three_d_format", "keep_text_flat", "rotation_angle", "transform"]),
         f"ITextFrameFormatEffectiveData object [[], []] {none}",
         str(["get_type", "text_style"] + EDITABLE),
-        "ITextFrameFormatEffectiveData ITextFrameFormat True",
+        "ITextFrameFormatEffectiveData TextFrameFormat True",
         "TypeError: _reinterpret_obj() expects a .Net Object argument, got a int object",
         "TypeError: cannot convert from  'int' to 'zelkor.zeduva.ITextFrameFormat'",
     ]
@@ -67,7 +67,7 @@ def test_what_is_set_is_read_back_and_takes_effect(build):
         def show(x, *more):
             values = (getattr(x, n) for n in names + list(more))
             return [repr(v) if isinstance(v, (bool, enum.Enum)) else v for v in values]
-        for f in (z.TextFrameFormat(), z.FormatFactory().create_text_frame_format()):
+        for f in (z.TextFrameFormat(), z.ITextFrameFormat._cast_to(z.TextFrameFormat()).value):
             print(type(f).__name__, show(f, "rotation_angle", "transform", "keep_text_flat"),
                   type(f.three_d_format).__name__)
             before = f.get_effective()
@@ -113,7 +113,7 @@ def test_a_format_is_taken_where_a_text_frame_format_is_expected(build):
     assert out == [
         "None ['93193C5E.call_002_SetTextFormat(TextFrameFormat)']",
         "None ['5DC56D1D.ctor_000_FormatFactory()', '5DC56D1D.call_000_CreateTextFrameFormat()', "
-        "'93193C5E.call_002_SetTextFormat(NewTextFrameFormat)']",
+        "'93193C5E.call_002_SetTextFormat(TextFrameFormat)']",
         "TypeError: [\"can't build IPortionFormat value from 'zelkor.zeduva.Presentation'\", "
         "\"can't build IParagraphFormat value from 'zelkor.zeduva.Presentation'\", "
         "\"can't build ITextFrameFormat value from 'zelkor.zeduva.Presentation'\"] []",
@@ -160,7 +160,7 @@ def test_refusals_come_before_the_managed_side(build):
     out = build.run(prelude=PRELUDE, code="""
         f = z.TextFrameFormat()
         f.margin_top = 1.5
-        objects = dict(f=f, i=z.FormatFactory().create_text_frame_format(), e=f.get_effective())
+        objects = dict(f=f, i=z.ITextFrameFormat._cast_to(z.TextFrameFormat()).value, e=f.get_effective())
         for name, call in %r:
             print(*entries(lambda: eval(call, dict(objects, z=z))))
         print(f.margin_top)

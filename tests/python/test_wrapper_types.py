@@ -1,6 +1,6 @@
 """Generated classes and interfaces on the real runtime, shown on the interruption tokens:
 construction, members, result wrapping by implicit interface, static fields, registration,
-markers, equality and the cast built-ins."""
+markers, equality and the cast built-ins; and every object of a deck wrapped as its own class."""
 
 from interpreter_messages import noargs
 
@@ -143,3 +143,37 @@ def test_type_queries_hold_one_handle_per_type(build):
     assert out[:-1] == [f"{name} 1 True" for name in ["class", "interface", "instance", "enumeration", "member",
                                                       "interop", "stream", "companion", "companion member"]]
     assert out[-1] == "RuntimeError: Proxy error(System.InvalidCastException)"
+
+
+def test_every_object_of_a_deck_comes_back_as_its_own_class(build):
+    # The wrapper type of each object is named after its managed class: a shape of every kind the
+    # shape collection adds, read back by index, by iteration and inside a group, and every format
+    # the format factory makes, through the class and through the interface.
+    out = build.run(prelude=PRELUDE, code="""
+        import ctypes, pathlib, probe
+        type_name = probe.managed("TypeName", ctypes.py_object, ctypes.c_void_p, cls="Zelkor.WrpGen.Testing.HandleProbe")
+        ST = z.ShapeType
+        p = z.Presentation()
+        c = p.zeduva[0].shapes
+        added = [
+            c.add_auto_shape(ST.RECTANGLE, 1, 2, 3, 4), c.add_connector(ST.BENT_CONNECTOR3, 1, 2, 3, 4),
+            c.add_math_shape(1, 2, 3, 4), c.add_chart(z.charts.ChartType.CLUSTERED_COLUMN, 1, 2, 3, 4),
+            c.add_table(1, 2, [10], [5]), c.add_picture_frame(ST.RECTANGLE, 1, 2, 3, 4, None),
+            c.add_video_frame(1, 2, 3, 4, "a.mp4"), c.add_audio_frame_cd(1, 2, 3, 4),
+            c.add_audio_frame_linked(1, 2, 3, 4, "a.wav"), c.add_audio_frame_embedded(1, 2, 3, 4, None),
+            c.add_ole_object_frame(1, 2, 3, 4, None), c.add_zoom_frame(1, 2, 3, 4, None),
+            c.add_section_zoom_frame(1, 2, 3, 4, None, None), c.add_summary_zoom_frame(1, 2, 3, 4),
+            c.add_smart_art(1, 2, 3, 4, z.smartart.SmartArtLayoutType.ALTERNATING_FLOW), c.add_group_shape(),
+        ]
+        group = added[-1]
+        group.shapes.add_math_shape(1, 2, 3, 4)
+        group.shapes.add_clone(added[0])
+        math_text = c[2].text_frame
+        factories = [z.FormatFactory(), z.IFormatFactory._cast_to(z.FormatFactory()).value]
+        formats = [make() for f in factories
+                   for make in (f.create_portion_format, f.create_paragraph_format, f.create_text_frame_format)]
+        objects = added + [c[i] for i in range(len(c))] + list(c) + list(group.shapes) + [math_text] + formats
+        print(len(objects), [(type(x).__name__, type_name(x.get_type().handle)) for x in objects
+                             if type(x).__name__ != type_name(x.get_type().handle)])
+    """).stdout.splitlines()
+    assert out == ["57 []"]

@@ -1939,12 +1939,15 @@ def emit_cs_wrapper(item, by_name):
             out_item = "IntPtr* outItem" if member.result == "str" else "PyObjectOutArg* outItem"
             lines += ["        [UnmanagedCallersOnly]",
                       f"        public static {'int' if check else 'void'} {member.entry}(IntPtr handle, int index, {out_item})",
-                      "        {", "            try", "            {",
-                      f"                var items = (System.Collections.Generic.IList<{element}>)Handles.Target(handle);"]
+                      "        {", "            try", "            {"]
+            # Items.At reads the item as the collection's iteration orders it, whatever list form
+            # (if any) the model's class has, so that an item, the count and iteration agree.
             if check:
-                lines += ["                if (index < 0 || index >= items.Count) return 2;"]
-            lines += ["                *outItem = Results.Str(items[index]);" if member.result == "str"
-                      else "                Results.Out(items[index], outItem);"]
+                lines += [f"                if (!Items.TryAt(Handles.Target(handle), index, out {element} item)) return 2;"]
+            else:
+                lines += [f"                var item = Items.At<{element}>(Handles.Target(handle), index);"]
+            lines += ["                *outItem = Results.Str(item);" if member.result == "str"
+                      else "                Results.Out(item, outItem);"]
             lines += ["                return 0;"] if check else []
             lines += ["            }", "            catch (Exception e)", "            {", "                Failure.Report(e);"]
             lines += ["                return 3;"] if check else []

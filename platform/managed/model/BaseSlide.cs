@@ -61,7 +61,7 @@ namespace Zelkor.Zeduva
             target.ZeduvAhowTransition =
                 ZeduvAhowTransition is ZeduvAhow.ZeduvAhowTransition transition ? transition.Copy() : ZeduvAhowTransition;
             (customData as CustomData)?.CopyTo((CustomData)target.CustomData);
-            foreach (IShape shape in Shapes) target.Shapes.AddClone(shape);
+            ((ShapeCollection)target.Shapes).AddClones(Shapes.Cast<IShape>());
             var controls = (ControlCollection)target.Controls;
             foreach (var control in Controls.OfType<Control>()) controls.Add(control.CopyOn(target));
             if (timeline != null)

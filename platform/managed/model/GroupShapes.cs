@@ -1,3 +1,5 @@
+using System.Linq;
+
 namespace Zelkor.Zeduva
 {
     /// <summary>
@@ -19,8 +21,7 @@ namespace Zelkor.Zeduva
             groupLock = groupLock.Copy<global::Zelkor.Zeduva.GroupShapeLock>();
             var children = shapes;
             shapes = null;
-            if (children != null)
-                foreach (IShape child in children) Shapes.AddClone(child);
+            if (children != null) ((ShapeCollection)Shapes).AddClones(children.Cast<IShape>());
         }
 
         /// <summary>A group put on another slide takes its shapes along: they move to a collection of

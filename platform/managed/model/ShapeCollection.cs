@@ -2,6 +2,7 @@ using System;
 using System.Collections.Generic;
 using System.Collections.ObjectModel;
 using System.IO;
+using System.Linq;
 using Zelkor.Zeduva.Charts;
 using Zelkor.Zeduva.SmartArt;
 
@@ -166,7 +167,8 @@ namespace Zelkor.Zeduva
                                           bool create_from_template) =>
             Place(index, new AutoShape { ShapeType = shape_type, FromTemplate = create_from_template }, x, y, width, height);
 
-        public IAutoShape AddMathShape(float x, float y, float width, float height) => Place(Count, new MathShape(), x, y, width, height);
+        /// <summary>A math shape is an auto shape: what tells it from another is the math text it is given.</summary>
+        public IAutoShape AddMathShape(float x, float y, float width, float height) => Place(Count, new AutoShape(), x, y, width, height);
 
         public IConnector AddConnector(ShapeType shape_type, float x, float y, float width, float height) =>
             InsertConnector(Count, shape_type, x, y, width, height);
@@ -239,6 +241,29 @@ namespace Zelkor.Zeduva
             return Place(index, model.Copy());
         }
 
+        /// <summary>
+        /// Adds copies of the shapes in their order, as a page's or a group's copy holds them. A
+        /// connector copied among them (in a copied group too) whose end joined a shape copied with
+        /// it joins that shape's copy; an end joined to a shape left behind keeps joining that shape,
+        /// as a clone of the connector alone does.
+        /// </summary>
+        internal void AddClones(IEnumerable<IShape> sources)
+        {
+            var copies = new Dictionary<IShape, IShape>(ReferenceEqualityComparer.Instance);
+            foreach (var source in sources.ToList()) Pair(source, AddClone(source), copies);
+            foreach (var copy in copies.Values)
+                if (copy is Connector connector) connector.Rejoin(copies);
+        }
+
+        /// <summary>Notes the copy of each shape, down through the shapes of a copied group.</summary>
+        private static void Pair(IShape source, IShape copy, Dictionary<IShape, IShape> copies)
+        {
+            copies[source] = copy;
+            if (source is IGroupShape group && copy is IGroupShape copied)
+                foreach (var (inner, innerCopy) in group.Shapes.Cast<IShape>().Zip(copied.Shapes.Cast<IShape>()))
+                    Pair(inner, innerCopy, copies);
+        }
+
         /// <summary>Puts the shape at the index and gives it the collection's slide and group (and the
         /// frame).</summary>
         private T Place<T>(int index, T shape) where T : IShape
@@ -269,10 +294,5 @@ namespace Zelkor.Zeduva
         /// <summary>The bytes from the stream's position to its end (null for no stream): a stream
         /// is lent for the call only.</summary>
         private static byte[] ReadAll(Stream stream) => stream == null ? null : StreamData.Rest(stream);
-
-        // The kinds of shape whose own classes the collection does not know yet. Each keeps what it
-        // was made of, and its text tells the values among them.
-
-        private sealed class MathShape : AutoShape { }
     }
 }

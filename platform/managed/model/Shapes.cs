@@ -110,7 +110,8 @@ namespace Zelkor.Zeduva
 
     /// <summary>
     /// A connector: its two ends keep the shapes and connection sites they were attached to, and its
-    /// shape lock and connector lock are one lock object. Rerouting keeps the attachments.
+    /// shape lock and connector lock are one lock object. Rerouting keeps the attachments; a copy
+    /// made together with the shapes it joins joins their copies.
     /// </summary>
     public partial class Connector : GeometryShape, IConnector
     {
@@ -133,6 +134,15 @@ namespace Zelkor.Zeduva
         public IShape StartShapeConnectedTo { get; set; }
 
         public IShape EndShapeConnectedTo { get; set; }
+
+        /// <summary>Joins each end that joined a shape of the copies' keys to that shape's copy.</summary>
+        internal void Rejoin(IReadOnlyDictionary<IShape, IShape> copies)
+        {
+            if (StartShapeConnectedTo != null && copies.TryGetValue(StartShapeConnectedTo, out var start))
+                StartShapeConnectedTo = start;
+            if (EndShapeConnectedTo != null && copies.TryGetValue(EndShapeConnectedTo, out var end))
+                EndShapeConnectedTo = end;
+        }
 
         public uint StartShapeConnectionSiteIndex { get; set; }
 

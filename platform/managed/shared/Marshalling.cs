@@ -1,5 +1,6 @@
 using System;
 using System.Collections;
+using System.Collections.Generic;
 using System.Runtime.InteropServices;
 
 namespace Zelkor.WrpGen.Interop
@@ -51,6 +52,47 @@ namespace Zelkor.WrpGen.Interop
             if (arg == null) throw new ArgumentNullException(nameof(arg));
             return arg->Length == -1 ? null : arg->Read();
         }
+    }
+
+    /// <summary>
+    /// An item of a described collection by its index: through the object's list indexer when it
+    /// is a list of the elements, else the n-th element its enumeration gives. A collection whose
+    /// interface promises only a count and enumeration is then indexed in the order it iterates.
+    /// </summary>
+    internal static class Items
+    {
+        /// <summary>The item at the index; false (and no item) when the index is outside the collection.</summary>
+        internal static bool TryAt<T>(object items, int index, out T item)
+        {
+            item = default;
+            if (index < 0) return false;
+            switch (items)
+            {
+                case IList<T> list:
+                    if (index >= list.Count) return false;
+                    item = list[index];
+                    return true;
+                case IReadOnlyList<T> list:
+                    if (index >= list.Count) return false;
+                    item = list[index];
+                    return true;
+                default:
+                    foreach (object element in (IEnumerable)items)
+                        if (index-- == 0)
+                        {
+                            item = (T)element;
+                            return true;
+                        }
+                    return false;
+            }
+        }
+
+        /// <summary>The item at the index, unchecked: a list refuses an index outside it in its own
+        /// words, the others with ArgumentOutOfRangeException.</summary>
+        internal static T At<T>(object items, int index) =>
+            items is IList<T> list ? list[index]
+            : TryAt(items, index, out T item) ? item
+            : throw new ArgumentOutOfRangeException(nameof(index), index, "Index was out of range.");
     }
 
     internal static unsafe class Results

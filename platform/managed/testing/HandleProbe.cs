@@ -19,5 +19,13 @@ namespace Zelkor.WrpGen.Testing
             }
             catch (Exception e) { Failure.Report(e); return IntPtr.Zero; }
         }
+
+        /// <summary>The name of the type that a type handle (what `get_type()` gives) holds, as a
+        /// Python str; 0 with the error pending.</summary>
+        public static IntPtr TypeName(IntPtr typeHandle)
+        {
+            try { return Callbacks.NewStr(((Type)Handles.Target(typeHandle)).Name); }
+            catch (Exception e) { Failure.Report(e); return IntPtr.Zero; }
+        }
     }
 }

@@ -40,7 +40,7 @@ def test_the_types_as_python_sees_them(build):
         print([n for n in vars(z.ImageWrapper) if n in ("__enter__", "__exit__") or not n.startswith("_")][:3],
               hasattr(z.IImageWrapper, "__enter__"), attempt(lambda: z.ImageWrapperFactory(1)))
     """).stdout.splitlines()
-    assert out == ["['__enter__', '__exit__', 'save'] False "
+    assert out == ["['__enter__', '__exit__', 'save'] True "
                    "TypeError: ImageWrapperFactory() takes at most 0 arguments (1 given)"]
 
 
@@ -98,9 +98,10 @@ def test_save_picks_its_overload_and_keeps_to_the_data_format(build):
     ]
 
 
-def test_a_with_block_disposes_the_wrapper(build):
-    out = build.run(prelude=PRELUDE, code="""
-        wrapper = factory.create_image_wrapper(source)
+@pytest.mark.parametrize("view", ["ImageWrapper", "IImageWrapper"])
+def test_a_with_block_disposes_the_wrapper(build, view):
+    out = build.run(prelude=PRELUDE, code=f"""
+        wrapper = z.{view}._cast_to(factory.create_image_wrapper(source)).value
         print(type(wrapper.as_i_disposable).__name__, attempt(lambda: setattr(wrapper, "size", None)),
               attempt(lambda: delattr(wrapper, "image")))
         try:
@@ -113,8 +114,8 @@ def test_a_with_block_disposes_the_wrapper(build):
     """).stdout.splitlines()
     disposed = "RuntimeError: Proxy error(System.ObjectDisposedException): Cannot access a disposed object."
     assert out == [
-        "ImageWrapper AttributeError: attribute 'size' of 'zelkor.zeduva.ImageWrapper' objects is not writable "
-        "AttributeError: attribute 'image' of 'zelkor.zeduva.ImageWrapper' objects is not writable",
+        f"ImageWrapper AttributeError: attribute 'size' of 'zelkor.zeduva.{view}' objects is not writable "
+        f"AttributeError: attribute 'image' of 'zelkor.zeduva.{view}' objects is not writable",
         "True Size(width=5, height=6)",
         "raised 'inside'",
         f"{disposed} {disposed}",

@@ -23,6 +23,7 @@ a.text_frame.paragraphs[0].portions.add(mp)
 mp.math_paragraph.add(M.MathBlock(M.MathematicalText("x").join("y")))
 a.fill_format.fill_type = z.FillType.GRADIENT
 a.effect_format.enable_outer_shadow_effect()
+a.effect_format.enable_glow_effect()
 ch = sh.add_chart(C.ChartType.CLUSTERED_COLUMN, 0, 0, 400, 300)
 ch.has_title = True
 ch.has_data_table = True

@@ -2,50 +2,37 @@ using Zelkor.Zeduva;
 
 namespace Zelkor.Zeduva.Effects
 {
-    // The colours of the shape effects: each effect owns a colour format of its own, which a copy
-    // of the effect copies, and lies where the effect format that holds it lies.
-
-    public partial class Glow : IPart
+    /// <summary>The base of the shape effects that have a colour: the effect lies where the effect
+    /// format that holds it lies, and its colour, a colour format of its own made on first read
+    /// (which a copy of the effect copies), lies with it.</summary>
+    public abstract class ColoredEffect : IPart
     {
-        internal object Owner { get; set; }
-
-        object IPart.Owner { get => Owner; set => Owner = value; }
-
         private IColorFormat color;
 
-        public IColorFormat Color => color ??= new ColorFormat { Owner = this };
-    }
-
-    public partial class InnerShadow : IPart
-    {
         internal object Owner { get; set; }
 
         object IPart.Owner { get => Owner; set => Owner = value; }
 
-        private IColorFormat shadowColor;
-
-        public IColorFormat ShadowColor => shadowColor ??= new ColorFormat { Owner = this };
+        protected IColorFormat OwnColor => color ??= new ColorFormat { Owner = this };
     }
 
-    public partial class OuterShadow : IPart
+    public partial class Glow
     {
-        internal object Owner { get; set; }
-
-        object IPart.Owner { get => Owner; set => Owner = value; }
-
-        private IColorFormat shadowColor;
-
-        public IColorFormat ShadowColor => shadowColor ??= new ColorFormat { Owner = this };
+        public IColorFormat Color => OwnColor;
     }
 
-    public partial class PresetShadow : IPart
+    public partial class InnerShadow
     {
-        internal object Owner { get; set; }
+        public IColorFormat ShadowColor => OwnColor;
+    }
 
-        object IPart.Owner { get => Owner; set => Owner = value; }
+    public partial class OuterShadow
+    {
+        public IColorFormat ShadowColor => OwnColor;
+    }
 
-        private IColorFormat shadowColor;
-
-        public IColorFormat ShadowColor => shadowColor ??= new ColorFormat { Owner = this };
+    public partial class PresetShadow
+    {
+        public IColorFormat ShadowColor => OwnColor;
     }
 }

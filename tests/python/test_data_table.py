@@ -126,3 +126,27 @@ def test_up_down_bars_keep_their_switch_and_gap_width(build):
         "IUpDownBarsManager 75 True Format False TypeError: cannot convert from  "
         "'zelkor.zeduva.charts.UpDownBarsManager' to 'zelkor.zeduva.charts.IUpDownBarsManager'",
     ]
+
+
+def test_a_groups_series_show_up_down_bars_when_its_manager_switches_them_on(build):
+    out = build.run(prelude=PRELUDE, code="""
+        import io
+        p = z.Presentation()
+        chart = p.zeduva[0].shapes.add_chart(c.ChartType.LINE, 0, 0, 400, 300)
+        def seen(pres):
+            data = pres.zeduva[0].shapes[0].chart_data
+            return [s.has_up_down_bars for s in data.series], data.series_groups[0].up_down_bars.has_up_down_bars
+        print(*seen(p))
+        bars = chart.chart_data.series_groups[0].up_down_bars
+        bars.gap_width = 80
+        print(*seen(p))
+        bars.has_up_down_bars = True
+        saved = io.BytesIO()
+        p.save(saved, z.export.SaveFormat.PPTX)
+        saved.seek(0)
+        print(*seen(p), *seen(z.Presentation(saved)))
+        bars.has_up_down_bars = False
+        print(*seen(p))
+    """).stdout.splitlines()
+    off, on = "[False, False, False] False", "[True, True, True] True"
+    assert out == [off, off, f"{on} {on}", off]

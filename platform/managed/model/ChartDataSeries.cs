@@ -291,7 +291,9 @@ namespace Zelkor.Zeduva.Charts
 
         public IChartSeriesReadonlyCollection Series => new ChartSeriesReadonlyCollection(this);
 
-        internal bool HasUpDownBars => upDownBars != null;
+        /// <summary>Whether the group's up/down bars are switched on (by its manager, which reading
+        /// the manager does not do).</summary>
+        internal bool HasUpDownBars => upDownBars?.HasUpDownBars ?? false;
 
         public IUpDownBarsManager UpDownBars => upDownBars ??= new UpDownBarsManager { Owner = this };
 

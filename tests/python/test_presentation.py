@@ -2,6 +2,7 @@
 the types carrying it (they always reach the declaring interface's entry), interface results
 wrapped as the most derived registered type, the context manager, and a failed binding of the
 shared interface making every type that carries it unusable."""
+import pytest
 
 PRELUDE = """
 import ctypes, probe
@@ -198,3 +199,39 @@ def test_parts_of_a_presentation_come_back_as_their_types(build):
                      "DigitalSignatureCollection", "CustomData", "_ArrayWrapper_6EFC3F25", "MasterTheme",
                      "SourceFormat"]
     assert out[-1] == "False 0 PPTX"
+
+
+# The roads by which a file name reaches the file system, each writing (or opening) the file named.
+FILE_ROADS = {
+    "save": "p.save(name, z.export.SaveFormat.PPTX)",
+    "open": "z.Presentation(name)",
+    "factory read": "z.PresentationFactory().read_presentation(name)",
+    "image wrapper save": "z.ImageWrapperFactory().create_image_wrapper(io.BytesIO(PNG)).save(name)",
+    "stream wrapper": "z.StreamWrapperFactory().create_file_stream_wrapper(name, bp.FileMode.CREATE).close()",
+}
+
+
+@pytest.mark.parametrize("road", FILE_ROADS)
+def test_a_file_name_reaches_the_file_it_names_or_is_refused(build, tmp_path, road):
+    out = build.run(f"""
+        import io, os
+        import zelkor.zeduva as z
+        import zelkor.bytepipe as bp
+        from probe import attempt
+        PNG = bytes.fromhex("89504e470d0a1a0a0000000d4948445200000001000000010806000000")
+        p = z.Presentation()
+        os.chdir({str(tmp_path)!r})
+        if {road!r} in ("open", "factory read"):
+            for raw in (b"caf\\xc3\\xa9.pptx", b"\\xef\\xbf\\xbd.pptx"):
+                p.save(os.fsdecode(raw), z.export.SaveFormat.PPTX)
+        for name in (os.fsdecode(b"caf\\xc3\\xa9.pptx"), os.fsdecode(b"\\xff.pptx"), "\\ud800.pptx"):
+            got = attempt(lambda: {FILE_ROADS[road]})
+            print(got.split(" (")[0] if isinstance(got, str) else "done")
+        print(sorted(os.listdir(b".")))
+    """).stdout.splitlines()
+    refused = ("RuntimeError: Proxy error(System.ArgumentException): The file name cannot be given to the file "
+               "system as it is: it holds the lone surrogate U+{} at 0.")
+    # Nothing but the name that can be given is written; the names the refused ones would have
+    # reached (U+FFFD) stay as they were.
+    written = sorted([b"caf\xc3\xa9.pptx"] + ([b"\xef\xbf\xbd.pptx"] if road in ("open", "factory read") else []))
+    assert out == ["done", refused.format("DCFF"), refused.format("D800"), str(written)]

@@ -13,7 +13,7 @@ namespace Zelkor.Zeduva
         }
 
         /// <summary>From a certificate file; the password is kept with the signature.</summary>
-        public DigitalSignature(string filePath, string password) : this(File.ReadAllBytes(filePath)) => Password = password;
+        public DigitalSignature(string filePath, string password) : this(File.ReadAllBytes(FilePaths.Exact(filePath, nameof(filePath)))) => Password = password;
 
         public object Certificate { get; }
         public string Password { get; }

@@ -24,7 +24,7 @@ namespace Zelkor.Zeduva.Import
         {
             if (absolute_uri == null) throw new ArgumentNullException(nameof(absolute_uri));
             var uri = new Uri(absolute_uri, UriKind.Absolute);
-            if (!uri.IsFile || !File.Exists(uri.LocalPath)) return null;
+            if (!uri.IsFile || !File.Exists(FilePaths.Exact(uri.LocalPath, nameof(absolute_uri)))) return null;
             return File.OpenRead(uri.LocalPath);
         }
     }

@@ -17,7 +17,7 @@ namespace Zelkor.Zeduva
 
         private byte[] Data => data ?? throw new ObjectDisposedException(nameof(ImageWrapper));
 
-        public void Save(string file_name) => File.WriteAllBytes(file_name, Data);
+        public void Save(string file_name) => File.WriteAllBytes(FilePaths.Exact(file_name, nameof(file_name)), Data);
 
         public void Save(Stream stream, PPImageFormat image_format)
         {
@@ -25,7 +25,7 @@ namespace Zelkor.Zeduva
             stream.Write(InFormat(image_format));
         }
 
-        public void Save(string file_name, PPImageFormat image_format) => File.WriteAllBytes(file_name, InFormat(image_format));
+        public void Save(string file_name, PPImageFormat image_format) => File.WriteAllBytes(FilePaths.Exact(file_name, nameof(file_name)), InFormat(image_format));
 
         private byte[] InFormat(PPImageFormat format)
         {
@@ -75,6 +75,6 @@ namespace Zelkor.Zeduva
 
         public IImageWrapper CreateImageWrapper(Stream stream) => new ImageWrapper(ImageData.Read(stream));
 
-        public IImageWrapper CreateImageWrapper(string file_name) => new ImageWrapper(File.ReadAllBytes(file_name));
+        public IImageWrapper CreateImageWrapper(string file_name) => new ImageWrapper(File.ReadAllBytes(FilePaths.Exact(file_name, nameof(file_name))));
     }
 }

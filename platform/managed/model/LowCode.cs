@@ -77,7 +77,7 @@ namespace Zelkor.Zeduva.LowCode
 
         private static void WriteSvg(Presentation pres, string source, ISVGOptions options)
         {
-            bool fromFile = source != null && File.Exists(source);
+            bool fromFile = source != null && File.Exists(FilePaths.Exact(source, nameof(source)));
             string folder = fromFile ? Path.GetDirectoryName(Path.GetFullPath(source)) : Directory.GetCurrentDirectory();
             string stem = fromFile ? Path.GetFileNameWithoutExtension(source) : "slide";
             int number = 0;

@@ -81,7 +81,7 @@ namespace Zelkor.Zeduva
 
         private void Load(string file)
         {
-            Load(File.ReadAllBytes(file ?? throw new ArgumentNullException(nameof(file))));
+            Load(File.ReadAllBytes(FilePaths.Exact(file ?? throw new ArgumentNullException(nameof(file)), nameof(file))));
             Source = file;
         }
 
@@ -201,7 +201,7 @@ namespace Zelkor.Zeduva
         public void Save(string fname, int[] zeduva, SaveFormat format) => Save(fname, zeduva, format, null);
 
         public void Save(string fname, int[] zeduva, SaveFormat format, ISaveOptions options) =>
-            File.WriteAllBytes(fname, Saved(zeduva, format, options));
+            File.WriteAllBytes(FilePaths.Exact(fname, nameof(fname)), Saved(zeduva, format, options));
 
         public void Save(Stream stream, int[] zeduva, SaveFormat format) => Save(stream, zeduva, format, null);
 

@@ -54,7 +54,7 @@ namespace Zelkor.Zeduva
             {
                 byte[] bytes => bytes,
                 Stream stream => StreamData.Rest(stream),
-                string file => File.ReadAllBytes(file),
+                string file => File.ReadAllBytes(FilePaths.Exact(file, nameof(source))),
                 _ => throw new ArgumentNullException(nameof(source)),
             };
             var presentation = new Presentation();

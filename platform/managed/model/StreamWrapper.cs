@@ -71,9 +71,9 @@ namespace Zelkor.Zeduva
         }
 
         public IStreamWrapper CreateFileStreamWrapper(string fileName, FileMode fileMode) =>
-            new StreamWrapper(new FileStream(fileName, fileMode));
+            new StreamWrapper(new FileStream(FilePaths.Exact(fileName, nameof(fileName)), fileMode));
 
         public IStreamWrapper CreateFileStreamWrapper(string fileName, FileMode fileMode, FileAccess fileAccess) =>
-            new StreamWrapper(new FileStream(fileName, fileMode, fileAccess));
+            new StreamWrapper(new FileStream(FilePaths.Exact(fileName, nameof(fileName)), fileMode, fileAccess));
     }
 }

@@ -4,13 +4,16 @@ the refusal of damaged or foreign input, the information of a saved file, and (t
 each kind of value that the saved form keeps or leaves out."""
 
 PRELUDE = """
-import datetime, io, os, random, tempfile
+import datetime, hashlib, io, os, random, tempfile
 import zelkor.zeduva as z
 import zelkor.pictura as pictura
 from probe import attempt
 SF = z.export.SaveFormat
 F = z.PresentationFactory.instance
 MARK = b"ZKPRES\\0model 1\\n"
+def sealed(body):
+    # A saved form as the model closes one: its checksum after what it holds.
+    return MARK + body + hashlib.sha256(body).digest()
 CUSTOM = [("b", True, []), ("i", -5, [0]), ("d", datetime.datetime(2020, 1, 2, 3, 4, 5), [datetime.date(1, 1, 1)]),
           ("s", "text", [""]), ("f", 0.25, [0.0])]
 os.chdir(tempfile.mkdtemp())
@@ -214,34 +217,45 @@ def test_damaged_or_foreign_input_is_refused_and_the_process_lives_on(build):
         def name(text):
             return bytes([len(text)]) + text.encode("utf-16-le")
         data = saved(deck())
+        body = data[len(MARK):-32]
         before = describe(F.read_presentation(data))
+        print(data == sealed(body))
+        # Any change of the bytes after the mark is caught by the checksum: a cut, an added byte, an
+        # old form that has none.
         print(sorted({refusal(lambda: F.read_presentation(data[:cut])) for cut in range(len(MARK), len(data), 41)}))
-        print(refusal(lambda: z.Presentation(io.BytesIO(data + b"\\0"))))
-        root = MARK + b"\\2\\0\\0"
+        print(refusal(lambda: z.Presentation(io.BytesIO(data + b"\\0"))), refusal(lambda: F.read_presentation(MARK + body)))
+        # What a form that is whole says is still read with care.
+        print(sorted({refusal(lambda: F.read_presentation(sealed(body[:cut]))) for cut in range(0, len(body), 41)}))
+        print(refusal(lambda: F.read_presentation(sealed(body + b"\\0"))))
+        root = b"\\2\\0\\0"
         for bad in (root + name("System.IO.FileInfo") + b"\\0",
                     root + name("System.Collections.Generic.List`1") + b"\\1\\1\\0" + name("System.Diagnostics.Process") + b"\\0",
                     root + name("Zelkor.Zeduva.Section") + b"\\0\\0"):
-            print(refusal(lambda: F.read_presentation(bad)))
-        # Bytes changed at random either load or are refused, never worse.
+            print(refusal(lambda: F.read_presentation(sealed(bad))))
+        # Bytes changed at random are refused, and the process lives on.
         rng = random.Random(5)
         outcomes = set()
         for _ in range(300):
             changed = bytearray(data)
             for _ in range(rng.randint(1, 3)):
-                changed[rng.randrange(len(MARK), len(changed))] = rng.randrange(256)
+                at = rng.randrange(len(MARK), len(changed))
+                changed[at] = (changed[at] + rng.randrange(1, 256)) % 256
             result = attempt(lambda: F.read_presentation(bytes(changed)))
             outcomes.add(type(result).__name__ if not isinstance(result, str) else result.split(":")[0])
         print(sorted(outcomes), describe(F.read_presentation(data)) == before)
     """).stdout.splitlines()
-    assert out[0] in (str([f"The saved presentation is damaged: {reason}." for reason in reasons])
+    mismatch = "The saved presentation is damaged: its checksum does not match what it holds."
+    assert out[:3] == ["True", str(["The saved presentation is damaged: it ends too early.", mismatch]),
+                       f"{mismatch} {mismatch}"]
+    assert out[3] in (str([f"The saved presentation is damaged: {reason}." for reason in reasons])
                       for reasons in (["a count runs past its end", "it ends too early"], ["it ends too early"]))
-    assert out[1] == "The saved presentation is damaged: bytes follow its end."
-    assert out[2:5] == [
+    assert out[4] == "The saved presentation is damaged: bytes follow its end."
+    assert out[5:8] == [
         "The saved presentation is damaged: the type 'System.IO.FileInfo' is not the model's.",
         "The saved presentation is damaged: the type 'System.Diagnostics.Process' is not the model's.",
         "The saved presentation is damaged: it does not hold a Presentation.",
     ]
-    assert out[5] in ("['Presentation', 'RuntimeError'] True", "['RuntimeError'] True")
+    assert out[8] == "['RuntimeError'] True"
 
 
 def test_the_information_of_a_source_reads_its_document_properties(build):

@@ -7,6 +7,7 @@ using System.IO;
 using System.Linq;
 using System.Reflection;
 using System.Runtime.CompilerServices;
+using System.Security.Cryptography;
 using System.Text;
 
 namespace Zelkor.Zeduva
@@ -31,6 +32,8 @@ namespace Zelkor.Zeduva
     /// them again on first use). Reading makes only types of the model's namespaces in this assembly
     /// and the framework types named in <see cref="Framework"/>, runs no constructor of a model type,
     /// and refuses anything else, and any damaged or truncated input, with an InvalidDataException.
+    /// The SHA-256 of what follows the mark closes the form, so that a form whose bytes changed in any
+    /// way is refused before it is read.
     /// </summary>
     internal static class Persistence
     {
@@ -61,6 +64,9 @@ namespace Zelkor.Zeduva
         /// <summary>The deepest nesting of type names and boxed values that a load accepts.</summary>
         private const int MaxDepth = 64;
 
+        /// <summary>The length of the checksum that closes the form.</summary>
+        private const int SumLength = 32;
+
         internal static bool IsSaved(byte[] data) => data.AsSpan().StartsWith(Mark);
 
         /// <summary>The saved form of the graph that the root reaches.</summary>
@@ -69,6 +75,7 @@ namespace Zelkor.Zeduva
             using var buffer = new MemoryStream();
             buffer.Write(Mark);
             new Writer(new BinaryWriter(buffer)).Graph(root);
+            buffer.Write(SHA256.HashData(buffer.GetBuffer().AsSpan(Mark.Length, (int)buffer.Length - Mark.Length)));
             return buffer.ToArray();
         }
 
@@ -77,10 +84,14 @@ namespace Zelkor.Zeduva
         internal static void Load(byte[] data, object root)
         {
             if (!IsSaved(data)) throw Damaged("it does not begin with the saved mark");
+            int length = data.Length - Mark.Length - SumLength;
+            if (length < 0) throw Damaged("it ends too early");
+            if (!SHA256.HashData(data.AsSpan(Mark.Length, length)).AsSpan().SequenceEqual(data.AsSpan(Mark.Length + length)))
+                throw Damaged("its checksum does not match what it holds");
             List<object> objects;
             try
             {
-                var input = new MemoryStream(data, Mark.Length, data.Length - Mark.Length, false);
+                var input = new MemoryStream(data, Mark.Length, length, false);
                 objects = new Reader(new BinaryReader(input), root).Graph();
             }
             catch (EndOfStreamException)

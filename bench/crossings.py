@@ -1,0 +1,58 @@
+"""What a crossing to the managed side costs, as a ratio to a plain CPython C method call
+(`int.bit_length()`) timed in the same run: a bool and a str property get, construction with no
+arguments, iteration over a collection of interface results (and over a Python list of the same
+wrappers), and a property get that returns an object.
+
+    . build/env.sh && /usr/bin/python3 bench/crossings.py
+
+Each figure is the best of seven timeit repeats, in nanoseconds per call or per item.
+"""
+import timeit
+
+import zelkor.zeduva as z
+
+ITEMS = 100_000
+
+source = z.InterruptionTokenSource()
+signature = z.DigitalSignature(b"certificate")
+signature.comments = "signed"
+shape = z.Presentation().zeduva[0].shapes.add_auto_shape(z.ShapeType.RECTANGLE, 0, 0, 10, 10)
+frame = shape.add_text_frame("")
+paragraphs = frame.paragraphs
+for _ in range(ITEMS - paragraphs.count):
+    paragraphs.add(z.Paragraph())
+wrappers = list(paragraphs)
+number = 12345
+
+
+def walk(items):
+    for _ in items:
+        pass
+
+
+# (figure, what is timed, how many items one call covers)
+CASES = [
+    ("floor: int.bit_length()", number.bit_length, 1),
+    ("property get -> bool", lambda: source.is_interruption_requested, 1),
+    ("property get -> str (six characters)", lambda: signature.comments, 1),
+    ("construction with no arguments", z.InterruptionTokenSource, 1),
+    (f"for x in a collection of {ITEMS:,} interface results, per item", lambda: walk(paragraphs), ITEMS),
+    ("the same items in a Python list, per item", lambda: walk(wrappers), ITEMS),
+    ("property get -> object", lambda: shape.fill_format, 1),
+]
+
+
+def best(call, per, count):
+    return min(timeit.repeat(call, number=count, repeat=7)) / count / per * 1e9
+
+
+def main():
+    figures = [(name, best(call, per, 20 if per > 1 else 200_000)) for name, call, per in CASES]
+    floor = figures[0][1]
+    print(f"{'figure':60} {'ns':>8} {'x floor':>8}")
+    for name, ns in figures:
+        print(f"{name:60} {ns:8.1f} {ns / floor:8.2f}")
+
+
+if __name__ == "__main__":
+    main()

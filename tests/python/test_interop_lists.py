@@ -444,3 +444,84 @@ def test_failed_bindings(build):
     assert out[4] == f"_ArrayWrapper {[('TypeError', unbound.format('SiApiArray'))]}"
     assert out[7] == "TypeError: " + unbound.format("SiApiArray")
     assert out[9] == "TypeError: " + unbound.format("SiApiArray")
+
+
+# Hostile values lent where any object is taken: each shape is given to a chart cell's value and
+# to item 0 of a managed list, array and array list. The lists and tuples nested in it are read
+# by recursion on the managed side; a cycle, and a nesting deeper than 1,000 levels or than the
+# thread's stack holds, are refused before anything changes.
+HOSTILE = """
+import sys, threading
+def nest(levels):
+    value = 0
+    for _ in range(levels):
+        value = [value]
+    return value
+def self_cycle():
+    l = []
+    l.append(l)
+    return l
+def longer_cycle():
+    a = []
+    a.append([a])
+    return a
+def tuple_cycle():
+    t = ([],)
+    t[0].append(t)
+    return t
+def shared():
+    s = [1]
+    return [s, (s, [s])]
+SHAPES = {"self": self_cycle, "a in b in a": longer_cycle, "tuple through a list": tuple_cycle,
+          "shared, no cycle": shared,
+          "at the bound": lambda: nest(1000), "over the bound": lambda: nest(1001),
+          "far over the bound": lambda: nest(10**5)}
+def cell():
+    c = z.Presentation().zeduva[0].shapes.add_chart(z.charts.ChartType.CLUSTERED_COLUMN, 0, 0, 400, 300) \\
+        .chart_data.chart_data_workbook.get_cell(0, "A1")
+    c.value = "kept"
+    return lambda v: setattr(c, "value", v), lambda: c.value
+def item(kind):
+    w = make(kind, ["kept", 2])
+    return lambda v: w.__setitem__(0, v), lambda: w[0] if isinstance(w[0], str) else type(w[0]).__name__
+ROADS = {"cell": cell, "list": lambda: item(LIST), "array": lambda: item(ARRAY), "array list": lambda: item(ARRAYLIST)}
+def lend(road, shape):
+    assign, state = ROADS[road]()
+    return attempt(lambda: assign(SHAPES[shape]())), state()
+def in_thread(road, shape, stack=0):
+    out = []
+    threading.stack_size(stack)
+    t = threading.Thread(target=lambda: out.append(lend(road, shape)))
+    t.start()
+    threading.stack_size(0)
+    t.join()
+    return out[0]
+"""
+
+
+def test_cycles_and_deep_nesting_are_refused_and_change_nothing(build):
+    out = build.run(prelude=PRELUDE + HOSTILE, code="""
+        for road in ROADS:
+            for shape in SHAPES:
+                print(road, "|", shape, "|", *lend(road, shape))
+            for shape in ("at the bound", "over the bound"):
+                print(road, "|", shape, "in a thread |", *in_thread(road, shape))
+            # A thread whose stack holds fewer levels than the bound.
+            print(road, "| at the bound on a small stack |", *in_thread(road, "at the bound", 256 * 1024))
+    """).stdout.splitlines()
+    proxy = "RuntimeError: Proxy error(System.{}): {} kept"
+    cycle = proxy.format("ArgumentException", "A {} that contains itself cannot be lent.")
+    too_deep = proxy.format("InsufficientExecutionStackException", "Lists and sequences nested deeper than 1000 levels, "
+                            "or than the stack holds, cannot be lent.")
+    expected = []
+    for road in ("cell", "list", "array", "array list"):
+        # A cell takes one value; a list of them, once read, is refused by the cell itself.
+        lent = ("RuntimeError: Proxy error(System.ArgumentException): A cell holds one value, not a list of values. kept"
+                if road == "cell" else "None _IListWrapper")
+        expected += [f"{road} | {shape} | {result}" for shape, result in [
+            ("self", cycle.format("list")), ("a in b in a", cycle.format("list")),
+            ("tuple through a list", cycle.format("sequence")), ("shared, no cycle", lent),
+            ("at the bound", lent), ("over the bound", too_deep), ("far over the bound", too_deep),
+            ("at the bound in a thread", lent), ("over the bound in a thread", too_deep),
+            ("at the bound on a small stack", too_deep)]]
+    assert out == expected

@@ -1,4 +1,5 @@
 using System;
+using System.Runtime.CompilerServices;
 using System.Runtime.InteropServices;
 using System.Collections;
 using System.Collections.Generic;
@@ -340,25 +341,51 @@ namespace Zelkor.WrpGen.Interop
             catch (Exception e) { return Fail(e, 0); }
         }
 
-        /// <summary>The items of a Python list (read through the list callbacks) or sequence (by index).</summary>
+        /// <summary>The deepest nesting of lists and tuples that a read follows.</summary>
+        internal const int MaxNesting = 1000;
+
+        /// <summary>The Python lists and sequences being read on this thread, outermost first.</summary>
+        [ThreadStatic] private static List<IntPtr> reading;
+
+        /// <summary>
+        /// The items of a Python list (read through the list callbacks) or sequence (by index). A
+        /// list or tuple among them is read by recursion, so one that is being read already (it
+        /// contains itself) is refused, and so is a nesting deeper than MaxNesting or than this
+        /// thread's stack holds, before anything is read of it.
+        /// </summary>
         internal static object[] ReadPython(IntPtr obj, bool isList)
         {
-            int count = isList ? PyTables.ListLength(obj) : PyTables.SequenceLength(obj);
-            if (count < 0) throw new PythonErrorPending();
-            var items = new object[count];
-            for (int i = 0; i < count; i++)
+            var open = reading ??= new List<IntPtr>();
+            if (open.Contains(obj))
+                throw new ArgumentException($"A {(isList ? "list" : "sequence")} that contains itself cannot be lent.");
+            // Only a nested read asks for stack: a flat one runs wherever it ran before.
+            if (open.Count > 0 && (open.Count >= MaxNesting || !RuntimeHelpers.TryEnsureSufficientExecutionStack()))
+                throw new InsufficientExecutionStackException(
+                    $"Lists and sequences nested deeper than {MaxNesting} levels, or than the stack holds, cannot be lent.");
+            open.Add(obj);
+            try
             {
-                VariantArg item;
-                int status = isList ? PyTables.ListGetItem(obj, i, &item) : PyTables.SequenceGetItem(obj, i, &item);
-                if (status != 0) throw new PythonErrorPending();
-                try { items[i] = Elements.FromPython(&item); }
-                finally
+                int count = isList ? PyTables.ListLength(obj) : PyTables.SequenceLength(obj);
+                if (count < 0) throw new PythonErrorPending();
+                var items = new object[count];
+                for (int i = 0; i < count; i++)
                 {
-                    // Items read by index from a sequence are new references from kind 3 on.
-                    if (!isList && item.Kind >= 3) Callbacks.Release((IntPtr)item.Value);
+                    VariantArg item;
+                    int status = isList ? PyTables.ListGetItem(obj, i, &item) : PyTables.SequenceGetItem(obj, i, &item);
+                    if (status != 0) throw new PythonErrorPending();
+                    try { items[i] = Elements.FromPython(&item); }
+                    finally
+                    {
+                        // Items read by index from a sequence are new references from kind 3 on.
+                        if (!isList && item.Kind >= 3) Callbacks.Release((IntPtr)item.Value);
+                    }
                 }
+                return items;
             }
-            return items;
+            finally
+            {
+                open.RemoveAt(open.Count - 1);
+            }
         }
 
         /// <summary>A handle to a managed copy of the Python list or sequence made by `make`; 0 with a Python error pending.</summary>

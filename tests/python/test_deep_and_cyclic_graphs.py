@@ -93,7 +93,7 @@ def test_a_math_element_is_never_put_into_itself_and_the_refusal_changes_nothing
               short(attempt(lambda: b.join(b))), short(attempt(lambda: b.add(b.join(T("z")).to_box()))),
               short(attempt(lambda: cell.add(M.MathMatrix(1, 1)))), b.count)
     """).stdout.splitlines()
-    block, array, delimiter, matrix = (HOLDS.format(t) for t in ("MathBlock", "MathArray", "MathDelimiter", "MathBlock"))
+    block, array, delimiter = (HOLDS.format(t) for t in ("MathBlock", "MathArray", "MathDelimiter"))
     assert out == [
         f"self | {block} | True",
         f"self by insert | {block} | True",
@@ -106,7 +106,7 @@ def test_a_math_element_is_never_put_into_itself_and_the_refusal_changes_nothing
         f"array into its arguments | {array} | True",
         f"array under a block into its arguments | {array} | True",
         f"delimiter into its arguments | {delimiter} | True",
-        f"matrix into its cell | {matrix} | True",
+        f"matrix into its cell | {block} | True",
         "NoneType NoneType MathBlock NoneType NoneType 4",
     ]
 

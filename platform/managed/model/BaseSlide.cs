@@ -37,14 +37,18 @@ namespace Zelkor.Zeduva
         /// <summary>The page's shapes in order, each group followed by its own shapes.</summary>
         internal IEnumerable<IShape> AllShapes() => DepthFirst(Shapes);
 
-        private static IEnumerable<IShape> DepthFirst(IShapeCollection shapes)
+        private static IEnumerable<IShape> DepthFirst(IShapeCollection shapes) =>
+            Tree.PreOrder(shapes.Cast<IShape>(), GroupShape.ShapesOf);
+
+        /// <summary>Refuses, before a copy of the page changes anything, a page whose shapes a copy
+        /// cannot take along: a shape more levels deep in groups than a copy goes, or a group that
+        /// holds itself. A page that brings other pages along checks those too.</summary>
+        internal virtual void CheckCopyable()
         {
-            foreach (IShape shape in shapes)
-            {
-                yield return shape;
-                if (shape is IGroupShape group)
-                    foreach (var inner in DepthFirst(group.Shapes)) yield return inner;
-            }
+            int depth = 0;
+            foreach (var (shape, leaving) in Tree.Walk(Shapes.Cast<IShape>(), GroupShape.ShapesOf))
+                if (leaving) depth--;
+                else if (++depth > Nesting.MaxDepth) throw Nesting.TooDeep(shape);
         }
 
         /// <summary>

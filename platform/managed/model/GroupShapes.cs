@@ -1,3 +1,4 @@
+using System.Collections.Generic;
 using System.Linq;
 
 namespace Zelkor.Zeduva
@@ -28,6 +29,7 @@ namespace Zelkor.Zeduva
         /// its own on that slide.</summary>
         protected override void Moved()
         {
+            using var entered = Nesting.Enter(this);
             if (!(shapes is ShapeCollection own) || !ReferenceEquals(own.ParentGroup, this) || ReferenceEquals(own.Slide, Slide))
                 return;
             var moved = new ShapeCollection(Slide, this);
@@ -60,6 +62,10 @@ namespace Zelkor.Zeduva
         internal ISvgImage SvgImage { get; set; }
 
         public IShape AsIShape => this;
+
+        /// <summary>The shapes right under a shape: a group's shapes, none under another shape.</summary>
+        internal static IEnumerable<IShape> ShapesOf(IShape shape) =>
+            shape is IGroupShape group ? group.Shapes.Cast<IShape>() : Enumerable.Empty<IShape>();
     }
 
     /// <summary>The lock of a group shape: each flag keeps what was set; no lock is set while every

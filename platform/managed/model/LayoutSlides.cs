@@ -164,6 +164,7 @@ namespace Zelkor.Zeduva
         public ILayoutSlide AddClone(ILayoutSlide source_layout, IMasterSlide dest_master)
         {
             var source = LayoutSlide.Source(source_layout);
+            source.CheckCopyable();
             var master = dest_master ?? source.MasterSlide;
             if (Presentation?.Masters is MasterSlideCollection masters && !masters.Contains(master))
             {
@@ -212,6 +213,7 @@ namespace Zelkor.Zeduva
         public ILayoutSlide InsertClone(int index, ILayoutSlide source_layout)
         {
             var source = LayoutSlide.Source(source_layout);
+            source.CheckCopyable();
             var layout = (LayoutSlide)Insert(index, source.LayoutType, source.Name);
             source.CopyTo(layout);
             return layout;

@@ -31,6 +31,12 @@ namespace Zelkor.Zeduva
             }
         }
 
+        internal override void CheckCopyable()
+        {
+            base.CheckCopyable();
+            foreach (var layout in Layouts.OfType<BaseSlide>()) layout.CheckCopyable();
+        }
+
         /// <summary>Gives a clone of the master what the master holds: its page content, flags,
         /// theme manager's settings and header and footer settings, copies of its text styles and clones of its
         /// layouts.</summary>
@@ -126,6 +132,7 @@ namespace Zelkor.Zeduva
             if (!(source_master is MasterSlide source))
                 throw new ArgumentException("The master is not one of a presentation's.", nameof(source_master));
             if (index < 0 || index > Count) throw new ArgumentOutOfRangeException(nameof(index));
+            source.CheckCopyable();
             var master = new MasterSlide();
             Insert(index, master);
             source.CopyTo(master);

@@ -12,15 +12,17 @@ namespace Zelkor.Zeduva.MathText
     /// </summary>
     public partial class MathArray
     {
-        private readonly MathBlock arguments = new MathBlock();
+        private readonly MathBlock arguments;
 
         public MathArray(IMathElement element)
         {
+            arguments = MathBlock.HeldBy(this);
             if (element != null) arguments.Add(element);
         }
 
         public MathArray(IEnumerable<IMathElement> elements)
         {
+            arguments = MathBlock.HeldBy(this);
             if (elements == null) return;
             foreach (var element in elements) arguments.Add(element);
         }
@@ -117,10 +119,10 @@ namespace Zelkor.Zeduva.MathText
         private void InsertColumn(int at)
         {
             alignments.Insert(at, MathHorizontalAlignment.CENTER);
-            foreach (var row in rows) row.Insert(at, new MathBlock());
+            foreach (var row in rows) row.Insert(at, Part(new MathBlock()));
         }
 
-        private List<IMathElement> NewRow() => Enumerable.Range(0, ColumnCount).Select(_ => (IMathElement)new MathBlock()).ToList();
+        private List<IMathElement> NewRow() => Enumerable.Range(0, ColumnCount).Select(_ => Part(new MathBlock())).ToList();
 
         private int Row(int index) =>
             index >= 0 && index < RowCount ? index : throw new ArgumentOutOfRangeException("rowIndex", index, "no such row");

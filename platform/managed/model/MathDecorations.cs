@@ -35,7 +35,7 @@ namespace Zelkor.Zeduva.MathText
 
         /// <summary>The base of a construct: a construct always has one, so a null is refused.</summary>
         internal static IMathElement BaseOf(IMathElement element) =>
-            element ?? throw new ArgumentNullException(nameof(element));
+            Part(element ?? throw new ArgumentNullException(nameof(element)));
     }
 
     /// <summary>An accent character over a base element; without a character of its own the

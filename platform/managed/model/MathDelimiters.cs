@@ -14,8 +14,12 @@ namespace Zelkor.Zeduva.MathText
     {
         private readonly List<IMathElement> elements = new List<IMathElement>();
 
-        internal MathElementList(IEnumerable<IMathElement> items)
+        /// <summary>The delimiter whose arguments these are.</summary>
+        private readonly IMathElement holder;
+
+        internal MathElementList(IEnumerable<IMathElement> items, IMathElement holder)
         {
+            this.holder = holder;
             foreach (var item in items) Add(item);
         }
 
@@ -45,7 +49,7 @@ namespace Zelkor.Zeduva.MathText
 
         internal IMathElement[] ToArray() => elements.ToArray();
 
-        private static IMathElement Checked(IMathElement item) => item ?? throw new ArgumentNullException(nameof(item));
+        private IMathElement Checked(IMathElement item) => MathElementBase.Placed(item, nameof(item), holder);
     }
 
     /// <summary>
@@ -62,7 +66,7 @@ namespace Zelkor.Zeduva.MathText
         internal MathDelimiter(IEnumerable<IMathElement> elements)
         {
             if (elements == null) throw new ArgumentNullException(nameof(elements));
-            arguments = new MathElementList(elements);
+            arguments = new MathElementList(elements, this);
             BeginningCharacter = '(';
             EndingCharacter = ')';
             SeparatorCharacter = '|';

@@ -10,8 +10,8 @@ namespace Zelkor.Zeduva.MathText
 
         public MathFraction(IMathElement numerator, IMathElement denominator, MathFractionTypes fraction_type)
         {
-            Numerator = numerator ?? throw new ArgumentNullException(nameof(numerator));
-            Denominator = denominator ?? throw new ArgumentNullException(nameof(denominator));
+            Numerator = Part(numerator ?? throw new ArgumentNullException(nameof(numerator)));
+            Denominator = Part(denominator ?? throw new ArgumentNullException(nameof(denominator)));
             FractionType = fraction_type;
         }
 
@@ -37,8 +37,8 @@ namespace Zelkor.Zeduva.MathText
     {
         public MathRadical(IMathElement base_argument, IMathElement degree_argument)
         {
-            Base = base_argument ?? throw new ArgumentNullException(nameof(base_argument));
-            Degree = degree_argument;
+            Base = Part(base_argument ?? throw new ArgumentNullException(nameof(base_argument)));
+            Degree = Part(degree_argument);
         }
 
         public IMathElement Base { get; }

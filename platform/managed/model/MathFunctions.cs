@@ -18,8 +18,8 @@ namespace Zelkor.Zeduva.MathText
     {
         public MathFunction(IMathElement funcName, IMathElement baseArgument)
         {
-            Name = funcName;
-            Base = baseArgument;
+            Name = Part(funcName);
+            Base = Part(baseArgument);
         }
 
         public MathFunction(string funcName, IMathElement baseArgument) : this(MathParts.Text(funcName), baseArgument) { }
@@ -46,8 +46,8 @@ namespace Zelkor.Zeduva.MathText
     {
         public MathLimit(IMathElement baseArg, IMathElement limit, bool upperLimit)
         {
-            Base = baseArg;
-            Limit = limit;
+            Base = Part(baseArg);
+            Limit = Part(limit);
             UpperLimit = upperLimit;
         }
 

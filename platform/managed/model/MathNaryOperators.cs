@@ -10,9 +10,9 @@ namespace Zelkor.Zeduva.MathText
         public MathNaryOperator(char operatorSymbol, IMathElement baseArgument, IMathElement lowerLimit, IMathElement upperLimit)
         {
             Operator = operatorSymbol;
-            Base = baseArgument;
-            Subscript = lowerLimit;
-            Superscript = upperLimit;
+            Base = Part(baseArgument);
+            Subscript = Part(lowerLimit);
+            Superscript = Part(upperLimit);
         }
 
         public MathNaryOperator(char operatorSymbol, IMathElement baseArgument, IMathElement lowerLimit)

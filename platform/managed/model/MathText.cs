@@ -39,30 +39,19 @@ namespace Zelkor.Zeduva.MathText
             stream.Flush();
         }
 
-        /// <summary>The elements one after another.</summary>
-        internal static void Elements(XmlWriter writer, IEnumerable elements)
+        /// <summary>The elements one after another: mathematical text as its token, any other element
+        /// as a row of its parts. The walk keeps its own stack, so any depth is written; an element
+        /// that holds itself (or `within`, the block whose elements these are) is refused.</summary>
+        internal static void Elements(XmlWriter writer, IEnumerable<IMathElement> elements, IMathElement within = null)
         {
-            foreach (IMathElement element in elements) Element(writer, element);
-        }
-
-        internal static void Element(XmlWriter writer, IMathElement element)
-        {
-            switch (element)
+            foreach (var (element, leaving) in Tree.Walk(elements, MathElementBase.PartsOf, within))
             {
-                case MathematicalText text:
-                    Text(writer, text.Value ?? "");
-                    break;
-                case IEnumerable inner:
-                    writer.WriteStartElement("mrow");
-                    Elements(writer, inner);
-                    writer.WriteEndElement();
-                    break;
-                default:
-                    // A construct: a row of its parts.
-                    writer.WriteStartElement("mrow");
-                    Elements(writer, element.GetChildren() ?? Array.Empty<IMathElement>());
-                    writer.WriteEndElement();
-                    break;
+                if (element is MathematicalText text)
+                {
+                    if (!leaving) Text(writer, text.Value ?? "");
+                }
+                else if (leaving) writer.WriteEndElement();
+                else writer.WriteStartElement("mrow");
             }
         }
 
@@ -83,7 +72,13 @@ namespace Zelkor.Zeduva.MathText
     {
         private readonly List<IMathElement> elements = new List<IMathElement>();
 
+        /// <summary>The element whose parts are this block's elements (an array's arguments), or null.</summary>
+        private IMathElement holder;
+
         public MathBlock() { }
+
+        /// <summary>A block whose elements are the parts of the holder.</summary>
+        internal static MathBlock HeldBy(IMathElement holder) => new MathBlock { holder = holder };
 
         public MathBlock(IMathElement mathElement) => Add(mathElement);
 
@@ -142,9 +137,73 @@ namespace Zelkor.Zeduva.MathText
             return joined;
         }
 
-        public void WriteAsMathMl(Stream stream) => MathMl.Write(stream, false, writer => MathMl.Elements(writer, elements));
+        public void WriteAsMathMl(Stream stream) =>
+            MathMl.Write(stream, false, writer => MathMl.Elements(writer, elements, this));
 
-        private static IMathElement Checked(IMathElement item) => item ?? throw new ArgumentNullException(nameof(item));
+        private IMathElement Checked(IMathElement item) => Placed(item, nameof(item), this, holder);
+    }
+
+    /// <summary>
+    /// Where an element is put. An element remembers once it was made a part of another (a
+    /// construct's, a block's or a delimiter's); one that never was cannot be held by anything, so
+    /// putting an element into it needs no look for a cycle. Putting one into an element that may
+    /// be held looks through what is put in, once per element, and refuses it if the element it
+    /// goes into is among them: a block, array or delimiter never holds itself, however deep.
+    /// </summary>
+    public partial class MathElementBase : IRestored
+    {
+        private bool placed;
+
+        /// <summary>A loaded element marks its parts, whatever the saved form said of them.</summary>
+        void IRestored.Restored()
+        {
+            foreach (var part in PartsOf(this)) Part(part);
+        }
+
+        /// <summary>The element as a part of a construct being made, marked as placed.</summary>
+        internal static IMathElement Part(IMathElement element)
+        {
+            if (element is MathElementBase own) own.placed = true;
+            return element;
+        }
+
+        /// <summary>`item` put into the holders (the element that takes it, and the element whose
+        /// parts that one's elements are, or null): refused, before anything changes, when it is
+        /// one of them or holds one.</summary>
+        internal static IMathElement Placed(IMathElement item, string name, params IMathElement[] holders)
+        {
+            if (item == null) throw new ArgumentNullException(name);
+            bool Holder(IMathElement element) => holders.Any(holder => ReferenceEquals(holder, element));
+            // Only an element that is a part somewhere can be under the item.
+            bool MayBeHeld(IMathElement holder) => holder != null && !(holder is MathElementBase { placed: false });
+            if (Holder(item) || holders.Any(MayBeHeld))
+            {
+                var seen = new HashSet<IMathElement>(ReferenceEqualityComparer.Instance) { item };
+                var pending = new Stack<IMathElement>();
+                pending.Push(item);
+                while (pending.Count > 0)
+                {
+                    var element = pending.Pop();
+                    if (Holder(element))
+                    {
+                        var holder = holders.Last(h => h != null).GetType().Name;
+                        throw new ArgumentException($"The element is or holds the {holder} it would be put into.", name);
+                    }
+                    foreach (var part in PartsOf(element))
+                        if (part != null && seen.Add(part)) pending.Push(part);
+                }
+            }
+            return Part(item);
+        }
+
+        /// <summary>The elements right under an element: none under text, a block's or
+        /// collection's elements, a construct's parts.</summary>
+        internal static IEnumerable<IMathElement> PartsOf(IMathElement element) => element switch
+        {
+            MathematicalText _ => Array.Empty<IMathElement>(),
+            IEnumerable inner => inner.Cast<IMathElement>(),
+            _ => element.GetChildren() ?? Array.Empty<IMathElement>(),
+        };
     }
 
     public partial class MathBlockFactory

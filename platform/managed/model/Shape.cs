@@ -32,6 +32,7 @@ namespace Zelkor.Zeduva
         /// manager of its own, in no collection yet.</summary>
         internal Shape Copy()
         {
+            using var entered = Nesting.Enter(this);
             var copy = (Shape)MemberwiseClone();
             copy.UniqueId = copy.OfficeInteropShapeId = (uint)Interlocked.Increment(ref lastId);
             copy.hyperlinkManager = null;

@@ -255,13 +255,13 @@ namespace Zelkor.Zeduva
                 if (copy is Connector connector) connector.Rejoin(copies);
         }
 
-        /// <summary>Notes the copy of each shape, down through the shapes of a copied group.</summary>
+        /// <summary>Notes the copy of each shape, down through the shapes of a copied group (whose
+        /// copy holds copies of the same shapes in the same order).</summary>
         private static void Pair(IShape source, IShape copy, Dictionary<IShape, IShape> copies)
         {
-            copies[source] = copy;
-            if (source is IGroupShape group && copy is IGroupShape copied)
-                foreach (var (inner, innerCopy) in group.Shapes.Cast<IShape>().Zip(copied.Shapes.Cast<IShape>()))
-                    Pair(inner, innerCopy, copies);
+            var sources = Tree.PreOrder(new[] { source }, GroupShape.ShapesOf);
+            foreach (var (inner, innerCopy) in sources.Zip(Tree.PreOrder(new[] { copy }, GroupShape.ShapesOf)))
+                copies[inner] = innerCopy;
         }
 
         /// <summary>Puts the shape at the index and gives it the collection's slide and group (and the

@@ -87,6 +87,12 @@ namespace Zelkor.Zeduva
                 .Where(comment => ReferenceEquals(comment.Slide, this)).ToArray();
         }
 
+        internal override void CheckCopyable()
+        {
+            base.CheckCopyable();
+            (notesSlideManager?.NotesSlide as BaseSlide)?.CheckCopyable();
+        }
+
         /// <summary>
         /// Gives a clone of the slide what the slide holds: its page content, hidden flag, header
         /// and footer settings, a copy of its notes slide, copies of its comments and what its theme
@@ -231,6 +237,7 @@ namespace Zelkor.Zeduva
             if (source == null) throw new ArgumentNullException("source_slide");
             if (!(source is Slide model)) throw new ArgumentException("The slide is not one of a presentation's.", "source_slide");
             if (index < 0 || index > Count) throw new ArgumentOutOfRangeException(nameof(index));
+            model.CheckCopyable();
             Slide clone = NewSlide(layout ?? LayoutFor(model, master, allowCloneMissingLayout));
             model.CopyTo(clone);
             return clone;

@@ -1,5 +1,6 @@
 using System;
 using System.Collections.Generic;
+using System.Linq;
 
 namespace Zelkor.Zeduva.SmartArt
 {
@@ -19,20 +20,9 @@ namespace Zelkor.Zeduva.SmartArt
         internal SmartArtNodeCollection TopNodes => (SmartArtNodeCollection)Nodes;
 
         /// <summary>Every node of the tree, each before its children.</summary>
-        internal List<ISmartArtNode> Walk()
-        {
-            var all = new List<ISmartArtNode>();
-            void Visit(SmartArtNodeCollection level)
-            {
-                foreach (var node in level)
-                {
-                    all.Add(node);
-                    if (node is SmartArtNode own && own.Children != null) Visit(own.Children);
-                }
-            }
-            Visit(TopNodes);
-            return all;
-        }
+        internal List<ISmartArtNode> Walk() =>
+            Tree.PreOrder<ISmartArtNode>(TopNodes, node => (node as SmartArtNode)?.Children ?? Enumerable.Empty<ISmartArtNode>())
+                .ToList();
 
         /// <summary>A copy of the diagram holds a copy of the node tree, texts and shapes included.</summary>
         protected override void Separate()
@@ -76,7 +66,23 @@ namespace Zelkor.Zeduva.SmartArt
 
         internal SmartArtNode Parent { get; }
 
-        internal int Level => Parent == null ? 1 : Parent.Level + 1;
+        /// <summary>1 at the top, one more under each node up to the top (the children of a node
+        /// taken out of the tree are at level 1).</summary>
+        internal int Level
+        {
+            get
+            {
+                int level = 0;
+                var seen = new HashSet<SmartArtNodeCollection>(ReferenceEqualityComparer.Instance);
+                for (var at = this; at != null; at = at.Parent.Home)
+                {
+                    if (!seen.Add(at)) throw Tree.HoldsItself(at.Parent);
+                    level++;
+                    if (at.Parent == null) break;
+                }
+                return level;
+            }
+        }
 
         public ISmartArtNode AddNode()
         {
@@ -182,6 +188,7 @@ namespace Zelkor.Zeduva.SmartArt
 
         internal SmartArtNode CopyInto(SmartArtNodeCollection home)
         {
+            using var entered = Nesting.Enter(this);
             var copy = (SmartArtNode)MemberwiseClone();
             copy.Home = home;
             copy.textFrame = (textFrame as global::Zelkor.Zeduva.TextFrame)?.Copy(home.Diagram) ?? textFrame;

@@ -115,7 +115,7 @@ namespace Zelkor.Zeduva
 
         /// <summary>The shapes, those of a group in the group's place.</summary>
         private static IEnumerable<IShape> Flat(IEnumerable<IShape> shapes) =>
-            shapes.SelectMany(s => s is IGroupShape group ? Flat(group.Shapes.Cast<IShape>()) : new[] { s });
+            Tree.PreOrder(shapes, GroupShape.ShapesOf).Where(s => !(s is IGroupShape));
 
         /// <summary>The text a shape holds: an auto shape's text frame's text; none for other shapes
         /// and for an empty frame.</summary>

@@ -32,6 +32,31 @@ namespace Zelkor.WrpGen.Testing
             }, outArg);
         }
 
+        /// <summary>
+        /// Fills the out record with a new presentation whose first slide holds a group shape that
+        /// holds an auto shape (alternative text "inside") and then: 0 the group itself, 1 a group
+        /// that holds the first. The model refuses no such shape through its own calls, which never
+        /// put a shape that exists into a collection; a damaged graph could hold one.
+        /// Returns 0, or -1 with a Python error pending.
+        /// </summary>
+        public static int HoldingItself(int which, PyObjectOutArg* outArg)
+        {
+            return Handed.Out(() =>
+            {
+                var presentation = new Zelkor.Zeduva.Presentation();
+                var group = ((Zelkor.Zeduva.SlideCollection)presentation.Zeduva)[0].Shapes.AddGroupShape();
+                group.Shapes.AddAutoShape(Zelkor.Zeduva.ShapeType.RECTANGLE, 0, 0, 1, 1).AlternativeText = "inside";
+                var shapes = (Zelkor.Zeduva.ShapeCollection)group.Shapes;
+                switch (which)
+                {
+                    case 0: shapes.Add(group); break;
+                    case 1: ((Zelkor.Zeduva.ShapeCollection)shapes.AddGroupShape().Shapes).Add(group); break;
+                    default: throw new ArgumentOutOfRangeException(nameof(which));
+                }
+                return presentation;
+            }, outArg);
+        }
+
         private sealed class OwnGroup : Zelkor.Zeduva.GroupShape { }
 
         private sealed class OwnGraphicalObject : Zelkor.Zeduva.GraphicalObject { }

@@ -1,0 +1,105 @@
+using System;
+using System.Collections.Generic;
+using System.Runtime.CompilerServices;
+
+namespace Zelkor.Zeduva
+{
+    /// <summary>
+    /// The walks of the model's trees (math elements, shapes in groups, diagram nodes). A walk that
+    /// only reads goes through <see cref="Tree.Walk{T}"/>, which keeps its own stack and so takes any
+    /// depth; a walk that stays recursive (copying, moving) enters each node through
+    /// <see cref="Nesting.Enter"/>. Both stop with an InvalidOperationException where they come back
+    /// to a node they are inside of, which only a graph made past the model's own checks holds.
+    /// </summary>
+    internal static class Tree
+    {
+        /// <summary>
+        /// The nodes under the roots depth first, each node once as it is entered (Leaving false),
+        /// then the nodes under it, then once more as it is left (Leaving true). `within` is a node
+        /// the walk counts itself inside of from the start (the owner of the roots), or null.
+        /// </summary>
+        internal static IEnumerable<(T Node, bool Leaving)> Walk<T>(IEnumerable<T> roots, Func<T, IEnumerable<T>> children,
+                                                                   T within = null) where T : class
+        {
+            var path = new HashSet<T>(ReferenceEqualityComparer.Instance);
+            if (within != null) path.Add(within);
+            var entered = new Stack<T>();
+            var pending = new Stack<IEnumerator<T>>();
+            pending.Push(roots.GetEnumerator());
+            try
+            {
+                while (pending.Count > 0)
+                {
+                    var at = pending.Peek();
+                    if (at.MoveNext())
+                    {
+                        var node = at.Current;
+                        if (!path.Add(node)) throw HoldsItself(node);
+                        yield return (node, false);
+                        entered.Push(node);
+                        pending.Push(children(node).GetEnumerator());
+                        continue;
+                    }
+                    pending.Pop().Dispose();
+                    if (entered.Count > 0 && entered.Count == pending.Count)
+                    {
+                        var left = entered.Pop();
+                        path.Remove(left);
+                        yield return (left, true);
+                    }
+                }
+            }
+            finally
+            {
+                while (pending.Count > 0) pending.Pop().Dispose();
+            }
+        }
+
+        /// <summary>The nodes under the roots, each before the nodes under it.</summary>
+        internal static IEnumerable<T> PreOrder<T>(IEnumerable<T> roots, Func<T, IEnumerable<T>> children) where T : class
+        {
+            foreach (var (node, leaving) in Walk(roots, children))
+                if (!leaving) yield return node;
+        }
+
+        internal static InvalidOperationException HoldsItself(object node) =>
+            new InvalidOperationException($"The {node.GetType().Name} holds itself.");
+    }
+
+    /// <summary>
+    /// The guard of the model's recursive walks: each step enters the node it works on and leaves it
+    /// when done. A walk refuses to go more than <see cref="MaxDepth"/> nodes deep (or deeper than
+    /// the thread's stack allows) and to enter a node it is already inside of, with an
+    /// InvalidOperationException, so that neither a deep tree nor a cycle can exhaust the stack.
+    /// </summary>
+    internal static class Nesting
+    {
+        /// <summary>How deep the recursive walks go: a copy or a move takes shapes along at most this
+        /// many levels of groups deep (a group on the page is level 1), a copy of a diagram its nodes
+        /// at most this many levels deep.</summary>
+        internal const int MaxDepth = 1000;
+
+        [ThreadStatic] private static HashSet<object> path;
+
+        internal static Scope Enter(object node)
+        {
+            path ??= new HashSet<object>(ReferenceEqualityComparer.Instance);
+            if (path.Count >= MaxDepth) throw TooDeep(node);
+            RuntimeHelpers.EnsureSufficientExecutionStack();
+            if (!path.Add(node)) throw Tree.HoldsItself(node);
+            return new Scope(node);
+        }
+
+        internal static InvalidOperationException TooDeep(object node) =>
+            new InvalidOperationException($"The {node.GetType().Name} lies more than {MaxDepth} levels deep.");
+
+        internal readonly struct Scope : IDisposable
+        {
+            private readonly object node;
+
+            internal Scope(object node) => this.node = node;
+
+            public void Dispose() => path.Remove(node);
+        }
+    }
+}

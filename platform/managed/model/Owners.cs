@@ -24,29 +24,31 @@ namespace Zelkor.Zeduva
     }
 
     /// <summary>Where a part lies, read from what holds it: a slide, presentation or chart answers
-    /// itself, a component where it lies, any other part where its own owner lies.</summary>
+    /// itself, a component where it lies, any other part where its own owner lies. The climb over
+    /// the parts is a loop, and a chain of parts that comes back to itself (which only a graph made
+    /// past the model's own code holds) is refused rather than followed for ever.</summary>
     internal static class Owners
     {
-        internal static IBaseSlide SlideOf(object owner) => owner switch
-        {
-            ISlideComponent component => component.Slide,
-            IPart part => SlideOf(part.Owner),
-            _ => null,
-        };
+        /// <summary>More parts than any chain of the model's own holds.</summary>
+        private const int MaxClimb = 10000;
 
-        internal static IPresentation PresentationOf(object owner) => owner switch
-        {
-            IPresentationComponent component => component.Presentation,
-            IPart part => PresentationOf(part.Owner),
-            _ => null,
-        };
+        internal static IBaseSlide SlideOf(object owner) => Holder<ISlideComponent>(owner)?.Slide;
 
-        internal static IChart ChartOf(object owner) => owner switch
-        {
-            IChartComponent component => component.Chart,
-            IPart part => ChartOf(part.Owner),
-            _ => null,
-        };
+        internal static IPresentation PresentationOf(object owner) => Holder<IPresentationComponent>(owner)?.Presentation;
 
+        internal static IChart ChartOf(object owner) => Holder<IChartComponent>(owner)?.Chart;
+
+        /// <summary>The first holder up from `owner` that says itself where it lies (a `T` that is
+        /// not a format or property object, whose links only repeat its owner's), or null.</summary>
+        private static T Holder<T>(object owner) where T : class
+        {
+            for (int climbed = 0; owner != null; climbed++)
+            {
+                if (climbed == MaxClimb) throw new System.InvalidOperationException("The parts of the model hold one another.");
+                if (owner is T holder && owner is not PVIObject) return holder;
+                owner = (owner as IPart)?.Owner;
+            }
+            return null;
+        }
     }
 }

@@ -103,6 +103,15 @@ bool ExchangeHost::initialize(const char* assembly) {
     return true;
 }
 
+void ExchangeHost::release_queued() {
+    if (!m_free_queued || !release_queue.count || zk::in_forked_child()) return;
+    m_free_queued();
+    // The managed side empties the queue; should it not have, the handles go one by one rather
+    // than the queue running over.
+    for (int32_t i = 0; i < release_queue.count; ++i) m_free_instance(release_queue.handles[i]);
+    release_queue.count = 0;
+}
+
 void ExchangeHost::bind_release_queue(const HostEnvironment* host) {
     if (m_free_queued) return;
     // The queue is an addition to the handle services: an assembly without its two entries has

@@ -76,13 +76,10 @@ public:
         if (zk::in_forked_child()) return;
         if (!m_free_queued) return m_free_instance(handle);
         release_queue.handles[release_queue.count++] = handle;
-        if (release_queue.count == ReleaseQueue::kCapacity) m_free_queued();
+        if (release_queue.count == ReleaseQueue::kCapacity) release_queued();
     }
     // Frees what the release queue holds (interpreter lock held).
-    void release_queued() {
-        if (m_free_queued && release_queue.count && !zk::in_forked_child()) m_free_queued();
-    }
-    int32_t queued_releases() const { return release_queue.count; }
+    void release_queued();
     void init_services() { m_init_services(); }
     void* box_stc_target(void* handle) { return m_box_stc_target(handle); }
 

@@ -21,7 +21,9 @@ PyWrpTypesMap* PyWrpTypesMap::get_instance() {
 void PyWrpTypesMap::add(const std::u16string& name, PyTypeObject* type) {
     names[name] = type;
     // A managed type looked up before its entry existed (an import that failed before it
-    // registered its types) is remembered as unregistered; the new entry may name it now.
+    // registered its types, a type a test build adds later) is remembered as unregistered; the
+    // new entry may name it now.
+    recent_weak.clear();
     std::lock_guard<std::mutex> lock(weak_mutex);
     for (auto it = weak.begin(); it != weak.end();) it = it->second ? std::next(it) : weak.erase(it);
 }
@@ -34,28 +36,34 @@ bool PyWrpTypesMap::find(const std::u16string& name, PyTypeObject*& type) const 
 }
 
 void PyWrpTypesMap::add(int64_t key, PyTypeObject* type) {
+    recent_ids.store(key, type);
     std::lock_guard<std::mutex> lock(ids_mutex);
     ids[key] = type;
 }
 
 bool PyWrpTypesMap::find(int64_t key, PyTypeObject*& type) {
+    if (recent_ids.find(key, type)) return true;
     std::lock_guard<std::mutex> lock(ids_mutex);
     auto it = ids.find(key);
     if (it == ids.end()) return false;
     type = it->second;
+    recent_ids.store(key, type);
     return true;
 }
 
 void PyWrpTypesMap::add_weak(int64_t key, PyTypeObject* type) {
+    recent_weak.store(key, type);
     std::lock_guard<std::mutex> lock(weak_mutex);
     weak[key] = type;
 }
 
 bool PyWrpTypesMap::find_weak(int64_t key, PyTypeObject*& type) {
+    if (recent_weak.find(key, type)) return true;
     std::lock_guard<std::mutex> lock(weak_mutex);
     auto it = weak.find(key);
     if (it == weak.end()) return false;
     type = it->second;
+    recent_weak.store(key, type);
     return true;
 }
 

@@ -23,12 +23,44 @@ public:
     void reserve(int n);
 
 private:
+    // A direct-mapped copy of the latest answers for type keys, read before the maps and their
+    // mutexes. Every reader and writer holds the interpreter lock, as every converter does.
+    class KeyCache {
+    public:
+        bool find(int64_t key, PyTypeObject*& type) const {
+            const Slot& slot = slots[index(key)];
+            if (!slot.filled || slot.key != key) return false;
+            type = slot.type;
+            return true;
+        }
+        void store(int64_t key, PyTypeObject* type) { slots[index(key)] = {key, type, true}; }
+        void clear() {
+            for (Slot& slot : slots) slot.filled = false;
+        }
+
+    private:
+        struct Slot {
+            int64_t key;
+            PyTypeObject* type;
+            bool filled;
+        };
+        static constexpr size_t kSlots = 256;
+        // Type keys are addresses of managed type records: the low bits carry no information.
+        static size_t index(int64_t key) {
+            const uint64_t bits = static_cast<uint64_t>(key);
+            return static_cast<size_t>((bits >> 3) ^ (bits >> 11)) & (kSlots - 1);
+        }
+        Slot slots[kSlots] = {};
+    };
+
     PyWrpTypesMap();
     std::unordered_map<std::u16string, PyTypeObject*> names;
     std::unordered_map<int64_t, PyTypeObject*> ids;
     std::unordered_map<int64_t, PyTypeObject*> weak;
     std::mutex ids_mutex;
     std::mutex weak_mutex;
+    KeyCache recent_ids;
+    KeyCache recent_weak;
 };
 
 PyTypeObject* get_py_type_object_by_obj(void* handle, int64_t key);

@@ -48,3 +48,24 @@ def test_an_object_made_beside_a_pending_error_is_released(build):
     """).stdout.splitlines()
     assert out == [f"{FAILED.format(2)} 1 1", f"{FAILED.format(3)} 1", f"{FAILED.format(4)} 1", f"{FAILED.format(5)} 1",
                    "Leftover Leftover 6 1 6 7", "''"]
+
+
+@pytest.mark.fresh_process
+def test_released_wrappers_free_exactly_their_objects_across_many_batches(build):
+    # Wrappers hand their handles back in batches; many more than one batch, released in an order
+    # unlike the making, free exactly the objects of the released wrappers, none twice.
+    out = build.run(prelude=PRELUDE, env=build.env(ZELKOR_SCRATCH="1"), code="""
+        x = S.Leftover(False)
+        made = [x.make(False) if i % 2 else x.make_as(False) for i in range(1000)]
+        kept = made[::7]
+        del made[::7]
+        for i in range(0, len(made), 3):
+            made[i] = None
+        del made
+        print(alive() == " ".join(str(k.serial) for k in [x] + kept))
+        del kept
+        print(alive())
+        del x
+        print(repr(alive()))
+    """).stdout.splitlines()
+    assert out == ["True", "1", "''"]

@@ -8,7 +8,7 @@ describe yet are left out of the checks."""
 import pytest
 
 import module_checks
-import probe
+import binding_checks
 from probe import BUILT_INS, CLASS_TAIL, INTERFACE_TAIL
 
 # The classes and interfaces in the order of their registration: (name, kind, type ID, Python
@@ -162,12 +162,10 @@ def test_each_type_lists_its_members_in_table_order(build):
     assert out == [str(s[2]) for s in SURFACES]
 
 
-@pytest.mark.parametrize("position", range(max(len(s[3]) for s in SURFACES)))
-def test_each_binding_stops_at_its_first_missing_entry_in_binding_order(build, position):
-    # With every entry from `position` on missing, the binding message names the entry there.
-    got, expected = probe.binding_stops(build, "zelkor.zeduva.export", "WrpNs_Export",
-                                        [(name, wrapper, entries) for name, wrapper, _, entries in SURFACES], position)
-    assert got == expected
+# With every entry from `position` on missing, the binding message names the entry there.
+test_each_binding_stops_at_its_first_missing_entry_in_binding_order = binding_checks.stop_test(
+    "zelkor.zeduva.export", "WrpNs_Export",
+    [(name, wrapper, entries) for name, wrapper, _, entries in SURFACES])
 
 
 # (the step that fails, for which type or module, the ImportError's message)

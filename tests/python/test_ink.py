@@ -3,6 +3,7 @@ an ink shape on a slide, which comes back as `Ink` with every shape member."""
 import pytest
 
 import module_checks
+import binding_checks
 import probe
 from module_checks import type_error
 from probe import BUILT_INS
@@ -61,11 +62,9 @@ def test_the_types_as_python_sees_them(build):
     ]
 
 
-@pytest.mark.parametrize("position", range(5))
-def test_each_binding_stops_at_its_first_missing_entry_in_binding_order(build, position):
-    got, expected = probe.binding_stops(build, "zelkor.zeduva.ink", "WrpNs_Ink",
-                                        [(name, wrapper, entries) for name, wrapper, _, entries in SURFACES], position)
-    assert got == expected
+test_each_binding_stops_at_its_first_missing_entry_in_binding_order = binding_checks.stop_test(
+    "zelkor.zeduva.ink", "WrpNs_Ink",
+    [(name, wrapper, entries) for name, wrapper, _, entries in SURFACES])
 
 
 # (the binding refused, whether IInk and Ink fail by it)

@@ -5,6 +5,7 @@ messages when no overload fits; their characters and positions kept, replaced an
 import pytest
 
 import interpreter_messages as im
+import binding_checks
 import probe
 from probe import CLASS_TAIL, INTERFACE_TAIL, ELEMENT_OPERATIONS as ELEMENT
 
@@ -82,11 +83,9 @@ def test_the_twelve_types_as_python_sees_them(build):
     assert out == [str(["TypeError: function takes at most 0 arguments (1 given)"] * 3), str([True] * 3)]
 
 
-@pytest.mark.parametrize("position", range(max(len(t[6]) for t in TYPES)))
-def test_each_binding_stops_at_its_first_missing_entry(build, position):
-    got, expected = probe.binding_stops(build, "zelkor.zeduva.mathtext", "WrpNs_MathText",
-                                        [(t[0], t[5], t[6]) for t in TYPES], position)
-    assert got == expected
+test_each_binding_stops_at_its_first_missing_entry = binding_checks.stop_test(
+    "zelkor.zeduva.mathtext", "WrpNs_MathText",
+    [(t[0], t[5], t[6]) for t in TYPES])
 
 
 ELEMENT_ENTRY = ("WrpNs_MathText.WrpCs_IMathEle_2652F50E", "call_000_Join")

@@ -4,6 +4,7 @@ and read back through their arguments and children; matrices made, grown and shr
 columns, their columns aligned; the settings of both kept and refused."""
 import pytest
 
+import binding_checks
 import probe
 from interpreter_messages import missing_argument
 from probe import CLASS_TAIL, INTERFACE_TAIL
@@ -80,11 +81,9 @@ def test_the_array_and_matrix_types_as_python_sees_them(build):
         f"{base} {ifcs} True {made} {members}" for _, base, ifcs, made, members, _, _ in TYPES]
 
 
-@pytest.mark.parametrize("position", range(max(len(t[6]) for t in TYPES)))
-def test_each_binding_stops_at_its_first_missing_entry(build, position):
-    got, expected = probe.binding_stops(build, "zelkor.zeduva.mathtext", "WrpNs_MathText",
-                                        [(t[0], t[5], t[6]) for t in TYPES], position)
-    assert got == expected
+test_each_binding_stops_at_its_first_missing_entry = binding_checks.stop_test(
+    "zelkor.zeduva.mathtext", "WrpNs_MathText",
+    [(t[0], t[5], t[6]) for t in TYPES])
 
 
 # (type, the binding class and entry refused, which lies in a type it refers to; the factory beside

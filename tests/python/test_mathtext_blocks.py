@@ -1,8 +1,7 @@
 """Math blocks: the five block types as Python sees them and where each binding stops; a block
 made, edited item by item, iterated, joined and written as MathML; the item slots' edges; and the
 overloads that decide the constructor, join, enclose and the factories' calls."""
-import pytest
-
+import binding_checks
 import probe
 from interpreter_messages import missing_argument
 from probe import CLASS_TAIL, INTERFACE_TAIL
@@ -82,11 +81,9 @@ def test_the_block_types_as_python_sees_them(build):
         "TypeError: function takes at most 0 arguments (1 given) True"]
 
 
-@pytest.mark.parametrize("position", range(max(len(t[6]) for t in TYPES)))
-def test_each_binding_stops_at_its_first_missing_entry(build, position):
-    got, expected = probe.binding_stops(build, "zelkor.zeduva.mathtext", "WrpNs_MathText",
-                                        [(t[0], t[5], t[6]) for t in TYPES], position)
-    assert got == expected
+test_each_binding_stops_at_its_first_missing_entry = binding_checks.stop_test(
+    "zelkor.zeduva.mathtext", "WrpNs_MathText",
+    [(t[0], t[5], t[6]) for t in TYPES])
 
 
 def test_a_block_is_made_edited_item_by_item_iterated_and_written_as_mathml(build):

@@ -5,6 +5,7 @@ the flags and the explicit break kept, replaced and refused."""
 import pytest
 
 import interpreter_messages as im
+import binding_checks
 import probe
 from probe import CLASS_TAIL, INTERFACE_TAIL, ELEMENT_OPERATIONS as ELEMENT
 
@@ -79,11 +80,9 @@ def test_the_eight_types_as_python_sees_them(build):
                    + im.too_many_keywords(None, 0, 1)]
 
 
-@pytest.mark.parametrize("position", range(max(len(t[6]) for t in TYPES)))
-def test_each_binding_stops_at_its_first_missing_entry(build, position):
-    got, expected = probe.binding_stops(build, "zelkor.zeduva.mathtext", "WrpNs_MathText",
-                                        [(t[0], t[5], t[6]) for t in TYPES], position)
-    assert got == expected
+test_each_binding_stops_at_its_first_missing_entry = binding_checks.stop_test(
+    "zelkor.zeduva.mathtext", "WrpNs_MathText",
+    [(t[0], t[5], t[6]) for t in TYPES])
 
 
 @pytest.mark.parametrize("name, interface, factory", [("BorderBox", "IMathBor_F13F7599", "IMathBor_95293CD4"),

@@ -2,8 +2,7 @@
 in a referenced type; delimiters made by the class, the factories, enclose and delimit, holding the
 arguments and characters they were made with; the overloads of enclose and create_math_delimiter;
 the settings kept and refused; and the arguments edited as the delimiter's own collection."""
-import pytest
-
+import binding_checks
 import probe
 from interpreter_messages import missing_argument
 from probe import CLASS_TAIL, INTERFACE_TAIL
@@ -66,11 +65,9 @@ def test_the_delimiter_types_as_python_sees_them(build):
                    + missing_argument(None, "element", 1), "True"]
 
 
-@pytest.mark.parametrize("position", range(max(len(t[6]) for t in TYPES)))
-def test_each_binding_stops_at_its_first_missing_entry(build, position):
-    got, expected = probe.binding_stops(build, "zelkor.zeduva.mathtext", "WrpNs_MathText",
-                                        [(t[0], t[5], t[6]) for t in TYPES], position)
-    assert got == expected
+test_each_binding_stops_at_its_first_missing_entry = binding_checks.stop_test(
+    "zelkor.zeduva.mathtext", "WrpNs_MathText",
+    [(t[0], t[5], t[6]) for t in TYPES])
 
 
 BASE = ("WrpNs_MathText.WrpCs_MathElem_22BE9F3F", "call_000_Join")

@@ -2,8 +2,7 @@
 failures lie in a referenced type; fractions and radicals made by each overload of the classes and
 the factories and by the element operations divide and radical, holding what they were made of;
 their settings kept and refused; and a block's MathML writing their parts."""
-import pytest
-
+import binding_checks
 import probe
 from interpreter_messages import missing_argument, too_many_keywords
 from probe import CLASS_TAIL, INTERFACE_TAIL, ELEMENT_OPERATIONS as ELEMENT
@@ -68,11 +67,9 @@ def test_the_fraction_and_radical_types_as_python_sees_them(build):
                    "True True"]
 
 
-@pytest.mark.parametrize("position", range(max(len(t[6]) for t in TYPES)))
-def test_each_binding_stops_at_its_first_missing_entry(build, position):
-    got, expected = probe.binding_stops(build, "zelkor.zeduva.mathtext", "WrpNs_MathText",
-                                        [(t[0], t[5], t[6]) for t in TYPES], position)
-    assert got == expected
+test_each_binding_stops_at_its_first_missing_entry = binding_checks.stop_test(
+    "zelkor.zeduva.mathtext", "WrpNs_MathText",
+    [(t[0], t[5], t[6]) for t in TYPES])
 
 
 BASE = ("WrpNs_MathText.WrpCs_MathElem_22BE9F3F", "call_000_Join")

@@ -3,8 +3,7 @@ failures lie in a referenced type; functions and limits made through the classes
 by each overload and through the element operations, read back through their parts; the refusals
 of calls that fit no overload; the upper-limit flag kept and refused; and the constructs written
 inside a block's MathML."""
-import pytest
-
+import binding_checks
 import probe
 from interpreter_messages import missing_argument, too_many_keywords
 from probe import CLASS_TAIL, INTERFACE_TAIL, ELEMENT_OPERATIONS as ELEMENT
@@ -67,11 +66,9 @@ def test_the_function_and_limit_types_as_python_sees_them(build):
     assert out == [f"TypeError: function takes at most 0 arguments (1 given) TypeError: {too_many_keywords(None, 0, 1)}"]
 
 
-@pytest.mark.parametrize("position", range(max(len(t[6]) for t in TYPES)))
-def test_each_binding_stops_at_its_first_missing_entry(build, position):
-    got, expected = probe.binding_stops(build, "zelkor.zeduva.mathtext", "WrpNs_MathText",
-                                        [(t[0], t[5], t[6]) for t in TYPES], position)
-    assert got == expected
+test_each_binding_stops_at_its_first_missing_entry = binding_checks.stop_test(
+    "zelkor.zeduva.mathtext", "WrpNs_MathText",
+    [(t[0], t[5], t[6]) for t in TYPES])
 
 
 ELEMENT_BINDING = "WrpNs_MathText.WrpCs_IMathEle_2652F50E"

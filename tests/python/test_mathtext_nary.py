@@ -3,8 +3,7 @@ lie in a referenced type; operators made through the class and the factories by 
 through the nary and integral operations, read back through their parts and settings; the
 refusals of calls that fit no overload; and the display settings kept and refused through the
 class and both interfaces."""
-import pytest
-
+import binding_checks
 import probe
 from interpreter_messages import missing_argument, too_many_keywords
 from probe import CLASS_TAIL, INTERFACE_TAIL, ELEMENT_OPERATIONS as ELEMENT
@@ -69,11 +68,9 @@ def test_the_nary_types_as_python_sees_them(build):
     assert out == [f"TypeError: function takes at most 0 arguments (1 given) TypeError: {too_many_keywords(None, 0, 1)}"]
 
 
-@pytest.mark.parametrize("position", range(max(len(t[6]) for t in TYPES)))
-def test_each_binding_stops_at_its_first_missing_entry(build, position):
-    got, expected = probe.binding_stops(build, "zelkor.zeduva.mathtext", "WrpNs_MathText",
-                                        [(t[0], t[5], t[6]) for t in TYPES], position)
-    assert got == expected
+test_each_binding_stops_at_its_first_missing_entry = binding_checks.stop_test(
+    "zelkor.zeduva.mathtext", "WrpNs_MathText",
+    [(t[0], t[5], t[6]) for t in TYPES])
 
 
 # (the binding class refused, the outcome of making each type that fails: whether the failure lies

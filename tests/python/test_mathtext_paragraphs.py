@@ -2,8 +2,7 @@
 which failures lie in a referenced type; a paragraph's blocks read, replaced, added, removed and
 iterated through the class and its interface, its justification and its MathML; a math portion in
 a slide's text and its paragraph; and the overloads and refusals before the managed side."""
-import pytest
-
+import binding_checks
 import probe
 from interpreter_messages import missing_argument
 from probe import CLASS_TAIL, INTERFACE_TAIL
@@ -73,11 +72,9 @@ def test_the_paragraph_and_portion_types_as_python_sees_them(build):
                    "TypeError: function takes at most 0 arguments (1 given)"]
 
 
-@pytest.mark.parametrize("position", range(max(len(t[6]) for t in TYPES)))
-def test_each_binding_stops_at_its_first_missing_entry(build, position):
-    got, expected = probe.binding_stops(build, "zelkor.zeduva.mathtext", "WrpNs_MathText",
-                                        [(t[0], t[5], t[6]) for t in TYPES], position)
-    assert got == expected
+test_each_binding_stops_at_its_first_missing_entry = binding_checks.stop_test(
+    "zelkor.zeduva.mathtext", "WrpNs_MathText",
+    [(t[0], t[5], t[6]) for t in TYPES])
 
 
 # (type, the binding class and entry refused, which lies in a type it refers to)

@@ -1,8 +1,7 @@
 """Mathematical text: the four types as Python sees them, where each binding stops and which
 failures lie in a referenced type; text made through the class and the factories by each
 overload; its value and format kept, replaced and refused, through the class and its interface."""
-import pytest
-
+import binding_checks
 import probe
 from probe import CLASS_TAIL, INTERFACE_TAIL, ELEMENT_OPERATIONS as ELEMENT
 
@@ -46,11 +45,9 @@ def test_the_text_types_as_python_sees_them(build):
     assert out == ["TypeError: function takes at most 0 arguments (1 given) True"]
 
 
-@pytest.mark.parametrize("position", range(max(len(t[6]) for t in TYPES)))
-def test_each_binding_stops_at_its_first_missing_entry(build, position):
-    got, expected = probe.binding_stops(build, "zelkor.zeduva.mathtext", "WrpNs_MathText",
-                                        [(t[0], t[5], t[6]) for t in TYPES], position)
-    assert got == expected
+test_each_binding_stops_at_its_first_missing_entry = binding_checks.stop_test(
+    "zelkor.zeduva.mathtext", "WrpNs_MathText",
+    [(t[0], t[5], t[6]) for t in TYPES])
 
 
 # (type, the binding class and entry refused, which lies in a type it refers to)

@@ -4,6 +4,7 @@ options, asked about warnings of every kind, and given warnings that deliver the
 import pytest
 
 import module_checks
+import binding_checks
 import probe
 from module_checks import type_error
 from probe import BUILT_INS
@@ -80,11 +81,9 @@ def test_the_interfaces_as_python_sees_them(build):
                       for _, _, members, _ in SURFACES]
 
 
-@pytest.mark.parametrize("position", range(max(len(s[3]) for s in SURFACES)))
-def test_each_binding_stops_at_its_first_missing_entry_in_binding_order(build, position):
-    got, expected = probe.binding_stops(build, "zelkor.zeduva.warnings", "WrpNs_Warnings",
-                                        [(name, wrapper, entries) for name, wrapper, _, entries in SURFACES], position)
-    assert got == expected
+test_each_binding_stops_at_its_first_missing_entry_in_binding_order = binding_checks.stop_test(
+    "zelkor.zeduva.warnings", "WrpNs_Warnings",
+    [(name, wrapper, entries) for name, wrapper, _, entries in SURFACES])
 
 
 def test_the_warning_kinds_ask_the_warning_binding(build):

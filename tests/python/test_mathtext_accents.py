@@ -6,14 +6,13 @@ import pytest
 
 import interpreter_messages as im
 import binding_checks
+import math_checks
 import probe
 from probe import CLASS_TAIL, INTERFACE_TAIL, ELEMENT_OPERATIONS as ELEMENT
 
 PRELUDE = """
 import io
-import zelkor.zeduva as z
-from probe import attempt, recorded
-m = z.mathtext
+from math_probe import z, m, attempt, recorded, entries
 P = m.MathTopBotPositions
 x = m.MathematicalText("x")
 SETTINGS = {"MathAccent": ("character",), "MathBar": ("position",),
@@ -22,9 +21,6 @@ def held(construct):
     # The construct's type, whether its base is x, and its settings.
     return [type(construct).__name__, construct.base == x] + [
         getattr(construct, name) for name in SETTINGS[type(construct).__name__]]
-def entries(call):
-    result, names = recorded(call, prefix="WrpCs_")
-    return result, [n.replace("WrpCs_", "").split("(")[0] for n in names]
 """
 
 NONE = "TypeError: type has no available constructor"
@@ -74,8 +70,8 @@ for name, method, interface, cls in FACTORIES:
 
 def test_the_twelve_types_as_python_sees_them(build):
     names = [t[0] for t in TYPES]
-    assert probe.type_surfaces(build, names, "zelkor.zeduva.mathtext") == [
-        f"{base} {sorted(ifcs)} True {made} {members}" for _, base, ifcs, made, members, _, _ in TYPES]
+    got, expected = math_checks.surfaces(build, TYPES, sort_sets=True)
+    assert got == expected
     out = build.run(prelude=PRELUDE, code="""
         print([attempt(lambda: getattr(m, n)(1)) for n in %r if n.endswith("Factory") and not n.startswith("I")])
         print([getattr(m, n).__base__ is m.MathElementBase for n in ("MathAccent", "MathBar", "MathGroupingCharacter")])

@@ -192,11 +192,9 @@ FAILURES = [
 
 @pytest.mark.fresh_process
 def test_each_failing_step_raises_its_chained_import_error_and_a_later_import_succeeds(build):
-    out = build.run(prelude=PRELUDE, code="""
-        fail_steps(%r)
-        del os.environ["ZELKOR_INIT_FAULT"]
+    out, expected = module_checks.failing_steps(build, PRELUDE, FAILURES, """
         e = load().export
         print(e.SaveOptions.__name__, e.web.__name__, e.SaveFormat.PDF.name)
-    """ % [f[:2] for f in FAILURES]).stdout.splitlines()
-    assert out == module_checks.failed_steps([(step, name, [("ImportError", message)]) for step, name, message in FAILURES]) + [
+    """)
+    assert out == expected + [
         "SaveOptions zelkor.zeduva.export.web PDF"]

@@ -163,12 +163,11 @@ FAILURES = [
 
 @pytest.mark.fresh_process
 def test_the_initialisation_readies_in_registration_order_and_fails_with_the_modules_names(build):
-    out = build.run(prelude=module_checks.prelude(MODULE), code="""
+    out, expected = module_checks.failing_steps(build, module_checks.prelude(MODULE), FAILURES, """
+        print(load().importing.IHtmlExternalResolver.__name__)
+    """, first="""
         os.environ["ZELKOR_INIT_FAULT"] = "ready:zelkor.zeduva.importing.IHtmlExternalResolver"
         import_failure()
         print(readied())
-        fail_steps(%r)
-        del os.environ["ZELKOR_INIT_FAULT"]
-        print(load().importing.IHtmlExternalResolver.__name__)
-    """ % [f[:2] for f in FAILURES]).stdout.splitlines()
-    assert out == [str(NAMES[:3])] + module_checks.failed_steps(FAILURES) + ["IHtmlExternalResolver"]
+    """)
+    assert out == [str(NAMES[:3])] + expected + ["IHtmlExternalResolver"]

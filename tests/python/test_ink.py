@@ -143,9 +143,7 @@ FAILURES = [
 
 @pytest.mark.fresh_process
 def test_a_failing_step_of_the_initialisation_fails_the_import_with_the_modules_names(build):
-    out = build.run(prelude=module_checks.prelude(MODULE), code="""
-        fail_steps(%r)
-        del os.environ["ZELKOR_INIT_FAULT"]
+    out, expected = module_checks.failing_steps(build, module_checks.prelude(MODULE), FAILURES, """
         print(load().ink.Ink.__name__)
-    """ % [f[:2] for f in FAILURES]).stdout.splitlines()
-    assert out == module_checks.failed_steps(FAILURES) + ["Ink"]
+    """)
+    assert out == expected + ["Ink"]

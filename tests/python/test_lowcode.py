@@ -241,10 +241,7 @@ LOWCODE_FAILURES = [
 
 @pytest.mark.fresh_process
 def test_a_failing_step_fails_the_import_with_the_modules_names(build):
-    out = build.run(prelude=MODULE_PRELUDE, code="""
-        fail_steps(%r, linked=True)
-        del os.environ["ZELKOR_INIT_FAULT"]
+    out, expected = module_checks.failing_steps(build, MODULE_PRELUDE, LOWCODE_FAILURES, """
         print(load().lowcode.ForEach.__name__)
-    """ % [f[:2] for f in LOWCODE_FAILURES]).stdout.splitlines()
-    assert out == module_checks.failed_steps([(step, name, [("ImportError", message)])
-                                              for step, name, message in LOWCODE_FAILURES], linked=True) + ["ForEach"]
+    """, linked=True)
+    assert out == expected + ["ForEach"]

@@ -211,10 +211,7 @@ UTIL_FAILURES = [
 
 @pytest.mark.fresh_process
 def test_a_failing_step_fails_the_import_with_the_modules_names(build):
-    out = build.run(prelude=MODULE_PRELUDE, code="""
-        fail_steps(%r, linked=True)
-        del os.environ["ZELKOR_INIT_FAULT"]
+    out, expected = module_checks.failing_steps(build, MODULE_PRELUDE, UTIL_FAILURES, """
         print(load().util.SlideUtil.__name__)
-    """ % [f[:2] for f in UTIL_FAILURES]).stdout.splitlines()
-    assert out == module_checks.failed_steps([(step, name, [("ImportError", message)])
-                                              for step, name, message in UTIL_FAILURES], linked=True) + ["SlideUtil"]
+    """, linked=True)
+    assert out == expected + ["SlideUtil"]

@@ -132,3 +132,13 @@ def failing_steps(build, prelude, failures, then, linked=False, first=""):
     out = build.run(prelude=prelude, code=code).stdout.splitlines()
     rows = [(step, name, [("ImportError", below)] if isinstance(below, str) else below) for step, name, below in failures]
     return out, failed_steps(rows, linked)
+
+
+def names(build, prelude, module):
+    """The line that the module (its dotted name) prints of its names but the dunder ones, sorted."""
+    return build.run(prelude=prelude, code=f"""
+        M = load()
+        for part in {module.split(".")[2:]!r}:
+            M = getattr(M, part)
+        print(sorted(n for n in vars(M) if not (n.startswith("__") and n.endswith("__"))))
+    """).stdout.splitlines()

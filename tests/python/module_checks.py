@@ -4,6 +4,7 @@ interpreters run (`prelude`) and what that code should print.
 The module's initialisation has a test-build hook: ZELKOR_INIT_FAULT="step:name" makes that step
 fail for that type or module, and the import raises the root's ImportError, chained to the step's
 own ImportError, chained to the injected RuntimeError."""
+import textwrap
 
 # What the root module's import makes of a failure of its initialisation.
 ROOT = ("ImportError", "One or more errors occurred while loading the module 'zelkor.zeduva' (-1006)")
@@ -120,3 +121,24 @@ def failed_steps(failures, linked=False):
         chain = [ROOT] + below + [injected(step, name)]
         lines.append(str((chain, True) if linked else chain))
     return lines
+
+
+def failing_steps(build, prelude, failures, then, linked=False, first=""):
+    """Runs `first`, then fail_steps for failures (step, name, the chain between the root's error
+    and the injected one, or the message of the one ImportError between), then `then` with no
+    failure injected. Returns what the run printed and what fail_steps should print."""
+    code = (textwrap.dedent(first) + f"fail_steps({[f[:2] for f in failures]!r}, linked={linked})\n"
+            + 'del os.environ["ZELKOR_INIT_FAULT"]\n' + textwrap.dedent(then))
+    out = build.run(prelude=prelude, code=code).stdout.splitlines()
+    rows = [(step, name, [("ImportError", below)] if isinstance(below, str) else below) for step, name, below in failures]
+    return out, failed_steps(rows, linked)
+
+
+def names(build, prelude, module):
+    """The line that the module (its dotted name) prints of its names but the dunder ones, sorted."""
+    return build.run(prelude=prelude, code=f"""
+        M = load()
+        for part in {module.split(".")[2:]!r}:
+            M = getattr(M, part)
+        print(sorted(n for n in vars(M) if not (n.startswith("__") and n.endswith("__"))))
+    """).stdout.splitlines()

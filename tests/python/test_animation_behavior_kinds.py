@@ -3,6 +3,7 @@ factory as Python sees them: each class and interface against its table, the man
 binds in order and the bindings each host state asks; then the behaviours built and read back."""
 import pytest
 
+import binding_checks
 import probe
 from interpreter_messages import timedelta_repr, too_many_keywords
 from probe import BUILT_INS
@@ -111,13 +112,11 @@ def wrapper(name):
     return "WrpNs_Animation." + ENTRIES[name][0]
 
 
-@pytest.mark.parametrize("k", range(max(len(e) for _, e in ENTRIES.values())))
-def test_each_type_binds_its_entries_in_order(build, k):
-    # Every type misses its entries from the k-th on, so its binding fails at the k-th: the one
-    # that comes first of those in binding order. A class's host state asks its own binding first.
-    got, expected = probe.binding_stops(build, "zelkor.zeduva.animation", "WrpNs_Animation",
-                                        [(n, *ENTRIES[n]) for n in NAMES], k, whole=True)
-    assert got == expected
+# Every type misses its entries from the k-th on, so its binding fails at the k-th: the one
+# that comes first of those in binding order. A class's host state asks its own binding first.
+test_each_type_binds_its_entries_in_order = binding_checks.stop_test(
+    "zelkor.zeduva.animation", "WrpNs_Animation",
+    [(n, *ENTRIES[n]) for n in NAMES], whole=True)
 
 
 BEHAVIOR = ("WrpNs_Animation.WrpCs_Behavior_16EDDEB2", "btp_CastAs")

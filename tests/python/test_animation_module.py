@@ -140,10 +140,7 @@ def test_the_module_holds_all_its_names(build):
     names = {name for name, _ in present(build)}
     missing = [r[0] for r in REGISTRATIONS if r[0] not in names]
     assert not missing
-    out = build.run(prelude=PRELUDE, code="""
-        a = load().animation
-        print(sorted(n for n in vars(a) if not (n.startswith("__") and n.endswith("__"))))
-    """).stdout.splitlines()
+    out = module_checks.names(build, PRELUDE, "zelkor.zeduva.animation")
     assert out == [str(sorted([r[0] for r in REGISTRATIONS] + [e[0] for e in ENUMERATIONS]))]
 
 
@@ -219,8 +216,7 @@ def test_each_failing_step_raises_its_chained_import_error_and_a_later_import_su
     rows = [(step, name, chain) for step, name, chain in FAILURES
             if not (name == f"{A}.BehaviorProperty" and "BehaviorProperty" not in types)
             and not (step in ("additional", "implicit") and not types.get(TYPE))]
-    out = build.run(prelude=PRELUDE, code="""
-        fail_steps(%r, linked=True)
+    out, expected = module_checks.failing_steps(build, PRELUDE, rows, """
         os.environ["ZELKOR_INIT_FAULT"] = "key:%s.%s"
         print(import_failure())
         del os.environ["ZELKOR_INIT_FAULT"]
@@ -228,8 +224,8 @@ def test_each_failing_step_raises_its_chained_import_error_and_a_later_import_su
         T = vars(z.animation)["%s"]
         print(T.__name__, T._zelkor_clr_host, z.InterruptionToken.none == z.InterruptionToken.none,
               repr(z.animation.EffectType.FADE), z.animation.CommandEffectType.VERB._cast_from(None))
-    """ % ([r[:2] for r in rows], A, TYPE, TYPE)).stdout.splitlines()
-    assert out[:-2] == module_checks.failed_steps(rows, linked=True)
+    """ % (A, TYPE, TYPE), linked=True)
+    assert out[:-2] == expected
     # Exhausted memory while the registry key is made ends the import as a failing step does.
     assert out[-2] == str([ROOT, ("MemoryError", "")])
     assert out[-1] == f"{TYPE} None True <EffectType.FADE: 39> <CastResult status=0 value=None>"

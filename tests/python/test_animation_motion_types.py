@@ -3,6 +3,7 @@ their types: bases, interface sets, type IDs, converters, member tables, the man
 proxy binds in its order, and which other bindings each host state asks."""
 import pytest
 
+import binding_checks
 import probe
 from probe import BUILT_INS
 
@@ -115,13 +116,11 @@ def test_the_types_as_python_sees_them(build):
 MOST = max(len(t[-1]) for t in TYPES)
 
 
-@pytest.mark.parametrize("position", range(MOST))
-def test_each_proxy_binds_its_entries_in_order(build, position):
-    # With every entry from the position on refused, each type's binding fails at the entry of
-    # that position, which shows that it comes before all that follow it.
-    got, expected = probe.binding_stops(build, "zelkor.zeduva.animation", "WrpNs_Animation",
-                                        [(t[0], t[3], t[-1]) for t in TYPES], position)
-    assert got == expected
+# With every entry from the position on refused, each type's binding fails at the entry of
+# that position, which shows that it comes before all that follow it.
+test_each_proxy_binds_its_entries_in_order = binding_checks.stop_test(
+    "zelkor.zeduva.animation", "WrpNs_Animation",
+    [(t[0], t[3], t[-1]) for t in TYPES])
 
 
 ORDER = [t[0] for t in TYPES]

@@ -6,7 +6,7 @@ import re
 
 import pytest
 
-import probe
+import binding_checks
 from interpreter_messages import missing_argument
 from probe import BUILT_INS
 
@@ -138,13 +138,11 @@ def refusals(build, refused, names):
             for line in out]
 
 
-@pytest.mark.parametrize("k", range(max(len(entries) for *_, entries in TYPES)))
-def test_every_type_binds_its_entries_in_order(build, k):
-    # Refusing a type's entries from the k-th on makes its binding message name the k-th entry
-    # exactly when every entry before it is bound first.
-    got, expected = probe.binding_stops(build, "zelkor.zeduva.animation", "WrpNs_Animation",
-                                        [(name, cls, entries) for name, _, cls, *_, entries in TYPES], k)
-    assert got == expected
+# Refusing a type's entries from the k-th on makes its binding message name the k-th entry
+# exactly when every entry before it is bound first.
+test_every_type_binds_its_entries_in_order = binding_checks.stop_test(
+    "zelkor.zeduva.animation", "WrpNs_Animation",
+    [(name, cls, entries) for name, _, cls, *_, entries in TYPES])
 
 
 GENERIC = "Zelkor.WrpGen.Generic.SiApiEnumerable_{}.GetEnumerator"

@@ -204,10 +204,7 @@ def test_the_module_holds_its_enumerations_and_types_with_their_markers(build):
 
 
 def test_the_module_holds_all_its_names(build):
-    out = build.run(prelude=PRELUDE, code="""
-        c = load().charts
-        print(sorted(n for n in vars(c) if not (n.startswith("__") and n.endswith("__"))))
-    """).stdout.splitlines()
+    out = module_checks.names(build, PRELUDE, "zelkor.zeduva.charts")
     assert out == [str(sorted([r[0] for r in REGISTRATIONS] + [e[0] for e in ENUMERATIONS]))]
 
 
@@ -268,18 +265,15 @@ FAILURES = [
 
 @pytest.mark.fresh_process
 def test_each_failing_step_raises_its_chained_import_error_and_a_later_import_succeeds(build):
-    out = build.run(prelude=PRELUDE, code="""
-        fail_steps(%r, linked=True)
+    out, expected = module_checks.failing_steps(build, PRELUDE, FAILURES, """
         # The last failure, adding Axis to the module, came after Axis entered the registry.
         IAxis = next(t for t in object.__subclasses__() if t.__name__ == "IAxis")
         print(type(handed("Axis", IAxis)).__name__)
-        del os.environ["ZELKOR_INIT_FAULT"]
         c = load().charts
         print(type(c.Axis).__name__, c.Axis.__name__, sorted(i.__name__ for i in c.Axis._implicit_interfaces) == sorted(
             i.__name__ for i in c.Axis._additional_interfaces), c.Axis._zelkor_clr_host, type(handed("Axis", c.IAxis)).__name__)
-    """ % [f[:2] for f in FAILURES]).stdout.splitlines()
-    assert out[:-1] == module_checks.failed_steps([(step, name, [("ImportError", message)])
-                                                   for step, name, message in FAILURES], linked=True) + ["Axis"]
+    """, linked=True)
+    assert out[:-1] == expected + ["Axis"]
     assert out[-1] == "type Axis True None Axis"
 
 

@@ -4,6 +4,7 @@ which asks nothing but its own class."""
 import pytest
 
 import module_checks
+import binding_checks
 import probe
 from module_checks import type_error
 
@@ -50,11 +51,9 @@ def test_the_data_is_a_copy_of_any_contiguous_buffer_and_reads_only(build):
     ]
 
 
-@pytest.mark.parametrize("position", range(len(ENTRIES)))
-def test_the_binding_stops_at_its_first_missing_entry_in_binding_order(build, position):
-    got, expected = probe.binding_stops(build, "zelkor.zeduva.dom.ole", "WrpNs_DOM.WrpNs_Ole",
-                                        [("OleEmbeddedDataInfo", "WrpCs_OleEmbed_5CFE914C", ENTRIES)], position)
-    assert got == expected
+test_the_binding_stops_at_its_first_missing_entry_in_binding_order = binding_checks.stop_test(
+    "zelkor.zeduva.dom.ole", "WrpNs_DOM.WrpNs_Ole",
+    [("OleEmbeddedDataInfo", "WrpCs_OleEmbed_5CFE914C", ENTRIES)])
 
 
 def test_the_data_does_not_ask_the_interface_it_implements(build):
@@ -78,9 +77,7 @@ FAILURES = [
 
 @pytest.mark.fresh_process
 def test_a_failing_step_of_the_initialisations_fails_the_import_with_the_modules_names(build):
-    out = build.run(prelude=module_checks.prelude(OLE), code="""
-        fail_steps(%r)
-        del os.environ["ZELKOR_INIT_FAULT"]
+    out, expected = module_checks.failing_steps(build, module_checks.prelude(OLE), FAILURES, """
         print(load().dom.ole.OleEmbeddedDataInfo.__name__)
-    """ % [f[:2] for f in FAILURES]).stdout.splitlines()
-    assert out == module_checks.failed_steps(FAILURES) + ["OleEmbeddedDataInfo"]
+    """)
+    assert out == expected + ["OleEmbeddedDataInfo"]

@@ -4,6 +4,7 @@ as Python sees them; their thresholds and amounts set and read through class and
 bindings and host states of these types."""
 import pytest
 
+import binding_checks
 import probe
 from probe import BUILT_INS, CLASS_TAIL, INTERFACE_TAIL
 
@@ -76,11 +77,9 @@ def test_each_type_as_python_sees_it(build):
     assert out == expected
 
 
-@pytest.mark.parametrize("position", range(max(len(s[5]) for s in SURFACES)))
-def test_each_binding_stops_at_its_first_missing_entry_in_binding_order(build, position):
-    got, expected = probe.binding_stops(build, "zelkor.zeduva.effects", "WrpNs_Effects",
-                                        [(s[0], s[1], s[5]) for s in SURFACES], position)
-    assert got == expected
+test_each_binding_stops_at_its_first_missing_entry_in_binding_order = binding_checks.stop_test(
+    "zelkor.zeduva.effects", "WrpNs_Effects",
+    [(s[0], s[1], s[5]) for s in SURFACES])
 
 
 BASE = ("WrpNs_Effects.WrpCs_ImageTra_BEED0C1B", "btp_TypeOf")

@@ -6,7 +6,7 @@ import re
 
 import pytest
 
-import probe
+import binding_checks
 from interpreter_messages import missing_argument, noargs
 from probe import BUILT_INS, CLASS_TAIL, INTERFACE_TAIL
 
@@ -75,11 +75,9 @@ def test_each_type_has_its_base_interfaces_and_members_in_table_order(build):
                    for line in (f"{name} {base} {interfaces} True {made}", str(members))]
 
 
-@pytest.mark.parametrize("position", range(max(len(s[6]) for s in SURFACES)))
-def test_each_binding_stops_at_its_first_missing_entry(build, position):
-    got, expected = probe.binding_stops(build, "zelkor.zeduva.effects", "WrpNs_Effects",
-                                        [(name, wrapper, entries) for name, wrapper, *_, entries in SURFACES], position)
-    assert got == expected
+test_each_binding_stops_at_its_first_missing_entry = binding_checks.stop_test(
+    "zelkor.zeduva.effects", "WrpNs_Effects",
+    [(name, wrapper, entries) for name, wrapper, *_, entries in SURFACES])
 
 
 GENERIC = "Zelkor.WrpGen.Generic.{}"

@@ -1,8 +1,7 @@
 """The effect factory and the image transform factory: the four types against their tables and
 bindings; transforms made from their arguments, standing alone until a picture's list takes them;
 shape effects made and set on a shape's effect format; and the transform factory handed out."""
-import pytest
-
+import binding_checks
 import probe
 from interpreter_messages import missing_argument, noargs, too_many_keywords
 from probe import BUILT_INS, CLASS_TAIL, INTERFACE_TAIL
@@ -57,11 +56,9 @@ def test_each_type_has_its_interfaces_and_members_in_table_order(build):
                    for line in (f"{name} object {interfaces} True {made}", str(members))]
 
 
-@pytest.mark.parametrize("position", range(max(len(s[5]) for s in SURFACES)))
-def test_each_binding_stops_at_its_first_missing_entry(build, position):
-    got, expected = probe.binding_stops(build, "zelkor.zeduva.effects", "WrpNs_Effects",
-                                        [(name, wrapper, entries) for name, wrapper, *_, entries in SURFACES], position)
-    assert got == expected
+test_each_binding_stops_at_its_first_missing_entry = binding_checks.stop_test(
+    "zelkor.zeduva.effects", "WrpNs_Effects",
+    [(name, wrapper, entries) for name, wrapper, *_, entries in SURFACES])
 
 
 def test_the_classes_do_not_ask_their_interfaces(build):

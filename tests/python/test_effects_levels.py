@@ -5,6 +5,7 @@ fill overlay as effects of a shape's effect format, kept by copies and told apar
 settings."""
 import pytest
 
+import binding_checks
 import probe
 from probe import BUILT_INS, CLASS_TAIL, INTERFACE_TAIL
 
@@ -96,11 +97,9 @@ def test_each_type_as_python_sees_it(build):
     assert out == expected
 
 
-@pytest.mark.parametrize("position", range(max(len(s[3]) for s in SURFACES)))
-def test_each_binding_stops_at_its_first_missing_entry(build, position):
-    got, expected = probe.binding_stops(build, "zelkor.zeduva.effects", "WrpNs_Effects",
-                                        [(name, wrapper, bound) for name, wrapper, _, bound in SURFACES], position)
-    assert got == expected
+test_each_binding_stops_at_its_first_missing_entry = binding_checks.stop_test(
+    "zelkor.zeduva.effects", "WrpNs_Effects",
+    [(name, wrapper, bound) for name, wrapper, _, bound in SURFACES])
 
 
 def effects(wrapper):

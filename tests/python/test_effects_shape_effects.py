@@ -7,6 +7,7 @@ import struct
 
 import pytest
 
+import binding_checks
 import probe
 from interpreter_messages import noargs
 from probe import BUILT_INS, CLASS_TAIL, INTERFACE_TAIL
@@ -145,10 +146,9 @@ def test_effects_are_image_transform_operations_by_their_interfaces_alone(build)
                    "IEffectEffectiveData False" for name in EFFECTS]
 
 
-@pytest.mark.parametrize("position", range(max(len(s[2]) for s in SURFACES)))
-def test_each_binding_stops_at_its_first_missing_entry_in_binding_order(build, position):
-    got, expected = probe.binding_stops(build, "zelkor.zeduva.effects", "WrpNs_Effects", SURFACES, position)
-    assert got == expected
+test_each_binding_stops_at_its_first_missing_entry_in_binding_order = binding_checks.stop_test(
+    "zelkor.zeduva.effects", "WrpNs_Effects",
+    SURFACES)
 
 
 def effects_space(wrapper):

@@ -5,6 +5,7 @@ its values in effect through the class and through the interface, its upcasts, t
 back as, and the refusals."""
 import pytest
 
+import binding_checks
 import probe
 from interpreter_messages import noargs
 from probe import BUILT_INS, CLASS_TAIL, INTERFACE_TAIL
@@ -107,11 +108,9 @@ def test_the_types_as_their_tables_give(build):
     assert out[-1] == "[True, True, True, True]"
 
 
-@pytest.mark.parametrize("position", range(max(len(t[6]) for t in TYPES)))
-def test_each_binding_stops_at_its_first_missing_entry_in_binding_order(build, position):
-    got, expected = probe.binding_stops(build, "zelkor.zeduva.effects", "WrpNs_Effects",
-                                        [(t[0], t[4], t[6]) for t in TYPES], position)
-    assert got == expected
+test_each_binding_stops_at_its_first_missing_entry_in_binding_order = binding_checks.stop_test(
+    "zelkor.zeduva.effects", "WrpNs_Effects",
+    [(t[0], t[4], t[6]) for t in TYPES])
 
 
 EFFECTS = "WrpNs_Effects."

@@ -1,9 +1,7 @@
 """Animation export: the generator made from a presentation or a frame size, its settings and its
 run over slides; the player at a frame rate, its frames and time position through the player
 interface; both as context managers; the frame-tick arguments; and their bindings."""
-import pytest
-
-import probe
+import binding_checks
 from interpreter_messages import missing_argument, nokeywords
 from probe import BUILT_INS, CLASS_TAIL, INTERFACE_TAIL
 
@@ -67,11 +65,9 @@ def test_each_type_lists_its_members_in_table_order(build):
     assert out == [str(s[2]) for s in SURFACES]
 
 
-@pytest.mark.parametrize("position", range(max(len(s[3]) for s in SURFACES)))
-def test_each_binding_stops_at_its_first_missing_entry_in_binding_order(build, position):
-    got, expected = probe.binding_stops(build, "zelkor.zeduva.export", "WrpNs_Export",
-                                        [(name, wrapper, entries) for name, wrapper, _, entries in SURFACES], position)
-    assert got == expected
+test_each_binding_stops_at_its_first_missing_entry_in_binding_order = binding_checks.stop_test(
+    "zelkor.zeduva.export", "WrpNs_Export",
+    [(name, wrapper, entries) for name, wrapper, _, entries in SURFACES])
 
 
 def test_a_generator_is_made_from_a_presentation_or_a_frame_size(build):

@@ -1,9 +1,7 @@
 """The save options of the output formats (PDF, PPT, PPTX, XPS, GIF, SWF, TIFF), the rendering
 options and the slide image format: their surfaces and binding orders, their host states, every
 setting kept and refused, and what a presentation's save and rendering make of them."""
-import pytest
-
-import probe
+import binding_checks
 from interpreter_messages import missing_argument
 from probe import binding_failure, binding_outcomes, host_states
 from probe import BUILT_INS, CLASS_TAIL, INTERFACE_TAIL
@@ -134,11 +132,9 @@ def test_each_type_lists_its_members_in_table_order_and_makes_what_it_may(build)
     assert out == expected
 
 
-@pytest.mark.parametrize("position", range(max(len(s[3]) for s in SURFACES)))
-def test_each_binding_stops_at_its_first_missing_entry_in_binding_order(build, position):
-    got, expected = probe.binding_stops(build, "zelkor.zeduva.export", "WrpNs_Export",
-                                        [(name, wrapper, entries) for name, wrapper, _, entries in SURFACES], position)
-    assert got == expected
+test_each_binding_stops_at_its_first_missing_entry_in_binding_order = binding_checks.stop_test(
+    "zelkor.zeduva.export", "WrpNs_Export",
+    [(name, wrapper, entries) for name, wrapper, _, entries in SURFACES])
 
 
 WRAPPERS = {s[0]: f"WrpNs_Export.{s[1]}" for s in SURFACES}

@@ -3,9 +3,7 @@ formatters that the factory methods make and what a save writes with each; the g
 overloads and slide facts; the formatting controller's hooks; the text-to-HTML options and what a
 paragraph collection's conversion makes of them; and the surfaces and binding orders of these
 types."""
-import pytest
-
-import probe
+import binding_checks
 from interpreter_messages import missing_argument, too_many_keywords
 from probe import binding_failure
 from probe import BUILT_INS, CLASS_TAIL, INTERFACE_TAIL
@@ -428,12 +426,10 @@ def test_each_type_lists_its_members_in_table_order_and_static_methods_as_such(b
     assert out == [str(s[1]) for s in SURFACES] + ["['staticmethod', 'method_descriptor']"]
 
 
-@pytest.mark.parametrize("position", range(max(len(s[3]) for s in SURFACES)))
-def test_each_binding_stops_at_its_first_missing_entry_in_binding_order(build, position):
-    # With every entry from `position` on missing, the binding message names the entry there.
-    got, expected = probe.binding_stops(build, "zelkor.zeduva.export", "WrpNs_Export",
-                                        [(name, wrapper, entries) for name, _, wrapper, entries in SURFACES], position)
-    assert got == expected
+# With every entry from `position` on missing, the binding message names the entry there.
+test_each_binding_stops_at_its_first_missing_entry_in_binding_order = binding_checks.stop_test(
+    "zelkor.zeduva.export", "WrpNs_Export",
+    [(name, wrapper, entries) for name, _, wrapper, entries in SURFACES])
 
 
 def test_a_failed_binding_of_an_options_interface_stops_its_class_alone(build):

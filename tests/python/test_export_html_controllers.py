@@ -5,7 +5,7 @@ constructors, the values they take and refuse, their upcasts, and what a video p
 decides, saves and answers for the external objects of an HTML document."""
 import pytest
 
-import probe
+import binding_checks
 from interpreter_messages import missing_argument
 from probe import binding_outcomes, host_states
 from probe import BUILT_INS, CLASS_TAIL, INTERFACE_TAIL
@@ -83,11 +83,9 @@ def test_each_type_lists_its_members_in_table_order(build):
     assert out[1:] == [str(e) for e in expected]
 
 
-@pytest.mark.parametrize("position", range(max(len(s[3]) for s in SURFACES)))
-def test_each_binding_stops_at_its_first_missing_entry_in_binding_order(build, position):
-    got, expected = probe.binding_stops(build, "zelkor.zeduva.export", "WrpNs_Export",
-                                        [(name, wrapper, entries) for name, wrapper, _, entries in SURFACES], position)
-    assert got == expected
+test_each_binding_stops_at_its_first_missing_entry_in_binding_order = binding_checks.stop_test(
+    "zelkor.zeduva.export", "WrpNs_Export",
+    [(name, wrapper, entries) for name, wrapper, _, entries in SURFACES])
 
 
 HTML = "WrpNs_Export.WrpCs_IHtmlFor_3F1079FB"

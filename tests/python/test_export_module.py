@@ -8,7 +8,7 @@ describe yet are left out of the checks."""
 import pytest
 
 import module_checks
-import probe
+import binding_checks
 from probe import BUILT_INS, CLASS_TAIL, INTERFACE_TAIL
 
 # The classes and interfaces in the order of their registration: (name, kind, type ID, Python
@@ -162,12 +162,10 @@ def test_each_type_lists_its_members_in_table_order(build):
     assert out == [str(s[2]) for s in SURFACES]
 
 
-@pytest.mark.parametrize("position", range(max(len(s[3]) for s in SURFACES)))
-def test_each_binding_stops_at_its_first_missing_entry_in_binding_order(build, position):
-    # With every entry from `position` on missing, the binding message names the entry there.
-    got, expected = probe.binding_stops(build, "zelkor.zeduva.export", "WrpNs_Export",
-                                        [(name, wrapper, entries) for name, wrapper, _, entries in SURFACES], position)
-    assert got == expected
+# With every entry from `position` on missing, the binding message names the entry there.
+test_each_binding_stops_at_its_first_missing_entry_in_binding_order = binding_checks.stop_test(
+    "zelkor.zeduva.export", "WrpNs_Export",
+    [(name, wrapper, entries) for name, wrapper, _, entries in SURFACES])
 
 
 # (the step that fails, for which type or module, the ImportError's message)
@@ -194,11 +192,9 @@ FAILURES = [
 
 @pytest.mark.fresh_process
 def test_each_failing_step_raises_its_chained_import_error_and_a_later_import_succeeds(build):
-    out = build.run(prelude=PRELUDE, code="""
-        fail_steps(%r)
-        del os.environ["ZELKOR_INIT_FAULT"]
+    out, expected = module_checks.failing_steps(build, PRELUDE, FAILURES, """
         e = load().export
         print(e.SaveOptions.__name__, e.web.__name__, e.SaveFormat.PDF.name)
-    """ % [f[:2] for f in FAILURES]).stdout.splitlines()
-    assert out == module_checks.failed_steps([(step, name, [("ImportError", message)]) for step, name, message in FAILURES]) + [
+    """)
+    assert out == expected + [
         "SaveOptions zelkor.zeduva.export.web PDF"]

@@ -1,9 +1,7 @@
 """SVG output: the options made, read, set and refused, with their three presets; the shape and
 text hooks, their SVG shapes and text spans; what a slide or shape writes as SVG through a
 formatting controller; and the bindings and host states of these types."""
-import pytest
-
-import probe
+import binding_checks
 from interpreter_messages import missing_argument, too_many_keywords
 from probe import binding_failure
 from probe import BUILT_INS, CLASS_TAIL, INTERFACE_TAIL
@@ -89,11 +87,9 @@ def test_each_type_lists_its_members_in_table_order(build):
     assert out == [str(s[2]) for s in SURFACES]
 
 
-@pytest.mark.parametrize("position", range(max(len(s[3]) for s in SURFACES)))
-def test_each_binding_stops_at_its_first_missing_entry_in_binding_order(build, position):
-    got, expected = probe.binding_stops(build, "zelkor.zeduva.export", "WrpNs_Export",
-                                        [(name, wrapper, entries) for name, wrapper, _, entries in SURFACES], position)
-    assert got == expected
+test_each_binding_stops_at_its_first_missing_entry_in_binding_order = binding_checks.stop_test(
+    "zelkor.zeduva.export", "WrpNs_Export",
+    [(name, wrapper, entries) for name, wrapper, _, entries in SURFACES])
 
 
 # (property, a value to set, how it reads back)

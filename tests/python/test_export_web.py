@@ -6,7 +6,7 @@ templates compiled against models; a store asked for keys."""
 import pytest
 
 import module_checks
-import probe
+import binding_checks
 from interpreter_messages import missing_argument, too_many_keywords
 from probe import BUILT_INS, CLASS_TAIL, INTERFACE_TAIL
 
@@ -72,13 +72,11 @@ def test_the_module_holds_its_nine_types_as_their_table_gives(build):
     assert out[-1] == "TypeError"
 
 
-@pytest.mark.parametrize("position", range(max(len(t[6]) for t in TYPES)))
-def test_each_binding_stops_at_its_first_missing_entry_in_binding_order(build, position):
-    # With every entry from `position` on missing, the binding message names the entry there; no
-    # type's message is chained, as none takes its host state from another type.
-    got, expected = probe.binding_stops(build, "zelkor.zeduva.export.web", "WrpNs_Export.WrpNs_Web",
-                                        [(t[0], t[4], t[6]) for t in TYPES], position)
-    assert got == expected
+# With every entry from `position` on missing, the binding message names the entry there; no
+# type's message is chained, as none takes its host state from another type.
+test_each_binding_stops_at_its_first_missing_entry_in_binding_order = binding_checks.stop_test(
+    "zelkor.zeduva.export.web", "WrpNs_Export.WrpNs_Web",
+    [(t[0], t[4], t[6]) for t in TYPES])
 
 
 @pytest.mark.fresh_process

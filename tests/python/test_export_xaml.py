@@ -6,7 +6,7 @@ options through, and the saver's own save with each kind of data."""
 import pytest
 
 import module_checks
-import probe
+import binding_checks
 from interpreter_messages import missing_argument, too_many_keywords
 from probe import binding_failure
 from probe import BUILT_INS, CLASS_TAIL, INTERFACE_TAIL
@@ -87,11 +87,9 @@ def test_the_module_holds_its_three_types_as_their_table_gives(build):
     assert out[-1] == "TypeError"
 
 
-@pytest.mark.parametrize("position", range(max(len(t[7]) for t in TYPES)))
-def test_each_binding_stops_at_its_first_missing_entry_in_binding_order(build, position):
-    got, expected = probe.binding_stops(build, "zelkor.zeduva.export.xaml", XAML.rstrip("."),
-                                        [(t[0], t[5], t[7]) for t in TYPES], position)
-    assert got == expected
+test_each_binding_stops_at_its_first_missing_entry_in_binding_order = binding_checks.stop_test(
+    "zelkor.zeduva.export.xaml", XAML.rstrip("."),
+    [(t[0], t[5], t[7]) for t in TYPES])
 
 
 # (the binding class and entry refused, what making IXamlOptions, IXamlOutputSaver and XamlOptions

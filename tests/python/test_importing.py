@@ -4,6 +4,7 @@ the root takes and gives a resolver, and the types' tables and bindings."""
 import pytest
 
 import module_checks
+import binding_checks
 import probe
 from module_checks import type_error
 from probe import BUILT_INS, CLASS_TAIL, INTERFACE_TAIL
@@ -49,11 +50,9 @@ def test_the_types_as_python_sees_them(build):
     assert tables == [str(sorted(NAMES))] + [f"{members} None None" for _, _, members, _ in SURFACES]
 
 
-@pytest.mark.parametrize("position", range(max(len(s[3]) for s in SURFACES)))
-def test_each_binding_stops_at_its_first_missing_entry_in_binding_order(build, position):
-    got, expected = probe.binding_stops(build, "zelkor.zeduva.importing", "WrpNs_Import",
-                                        [(name, wrapper, entries) for name, wrapper, _, entries in SURFACES], position)
-    assert got == expected
+test_each_binding_stops_at_its_first_missing_entry_in_binding_order = binding_checks.stop_test(
+    "zelkor.zeduva.importing", "WrpNs_Import",
+    [(name, wrapper, entries) for name, wrapper, _, entries in SURFACES])
 
 
 def test_the_html_types_ask_only_the_interface_they_use(build):
@@ -164,12 +163,11 @@ FAILURES = [
 
 @pytest.mark.fresh_process
 def test_the_initialisation_readies_in_registration_order_and_fails_with_the_modules_names(build):
-    out = build.run(prelude=module_checks.prelude(MODULE), code="""
+    out, expected = module_checks.failing_steps(build, module_checks.prelude(MODULE), FAILURES, """
+        print(load().importing.IHtmlExternalResolver.__name__)
+    """, first="""
         os.environ["ZELKOR_INIT_FAULT"] = "ready:zelkor.zeduva.importing.IHtmlExternalResolver"
         import_failure()
         print(readied())
-        fail_steps(%r)
-        del os.environ["ZELKOR_INIT_FAULT"]
-        print(load().importing.IHtmlExternalResolver.__name__)
-    """ % [f[:2] for f in FAILURES]).stdout.splitlines()
-    assert out == [str(NAMES[:3])] + module_checks.failed_steps(FAILURES) + ["IHtmlExternalResolver"]
+    """)
+    assert out == [str(NAMES[:3])] + expected + ["IHtmlExternalResolver"]

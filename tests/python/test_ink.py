@@ -3,6 +3,7 @@ an ink shape on a slide, which comes back as `Ink` with every shape member."""
 import pytest
 
 import module_checks
+import binding_checks
 import probe
 from module_checks import type_error
 from probe import BUILT_INS
@@ -61,11 +62,9 @@ def test_the_types_as_python_sees_them(build):
     ]
 
 
-@pytest.mark.parametrize("position", range(5))
-def test_each_binding_stops_at_its_first_missing_entry_in_binding_order(build, position):
-    got, expected = probe.binding_stops(build, "zelkor.zeduva.ink", "WrpNs_Ink",
-                                        [(name, wrapper, entries) for name, wrapper, _, entries in SURFACES], position)
-    assert got == expected
+test_each_binding_stops_at_its_first_missing_entry_in_binding_order = binding_checks.stop_test(
+    "zelkor.zeduva.ink", "WrpNs_Ink",
+    [(name, wrapper, entries) for name, wrapper, _, entries in SURFACES])
 
 
 # (the binding refused, whether IInk and Ink fail by it)
@@ -144,9 +143,7 @@ FAILURES = [
 
 @pytest.mark.fresh_process
 def test_a_failing_step_of_the_initialisation_fails_the_import_with_the_modules_names(build):
-    out = build.run(prelude=module_checks.prelude(MODULE), code="""
-        fail_steps(%r)
-        del os.environ["ZELKOR_INIT_FAULT"]
+    out, expected = module_checks.failing_steps(build, module_checks.prelude(MODULE), FAILURES, """
         print(load().ink.Ink.__name__)
-    """ % [f[:2] for f in FAILURES]).stdout.splitlines()
-    assert out == module_checks.failed_steps(FAILURES) + ["Ink"]
+    """)
+    assert out == expected + ["Ink"]

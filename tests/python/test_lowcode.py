@@ -4,6 +4,7 @@ to a presentation or writes next to it."""
 import pytest
 
 import module_checks
+import binding_checks
 import probe
 from interpreter_messages import method_wrong_self, missing_argument
 from probe import BUILT_INS
@@ -69,11 +70,9 @@ def test_each_type_has_its_surface_and_markers_and_no_instances(build):
     assert tables == [str(members) for _, _, members, _ in SURFACES]
 
 
-@pytest.mark.parametrize("position", range(max(len(s[3]) for s in SURFACES)))
-def test_each_binding_stops_at_its_first_missing_entry(build, position):
-    got, expected = probe.binding_stops(build, "zelkor.zeduva.lowcode", "WrpNs_LowCode",
-                                        [(name, wrapper, entries) for name, wrapper, _, entries in SURFACES], position)
-    assert got == expected
+test_each_binding_stops_at_its_first_missing_entry = binding_checks.stop_test(
+    "zelkor.zeduva.lowcode", "WrpNs_LowCode",
+    [(name, wrapper, entries) for name, wrapper, _, entries in SURFACES])
 
 
 def test_a_failed_binding_stops_the_operations_but_not_the_constant_built_ins(build):
@@ -242,10 +241,7 @@ LOWCODE_FAILURES = [
 
 @pytest.mark.fresh_process
 def test_a_failing_step_fails_the_import_with_the_modules_names(build):
-    out = build.run(prelude=MODULE_PRELUDE, code="""
-        fail_steps(%r, linked=True)
-        del os.environ["ZELKOR_INIT_FAULT"]
+    out, expected = module_checks.failing_steps(build, MODULE_PRELUDE, LOWCODE_FAILURES, """
         print(load().lowcode.ForEach.__name__)
-    """ % [f[:2] for f in LOWCODE_FAILURES]).stdout.splitlines()
-    assert out == module_checks.failed_steps([(step, name, [("ImportError", message)])
-                                              for step, name, message in LOWCODE_FAILURES], linked=True) + ["ForEach"]
+    """, linked=True)
+    assert out == expected + ["ForEach"]

@@ -5,14 +5,14 @@ messages when no overload fits; their characters and positions kept, replaced an
 import pytest
 
 import interpreter_messages as im
+import binding_checks
+import math_checks
 import probe
 from probe import CLASS_TAIL, INTERFACE_TAIL, ELEMENT_OPERATIONS as ELEMENT
 
 PRELUDE = """
 import io
-import zelkor.zeduva as z
-from probe import attempt, recorded
-m = z.mathtext
+from math_probe import z, m, attempt, recorded, entries
 P = m.MathTopBotPositions
 x = m.MathematicalText("x")
 SETTINGS = {"MathAccent": ("character",), "MathBar": ("position",),
@@ -21,9 +21,6 @@ def held(construct):
     # The construct's type, whether its base is x, and its settings.
     return [type(construct).__name__, construct.base == x] + [
         getattr(construct, name) for name in SETTINGS[type(construct).__name__]]
-def entries(call):
-    result, names = recorded(call, prefix="WrpCs_")
-    return result, [n.replace("WrpCs_", "").split("(")[0] for n in names]
 """
 
 NONE = "TypeError: type has no available constructor"
@@ -73,8 +70,8 @@ for name, method, interface, cls in FACTORIES:
 
 def test_the_twelve_types_as_python_sees_them(build):
     names = [t[0] for t in TYPES]
-    assert probe.type_surfaces(build, names, "zelkor.zeduva.mathtext") == [
-        f"{base} {sorted(ifcs)} True {made} {members}" for _, base, ifcs, made, members, _, _ in TYPES]
+    got, expected = math_checks.surfaces(build, TYPES, sort_sets=True)
+    assert got == expected
     out = build.run(prelude=PRELUDE, code="""
         print([attempt(lambda: getattr(m, n)(1)) for n in %r if n.endswith("Factory") and not n.startswith("I")])
         print([getattr(m, n).__base__ is m.MathElementBase for n in ("MathAccent", "MathBar", "MathGroupingCharacter")])
@@ -82,11 +79,9 @@ def test_the_twelve_types_as_python_sees_them(build):
     assert out == [str(["TypeError: function takes at most 0 arguments (1 given)"] * 3), str([True] * 3)]
 
 
-@pytest.mark.parametrize("position", range(max(len(t[6]) for t in TYPES)))
-def test_each_binding_stops_at_its_first_missing_entry(build, position):
-    got, expected = probe.binding_stops(build, "zelkor.zeduva.mathtext", "WrpNs_MathText",
-                                        [(t[0], t[5], t[6]) for t in TYPES], position)
-    assert got == expected
+test_each_binding_stops_at_its_first_missing_entry = binding_checks.stop_test(
+    "zelkor.zeduva.mathtext", "WrpNs_MathText",
+    [(t[0], t[5], t[6]) for t in TYPES])
 
 
 ELEMENT_ENTRY = ("WrpNs_MathText.WrpCs_IMathEle_2652F50E", "call_000_Join")

@@ -4,22 +4,16 @@ and read back through their arguments and children; matrices made, grown and shr
 columns, their columns aligned; the settings of both kept and refused."""
 import pytest
 
+import binding_checks
+import math_checks
 import probe
 from interpreter_messages import missing_argument
 from probe import CLASS_TAIL, INTERFACE_TAIL
 
 PRELUDE = """
 import io
-import zelkor.zeduva as z
-from probe import attempt, recorded
-m = z.mathtext
-T = m.MathematicalText
+from math_probe import z, m, T, attempt, recorded, entries, values
 H, V = m.MathHorizontalAlignment, m.MathVerticalAlignment
-def values(elements):
-    return [e.value if isinstance(e, T) else type(e).__name__ for e in elements]
-def entries(call):
-    result, names = recorded(call, prefix="WrpCs_")
-    return result, [n.replace("WrpCs_", "").split("(")[0] for n in names]
 def shape(x):
     return (x.row_count, x.column_count, len(x.get_children()),
             [x.get_column_alignment(c).name for c in range(x.column_count)])
@@ -76,15 +70,13 @@ TYPES = [
 
 
 def test_the_array_and_matrix_types_as_python_sees_them(build):
-    assert probe.type_surfaces(build, [t[0] for t in TYPES], "zelkor.zeduva.mathtext") == [
-        f"{base} {ifcs} True {made} {members}" for _, base, ifcs, made, members, _, _ in TYPES]
-
-
-@pytest.mark.parametrize("position", range(max(len(t[6]) for t in TYPES)))
-def test_each_binding_stops_at_its_first_missing_entry(build, position):
-    got, expected = probe.binding_stops(build, "zelkor.zeduva.mathtext", "WrpNs_MathText",
-                                        [(t[0], t[5], t[6]) for t in TYPES], position)
+    got, expected = math_checks.surfaces(build, TYPES)
     assert got == expected
+
+
+test_each_binding_stops_at_its_first_missing_entry = binding_checks.stop_test(
+    "zelkor.zeduva.mathtext", "WrpNs_MathText",
+    [(t[0], t[5], t[6]) for t in TYPES])
 
 
 # (type, the binding class and entry refused, which lies in a type it refers to; the factory beside

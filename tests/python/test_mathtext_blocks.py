@@ -1,31 +1,14 @@
 """Math blocks: the five block types as Python sees them and where each binding stops; a block
 made, edited item by item, iterated, joined and written as MathML; the item slots' edges; and the
 overloads that decide the constructor, join, enclose and the factories' calls."""
-import pytest
-
-import probe
+import binding_checks
+import math_checks
 from interpreter_messages import missing_argument
 from probe import CLASS_TAIL, INTERFACE_TAIL
 
 PRELUDE = """
 import io
-import zelkor.zeduva as z
-from probe import attempt, recorded
-m = z.mathtext
-T = m.MathematicalText
-def values(elements):
-    return [e.value if isinstance(e, T) else type(e).__name__ for e in elements]
-def put(target, index, value):
-    target[index] = value
-def drop(target, index):
-    del target[index]
-def entries(call):
-    result, names = recorded(call, prefix="WrpCs_")
-    return result, [n.replace("WrpCs_", "").split("(")[0] for n in names]
-def mathml(target):
-    stream = io.BytesIO()
-    done = target.write_as_math_ml(stream)
-    return done, stream.getvalue().decode()
+from math_probe import z, m, T, attempt, recorded, entries, values, put, drop, mathml
 """
 
 NONE = "TypeError: type has no available constructor"
@@ -71,8 +54,8 @@ TYPES = [
 
 
 def test_the_block_types_as_python_sees_them(build):
-    assert probe.type_surfaces(build, [t[0] for t in TYPES], "zelkor.zeduva.mathtext") == [
-        f"{base} {ifcs} True {made} {members}" for _, base, ifcs, made, members, _, _ in TYPES]
+    got, expected = math_checks.surfaces(build, TYPES)
+    assert got == expected
     out = build.run(prelude=PRELUDE, code="""
         print([T.__module__ + "." + T.__name__ for T in (m.IMathBlock, m.MathBlock, m.MathBlockFactory)])
         print(attempt(lambda: m.MathBlockFactory(1)), m.MathBlock.__base__ is m.MathElementBase)
@@ -82,11 +65,9 @@ def test_the_block_types_as_python_sees_them(build):
         "TypeError: function takes at most 0 arguments (1 given) True"]
 
 
-@pytest.mark.parametrize("position", range(max(len(t[6]) for t in TYPES)))
-def test_each_binding_stops_at_its_first_missing_entry(build, position):
-    got, expected = probe.binding_stops(build, "zelkor.zeduva.mathtext", "WrpNs_MathText",
-                                        [(t[0], t[5], t[6]) for t in TYPES], position)
-    assert got == expected
+test_each_binding_stops_at_its_first_missing_entry = binding_checks.stop_test(
+    "zelkor.zeduva.mathtext", "WrpNs_MathText",
+    [(t[0], t[5], t[6]) for t in TYPES])
 
 
 def test_a_block_is_made_edited_item_by_item_iterated_and_written_as_mathml(build):

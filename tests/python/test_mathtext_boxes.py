@@ -5,14 +5,14 @@ the flags and the explicit break kept, replaced and refused."""
 import pytest
 
 import interpreter_messages as im
+import binding_checks
+import math_checks
 import probe
 from probe import CLASS_TAIL, INTERFACE_TAIL, ELEMENT_OPERATIONS as ELEMENT
 
 PRELUDE = """
 import io
-import zelkor.zeduva as z
-from probe import attempt, recorded
-m = z.mathtext
+from math_probe import z, m, attempt, recorded, entries
 x = m.MathematicalText("x")
 FLAGS = ["hide_top", "hide_bottom", "hide_left", "hide_right", "strikethrough_horizontal", "strikethrough_vertical",
          "strikethrough_bottom_left_to_top_right", "strikethrough_top_left_to_bottom_right"]
@@ -21,9 +21,6 @@ def held(construct):
     # The construct's type, whether its base is x, and its settings in table order.
     names = FLAGS if "hide_top" in dir(construct) else BOX
     return [type(construct).__name__, construct.base == x] + [getattr(construct, n) for n in names]
-def entries(call):
-    result, names = recorded(call, prefix="WrpCs_")
-    return result, [n.replace("WrpCs_", "").split("(")[0] for n in names]
 """
 
 NONE = "TypeError: type has no available constructor"
@@ -70,8 +67,8 @@ TYPES = [
 
 
 def test_the_eight_types_as_python_sees_them(build):
-    assert probe.type_surfaces(build, [t[0] for t in TYPES], "zelkor.zeduva.mathtext") == [
-        f"{base} {sorted(ifcs)} True {made} {members}" for _, base, ifcs, made, members, _, _ in TYPES]
+    got, expected = math_checks.surfaces(build, TYPES, sort_sets=True)
+    assert got == expected
     out = build.run(prelude=PRELUDE, code="""
         print(attempt(lambda: m.MathBorderBoxFactory(x)), attempt(lambda: m.MathBoxFactory(element=x)))
     """).stdout.splitlines()
@@ -79,11 +76,9 @@ def test_the_eight_types_as_python_sees_them(build):
                    + im.too_many_keywords(None, 0, 1)]
 
 
-@pytest.mark.parametrize("position", range(max(len(t[6]) for t in TYPES)))
-def test_each_binding_stops_at_its_first_missing_entry(build, position):
-    got, expected = probe.binding_stops(build, "zelkor.zeduva.mathtext", "WrpNs_MathText",
-                                        [(t[0], t[5], t[6]) for t in TYPES], position)
-    assert got == expected
+test_each_binding_stops_at_its_first_missing_entry = binding_checks.stop_test(
+    "zelkor.zeduva.mathtext", "WrpNs_MathText",
+    [(t[0], t[5], t[6]) for t in TYPES])
 
 
 @pytest.mark.parametrize("name, interface, factory", [("BorderBox", "IMathBor_F13F7599", "IMathBor_95293CD4"),

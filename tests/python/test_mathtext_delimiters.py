@@ -2,23 +2,16 @@
 in a referenced type; delimiters made by the class, the factories, enclose and delimit, holding the
 arguments and characters they were made with; the overloads of enclose and create_math_delimiter;
 the settings kept and refused; and the arguments edited as the delimiter's own collection."""
-import pytest
-
+import binding_checks
+import math_checks
 import probe
 from interpreter_messages import missing_argument
 from probe import CLASS_TAIL, INTERFACE_TAIL
 
 PRELUDE = """
 import io
-import zelkor.zeduva as z
-from probe import attempt, recorded
-m = z.mathtext
+from math_probe import z, m, attempt, recorded, entries, values
 T, S = m.MathematicalText, m.MathDelimiterShape
-def entries(call):
-    result, names = recorded(call, prefix="WrpCs_")
-    return result, [n.replace("WrpCs_", "").split("(")[0] for n in names]
-def values(elements):
-    return [e.value if isinstance(e, T) else type(e).__name__ for e in elements]
 def held(d):
     # what a delimiter holds: its arguments, characters, growth and shape
     return (values(d.get_children()), d.beginning_character + d.separator_character + d.ending_character,
@@ -56,8 +49,8 @@ TYPES = [
 
 
 def test_the_delimiter_types_as_python_sees_them(build):
-    assert probe.type_surfaces(build, [t[0] for t in TYPES], "zelkor.zeduva.mathtext") == [
-        f"{base} {ifcs} True {made} {members}" for _, base, ifcs, made, members, _, _ in TYPES]
+    got, expected = math_checks.surfaces(build, TYPES)
+    assert got == expected
     out = build.run(prelude=PRELUDE, code="""
         print(attempt(lambda: m.MathDelimiterFactory(1)), attempt(m.MathDelimiter))
         print(m.MathDelimiter.__base__ is m.MathElementBase)
@@ -66,11 +59,9 @@ def test_the_delimiter_types_as_python_sees_them(build):
                    + missing_argument(None, "element", 1), "True"]
 
 
-@pytest.mark.parametrize("position", range(max(len(t[6]) for t in TYPES)))
-def test_each_binding_stops_at_its_first_missing_entry(build, position):
-    got, expected = probe.binding_stops(build, "zelkor.zeduva.mathtext", "WrpNs_MathText",
-                                        [(t[0], t[5], t[6]) for t in TYPES], position)
-    assert got == expected
+test_each_binding_stops_at_its_first_missing_entry = binding_checks.stop_test(
+    "zelkor.zeduva.mathtext", "WrpNs_MathText",
+    [(t[0], t[5], t[6]) for t in TYPES])
 
 
 BASE = ("WrpNs_MathText.WrpCs_MathElem_22BE9F3F", "call_000_Join")

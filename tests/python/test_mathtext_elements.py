@@ -5,8 +5,9 @@ managed class each operation reaches, the children array, the collection's metho
 iteration, and the host states that chain a referenced type's failure."""
 import pytest
 
+import binding_checks
 import interpreter_messages as im
-from probe import binding_failure, binding_stops
+from probe import binding_failure
 from probe import BUILT_INS, CLASS_TAIL, INTERFACE_TAIL
 
 OPERATIONS = ["join", "divide", "enclose", "function", "as_argument_of_function", "set_subscript", "set_superscript",
@@ -86,11 +87,9 @@ def test_each_type_lists_its_members_in_table_order(build):
     ]
 
 
-@pytest.mark.parametrize("position", range(max(len(s[3]) for s in SURFACES)))
-def test_each_binding_stops_at_its_first_missing_entry_in_binding_order(build, position):
-    got, expected = binding_stops(build, "zelkor.zeduva.mathtext", "WrpNs_MathText",
-                                  [(name, wrapper, entries) for name, wrapper, _, entries in SURFACES], position)
-    assert got == expected
+test_each_binding_stops_at_its_first_missing_entry_in_binding_order = binding_checks.stop_test(
+    "zelkor.zeduva.mathtext", "WrpNs_MathText",
+    [(name, wrapper, entries) for name, wrapper, _, entries in SURFACES])
 
 
 def test_a_referenced_binding_that_fails_is_chained_behind_the_referenced_type_error(build):

@@ -2,23 +2,16 @@
 failures lie in a referenced type; fractions and radicals made by each overload of the classes and
 the factories and by the element operations divide and radical, holding what they were made of;
 their settings kept and refused; and a block's MathML writing their parts."""
-import pytest
-
+import binding_checks
+import math_checks
 import probe
 from interpreter_messages import missing_argument, too_many_keywords
 from probe import CLASS_TAIL, INTERFACE_TAIL, ELEMENT_OPERATIONS as ELEMENT
 
 PRELUDE = """
 import io
-import zelkor.zeduva as z
-from probe import attempt, recorded
-m = z.mathtext
+from math_probe import z, m, attempt, recorded, entries, values
 T, F = m.MathematicalText, m.MathFractionTypes
-def entries(call):
-    result, names = recorded(call, prefix="WrpCs_")
-    return result, [n.replace("WrpCs_", "").split("(")[0] for n in names]
-def values(elements):
-    return [e.value if isinstance(e, T) else type(e).__name__ for e in elements]
 """
 
 NONE = "TypeError: type has no available constructor"
@@ -58,8 +51,8 @@ TYPES = [
 
 
 def test_the_fraction_and_radical_types_as_python_sees_them(build):
-    assert probe.type_surfaces(build, [t[0] for t in TYPES], "zelkor.zeduva.mathtext") == [
-        f"{base} {ifcs} True {made} {members}" for _, base, ifcs, made, members, _, _ in TYPES]
+    got, expected = math_checks.surfaces(build, TYPES)
+    assert got == expected
     out = build.run(prelude=PRELUDE, code="""
         print(attempt(lambda: m.MathFractionFactory(1)), attempt(lambda: m.MathRadicalFactory(x=1)))
         print(m.MathFraction.__base__ is m.MathElementBase, m.MathRadical.__base__ is m.MathElementBase)
@@ -68,11 +61,9 @@ def test_the_fraction_and_radical_types_as_python_sees_them(build):
                    "True True"]
 
 
-@pytest.mark.parametrize("position", range(max(len(t[6]) for t in TYPES)))
-def test_each_binding_stops_at_its_first_missing_entry(build, position):
-    got, expected = probe.binding_stops(build, "zelkor.zeduva.mathtext", "WrpNs_MathText",
-                                        [(t[0], t[5], t[6]) for t in TYPES], position)
-    assert got == expected
+test_each_binding_stops_at_its_first_missing_entry = binding_checks.stop_test(
+    "zelkor.zeduva.mathtext", "WrpNs_MathText",
+    [(t[0], t[5], t[6]) for t in TYPES])
 
 
 BASE = ("WrpNs_MathText.WrpCs_MathElem_22BE9F3F", "call_000_Join")

@@ -3,27 +3,16 @@ failures lie in a referenced type; functions and limits made through the classes
 by each overload and through the element operations, read back through their parts; the refusals
 of calls that fit no overload; the upper-limit flag kept and refused; and the constructs written
 inside a block's MathML."""
-import pytest
-
+import binding_checks
+import math_checks
 import probe
 from interpreter_messages import missing_argument, too_many_keywords
 from probe import CLASS_TAIL, INTERFACE_TAIL, ELEMENT_OPERATIONS as ELEMENT
 
 PRELUDE = """
 import io
-import zelkor.zeduva as z
-from probe import attempt, recorded
-m = z.mathtext
-T = m.MathematicalText
+from math_probe import z, m, T, attempt, recorded, entries, shape
 F1, F2 = m.MathFunctionsOfOneArgument, m.MathFunctionsOfTwoArguments
-def shape(e):
-    # text as its value, a construct as its class and its children's shapes, in order
-    if e is None or isinstance(e, T):
-        return repr(None if e is None else e.value)
-    return type(e).__name__ + "(" + ", ".join(shape(c) for c in e.get_children()) + ")"
-def entries(call):
-    result, names = recorded(lambda: attempt(call), prefix="WrpCs_")
-    return result, [n.replace("WrpCs_", "").split("(")[0] for n in names]
 """
 
 NONE = "TypeError: type has no available constructor"
@@ -59,19 +48,17 @@ TYPES = [
 
 
 def test_the_function_and_limit_types_as_python_sees_them(build):
-    assert probe.type_surfaces(build, [t[0] for t in TYPES], "zelkor.zeduva.mathtext") == [
-        f"{base} {ifcs} True {made} {members}" for _, base, ifcs, made, members, _, _ in TYPES]
+    got, expected = math_checks.surfaces(build, TYPES)
+    assert got == expected
     out = build.run(prelude=PRELUDE, code="""
         print(attempt(lambda: m.MathFunctionFactory(1)), attempt(lambda: m.MathLimitFactory(x=1)))
     """).stdout.splitlines()
     assert out == [f"TypeError: function takes at most 0 arguments (1 given) TypeError: {too_many_keywords(None, 0, 1)}"]
 
 
-@pytest.mark.parametrize("position", range(max(len(t[6]) for t in TYPES)))
-def test_each_binding_stops_at_its_first_missing_entry(build, position):
-    got, expected = probe.binding_stops(build, "zelkor.zeduva.mathtext", "WrpNs_MathText",
-                                        [(t[0], t[5], t[6]) for t in TYPES], position)
-    assert got == expected
+test_each_binding_stops_at_its_first_missing_entry = binding_checks.stop_test(
+    "zelkor.zeduva.mathtext", "WrpNs_MathText",
+    [(t[0], t[5], t[6]) for t in TYPES])
 
 
 ELEMENT_BINDING = "WrpNs_MathText.WrpCs_IMathEle_2652F50E"

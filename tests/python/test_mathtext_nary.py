@@ -3,30 +3,19 @@ lie in a referenced type; operators made through the class and the factories by 
 through the nary and integral operations, read back through their parts and settings; the
 refusals of calls that fit no overload; and the display settings kept and refused through the
 class and both interfaces."""
-import pytest
-
+import binding_checks
+import math_checks
 import probe
 from interpreter_messages import missing_argument, too_many_keywords
 from probe import CLASS_TAIL, INTERFACE_TAIL, ELEMENT_OPERATIONS as ELEMENT
 
 PRELUDE = """
-import zelkor.zeduva as z
-from probe import attempt, recorded
-m = z.mathtext
-T = m.MathematicalText
+from math_probe import z, m, T, attempt, recorded, entries, shape
 N, I, L = m.MathNaryOperatorTypes, m.MathIntegralTypes, m.MathLimitLocations
-def shape(e):
-    # text as its value, a construct as its class and its children's shapes, in order
-    if e is None or isinstance(e, T):
-        return repr(None if e is None else e.value)
-    return type(e).__name__ + "(" + ", ".join(shape(c) for c in e.get_children()) + ")"
 def parts(op):
     # the symbol, the base, the lower and upper limit and the limit location
     return "%s %s %s %s %r" % (ascii(op.operator), shape(op.base), shape(op.subscript), shape(op.superscript),
                                op.limit_location)
-def entries(call):
-    result, names = recorded(lambda: attempt(call), prefix="WrpCs_")
-    return result, [n.replace("WrpCs_", "").split("(")[0] for n in names]
 """
 
 NONE = "TypeError: type has no available constructor"
@@ -61,19 +50,17 @@ TYPES = [
 
 
 def test_the_nary_types_as_python_sees_them(build):
-    assert probe.type_surfaces(build, [t[0] for t in TYPES], "zelkor.zeduva.mathtext") == [
-        f"{base} {ifcs} True {made} {members}" for _, base, ifcs, made, members, _, _ in TYPES]
+    got, expected = math_checks.surfaces(build, TYPES)
+    assert got == expected
     out = build.run(prelude=PRELUDE, code="""
         print(attempt(lambda: m.MathNaryOperatorFactory(1)), attempt(lambda: m.MathNaryOperatorFactory(x=1)))
     """).stdout.splitlines()
     assert out == [f"TypeError: function takes at most 0 arguments (1 given) TypeError: {too_many_keywords(None, 0, 1)}"]
 
 
-@pytest.mark.parametrize("position", range(max(len(t[6]) for t in TYPES)))
-def test_each_binding_stops_at_its_first_missing_entry(build, position):
-    got, expected = probe.binding_stops(build, "zelkor.zeduva.mathtext", "WrpNs_MathText",
-                                        [(t[0], t[5], t[6]) for t in TYPES], position)
-    assert got == expected
+test_each_binding_stops_at_its_first_missing_entry = binding_checks.stop_test(
+    "zelkor.zeduva.mathtext", "WrpNs_MathText",
+    [(t[0], t[5], t[6]) for t in TYPES])
 
 
 # (the binding class refused, the outcome of making each type that fails: whether the failure lies

@@ -2,29 +2,19 @@
 which failures lie in a referenced type; a paragraph's blocks read, replaced, added, removed and
 iterated through the class and its interface, its justification and its MathML; a math portion in
 a slide's text and its paragraph; and the overloads and refusals before the managed side."""
-import pytest
-
+import binding_checks
+import math_checks
 import probe
 from interpreter_messages import missing_argument
 from probe import CLASS_TAIL, INTERFACE_TAIL
 
 PRELUDE = """
 import io
-import zelkor.zeduva as z
-from probe import attempt, recorded
-m = z.mathtext
-T = m.MathematicalText
+from math_probe import z, m, T, attempt, recorded, entries, put, drop
 def block(*texts):
     return m.MathBlock([T(t) for t in texts])
 def texts(paragraph):
     return [[e.value for e in b] for b in paragraph]
-def put(target, index, value):
-    target[index] = value
-def drop(target, index):
-    del target[index]
-def entries(call):
-    result, names = recorded(call, prefix="WrpCs_")
-    return result, [n.replace("WrpCs_", "").split("(")[0] for n in names]
 """
 
 NONE = "TypeError: type has no available constructor"
@@ -61,8 +51,8 @@ TYPES = [
 
 
 def test_the_paragraph_and_portion_types_as_python_sees_them(build):
-    assert probe.type_surfaces(build, [t[0] for t in TYPES], "zelkor.zeduva.mathtext") == [
-        f"{base} {ifcs} True {made} {members}" for _, base, ifcs, made, members, _, _ in TYPES]
+    got, expected = math_checks.surfaces(build, TYPES)
+    assert got == expected
     out = build.run(prelude=PRELUDE, code="""
         print(m.MathPortion.__base__ is z.Portion, m.MathParagraph.__module__)
         for call in (lambda: m.MathParagraphFactory(1), lambda: m.MathPortion("x")):
@@ -73,11 +63,9 @@ def test_the_paragraph_and_portion_types_as_python_sees_them(build):
                    "TypeError: function takes at most 0 arguments (1 given)"]
 
 
-@pytest.mark.parametrize("position", range(max(len(t[6]) for t in TYPES)))
-def test_each_binding_stops_at_its_first_missing_entry(build, position):
-    got, expected = probe.binding_stops(build, "zelkor.zeduva.mathtext", "WrpNs_MathText",
-                                        [(t[0], t[5], t[6]) for t in TYPES], position)
-    assert got == expected
+test_each_binding_stops_at_its_first_missing_entry = binding_checks.stop_test(
+    "zelkor.zeduva.mathtext", "WrpNs_MathText",
+    [(t[0], t[5], t[6]) for t in TYPES])
 
 
 # (type, the binding class and entry refused, which lies in a type it refers to)

@@ -2,18 +2,15 @@
 failures lie in a referenced type; subscripts, superscripts and both sub-superscript forms made
 through their classes, their factories and the element operations, read back through the class
 and the interface; the shared base, the scripts' alignment and the refusals."""
-import pytest
-
+import binding_checks
+import math_checks
 import probe
 from interpreter_messages import missing_argument, too_many_keywords
 from probe import CLASS_TAIL, INTERFACE_TAIL, ELEMENT_OPERATIONS as ELEMENT
 
 PRELUDE = """
 import io
-import zelkor.zeduva as z
-from probe import attempt
-m = z.mathtext
-T = m.MathematicalText
+from math_probe import z, m, T, attempt
 def values(elements):
     return [e.value for e in elements]
 """
@@ -75,8 +72,8 @@ TYPES = [
 
 
 def test_the_script_types_as_python_sees_them(build):
-    assert probe.type_surfaces(build, [t[0] for t in TYPES], "zelkor.zeduva.mathtext") == [
-        f"{base} {ifcs} True {made} {members}" for _, base, ifcs, made, members, _, _ in TYPES]
+    got, expected = math_checks.surfaces(build, TYPES)
+    assert got == expected
     out = build.run(prelude=PRELUDE, code="""
         print([hasattr(m, n) for n in ("MathLeftSubSuperscriptElementFactory", "IMathLeftSubSuperscriptElementFactory")])
         print([T.__base__.__name__ for T in (m.BaseScript, m.MathSubscriptElement)])
@@ -84,11 +81,9 @@ def test_the_script_types_as_python_sees_them(build):
     assert out == ["[False, False]", "['MathElementBase', 'BaseScript']"]
 
 
-@pytest.mark.parametrize("position", range(max(len(t[6]) for t in TYPES)))
-def test_each_binding_stops_at_its_first_missing_entry(build, position):
-    got, expected = probe.binding_stops(build, "zelkor.zeduva.mathtext", "WrpNs_MathText",
-                                        [(t[0], t[5], t[6]) for t in TYPES], position)
-    assert got == expected
+test_each_binding_stops_at_its_first_missing_entry = binding_checks.stop_test(
+    "zelkor.zeduva.mathtext", "WrpNs_MathText",
+    [(t[0], t[5], t[6]) for t in TYPES])
 
 
 SPACE = "WrpNs_MathText."

@@ -1,19 +1,13 @@
 """Mathematical text: the four types as Python sees them, where each binding stops and which
 failures lie in a referenced type; text made through the class and the factories by each
 overload; its value and format kept, replaced and refused, through the class and its interface."""
-import pytest
-
+import binding_checks
+import math_checks
 import probe
 from probe import CLASS_TAIL, INTERFACE_TAIL, ELEMENT_OPERATIONS as ELEMENT
 
 PRELUDE = """
-import zelkor.zeduva as z
-from probe import attempt, recorded
-m = z.mathtext
-T = m.MathematicalText
-def entries(call):
-    result, names = recorded(call, prefix="WrpCs_")
-    return result, [n.replace("WrpCs_", "").split("(")[0] for n in names]
+from math_probe import z, m, T, attempt, recorded, entries
 """
 
 NONE = "TypeError: type has no available constructor"
@@ -38,19 +32,17 @@ TYPES = [
 
 
 def test_the_text_types_as_python_sees_them(build):
-    assert probe.type_surfaces(build, [t[0] for t in TYPES], "zelkor.zeduva.mathtext") == [
-        f"{base} {ifcs} True {made} {members}" for _, base, ifcs, made, members, _, _ in TYPES]
+    got, expected = math_checks.surfaces(build, TYPES)
+    assert got == expected
     out = build.run(prelude=PRELUDE, code="""
         print(attempt(lambda: m.MathematicalTextFactory(1)), T.__base__ is m.MathElementBase)
     """).stdout.splitlines()
     assert out == ["TypeError: function takes at most 0 arguments (1 given) True"]
 
 
-@pytest.mark.parametrize("position", range(max(len(t[6]) for t in TYPES)))
-def test_each_binding_stops_at_its_first_missing_entry(build, position):
-    got, expected = probe.binding_stops(build, "zelkor.zeduva.mathtext", "WrpNs_MathText",
-                                        [(t[0], t[5], t[6]) for t in TYPES], position)
-    assert got == expected
+test_each_binding_stops_at_its_first_missing_entry = binding_checks.stop_test(
+    "zelkor.zeduva.mathtext", "WrpNs_MathText",
+    [(t[0], t[5], t[6]) for t in TYPES])
 
 
 # (type, the binding class and entry refused, which lies in a type it refers to)

@@ -154,10 +154,7 @@ FAILURES = [
 
 @pytest.mark.fresh_process
 def test_a_failing_step_fails_the_import_with_the_modules_names_and_a_later_import_succeeds(build):
-    out = build.run(prelude=PRELUDE, code="""
-        fail_steps(%r)
-        del os.environ["ZELKOR_INIT_FAULT"]
+    out, expected = module_checks.failing_steps(build, PRELUDE, FAILURES, """
         print(load().slideshow.WheelTransition.__name__)
-    """ % [f[:2] for f in FAILURES]).stdout.splitlines()
-    assert out == module_checks.failed_steps([(step, name, [("ImportError", message)])
-                                              for step, name, message in FAILURES]) + ["WheelTransition"]
+    """)
+    assert out == expected + ["WheelTransition"]

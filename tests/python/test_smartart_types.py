@@ -3,6 +3,7 @@ table order and bindings; the four enumerations' members; and the order in which
 readies the other modules' types before its own."""
 import pytest
 
+import binding_checks
 import probe
 from probe import BUILT_INS, CLASS_TAIL, INTERFACE_TAIL
 
@@ -78,11 +79,9 @@ def test_each_type_has_its_base_interfaces_and_members_in_table_order(build):
     assert got == [f"{base} {interfaces} True {made} {members}" for _, _, base, interfaces, made, members, _ in SURFACES]
 
 
-@pytest.mark.parametrize("position", range(max(len(s[6]) for s in SURFACES)))
-def test_each_binding_stops_at_its_first_missing_entry(build, position):
-    got, expected = probe.binding_stops(build, "zelkor.zeduva.smartart", "WrpNs_SmartArt",
-                                        [(name, wrapper, entries) for name, wrapper, *_, entries in SURFACES], position)
-    assert got == expected
+test_each_binding_stops_at_its_first_missing_entry = binding_checks.stop_test(
+    "zelkor.zeduva.smartart", "WrpNs_SmartArt",
+    [(name, wrapper, entries) for name, wrapper, *_, entries in SURFACES])
 
 
 def test_the_module_holds_its_types_in_order_with_their_markers(build):

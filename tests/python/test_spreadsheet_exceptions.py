@@ -4,6 +4,7 @@ reference-carrying kinds give back), the refusals of their constructor groups, a
 import pytest
 
 import module_checks
+import binding_checks
 import probe
 from module_checks import type_error
 from interpreter_messages import missing_argument
@@ -41,11 +42,9 @@ def test_the_module_holds_the_four_classes_below_the_edit_exception(build):
                        f"False {members + markers}" for _, _, members, _ in SURFACES]
 
 
-@pytest.mark.parametrize("position", range(max(len(s[3]) for s in SURFACES)))
-def test_each_binding_stops_at_its_first_missing_entry_in_binding_order(build, position):
-    got, expected = probe.binding_stops(build, "zelkor.zeduva.spreadsheet", "WrpNs_Spreadsheet",
-                                        [(name, wrapper, entries) for name, wrapper, _, entries in SURFACES], position)
-    assert got == expected
+test_each_binding_stops_at_its_first_missing_entry_in_binding_order = binding_checks.stop_test(
+    "zelkor.zeduva.spreadsheet", "WrpNs_Spreadsheet",
+    [(name, wrapper, entries) for name, wrapper, _, entries in SURFACES])
 
 
 def test_a_failed_base_binding_is_a_referenced_failure(build):
@@ -121,9 +120,7 @@ FAILURES = [
 
 @pytest.mark.fresh_process
 def test_a_failing_step_of_the_initialisation_fails_the_import_with_the_modules_names(build):
-    out = build.run(prelude=module_checks.prelude(MODULE), code="""
-        fail_steps(%r)
-        del os.environ["ZELKOR_INIT_FAULT"]
+    out, expected = module_checks.failing_steps(build, module_checks.prelude(MODULE), FAILURES, """
         print(load().spreadsheet.CellUnsupportedDataException.__name__)
-    """ % [f[:2] for f in FAILURES]).stdout.splitlines()
-    assert out == module_checks.failed_steps(FAILURES) + ["CellUnsupportedDataException"]
+    """)
+    assert out == expected + ["CellUnsupportedDataException"]

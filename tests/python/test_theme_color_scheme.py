@@ -7,6 +7,7 @@ import re
 
 import pytest
 
+import binding_checks
 import probe
 from probe import CLASS_TAIL, INTERFACE_TAIL
 
@@ -78,11 +79,9 @@ def test_each_type_has_its_base_interfaces_and_members_in_table_order(build):
     assert probe.type_surfaces(build, [s[0] for s in SURFACES], "zelkor.zeduva.theme") == [s[2] for s in SURFACES]
 
 
-@pytest.mark.parametrize("position", range(max(len(s[3]) for s in SURFACES)))
-def test_each_binding_stops_at_its_first_missing_entry(build, position):
-    got, expected = probe.binding_stops(build, "zelkor.zeduva.theme", "WrpNs_Theme",
-                                        [(name, wrapper, entries) for name, wrapper, _, entries in SURFACES], position)
-    assert got == expected
+test_each_binding_stops_at_its_first_missing_entry = binding_checks.stop_test(
+    "zelkor.zeduva.theme", "WrpNs_Theme",
+    [(name, wrapper, entries) for name, wrapper, _, entries in SURFACES])
 
 
 THEME = "WrpNs_Zelkor.WrpNs_Zeduva.WrpNs_Theme.{}.btp_IsAssignable"

@@ -1,7 +1,6 @@
 """A theme's effective data: its surface and binding, its format scheme in effect, the colour
 scheme asked for a style colour, and the refusals of its argument and of its converter."""
-import pytest
-
+import binding_checks
 import probe
 from interpreter_messages import missing_argument
 
@@ -30,11 +29,9 @@ def test_the_effective_data_shows_its_members_in_table_order_and_cannot_be_made(
         "['get_color_scheme', 'get_type', 'font_scheme', 'format_scheme']"]
 
 
-@pytest.mark.parametrize("position", range(len(ENTRIES)))
-def test_the_binding_stops_at_its_first_missing_entry_in_binding_order(build, position):
-    got, expected = probe.binding_stops(build, "zelkor.zeduva.theme", "WrpNs_Theme",
-                                        [("IThemeEffectiveData", "WrpCs_IThemeEf_203E2972", ENTRIES)], position)
-    assert got == expected
+test_the_binding_stops_at_its_first_missing_entry_in_binding_order = binding_checks.stop_test(
+    "zelkor.zeduva.theme", "WrpNs_Theme",
+    [("IThemeEffectiveData", "WrpCs_IThemeEf_203E2972", ENTRIES)])
 
 
 def test_the_effective_data_gives_its_schemes_and_refuses_other_arguments(build):

@@ -2,8 +2,7 @@
 set, refused before the managed side for a value that is not a str; the major and minor font sets
 as font sets of the scheme; the resolved view of a scheme with the faces it had when it was made;
 and the argument converter of a scheme."""
-import pytest
-
+import binding_checks
 import probe
 
 PRELUDE = """
@@ -51,11 +50,9 @@ def test_each_type_has_its_base_interfaces_and_members_in_table_order(build):
     assert probe.type_surfaces(build, [s[0] for s in SURFACES], "zelkor.zeduva.theme") == [s[2] for s in SURFACES]
 
 
-@pytest.mark.parametrize("position", range(max(len(s[3]) for s in SURFACES)))
-def test_each_binding_stops_at_its_first_missing_entry(build, position):
-    got, expected = probe.binding_stops(build, "zelkor.zeduva.theme", "WrpNs_Theme",
-                                        [(name, wrapper, entries) for name, wrapper, _, entries in SURFACES], position)
-    assert got == expected
+test_each_binding_stops_at_its_first_missing_entry = binding_checks.stop_test(
+    "zelkor.zeduva.theme", "WrpNs_Theme",
+    [(name, wrapper, entries) for name, wrapper, _, entries in SURFACES])
 
 
 def test_the_class_asks_its_own_binding_alone(build):

@@ -3,6 +3,7 @@ and style list types, the lists of a scheme read by index, slice and iteration, 
 effect for a style colour, and the refusals of the read-only lists."""
 import pytest
 
+import binding_checks
 import probe
 from probe import BUILT_INS, CLASS_TAIL, INTERFACE_TAIL
 
@@ -84,11 +85,9 @@ def test_each_type_lists_its_built_ins_among_its_members(build):
     assert out == [str(s[3]) for s in SURFACES]
 
 
-@pytest.mark.parametrize("position", range(max(len(s[4]) for s in SURFACES)))
-def test_each_binding_stops_at_its_first_missing_entry_in_binding_order(build, position):
-    got, expected = probe.binding_stops(build, "zelkor.zeduva.theme", "WrpNs_Theme",
-                                        [(name, wrapper, entries) for name, wrapper, _, _, entries in SURFACES], position)
-    assert got == expected
+test_each_binding_stops_at_its_first_missing_entry_in_binding_order = binding_checks.stop_test(
+    "zelkor.zeduva.theme", "WrpNs_Theme",
+    [(name, wrapper, entries) for name, wrapper, _, _, entries in SURFACES])
 
 
 def test_a_format_scheme_holds_its_styles_in_read_only_lists_read_by_index_slice_and_iteration(build):

@@ -3,6 +3,7 @@ page's or chart's manager holds and whether it is in force; a master's manager k
 theme and flag; the entries each member reaches, and the arguments refused before the managed side."""
 import pytest
 
+import binding_checks
 import probe
 from probe import CLASS_TAIL, INTERFACE_TAIL
 
@@ -57,11 +58,9 @@ def test_each_type_has_its_base_sets_and_members_and_none_is_made(build):
     assert out == [f"{base} {sets} True {NONE} {members}" for _, base, sets, members, _, _ in SURFACES]
 
 
-@pytest.mark.parametrize("position", range(max(len(s[5]) for s in SURFACES)))
-def test_each_binding_stops_at_its_first_missing_entry_in_binding_order(build, position):
-    got, expected = probe.binding_stops(build, "zelkor.zeduva.theme", "WrpNs_Theme",
-                                        [(s[0], s[4], s[5]) for s in SURFACES], position)
-    assert got == expected
+test_each_binding_stops_at_its_first_missing_entry_in_binding_order = binding_checks.stop_test(
+    "zelkor.zeduva.theme", "WrpNs_Theme",
+    [(s[0], s[4], s[5]) for s in SURFACES])
 
 
 NAMES = ["SlideThemeManager", "BaseOverrideThemeManager", "MasterThemeManager", "IOverrideThemeManager",

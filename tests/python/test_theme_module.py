@@ -153,14 +153,11 @@ FAILURES = [
 
 @pytest.mark.fresh_process
 def test_each_failing_step_raises_its_chained_import_error_and_a_later_import_succeeds(build):
-    out = build.run(prelude=PRELUDE, code="""
-        fail_steps(%r, linked=True)
-        del os.environ["ZELKOR_INIT_FAULT"]
+    out, expected = module_checks.failing_steps(build, PRELUDE, FAILURES, """
         t = load().theme
         print(t.Theme.__name__, t.IThemeable.__name__)
-    """ % [f[:2] for f in FAILURES]).stdout.splitlines()
-    assert out == module_checks.failed_steps([(step, name, [("ImportError", message)])
-                                              for step, name, message in FAILURES], linked=True) + ["Theme IThemeable"]
+    """, linked=True)
+    assert out == expected + ["Theme IThemeable"]
 
 
 def test_a_theme_type_whose_binding_fails_is_still_registered_and_fails_only_when_used(build):

@@ -1,8 +1,7 @@
 """Themes and the themeable interfaces: their surfaces and binding orders, a presentation's master
 theme keeping its name, the override theme of a page that its schemes make and clear, the
 conversions of their arguments and the interfaces through which slides answer as themeable."""
-import pytest
-
+import binding_checks
 import probe
 from probe import CLASS_TAIL, INTERFACE_TAIL
 
@@ -68,11 +67,9 @@ def test_each_type_has_its_base_sets_and_members_and_none_is_made(build):
     assert out == [f"{base} {sets} True {NONE} {members}" for _, base, sets, members, _, _ in SURFACES]
 
 
-@pytest.mark.parametrize("position", range(max(len(s[5]) for s in SURFACES)))
-def test_each_binding_stops_at_its_first_missing_entry_in_binding_order(build, position):
-    got, expected = probe.binding_stops(build, "zelkor.zeduva.theme", "WrpNs_Theme",
-                                        [(s[0], s[4], s[5]) for s in SURFACES], position)
-    assert got == expected
+test_each_binding_stops_at_its_first_missing_entry_in_binding_order = binding_checks.stop_test(
+    "zelkor.zeduva.theme", "WrpNs_Theme",
+    [(s[0], s[4], s[5]) for s in SURFACES])
 
 
 def test_the_master_theme_keeps_its_name_and_belongs_to_its_presentation(build):

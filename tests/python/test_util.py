@@ -4,6 +4,7 @@ slide operations with their overloads chosen by argument and keyword."""
 import pytest
 
 import module_checks
+import binding_checks
 import probe
 from probe import BUILT_INS
 
@@ -54,11 +55,9 @@ def test_each_type_has_its_surface_and_no_instances(build):
                    for _, _, members, _ in SURFACES]
 
 
-@pytest.mark.parametrize("position", range(max(len(s[3]) for s in SURFACES)))
-def test_each_binding_stops_at_its_first_missing_entry(build, position):
-    got, expected = probe.binding_stops(build, "zelkor.zeduva.util", "WrpNs_Util",
-                                        [(name, wrapper, entries) for name, wrapper, _, entries in SURFACES], position)
-    assert got == expected
+test_each_binding_stops_at_its_first_missing_entry = binding_checks.stop_test(
+    "zelkor.zeduva.util", "WrpNs_Util",
+    [(name, wrapper, entries) for name, wrapper, _, entries in SURFACES])
 
 
 def test_paths_convert_both_ways_and_a_null_path_is_none(build):
@@ -212,10 +211,7 @@ UTIL_FAILURES = [
 
 @pytest.mark.fresh_process
 def test_a_failing_step_fails_the_import_with_the_modules_names(build):
-    out = build.run(prelude=MODULE_PRELUDE, code="""
-        fail_steps(%r, linked=True)
-        del os.environ["ZELKOR_INIT_FAULT"]
+    out, expected = module_checks.failing_steps(build, MODULE_PRELUDE, UTIL_FAILURES, """
         print(load().util.SlideUtil.__name__)
-    """ % [f[:2] for f in UTIL_FAILURES]).stdout.splitlines()
-    assert out == module_checks.failed_steps([(step, name, [("ImportError", message)])
-                                              for step, name, message in UTIL_FAILURES], linked=True) + ["SlideUtil"]
+    """, linked=True)
+    assert out == expected + ["SlideUtil"]

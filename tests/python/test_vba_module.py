@@ -6,6 +6,7 @@ with the module's own names."""
 import pytest
 
 import module_checks
+import binding_checks
 import probe
 from module_checks import ROOT, type_error
 from interpreter_messages import missing_argument
@@ -100,12 +101,9 @@ def test_the_module_holds_its_types_as_its_table_says(build):
     assert out[35] == "['IVbaModuleCollection', '_IColWrapper', '_IterableWrapper'] []"
 
 
-@pytest.mark.parametrize("position", range(max(len(t[-1]) for t in TYPES)))
-def test_each_binding_stops_at_its_first_missing_entry(build, position):
-    got, expected = probe.binding_stops(build, "zelkor.zeduva.vba", "WrpNs_Vba",
-                                        [(name, wrapper, entries) for name, _, _, wrapper, *_, entries in TYPES],
-                                        position)
-    assert got == expected
+test_each_binding_stops_at_its_first_missing_entry = binding_checks.stop_test(
+    "zelkor.zeduva.vba", "WrpNs_Vba",
+    [(name, wrapper, entries) for name, _, _, wrapper, *_, entries in TYPES])
 
 
 def binding(name):
@@ -200,10 +198,7 @@ FAILURES = [
 
 @pytest.mark.fresh_process
 def test_a_failing_step_fails_the_import_with_the_modules_names_and_a_later_import_succeeds(build):
-    out = build.run(prelude=PRELUDE, code="""
-        fail_steps(%r)
-        del os.environ["ZELKOR_INIT_FAULT"]
+    out, expected = module_checks.failing_steps(build, PRELUDE, FAILURES, """
         print(type(load().vba.VbaReferenceFactory.instance).__name__)
-    """ % [f[:2] for f in FAILURES]).stdout.splitlines()
-    assert out == module_checks.failed_steps([(step, name, [("ImportError", message)])
-                                              for step, name, message in FAILURES]) + ["VbaReferenceFactory"]
+    """)
+    assert out == expected + ["VbaReferenceFactory"]

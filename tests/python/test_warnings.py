@@ -4,6 +4,7 @@ options, asked about warnings of every kind, and given warnings that deliver the
 import pytest
 
 import module_checks
+import binding_checks
 import probe
 from module_checks import type_error
 from probe import BUILT_INS
@@ -80,11 +81,9 @@ def test_the_interfaces_as_python_sees_them(build):
                       for _, _, members, _ in SURFACES]
 
 
-@pytest.mark.parametrize("position", range(max(len(s[3]) for s in SURFACES)))
-def test_each_binding_stops_at_its_first_missing_entry_in_binding_order(build, position):
-    got, expected = probe.binding_stops(build, "zelkor.zeduva.warnings", "WrpNs_Warnings",
-                                        [(name, wrapper, entries) for name, wrapper, _, entries in SURFACES], position)
-    assert got == expected
+test_each_binding_stops_at_its_first_missing_entry_in_binding_order = binding_checks.stop_test(
+    "zelkor.zeduva.warnings", "WrpNs_Warnings",
+    [(name, wrapper, entries) for name, wrapper, _, entries in SURFACES])
 
 
 def test_the_warning_kinds_ask_the_warning_binding(build):
@@ -197,12 +196,11 @@ FAILURES = [
 
 @pytest.mark.fresh_process
 def test_the_initialisation_readies_in_registration_order_and_fails_with_the_modules_names(build):
-    out = build.run(prelude=module_checks.prelude(MODULE), code="""
+    out, expected = module_checks.failing_steps(build, module_checks.prelude(MODULE), FAILURES, """
+        print(load().warnings.IWarningInfo.__name__)
+    """, first="""
         os.environ["ZELKOR_INIT_FAULT"] = "ready:zelkor.zeduva.warnings.IWarningInfo"
         import_failure()
         print(readied())
-        fail_steps(%r)
-        del os.environ["ZELKOR_INIT_FAULT"]
-        print(load().warnings.IWarningInfo.__name__)
-    """ % [f[:2] for f in FAILURES]).stdout.splitlines()
-    assert out == [str([s[0] for s in SURFACES[:5]])] + module_checks.failed_steps(FAILURES) + ["IWarningInfo"]
+    """)
+    assert out == [str([s[0] for s in SURFACES[:5]])] + expected + ["IWarningInfo"]

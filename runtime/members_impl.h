@@ -56,6 +56,13 @@ inline void* entry_of(const TypeSpec& type, uint16_t index) {
     return entry;
 }
 
+// The same after a test that already refused a forked child (handle_of, a guard).
+inline void* bound_entry(const TypeSpec& type, uint16_t index) {
+    void* entry = type.proxy()->entry(index);
+    if (!entry) raise_unbound(type);
+    return entry;
+}
+
 template <typename Ret, typename Tuple>
 struct EntryOf;
 template <typename Ret, typename... A>
@@ -720,7 +727,7 @@ PyObject* Getter<R>::get(const Member& member, PyObject* self) noexcept {
     try {
         void* handle = handle_of(self);
         if (!handle) return nullptr;
-        void* entry = entry_of(member.type, member.entry);
+        void* entry = bound_entry(member.type, member.entry);
         if (!entry) return nullptr;
         return call_entry<R>(entry, std::make_tuple(handle), member.result);
     } catch (...) {
@@ -732,7 +739,7 @@ template <typename R>
 PyObject* Getter<R>::get_static(const Member& member) noexcept {
     try {
         if (member.type.guard()) return nullptr;
-        void* entry = entry_of(member.type, member.entry);
+        void* entry = bound_entry(member.type, member.entry);
         if (!entry) return nullptr;
         return call_entry<R>(entry, std::tuple<>(), member.result);
     } catch (...) {
@@ -749,6 +756,7 @@ int Setter<P>::set(const Member& member, PyObject* self, PyObject* value) noexce
         if (!handle) return -1;
         typename Kind::Local local;
         if (!member.converters[0](value, Kind::target(local))) return -1;
+        // The conversion may have run Python code that forked: the entry's test refuses a child.
         void* entry = entry_of(member.type, member.setter);
         if (!entry) return -1;
         auto arguments = std::tuple_cat(std::make_tuple(handle), Kind::args(local));

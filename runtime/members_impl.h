@@ -63,6 +63,11 @@ inline void* bound_entry(const TypeSpec& type, uint16_t index) {
     return entry;
 }
 
+// A call without positional or keyword arguments.
+inline bool no_arguments(PyObject* args, PyObject* kwds) {
+    return (!args || PyTuple_GET_SIZE(args) == 0) && (!kwds || PyDict_GET_SIZE(kwds) == 0);
+}
+
 template <typename Ret, typename Tuple>
 struct EntryOf;
 template <typename Ret, typename... A>
@@ -687,8 +692,11 @@ PyObject* Ctor<P...>::call(const Member& member, PyObject* self, PyObject* args,
     using Params = Parameters<P...>;
     try {
         typename Params::Locals locals;
-        const int prepared = Params::prepare(member, args, kwds, trial, locals);
-        if (prepared <= 0) return prepared == 0 ? kNoMatch : nullptr;
+        // A constructor without parameters called without arguments has nothing to match.
+        if (Params::count > 0 || !no_arguments(args, kwds)) {
+            const int prepared = Params::prepare(member, args, kwds, trial, locals);
+            if (prepared <= 0) return prepared == 0 ? kNoMatch : nullptr;
+        }
         void* entry = entry_of(member.type, member.entry);
         if (!entry) return nullptr;
         auto arguments = Params::args(locals, std::index_sequence_for<P...>{});

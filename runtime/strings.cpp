@@ -84,17 +84,21 @@ int fn_conv_py_string_to_clr_char(PyObject* obj, uint16_t* out) {
 
 namespace {
 
+bool holds_surrogate(const char16_t* data, Py_ssize_t count) {
+    for (Py_ssize_t i = 0; i < count; ++i) {
+        if ((data[i] & 0xF800) == 0xD800) return true;
+    }
+    return false;
+}
+
 // Copies the code units into a new str of the kind their widest one needs, or, when a surrogate
 // comes up, hands the text to the UTF-16 decoder, which joins a pair into one code point and
 // keeps a lone surrogate as that code point. A leading U+FEFF stays a character.
 PyObject* narrow_text(const char16_t* data, Py_ssize_t count) {
     char16_t bits = 0;
-    bool surrogate = false;
-    for (Py_ssize_t i = 0; i < count; ++i) {
-        bits |= data[i];
-        surrogate |= (data[i] & 0xF800) == 0xD800;
-    }
-    if (surrogate) {
+    for (Py_ssize_t i = 0; i < count; ++i) bits |= data[i];
+    // The units OR-ed together stay below U+D800 unless one of them is a surrogate or above.
+    if (bits >= 0xD800 && holds_surrogate(data, count)) {
         // Little-endian with the marks kept: a .NET string may hold any sequence of code units.
         int byteorder = -1;
         return PyUnicode_DecodeUTF16(reinterpret_cast<const char*>(data), count * 2, "surrogatepass", &byteorder);

@@ -167,7 +167,15 @@ PyObject* zk::call_group(const Group& group, PyObject* self, PyObject* args, PyO
 }
 
 int zk::init_group(const Group& group, PyObject* self, PyObject* args, PyObject* kwds) noexcept {
-    PyObject* result = call_group(group, self, args, kwds);
+    // Without arguments only an overload without parameters fits, and the trials would refuse
+    // every other one on its count: it is called directly.
+    const Member* bare = nullptr;
+    if (no_arguments(args, kwds)) {
+        for (size_t k = 0; k < group.count && !bare && !group.overloads[k].split; ++k) {
+            if (!group.overloads[k].member->keywords[0]) bare = group.overloads[k].member;
+        }
+    }
+    PyObject* result = bare ? bare->shape->invoke(*bare, self, args, kwds, false) : call_group(group, self, args, kwds);
     if (!result) return -1;
     Py_DECREF(result);
     return 0;

@@ -56,6 +56,18 @@ inline void* entry_of(const TypeSpec& type, uint16_t index) {
     return entry;
 }
 
+// The same after a test that already refused a forked child (handle_of, a guard).
+inline void* bound_entry(const TypeSpec& type, uint16_t index) {
+    void* entry = type.proxy()->entry(index);
+    if (!entry) raise_unbound(type);
+    return entry;
+}
+
+// A call without positional or keyword arguments.
+inline bool no_arguments(PyObject* args, PyObject* kwds) {
+    return (!args || PyTuple_GET_SIZE(args) == 0) && (!kwds || PyDict_GET_SIZE(kwds) == 0);
+}
+
 template <typename Ret, typename Tuple>
 struct EntryOf;
 template <typename Ret, typename... A>
@@ -680,8 +692,11 @@ PyObject* Ctor<P...>::call(const Member& member, PyObject* self, PyObject* args,
     using Params = Parameters<P...>;
     try {
         typename Params::Locals locals;
-        const int prepared = Params::prepare(member, args, kwds, trial, locals);
-        if (prepared <= 0) return prepared == 0 ? kNoMatch : nullptr;
+        // A constructor without parameters called without arguments has nothing to match.
+        if (Params::count > 0 || !no_arguments(args, kwds)) {
+            const int prepared = Params::prepare(member, args, kwds, trial, locals);
+            if (prepared <= 0) return prepared == 0 ? kNoMatch : nullptr;
+        }
         void* entry = entry_of(member.type, member.entry);
         if (!entry) return nullptr;
         auto arguments = Params::args(locals, std::index_sequence_for<P...>{});
@@ -720,7 +735,7 @@ PyObject* Getter<R>::get(const Member& member, PyObject* self) noexcept {
     try {
         void* handle = handle_of(self);
         if (!handle) return nullptr;
-        void* entry = entry_of(member.type, member.entry);
+        void* entry = bound_entry(member.type, member.entry);
         if (!entry) return nullptr;
         return call_entry<R>(entry, std::make_tuple(handle), member.result);
     } catch (...) {
@@ -732,7 +747,7 @@ template <typename R>
 PyObject* Getter<R>::get_static(const Member& member) noexcept {
     try {
         if (member.type.guard()) return nullptr;
-        void* entry = entry_of(member.type, member.entry);
+        void* entry = bound_entry(member.type, member.entry);
         if (!entry) return nullptr;
         return call_entry<R>(entry, std::tuple<>(), member.result);
     } catch (...) {
@@ -749,6 +764,7 @@ int Setter<P>::set(const Member& member, PyObject* self, PyObject* value) noexce
         if (!handle) return -1;
         typename Kind::Local local;
         if (!member.converters[0](value, Kind::target(local))) return -1;
+        // The conversion may have run Python code that forked: the entry's test refuses a child.
         void* entry = entry_of(member.type, member.setter);
         if (!entry) return -1;
         auto arguments = std::tuple_cat(std::make_tuple(handle), Kind::args(local));

@@ -1,5 +1,6 @@
 #include "strings.h"
 
+#include <cstring>
 #include <new>
 
 #include "interned.h"
@@ -81,16 +82,47 @@ int fn_conv_py_string_to_clr_char(PyObject* obj, uint16_t* out) {
     return 1;
 }
 
+namespace {
+
+bool holds_surrogate(const char16_t* data, Py_ssize_t count) {
+    for (Py_ssize_t i = 0; i < count; ++i) {
+        if ((data[i] & 0xF800) == 0xD800) return true;
+    }
+    return false;
+}
+
+// Copies the code units into a new str of the kind their widest one needs, or, when a surrogate
+// comes up, hands the text to the UTF-16 decoder, which joins a pair into one code point and
+// keeps a lone surrogate as that code point. A leading U+FEFF stays a character.
+PyObject* narrow_text(const char16_t* data, Py_ssize_t count) {
+    char16_t bits = 0;
+    for (Py_ssize_t i = 0; i < count; ++i) bits |= data[i];
+    // The units OR-ed together stay below U+D800 unless one of them is a surrogate or above.
+    if (bits >= 0xD800 && holds_surrogate(data, count)) {
+        // Little-endian with the marks kept: a .NET string may hold any sequence of code units.
+        int byteorder = -1;
+        return PyUnicode_DecodeUTF16(reinterpret_cast<const char*>(data), count * 2, "surrogatepass", &byteorder);
+    }
+    const Py_UCS4 widest = bits < 0x80 ? 0x7F : bits < 0x100 ? 0xFF : 0xFFFF;
+    PyObject* text = PyUnicode_New(count, widest);
+    if (!text || count == 0) return text;
+    if (widest == 0xFFFF) {
+        std::memcpy(PyUnicode_2BYTE_DATA(text), data, static_cast<size_t>(count) * 2);
+    } else {
+        Py_UCS1* units = PyUnicode_1BYTE_DATA(text);
+        for (Py_ssize_t i = 0; i < count; ++i) units[i] = static_cast<Py_UCS1>(data[i]);
+    }
+    return text;
+}
+
+}  // namespace
+
 PyObject* fn_conv_clr_string_to_py_string_value(const char16_t* data, int64_t count) {
     if (count < 0 || count > PY_SSIZE_T_MAX / 2) {
         PyErr_SetString(PyExc_ValueError, "invalid UTF-16 length");
         return nullptr;
     }
-    // Little-endian, a leading U+FEFF kept as a character. A .NET string may hold any sequence of
-    // code units: a lone surrogate is kept as that code point, as a str can hold it too.
-    int byteorder = -1;
-    return PyUnicode_DecodeUTF16(reinterpret_cast<const char*>(data), static_cast<Py_ssize_t>(count) * 2,
-                                 "surrogatepass", &byteorder);
+    return narrow_text(data, static_cast<Py_ssize_t>(count));
 }
 
 PyObject* fn_conv_clr_string_to_py_string(const char16_t* data, int32_t count) {

@@ -52,6 +52,28 @@ def test_lone_surrogates_come_back_as_stored(build):
     assert out == [ascii(back) for _, back in cases] + [ascii(["\ud800", "\udfff", "A"])]
 
 
+def test_str_property_reads_back_every_width_of_text_exactly(build):
+    # A str compares equal only to one of the same kind, so each text must come back in the
+    # narrowest kind that holds it; a surrogate anywhere, the last unit too, takes the decoder,
+    # and units whose bits together look like one do not.
+    texts = ["", "signed", "\x00", "\x7f", "\x80", "caf\xe9", "\xff", "\u0100", "\u20ac", "\ud7ff", "\ue000", "\uffff",
+             "\u8000\u5800", "\ufeff", "\ufeffbom", "\ufeff\xe9", "\U00010000", "\U0010ffff", "a\U0001F600b", "\ud800",
+             "\udbff", "\udc00", "\udfff", "\ud800\U0001F600", "\xe9\udc00"]
+    for prefix in ("a" * 1001, "\xe9" * 70001, "\u20ac" * 4097):
+        texts += [prefix, prefix + "\x7f", prefix + "\xff", prefix + "\u0100", prefix + "\U0001F600", prefix + "\udfff"]
+    out = build.run(prelude=PRELUDE, code=f"""
+        d = zelkor.zeduva.DocumentProperties()
+        texts = {texts!r}
+        wrong = []
+        for text in texts:
+            d.title = text
+            if d.title != text:
+                wrong.append(ascii(text[-3:]))
+        print(len(texts), wrong)
+    """).stdout.splitlines()
+    assert out == [f"{len(texts)} []"]
+
+
 def test_object_service_string_form_goes_through_the_str_builder(build):
     out = build.run(prelude=PRELUDE, code="""
         new = probe.managed("NewTestObject", ctypes.c_void_p, ctypes.c_int)

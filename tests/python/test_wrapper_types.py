@@ -87,6 +87,21 @@ def test_construction(build):
     assert out[6] == f"True {uninitialized} True"
 
 
+def test_construction_without_arguments_calls_the_constructor_without_parameters(build):
+    # An empty keyword dictionary is no argument either, also in a group whose parameterless
+    # overload comes second; any argument still goes through the matching of every overload.
+    out = build.run(prelude=PRELUDE + "import probe\n", code="""
+        H = z.export.HtmlOptions
+        for make in (lambda: z.InterruptionTokenSource(**{}), lambda: H(*(), **{}),
+                     lambda: H(**{"link_embed_controller": None}), lambda: H(other=None)):
+            result, entries = probe.entries_of(make)
+            print(result.split(":")[0] if isinstance(result, str) else type(result).__name__, entries)
+    """).stdout.splitlines()
+    assert out == ["InterruptionTokenSource ['ctor_000_InterruptionTokenSource()']",
+                   "HtmlOptions ['ctor_001_HtmlOptions()']", "HtmlOptions ['ctor_000_HtmlOptions(null)']",
+                   "TypeError []"]
+
+
 def test_static_field_reads_on_the_class_and_on_instances(build):
     out = build.run(prelude=PRELUDE, code="""
         T = z.InterruptionToken

@@ -1894,6 +1894,7 @@ def emit_cs_wrapper(item, by_name):
     namespace, cls = item.managed.rsplit(".", 1)
     model = item.model_type
     lines = [f"namespace {namespace}", "{", f"    public static unsafe class {cls}", "    {",
+             "        [System.Runtime.CompilerServices.MethodImpl(System.Runtime.CompilerServices.MethodImplOptions.AggressiveInlining)]",
              f"        private static {model} Target(IntPtr handle) => ({model})Handles.Target(handle);", ""]
 
     def entry(name, params, result_type, expression, instance):

@@ -1,5 +1,6 @@
 using System;
 using System.Collections.Generic;
+using System.Runtime.CompilerServices;
 using System.Runtime.InteropServices;
 
 namespace Zelkor.WrpGen.Interop
@@ -96,7 +97,6 @@ namespace Zelkor.WrpGen.Interop
             }
         }
 
-        /// <summary>The object a handle holds; a null handle is an error.</summary>
         /// <summary>A new handle to the object, or 0 for null.</summary>
         internal static IntPtr NewOrZero(object target) => target == null ? IntPtr.Zero : New(target);
 
@@ -104,13 +104,17 @@ namespace Zelkor.WrpGen.Interop
         internal static object TargetOrNull(IntPtr handle) =>
             handle == IntPtr.Zero ? null : GCHandle.FromIntPtr(handle).Target;
 
-        internal static object Target(IntPtr handle, string name = "handle")
-        {
-            if (handle == IntPtr.Zero) throw new ArgumentNullException(name, "The object handle is null.");
-            object target = GCHandle.FromIntPtr(handle).Target;
-            if (target == null) throw new ArgumentNullException(name, "The object handle holds no object.");
-            return target;
-        }
+        /// <summary>
+        /// The object a handle holds; a null handle, or one that holds nothing, is an error. Every
+        /// member call starts here, so it is inlined into the entry and its failure is made apart.
+        /// </summary>
+        [MethodImpl(MethodImplOptions.AggressiveInlining)]
+        internal static object Target(IntPtr handle, string name = "handle") =>
+            (handle == IntPtr.Zero ? null : GCHandle.FromIntPtr(handle).Target) ?? throw NoTarget(handle, name);
+
+        [MethodImpl(MethodImplOptions.NoInlining)]
+        private static ArgumentNullException NoTarget(IntPtr handle, string name) =>
+            new ArgumentNullException(name, handle == IntPtr.Zero ? "The object handle is null." : "The object handle holds no object.");
 
         /// <summary>The object an argument refers to, or null for a null handle.</summary>
         internal static object Target(VariantArg* arg, string name = "arg")

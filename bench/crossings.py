@@ -5,7 +5,8 @@ wrappers), and a property get that returns an object.
 
     . build/env.sh && /usr/bin/python3 bench/crossings.py
 
-Each figure is the best of seven timeit repeats, in nanoseconds per call or per item.
+Each figure is the best of seven timeit rounds, in nanoseconds per call or per item, and its ratio
+to the floor timed in the same rounds.
 """
 import timeit
 
@@ -42,16 +43,23 @@ CASES = [
 ]
 
 
-def best(call, per, count):
-    return min(timeit.repeat(call, number=count, repeat=7)) / count / per * 1e9
+def best_ratio(call, per, count, rounds=7):
+    """The best time of the call and of the floor, each timed in the same rounds, one after the
+    other, so that a machine whose speed drifts moves both alike."""
+    floor = number.bit_length
+    floor_count = 200_000
+    call_best = floor_best = float("inf")
+    for _ in range(rounds):
+        floor_best = min(floor_best, timeit.timeit(floor, number=floor_count) / floor_count)
+        call_best = min(call_best, timeit.timeit(call, number=count) / count / per)
+    return call_best * 1e9, call_best / floor_best
 
 
 def main():
-    figures = [(name, best(call, per, 20 if per > 1 else 200_000)) for name, call, per in CASES]
-    floor = figures[0][1]
-    print(f"{'figure':60} {'ns':>8} {'x floor':>8}")
-    for name, ns in figures:
-        print(f"{name:60} {ns:8.1f} {ns / floor:8.2f}")
+    print(f"{'figure':62} {'ns':>8} {'x floor':>8}")
+    for name, call, per in CASES:
+        ns, ratio = best_ratio(call, per, 20 if per > 1 else 200_000)
+        print(f"{name:62} {ns:8.1f} {ratio:8.2f}")
 
 
 if __name__ == "__main__":

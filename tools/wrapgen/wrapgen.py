@@ -138,6 +138,7 @@ import zlib
 
 from described import (ASSEMBLIES, CONVERTERS, DOTTED, ENUM_BASES, IDENT, INTEROP, TYPE_ID, WIDTHS, Attempt,
                        Description, DescriptionError, Enum, Member, Wrapper, directive_lines, model_interface)
+from elements import TableError, cs_element_type, parse_table
 
 MEMBER = re.compile(r"^([A-Z_][A-Z0-9_]*)=(-?[0-9]+)$")
 
@@ -865,13 +866,12 @@ GENERIC_FEEDS = {
 
 
 def generic_kind(type_name):
-    import genericgen
     form, generic_id = GENERIC_NAME.match(type_name).groups()
     element = ELEMENTS.get(generic_id)
     if element is None:
         raise KindError(f"'{type_name}': no element {generic_id} in the element table")
     family = {"ArrayWrapper": "array", "IListWrapper": "list", "IterableWrapper": "iterable"}[form]
-    item = genericgen.cs_element_type(element)
+    item = cs_element_type(element)
     model = {"array": f"{item}[]", "list": f"System.Collections.Generic.IList<{item}>",
              "iterable": f"System.Collections.Generic.IEnumerable<{item}>"}[family]
     kind = ValueKind(type_name, "zk::Sequence", cs_type=model, cs_param="VariantArg* {}", cs_result="void",
@@ -2215,7 +2215,6 @@ def remove_stale(cs_out, written):
 
 
 def main(argv=None):
-    import genericgen  # the element table's reader (it imports this module by its own name)
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--root", required=True, help="the source root the description paths are relative to")
     parser.add_argument("--cpp-out", required=True)
@@ -2241,7 +2240,7 @@ def main(argv=None):
             for description in descriptions:
                 for item in description.types:
                     item.stem = description.stem
-            _, _, elements = genericgen.parse(args.elements, os.path.relpath(args.elements, args.root), by_name)
+            _, _, elements = parse_table(args.elements, os.path.relpath(args.elements, args.root), by_name)
             ELEMENTS.update(elements)
         for description in descriptions:
             for item in description.types:
@@ -2256,7 +2255,7 @@ def main(argv=None):
         emit_shapes(shapes, args.cpp_out)
         modules = parse_modules(args.modules, args.root)
         emit_module_tables(modules, types, args.cpp_out)
-    except (DescriptionError, genericgen.TableError) as error:
+    except (DescriptionError, TableError) as error:
         print(error, file=sys.stderr)
         return 1
     return 0

@@ -160,6 +160,16 @@ class Description:
         return os.path.splitext(self.relpath)[0]
 
 
+class TypesByName(dict):
+    """The described types by name, as resolve() finds them, with the element table of the generic
+    wrappers (generic ID -> element) that the generic value kinds read: empty when the generator
+    is given no table."""
+
+    def __init__(self, types, elements):
+        super().__init__(types)
+        self.elements = elements
+
+
 def directive_lines(path):
     """The lines of a directive file that hold more than a comment: (number, line, its text
     without the comment and trailing space)."""

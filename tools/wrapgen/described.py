@@ -30,6 +30,9 @@ INTEROP = {
                       "System.Collections.IList"),
 }
 
+# A generic binding that a type's host state may refer to: <family>:<generic ID>.
+GENERIC_REF = re.compile(r"^(iterable|iter|array|icol|ilist):([0-9A-F]{8})$")
+
 
 def model_interface(name, by_name):
     return INTEROP[name][2] if name in INTEROP else by_name[name].model_type

@@ -268,178 +268,267 @@ def parse_params(text, fail):
 
 
 def parse_wrapper_line(item, keyword, rest, args, where, fail):
-    if keyword == "key":
-        if len(args) != 1 or not DOTTED.match(args[0]):
-            fail("'key' takes one managed type name")
-        item.key = args[0]
-    elif keyword == "base":
-        if len(args) != 1 or not IDENT.match(args[0]) or item.kind != "class":
-            fail("'base' takes one class name, and only a class has a base")
-        item.base = args[0]
-    elif keyword in ("interfaces", "refs"):
-        valid = (lambda a: IDENT.match(a) or GENERIC_REF.match(a)) if keyword == "refs" else IDENT.match
-        if not args or not all(valid(a) for a in args):
-            fail(f"'{keyword}' takes type names" + (" and generic bindings (iterable:<ID>, ...)" if keyword == "refs" else ""))
-        getattr(item, keyword).extend(args)
-    elif keyword == "shared":
-        if item.kind != "interface":
-            fail("only an interface shares members")
-        if not args or args[0] not in ("property", "method", "split"):
-            fail("expected 'shared property ...' or 'shared method ...'")
-        parse_wrapper_line(item, args[0], rest[len(args[0]):].strip(), args[1:], where, fail)
-        item.members[-1].shared = True
-    elif keyword == "split":
-        if not args or args[0] != "method":
-            fail("expected 'split method ...'")
-        parse_wrapper_line(item, args[0], rest[len(args[0]):].strip(), args[1:], where, fail)
-        item.members[-1].split = True
-    elif keyword == "tries":
-        if len(args) != 1 or not re.match(r"^[A-Za-z_][A-Za-z0-9_]*\.[a-z_][a-z0-9_]*\.[0-9]{3}$", args[0]):
-            fail("'tries' takes <Type>.<method>.<NNN>")
-        owner, name, index = args[0].split(".")
-        item.methods.append(Attempt(name, owner, int(index), where))
-    elif keyword == "uses":
-        if len(args) != 1 or not re.match(r"^[A-Za-z_][A-Za-z0-9_]*\.([A-Za-z_][A-Za-z0-9_]*|\*)$", args[0]):
-            fail("'uses' takes <Interface>.<member> or <Interface>.*")
-        interface, member = args[0].split(".")
-        item.uses.append((interface, member, where))
-    elif keyword == "bind":
-        if not args or not all(IDENT.match(a) for a in args) or len(set(args)) != len(args):
-            fail("'bind' takes the type's entries, each once, in binding order")
-        if item.binding:
-            fail("'bind' is given twice")
-        item.binding = (args, where)
-    elif keyword == "formats":
-        if args not in (["bare"], ["bare", "constructors"], ["bare", "noargs"]):
-            fail("'formats' takes 'bare', 'bare constructors' or 'bare noargs'")
-        if args in (["bare"], ["bare", "noargs"]):
-            item.bare_formats = True
-            item.bare_noargs = args == ["bare", "noargs"]
-        else:
-            item.bare_ctors = True
-    elif keyword == "disposable":
-        if args:
-            fail("'disposable' takes no arguments")
-        item.disposable = True
-    elif keyword == "results":
-        if args != ["derived"] or item.kind != "class":
-            fail("'results' takes 'derived', on a class")
-        item.derived_results = True
-    elif keyword == "items":
-        usage = "'items' takes an element type, then 'assign' and 'iter <ID>' as wanted"
-        if not args or not IDENT.match(args[0]) or item.collection or item.items or item.iterates or item.slots_of:
-            fail(usage + ", once, and not beside 'collection'")
-        rest_words, assign, iterate = args[1:], False, None
-        while rest_words:
-            if rest_words[0] == "assign" and not assign:
-                assign, rest_words = True, rest_words[1:]
-            elif rest_words[0] == "iter" and len(rest_words) > 1 and TYPE_ID.match(rest_words[1]) and not iterate:
-                iterate, rest_words = rest_words[1], rest_words[2:]
-            else:
-                fail(usage)
-        if args[0] == "str" and assign:
-            fail("str elements are read only")
-        item.items = (args[0], assign, iterate)
-        item.members.append(Member("sqitem", "btp_SqGetItem", "btp_SqGetItem", [], args[0], where))
-        if assign:
-            item.members.append(Member("sqsetitem", "btp_SqSetItem", "btp_SqSetItem", [("value", args[0])], "void", where))
-    elif keyword == "collection":
-        if (len(args) not in (2, 3) or not (TYPE_ID.match(args[0]) or args[0] == "interop"
-                                            or re.match(r"^(icol|ilist):[0-9A-F]{8}$", args[0]))
-                or not (IDENT.match(args[1]) or args[1] == "-") or (len(args) == 3 and (args[2] != "assign" or args[1] == "-"))):
-            fail("'collection' takes a generic ID (or 'interop', or 'icol:<ID>') and an element type (or '-')")
-        if item.collection or item.items or item.iterates or item.slots_of:
-            fail("'collection' is given twice, or beside 'items', 'iterates' or 'slots'")
-        if args[0].startswith("ilist:") and (args[1] != "-" or len(args) == 3):
-            fail("a collection over a generic list family takes its item access from there: 'collection ilist:<ID> -'")
-        item.collection = (args[0], None if args[1] == "-" else args[1])
-        item.assign = len(args) == 3
-        if args[1] != "-":
-            for entry in ("btp_SqGetItem", "btp_SqGetItemNoCheck"):
-                item.members.append(Member("sqitem", entry, entry, [], args[1], where))
-        if item.assign:
-            for kind, entry in (("sqsetitem", "btp_SqSetItem"), ("sqsetitem", "btp_SqSetItemNoChek"),
-                                ("mpsetitems", "btp_MpSetItemsSizable")):
-                item.members.append(Member(kind, entry, entry, [("value", args[1])], "void", where))
-    elif keyword == "slots":
-        if len(args) != 1 or not IDENT.match(args[0]):
-            fail("'slots' takes the type whose sequence, mapping and iteration slots this type installs")
-        if item.collection or item.items or item.iterates or item.slots_of:
-            fail("'slots' is given twice, or beside 'collection', 'items' or 'iterates'")
-        item.slots_of = (args[0], where)
-    elif keyword == "iterates":
-        if len(args) != 1 or not (TYPE_ID.match(args[0]) or args[0] == "interop"):
-            fail("'iterates' takes a generic ID or 'interop'")
-        if item.collection or item.items or item.iterates or item.slots_of:
-            fail("'iterates' is given twice, or beside 'collection', 'items' or 'slots'")
-        item.iterates = args[0]
-    elif keyword == "converters":
-        for arg in args:
-            if arg not in CONVERTERS or arg in item.converters:
-                fail(f"bad or repeated converter '{arg}' (known: {', '.join(CONVERTERS)})")
-            item.converters.append(arg)
-    elif keyword == "model":
-        if args in (["custom"], ["custom", "made"]):
-            item.custom_model = True
-            item.custom_made = len(args) == 2
-        elif len(args) == 2 and args[0] == "extends" and DOTTED.match(args[1]):
-            item.model_base = args[1]
-        elif len(args) == 2 and args[0] == "list" and IDENT.match(args[1]):
-            item.model_list = args[1]
-        elif len(args) >= 2 and args[0] == "hand" and all(IDENT.match(a) for a in args[1:]):
-            item.hand_members.update(args[1:])
-        elif len(args) == 2 and args[0] == "view" and IDENT.match(args[1]) and item.kind == "interface":
-            item.model_view = args[1]
-        else:
-            fail("'model' takes 'custom', 'custom made', 'extends <managed type>', 'list <Element>', "
-                 "'hand <Member> ...' or (an interface) 'view <Type>'")
-    elif keyword in ("ctor", "method", "smethod"):
-        if keyword == "ctor":
-            if item.kind != "class":
-                fail("only a class has constructors")
-            name, signature = "__init__", rest
-        else:
-            name, _, signature = rest.partition(" ")
-            if not re.match(r"^[a-z_][a-z0-9_]*$", name):
-                fail(f"bad method name '{name}'")
-        match = SIGNATURE.match(signature.strip())
-        if not match:
-            fail("expected '<entry> (<params>) -> <type>'")
-        result = match.group("result") or "void"
-        if keyword == "ctor" and match.group("result"):
-            fail("a constructor has no result type")
-        member = Member(keyword, name, match.group("entry"), parse_params(match.group("params"), fail), result, where)
-        if keyword == "ctor":
-            item.ctors.append(member)
-        else:
-            if any(m.name == name and m.kind in ("method", "smethod") and m.kind != keyword for m in item.methods):
-                fail(f"'{name}' mixes static and instance overloads")
-            if keyword == "smethod" and item.kind == "interface":
-                fail("an interface has no static methods")
-            item.methods.append(member)
-        item.members.append(member)
-    elif keyword in ("property", "static"):
-        usage = ("expected 'property <name> <getter> [<setter>] -> <type>'" if keyword == "property"
-                 else "expected 'static <NAME> getsa_<Entry> -> <type>'")
-        if "->" not in rest:
-            fail(usage)
-        head, result = (part.strip() for part in rest.split("->", 1))
-        words = head.split()
-        if keyword == "property":
-            # Property names are snake case, or upper case where the managed name is a constant's.
-            if len(words) not in (2, 3) or not re.match(r"^([a-z_][a-z0-9_]*|[A-Z_][A-Z0-9_]*)$", words[0]):
-                fail(usage)
-            member = Member("property", words[0], words[1], [], result, where,
-                            setter=words[2] if len(words) == 3 else None)
-            item.properties.append(member)
-        else:
-            if len(words) != 2 or not IDENT.match(words[0]) or not words[1].startswith("getsa_"):
-                fail(usage)
-            member = Member("static", words[0], words[1], [], result, where)
-            item.statics.append(member)
-        item.members.append(member)
-    else:
+    """One line of a class, interface or static class: `rest` is the line after the keyword, `args`
+    its words; the keyword's handler in WRAPPER_LINES reads it."""
+    handler = WRAPPER_LINES.get(keyword)
+    if handler is None:
         fail(f"unknown {item.kind} directive '{keyword}'")
+    handler(item, args, rest, where, fail)
+
+
+def key_line(item, args, rest, where, fail):
+    if len(args) != 1 or not DOTTED.match(args[0]):
+        fail("'key' takes one managed type name")
+    item.key = args[0]
+
+
+def base_line(item, args, rest, where, fail):
+    if len(args) != 1 or not IDENT.match(args[0]) or item.kind != "class":
+        fail("'base' takes one class name, and only a class has a base")
+    item.base = args[0]
+
+
+def interfaces_line(item, args, rest, where, fail):
+    if not args or not all(IDENT.match(a) for a in args):
+        fail("'interfaces' takes type names")
+    item.interfaces.extend(args)
+
+
+def refs_line(item, args, rest, where, fail):
+    if not args or not all(IDENT.match(a) or GENERIC_REF.match(a) for a in args):
+        fail("'refs' takes type names and generic bindings (iterable:<ID>, ...)")
+    item.refs.extend(args)
+
+
+def shared_line(item, args, rest, where, fail):
+    """A member that the types carrying the interface list too: the line after 'shared'."""
+    if item.kind != "interface":
+        fail("only an interface shares members")
+    if not args or args[0] not in ("property", "method", "split"):
+        fail("expected 'shared property ...' or 'shared method ...'")
+    parse_wrapper_line(item, args[0], rest[len(args[0]):].strip(), args[1:], where, fail)
+    item.members[-1].shared = True
+
+
+def split_line(item, args, rest, where, fail):
+    """An overload also exported as an attempt function: the method line after 'split'."""
+    if not args or args[0] != "method":
+        fail("expected 'split method ...'")
+    parse_wrapper_line(item, args[0], rest[len(args[0]):].strip(), args[1:], where, fail)
+    item.members[-1].split = True
+
+
+def tries_line(item, args, rest, where, fail):
+    if len(args) != 1 or not re.match(r"^[A-Za-z_][A-Za-z0-9_]*\.[a-z_][a-z0-9_]*\.[0-9]{3}$", args[0]):
+        fail("'tries' takes <Type>.<method>.<NNN>")
+    owner, name, index = args[0].split(".")
+    item.methods.append(Attempt(name, owner, int(index), where))
+
+
+def uses_line(item, args, rest, where, fail):
+    if len(args) != 1 or not re.match(r"^[A-Za-z_][A-Za-z0-9_]*\.([A-Za-z_][A-Za-z0-9_]*|\*)$", args[0]):
+        fail("'uses' takes <Interface>.<member> or <Interface>.*")
+    interface, member = args[0].split(".")
+    item.uses.append((interface, member, where))
+
+
+def bind_line(item, args, rest, where, fail):
+    if not args or not all(IDENT.match(a) for a in args) or len(set(args)) != len(args):
+        fail("'bind' takes the type's entries, each once, in binding order")
+    if item.binding:
+        fail("'bind' is given twice")
+    item.binding = (args, where)
+
+
+def formats_line(item, args, rest, where, fail):
+    if args not in (["bare"], ["bare", "constructors"], ["bare", "noargs"]):
+        fail("'formats' takes 'bare', 'bare constructors' or 'bare noargs'")
+    if args in (["bare"], ["bare", "noargs"]):
+        item.bare_formats = True
+        item.bare_noargs = args == ["bare", "noargs"]
+    else:
+        item.bare_ctors = True
+
+
+def disposable_line(item, args, rest, where, fail):
+    if args:
+        fail("'disposable' takes no arguments")
+    item.disposable = True
+
+
+def results_line(item, args, rest, where, fail):
+    if args != ["derived"] or item.kind != "class":
+        fail("'results' takes 'derived', on a class")
+    item.derived_results = True
+
+
+def has_layout(item):
+    """Whether the type has its sequence or iteration slots already: 'collection', 'items',
+    'iterates' and 'slots' exclude each other."""
+    return item.collection or item.items or item.iterates or item.slots_of
+
+
+def items_line(item, args, rest, where, fail):
+    usage = "'items' takes an element type, then 'assign' and 'iter <ID>' as wanted"
+    if not args or not IDENT.match(args[0]) or has_layout(item):
+        fail(usage + ", once, and not beside 'collection'")
+    rest_words, assign, iterate = args[1:], False, None
+    while rest_words:
+        if rest_words[0] == "assign" and not assign:
+            assign, rest_words = True, rest_words[1:]
+        elif rest_words[0] == "iter" and len(rest_words) > 1 and TYPE_ID.match(rest_words[1]) and not iterate:
+            iterate, rest_words = rest_words[1], rest_words[2:]
+        else:
+            fail(usage)
+    if args[0] == "str" and assign:
+        fail("str elements are read only")
+    item.items = (args[0], assign, iterate)
+    item.members.append(Member("sqitem", "btp_SqGetItem", "btp_SqGetItem", [], args[0], where))
+    if assign:
+        item.members.append(Member("sqsetitem", "btp_SqSetItem", "btp_SqSetItem", [("value", args[0])], "void", where))
+
+
+def collection_line(item, args, rest, where, fail):
+    if (len(args) not in (2, 3) or not (TYPE_ID.match(args[0]) or args[0] == "interop"
+                                        or re.match(r"^(icol|ilist):[0-9A-F]{8}$", args[0]))
+            or not (IDENT.match(args[1]) or args[1] == "-") or (len(args) == 3 and (args[2] != "assign" or args[1] == "-"))):
+        fail("'collection' takes a generic ID (or 'interop', or 'icol:<ID>') and an element type (or '-')")
+    if has_layout(item):
+        fail("'collection' is given twice, or beside 'items', 'iterates' or 'slots'")
+    if args[0].startswith("ilist:") and (args[1] != "-" or len(args) == 3):
+        fail("a collection over a generic list family takes its item access from there: 'collection ilist:<ID> -'")
+    item.collection = (args[0], None if args[1] == "-" else args[1])
+    item.assign = len(args) == 3
+    if args[1] != "-":
+        for entry in ("btp_SqGetItem", "btp_SqGetItemNoCheck"):
+            item.members.append(Member("sqitem", entry, entry, [], args[1], where))
+    if item.assign:
+        for kind, entry in (("sqsetitem", "btp_SqSetItem"), ("sqsetitem", "btp_SqSetItemNoChek"),
+                            ("mpsetitems", "btp_MpSetItemsSizable")):
+            item.members.append(Member(kind, entry, entry, [("value", args[1])], "void", where))
+
+
+def slots_line(item, args, rest, where, fail):
+    if len(args) != 1 or not IDENT.match(args[0]):
+        fail("'slots' takes the type whose sequence, mapping and iteration slots this type installs")
+    if has_layout(item):
+        fail("'slots' is given twice, or beside 'collection', 'items' or 'iterates'")
+    item.slots_of = (args[0], where)
+
+
+def iterates_line(item, args, rest, where, fail):
+    if len(args) != 1 or not (TYPE_ID.match(args[0]) or args[0] == "interop"):
+        fail("'iterates' takes a generic ID or 'interop'")
+    if has_layout(item):
+        fail("'iterates' is given twice, or beside 'collection', 'items' or 'slots'")
+    item.iterates = args[0]
+
+
+def converters_line(item, args, rest, where, fail):
+    for arg in args:
+        if arg not in CONVERTERS or arg in item.converters:
+            fail(f"bad or repeated converter '{arg}' (known: {', '.join(CONVERTERS)})")
+        item.converters.append(arg)
+
+
+def model_line(item, args, rest, where, fail):
+    if args in (["custom"], ["custom", "made"]):
+        item.custom_model = True
+        item.custom_made = len(args) == 2
+    elif len(args) == 2 and args[0] == "extends" and DOTTED.match(args[1]):
+        item.model_base = args[1]
+    elif len(args) == 2 and args[0] == "list" and IDENT.match(args[1]):
+        item.model_list = args[1]
+    elif len(args) >= 2 and args[0] == "hand" and all(IDENT.match(a) for a in args[1:]):
+        item.hand_members.update(args[1:])
+    elif len(args) == 2 and args[0] == "view" and IDENT.match(args[1]) and item.kind == "interface":
+        item.model_view = args[1]
+    else:
+        fail("'model' takes 'custom', 'custom made', 'extends <managed type>', 'list <Element>', "
+             "'hand <Member> ...' or (an interface) 'view <Type>'")
+
+
+def signature(text, fail):
+    """The parts of '<entry> (<params>) -> <type>'."""
+    match = SIGNATURE.match(text.strip())
+    if not match:
+        fail("expected '<entry> (<params>) -> <type>'")
+    return match
+
+
+def ctor_line(item, args, rest, where, fail):
+    if item.kind != "class":
+        fail("only a class has constructors")
+    match = signature(rest, fail)
+    if match.group("result"):
+        fail("a constructor has no result type")
+    member = Member("ctor", "__init__", match.group("entry"), parse_params(match.group("params"), fail), "void", where)
+    item.ctors.append(member)
+    item.members.append(member)
+
+
+def add_method(item, kind, rest, where, fail):
+    """A method or static method overload: '<name> <entry> (<params>) -> <type>'."""
+    name, _, text = rest.partition(" ")
+    if not re.match(r"^[a-z_][a-z0-9_]*$", name):
+        fail(f"bad method name '{name}'")
+    match = signature(text, fail)
+    member = Member(kind, name, match.group("entry"), parse_params(match.group("params"), fail),
+                    match.group("result") or "void", where)
+    if any(m.name == name and m.kind in ("method", "smethod") and m.kind != kind for m in item.methods):
+        fail(f"'{name}' mixes static and instance overloads")
+    if kind == "smethod" and item.kind == "interface":
+        fail("an interface has no static methods")
+    item.methods.append(member)
+    item.members.append(member)
+
+
+def method_line(item, args, rest, where, fail):
+    add_method(item, "method", rest, where, fail)
+
+
+def smethod_line(item, args, rest, where, fail):
+    add_method(item, "smethod", rest, where, fail)
+
+
+def arrow(rest, usage, fail):
+    """The words before '->' and the type after it."""
+    if "->" not in rest:
+        fail(usage)
+    head, result = (part.strip() for part in rest.split("->", 1))
+    return head.split(), result
+
+
+def property_line(item, args, rest, where, fail):
+    usage = "expected 'property <name> <getter> [<setter>] -> <type>'"
+    words, result = arrow(rest, usage, fail)
+    # Property names are snake case, or upper case where the managed name is a constant's.
+    if len(words) not in (2, 3) or not re.match(r"^([a-z_][a-z0-9_]*|[A-Z_][A-Z0-9_]*)$", words[0]):
+        fail(usage)
+    member = Member("property", words[0], words[1], [], result, where, setter=words[2] if len(words) == 3 else None)
+    item.properties.append(member)
+    item.members.append(member)
+
+
+def static_line(item, args, rest, where, fail):
+    usage = "expected 'static <NAME> getsa_<Entry> -> <type>'"
+    words, result = arrow(rest, usage, fail)
+    if len(words) != 2 or not IDENT.match(words[0]) or not words[1].startswith("getsa_"):
+        fail(usage)
+    member = Member("static", words[0], words[1], [], result, where)
+    item.statics.append(member)
+    item.members.append(member)
+
+
+# The directives of a class, interface or static class: keyword -> the handler of its line.
+WRAPPER_LINES = {
+    "key": key_line, "base": base_line, "interfaces": interfaces_line, "refs": refs_line,
+    "shared": shared_line, "split": split_line, "tries": tries_line, "uses": uses_line, "bind": bind_line,
+    "formats": formats_line, "disposable": disposable_line, "results": results_line, "items": items_line,
+    "collection": collection_line, "slots": slots_line, "iterates": iterates_line, "converters": converters_line,
+    "model": model_line, "ctor": ctor_line, "method": method_line, "smethod": smethod_line,
+    "property": property_line, "static": static_line,
+}
 
 
 def resolve(types):

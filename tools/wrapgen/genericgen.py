@@ -9,13 +9,14 @@ An element type that the descriptions describe (an API class or interface) takes
 ID and type-map key from its description; the others give their kind in the table.
 
 Only the Python standard library is used. A table error stops the generator with
-"<file>:<line>: <message>" and exit status 1.
+"<file>:<line>: <message>" and exit status 1; elements.py describes the table format.
 """
 import argparse
 import os
 import sys
 
-import wrapgen
+from described import DescriptionError
+from descriptions import parse, resolve
 from elements import TableError, cs_element_type, parse_table
 from output import write_if_changed
 
@@ -448,15 +449,15 @@ def main(argv=None):
     args = parser.parse_args(argv)
     relpath = os.path.relpath(args.table, args.root)
     try:
-        descriptions = [wrapgen.parse(path, os.path.relpath(path, args.root)) for path in args.descriptions]
+        descriptions = [parse(path, os.path.relpath(path, args.root)) for path in args.descriptions]
         for description in descriptions:
             for item in description.types:
                 item.stem = description.stem
-        by_name = wrapgen.resolve([t for d in descriptions for t in d.types])
+        by_name = resolve([t for d in descriptions for t in d.types])
         module, types, elements = parse_table(args.table, relpath, by_name)
         emit_cpp(module, types, elements, args.cpp_out, relpath)
         emit_cs(types, elements, args.cs_out, relpath)
-    except (TableError, wrapgen.DescriptionError) as error:
+    except (TableError, DescriptionError) as error:
         print(error, file=sys.stderr)
         return 1
     return 0

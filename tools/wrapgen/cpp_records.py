@@ -6,6 +6,7 @@ import re
 from described import DescriptionError
 from kinds import value_kind
 
+
 def cpp_string(text):
     return '"' + text.replace("\\", "\\\\").replace('"', '\\"') + '"'
 

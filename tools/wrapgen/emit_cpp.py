@@ -10,6 +10,9 @@ from described import ENUM_BASES, GENERIC_REF, INTEROP, WIDTHS, DescriptionError
 from kinds import check_param_types, interop_header
 from output import GENERATED, write_if_changed
 
+TYPE_KINDS_CPP = {"class": "Class", "interface": "Interface", "static class": "StaticClass"}
+
+
 def emit_enum_header(item):
     ctype = WIDTHS[item.width][0]
     s = item.symbol
@@ -205,9 +208,6 @@ def emit_converters(src):
             out.append(f"PyObject* wrpPy_conv_clr_to_py_{s}(const PyObjectOutArg& out) {{ "
                        f"return fn_conv_clr_ifcimpl_to_py_ifcimpl(out, &wrpPy_tyds_{s}); }}")
     return out
-
-
-TYPE_KINDS_CPP = {"class": "Class", "interface": "Interface", "static class": "StaticClass"}
 
 
 def emit_wrapper_source(item, by_name, needs, shapes):

@@ -7,6 +7,7 @@ import re
 from described import INTEROP, WIDTHS, DescriptionError, model_interface
 from elements import cs_element_type
 
+
 class ValueKind:
     """One value kind, as it crosses on both sides.
 

@@ -132,7 +132,7 @@ class Records:
 class TypeSource:
     """The C++ of one class, interface or static class as it is assembled: its records, the
     functions its tables point to, and the rows of those tables. Each member kind has its own
-    emitter below; emit_wrapper_source runs them in table order."""
+    emitter in cpp_members.py; emit_wrapper_source runs them in table order."""
 
     def __init__(self, item, by_name, needs, shapes):
         self.item, self.by_name, self.needs = item, by_name, needs

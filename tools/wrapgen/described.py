@@ -17,6 +17,7 @@ WIDTHS = {
 ENUM_BASES = {"IntFlag": "PyWrpIdTypeName_IntFlag", "IntEnum": "PyWrpIdTypeName_IntEnum"}
 CONVERTERS = ("py_to_clr", "clr_to_py")
 ASSEMBLIES = ("zeduva", "bytepipe")
+
 # Interop types a description may name in interface sets and references: (type object, validity,
 # the managed interface).
 INTEROP = {
@@ -35,6 +36,7 @@ GENERIC_REF = re.compile(r"^(iterable|iter|array|icol|ilist):([0-9A-F]{8})$")
 
 
 def model_interface(name, by_name):
+    """The managed interface of a described or interop type."""
     return INTEROP[name][2] if name in INTEROP else by_name[name].model_type
 
 

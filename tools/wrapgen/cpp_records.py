@@ -8,6 +8,7 @@ from kinds import value_kind
 
 
 def cpp_string(text):
+    """The C++ string literal of the text."""
     return '"' + text.replace("\\", "\\\\").replace('"', '\\"') + '"'
 
 

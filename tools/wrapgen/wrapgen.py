@@ -43,14 +43,14 @@ def main(argv=None):
                                            f"type '{item.name}' is also described at {seen[key][0]}:{seen[key][1]}")
                 seen[key] = item.where
         types = [t for d in descriptions for t in d.types]
-        by_name = resolve(types)
+        resolved = resolve(types)
         for description in descriptions:
             for item in description.types:
                 item.stem = description.stem
         elements = {}
         if args.elements:
-            _, _, elements = parse_table(args.elements, os.path.relpath(args.elements, args.root), by_name)
-        by_name = TypesByName(by_name, elements)
+            _, _, elements = parse_table(args.elements, os.path.relpath(args.elements, args.root), resolved)
+        by_name = TypesByName(resolved, elements)
         written, units = set(), set()
         shapes = set()
         for description in descriptions:

@@ -40,7 +40,6 @@ CASES = [("Leftover", "_cast_to"), ("Leftover", "_cast_as"), ("Leftover", "_rein
          ("ILeftover", "_cast_as"), ("_IDisposableWrapper", "_cast_to"), ("_IDisposableWrapper", "_cast_as")]
 
 
-@pytest.mark.fresh_process
 def test_every_cast_leaves_the_handles_as_it_found_them(build):
     # Per type, per cast of a new Leftover: what the cast gave, whether a wrapped result reaches
     # the same object, whether the object was held while the source lived, and which objects are
@@ -83,7 +82,6 @@ def test_every_cast_leaves_the_handles_as_it_found_them(build):
     ]
 
 
-@pytest.mark.fresh_process
 def test_a_cast_whose_allocations_fail_keeps_no_handle(build):
     # Each allocation of a successful cast fails in turn: the one of the result's wrapper, of the
     # cast result, and the interpreter's own around the call. Whatever the cast got to, it gives a

@@ -122,7 +122,6 @@ namespace Zelkor.Zeduva.Scratch
         /// <summary>The serial numbers of the objects that survive a full collection, in order, as "1 3".</summary>
         public static System.IntPtr Alive()
         {
-            Zelkor.WrpGen.Interop.ReleaseQueue.Drain();
             System.GC.Collect();
             System.GC.WaitForPendingFinalizers();
             System.GC.Collect();

@@ -53,86 +53,98 @@ def cs_result(type_name, by_name):
     return kind.cs_result, kind.cs_returns, kind.cs_failure, kind.cs_out
 
 
+def guarded(signature, body, failure):
+    """One entry on one line: its statements in a try whose catch reports the failure to the
+    native side (nothing may escape an unmanaged entry) and returns the failure value."""
+    failure = "" if failure == "return;" else f" {failure}"
+    return [f"        [UnmanagedCallersOnly] public static {signature} {{ try {{ {' '.join(body)} }} "
+            f"catch (Exception e) {{ Failure.Report(e);{failure} }} }}"]
+
+
+def bound(params):
+    """The statements that make each argument's model value once (after what its kind does
+    first), the expressions the model call takes and the values the call hook is told."""
+    statements = [line for p in params for line in p.before]
+    expressions, summaries = [], []
+    for index, p in enumerate(params):
+        expression = p.expression
+        if not re.fullmatch(r"(ref )?\w+", expression):
+            statements.append(f"var a{index} = {expression};")
+            expression = f"a{index}"
+        expressions.append(expression)
+        summaries.append(p.summary.replace(p.expression.removeprefix("ref "), expression.removeprefix("ref "), 1))
+    return statements, expressions, summaries
+
+
+def record(entry, summaries):
+    arguments = [f'N + "{entry}"'] + summaries
+    return f"EntryHooks.Record({', '.join(arguments)});"
+
+
 def emit_cs_wrapper(item, by_name):
     """The managed class that answers a wrapper type's entries, forwarding to the model."""
     namespace, cls = item.managed.rsplit(".", 1)
     model = item.model_type
     lines = [f"namespace {namespace}", "{", f"    public static unsafe class {cls}", "    {",
+             f"        private const string N = \"{cls}.\";",
              "        [System.Runtime.CompilerServices.MethodImpl(System.Runtime.CompilerServices.MethodImplOptions.AggressiveInlining)]",
-             f"        private static {model} Target(IntPtr handle) => ({model})Handles.Target(handle);", ""]
+             f"        private static {model} Target(IntPtr handle) => ({model})Handles.Target(handle);"]
 
-    def entry(name, params, result_type, expression, instance):
-        native, returns, failure, out_record = cs_result(result_type, by_name)
+    def entry(name, params, result_type, call, instance):
+        """call: the model call, given the argument expressions."""
+        if result_type is None:   # a constructor: the new object's handle
+            native, returns, failure, out_record = "IntPtr", "return Handles.New({});", "return IntPtr.Zero;", None
+        else:
+            native, returns, failure, out_record = cs_result(result_type, by_name)
         natives = (["IntPtr handle"] if instance else []) + [p.native for p in params]
-        before = [line for p in params for line in p.before]
-        after = [line for p in params for line in p.after]
         if out_record:
             natives.append(out_record)
-        summary = record_summary(params)
-        out = ["        [UnmanagedCallersOnly]", f"        public static {native} {name}({', '.join(natives)})", "        {", "            try", "            {"]
-        out += [f"                {line}" for line in before]
-        out += [f"                EntryHooks.Called?.Invoke(\"{cls}.{name}(\" + {summary} + \")\");",
-                f"                {returns.format(expression)}"]
-        out += [f"                {line}" for line in after]
-        out += ["            }",
-               "            catch (Exception e)", "            {", "                Failure.Report(e);"]
-        if failure != "return;":
-            out.append(f"                {failure}")
-        out += ["            }", "        }"]
-        return out
+        statements, expressions, summaries = bound(params)
+        body = statements + [record(name, summaries), returns.format(call(", ".join(expressions)))]
+        body += [line for p in params for line in p.after]
+        return guarded(f"{native} {name}({', '.join(natives)})", body, failure)
 
     for member in item.members:
         if member.kind == "mpsetitems":
             # The managed side declines a whole assignment; the native side then stores item by item.
-            lines += ["        [UnmanagedCallersOnly]",
-                      f"        public static int {member.entry}(IntPtr handle, VariantArg* source, int start, int count, int step, int length) => 0;"]
+            lines += ["        [UnmanagedCallersOnly] "
+                      f"public static int {member.entry}(IntPtr handle, VariantArg* source, int start, int count, int step, int length) => 0;"]
             continue
         if member.kind == "sqsetitem":
             element = cs_type(member.params[0][1], by_name)
-            lines += ["        [UnmanagedCallersOnly]",
-                      f"        public static int {member.entry}(IntPtr handle, int index, VariantArg* value)",
-                      "        {", "            try", "            {",
-                      f"                var items = (System.Collections.Generic.IList<{element}>)Handles.Target(handle);",
-                      "                if (index < 0 || index >= items.Count) return 2;",
-                      f"                items[index] = ({element})Handles.Target(value, \"value\");",
-                      "                return 0;", "            }", "            catch (Exception e)", "            {",
-                      "                Failure.Report(e);", "                return 3;", "            }", "        }"]
+            lines += guarded(f"int {member.entry}(IntPtr handle, int index, VariantArg* value)",
+                             [f"var items = (System.Collections.Generic.IList<{element}>)Handles.Target(handle);",
+                              "if (index < 0 || index >= items.Count) return 2;",
+                              f"items[index] = ({element})Handles.Target(value, \"value\");", "return 0;"], "return 3;")
             continue
         if member.kind == "sqitem":
             element = cs_type(member.result, by_name)
             check = member.entry == "btp_SqGetItem"
             out_item = "IntPtr* outItem" if member.result == "str" else "PyObjectOutArg* outItem"
-            lines += ["        [UnmanagedCallersOnly]",
-                      f"        public static {'int' if check else 'void'} {member.entry}(IntPtr handle, int index, {out_item})",
-                      "        {", "            try", "            {"]
-            # Items.At reads the item as the collection's iteration orders it, whatever list form
-            # (if any) the model's class has, so that an item, the count and iteration agree.
-            if check:
-                lines += [f"                if (!Items.TryAt(Handles.Target(handle), index, out {element} item)) return 2;"]
-            else:
-                lines += [f"                var item = Items.At<{element}>(Handles.Target(handle), index);"]
-            lines += ["                *outItem = Results.Str(item);" if member.result == "str"
-                      else "                Results.Out(item, outItem);"]
-            lines += ["                return 0;"] if check else []
-            lines += ["            }", "            catch (Exception e)", "            {", "                Failure.Report(e);"]
-            lines += ["                return 3;"] if check else []
-            lines += ["            }", "        }"]
+            # Items reads the item as the collection's iteration orders it, whatever list form (if
+            # any) the model's class has, so that an item, the count and iteration agree.
+            body = ([f"if (!Items.TryAt(Handles.Target(handle), index, out {element} item)) return 2;"] if check
+                    else [f"var item = Items.At<{element}>(Handles.Target(handle), index);"])
+            body.append("*outItem = Results.Str(item);" if member.result == "str" else "Results.Out(item, outItem);")
+            body += ["return 0;"] if check else []
+            lines += guarded(f"{'int' if check else 'void'} {member.entry}(IntPtr handle, int index, {out_item})",
+                             body, "return 3;" if check else "return;")
             continue
         params = [cs_param(n, t, by_name) for n, t in member.params]
-        args = ", ".join(p.expression for p in params)
         name = member.managed_name
         if member.kind == "ctor":
-            lines += ctor_entry(cls, member, params, model)
+            lines += entry(member.entry, params, None, lambda args: f"new {model}({args})", False)
         elif member.kind in ("method", "smethod"):
             target = model if member.kind == "smethod" else "Target(handle)"
-            lines += entry(member.entry, params, member.result, f"{target}.{name}({args})", member.kind == "method")
+            lines += entry(member.entry, params, member.result, lambda args: f"{target}.{name}({args})",
+                           member.kind == "method")
         elif member.kind == "property":
-            lines += entry(member.entry, [], member.result, f"Target(handle).{name}", True)
+            lines += entry(member.entry, [], member.result, lambda args: f"Target(handle).{name}", True)
             if member.setter:
                 value = [cs_param("value", member.result, by_name)]
-                lines += entry(member.setter, value, "void", f"Target(handle).{name} = {value[0].expression}", True)
+                lines += entry(member.setter, value, "void", lambda args: f"Target(handle).{name} = {args}", True)
         else:
-            lines += entry(member.entry, [], member.result, f"{model}.{name}", False)
+            lines += entry(member.entry, [], member.result, lambda args: f"{model}.{name}", False)
     bridge = f"TypeBridge<{model}>"
     builtins = [("btp_TypeOf", "IntPtr* outType", "TypeOf(outType)")]
     if item.kind == "class":
@@ -145,29 +157,10 @@ def emit_cs_wrapper(item, by_name):
                      ("btp_CastAs", "VariantArg* src, IntPtr* outHandle", "CastAs(src, outHandle)"),
                      ("btp_IsAssignable", "VariantArg* src", "IsAssignable(src)")]
     for name, params, call in builtins:
-        lines += ["        [UnmanagedCallersOnly]", f"        public static int {name}({params}) => {bridge}.{call};"]
+        lines += [f"        [UnmanagedCallersOnly] public static int {name}({params}) => {bridge}.{call};"]
     lines += ["    }", "}", ""]
     lines += emit_cs_model(item, by_name)
     return lines
-
-
-def ctor_entry(cls, member, params, model):
-    natives = ", ".join(p.native for p in params)
-    args = ", ".join(p.expression for p in params)
-    before = [f"                {line}" for p in params for line in p.before]
-    return ["        [UnmanagedCallersOnly]", f"        public static IntPtr {member.entry}({natives})", "        {",
-            "            try", "            {", *before,
-            f"                EntryHooks.Called?.Invoke(\"{cls}.{member.entry}(\" + {record_summary(params)} + \")\");",
-            f"                return Handles.New(new {model}({args}));", "            }",
-            "            catch (Exception e)", "            {", "                Failure.Report(e);",
-            "                return IntPtr.Zero;", "            }", "        }"]
-
-
-def record_summary(params):
-    """The C# expression of an entry's arguments as the entry hook is told them."""
-    if not params:
-        return '""'
-    return " + \", \" + ".join(f"EntryHooks.Summary({p.summary})" for p in params)
 
 
 def emit_cs(description, cs_out, written, by_name):

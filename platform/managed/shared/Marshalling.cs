@@ -140,8 +140,8 @@ namespace Zelkor.WrpGen.Interop
         /// process, which is all the native side relies on. It is the address of the type's
         /// method table (what <c>GetType().TypeHandle.Value</c> gives), read from the word before
         /// the object's first field through a reference the collector tracks, as the runtime's
-        /// own library reads it: every result asks for it, and going through the Type object
-        /// costs as much again as the rest of the result's managed half.
+        /// own library reads it. Every result asks for it, and asking the Type object for it was
+        /// a call per result, the largest single part of an iterated element's managed half.
         /// </summary>
         [MethodImpl(MethodImplOptions.AggressiveInlining)]
         internal static long TypeKey(object value) =>

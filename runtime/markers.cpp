@@ -5,12 +5,15 @@
 
 #include "clr_object.h"
 #include "interned.h"
+#include "type_registry.h"
 
 namespace {
 
 bool store(PyTypeObject* type, PyObject* key, PyObject* value) {
     if (PyDict_SetItem(type->tp_dict, key, value) < 0) return false;
     PyType_Modified(type);
+    // Interface results choose their wrapper type by this set.
+    if (key == PyWrpIdMarkattr_ImplicitInterfaces) PyWrpTypesMap::get_instance()->forget_choices();
     return true;
 }
 

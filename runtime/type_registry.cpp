@@ -20,6 +20,7 @@ PyWrpTypesMap* PyWrpTypesMap::get_instance() {
 
 void PyWrpTypesMap::add(const std::u16string& name, PyTypeObject* type) {
     names[name] = type;
+    forget_choices();
     // A managed type looked up before its entry existed (an import that failed before it
     // registered its types, a type a test build adds later) is remembered as unregistered; the
     // new entry may name it now.
@@ -105,6 +106,23 @@ PyTypeObject* get_py_type_weak_object_by_arg(const PyObjectOutArg& out) {
     return type;
 }
 
+namespace {
+
+// The wrapper type of an interface result: the object's own registered type when that type
+// lists the declared interface among its implicit interfaces, else the declared interface.
+PyWrpTypesMap::Choice interface_choice(const PyObjectOutArg& out, PyTypeObject* declared) {
+    PyWrpTypesMap* map = PyWrpTypesMap::get_instance();
+    PyWrpTypesMap::Choice choice{declared, false};
+    if (map->find_choice(out.type_key, declared, choice)) return choice;
+    PyTypeObject* type = get_py_type_weak_object_by_arg(out);
+    if (type && fn_contains_implicit_ifc_markattr(type, declared)) choice = {type, true};
+    const unsigned long heap = declared->tp_flags | (type ? type->tp_flags : 0);
+    if (!(heap & Py_TPFLAGS_HEAPTYPE)) map->add_choice(out.type_key, declared, choice);
+    return choice;
+}
+
+}  // namespace
+
 PyObject* fn_conv_clr_clsobj_to_py_clsobj(void* handle, PyTypeObject* declared) {
     if (!handle) Py_RETURN_NONE;
     return wrap(handle, declared);
@@ -118,9 +136,7 @@ PyObject* fn_conv_clr_clsobj_to_py_derived(void* handle, PyTypeObject* declared)
 
 PyObject* fn_conv_clr_ifcimpl_to_py_ifcimpl(const PyObjectOutArg& out, PyTypeObject* declared_interface) {
     if (!out.value) Py_RETURN_NONE;
-    PyTypeObject* type = get_py_type_weak_object_by_arg(out);
-    if (!type || !fn_contains_implicit_ifc_markattr(type, declared_interface)) type = declared_interface;
-    return wrap(out.value, type);
+    return wrap(out.value, interface_choice(out, declared_interface).type);
 }
 
 PyObject* fn_conv_clr_ifcimpl_to_py_ifcimpl_wps(const PyCollectionArg& arg, PyTypeObject* declared) {
@@ -131,9 +147,9 @@ PyObject* fn_conv_clr_ifcimpl_to_py_ifcimpl_wps(const PyCollectionArg& arg, PyTy
         Py_INCREF(object);
         return object;
     }
-    PyTypeObject* type = get_py_type_weak_object_by_arg(arg.out);
-    if (!type || !fn_contains_implicit_ifc_markattr(type, declared)) {
-        type = declared;
+    const PyWrpTypesMap::Choice choice = interface_choice(arg.out, declared);
+    PyTypeObject* type = choice.type;
+    if (!choice.own) {
         if (arg.kind == 1) {
             // The wrapper owns the boxed copy; the struct handle is released.
             void* boxed = ExchangeHost::get_instance()->box_stc_target(handle);

@@ -22,6 +22,19 @@ public:
     bool find_weak(int64_t key, PyTypeObject*& type);
     void reserve(int n);
 
+    // The wrapper type chosen for an interface result, by its type key and declared interface:
+    // `own` when it is the object's own registered type, which lists the interface.
+    struct Choice {
+        PyTypeObject* type;
+        bool own;
+    };
+    bool find_choice(int64_t key, PyTypeObject* declared, Choice& choice) const {
+        return recent_choices.find(key, declared, choice);
+    }
+    void add_choice(int64_t key, PyTypeObject* declared, Choice choice) { recent_choices.store(key, declared, choice); }
+    // A registration or a new interface set may change what a key resolves to or what a type lists.
+    void forget_choices() { recent_choices.clear(); }
+
 private:
     // A direct-mapped copy of the latest answers for type keys, read before the maps and their
     // mutexes. Every reader and writer holds the interpreter lock, as every converter does.
@@ -53,6 +66,44 @@ private:
         Slot slots[kSlots] = {};
     };
 
+    // The latest choices of interface results, direct-mapped by key and declared interface, so
+    // that a result of a type seen before takes neither the maps nor the interface set's lookup.
+    // Only static types are remembered: their interface sets are written at registration and
+    // never change afterwards, and their addresses are never reused. The interpreter lock guards
+    // it, as it does the key caches.
+    class ChoiceCache {
+    public:
+        bool find(int64_t key, PyTypeObject* declared, Choice& choice) const {
+            const Slot& slot = slots[index(key, declared)];
+            if (slot.declared != declared || slot.key != key) return false;
+            choice = slot.choice;
+            return true;
+        }
+        void store(int64_t key, PyTypeObject* declared, Choice choice) {
+            slots[index(key, declared)] = {key, declared, choice};
+            used = true;
+        }
+        void clear() {
+            if (!used) return;
+            for (Slot& slot : slots) slot.declared = nullptr;
+            used = false;
+        }
+
+    private:
+        struct Slot {
+            int64_t key;
+            PyTypeObject* declared;  // null: empty
+            Choice choice;
+        };
+        static constexpr size_t kSlots = 256;
+        static size_t index(int64_t key, PyTypeObject* declared) {
+            const uint64_t bits = static_cast<uint64_t>(key) ^ reinterpret_cast<uintptr_t>(declared);
+            return static_cast<size_t>((bits >> 3) ^ (bits >> 11)) & (kSlots - 1);
+        }
+        Slot slots[kSlots] = {};
+        bool used = false;
+    };
+
     PyWrpTypesMap();
     std::unordered_map<std::u16string, PyTypeObject*> names;
     std::unordered_map<int64_t, PyTypeObject*> ids;
@@ -61,6 +112,7 @@ private:
     std::mutex weak_mutex;
     KeyCache recent_ids;
     KeyCache recent_weak;
+    ChoiceCache recent_choices;
 };
 
 PyTypeObject* get_py_type_object_by_obj(void* handle, int64_t key);

@@ -89,7 +89,7 @@ bool zk::proxy_is_not_valid(const ProxyBase& proxy, std::string& message) {
 
 PyObject* zk::type_new(const TypeSpec& spec, PyTypeObject* type, PyObject* args, PyObject* kwds) noexcept {
     return zk::guarded([&]() -> PyObject* {
-        if (spec.guard()) return nullptr;
+        if (spec.guard_creation()) return nullptr;
         PyObject* object = PyType_GenericNew(type, args, kwds);
         if (object) reinterpret_cast<PyClrObject*>(object)->handle = nullptr;
         return object;

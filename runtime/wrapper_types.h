@@ -86,6 +86,27 @@ struct TypeSpec {
     mutable TypeProxy* bound = nullptr;
 
     TypeProxy* proxy() const { return bound ? bound : (bound = make_proxy()); }
+
+    // The guard of a new instance: a host state that passed once passes for good (in a test
+    // build, until the next rebinding), so later instances test one flag here and the fork mark
+    // instead of working through the type's guard.
+    bool guard_creation() const {
+        if (passed_guard() && !in_forked_child()) return false;
+        if (guard()) return true;
+        note_passed();
+        return false;
+    }
+
+    // Written by guard_creation alone (members, not bases, so the spec stays an aggregate).
+#ifdef ZK_REBINDING
+    mutable unsigned passed_in = 0;  // the binding epoch in which the guard passed
+    bool passed_guard() const { return passed_in == binding_epoch; }
+    void note_passed() const { passed_in = binding_epoch; }
+#else
+    mutable bool passed = false;
+    bool passed_guard() const { return passed; }
+    void note_passed() const { passed = true; }
+#endif
 };
 
 PyObject* type_new(const TypeSpec& spec, PyTypeObject* type, PyObject* args, PyObject* kwds) noexcept;

@@ -102,6 +102,24 @@ def test_construction_without_arguments_calls_the_constructor_without_parameters
                    "TypeError []"]
 
 
+def test_a_type_made_before_a_run_that_refuses_its_binding_is_refused_in_that_run(build):
+    # Creation remembers that a type's host state passed; a run that binds anew under a refusal
+    # (in the same warm worker) must still refuse the type, also as a result, and the run after it
+    # make it again.
+    refused = "WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_Interrup_FE9D941E.get_IsInterruptionRequested"
+    code = """
+        source = z.InterruptionTokenSource()
+        print(attempt(lambda: type(source.token).__name__), attempt(lambda: type(z.InterruptionToken()).__name__))
+    """
+    out = [build.run(prelude=PRELUDE, code=code, **env).stdout.splitlines()
+           for env in ({}, {"env": build.env(ZELKOR_STANDIN_CORECLRWRAP_REFUSE=refused)}, {})]
+    made = ["'InterruptionToken' TypeError: type has no available constructor"]
+    assert out[0] == made and out[2] == made
+    first, second = out[1][0].split(" TypeError: ")
+    assert first.startswith("TypeError: ") and "'get_IsInterruptionRequested' not found" in first
+    assert "'get_IsInterruptionRequested' not found" in second
+
+
 def test_static_field_reads_on_the_class_and_on_instances(build):
     out = build.run(prelude=PRELUDE, code="""
         T = z.InterruptionToken

@@ -55,7 +55,14 @@ namespace Zelkor.WrpGen.Generic
             {
                 var enumerator = (IEnumerator<T>)Handles.Target(handle);
                 if (!enumerator.MoveNext()) return 1;
-                store(enumerator.Current, slot);
+                // A handle-and-key record holds an interface element, the kind of most element
+                // types: it is stored here directly, as GenericElements.Interface would, without
+                // the call through the delegate (a static method's, which goes through a thunk).
+                // The test is decided when the entry is compiled for its record type.
+                if (typeof(TOut) == typeof(PyObjectOutArg))
+                    Results.Out(enumerator.Current, (PyObjectOutArg*)slot);
+                else
+                    store(enumerator.Current, slot);
                 return 0;
             }
             catch (Exception e)

@@ -1,6 +1,7 @@
 using System;
 using System.Collections;
 using System.Collections.Generic;
+using System.Runtime.CompilerServices;
 using System.Runtime.InteropServices;
 
 namespace Zelkor.WrpGen.Interop
@@ -129,16 +130,28 @@ namespace Zelkor.WrpGen.Interop
                     return PyTables.WriteClrIList(Handles.New(list));
                 default:
                     PyTables.Require(PyTables.WriteTpo, "write_py_tpo");
-                    return PyTables.WriteTpo(Handles.New(value), TypeKey(value.GetType()));
+                    return PyTables.WriteTpo(Handles.New(value), TypeKey(value));
             }
         }
 
 
         /// <summary>
-        /// The key of a managed type: equal keys mean the same type for the life of the process,
-        /// which is all the native side relies on.
+        /// The key of an object's managed type: equal keys mean the same type for the life of the
+        /// process, which is all the native side relies on. It is the address of the type's
+        /// method table (what <c>GetType().TypeHandle.Value</c> gives), read from the word before
+        /// the object's first field through a reference the collector tracks, as the runtime's
+        /// own library reads it. Every result asks for it, and asking the Type object for it was
+        /// a call per result, the largest single part of an iterated element's managed half.
         /// </summary>
-        internal static long TypeKey(Type type) => type.TypeHandle.Value.ToInt64();
+        [MethodImpl(MethodImplOptions.AggressiveInlining)]
+        internal static long TypeKey(object value) =>
+            Unsafe.ReadUnaligned<IntPtr>(ref Unsafe.Subtract(ref Unsafe.As<RawObject>(value).FirstField, IntPtr.Size)).ToInt64();
+
+        /// <summary>Any object seen as its fields' start: the word before it is the method table.</summary>
+        private sealed class RawObject
+        {
+            public byte FirstField;
+        }
 
         /// <summary>Fills a collection record with a new handle to the managed collection (a null record for null).</summary>
         internal static void OutCollection(object value, PyCollectionArg* outArg)
@@ -155,7 +168,7 @@ namespace Zelkor.WrpGen.Interop
             outArg->Value = IntPtr.Zero;
             outArg->TypeKey = 0;
             if (value == null) return;
-            outArg->TypeKey = TypeKey(value.GetType());
+            outArg->TypeKey = TypeKey(value);
             outArg->Value = Handles.New(value);
         }
     }

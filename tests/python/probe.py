@@ -75,6 +75,32 @@ def recorded(f, prefix="SiApi"):
     return result, [e for e in call_record() if e.startswith(prefix)]
 
 
+# How `calls` gives an entry recorded as "WrpCs_Shape_AD806D64.get_Name(...)", by name.
+CALL_FORMS = {
+    "class": lambda n: n.replace("WrpCs_", ""),  # Shape_AD806D64.get_Name(...)
+    "member": lambda n: n.split(".", 1)[1],  # get_Name(...)
+    "hash": lambda n: n.split("_", 2)[2],  # AD806D64.get_Name(...)
+    "recorded": lambda n: n,
+}
+
+
+def calls(f, prefix="WrpCs_", form="class", arguments=True):
+    """attempt(f) and the managed entries of the API classes (names starting with prefix) that the
+    call reached, in order, in the form of CALL_FORMS named; without their argument lists where
+    `arguments` is false."""
+    result, names = recorded(f, prefix=prefix)
+    names = [CALL_FORMS[form](n) for n in names]
+    return result, names if arguments else [n.split("(")[0] for n in names]
+
+
+def taken(prefix="WrpCs_"):
+    """The entries (names starting with prefix) recorded since the record was last cleared, which
+    this clears; for code that keeps the record enabled."""
+    entries = [e for e in call_record() if e.startswith(prefix)]
+    managed("Clear", None)()
+    return entries
+
+
 def utf16(text):
     """A ctypes buffer of UTF-16 code units and their count; `text` may hold lone surrogates."""
     data = text.encode("utf-16-le", "surrogatepass")
@@ -272,5 +298,4 @@ def effect(name, declared):
 
 def entries_of(call, prefix="WrpCs_"):
     """attempt(call) and the managed entries of the API classes it reached, without their classes."""
-    result, names = recorded(lambda: attempt(call), prefix=prefix)
-    return result, [n.split(".", 1)[1] for n in names]
+    return calls(call, prefix, form="member")

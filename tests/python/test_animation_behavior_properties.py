@@ -9,7 +9,7 @@ from test_animation_behaviors import STATICS
 
 PRELUDE = """
 import ctypes, probe
-from probe import attempt, Out, recorded
+from probe import attempt, Out
 import zelkor.zeduva as z
 a = z.animation
 P = a.BehaviorProperty
@@ -20,8 +20,7 @@ def make(which, declared):
     assert _make(which, ctypes.byref(out)) == 0
     return wrap(ctypes.byref(out), declared)
 def entries(call):
-    result, names = recorded(call, prefix="WrpCs_")
-    return result, [n.split(".", 1)[1].split("(")[0] for n in names]
+    return probe.calls(call, form="member", arguments=False)
 def values(c):
     return [p.value for p in c]
 """

@@ -11,7 +11,7 @@ from probe import BUILT_INS
 
 PRELUDE = """
 import ctypes, probe
-from probe import attempt, Out, recorded
+from probe import attempt, Out
 import zelkor.zeduva as z
 a = z.animation
 wrap = probe.module_function(z, "fn_conv_clr_ifcimpl_to_py_ifcimpl", ctypes.py_object, ctypes.POINTER(Out), ctypes.py_object)
@@ -23,8 +23,7 @@ def make(which, declared):
     assert _make(which, ctypes.byref(out)) == 0
     return wrap(ctypes.byref(out), declared)
 def entries(call):
-    result, names = recorded(call, prefix="WrpCs_")
-    return result, [n.split(".", 1)[1].split("(")[0] for n in names]
+    return probe.calls(call, form="member", arguments=False)
 """
 
 TIMING = ["accelerate", "decelerate", "auto_reverse", "duration", "repeat_count", "repeat_until_end_slide",

@@ -16,8 +16,7 @@ def make(which, declared):
     assert _make(which, ctypes.byref(out)) == 0
     return wrap(ctypes.byref(out), declared)
 def entries(call):
-    result, names = recorded(call, prefix="WrpCs_")
-    return result, [n.split("(")[0] for n in names]
+    return probe.calls(call, form="recorded", arguments=False)
 def timings():
     # a behaviour's own timing, and one of a type of its own, which comes back as the interface
     return make(0, a.IBehavior).timing, make(3, a.ITiming)

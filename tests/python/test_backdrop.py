@@ -8,7 +8,7 @@ import probe
 
 PRELUDE = """
 import ctypes, probe
-from probe import attempt, Out, recorded
+from probe import attempt, Out
 import zelkor.zeduva as z
 wrap = ctypes.PyDLL(z.__file__).fn_conv_clr_ifcimpl_to_py_ifcimpl
 wrap.restype, wrap.argtypes = ctypes.py_object, [ctypes.POINTER(Out), ctypes.py_object]
@@ -17,9 +17,7 @@ def backdrop():
     out = Out()
     assert _backdrop(ctypes.byref(out)) == 0
     return wrap(ctypes.byref(out), z.IBackdrop3DScene)
-def calls(f):
-    result, names = recorded(f, prefix="WrpCs_")
-    return result, [n.replace("WrpCs_", "") for n in names]
+from probe import calls
 """
 
 NONE = "TypeError: type has no available constructor"

@@ -10,15 +10,13 @@ from interpreter_messages import noargs
 
 PRELUDE = """
 import probe
-from probe import attempt, recorded
+from probe import attempt
 import zelkor.zeduva as z
 from zelkor.pictura import Color
 presentation = z.Presentation()
 slide = presentation.zeduva[0]
 layout, master = slide.layout_slide, presentation.masters[0]
-def calls(f):
-    result, names = recorded(f, prefix="WrpCs_")
-    return result, [n.replace("WrpCs_", "") for n in names]
+from probe import calls
 """
 
 

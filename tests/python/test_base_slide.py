@@ -7,7 +7,7 @@ from interpreter_messages import noargs, nokeywords
 
 PRELUDE = """
 import ctypes, probe
-from probe import attempt, Out, recorded
+from probe import attempt, Out
 import zelkor.zeduva as z
 wrap = ctypes.PyDLL(z.__file__).fn_conv_clr_ifcimpl_to_py_ifcimpl
 wrap.restype, wrap.argtypes = ctypes.py_object, [ctypes.POINTER(Out), ctypes.py_object]
@@ -18,8 +18,7 @@ def slide(id=256, plain=False):
     assert _slide(id, plain, ctypes.byref(out)) == 0
     return wrap(ctypes.byref(out), z.IBaseSlide)
 def entries(call):
-    result, names = recorded(call, prefix="WrpCs_")
-    return result, [n.replace("WrpCs_", "") for n in names]
+    return probe.calls(call)
 """
 
 

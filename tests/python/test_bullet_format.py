@@ -21,8 +21,7 @@ def handed(make, declared, *args):
 def bullet(which=0): return handed(_bullet, z.IBulletFormat, which)
 def font(name): return handed(_font, z.IFontData, name.encode())
 def entries(call):
-    result, names = recorded(call, prefix="WrpCs_")
-    return result, [n.split(".", 1)[1] for n in names]
+    return probe.calls(call, form="member")
 """
 
 

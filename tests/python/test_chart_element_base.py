@@ -21,7 +21,7 @@ def handed(name, declared):
     assert element(name.encode(), ctypes.byref(out)) == 0
     return wrap(ctypes.byref(out), declared)
 def calls(f):
-    return probe.recorded(f, prefix="WrpCs_")
+    return probe.calls(f, form="recorded")
 """
 
 BASES = ["IChartComponent", "IActualLayout", "ILayoutable", "IFormattedTextContainer", "IOverridableText"]

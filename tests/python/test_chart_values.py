@@ -11,7 +11,7 @@ from probe import BUILT_INS
 
 PRELUDE = """
 import ctypes, probe
-from probe import attempt, Out, recorded
+from probe import attempt, Out
 import zelkor.zeduva as z
 C = z.charts
 DST = C.DataSourceType
@@ -23,9 +23,7 @@ def value(which):
     out = Out()
     assert _make(which, ctypes.byref(out)) == 0
     return wrap(ctypes.byref(out), C.IBaseChartValue)
-def calls(f):
-    result, names = recorded(f, prefix="WrpCs_")
-    return result, [n.replace("WrpCs_", "") for n in names]
+from probe import calls
 """
 
 NONE = "TypeError: type has no available constructor"

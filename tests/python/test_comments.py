@@ -8,7 +8,7 @@ from interpreter_messages import missing_argument
 
 PRELUDE = """
 import ctypes, datetime, probe
-from probe import attempt, Out, recorded
+from probe import attempt, Out
 import zelkor.zeduva as z
 from zelkor.pictura import PointF
 wrap = ctypes.PyDLL(z.__file__).fn_conv_clr_ifcimpl_to_py_ifcimpl
@@ -20,8 +20,7 @@ def comments(count=5, modern=-1):
     assert _comments(count, modern, ctypes.byref(out)) == 0
     return wrap(ctypes.byref(out), z.ICommentCollection)
 def entries(call):
-    result, names = recorded(call, prefix="WrpCs_CommentC_9F9E3F3E.")
-    return result, [n.split(".", 1)[1] for n in names]
+    return probe.calls(call, prefix="WrpCs_CommentC_9F9E3F3E.", form="member")
 T = datetime.datetime(2026, 2, 3)
 """
 

@@ -9,7 +9,7 @@ from interpreter_messages import missing_argument
 
 PRELUDE = """
 import ctypes, uuid, probe
-from probe import attempt, Out, recorded
+from probe import attempt, Out
 import zelkor.zeduva as z
 wrap = ctypes.PyDLL(z.__file__).fn_conv_clr_ifcimpl_to_py_ifcimpl
 wrap.restype, wrap.argtypes = ctypes.py_object, [ctypes.POINTER(Out), ctypes.py_object]
@@ -20,8 +20,7 @@ def controls(count=3):
     assert _controls(count, ctypes.byref(out)) == 0
     return wrap(ctypes.byref(out), z.IControlCollection)
 def entries(call):
-    result, names = recorded(lambda: attempt(call), prefix="WrpCs_")
-    return result, [n.replace("WrpCs_", "") for n in names]
+    return probe.calls(call)
 WMP = z.ControlType.WINDOWS_MEDIA_PLAYER
 """
 

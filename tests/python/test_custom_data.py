@@ -21,10 +21,7 @@ def custom_data(which=REGISTERED):
     assert _make(which, ctypes.byref(out)) == 0
     return to_py(ctypes.byref(out))
 probe.managed("Enable", None, ctypes.c_int)(1)
-def calls():
-    entries = [e for e in probe.call_record() if e.startswith("WrpCs_")]
-    probe.managed("Clear", None)()
-    return entries
+calls = probe.taken
 """
 
 

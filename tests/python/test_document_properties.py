@@ -7,9 +7,7 @@ import ctypes, datetime, probe
 import zelkor.zeduva as z
 probe.managed("Enable", None, ctypes.c_int)(1)
 def calls():
-    entries = [e.split(".", 1)[1] for e in probe.call_record() if e.startswith("WrpCs_Document_DCB978DD.")]
-    probe.managed("Clear", None)()
-    return entries
+    return [e.split(".", 1)[1] for e in probe.taken("WrpCs_Document_DCB978DD.")]
 def attempt(f):
     try:
         return repr(f())

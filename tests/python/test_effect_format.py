@@ -11,7 +11,7 @@ from interpreter_messages import missing_argument, noargs
 PRELUDE = """
 import io
 import probe
-from probe import attempt, recorded
+from probe import attempt
 import zelkor.zeduva as z
 fx = z.effects
 presentation = z.Presentation()
@@ -26,9 +26,7 @@ def switch_on(f, slot):
         getattr(f, f"enable_{slot}_effect")()
 def present(f):
     return [type(getattr(f, f"{s}_effect")).__name__ for s in SLOTS if getattr(f, f"{s}_effect") is not None]
-def calls(f):
-    result, names = recorded(f, prefix="WrpCs_")
-    return result, [n.replace("WrpCs_", "") for n in names]
+from probe import calls
 """
 
 EDITABLE = (["set_blur_effect"] + [f"enable_{s}_effect" for s in

@@ -11,7 +11,7 @@ from probe import BUILT_INS, CLASS_TAIL, INTERFACE_TAIL
 
 PRELUDE = """
 import probe
-from probe import attempt, recorded
+from probe import attempt
 import zelkor.zeduva as z
 from zelkor.pictura import Color
 fx = z.effects
@@ -21,8 +21,7 @@ def made(name):
 def as_interface(o):
     return getattr(fx, "I" + type(o).__name__)._cast_to(o).value
 def calls(f):
-    result, names = recorded(f, prefix="WrpCs_")
-    return result, [n.split(".", 1)[1] for n in names]
+    return probe.calls(f, form="member")
 """
 
 NAMES = ["BiLevel", "Blur", "ColorChange", "ColorReplace", "Duotone", "FillOverlay"]

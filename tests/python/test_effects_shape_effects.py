@@ -15,7 +15,7 @@ from probe import BUILT_INS, CLASS_TAIL, INTERFACE_TAIL
 PRELUDE = """
 import struct
 import probe
-from probe import attempt, recorded
+from probe import attempt
 import zelkor.zeduva as z
 import zelkor.pictura as P
 fx = z.effects
@@ -25,9 +25,7 @@ def new_format():
     return slide.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 10, 10, 100, 50).effect_format
 def made(name):
     return probe.effect(name, getattr(fx, "I" + name))
-def calls(f):
-    result, names = recorded(f, prefix="WrpCs_")
-    return result, [n.replace("WrpCs_", "") for n in names]
+from probe import calls
 """
 
 EFFECTS = ["Glow", "SoftEdge", "InnerShadow", "OuterShadow", "PresetShadow", "Reflection"]

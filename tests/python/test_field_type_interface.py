@@ -3,7 +3,7 @@ its own entries, the field-type class coming back as itself, and the refusals be
 reaches the managed side."""
 PRELUDE = """
 import ctypes, probe
-from probe import attempt, Out, recorded
+from probe import attempt, Out
 import zelkor.zeduva as z
 wrap = ctypes.PyDLL(z.__file__).fn_conv_clr_ifcimpl_to_py_ifcimpl
 wrap.restype, wrap.argtypes = ctypes.py_object, [ctypes.POINTER(Out), ctypes.py_object]
@@ -14,8 +14,7 @@ def plain_kind():
     assert _plain(8, ctypes.byref(out)) == 0
     return wrap(ctypes.byref(out), z.IFieldType)
 def entries(call):
-    result, names = recorded(call, prefix="WrpCs_")
-    return result, [n.replace("WrpCs_", "") for n in names]
+    return probe.calls(call)
 """
 
 

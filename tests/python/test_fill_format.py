@@ -9,7 +9,7 @@ from interpreter_messages import noargs
 
 PRELUDE = """
 import probe
-from probe import attempt, recorded
+from probe import attempt
 import zelkor.zeduva as z
 from zelkor.pictura import Color
 presentation = z.Presentation()
@@ -17,8 +17,7 @@ slide = presentation.zeduva[0]
 def new_shape():
     return slide.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 10, 10, 100, 50)
 def calls(f):
-    result, names = recorded(f, prefix="WrpCs_")
-    return result, [n.split(".", 1)[1] for n in names]
+    return probe.calls(f, form="member")
 """
 
 FILL = ["fill_type", "solid_fill_color", "gradient_format", "pattern_format", "picture_fill_format",

@@ -4,7 +4,7 @@ from lines, Bezier curves and arcs, with the overloads that each call reaches.""
 
 PRELUDE = """
 import ctypes, probe
-from probe import attempt, Out, recorded
+from probe import attempt, Out
 import zelkor.zeduva as z
 from zelkor.pictura import PointF
 wrap = ctypes.PyDLL(z.__file__).fn_conv_clr_ifcimpl_to_py_ifcimpl
@@ -22,8 +22,7 @@ def segments(path):
     arg = probe.converter(z, "wrpPygn_conv_py_to_clr_array_CCD332E7")(items)
     return _segments(ctypes.byref(arg))
 def entries(call):
-    result, names = recorded(call, prefix="WrpCs_Geometry_CD2712C0.")
-    return result, [n.split(".", 1)[1] for n in names]
+    return probe.calls(call, prefix="WrpCs_Geometry_CD2712C0.", form="member")
 """
 
 

@@ -8,7 +8,7 @@ import probe
 
 PRELUDE = """
 import probe
-from probe import attempt, recorded
+from probe import attempt
 import zelkor.zeduva as z
 from zelkor.pictura import Color
 presentation = z.Presentation()
@@ -20,8 +20,7 @@ def new_gradient():
 def stops_in_effect(fill):
     return fill.get_effective().gradient_format.gradient_stops
 def calls(f):
-    result, names = recorded(f, prefix="WrpCs_")
-    return result, [n.split(".", 1)[1] for n in names]
+    return probe.calls(f, form="member")
 RED, BLUE = Color(0xFFFF0000), Color(0xFF0000FF)
 """
 

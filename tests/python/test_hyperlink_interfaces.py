@@ -10,7 +10,7 @@ from interpreter_messages import missing_argument, noargs
 
 PRELUDE = """
 import ctypes, probe
-from probe import attempt, Out, recorded
+from probe import attempt, Out
 import zelkor.zeduva as z
 wrap = ctypes.PyDLL(z.__file__).fn_conv_clr_ifcimpl_to_py_ifcimpl
 wrap.restype, wrap.argtypes = ctypes.py_object, [ctypes.POINTER(Out), ctypes.py_object]
@@ -22,8 +22,7 @@ def made(declared):
     assert _made(which, ctypes.byref(out)) == 0
     return wrap(ctypes.byref(out), declared)
 def entries(call):
-    result, names = recorded(call, prefix="WrpCs_IHyperli_")
-    return result, [n.split("_", 2)[2] for n in names]
+    return probe.calls(call, prefix="WrpCs_IHyperli_", form="hash")
 """
 
 INTERFACES = ["IHyperlink", "IHyperlinkContainer", "IHyperlinkManager", "IHyperlinkQueries"]

@@ -7,7 +7,7 @@ from interpreter_messages import missing_argument
 
 PRELUDE = """
 import ctypes, probe
-from probe import attempt, Out, recorded
+from probe import attempt, Out
 import zelkor.zeduva as z
 wrap = ctypes.PyDLL(z.__file__).fn_conv_clr_ifcimpl_to_py_ifcimpl
 wrap.restype, wrap.argtypes = ctypes.py_object, [ctypes.POINTER(Out), ctypes.py_object]
@@ -20,8 +20,7 @@ def handed(f, declared, *args):
     assert f(*args, ctypes.byref(out)) == 0
     return wrap(ctypes.byref(out), declared)
 def entries(call):
-    result, names = recorded(call, prefix="WrpCs_Hyperlin_3C15586B.")
-    return result, [n.split(".", 1)[1] for n in names]
+    return probe.calls(call, prefix="WrpCs_Hyperlin_3C15586B.", form="member")
 """
 
 PREDEFINED = ["no_action", "media", "next_slide", "previous_slide", "first_slide", "last_slide",

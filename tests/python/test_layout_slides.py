@@ -30,8 +30,7 @@ def presentation(masters=2, layouts=3):
 def names(items):
     return [x.name for x in items]
 def entries(call):
-    result, names = recorded(call, prefix="WrpCs_")
-    return result, [n.split("(", 1)[0] for n in names]
+    return probe.calls(call, form="recorded", arguments=False)
 """
 
 

@@ -8,7 +8,7 @@ from probe import BUILT_INS
 
 PRELUDE = """
 import probe
-from probe import attempt, recorded
+from probe import attempt
 import zelkor.zeduva as z
 from zelkor.pictura import Color
 presentation = z.Presentation()
@@ -16,8 +16,7 @@ slide = presentation.zeduva[0]
 def new_fill():
     return slide.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 10, 10, 100, 50).line_format.fill_format
 def calls(f):
-    result, names = recorded(f, prefix="WrpCs_")
-    return result, [n.split(".", 1)[1] for n in names]
+    return probe.calls(f, form="member")
 """
 
 FILL = ["fill_type", "solid_fill_color", "gradient_format", "pattern_format", "rotate_with_shape"]

@@ -12,7 +12,7 @@ from probe import BUILT_INS
 
 PRELUDE = """
 import probe
-from probe import attempt, recorded
+from probe import attempt
 import zelkor.zeduva as z
 from zelkor.pictura import Color
 presentation = z.Presentation()
@@ -20,8 +20,7 @@ slide = presentation.zeduva[0]
 def new_shape():
     return slide.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 10, 10, 100, 50)
 def calls(f):
-    result, names = recorded(f, prefix="WrpCs_")
-    return result, [n.split(".", 1)[1] for n in names]
+    return probe.calls(f, form="member")
 """
 
 LINE = ["fill_format", "sketch_format", "width", "dash_style", "custom_dash_pattern", "cap_style", "style",

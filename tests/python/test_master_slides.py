@@ -20,8 +20,7 @@ def presentation(masters=2, layouts=3):
     assert _presentation(masters, layouts, ctypes.byref(out)) == 0
     return wrap(ctypes.byref(out), z.IPresentation)
 def entries(call):
-    result, names = recorded(call, prefix="WrpCs_")
-    return result, [n.split("(", 1)[0] for n in names]
+    return probe.calls(call, form="recorded", arguments=False)
 def names(items):
     return [x.name for x in items]
 """

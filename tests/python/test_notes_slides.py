@@ -9,7 +9,7 @@ from interpreter_messages import noargs, nokeywords
 
 PRELUDE = """
 import ctypes, probe
-from probe import attempt, chain, Out, recorded
+from probe import attempt, chain, Out
 import zelkor.zeduva as z
 from zelkor.pictura import SizeF
 wrap = ctypes.PyDLL(z.__file__).fn_conv_clr_ifcimpl_to_py_ifcimpl
@@ -27,8 +27,7 @@ def notes_size(plain=0):
     assert _size(plain, ctypes.byref(out)) == 0
     return wrap(ctypes.byref(out), z.INotesSize)
 def entries(call):
-    result, names = recorded(call, prefix="WrpCs_")
-    return result, [n.replace("WrpCs_", "").split("(")[0] for n in names]
+    return probe.calls(call, arguments=False)
 """
 
 BUILTINS = ["get_type"]

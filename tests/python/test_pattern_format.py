@@ -8,7 +8,7 @@ from interpreter_messages import missing_argument
 
 PRELUDE = """
 import probe
-from probe import attempt, recorded
+from probe import attempt
 import zelkor.zeduva as z
 from zelkor.pictura import Bitmap, Color
 presentation = z.Presentation()
@@ -17,9 +17,7 @@ def new_fill():
     fill = slide.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 10, 10, 100, 50).fill_format
     fill.fill_type = z.FillType.PATTERN
     return fill
-def calls(f):
-    result, names = recorded(f, prefix="WrpCs_")
-    return result, [n.replace("WrpCs_", "") for n in names]
+from probe import calls
 RED, BLUE = Color(0xFFFF0000), Color(0xFF0000FF)
 """
 

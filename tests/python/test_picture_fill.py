@@ -7,7 +7,7 @@ import probe
 
 PRELUDE = """
 import probe
-from probe import attempt, recorded
+from probe import attempt
 import zelkor.zeduva as z
 presentation = z.Presentation()
 slide = presentation.zeduva[0]
@@ -16,8 +16,7 @@ def new_fill():
     fill.fill_type = z.FillType.PICTURE
     return fill
 def calls(f):
-    result, names = recorded(f, prefix="WrpCs_")
-    return result, [n.split(".", 1)[1] for n in names]
+    return probe.calls(f, form="member")
 """
 
 EDGES = ["crop_left", "crop_top", "crop_right", "crop_bottom"]

@@ -28,8 +28,7 @@ def portion(which=0): return handed(_portion, z.IBasePortionFormat, which)
 def effective(): return handed(_effective, z.IBasePortionFormatEffectiveData)
 def font(name): return handed(_font, z.IFontData, name.encode())
 def entries(call):
-    result, names = recorded(call, prefix="WrpCs_")
-    return result, [n.split(".", 1)[1] for n in names]
+    return probe.calls(call, form="member")
 """
 
 FORMAT = ["line_format", "fill_format", "effect_format", "highlight_color", "underline_line_format",
@@ -258,8 +257,7 @@ def test_each_member_calls_the_entry_of_the_type_that_declares_it(build):
         p = z.PortionFormat()
         i = z.IPortionFormat._cast_to(p).value
         def entries(call):
-            result, names = recorded(call, prefix="WrpCs_")
-            return result, [n.replace("WrpCs_", "") for n in names]
+            return probe.calls(call)
         for call in (lambda: (p.bookmark_id, p.hyperlink_click, p.font_bold, p.slide, type(p.as_i_hyperlink_container).__name__),
                      lambda: setattr(p, "spacing", 1.5), lambda: (i.bookmark_id, i.hyperlink_click, i.spacing),
                      lambda: setattr(i, "smart_tag_clean", False), lambda: type(i.get_effective()).__name__):

@@ -7,7 +7,7 @@ import probe
 
 PRELUDE = """
 import ctypes, probe
-from probe import attempt, Out, recorded
+from probe import attempt, Out
 import zelkor.zeduva as z
 wrap = ctypes.PyDLL(z.__file__).fn_conv_clr_ifcimpl_to_py_ifcimpl
 wrap.restype, wrap.argtypes = ctypes.py_object, [ctypes.POINTER(Out), ctypes.py_object]
@@ -26,8 +26,7 @@ def paragraph(text):
 def texts(portions):
     return [x.text for x in portions]
 def entries(call):
-    result, names = recorded(call, prefix="WrpCs_")
-    return result, [n.replace("WrpCs_", "").split("(")[0] for n in names]
+    return probe.calls(call, arguments=False)
 """
 
 NONE = "TypeError: type has no available constructor"

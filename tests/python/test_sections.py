@@ -10,7 +10,7 @@ from interpreter_messages import missing_argument, noargs
 
 PRELUDE = """
 import ctypes, uuid, probe
-from probe import attempt, chain, Out, recorded
+from probe import attempt, chain, Out
 import zelkor.zeduva as z
 wrap = ctypes.PyDLL(z.__file__).fn_conv_clr_ifcimpl_to_py_ifcimpl
 wrap.restype, wrap.argtypes = ctypes.py_object, [ctypes.POINTER(Out), ctypes.py_object]
@@ -25,8 +25,7 @@ def show(x):
 def layout(c):
     return " ".join(f"{s.name}{[show(x) for x in s.get_zeduva_list_of_section()]}" for s in c)
 def entries(call):
-    result, names = recorded(call, prefix="WrpCs_SectionC_75BA8AA2.")
-    return result, [n.split(".", 1)[1] for n in names]
+    return probe.calls(call, prefix="WrpCs_SectionC_75BA8AA2.", form="member")
 """
 
 MARKERS = ["_additional_interfaces", "_implicit_interfaces", "_zelkor_clr_host", "_zelkor_clr_castable_obj"]

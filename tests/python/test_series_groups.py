@@ -12,7 +12,7 @@ from probe import BUILT_INS
 
 PRELUDE = """
 import ctypes, probe
-from probe import attempt, Out, recorded
+from probe import attempt, Out
 import zelkor.zeduva as z
 C = z.charts
 CT = C.ChartType
@@ -25,8 +25,8 @@ def made(which, declared):
     assert _make(which, ctypes.byref(out)) == 0
     return wrap(ctypes.byref(out), declared)
 def calls(f):
-    result, names = recorded(f, prefix="WrpCs_")
-    return result if isinstance(result, str) else "", [n.replace("WrpCs_", "") for n in names]
+    result, names = probe.calls(f)
+    return result if isinstance(result, str) else "", names
 """
 
 NONE = "TypeError: type has no available constructor"

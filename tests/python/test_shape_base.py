@@ -21,7 +21,7 @@ def made(which, as_type=z.IShape):
     assert _make(which, ctypes.byref(out)) == 0
     return wrap(ctypes.byref(out), as_type)
 def entries(call):
-    result, names = recorded(lambda: attempt(call), prefix="WrpCs_")
+    result, names = probe.calls(call, form="recorded")
     return result, [n.replace("WrpCs_Shape_AD806D64.", "") for n in names]
 """
 

@@ -8,14 +8,12 @@ from interpreter_messages import missing_argument
 
 PRELUDE = """
 import probe
-from probe import attempt, recorded
+from probe import attempt
 import zelkor.zeduva as z
 slide = z.Presentation().zeduva[0]
 def new_format():
     return slide.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 10, 10, 100, 50).three_d_format
-def calls(f):
-    result, names = recorded(f, prefix="WrpCs_")
-    return result, [n.replace("WrpCs_", "") for n in names]
+from probe import calls
 B = z.BevelPresetType
 """
 

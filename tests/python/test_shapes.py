@@ -10,7 +10,7 @@ from interpreter_messages import method_wrong_self, missing_argument, noargs
 
 PRELUDE = """
 import ctypes, probe
-from probe import attempt, Out, recorded
+from probe import attempt, Out
 import zelkor.zeduva as z
 wrap = ctypes.PyDLL(z.__file__).fn_conv_clr_ifcimpl_to_py_ifcimpl
 wrap.restype, wrap.argtypes = ctypes.py_object, [ctypes.POINTER(Out), ctypes.py_object]
@@ -22,8 +22,7 @@ def shape(which):
     assert _shape(which, ctypes.byref(out)) == 0
     return wrap(ctypes.byref(out), z.IShape)
 def entries(call):
-    result, names = recorded(lambda: attempt(call), prefix="WrpCs_")
-    return result, [n.replace("WrpCs_", "") for n in names]
+    return probe.calls(call)
 """
 
 NAMES = ["GeometryShape", "AutoShape", "Connector", "GraphicalObject", "BaseShapeLock", "AutoShapeLock",

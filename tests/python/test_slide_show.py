@@ -6,12 +6,11 @@ from interpreter_messages import missing_argument
 
 PRELUDE = """
 import ctypes, probe
-from probe import attempt, Out, recorded
+from probe import attempt, Out
 import zelkor.zeduva as z
 from zelkor.zeduva import slideshow as ss
 def entries(call):
-    result, names = recorded(call, prefix="WrpCs_")
-    return result, [n.split(".", 1)[1] for n in names]
+    return probe.calls(call, form="member")
 """
 
 

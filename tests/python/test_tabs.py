@@ -11,13 +11,13 @@ from interpreter_messages import missing_argument, noargs
 
 PRELUDE = """
 import zelkor.zeduva as z
-from probe import attempt, chain, recorded
+import probe
+from probe import attempt, chain
 A = z.TabAlignment
 def stops(tabs):
     return [(t.position, t.alignment.name) for t in tabs]
 def entries(call):
-    result, names = recorded(call, prefix="WrpCs_")
-    return result, [n.replace("WrpCs_", "").split("(", 1)[0] for n in names]
+    return probe.calls(call, arguments=False)
 """
 
 BUILTINS = ["get_type"]

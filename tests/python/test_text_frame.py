@@ -9,7 +9,7 @@ from interpreter_messages import missing_argument, noargs
 
 PRELUDE = """
 import ctypes, probe
-from probe import attempt, chain, Out, recorded
+from probe import attempt, chain, Out
 import zelkor.zeduva as z
 from zelkor.pictura import Color
 wrap = ctypes.PyDLL(z.__file__).fn_conv_clr_ifcimpl_to_py_ifcimpl
@@ -33,8 +33,7 @@ def runs(frame):
 def html(frame):
     return frame.paragraphs.export_to_html(0, frame.paragraphs.count, None)
 def entries(call):
-    result, names = recorded(call, prefix="WrpCs_")
-    return result, [n.replace("WrpCs_", "").split("(")[0] for n in names]
+    return probe.calls(call, arguments=False)
 YELLOW, RED = Color(0xFFFFFF00), Color(0xFFFF0000)
 """
 

@@ -11,13 +11,12 @@ from interpreter_messages import noargs, nokeywords
 
 PRELUDE = """
 import ctypes, probe
-from probe import attempt, Out, recorded
+from probe import attempt, Out
 import zelkor.zeduva as z
 wrap = ctypes.PyDLL(z.__file__).fn_conv_clr_ifcimpl_to_py_ifcimpl
 wrap.restype, wrap.argtypes = ctypes.py_object, [ctypes.POINTER(Out), ctypes.py_object]
 def entries(call):
-    result, names = recorded(call, prefix="WrpCs_")
-    return result, [n.split("_", 2)[2] for n in names]
+    return probe.calls(call, form="hash")
 """
 
 TYPES = ["TextFrameFormat", "ITextFrameFormat", "ITextFrameFormatEffectiveData"]

@@ -14,7 +14,7 @@ import ctypes, io, os, probe, tempfile
 # "deck.pptx" is a file of another form than the stand-in's, so it reads as a new presentation
 os.chdir(tempfile.mkdtemp())
 open("deck.pptx", "wb").write(b"deck")
-from probe import attempt, Out, recorded
+from probe import attempt, Out
 import zelkor.zeduva as z
 wrap = ctypes.PyDLL(z.__file__).fn_conv_clr_ifcimpl_to_py_ifcimpl
 wrap.restype, wrap.argtypes = ctypes.py_object, [ctypes.POINTER(Out), ctypes.py_object]
@@ -32,8 +32,7 @@ def text_of(presentation, mode):
     assert _text(ctypes.byref(_presentation(presentation)), int(mode), ctypes.byref(out)) == 0
     return wrap(ctypes.byref(out), z.IPresentationText)
 def entries(call):
-    result, names = recorded(call, prefix="WrpCs_")
-    return result, [n.split("_", 2)[2] for n in names]
+    return probe.calls(call, form="hash")
 """
 
 TYPES = ["TextStyle", "ITextStyle", "ITextStyleEffectiveData", "PresentationText", "IPresentationText", "ISlideText"]

@@ -13,16 +13,14 @@ from interpreter_messages import noargs
 PRELUDE = """
 import io
 import probe
-from probe import attempt, recorded
+from probe import attempt
 import zelkor.zeduva as z
 from zelkor.pictura import Color
 presentation = z.Presentation()
 slide = presentation.zeduva[0]
 def new_shape():
     return slide.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 10, 10, 100, 50)
-def calls(f):
-    result, names = recorded(f, prefix="WrpCs_")
-    return result, [n.replace("WrpCs_", "") for n in names]
+from probe import calls
 M = z.MaterialPresetType
 """
 

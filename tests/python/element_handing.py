@@ -9,25 +9,17 @@ import probe
 def handed(name, declared):
     """A new object of the chart model class `name`, converted as a result of the interface
     `declared`."""
-    return _wrap(lambda out: probe.managed("Element", ctypes.c_int, ctypes.c_char_p, ctypes.POINTER(probe.Out),
-                                           cls="Zelkor.WrpGen.Testing.ChartsProbe")(name.encode(), out), declared)
+    element = probe.managed("Element", ctypes.c_int, ctypes.c_char_p, ctypes.POINTER(probe.Out),
+                            cls="Zelkor.WrpGen.Testing.ChartsProbe")
+    return probe.handed(element, declared, name.encode())
 
 
 def legend_with_entries(count):
     """A new legend with `count` entries, converted as a result of ILegend."""
     import zelkor.zeduva as z
-    return _wrap(lambda out: probe.managed("WithEntries", ctypes.c_int, ctypes.c_int, ctypes.POINTER(probe.Out),
-                                           cls="Zelkor.WrpGen.Testing.LegendProbe")(count, out), z.charts.ILegend)
-
-
-def _wrap(make, declared):
-    import zelkor.zeduva as z
-    wrap = probe.module_function(z, "fn_conv_clr_ifcimpl_to_py_ifcimpl", ctypes.py_object, ctypes.POINTER(probe.Out),
-                                 ctypes.py_object)
-    out = probe.Out()
-    if make(ctypes.byref(out)) != 0:
-        raise RuntimeError("the probe made nothing")
-    return wrap(ctypes.byref(out), declared)
+    with_entries = probe.managed("WithEntries", ctypes.c_int, ctypes.c_int, ctypes.POINTER(probe.Out),
+                                 cls="Zelkor.WrpGen.Testing.LegendProbe")
+    return probe.handed(with_entries, z.charts.ILegend, count)
 
 
 def host_state(T):

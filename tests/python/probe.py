@@ -265,6 +265,17 @@ def type_surfaces(build, names, module="zelkor.zeduva"):
     """).stdout.splitlines()
 
 
+def handed(make, declared, *args):
+    """The object that a test probe's method `make` (see `managed`) makes, converted as a result of
+    the interface `declared`: make takes args and then an Out to fill, and returns 0 where it made one."""
+    import zelkor.zeduva as z
+    out = Out()
+    if make(*args, ctypes.byref(out)) != 0:
+        raise RuntimeError("the probe made nothing")
+    wrap = module_function(z, "fn_conv_clr_ifcimpl_to_py_ifcimpl", ctypes.py_object, ctypes.POINTER(Out), ctypes.py_object)
+    return wrap(ctypes.byref(out), declared)
+
+
 # What ChartSeriesProbe.Make hands over, by number.
 (CHART_SERIES, CHART_POINT, CHART_POINTS, CHART_POINT_LEVELS, CHART_CATEGORY, CHART_CATEGORIES, CHART_CATEGORY_LEVELS,
  CHART_CELL, OWN_CHART_SERIES, OWN_CHART_POINT, WIDE_CHART_SERIES, WIDE_CHART_POINT) = range(12)
@@ -273,27 +284,16 @@ def type_surfaces(build, names, module="zelkor.zeduva"):
 def chart_object(which, declared):
     """A chart series, point, category or one of their collections and levels as a chart's data
     hands it over (see ChartSeriesProbe.Make), converted as a result of the interface `declared`."""
-    import zelkor.zeduva as z
-    wrap = module_function(z, "fn_conv_clr_ifcimpl_to_py_ifcimpl", ctypes.py_object, ctypes.POINTER(Out), ctypes.py_object)
-    out = Out()
     make = managed("Make", ctypes.c_int, ctypes.c_int, ctypes.POINTER(Out), cls="Zelkor.WrpGen.Testing.ChartSeriesProbe")
-    if make(which, ctypes.byref(out)) != 0:
-        raise RuntimeError("the probe made nothing")
-    return wrap(ctypes.byref(out), declared)
+    return handed(make, declared, which)
 
 
 def effect(name, declared):
     """A new object of the effects namespace's model class `name` (AlphaBiLevel), converted as a
     result of the interface `declared`."""
-    import zelkor.zeduva as z
-    wrap = module_function(z, "fn_conv_clr_ifcimpl_to_py_ifcimpl", ctypes.py_object, ctypes.POINTER(Out), ctypes.py_object)
     make = managed("Make", ctypes.c_int, ctypes.c_char_p, ctypes.c_int, ctypes.POINTER(Out),
                    cls="Zelkor.WrpGen.Testing.EffectsProbe")
-    text, length = utf16(name)
-    out = Out()
-    if make(text, length, ctypes.byref(out)) != 0:
-        raise RuntimeError("the probe made nothing")
-    return wrap(ctypes.byref(out), declared)
+    return handed(make, declared, *utf16(name))
 
 
 def entries_of(call, prefix="WrpCs_"):

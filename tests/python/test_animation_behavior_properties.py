@@ -13,12 +13,9 @@ from probe import attempt, Out
 import zelkor.zeduva as z
 a = z.animation
 P = a.BehaviorProperty
-wrap = probe.module_function(z, "fn_conv_clr_ifcimpl_to_py_ifcimpl", ctypes.py_object, ctypes.POINTER(Out), ctypes.py_object)
 _make = probe.managed("Make", ctypes.c_int, ctypes.c_int, ctypes.POINTER(Out), cls="Zelkor.WrpGen.Testing.AnimationBehaviorsProbe")
 def make(which, declared):
-    out = Out()
-    assert _make(which, ctypes.byref(out)) == 0
-    return wrap(ctypes.byref(out), declared)
+    return probe.handed(_make, declared, which)
 def entries(call):
     return probe.calls(call, form="member", arguments=False)
 def values(c):

@@ -10,13 +10,9 @@ PRELUDE = """
 import ctypes, probe
 from probe import attempt, Out
 import zelkor.zeduva as z
-wrap = ctypes.PyDLL(z.__file__).fn_conv_clr_ifcimpl_to_py_ifcimpl
-wrap.restype, wrap.argtypes = ctypes.py_object, [ctypes.POINTER(Out), ctypes.py_object]
 _backdrop = probe.managed("Backdrop", ctypes.c_int, ctypes.POINTER(Out), cls="Zelkor.WrpGen.Testing.BackdropProbe")
 def backdrop():
-    out = Out()
-    assert _backdrop(ctypes.byref(out)) == 0
-    return wrap(ctypes.byref(out), z.IBackdrop3DScene)
+    return probe.handed(_backdrop, z.IBackdrop3DScene)
 from probe import calls
 """
 

@@ -9,14 +9,10 @@ PRELUDE = """
 import ctypes, probe
 from probe import attempt, Out
 import zelkor.zeduva as z
-wrap = ctypes.PyDLL(z.__file__).fn_conv_clr_ifcimpl_to_py_ifcimpl
-wrap.restype, wrap.argtypes = ctypes.py_object, [ctypes.POINTER(Out), ctypes.py_object]
 _slide = probe.managed("Slide", ctypes.c_int, ctypes.c_uint32, ctypes.c_int, ctypes.POINTER(Out),
                        cls="Zelkor.WrpGen.Testing.BaseSlideProbe")
 def slide(id=256, plain=False):
-    out = Out()
-    assert _slide(id, plain, ctypes.byref(out)) == 0
-    return wrap(ctypes.byref(out), z.IBaseSlide)
+    return probe.handed(_slide, z.IBaseSlide, id, plain)
 def entries(call):
     return probe.calls(call)
 """

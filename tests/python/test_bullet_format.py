@@ -8,16 +8,12 @@ PRELUDE = """
 import ctypes, probe
 from probe import attempt, Out, recorded
 import zelkor.zeduva as z
-wrap = ctypes.PyDLL(z.__file__).fn_conv_clr_ifcimpl_to_py_ifcimpl
-wrap.restype, wrap.argtypes = ctypes.py_object, [ctypes.POINTER(Out), ctypes.py_object]
 def _probe(name, *argtypes):
     return probe.managed(name, ctypes.c_int, *argtypes, ctypes.POINTER(Out), cls="Zelkor.WrpGen.Testing.TextFormatsProbe")
 _bullet, _font = _probe("Bullet", ctypes.c_int), _probe("Font", ctypes.c_char_p)
 colour = probe.managed("Colour", None, ctypes.c_int, cls="Zelkor.WrpGen.Testing.TextFormatsProbe")
 def handed(make, declared, *args):
-    out = Out()
-    assert make(*args, ctypes.byref(out)) == 0
-    return wrap(ctypes.byref(out), declared)
+    return probe.handed(make, declared, *args)
 def bullet(which=0): return handed(_bullet, z.IBulletFormat, which)
 def font(name): return handed(_font, z.IFontData, name.encode())
 def entries(call):

@@ -11,13 +11,7 @@ import probe
 from probe import attempt, chain, Out
 import zelkor.zeduva as z
 c = z.charts
-def handed(name, declared):
-    # An object of the chart model class `name`, handed to Python as the declared interface.
-    element = probe.managed("Element", ctypes.c_int, ctypes.c_char_p, ctypes.POINTER(Out), cls="Zelkor.WrpGen.Testing.ChartsProbe")
-    wrap = probe.module_function(z, "fn_conv_clr_ifcimpl_to_py_ifcimpl", ctypes.py_object, ctypes.POINTER(Out), ctypes.py_object)
-    out = Out()
-    assert element(name.encode(), ctypes.byref(out)) == 0
-    return wrap(ctypes.byref(out), declared)
+from element_handing import handed
 def text_format():
     return handed("ChartTextFormat", c.IChartTextFormat)
 """

@@ -15,14 +15,10 @@ from probe import attempt, Out
 import zelkor.zeduva as z
 C = z.charts
 DST = C.DataSourceType
-wrap = ctypes.PyDLL(z.__file__).fn_conv_clr_ifcimpl_to_py_ifcimpl
-wrap.restype, wrap.argtypes = ctypes.py_object, [ctypes.POINTER(Out), ctypes.py_object]
 _make = probe.managed("Make", ctypes.c_int, ctypes.c_int, ctypes.POINTER(Out), cls="Zelkor.WrpGen.Testing.ChartModelProbe")
 BASE, DOUBLE = 0, 1
 def value(which):
-    out = Out()
-    assert _make(which, ctypes.byref(out)) == 0
-    return wrap(ctypes.byref(out), C.IBaseChartValue)
+    return probe.handed(_make, C.IBaseChartValue, which)
 from probe import calls
 """
 

@@ -11,14 +11,10 @@ import ctypes, datetime, probe
 from probe import attempt, Out
 import zelkor.zeduva as z
 from zelkor.pictura import PointF
-wrap = ctypes.PyDLL(z.__file__).fn_conv_clr_ifcimpl_to_py_ifcimpl
-wrap.restype, wrap.argtypes = ctypes.py_object, [ctypes.POINTER(Out), ctypes.py_object]
 _comments = probe.managed("Comments", ctypes.c_int, ctypes.c_int, ctypes.c_int, ctypes.POINTER(Out),
                           cls="Zelkor.WrpGen.Testing.CommentsProbe")
 def comments(count=5, modern=-1):
-    out = Out()
-    assert _comments(count, modern, ctypes.byref(out)) == 0
-    return wrap(ctypes.byref(out), z.ICommentCollection)
+    return probe.handed(_comments, z.ICommentCollection, count, modern)
 def entries(call):
     return probe.calls(call, prefix="WrpCs_CommentC_9F9E3F3E.", form="member")
 T = datetime.datetime(2026, 2, 3)

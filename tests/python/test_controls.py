@@ -11,14 +11,10 @@ PRELUDE = """
 import ctypes, uuid, probe
 from probe import attempt, Out
 import zelkor.zeduva as z
-wrap = ctypes.PyDLL(z.__file__).fn_conv_clr_ifcimpl_to_py_ifcimpl
-wrap.restype, wrap.argtypes = ctypes.py_object, [ctypes.POINTER(Out), ctypes.py_object]
 _controls = probe.managed("Controls", ctypes.c_int, ctypes.c_int, ctypes.POINTER(Out),
                           cls="Zelkor.WrpGen.Testing.ShapesProbe")
 def controls(count=3):
-    out = Out()
-    assert _controls(count, ctypes.byref(out)) == 0
-    return wrap(ctypes.byref(out), z.IControlCollection)
+    return probe.handed(_controls, z.IControlCollection, count)
 def entries(call):
     return probe.calls(call)
 WMP = z.ControlType.WINDOWS_MEDIA_PLAYER

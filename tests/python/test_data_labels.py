@@ -17,11 +17,8 @@ make, entries = chart_object, entries_of
 
 def series_of(count):
     # A series of `count` data points, as a chart's data hands it over.
-    wrap = module_function(z, "fn_conv_clr_ifcimpl_to_py_ifcimpl", ctypes.py_object, ctypes.POINTER(Out), ctypes.py_object)
-    out = Out()
     made = managed("Series", ctypes.c_int, ctypes.c_int, ctypes.POINTER(Out), cls="Zelkor.WrpGen.Testing.ChartLabelsProbe")
-    assert made(count, ctypes.byref(out)) == 0
-    return wrap(ctypes.byref(out), c.IChartSeries)
+    return probe.handed(made, c.IChartSeries, count)
 
 def labels(count):
     return series_of(count).labels

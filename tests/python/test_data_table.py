@@ -95,10 +95,7 @@ def test_up_down_bars_keep_their_switch_and_gap_width(build):
         import ctypes
         make = probe.managed("Make", ctypes.c_int, ctypes.c_int, ctypes.POINTER(probe.Out),
                              cls="Zelkor.WrpGen.Testing.ChartModelProbe")
-        out = probe.Out()
-        make(3, ctypes.byref(out))
-        group = probe.module_function(z, "fn_conv_clr_ifcimpl_to_py_ifcimpl", ctypes.py_object, ctypes.POINTER(probe.Out),
-                                      ctypes.py_object)(ctypes.byref(out), c.IChartSeriesGroup)
+        group = probe.handed(make, c.IChartSeriesGroup, 3)
         bars = group.up_down_bars
         bars.has_up_down_bars = True
         bars.gap_width = 150

@@ -266,13 +266,9 @@ def test_settings_given_when_made_are_read_in_effect(build):
         import ctypes
         make = probe.managed("Make", ctypes.c_int, ctypes.c_char_p, ctypes.c_int, ctypes.POINTER(probe.Out),
                              cls="Zelkor.WrpGen.Testing.EffectSettingsProbe")
-        wrap = probe.module_function(z, "fn_conv_clr_ifcimpl_to_py_ifcimpl", ctypes.py_object,
-                                     ctypes.POINTER(probe.Out), ctypes.py_object)
         def given(text, declared):
             buffer, length = probe.utf16(text)
-            out = probe.Out()
-            assert make(buffer, length, ctypes.byref(out)) == 0
-            return wrap(ctypes.byref(out), declared)
+            return probe.handed(make, declared, buffer, length)
         for view in (lambda o: o, as_interface):
             bl = view(given("BiLevel Threshold=0.1", fx.IBiLevel))
             cc = view(given("ColorChange UseAlpha=True", fx.IColorChange))

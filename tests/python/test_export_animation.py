@@ -18,11 +18,7 @@ TICK, EMPTY_TICK = 4, 5
 def handed(which, declared):
     # What SvgExportProbe.Make hands over, as a result declared as `declared`.
     make = probe.managed("Make", ctypes.c_int, ctypes.c_int, ctypes.POINTER(Out), cls="Zelkor.WrpGen.Testing.SvgExportProbe")
-    wrap = lib.fn_conv_clr_ifcimpl_to_py_ifcimpl
-    wrap.restype, wrap.argtypes = ctypes.py_object, [ctypes.POINTER(Out), ctypes.py_object]
-    out = Out()
-    assert make(which, ctypes.byref(out)) == 0
-    return wrap(ctypes.byref(out), declared)
+    return probe.handed(make, declared, which)
 def size(bitmap):
     if bitmap is None:
         return None

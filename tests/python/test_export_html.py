@@ -19,11 +19,7 @@ def handed(which, declared):
     # 0 a generator for the second of three slides, 1 a formatting controller of an unregistered
     # class, 2 a link-embedding controller of one, 3 a generator for the only slide (HtmlProbe.Make).
     make = probe.managed("Make", ctypes.c_int, ctypes.c_int, ctypes.POINTER(Out), cls="Zelkor.WrpGen.Testing.HtmlProbe")
-    wrap = lib.fn_conv_clr_ifcimpl_to_py_ifcimpl
-    wrap.restype, wrap.argtypes = ctypes.py_object, [ctypes.POINTER(Out), ctypes.py_object]
-    out = Out()
-    assert make(which, ctypes.byref(out)) == 0
-    return wrap(ctypes.byref(out), declared)
+    return probe.handed(make, declared, which)
 generated = probe.managed("Generated", ctypes.py_object, cls="Zelkor.WrpGen.Testing.HtmlProbe")
 def deck():
     # Three slides, the second hidden and holding two named shapes with text, the second's in two

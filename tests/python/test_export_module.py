@@ -87,11 +87,7 @@ TABLE = %r
 def handed(which, declared):
     # An object that ExportProbe.Make hands over, converted as a result of the interface `declared`.
     make = probe.managed("Make", ctypes.c_int, ctypes.c_int, ctypes.POINTER(probe.Out), cls="Zelkor.WrpGen.Testing.ExportProbe")
-    wrap = library().fn_conv_clr_ifcimpl_to_py_ifcimpl
-    wrap.restype, wrap.argtypes = ctypes.py_object, [ctypes.POINTER(probe.Out), ctypes.py_object]
-    out = probe.Out()
-    assert make(which, ctypes.byref(out)) == 0
-    return wrap(ctypes.byref(out), declared)
+    return probe.handed(make, declared, which)
 """ % (TABLE,)
 
 

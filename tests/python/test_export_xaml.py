@@ -45,10 +45,7 @@ def converted(value):
 def plain_save_options():
     # Options of the save-options base class itself, as a managed member would hand them over.
     make = probe.managed("Make", ctypes.c_int, ctypes.c_int, ctypes.POINTER(Out), cls="Zelkor.WrpGen.Testing.ExportProbe")
-    wrap = probe.module_function(z, "fn_conv_clr_ifcimpl_to_py_ifcimpl", ctypes.py_object, ctypes.POINTER(Out), ctypes.py_object)
-    out = Out()
-    assert make(3, ctypes.byref(out)) == 0
-    return wrap(ctypes.byref(out), e.ISaveOptions)
+    return probe.handed(make, e.ISaveOptions, 3)
 def deck():
     # Three slides, the second hidden.
     p = z.Presentation()

@@ -11,15 +11,11 @@ PRELUDE = """
 import ctypes, probe
 from probe import attempt, Out
 import zelkor.zeduva as z
-wrap = ctypes.PyDLL(z.__file__).fn_conv_clr_ifcimpl_to_py_ifcimpl
-wrap.restype, wrap.argtypes = ctypes.py_object, [ctypes.POINTER(Out), ctypes.py_object]
 _shape = probe.managed("Shape", ctypes.c_int, ctypes.c_int, ctypes.POINTER(Out),
                        cls="Zelkor.WrpGen.Testing.GroupShapesProbe")
 GROUP, DIAGRAM, OWN_GROUP, OWN_DIAGRAM, OWN_GRAPHICAL = range(5)
 def shape(which, declared):
-    out = Out()
-    assert _shape(which, ctypes.byref(out)) == 0
-    return wrap(ctypes.byref(out), declared)
+    return probe.handed(_shape, declared, which)
 def entries(call):
     return probe.calls(call)
 """

@@ -9,16 +9,12 @@ PRELUDE = """
 import ctypes, probe
 from probe import attempt, Out
 import zelkor.zeduva as z
-wrap = ctypes.PyDLL(z.__file__).fn_conv_clr_ifcimpl_to_py_ifcimpl
-wrap.restype, wrap.argtypes = ctypes.py_object, [ctypes.POINTER(Out), ctypes.py_object]
 def _probe(name, *args):
     return probe.managed(name, ctypes.c_int, *args, ctypes.POINTER(Out), cls="Zelkor.WrpGen.Testing.HyperlinksProbe")
 _queries, _manager = _probe("Queries", ctypes.c_int), _probe("Manager", ctypes.c_int)
 _slide, _field = _probe("Slide"), _probe("Field")
 def handed(f, declared, *args):
-    out = Out()
-    assert f(*args, ctypes.byref(out)) == 0
-    return wrap(ctypes.byref(out), declared)
+    return probe.handed(f, declared, *args)
 def entries(call):
     return probe.calls(call, prefix="WrpCs_Hyperlin_3C15586B.", form="member")
 """

@@ -13,20 +13,14 @@ PRELUDE = """
 import ctypes, probe
 from probe import attempt, Out, recorded
 import zelkor.zeduva as z
-wrap = ctypes.PyDLL(z.__file__).fn_conv_clr_ifcimpl_to_py_ifcimpl
-wrap.restype, wrap.argtypes = ctypes.py_object, [ctypes.POINTER(Out), ctypes.py_object]
 _layouts = probe.managed("Layouts", ctypes.c_int, ctypes.c_int, ctypes.POINTER(Out),
                          cls="Zelkor.WrpGen.Testing.LayoutSlidesProbe")
 def layouts(count=4):
-    out = Out()
-    assert _layouts(count, ctypes.byref(out)) == 0
-    return wrap(ctypes.byref(out), z.IGlobalLayoutSlideCollection)
+    return probe.handed(_layouts, z.IGlobalLayoutSlideCollection, count)
 _presentation = probe.managed("Presentation", ctypes.c_int, ctypes.c_int, ctypes.c_int, ctypes.POINTER(Out),
                               cls="Zelkor.WrpGen.Testing.MasterSlidesProbe")
 def presentation(masters=2, layouts=3):
-    out = Out()
-    assert _presentation(masters, layouts, ctypes.byref(out)) == 0
-    return wrap(ctypes.byref(out), z.IPresentation)
+    return probe.handed(_presentation, z.IPresentation, masters, layouts)
 def names(items):
     return [x.name for x in items]
 def entries(call):

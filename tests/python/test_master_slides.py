@@ -11,14 +11,10 @@ PRELUDE = """
 import ctypes, pathlib, probe
 from probe import attempt, Out, recorded, chain
 import zelkor.zeduva as z
-wrap = ctypes.PyDLL(z.__file__).fn_conv_clr_ifcimpl_to_py_ifcimpl
-wrap.restype, wrap.argtypes = ctypes.py_object, [ctypes.POINTER(Out), ctypes.py_object]
 _presentation = probe.managed("Presentation", ctypes.c_int, ctypes.c_int, ctypes.c_int, ctypes.POINTER(Out),
                               cls="Zelkor.WrpGen.Testing.MasterSlidesProbe")
 def presentation(masters=2, layouts=3):
-    out = Out()
-    assert _presentation(masters, layouts, ctypes.byref(out)) == 0
-    return wrap(ctypes.byref(out), z.IPresentation)
+    return probe.handed(_presentation, z.IPresentation, masters, layouts)
 def entries(call):
     return probe.calls(call, form="recorded", arguments=False)
 def names(items):

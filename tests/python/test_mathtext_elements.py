@@ -51,10 +51,7 @@ F1, F2 = m.MathFunctionsOfOneArgument, m.MathFunctionsOfTwoArguments
 def handed(which, declared):
     # What MathElementsProbe.Make hands over, converted as a result of the interface `declared`.
     make = probe.managed("Make", ctypes.c_int, ctypes.c_int, ctypes.POINTER(Out), cls="Zelkor.WrpGen.Testing.MathElementsProbe")
-    wrap = probe.module_function(z, "fn_conv_clr_ifcimpl_to_py_ifcimpl", ctypes.py_object, ctypes.POINTER(Out), ctypes.py_object)
-    out = Out()
-    assert make(which, ctypes.byref(out)) == 0
-    return wrap(ctypes.byref(out), declared)
+    return probe.handed(make, declared, which)
 def reached(call):
     # What the call gives (for a result: its type's name; for a managed refusal: RuntimeError), and
     # the managed entries it reached.

@@ -114,10 +114,7 @@ def test_arguments_pass_only_their_own_members_in_the_managed_width(build):
 def test_a_member_reaches_the_managed_side_through_a_parameter_and_a_wide_one_does_not(build):
     out = build.run(prelude=PRELUDE + """
 make = probe.managed("Make", ctypes.c_int, ctypes.c_int, ctypes.POINTER(probe.Out), cls="Zelkor.WrpGen.Testing.MathElementsProbe")
-wrap = probe.module_function(z, "fn_conv_clr_ifcimpl_to_py_ifcimpl", ctypes.py_object, ctypes.POINTER(probe.Out), ctypes.py_object)
-out = probe.Out()
-make(0, ctypes.byref(out))
-element = wrap(ctypes.byref(out), m.IMathElement)
+element = probe.handed(make, m.IMathElement, 0)
 """, code="""
         F = m.MathFractionTypes
         for value in (F.SKEWED, F.BAR | F.SKEWED, F(2**32 + 2)):

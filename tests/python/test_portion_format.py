@@ -14,16 +14,12 @@ PRELUDE = """
 import ctypes, math, probe
 from probe import attempt, Out, recorded
 import zelkor.zeduva as z
-wrap = ctypes.PyDLL(z.__file__).fn_conv_clr_ifcimpl_to_py_ifcimpl
-wrap.restype, wrap.argtypes = ctypes.py_object, [ctypes.POINTER(Out), ctypes.py_object]
 def _probe(name, *argtypes):
     return probe.managed(name, ctypes.c_int, *argtypes, ctypes.POINTER(Out), cls="Zelkor.WrpGen.Testing.TextFormatsProbe")
 _portion, _effective, _font = _probe("Portion", ctypes.c_int), _probe("PortionEffective"), _probe("Font", ctypes.c_char_p)
 colour = probe.managed("Colour", None, ctypes.c_int, cls="Zelkor.WrpGen.Testing.TextFormatsProbe")
 def handed(make, declared, *args):
-    out = Out()
-    assert make(*args, ctypes.byref(out)) == 0
-    return wrap(ctypes.byref(out), declared)
+    return probe.handed(make, declared, *args)
 def portion(which=0): return handed(_portion, z.IBasePortionFormat, which)
 def effective(): return handed(_effective, z.IBasePortionFormatEffectiveData)
 def font(name): return handed(_font, z.IFontData, name.encode())

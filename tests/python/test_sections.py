@@ -12,14 +12,10 @@ PRELUDE = """
 import ctypes, uuid, probe
 from probe import attempt, chain, Out
 import zelkor.zeduva as z
-wrap = ctypes.PyDLL(z.__file__).fn_conv_clr_ifcimpl_to_py_ifcimpl
-wrap.restype, wrap.argtypes = ctypes.py_object, [ctypes.POINTER(Out), ctypes.py_object]
 _sections = probe.managed("Sections", ctypes.c_int, ctypes.c_int, ctypes.POINTER(Out),
                           cls="Zelkor.WrpGen.Testing.SectionsProbe")
 def sections(count=5):
-    out = Out()
-    assert _sections(count, ctypes.byref(out)) == 0
-    return wrap(ctypes.byref(out), z.ISectionCollection)
+    return probe.handed(_sections, z.ISectionCollection, count)
 def show(x):
     return getattr(x, "name", None) or str(x)
 def layout(c):

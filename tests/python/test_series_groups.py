@@ -16,14 +16,10 @@ from probe import attempt, Out
 import zelkor.zeduva as z
 C = z.charts
 CT = C.ChartType
-wrap = ctypes.PyDLL(z.__file__).fn_conv_clr_ifcimpl_to_py_ifcimpl
-wrap.restype, wrap.argtypes = ctypes.py_object, [ctypes.POINTER(Out), ctypes.py_object]
 _make = probe.managed("Make", ctypes.c_int, ctypes.c_int, ctypes.POINTER(Out), cls="Zelkor.WrpGen.Testing.ChartModelProbe")
 SERIES, GROUP = 2, 3
 def made(which, declared):
-    out = Out()
-    assert _make(which, ctypes.byref(out)) == 0
-    return wrap(ctypes.byref(out), declared)
+    return probe.handed(_make, declared, which)
 def calls(f):
     result, names = probe.calls(f)
     return result if isinstance(result, str) else "", names

@@ -11,15 +11,11 @@ PRELUDE = """
 import ctypes, io, probe
 from probe import attempt, Out, recorded
 import zelkor.zeduva as z
-wrap = ctypes.PyDLL(z.__file__).fn_conv_clr_ifcimpl_to_py_ifcimpl
-wrap.restype, wrap.argtypes = ctypes.py_object, [ctypes.POINTER(Out), ctypes.py_object]
 _make = probe.managed("Make", ctypes.c_int, ctypes.c_int, ctypes.POINTER(Out),
                       cls="Zelkor.WrpGen.Testing.ShapeBaseProbe")
 SHAPE, WITH_BASE, OWN_FRAME, PLACEHOLDER = range(4)
 def made(which, as_type=z.IShape):
-    out = Out()
-    assert _make(which, ctypes.byref(out)) == 0
-    return wrap(ctypes.byref(out), as_type)
+    return probe.handed(_make, as_type, which)
 def entries(call):
     result, names = probe.calls(call, form="recorded")
     return result, [n.replace("WrpCs_Shape_AD806D64.", "") for n in names]

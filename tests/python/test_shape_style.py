@@ -142,12 +142,8 @@ def test_a_style_of_another_class_arrives_through_the_interface(build):
     # With the interface's binding refused, a model style still arrives as a working class object;
     # a style of a class of its own needs the interface and fails with its binding message.
     code = """
-        wrap = ctypes.PyDLL(z.__file__).fn_conv_clr_ifcimpl_to_py_ifcimpl
-        wrap.restype, wrap.argtypes = ctypes.py_object, [ctypes.POINTER(Out), ctypes.py_object]
         make = probe.managed("Shape", ctypes.c_int, ctypes.c_int, ctypes.POINTER(Out), cls="Zelkor.WrpGen.Testing.ShapesProbe")
-        out = Out()
-        assert make(0, ctypes.byref(out)) == 0
-        foreign = wrap(ctypes.byref(out), z.IShape)
+        foreign = probe.handed(make, z.IShape, 0)
         s = new_shape().shape_style
         print(type(s).__name__, s.line_style_index)
         print(attempt(lambda: (type(foreign.shape_style).__name__, foreign.shape_style.line_style_index)))

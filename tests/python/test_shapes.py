@@ -12,15 +12,11 @@ PRELUDE = """
 import ctypes, probe
 from probe import attempt, Out
 import zelkor.zeduva as z
-wrap = ctypes.PyDLL(z.__file__).fn_conv_clr_ifcimpl_to_py_ifcimpl
-wrap.restype, wrap.argtypes = ctypes.py_object, [ctypes.POINTER(Out), ctypes.py_object]
 _shape = probe.managed("Shape", ctypes.c_int, ctypes.c_int, ctypes.POINTER(Out),
                        cls="Zelkor.WrpGen.Testing.ShapesProbe")
 AUTO, CONNECTOR, GRAPHICAL, GEOMETRY = range(4)
 def shape(which):
-    out = Out()
-    assert _shape(which, ctypes.byref(out)) == 0
-    return wrap(ctypes.byref(out), z.IShape)
+    return probe.handed(_shape, z.IShape, which)
 def entries(call):
     return probe.calls(call)
 """

@@ -12,15 +12,11 @@ import ctypes, probe
 from probe import attempt, chain, Out
 import zelkor.zeduva as z
 from zelkor.pictura import Color
-wrap = ctypes.PyDLL(z.__file__).fn_conv_clr_ifcimpl_to_py_ifcimpl
-wrap.restype, wrap.argtypes = ctypes.py_object, [ctypes.POINTER(Out), ctypes.py_object]
 _plain = probe.managed("Plain", ctypes.c_int, ctypes.c_int, ctypes.POINTER(Out), cls="Zelkor.WrpGen.Testing.TextBodyProbe")
 def plain_frame(kind=0):
     # kind 0: a frame of a managed type without a wrapper of its own, which comes back as
     # ITextFrame; kind 7: a frame of the registered class that no shape holds
-    out = Out()
-    assert _plain(kind, ctypes.byref(out)) == 0
-    return wrap(ctypes.byref(out), z.ITextFrame)
+    return probe.handed(_plain, z.ITextFrame, kind)
 def shape_frame(text=None):
     p = z.Presentation()
     slide = p.zeduva[0]

@@ -13,8 +13,6 @@ PRELUDE = """
 import ctypes, probe
 from probe import attempt, Out
 import zelkor.zeduva as z
-wrap = ctypes.PyDLL(z.__file__).fn_conv_clr_ifcimpl_to_py_ifcimpl
-wrap.restype, wrap.argtypes = ctypes.py_object, [ctypes.POINTER(Out), ctypes.py_object]
 def entries(call):
     return probe.calls(call, form="hash")
 """
@@ -100,9 +98,7 @@ def test_a_format_is_taken_where_a_text_frame_format_is_expected(build):
     out = build.run(prelude=PRELUDE, code="""
         made = probe.managed("Formattable", ctypes.c_int, ctypes.c_int, ctypes.POINTER(Out),
                              cls="Zelkor.WrpGen.Testing.FontsAndFormatsProbe")
-        out = Out()
-        assert made(0, ctypes.byref(out)) == 0
-        t = wrap(ctypes.byref(out), z.IBulkTextFormattable)
+        t = probe.handed(made, z.IBulkTextFormattable, 0)
         f = z.TextFrameFormat()
         print(*entries(lambda: t.set_text_format(f)))
         print(*entries(lambda: t.set_text_format(z.FormatFactory().create_text_frame_format())))

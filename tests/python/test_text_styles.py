@@ -16,21 +16,15 @@ os.chdir(tempfile.mkdtemp())
 open("deck.pptx", "wb").write(b"deck")
 from probe import attempt, Out
 import zelkor.zeduva as z
-wrap = ctypes.PyDLL(z.__file__).fn_conv_clr_ifcimpl_to_py_ifcimpl
-wrap.restype, wrap.argtypes = ctypes.py_object, [ctypes.POINTER(Out), ctypes.py_object]
 _cls = "Zelkor.WrpGen.Testing.TextStylesProbe"
 _made = probe.managed("Unregistered", ctypes.c_int, ctypes.c_int, ctypes.POINTER(Out), cls=_cls)
 _text = probe.managed("Text", ctypes.c_int, ctypes.POINTER(probe.VariantArg), ctypes.c_int, ctypes.POINTER(Out),
                       cls=_cls)
 _presentation = probe.converter(z, "_Z43wrpPy_conv_py_to_clr_15325932_IPresentationP7_objectP10VariantArg")
 def made(which, declared):
-    out = Out()
-    assert _made(which, ctypes.byref(out)) == 0
-    return wrap(ctypes.byref(out), declared)
+    return probe.handed(_made, declared, which)
 def text_of(presentation, mode):
-    out = Out()
-    assert _text(ctypes.byref(_presentation(presentation)), int(mode), ctypes.byref(out)) == 0
-    return wrap(ctypes.byref(out), z.IPresentationText)
+    return probe.handed(_text, z.IPresentationText, ctypes.byref(_presentation(presentation)), int(mode))
 def entries(call):
     return probe.calls(call, form="hash")
 """

@@ -11,9 +11,10 @@ PRELUDE = """
 import probe
 from probe import attempt
 import zelkor.zeduva as z
-slide = z.Presentation().zeduva[0]
+import decks
+_, slide, new_shape = decks.rectangles()
 def new_camera():
-    return slide.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 10, 10, 100, 50).three_d_format.camera
+    return new_shape().three_d_format.camera
 from probe import calls
 C = z.CameraPresetType
 """

@@ -14,10 +14,8 @@ import probe
 from probe import attempt
 import zelkor.zeduva as z
 fx = z.effects
-presentation = z.Presentation()
-slide = presentation.zeduva[0]
-def new_shape():
-    return slide.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 10, 10, 100, 50)
+import decks
+presentation, slide, new_shape = decks.rectangles()
 SLOTS = ["blur", "fill_overlay", "glow", "inner_shadow", "outer_shadow", "preset_shadow", "reflection", "soft_edge"]
 def switch_on(f, slot):
     if slot == "blur":

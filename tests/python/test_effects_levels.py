@@ -295,10 +295,10 @@ def test_upcasts_and_casts_give_the_transform_class(build):
 
 
 SHAPES = """
-presentation = z.Presentation()
-slide = presentation.zeduva[0]
+import decks
+presentation, slide, new_shape = decks.rectangles()
 def new_format():
-    return slide.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 10, 10, 100, 50).effect_format
+    return new_shape().effect_format
 """
 
 

@@ -19,10 +19,10 @@ from probe import attempt
 import zelkor.zeduva as z
 import zelkor.pictura as P
 fx = z.effects
-presentation = z.Presentation()
-slide = presentation.zeduva[0]
+import decks
+presentation, slide, new_shape = decks.rectangles()
 def new_format():
-    return slide.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 10, 10, 100, 50).effect_format
+    return new_shape().effect_format
 def made(name):
     return probe.effect(name, getattr(fx, "I" + name))
 from probe import calls

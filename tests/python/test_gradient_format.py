@@ -9,12 +9,10 @@ PRELUDE = """
 import probe
 from probe import attempt
 import zelkor.zeduva as z
-presentation = z.Presentation()
-slide = presentation.zeduva[0]
+import decks
+presentation, slide, new_shape = decks.rectangles()
 def new_fill():
-    fill = slide.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 10, 10, 100, 50).fill_format
-    fill.fill_type = z.FillType.GRADIENT
-    return fill
+    return decks.filled(new_shape(), z.FillType.GRADIENT)
 def calls(f):
     return probe.calls(f, form="member")
 """

@@ -11,12 +11,10 @@ import probe
 from probe import attempt
 import zelkor.zeduva as z
 from zelkor.pictura import Color
-presentation = z.Presentation()
-slide = presentation.zeduva[0]
+import decks
+presentation, slide, new_shape = decks.rectangles()
 def new_gradient():
-    fill = slide.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 10, 10, 100, 50).fill_format
-    fill.fill_type = z.FillType.GRADIENT
-    return fill
+    return decks.filled(new_shape(), z.FillType.GRADIENT)
 def stops_in_effect(fill):
     return fill.get_effective().gradient_format.gradient_stops
 def calls(f):

@@ -11,10 +11,10 @@ import probe
 from probe import attempt
 import zelkor.zeduva as z
 from zelkor.pictura import Color
-presentation = z.Presentation()
-slide = presentation.zeduva[0]
+import decks
+presentation, slide, new_shape = decks.rectangles()
 def new_fill():
-    return slide.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 10, 10, 100, 50).line_format.fill_format
+    return new_shape().line_format.fill_format
 def calls(f):
     return probe.calls(f, form="member")
 """

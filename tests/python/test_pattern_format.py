@@ -11,12 +11,10 @@ import probe
 from probe import attempt
 import zelkor.zeduva as z
 from zelkor.pictura import Bitmap, Color
-presentation = z.Presentation()
-slide = presentation.zeduva[0]
+import decks
+presentation, slide, new_shape = decks.rectangles()
 def new_fill():
-    fill = slide.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 10, 10, 100, 50).fill_format
-    fill.fill_type = z.FillType.PATTERN
-    return fill
+    return decks.filled(new_shape(), z.FillType.PATTERN)
 from probe import calls
 RED, BLUE = Color(0xFFFF0000), Color(0xFF0000FF)
 """

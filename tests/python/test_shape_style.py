@@ -11,10 +11,8 @@ import probe
 from probe import attempt, Out, recorded
 import zelkor.zeduva as z
 from zelkor.pictura import Color
-presentation = z.Presentation()
-slide = presentation.zeduva[0]
-def new_shape():
-    return slide.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 10, 10, 100, 50)
+import decks
+presentation, slide, new_shape = decks.rectangles()
 INDEXES = ["line_style_index", "fill_style_index", "effect_style_index"]
 COLOURS = ["line_color", "fill_color", "effect_color", "font_color"]
 def indexes(s):

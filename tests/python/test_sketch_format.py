@@ -10,10 +10,8 @@ import io
 import probe
 from probe import attempt, recorded
 import zelkor.zeduva as z
-presentation = z.Presentation()
-slide = presentation.zeduva[0]
-def new_shape():
-    return slide.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 10, 10, 100, 50)
+import decks
+presentation, slide, new_shape = decks.rectangles()
 """
 
 

@@ -16,3 +16,29 @@ def filled(shape, fill_type):
     fill = shape.fill_format
     fill.fill_type = fill_type
     return fill
+
+
+def framed(text=None):
+    """A new presentation, its first slide, a rectangle on it (at 10, 20, 300 by 60) and the
+    rectangle's text frame, which holds `text` where given."""
+    presentation = z.Presentation()
+    slide = presentation.zeduva[0]
+    shape = slide.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 10, 20, 300, 60)
+    if text is not None:
+        shape.text_frame.text = text
+    return presentation, slide, shape, shape.text_frame
+
+
+def text_body(kind, declared):
+    """What TextBodyProbe.Plain makes of `kind` (an object of a managed type without a wrapper of
+    its own, or of a registered class that no shape holds), as a result of the interface `declared`."""
+    import ctypes
+    import probe
+    plain = probe.managed("Plain", ctypes.c_int, ctypes.c_int, ctypes.POINTER(probe.Out),
+                          cls="Zelkor.WrpGen.Testing.TextBodyProbe")
+    return probe.handed(plain, declared, kind)
+
+
+def texts(items):
+    """The text of each item (paragraphs, portions)."""
+    return [x.text for x in items]

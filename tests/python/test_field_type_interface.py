@@ -2,13 +2,12 @@
 its own entries, the field-type class coming back as itself, and the refusals before anything
 reaches the managed side."""
 PRELUDE = """
-import ctypes, probe
+import ctypes, decks, probe
 from probe import attempt, Out
 import zelkor.zeduva as z
-_plain = probe.managed("Plain", ctypes.c_int, ctypes.c_int, ctypes.POINTER(Out), cls="Zelkor.WrpGen.Testing.TextBodyProbe")
 def plain_kind():
     # a field type of a managed type without a wrapper of its own: it comes back as IFieldType
-    return probe.handed(_plain, z.IFieldType, 8)
+    return decks.text_body(8, z.IFieldType)
 def entries(call):
     return probe.calls(call)
 """

@@ -7,21 +7,15 @@ import probe
 from interpreter_messages import missing_argument
 
 PRELUDE = """
-import ctypes, probe
+import ctypes, decks, probe
 from probe import attempt, Out
 import zelkor.zeduva as z
-_plain = probe.managed("Plain", ctypes.c_int, ctypes.c_int, ctypes.POINTER(Out), cls="Zelkor.WrpGen.Testing.TextBodyProbe")
-def plain(kind, declared):
-    # an object of a managed type without a wrapper of its own, which comes back as the interface
-    return probe.handed(_plain, declared, kind)
+from decks import texts
+# an object of a managed type without a wrapper of its own, which comes back as the interface
+from decks import text_body as plain
 def frame(text):
-    p = z.Presentation()
-    slide = p.zeduva[0]
-    shape = slide.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 10, 20, 300, 60)
-    shape.text_frame.text = text
-    return p, slide, shape.text_frame
-def texts(paragraphs):
-    return [x.text for x in paragraphs]
+    p, slide, _, tf = decks.framed(text)
+    return p, slide, tf
 def entries(call):
     return probe.calls(call, arguments=False)
 """

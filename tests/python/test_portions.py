@@ -6,21 +6,15 @@ reaches the managed side."""
 import probe
 
 PRELUDE = """
-import ctypes, probe
+import ctypes, decks, probe
 from probe import attempt, Out
 import zelkor.zeduva as z
-_plain = probe.managed("Plain", ctypes.c_int, ctypes.c_int, ctypes.POINTER(Out), cls="Zelkor.WrpGen.Testing.TextBodyProbe")
-def plain(kind, declared):
-    # an object of a managed type without a wrapper of its own, which comes back as the interface
-    return probe.handed(_plain, declared, kind)
+from decks import texts
+# an object of a managed type without a wrapper of its own, which comes back as the interface
+from decks import text_body as plain
 def paragraph(text):
-    p = z.Presentation()
-    slide = p.zeduva[0]
-    shape = slide.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 10, 20, 300, 60)
-    shape.text_frame.text = text
-    return p, slide, shape.text_frame.paragraphs[0]
-def texts(portions):
-    return [x.text for x in portions]
+    p, slide, _, tf = decks.framed(text)
+    return p, slide, tf.paragraphs[0]
 def entries(call):
     return probe.calls(call, arguments=False)
 """

@@ -8,22 +8,15 @@ from interpreter_messages import missing_argument, noargs
 
 
 PRELUDE = """
-import ctypes, probe
+import ctypes, decks, probe
 from probe import attempt, chain, Out
 import zelkor.zeduva as z
 from zelkor.pictura import Color
-_plain = probe.managed("Plain", ctypes.c_int, ctypes.c_int, ctypes.POINTER(Out), cls="Zelkor.WrpGen.Testing.TextBodyProbe")
 def plain_frame(kind=0):
     # kind 0: a frame of a managed type without a wrapper of its own, which comes back as
     # ITextFrame; kind 7: a frame of the registered class that no shape holds
-    return probe.handed(_plain, z.ITextFrame, kind)
-def shape_frame(text=None):
-    p = z.Presentation()
-    slide = p.zeduva[0]
-    shape = slide.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 10, 20, 300, 60)
-    if text is not None:
-        shape.text_frame.text = text
-    return p, slide, shape, shape.text_frame
+    return decks.text_body(kind, z.ITextFrame)
+from decks import framed as shape_frame
 def runs(frame):
     return [[r.text for r in paragraph.portions] for paragraph in frame.paragraphs]
 def html(frame):

@@ -101,6 +101,19 @@ def taken(prefix="WrpCs_"):
     return entries
 
 
+def interface_sets(T):
+    """The sorted names of T's additional and of its implicit interfaces (empty where it has none)."""
+    return [sorted(i.__name__ for i in vars(T).get(a, ())) for a in ("_additional_interfaces", "_implicit_interfaces")]
+
+
+def print_surfaces(*types, shown=lambda name: not name.startswith("_")):
+    """Prints a type's name, its Python base, its interface_sets and what calling it gives, then the
+    names of its members that `shown` keeps (the public ones), in table order; type by type."""
+    for T in types:
+        print(T.__name__, T.__base__.__name__, interface_sets(T), attempt(T))
+        print([n for n in vars(T) if shown(n)])
+
+
 def utf16(text):
     """A ctypes buffer of UTF-16 code units and their count; `text` may hold lone surrogates."""
     data = text.encode("utf-16-le", "surrogatepass")

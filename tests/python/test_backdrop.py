@@ -21,10 +21,7 @@ NONE = "TypeError: type has no available constructor"
 
 def test_the_types_as_python_sees_them(build):
     out = build.run(prelude=PRELUDE, code="""
-        for T in (z.Backdrop3DScene, z.IBackdrop3DScene):
-            sets = [sorted(i.__name__ for i in vars(T).get(a, ())) for a in ("_additional_interfaces", "_implicit_interfaces")]
-            print(T.__name__, T.__base__.__name__, sets, attempt(T))
-            print([n for n in vars(T) if not n.startswith("_")])
+        probe.print_surfaces(z.Backdrop3DScene, z.IBackdrop3DScene)
         b = backdrop()
         print(type(b).__name__, b.slide, b.presentation, b.normal_vector, b.anchor_point, b.up_vector)
     """).stdout.splitlines()

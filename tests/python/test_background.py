@@ -22,10 +22,7 @@ from probe import calls
 
 def test_the_types_as_python_sees_them(build):
     out = build.run(prelude=PRELUDE, code="""
-        for T in (z.Background, z.IBackground, z.IBackgroundEffectiveData):
-            sets = [sorted(i.__name__ for i in vars(T)[a]) for a in ("_additional_interfaces", "_implicit_interfaces")]
-            print(T.__name__, T.__base__.__name__, sets, attempt(T))
-            print([n for n in vars(T) if not n.startswith("_")])
+        probe.print_surfaces(z.Background, z.IBackground, z.IBackgroundEffectiveData)
         b = slide.background
         i = z.IBackground._cast_to(b).value
         print(type(b).__name__, type(layout.background).__name__, type(master.background).__name__,

@@ -23,10 +23,7 @@ def entries(call):
 
 def test_the_types_as_python_sees_them(build):
     out = build.run(prelude=PRELUDE, code="""
-        for T in (z.BulletFormat, z.IBulletFormat, z.IBulletFormatEffectiveData):
-            sets = [sorted(i.__name__ for i in vars(T).get(a, ())) for a in ("_additional_interfaces", "_implicit_interfaces")]
-            print(T.__name__, T.__base__.__name__, sets, attempt(T))
-            print([n for n in vars(T) if not n.startswith("_")])
+        probe.print_surfaces(z.BulletFormat, z.IBulletFormat, z.IBulletFormatEffectiveData)
         print(type(bullet(0)).__name__, type(bullet(1)).__name__, type(bullet().get_effective()).__name__)
         print(attempt(lambda: z.BulletFormat._reinterpret_obj(1)))
         print(attempt(lambda: z.IBulletFormat._reinterpret_obj(1)))

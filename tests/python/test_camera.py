@@ -25,10 +25,7 @@ MEMBERS = ["set_rotation", "get_rotation", "get_type", "camera_type", "field_of_
 
 def test_the_types_as_python_sees_them(build):
     out = build.run(prelude=PRELUDE, code="""
-        for T in (z.Camera, z.ICamera, z.ICameraEffectiveData):
-            sets = [sorted(i.__name__ for i in vars(T).get(a, ())) for a in ("_additional_interfaces", "_implicit_interfaces")]
-            print(T.__name__, T.__base__.__name__, sets, attempt(T))
-            print([n for n in vars(T) if not n.startswith("_")])
+        probe.print_surfaces(z.Camera, z.ICamera, z.ICameraEffectiveData)
         print(len(C.__members__), [(m.name, m.value) for m in (C.NOT_DEFINED, C.ISOMETRIC_OFF_AXIS_1_LEFT, C.LEGACY_OBLIQUE_BOTTOM,
                                                    C.OBLIQUE_BOTTOM, C.ORTHOGRAPHIC_FRONT, C.PERSPECTIVE_RIGHT)])
         for value in (C.PERSPECTIVE_FRONT, C.NOT_DEFINED | C.OBLIQUE_TOP, 53, z.LightRigPresetType.FLAT):

@@ -56,7 +56,7 @@ def test_the_types_as_python_sees_them(build):
     out = build.run(prelude=PRELUDE, code=f"""
         for name in {[t[0] for t in TYPES]!r}:
             T = getattr(C, name)
-            sets = [sorted(i.__name__ for i in vars(T).get(a, ())) for a in ("_additional_interfaces", "_implicit_interfaces")]
+            sets = probe.interface_sets(T)
             print(name, T.__base__.__name__, sets[0], sets[0] == sets[1], attempt(T))
             print([n for n in vars(T) if not n.startswith("_") or n in {BUILT_INS!r}])
         d = value(DOUBLE)

@@ -48,10 +48,7 @@ PRESETS = ["TOP_LEFT_DROP_SHADOW", "TOP_LEFT_LARGE_DROP_SHADOW", "BACK_LEFT_LONG
 
 def test_the_types_as_python_sees_them(build):
     out = build.run(prelude=PRELUDE, code="""
-        for T in (z.EffectFormat, z.IEffectFormat, z.IEffectFormatEffectiveData, z.IEffectParamSource):
-            sets = [sorted(i.__name__ for i in vars(T).get(a, ())) for a in ("_additional_interfaces", "_implicit_interfaces")]
-            print(T.__name__, T.__base__.__name__, sets, attempt(T))
-            print([n for n in vars(T) if not n.startswith("_")])
+        probe.print_surfaces(z.EffectFormat, z.IEffectFormat, z.IEffectFormatEffectiveData, z.IEffectParamSource)
         print([(m.name, m.value) for m in z.PresetShadowType.__members__.values()])
         print(z.PresetShadowType.__mro__[1].__name__)
         f = new_shape().effect_format

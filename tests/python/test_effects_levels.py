@@ -77,7 +77,7 @@ def test_each_type_as_python_sees_it(build):
     out = build.run(prelude=PRELUDE, code="""
         for name in %r:
             T = getattr(fx, name)
-            sets = [sorted(i.__name__ for i in vars(T)[a]) for a in ("_additional_interfaces", "_implicit_interfaces")]
+            sets = probe.interface_sets(T)
             print(T.__name__, T.__module__, T.__base__.__name__, sets[0], sets[0] == sets[1], attempt(T),
                   vars(T)["_zelkor_clr_host"], vars(T)["_zelkor_clr_castable_obj"])
             print([n for n in vars(T) if not n.startswith("__") and n not in (

@@ -110,7 +110,7 @@ def test_each_type_as_python_sees_it(build):
     out = build.run(prelude=PRELUDE, code="""
         for name in %r:
             T = getattr(fx, name)
-            sets = [sorted(i.__name__ for i in vars(T)[a]) for a in ("_additional_interfaces", "_implicit_interfaces")]
+            sets = probe.interface_sets(T)
             # A class's _reinterpret_obj asks for a managed object; an interface's never converts.
             print(T.__module__, T.__name__, T.__base__.__name__, sets, attempt(T), attempt(lambda: T._reinterpret_obj(5)))
             print([n for n in vars(T) if not n.startswith("_")])

@@ -24,10 +24,7 @@ FILL = ["fill_type", "solid_fill_color", "gradient_format", "pattern_format", "p
 
 def test_the_types_as_python_sees_them(build):
     out = build.run(prelude=PRELUDE, code="""
-        for T in (z.FillFormat, z.IFillFormat, z.IFillFormatEffectiveData):
-            sets = [sorted(i.__name__ for i in vars(T)[a]) for a in ("_additional_interfaces", "_implicit_interfaces")]
-            print(T.__name__, T.__base__.__name__, sets, attempt(T))
-            print([n for n in vars(T) if not n.startswith("_")])
+        probe.print_surfaces(z.FillFormat, z.IFillFormat, z.IFillFormatEffectiveData)
         fill = new_shape().fill_format
         as_interface = z.IFillFormat._cast_to(fill).value
         print(type(fill).__name__, type(as_interface).__name__, type(fill.get_effective()).__name__,

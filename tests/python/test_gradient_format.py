@@ -23,10 +23,7 @@ GRADIENT = ["tile_flip", "gradient_direction", "linear_gradient_angle", "linear_
 
 def test_the_types_as_python_sees_them(build):
     out = build.run(prelude=PRELUDE, code="""
-        for T in (z.GradientFormat, z.IGradientFormat, z.IGradientFormatEffectiveData):
-            sets = [sorted(i.__name__ for i in vars(T)[a]) for a in ("_additional_interfaces", "_implicit_interfaces")]
-            print(T.__name__, T.__base__.__name__, sets, attempt(T))
-            print([n for n in vars(T) if not n.startswith("_")])
+        probe.print_surfaces(z.GradientFormat, z.IGradientFormat, z.IGradientFormatEffectiveData)
         fill = new_fill()
         g = fill.gradient_format
         print(type(g).__name__, type(z.IFillFormat._cast_to(fill).value.gradient_format).__name__,

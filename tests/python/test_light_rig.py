@@ -24,10 +24,7 @@ MEMBERS = ["set_rotation", "get_rotation", "get_type", "direction", "light_type"
 
 def test_the_types_as_python_sees_them(build):
     out = build.run(prelude=PRELUDE, code="""
-        for T in (z.LightRig, z.ILightRig, z.ILightRigEffectiveData):
-            sets = [sorted(i.__name__ for i in vars(T).get(a, ())) for a in ("_additional_interfaces", "_implicit_interfaces")]
-            print(T.__name__, T.__base__.__name__, sets, attempt(T))
-            print([n for n in vars(T) if not n.startswith("_")])
+        probe.print_surfaces(z.LightRig, z.ILightRig, z.ILightRigEffectiveData)
         print(len(L.__members__), len(D.__members__), L.LEGACY_FLAT1.value, L.TWO_PT.value, D.LEFT.value)
         for E, id, value in ((L, "CDFA7F5F", L.FLAT), (L, "CDFA7F5F", D.TOP), (L, "CDFA7F5F", z.MaterialPresetType.FLAT),
                              (D, "29EC5954", D.TOP), (D, "29EC5954", D.NOT_DEFINED | D.LEFT), (D, "29EC5954", 1)):

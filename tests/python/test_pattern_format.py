@@ -22,10 +22,7 @@ RED, BLUE = Color(0xFFFF0000), Color(0xFF0000FF)
 
 def test_the_types_as_python_sees_them(build):
     out = build.run(prelude=PRELUDE, code="""
-        for T in (z.PatternFormat, z.IPatternFormat, z.IPatternFormatEffectiveData):
-            sets = [sorted(i.__name__ for i in vars(T).get(a, ())) for a in ("_additional_interfaces", "_implicit_interfaces")]
-            print(T.__name__, T.__base__.__name__, sets, attempt(T))
-            print([n for n in vars(T) if not n.startswith("_")])
+        probe.print_surfaces(z.PatternFormat, z.IPatternFormat, z.IPatternFormatEffectiveData)
         fill = new_fill()
         p = fill.pattern_format
         print(type(p).__name__, type(fill.get_effective().pattern_format).__name__, type(p.fore_color).__name__,

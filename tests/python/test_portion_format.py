@@ -37,10 +37,7 @@ EFFECTIVE = FORMAT[:14] + ["smart_tag_clean"] + FORMAT[14:]
 
 def test_the_types_as_python_sees_them(build):
     out = build.run(prelude=PRELUDE, code="""
-        for T in (z.BasePortionFormat, z.IBasePortionFormat, z.IBasePortionFormatEffectiveData):
-            sets = [sorted(i.__name__ for i in vars(T).get(a, ())) for a in ("_additional_interfaces", "_implicit_interfaces")]
-            print(T.__name__, T.__base__.__name__, sets, attempt(T))
-            print([n for n in vars(T) if not n.startswith("_")])
+        probe.print_surfaces(z.BasePortionFormat, z.IBasePortionFormat, z.IBasePortionFormatEffectiveData)
         # A format of a registered class comes back as that class, one of an unregistered class as
         # the interface.
         print(type(portion(0)).__name__, type(portion(1)).__name__, type(effective()).__name__)
@@ -197,7 +194,7 @@ def test_the_slide_texts_portion_format_as_python_sees_it(build):
     out = build.run(prelude=PRELUDE, code="""
         for n in NAMES:
             T = getattr(z, n)
-            sets = [sorted(i.__name__ for i in vars(T).get(a, ())) for a in ("_additional_interfaces", "_implicit_interfaces")]
+            sets = probe.interface_sets(T)
             print(T.__base__.__name__, sets[0], sets[0] == sets[1], [m for m in vars(T) if not m.startswith("_")])
         p = z.PortionFormat()
         i = z.IPortionFormat._cast_to(p).value

@@ -24,7 +24,7 @@ NONE = "TypeError: type has no available constructor"
 def test_the_types_as_python_sees_them(build):
     out = build.run(prelude=PRELUDE, code="""
         for T in (z.ShapeBevel, z.IShapeBevel, z.IShapeBevelEffectiveData):
-            sets = [sorted(i.__name__ for i in vars(T).get(a, ())) for a in ("_additional_interfaces", "_implicit_interfaces")]
+            sets = probe.interface_sets(T)
             made = attempt(lambda: T(True))
             print(T.__name__, T.__base__.__name__, sets, made if isinstance(made, str) else type(made).__name__)
             print([n for n in vars(T) if not n.startswith("_")])

@@ -25,10 +25,7 @@ MEMBERS = ["get_type", "line_color", "line_style_index", "fill_color", "fill_sty
 
 def test_the_types_as_python_sees_them(build):
     out = build.run(prelude=PRELUDE, code="""
-        for T in (z.ShapeStyle, z.IShapeStyle):
-            sets = [sorted(i.__name__ for i in vars(T).get(a, ())) for a in ("_additional_interfaces", "_implicit_interfaces")]
-            print(T.__name__, T.__base__.__name__, sets, attempt(T))
-            print([n for n in vars(T) if not n.startswith("_")])
+        probe.print_surfaces(z.ShapeStyle, z.IShapeStyle)
         shape = new_shape()
         style = shape.shape_style
         print(type(style).__name__, style == shape.shape_style, type(slide.shapes.add_connector(

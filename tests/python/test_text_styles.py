@@ -36,8 +36,7 @@ def test_the_types_as_python_sees_them(build):
     out = build.run(prelude=PRELUDE, code="""
         for name in %r:
             T = getattr(z, name)
-            sets = [sorted(i.__name__ for i in vars(T).get(a, ()))
-                    for a in ("_additional_interfaces", "_implicit_interfaces")]
+            sets = probe.interface_sets(T)
             print(name, T.__bases__[0].__name__, sets, attempt(T))
             print([n for n in vars(T) if not n.startswith("_")])
         print(type(made(4, z.ITextStyle)).__name__, type(made(5, z.IPresentationText)).__name__)

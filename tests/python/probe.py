@@ -114,6 +114,15 @@ def print_surfaces(*types, shown=lambda name: not name.startswith("_")):
         print([n for n in vars(T) if shown(n)])
 
 
+def print_surface(T, *head, shown=lambda name: not name.startswith("_")):
+    """Prints `head`, the sorted names of T's additional interfaces, whether its implicit ones are
+    the same, and what calling it gives; then the names of its members that `shown` keeps (the
+    public ones), in table order."""
+    print(*head, sorted(i.__name__ for i in T._additional_interfaces), T._additional_interfaces == T._implicit_interfaces,
+          attempt(T))
+    print([n for n in vars(T) if shown(n)])
+
+
 def utf16(text):
     """A ctypes buffer of UTF-16 code units and their count; `text` may hold lone surrogates."""
     data = text.encode("utf-16-le", "surrogatepass")

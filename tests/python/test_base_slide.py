@@ -21,9 +21,7 @@ def entries(call):
 def test_the_types_as_python_sees_them(build):
     out = build.run(prelude=PRELUDE, code="""
         for T in (z.BaseSlide, z.IBaseSlide):
-            print(T.__bases__, sorted(i.__name__ for i in T._additional_interfaces),
-                  T._additional_interfaces == T._implicit_interfaces, attempt(T))
-            print([n for n in vars(T) if not n.startswith("_")])
+            probe.print_surface(T, T.__bases__)
         print(z.theme.IThemeable, hasattr(z, "IThemeable"))
         print(type(slide()).__name__, type(slide(plain=True)).__name__)
     """).stdout.splitlines()

@@ -27,9 +27,7 @@ def test_the_types_as_python_sees_them(build):
     out = build.run(prelude=PRELUDE, code=f"""
         for name in {NAMES!r}:
             T = getattr(z, name)
-            print(name, T.__bases__, sorted(i.__name__ for i in T._additional_interfaces),
-                  T._additional_interfaces == T._implicit_interfaces, attempt(T))
-            print([n for n in vars(T) if not n.startswith("_")])
+            probe.print_surface(T, name, T.__bases__)
         c = controls(1)
         print(type(c).__name__, type(c[0]).__name__, type(c[0].properties).__name__)
     """).stdout.splitlines()

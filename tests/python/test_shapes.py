@@ -29,9 +29,7 @@ def test_the_types_as_python_sees_them(build):
     out = build.run(prelude=PRELUDE, code=f"""
         for name in {NAMES!r}:
             T = getattr(z, name)
-            print(name, T.__bases__[0].__name__, sorted(i.__name__ for i in T._additional_interfaces),
-                  T._additional_interfaces == T._implicit_interfaces, attempt(T))
-            print([n for n in vars(T) if not n.startswith("_")])
+            probe.print_surface(T, name, T.__bases__[0].__name__)
         print([type(shape(w)).__name__ for w in (AUTO, CONNECTOR, GRAPHICAL, GEOMETRY)])
     """).stdout.splitlines()
     shape_ifcs = "'IHyperlinkContainer', 'IPresentationComponent', 'IShape', 'ISlideComponent'"

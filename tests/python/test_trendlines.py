@@ -23,9 +23,8 @@ def test_the_types_as_python_sees_them(build):
     out = build.run(prelude=PRELUDE, code=f"""
         for name in {NAMES!r}:
             T = getattr(c, name)
-            print(name, T.__bases__[0].__name__, sorted(i.__name__ for i in T._additional_interfaces),
-                  T._additional_interfaces == T._implicit_interfaces, attempt(T))
-            print([n for n in vars(T) if not n.startswith("_") and n != "get_type"])
+            probe.print_surface(T, name, T.__bases__[0].__name__,
+                                shown=lambda n: not n.startswith("_") and n != "get_type")
     """).stdout.splitlines()
     made = "TypeError: type has no available constructor"
     text = ["IChartComponent", "IFormattedTextContainer", "IOverridableText", "IPresentationComponent", "ISlideComponent"]

@@ -196,6 +196,47 @@ def enum_to_py(module, type_id, name, width, value):
                            ENUM_VALUES[width])(value)
 
 
+def enum_exported(module, type_id, name, width):
+    """Whether the module exports the enumeration's argument converter and its result converter of
+    the width (its letter in ENUM_VALUES)."""
+    library = ctypes.PyDLL(module.__file__)
+    return (hasattr(library, enum_symbol("py_to_clr", type_id, name, "P7_objectP" + width)),
+            hasattr(library, enum_symbol("clr_to_py", type_id, name, width)))
+
+
+def enum_converters(widths):
+    """convert(name, value) and result(name, value) for the root module's enumerations of `widths`
+    (name: (type ID, width letter)): what the argument converter makes of value (see enum_to_clr),
+    and the repr of the member the result converter makes of a managed value."""
+    import zelkor.zeduva as z
+
+    def convert(name, value):
+        type_id, width = widths[name]
+        return enum_to_clr(z, type_id, name, width, value)
+
+    def result(name, value):
+        type_id, width = widths[name]
+        return repr(enum_to_py(z, type_id, name, width, value))
+    return convert, result
+
+
+def print_enumerations(namespace, widths, built_ins):
+    """Prints the names of the enumerations that the namespace module holds, then a line per one of
+    `widths` (name: (type ID, width letter)): its name, whether IntFlag is its only base, its name
+    and qualified name, its castable marker, which of the wrapper types' markers it holds, which of
+    `built_ins` it holds, whether both converters of its width are exported, and its members with
+    their values."""
+    import enum
+    import zelkor.zeduva as z
+    print([n for n, v in vars(namespace).items() if isinstance(v, enum.EnumMeta)])
+    for name, (type_id, width) in widths.items():
+        E = getattr(namespace, name)
+        print(name, E.__bases__ == (enum.IntFlag,), E.__name__, E.__qualname__, vars(E)["_zelkor_clr_castable_obj"],
+              [m for m in ("_zelkor_clr_host", "_additional_interfaces", "_implicit_interfaces") if m in vars(E)],
+              [k for k in vars(E) if k in built_ins], *enum_exported(z, type_id, name, width),
+              [(n, m.value) for n, m in E.__members__.items()])
+
+
 def binding_failure(wrapper, entry):
     """The binding message of a root-module wrapper class whose managed entry is missing."""
     return (f"While initializing the host for the 'WrpNs_Zelkor.WrpNs_Zeduva.{wrapper} "

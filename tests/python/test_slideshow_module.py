@@ -99,13 +99,11 @@ def test_the_module_holds_its_enumerations_and_types_as_its_tables_say(build):
 def test_the_enumerations_have_their_members_and_convert_only_their_own(build):
     out = build.run(prelude=PRELUDE, code="""
         ss = load().slideshow
-        lib = library()
         print([n for n, v in vars(ss).items() if isinstance(v, enum.EnumMeta)])
         for name, type_id, members in ENUMS:
             E = getattr(ss, name)
-            has = lambda direction, tail: hasattr(lib, probe.enum_symbol(direction, type_id, name, tail))
-            print(name, E.__bases__ == (enum.IntFlag,), vars(E)["_zelkor_clr_castable_obj"], has("py_to_clr", "P7_objectPi"),
-                  has("clr_to_py", "i"), [(n, m.value) for n, m in E.__members__.items()])
+            print(name, E.__bases__ == (enum.IntFlag,), vars(E)["_zelkor_clr_castable_obj"],
+                  *probe.enum_exported(module_file(), type_id, name, "i"), [(n, m.value) for n, m in E.__members__.items()])
         z = load()
         E8, S = ss.TransitionEightDirectionType, ss.TransitionSideDirectionType
         print(probe.enum_to_clr(z, "4D71DA67", "TransitionEightDirectionType", "i", E8.LEFT),

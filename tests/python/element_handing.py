@@ -22,6 +22,19 @@ def legend_with_entries(count):
     return probe.handed(with_entries, z.charts.ILegend, count)
 
 
+def print_surfaces(names):
+    """Prints a line per named type of the charts namespace: its name, its Python base, its sorted
+    additional interfaces (None where it has none), whether its implicit ones are the same and what
+    calling it gives; then a line of its public members in table order."""
+    import zelkor.zeduva as z
+    for name in names:
+        T = getattr(z.charts, name)
+        sets = vars(T).get("_additional_interfaces")
+        print(name, T.__base__.__name__, sorted(i.__name__ for i in sets) if sets else None,
+              sets == vars(T).get("_implicit_interfaces"), probe.attempt(T))
+        print([n for n in vars(T) if not n.startswith("_")])
+
+
 def host_state(T):
     """"valid" when creating a wrapper of T fails only for want of a constructor; else "own" or
     "referenced" (the binding failure lies in another type) and the managed class that failed."""

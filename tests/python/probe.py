@@ -276,6 +276,17 @@ def host_states(build, names, refused, module="zelkor.zeduva"):
         r if isinstance(r, str) else "WrpNs_Zelkor.WrpNs_Zeduva.{}.{}".format(*r) for r in refused))).stdout.splitlines()
 
 
+def refused_states(build, names, wrapper, entry, outcomes, module="zelkor.zeduva"):
+    """What host_states prints with the one entry (wrapper, entry) missing, and what it should
+    print: per named type, None where its outcome is None, else the binding message of that entry,
+    behind the referenced-type error where its outcome is true. `outcomes` lists them in the order
+    of names, or gives them by name (a type it leaves out is made)."""
+    if isinstance(outcomes, dict):
+        outcomes = [outcomes.get(name) for name in names]
+    got = host_states(build, names, [(wrapper, entry)], module)
+    return got, binding_outcomes([None if o is None else (wrapper, entry, o) for o in outcomes])
+
+
 def enumeration_states(build, names, elements, module="zelkor.zeduva"):
     """What making each named type of the module prints while the enumerations of the element
     types `elements` (their type IDs) are missing: None, or the message of its TypeError and the

@@ -69,9 +69,9 @@ def test_the_types_as_python_sees_them(build):
 ])
 def test_host_states_ask_their_bindings(build, refused, outcomes):
     wrapper, entry = refused.split(".")
-    out = probe.host_states(build, list(outcomes), [("WrpNs_Charts." + wrapper, entry)], module="zelkor.zeduva.charts")
-    assert out == probe.binding_outcomes([None if referenced is None else ("WrpNs_Charts." + wrapper, entry, referenced)
-                                          for referenced in outcomes.values()])
+    out, expected = probe.refused_states(build, list(outcomes), "WrpNs_Charts." + wrapper, entry, outcomes,
+                                         "zelkor.zeduva.charts")
+    assert out == expected
 
 
 def test_a_chart_reaches_its_data_and_workbook(build):

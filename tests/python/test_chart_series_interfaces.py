@@ -184,6 +184,6 @@ def test_pie_split_custom_points_are_the_series_points_added_by_index(build):
 ])
 def test_host_states_ask_their_bindings(build, refused, outcomes):
     wrapper, entry = refused.split(".")
-    out = probe.host_states(build, list(outcomes), [("WrpNs_Charts." + wrapper, entry)], module="zelkor.zeduva.charts")
-    assert out == probe.binding_outcomes([None if referenced is None else ("WrpNs_Charts." + wrapper, entry, referenced)
-                                          for referenced in outcomes.values()])
+    out, expected = probe.refused_states(build, list(outcomes), "WrpNs_Charts." + wrapper, entry, outcomes,
+                                         "zelkor.zeduva.charts")
+    assert out == expected

@@ -93,8 +93,8 @@ ORDER = ["DataLabel", "IDataLabel", "DataLabelCollection", "IDataLabelCollection
     ("WrpCs_PVIObjec_40CEE1FE", "btp_IsAssignable", [None, None, None, None, True, None]),
 ])
 def test_host_states_ask_their_bindings(build, wrapper, entry, outcomes):
-    out = probe.host_states(build, ORDER, [(wrapper, entry)], module="zelkor.zeduva.charts")
-    assert out == probe.binding_outcomes([None if o is None else (wrapper, entry, o) for o in outcomes])
+    out, expected = probe.refused_states(build, ORDER, wrapper, entry, outcomes, "zelkor.zeduva.charts")
+    assert out == expected
 
 
 def test_the_collections_ask_the_enumeration_of_labels(build):

@@ -52,8 +52,8 @@ def test_the_types_as_python_sees_them(build):
     ("WrpNs_Charts.WrpCs_ITrendli_531A0FCA", "get_AsIEnumerable", [None, None, True, False]),
 ])
 def test_host_states_ask_their_bindings(build, wrapper, entry, outcomes):
-    out = probe.host_states(build, NAMES, [(wrapper, entry)], module="zelkor.zeduva.charts")
-    assert out == probe.binding_outcomes([None if o is None else (wrapper, entry, o) for o in outcomes])
+    out, expected = probe.refused_states(build, NAMES, wrapper, entry, outcomes, "zelkor.zeduva.charts")
+    assert out == expected
 
 
 def test_the_collections_ask_the_enumeration_of_trendlines(build):

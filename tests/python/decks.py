@@ -42,3 +42,23 @@ def text_body(kind, declared):
 def texts(items):
     """The text of each item (paragraphs, portions)."""
     return [x.text for x in items]
+
+
+# The first bytes of a wave sound and of an MP4 video, which is all the media collections read.
+WAVE = b"RIFF\0\0\0\0WAVEfmt "
+MP4 = b"\0\0\0\x18ftypmp42\0\0\0\0"
+
+
+def masters(count=2, layouts=3):
+    """A presentation of `count` master slides, each with `layouts` layout slides, as
+    MasterSlidesProbe.Presentation makes it."""
+    import ctypes
+    import probe
+    presentation = probe.managed("Presentation", ctypes.c_int, ctypes.c_int, ctypes.c_int, ctypes.POINTER(probe.Out),
+                                 cls="Zelkor.WrpGen.Testing.MasterSlidesProbe")
+    return probe.handed(presentation, z.IPresentation, count, layouts)
+
+
+def names(items):
+    """The name of each item."""
+    return [x.name for x in items]

@@ -12,7 +12,7 @@ import zelkor.zeduva as z
 from probe import attempt
 p = z.Presentation()
 shapes = p.zeduva[0].shapes
-WAVE = b"RIFF\\0\\0\\0\\0WAVEfmt "
+from decks import WAVE
 """
 
 OWN = ['audio_cd_start_track', 'audio_cd_start_track_time', 'audio_cd_end_track', 'audio_cd_end_track_time',

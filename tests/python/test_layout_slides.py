@@ -17,12 +17,8 @@ _layouts = probe.managed("Layouts", ctypes.c_int, ctypes.c_int, ctypes.POINTER(O
                          cls="Zelkor.WrpGen.Testing.LayoutSlidesProbe")
 def layouts(count=4):
     return probe.handed(_layouts, z.IGlobalLayoutSlideCollection, count)
-_presentation = probe.managed("Presentation", ctypes.c_int, ctypes.c_int, ctypes.c_int, ctypes.POINTER(Out),
-                              cls="Zelkor.WrpGen.Testing.MasterSlidesProbe")
-def presentation(masters=2, layouts=3):
-    return probe.handed(_presentation, z.IPresentation, masters, layouts)
-def names(items):
-    return [x.name for x in items]
+from decks import masters as presentation
+from decks import names
 def entries(call):
     return probe.calls(call, form="recorded", arguments=False)
 """

@@ -11,14 +11,10 @@ PRELUDE = """
 import ctypes, pathlib, probe
 from probe import attempt, Out, recorded, chain
 import zelkor.zeduva as z
-_presentation = probe.managed("Presentation", ctypes.c_int, ctypes.c_int, ctypes.c_int, ctypes.POINTER(Out),
-                              cls="Zelkor.WrpGen.Testing.MasterSlidesProbe")
-def presentation(masters=2, layouts=3):
-    return probe.handed(_presentation, z.IPresentation, masters, layouts)
+from decks import masters as presentation
 def entries(call):
     return probe.calls(call, form="recorded", arguments=False)
-def names(items):
-    return [x.name for x in items]
+from decks import names
 """
 
 MASTER_MEMBERS = ["apply_external_theme_to_depending_zeduva", "get_depending_zeduva"]

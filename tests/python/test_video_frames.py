@@ -13,7 +13,7 @@ import zelkor.zeduva as z
 from probe import attempt
 p = z.Presentation()
 shapes = p.zeduva[0].shapes
-MP4 = b"\\0\\0\\0\\x18ftypmp42\\0\\0\\0\\0"
+from decks import MP4
 """
 
 OWN = ['rewind_video', 'play_loop_mode', 'hide_at_showing', 'volume', 'play_mode', 'full_screen_mode', 'link_path_long',

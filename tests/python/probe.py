@@ -350,6 +350,13 @@ def handed(make, declared, *args):
     return wrap(ctypes.byref(out), declared)
 
 
+def made(probe_class, which, declared):
+    """What the Make method of the test probe Zelkor.WrpGen.Testing.<probe_class> hands over for the
+    number `which`, converted as a result of the interface `declared`."""
+    make = managed("Make", ctypes.c_int, ctypes.c_int, ctypes.POINTER(Out), cls="Zelkor.WrpGen.Testing." + probe_class)
+    return handed(make, declared, which)
+
+
 # What ChartSeriesProbe.Make hands over, by number.
 (CHART_SERIES, CHART_POINT, CHART_POINTS, CHART_POINT_LEVELS, CHART_CATEGORY, CHART_CATEGORIES, CHART_CATEGORY_LEVELS,
  CHART_CELL, OWN_CHART_SERIES, OWN_CHART_POINT, WIDE_CHART_SERIES, WIDE_CHART_POINT) = range(12)
@@ -358,8 +365,7 @@ def handed(make, declared, *args):
 def chart_object(which, declared):
     """A chart series, point, category or one of their collections and levels as a chart's data
     hands it over (see ChartSeriesProbe.Make), converted as a result of the interface `declared`."""
-    make = managed("Make", ctypes.c_int, ctypes.c_int, ctypes.POINTER(Out), cls="Zelkor.WrpGen.Testing.ChartSeriesProbe")
-    return handed(make, declared, which)
+    return made("ChartSeriesProbe", which, declared)
 
 
 def effect(name, declared):

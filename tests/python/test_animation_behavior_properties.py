@@ -13,9 +13,8 @@ from probe import attempt, Out
 import zelkor.zeduva as z
 a = z.animation
 P = a.BehaviorProperty
-_make = probe.managed("Make", ctypes.c_int, ctypes.c_int, ctypes.POINTER(Out), cls="Zelkor.WrpGen.Testing.AnimationBehaviorsProbe")
 def make(which, declared):
-    return probe.handed(_make, declared, which)
+    return probe.made("AnimationBehaviorsProbe", which, declared)
 def entries(call):
     return probe.calls(call, form="member", arguments=False)
 def values(c):

@@ -14,11 +14,10 @@ import ctypes, probe
 from probe import attempt, Out
 import zelkor.zeduva as z
 a = z.animation
-_make = probe.managed("Make", ctypes.c_int, ctypes.c_int, ctypes.POINTER(Out), cls="Zelkor.WrpGen.Testing.AnimationBehaviorsProbe")
 BEHAVIOR, BEHAVIORS, UNDEFINED, OWN_TIMING, OWN_BEHAVIORS = range(5)
 def make(which, declared):
     # what AnimationBehaviorsProbe.Make hands over, converted as a result declared `declared`
-    return probe.handed(_make, declared, which)
+    return probe.made("AnimationBehaviorsProbe", which, declared)
 def entries(call):
     return probe.calls(call, form="member", arguments=False)
 """

@@ -17,9 +17,7 @@ button = s.shapes.add_auto_shape(z.ShapeType.ELLIPSE, 300, 10, 50, 50)
 line = s.timeline
 def behavior():
     # A behaviour as an effect hands it over.
-    make = probe.managed("Make", ctypes.c_int, ctypes.c_int, ctypes.POINTER(probe.Out),
-                         cls="Zelkor.WrpGen.Testing.AnimationBehaviorsProbe")
-    return probe.handed(make, a.IBehavior, 0)
+    return probe.made("AnimationBehaviorsProbe", 0, a.IBehavior)
 """
 
 

@@ -9,9 +9,8 @@ import ctypes, probe
 from probe import attempt, Out, recorded
 import zelkor.zeduva as z
 a = z.animation
-_make = probe.managed("Make", ctypes.c_int, ctypes.c_int, ctypes.POINTER(Out), cls="Zelkor.WrpGen.Testing.AnimationBehaviorsProbe")
 def make(which, declared):
-    return probe.handed(_make, declared, which)
+    return probe.made("AnimationBehaviorsProbe", which, declared)
 def entries(call):
     return probe.calls(call, form="recorded", arguments=False)
 def timings():

@@ -15,10 +15,9 @@ from probe import attempt, Out
 import zelkor.zeduva as z
 C = z.charts
 DST = C.DataSourceType
-_make = probe.managed("Make", ctypes.c_int, ctypes.c_int, ctypes.POINTER(Out), cls="Zelkor.WrpGen.Testing.ChartModelProbe")
 BASE, DOUBLE = 0, 1
 def value(which):
-    return probe.handed(_make, C.IBaseChartValue, which)
+    return probe.made("ChartModelProbe", which, C.IBaseChartValue)
 from probe import calls
 """
 

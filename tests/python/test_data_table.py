@@ -93,9 +93,7 @@ def test_a_data_table_keeps_its_borders_and_legend_keys(build):
 def test_up_down_bars_keep_their_switch_and_gap_width(build):
     out = build.run(prelude=PRELUDE, code="""
         import ctypes
-        make = probe.managed("Make", ctypes.c_int, ctypes.c_int, ctypes.POINTER(probe.Out),
-                             cls="Zelkor.WrpGen.Testing.ChartModelProbe")
-        group = probe.handed(make, c.IChartSeriesGroup, 3)
+        group = probe.made("ChartModelProbe", 3, c.IChartSeriesGroup)
         bars = group.up_down_bars
         bars.has_up_down_bars = True
         bars.gap_width = 150

@@ -17,8 +17,7 @@ lib = ctypes.PyDLL(z.__file__)
 TICK, EMPTY_TICK = 4, 5
 def handed(which, declared):
     # What SvgExportProbe.Make hands over, as a result declared as `declared`.
-    make = probe.managed("Make", ctypes.c_int, ctypes.c_int, ctypes.POINTER(Out), cls="Zelkor.WrpGen.Testing.SvgExportProbe")
-    return probe.handed(make, declared, which)
+    return probe.made("SvgExportProbe", which, declared)
 def size(bitmap):
     if bitmap is None:
         return None

@@ -18,8 +18,7 @@ lib = ctypes.PyDLL(z.__file__)
 def handed(which, declared):
     # 0 a generator for the second of three slides, 1 a formatting controller of an unregistered
     # class, 2 a link-embedding controller of one, 3 a generator for the only slide (HtmlProbe.Make).
-    make = probe.managed("Make", ctypes.c_int, ctypes.c_int, ctypes.POINTER(Out), cls="Zelkor.WrpGen.Testing.HtmlProbe")
-    return probe.handed(make, declared, which)
+    return probe.made("HtmlProbe", which, declared)
 generated = probe.managed("Generated", ctypes.py_object, cls="Zelkor.WrpGen.Testing.HtmlProbe")
 def deck():
     # Three slides, the second hidden and holding two named shapes with text, the second's in two

@@ -288,8 +288,7 @@ from probe import Out
 lib = ctypes.PyDLL(z.__file__)
 def handed(which, declared):
     # 1 a formatting controller that writes its own markup, 3 a generator for the only slide.
-    make = probe.managed("Make", ctypes.c_int, ctypes.c_int, ctypes.POINTER(Out), cls="Zelkor.WrpGen.Testing.HtmlProbe")
-    return probe.handed(make, declared, which)
+    return probe.made("HtmlProbe", which, declared)
 generated = probe.managed("Generated", ctypes.py_object, cls="Zelkor.WrpGen.Testing.HtmlProbe")
 def font_file(family):
     # A font file whose naming table holds one family name.

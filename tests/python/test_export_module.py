@@ -86,8 +86,7 @@ import enum
 TABLE = %r
 def handed(which, declared):
     # An object that ExportProbe.Make hands over, converted as a result of the interface `declared`.
-    make = probe.managed("Make", ctypes.c_int, ctypes.c_int, ctypes.POINTER(probe.Out), cls="Zelkor.WrpGen.Testing.ExportProbe")
-    return probe.handed(make, declared, which)
+    return probe.made("ExportProbe", which, declared)
 """ % (TABLE,)
 
 

@@ -16,8 +16,7 @@ lib = ctypes.PyDLL(z.__file__)
 def handed(which, declared):
     # 0 rendering options of an unregistered class, 1 a layout, 2 save options of an unregistered
     # class, 3 the base class itself (ExportProbe.Make).
-    make = probe.managed("Make", ctypes.c_int, ctypes.c_int, ctypes.POINTER(Out), cls="Zelkor.WrpGen.Testing.ExportProbe")
-    return probe.handed(make, declared, which)
+    return probe.made("ExportProbe", which, declared)
 def hollow(declared):
     # A wrapper whose handle holds no managed object.
     exact = probe.module_function(z, "fn_conv_clr_clsobj_to_py_clsobj", ctypes.py_object, ctypes.c_void_p, ctypes.py_object)

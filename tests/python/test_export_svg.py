@@ -16,8 +16,7 @@ lib = ctypes.PyDLL(z.__file__)
 SVG_SHAPE, SVG_SPAN, NAMING, PLAIN = range(4)
 def handed(which, declared):
     # What SvgExportProbe.Make hands over, as a result declared as `declared`.
-    make = probe.managed("Make", ctypes.c_int, ctypes.c_int, ctypes.POINTER(Out), cls="Zelkor.WrpGen.Testing.SvgExportProbe")
-    return probe.handed(make, declared, which)
+    return probe.made("SvgExportProbe", which, declared)
 def deck():
     # A slide with a named rectangle holding two portions of text.
     p = z.Presentation()

@@ -44,8 +44,7 @@ def converted(value):
     return record.kind, record.value != 0
 def plain_save_options():
     # Options of the save-options base class itself, as a managed member would hand them over.
-    make = probe.managed("Make", ctypes.c_int, ctypes.c_int, ctypes.POINTER(Out), cls="Zelkor.WrpGen.Testing.ExportProbe")
-    return probe.handed(make, e.ISaveOptions, 3)
+    return probe.made("ExportProbe", 3, e.ISaveOptions)
 def deck():
     # Three slides, the second hidden.
     p = z.Presentation()

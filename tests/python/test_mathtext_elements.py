@@ -50,8 +50,7 @@ F, I, L, N, T = m.MathFractionTypes, m.MathIntegralTypes, m.MathLimitLocations, 
 F1, F2 = m.MathFunctionsOfOneArgument, m.MathFunctionsOfTwoArguments
 def handed(which, declared):
     # What MathElementsProbe.Make hands over, converted as a result of the interface `declared`.
-    make = probe.managed("Make", ctypes.c_int, ctypes.c_int, ctypes.POINTER(Out), cls="Zelkor.WrpGen.Testing.MathElementsProbe")
-    return probe.handed(make, declared, which)
+    return probe.made("MathElementsProbe", which, declared)
 def reached(call):
     # What the call gives (for a result: its type's name; for a managed refusal: RuntimeError), and
     # the managed entries it reached.

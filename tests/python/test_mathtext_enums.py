@@ -101,8 +101,7 @@ def test_arguments_pass_only_their_own_members_in_the_managed_width(build):
 
 def test_a_member_reaches_the_managed_side_through_a_parameter_and_a_wide_one_does_not(build):
     out = build.run(prelude=PRELUDE + """
-make = probe.managed("Make", ctypes.c_int, ctypes.c_int, ctypes.POINTER(probe.Out), cls="Zelkor.WrpGen.Testing.MathElementsProbe")
-element = probe.handed(make, m.IMathElement, 0)
+element = probe.made("MathElementsProbe", 0, m.IMathElement)
 """, code="""
         F = m.MathFractionTypes
         for value in (F.SKEWED, F.BAR | F.SKEWED, F(2**32 + 2)):

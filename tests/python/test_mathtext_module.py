@@ -131,8 +131,7 @@ def described(T):
                n not in ("_additional_interfaces", "_implicit_interfaces") for n in vars(T))
 def handed(which, declared):
     # What MathElementsProbe.Make hands over, converted as a result of the interface `declared`.
-    make = probe.managed("Make", ctypes.c_int, ctypes.c_int, ctypes.POINTER(Out), cls="Zelkor.WrpGen.Testing.MathElementsProbe")
-    return probe.handed(make, declared, which)
+    return probe.made("MathElementsProbe", which, declared)
 def import_failure():
     try:
         load()

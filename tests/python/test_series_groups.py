@@ -16,10 +16,9 @@ from probe import attempt, Out
 import zelkor.zeduva as z
 C = z.charts
 CT = C.ChartType
-_make = probe.managed("Make", ctypes.c_int, ctypes.c_int, ctypes.POINTER(Out), cls="Zelkor.WrpGen.Testing.ChartModelProbe")
 SERIES, GROUP = 2, 3
 def made(which, declared):
-    return probe.handed(_make, declared, which)
+    return probe.made("ChartModelProbe", which, declared)
 def calls(f):
     result, names = probe.calls(f)
     return result if isinstance(result, str) else "", names

@@ -11,11 +11,9 @@ PRELUDE = """
 import ctypes, io, probe
 from probe import attempt, Out, recorded
 import zelkor.zeduva as z
-_make = probe.managed("Make", ctypes.c_int, ctypes.c_int, ctypes.POINTER(Out),
-                      cls="Zelkor.WrpGen.Testing.ShapeBaseProbe")
 SHAPE, WITH_BASE, OWN_FRAME, PLACEHOLDER = range(4)
 def made(which, as_type=z.IShape):
-    return probe.handed(_make, as_type, which)
+    return probe.made("ShapeBaseProbe", which, as_type)
 def entries(call):
     result, names = probe.calls(call, form="recorded")
     return result, [n.replace("WrpCs_Shape_AD806D64.", "") for n in names]

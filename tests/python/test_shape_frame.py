@@ -10,11 +10,9 @@ PRELUDE = """
 import ctypes, probe
 from probe import attempt, Out, recorded
 import zelkor.zeduva as z
-_make = probe.managed("Make", ctypes.c_int, ctypes.c_int, ctypes.POINTER(Out),
-                      cls="Zelkor.WrpGen.Testing.ShapeBaseProbe")
 SHAPE, WITH_BASE, OWN_FRAME, PLACEHOLDER = range(4)
 def made(which, as_type):
-    return probe.handed(_make, as_type, which)
+    return probe.made("ShapeBaseProbe", which, as_type)
 T, F, N = z.NullableBool.TRUE, z.NullableBool.FALSE, z.NullableBool.NOT_DEFINED
 HIDDEN = ("_additional_interfaces", "_implicit_interfaces", "_zelkor_clr_host", "_zelkor_clr_castable_obj")
 """

@@ -23,9 +23,7 @@ ROLES = ["dark1", "light1", "dark2", "light2", "accent1", "accent2", "accent3", 
 def made(which, declared):
     # What the schemes probe hands over (0 a colour scheme, 2 four extra schemes, 3 none), as a
     # result of the interface `declared`.
-    make = probe.managed("Make", ctypes.c_int, ctypes.c_int, ctypes.POINTER(probe.Out),
-                         cls="Zelkor.WrpGen.Testing.SchemesProbe")
-    return probe.handed(make, declared, which)
+    return probe.made("SchemesProbe", which, declared)
 scheme_arg = probe.converter(z, "_Z42wrpPy_conv_py_to_clr_6C81638E_IColorSchemeP7_objectP10VariantArg")
 extra_arg = probe.converter(z, "_Z47wrpPy_conv_py_to_clr_B6D28425_IExtraColorSchemeP7_objectP10VariantArg")
 def effective(scheme):

@@ -12,8 +12,7 @@ from probe import attempt, Out
 from zelkor.pictura import Color
 t = z.theme
 def handed(which, declared):
-    make = probe.managed("Make", ctypes.c_int, ctypes.c_int, ctypes.POINTER(Out), cls="Zelkor.WrpGen.Testing.ThemeProbe")
-    return probe.handed(make, declared, which)
+    return probe.made("ThemeProbe", which, declared)
 """
 
 ENTRIES = ["call_000_GetColorScheme", "get_FontScheme", "get_FormatScheme",

@@ -14,9 +14,7 @@ T = z.theme
 scheme_arg = probe.converter(z, "_Z41wrpPy_conv_py_to_clr_12EE45A4_IFontSchemeP7_objectP10VariantArg")
 def scheme():
     # A new font scheme, as a theme hands its own out.
-    make = probe.managed("Make", ctypes.c_int, ctypes.c_int, ctypes.POINTER(probe.Out),
-                         cls="Zelkor.WrpGen.Testing.SchemesProbe")
-    return probe.handed(make, T.IFontScheme, 1)
+    return probe.made("SchemesProbe", 1, T.IFontScheme)
 def effective(s):
     # The resolved view of the scheme as it is now.
     view = probe.managed("Effective", ctypes.c_int, ctypes.c_void_p, ctypes.POINTER(probe.Out),

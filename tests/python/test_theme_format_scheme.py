@@ -16,8 +16,7 @@ t = z.theme
 def handed(which, declared):
     # What ThemeProbe.Make hands over (0 a format scheme, 1 a theme's effective data), as a
     # result declared as `declared`.
-    make = probe.managed("Make", ctypes.c_int, ctypes.c_int, ctypes.POINTER(Out), cls="Zelkor.WrpGen.Testing.ThemeProbe")
-    return probe.handed(make, declared, which)
+    return probe.made("ThemeProbe", which, declared)
 from zelkor.pictura import Color
 """
 

@@ -62,6 +62,14 @@ def attempt(f):
         return f"{type(e).__name__}: {e}"
 
 
+def attempt_repr(f):
+    """The repr of what f returns, or "Type: message" of the exception it raises."""
+    try:
+        return repr(f())
+    except Exception as e:
+        return f"{type(e).__name__}: {e}"
+
+
 def recorded(f, prefix="SiApi"):
     """attempt(f) and the entries of the interop classes (names starting with prefix) that the
     managed side recorded during the call, in order."""

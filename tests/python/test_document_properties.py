@@ -8,11 +8,7 @@ import zelkor.zeduva as z
 probe.managed("Enable", None, ctypes.c_int)(1)
 def calls():
     return [e.split(".", 1)[1] for e in probe.taken("WrpCs_Document_DCB978DD.")]
-def attempt(f):
-    try:
-        return repr(f())
-    except Exception as e:
-        return f"{type(e).__name__}: {e}"
+from probe import attempt_repr as attempt
 """
 
 

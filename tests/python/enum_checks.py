@@ -1,5 +1,10 @@
 """What the enumeration tests check the same way, each from its own table: the values that the
-argument converters pass and refuse."""
+argument converters pass and refuse; and how their tables write members."""
+
+
+def pairs(text):
+    """The (name, value) pairs of members written "NAME=value NAME=value"."""
+    return [(name, int(value)) for name, value in (item.split("=") for item in text.split())]
 
 
 def arguments(build, prelude, cases, overflow_kind=False):

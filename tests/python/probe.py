@@ -131,6 +131,14 @@ def print_surface(T, *head, shown=lambda name: not name.startswith("_")):
     print([n for n in vars(T) if shown(n)])
 
 
+def made_or_refused(f):
+    """The type name of what f returns, or the messages of the TypeError it raises and of its cause."""
+    try:
+        return type(f()).__name__
+    except TypeError as e:
+        return [str(x) for x in (e, e.__cause__) if x is not None]
+
+
 def utf16(text):
     """A ctypes buffer of UTF-16 code units and their count; `text` may hold lone surrogates."""
     data = text.encode("utf-16-le", "surrogatepass")

@@ -4,11 +4,8 @@ arguments of their own members only, in the managed width (a value beyond it ref
 to its low bits), members back from managed values, and a failed binding that reaches the
 built-ins only."""
 import enum_checks
+from enum_checks import pairs
 from probe import binding_failure
-
-
-def pairs(text):
-    return [(name, int(value)) for name, value in (item.split("=") for item in text.split())]
 
 
 def positions(text):

@@ -3,6 +3,7 @@ the IntFlag base and castable marker, which converters exist, 32-bit arguments o
 only (a value beyond 32 bits refused, never cut to its low bits), members back from managed values,
 the chart type through the shape collection, and a failed binding reaching the built-ins only."""
 import enum_checks
+from enum_checks import pairs
 from probe import binding_failure
 
 CHART_TYPES = (
@@ -43,10 +44,6 @@ COMBINABLE = (
     "SURFACE_CHART_SURFACE_3D=50 SURFACE_CHART_WIREFRAME_SURFACE_3D=51 BUBBLE_CHART=52 HISTOGRAM_CHART=53 "
     "PARETO_LINE_CHART=54 BOX_AND_WHISKER_CHART=55 WATERFALL_CHART=56 FUNNEL_CHART=57 TREEMAP_CHART=58 "
     "MAP_CHART=59 SUNBURST_CHART=60").split()
-
-
-def pairs(text):
-    return [(name, int(value)) for name, value in (item.split("=") for item in text.split())]
 
 
 # (enumeration, type ID, has an argument converter, members in declared order)

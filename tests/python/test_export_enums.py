@@ -3,11 +3,8 @@ order, the IntFlag base, the castable marker, the built-ins and which converters
 of their own members only, in the 32-bit managed width (a value beyond it refused, never cut to its
 low bits), members back from managed values, and a failed binding that reaches the built-ins only."""
 import enum_checks
+from enum_checks import pairs
 from probe import binding_failure
-
-
-def pairs(text):
-    return [(name, int(value)) for name, value in (item.split("=") for item in text.split())]
 
 
 # (enumeration, type ID, which converters exist, members in declared order), in the order of

@@ -212,11 +212,7 @@ def test_a_failed_binding_refuses_creation_and_the_class_attributes(build):
     refuse = ("WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_Hyperlin_3C15586B.getsa_EndShow,"
               "WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_ISlideCo_432D516C.get_Slide")
     out = build.run(prelude=PRELUDE, env=build.env(ZELKOR_STANDIN_CORECLRWRAP_REFUSE=refuse), code="""
-        def chain(f):
-            try:
-                return type(f()).__name__
-            except TypeError as e:
-                return [str(x) for x in (e, e.__cause__) if x is not None]
+        chain = probe.made_or_refused
         for f in (lambda: z.Hyperlink("u"), lambda: z.Hyperlink.no_action, lambda: z.FieldType("k"),
                   lambda: z.FieldType.footer, lambda: handed(_field, z.IField), lambda: z.Hyperlink._type_of()):
             print(chain(f))

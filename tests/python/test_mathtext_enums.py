@@ -4,11 +4,8 @@ their own members only, in the 32-bit managed width (a value beyond it refused, 
 bits), members back from managed values, classes that outlive the module's attribute, and a failed
 binding that reaches the built-ins only."""
 import enum_checks
+from enum_checks import pairs
 from probe import binding_failure
-
-
-def pairs(text):
-    return [(name, int(value)) for name, value in (item.split("=") for item in text.split())]
 
 
 # (enumeration, type ID, binding class, whether a result converter exists, members in declared

@@ -2,6 +2,7 @@
 and converters, its classes and interfaces checked against the module's table (kind and type ID by
 their generated symbols, base, both interface sets, markers, members in table order), the order in
 which it readies its types, and the failing steps with the module's own names."""
+from enum_checks import pairs
 import pytest
 
 import module_checks
@@ -39,10 +40,6 @@ TYPES = sorted(
     + [("ITransitionValueBase", "interface", "3899C1C6", "object", None, BUILT_INS),
        ("TransitionValueBase", "class", "B1EBFE30", "object", ["ITransitionValueBase"], BUILT_INS),
        ("ZeduvAhowTransition", "class", "5B114EB7", "object", ["IZeduvAhowTransition"], BUILT_INS + TRANSITION)])
-
-
-def pairs(text):
-    return [(name, int(value)) for name, value in (item.split("=") for item in text.split())]
 
 
 TRANSITION_TYPES = [(name, value) for value, name in enumerate(

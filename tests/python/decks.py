@@ -62,3 +62,17 @@ def masters(count=2, layouts=3):
 def names(items):
     """The name of each item."""
     return [x.name for x in items]
+
+
+def saved(*args):
+    """The bytes of a new presentation saved with the arguments that follow the stream."""
+    import io
+    buffer = io.BytesIO()
+    z.Presentation().save(buffer, *args)
+    return buffer.getvalue()
+
+
+def size(bitmap):
+    """"WIDTHxHEIGHT" of the image that a presentation makes of the bitmap."""
+    image = z.Presentation().images.add_image(bitmap)
+    return f"{image.width}x{image.height}"

@@ -13,13 +13,7 @@ import probe
 from probe import attempt
 from zelkor.pictura import Color, Size
 e = z.export
-def saved(*args):
-    buffer = io.BytesIO()
-    z.Presentation().save(buffer, *args)
-    return buffer.getvalue()
-def size(bitmap):
-    image = z.Presentation().images.add_image(bitmap)
-    return f"{image.width}x{image.height}"
+from decks import saved, size
 def converted(name, value):
     # What an exported interface argument converter makes of a value: its kind and whether a
     # handle was written, or the error it raised.

@@ -21,13 +21,7 @@ def hollow(declared):
     # A wrapper whose handle holds no managed object.
     exact = probe.module_function(z, "fn_conv_clr_clsobj_to_py_clsobj", ctypes.py_object, ctypes.c_void_p, ctypes.py_object)
     return exact(probe.managed("Hollow", ctypes.c_void_p, cls="Zelkor.WrpGen.Testing.ExportProbe")(), declared)
-def saved(*args):
-    buffer = io.BytesIO()
-    z.Presentation().save(buffer, *args)
-    return buffer.getvalue()
-def size(bitmap):
-    image = z.Presentation().images.add_image(bitmap)
-    return f"{image.width}x{image.height}"
+from decks import saved, size
 """
 
 

@@ -46,3 +46,18 @@ def host_state(T):
         return "valid"
     kind = "referenced" if chain[0][1] == "one or more refereced type is not initialized" else "own"
     return f"{kind} {chain[-1][1].split(chr(39))[1].split(' ')[0].rsplit('.', 1)[1]}"
+
+
+def refused_host_states(build, prelude, names, wrappers, refused, states):
+    """What host_state gives for each named type of the charts namespace (`c` of the prelude, which
+    imports host_state) with the managed entries of `refused` missing, and what `states` says it
+    should give. `wrappers` gives each key of `refused` its entry ("WrpCs_Legend_1A35C08D.get_X"
+    below the charts namespace); `states` is "valid", "own KEY" or "referenced KEY" per type,
+    comma-separated, a KEY standing for its entry's binding class."""
+    env = build.env(ZELKOR_STANDIN_CORECLRWRAP_REFUSE=",".join(
+        f"WrpNs_Zelkor.WrpNs_Zeduva.WrpNs_Charts.{wrappers[r]}" for r in refused))
+    out = build.run(prelude=prelude, env=env, code="""
+        print(", ".join(host_state(getattr(c, name)) for name in %r))
+    """ % list(names)).stdout.splitlines()
+    expected = [s.split(" ") for s in states.split(", ")]
+    return out, [", ".join(" ".join(s[:1] + [wrappers[w].split(".")[0] for w in s[1:]]) for s in expected)]

@@ -1,5 +1,6 @@
 """What the enumeration tests check the same way, each from its own table: the values that the
-argument converters pass and refuse; and how their tables write members."""
+argument converters pass and refuse, and the converters exported at each width; and how their
+tables write members."""
 
 
 def pairs(text):
@@ -17,3 +18,17 @@ def arguments(build, prelude, cases, overflow_kind=False):
             print(r.split(":")[0] if {overflow_kind!r} and r.startswith("OverflowError") else r)
     """).stdout.splitlines()
     return out, [case[-1] for case in cases]
+
+
+def converters_at_widths(build, prelude, rows):
+    """A line per row (enumeration, width letter, whether it has an argument converter, whether it
+    has a result converter): the enumeration, whether the root module exports an argument
+    converter of the width just where the row says so, the same of the result converter, and the
+    other widths of which it exports either. The prelude's IDS gives the type IDs."""
+    return build.run(prelude=prelude, code="""
+        for name, width, to_clr, to_py in %r:
+            exported = probe.enum_exported(z, IDS[name], name, width)
+            # a converter of another width would carry another letter
+            others = [w for w in "ahi" if w != width and any(probe.enum_exported(z, IDS[name], name, w))]
+            print(name, exported[0] == to_clr, exported[1] == to_py, others)
+    """ % list(rows)).stdout.splitlines()

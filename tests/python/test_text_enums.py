@@ -41,13 +41,7 @@ def result(name, width, value):
 
 
 def test_each_enumeration_has_its_converters_at_its_width(build):
-    out = build.run(prelude=PRELUDE, code="""
-        for name, width, to_clr, to_py in %r:
-            exported = probe.enum_exported(z, IDS[name], name, width)
-            # a converter of another width would carry another letter
-            others = [w for w in "ahi" if w != width and any(probe.enum_exported(z, IDS[name], name, w))]
-            print(name, exported[0] == to_clr, exported[1] == to_py, others)
-    """ % [(n, w, a, r) for n, _, w, a, r in ENUMS]).stdout.splitlines()
+    out = enum_checks.converters_at_widths(build, PRELUDE, [(n, w, a, r) for n, _, w, a, r in ENUMS])
     assert out == [f"{name} True True []" for name, *_ in ENUMS]
 
 

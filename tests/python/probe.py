@@ -109,6 +109,15 @@ def taken(prefix="WrpCs_"):
     return entries
 
 
+# What the modules set in a wrapper type's dictionary beside its members.
+MARKERS = ("_additional_interfaces", "_implicit_interfaces", "_zelkor_clr_host", "_zelkor_clr_castable_obj")
+
+
+def members(T):
+    """The names in T's own dictionary but the dunder names and MARKERS, in table order."""
+    return [n for n in vars(T) if not n.startswith("__") and n not in MARKERS]
+
+
 def interface_sets(T):
     """The sorted names of T's additional and of its implicit interfaces (empty where it has none)."""
     return [sorted(i.__name__ for i in vars(T).get(a, ())) for a in ("_additional_interfaces", "_implicit_interfaces")]

@@ -160,7 +160,7 @@ INTERFACE_TYPES = [
 
 def test_the_interfaces_and_the_modern_comment_as_python_sees_them(build):
     out = build.run(prelude=PRELUDE + f"NAMES = {[t for t, _, _, _ in INTERFACE_TYPES]!r}\n", code="""
-        markers = ("_additional_interfaces", "_implicit_interfaces", "_zelkor_clr_host", "_zelkor_clr_castable_obj")
+        markers = probe.MARKERS
         for name in NAMES:
             T = getattr(z, name)
             own = vars(T)

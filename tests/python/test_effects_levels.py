@@ -80,8 +80,7 @@ def test_each_type_as_python_sees_it(build):
             sets = probe.interface_sets(T)
             print(T.__name__, T.__module__, T.__base__.__name__, sets[0], sets[0] == sets[1], attempt(T),
                   vars(T)["_zelkor_clr_host"], vars(T)["_zelkor_clr_castable_obj"])
-            print([n for n in vars(T) if not n.startswith("__") and n not in (
-                "_additional_interfaces", "_implicit_interfaces", "_zelkor_clr_host", "_zelkor_clr_castable_obj")])
+            print(probe.members(T))
     """ % [s[0] for s in SURFACES]).stdout.splitlines()
     none = "TypeError: type has no available constructor"
     expected = []

@@ -57,7 +57,7 @@ TYPES = [
      *view("Hue", "Amount"), ["clr_to_py"]),
 ]
 CLASSES = [t[0] for t in TYPES[:4]]
-MARKERS = ("_additional_interfaces", "_implicit_interfaces", "_zelkor_clr_host", "_zelkor_clr_castable_obj")
+MARKERS = probe.MARKERS
 
 PRELUDE = """
 import ctypes

@@ -405,6 +405,7 @@ SURFACES = [
 ]
 
 SURFACE_PRELUDE = """
+import probe
 import zelkor.zeduva as z
 e = z.export
 """
@@ -414,8 +415,7 @@ def test_each_type_lists_its_members_in_table_order_and_static_methods_as_such(b
     out = build.run(prelude=SURFACE_PRELUDE, code="""
         for name in %r:
             T = getattr(e, name)
-            print([n for n in vars(T) if not n.startswith("__") and n not in (
-                "_additional_interfaces", "_implicit_interfaces", "_zelkor_clr_host", "_zelkor_clr_castable_obj")])
+            print(probe.members(T))
         print([type(vars(e.HtmlFormatter)[n]).__name__ for n in ("create_document_formatter", "get_type")])
     """ % [s[0] for s in SURFACES]).stdout.splitlines()
     assert out == [str(s[1]) for s in SURFACES] + ["['staticmethod', 'method_descriptor']"]

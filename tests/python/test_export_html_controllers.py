@@ -15,9 +15,7 @@ import probe
 from probe import attempt
 import zelkor.zeduva as z
 e = z.export
-def names(T):
-    return [n for n in vars(T) if not n.startswith("__") and n not in (
-        "_additional_interfaces", "_implicit_interfaces", "_zelkor_clr_host", "_zelkor_clr_castable_obj")]
+from probe import members as names
 def convert(name, type_id, value):
     # What the interface's argument converter makes of the value: (kind, a handle given) or the error.
     symbol = f"wrpPy_conv_py_to_clr_{type_id}_{name}"

@@ -151,8 +151,7 @@ def test_each_type_lists_its_members_in_table_order(build):
         e = load().export
         for name in %r:
             T = getattr(e, name)
-            print([n for n in vars(T) if not n.startswith("__") and n not in (
-                "_additional_interfaces", "_implicit_interfaces", "_zelkor_clr_host", "_zelkor_clr_castable_obj")])
+            print(probe.members(T))
     """ % [s[0] for s in SURFACES]).stdout.splitlines()
     assert out == [str(s[2]) for s in SURFACES]
 

@@ -67,8 +67,7 @@ def test_each_type_lists_its_members_in_table_order(build):
     out = build.run(prelude=PRELUDE, code="""
         for name in %r:
             T = getattr(m, name)
-            print([n for n in vars(T) if not n.startswith("__") and n not in (
-                "_additional_interfaces", "_implicit_interfaces", "_zelkor_clr_host", "_zelkor_clr_castable_obj")])
+            print(probe.members(T))
         print(type(base).__name__, type(own).__name__, [attempt(T) for T in (m.IMathElement, m.MathElementBase, m.IMathElementCollection)])
         # the methods without parameters take no arguments, the others parse theirs without a name
         print(attempt(lambda: base.overbar(1)), attempt(lambda: own.get_children(1)))

@@ -42,8 +42,7 @@ def test_the_types_as_python_sees_them(build):
         for T in (z.Shape, z.IShape):
             print(T.__bases__[0].__name__, sorted(i.__name__ for i in T._additional_interfaces),
                   T._additional_interfaces == T._implicit_interfaces, attempt(T))
-            print([n for n in vars(T) if not n.startswith("__") and n not in (
-                "_additional_interfaces", "_implicit_interfaces", "_zelkor_clr_host", "_zelkor_clr_castable_obj")])
+            print(probe.members(T))
         # The shared functions of the interface are the upcasts of the class.
         print(z.Shape.__dict__["as_i_slide_component"] is z.IShape.__dict__["as_i_slide_component"])
         print(type(made(SHAPE)).__name__, type(made(SHAPE).as_i_slide_component).__name__)

@@ -283,17 +283,18 @@ def binding_outcomes(outcomes):
     return lines
 
 
-def host_states(build, names, refused, module="zelkor.zeduva"):
+def host_states(build, names, refused, module="zelkor.zeduva", make="T.__new__(T)"):
     """What making each named type of the module prints (None, or the chain of its binding
     TypeError) while the managed entries `refused` are missing: (wrapper, entry) pairs below the
-    root's namespace, or the full names of entries (a generic binding's)."""
+    root's namespace, or the full names of entries (a generic binding's). `make` is the code that
+    asks the type T for its binding."""
     # The namespace modules are attributes of the root, not entries of the interpreter's module table.
     prelude = f"import probe, zelkor.zeduva\nz = zelkor\nfor part in {module.split('.')[1:]!r}: z = getattr(z, part)"
     return build.run(prelude=prelude, code=f"""
         for name in {list(names)!r}:
             T = getattr(z, name)
             try:
-                T.__new__(T)
+                {make}
                 print(None)
             except TypeError as error:
                 print(probe.chain(error))

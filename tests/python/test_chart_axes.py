@@ -94,15 +94,8 @@ TEXT_CONTAINER = "WrpNs_Charts.WrpCs_IFormatt_76A0AA4A"
       ("WrpNs_Charts.WrpCs_IAxisFor_8A342C28", "get_Effect", False)]),
 ])
 def test_host_states_ask_the_types_whose_members_they_list(build, refused, outcomes):
-    out = build.run(prelude=PRELUDE, code="""
-        for T in (c.Axis, c.IAxis, c.AxesManager, c.IAxisFormat):
-            try:
-                T._type_of()
-                print(None)
-            except TypeError as error:
-                print(probe.chain(error))
-    """, env=build.env(ZELKOR_STANDIN_CORECLRWRAP_REFUSE=",".join(
-        f"WrpNs_Zelkor.WrpNs_Zeduva.{wrapper}.{entry}" for wrapper, entry in refused))).stdout.splitlines()
+    out = probe.host_states(build, ["Axis", "IAxis", "AxesManager", "IAxisFormat"], refused, "zelkor.zeduva.charts",
+                            make="T._type_of()")
     assert out == probe.binding_outcomes(outcomes)
 
 

@@ -52,16 +52,7 @@ def test_the_base_interfaces_are_bare_interface_types(build):
      [None, ("WrpNs_Charts.WrpCs_IActualL_06994419", "get_ActualHeight", False), None, None, None]),
 ])
 def test_host_states_ask_the_interfaces_whose_members_they_list(build, refused, outcomes):
-    out = build.run(prelude=PRELUDE, code=f"""
-        for name in {BASES!r}:
-            T = getattr(c, name)
-            try:
-                T._type_of()
-                print(None)
-            except TypeError as error:
-                print(probe.chain(error))
-    """, env=build.env(ZELKOR_STANDIN_CORECLRWRAP_REFUSE=",".join(
-        f"WrpNs_Zelkor.WrpNs_Zeduva.{wrapper}.{entry}" for wrapper, entry in refused))).stdout.splitlines()
+    out = probe.host_states(build, BASES, refused, "zelkor.zeduva.charts", make="T._type_of()")
     assert out == probe.binding_outcomes(outcomes)
 
 

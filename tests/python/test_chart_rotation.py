@@ -37,14 +37,8 @@ def test_the_rotation_types_as_python_sees_them(build):
 @pytest.mark.parametrize("refused", ["get_HeightPercents", "btp_IsAssignable"])
 def test_each_rotation_type_asks_its_own_binding_alone(build, refused):
     wrapper = "WrpNs_Charts.WrpCs_Rotation_C0B796D6"
-    out = build.run(prelude=PRELUDE, code="""
-        for T in (c.Rotation3D, c.IRotation3D):
-            try:
-                T._type_of()
-                print(None)
-            except TypeError as error:
-                print(probe.chain(error))
-    """, env=build.env(ZELKOR_STANDIN_CORECLRWRAP_REFUSE=f"WrpNs_Zelkor.WrpNs_Zeduva.{wrapper}.{refused}")).stdout.splitlines()
+    out = probe.host_states(build, ["Rotation3D", "IRotation3D"], [(wrapper, refused)], "zelkor.zeduva.charts",
+                            make="T._type_of()")
     assert out == probe.binding_outcomes([(wrapper, refused, False), None])
 
 

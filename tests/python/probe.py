@@ -118,6 +118,12 @@ def members(T):
     return [n for n in vars(T) if not n.startswith("__") and n not in MARKERS]
 
 
+def print_members(namespace, names):
+    """Prints the members of each named type of the namespace module, as `members` gives them."""
+    for name in names:
+        print(members(getattr(namespace, name)))
+
+
 def interface_sets(T):
     """The sorted names of T's additional and of its implicit interfaces (empty where it has none)."""
     return [sorted(i.__name__ for i in vars(T).get(a, ())) for a in ("_additional_interfaces", "_implicit_interfaces")]

@@ -413,9 +413,7 @@ e = z.export
 
 def test_each_type_lists_its_members_in_table_order_and_static_methods_as_such(build):
     out = build.run(prelude=SURFACE_PRELUDE, code="""
-        for name in %r:
-            T = getattr(e, name)
-            print(probe.members(T))
+        probe.print_members(e, %r)
         print([type(vars(e.HtmlFormatter)[n]).__name__ for n in ("create_document_formatter", "get_type")])
     """ % [s[0] for s in SURFACES]).stdout.splitlines()
     assert out == [str(s[1]) for s in SURFACES] + ["['staticmethod', 'method_descriptor']"]

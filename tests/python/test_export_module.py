@@ -149,9 +149,7 @@ SURFACES = [
 def test_each_type_lists_its_members_in_table_order(build):
     out = build.run(prelude=PRELUDE, code="""
         e = load().export
-        for name in %r:
-            T = getattr(e, name)
-            print(probe.members(T))
+        probe.print_members(e, %r)
     """ % [s[0] for s in SURFACES]).stdout.splitlines()
     assert out == [str(s[2]) for s in SURFACES]
 

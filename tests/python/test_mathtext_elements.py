@@ -65,9 +65,7 @@ own = handed(1, m.IMathElement)
 
 def test_each_type_lists_its_members_in_table_order(build):
     out = build.run(prelude=PRELUDE, code="""
-        for name in %r:
-            T = getattr(m, name)
-            print(probe.members(T))
+        probe.print_members(m, %r)
         print(type(base).__name__, type(own).__name__, [attempt(T) for T in (m.IMathElement, m.MathElementBase, m.IMathElementCollection)])
         # the methods without parameters take no arguments, the others parse theirs without a name
         print(attempt(lambda: base.overbar(1)), attempt(lambda: own.get_children(1)))

@@ -40,9 +40,8 @@ ISHAPE_MEMBERS = (["get_thumbnail", "write_as_svg", "add_placeholder", "remove_p
 def test_the_types_as_python_sees_them(build):
     out = build.run(prelude=PRELUDE, code="""
         for T in (z.Shape, z.IShape):
-            print(T.__bases__[0].__name__, sorted(i.__name__ for i in T._additional_interfaces),
-                  T._additional_interfaces == T._implicit_interfaces, attempt(T))
-            print(probe.members(T))
+            probe.print_surface(T, T.__bases__[0].__name__,
+                                shown=lambda n: not n.startswith("__") and n not in probe.MARKERS)
         # The shared functions of the interface are the upcasts of the class.
         print(z.Shape.__dict__["as_i_slide_component"] is z.IShape.__dict__["as_i_slide_component"])
         print(type(made(SHAPE)).__name__, type(made(SHAPE).as_i_slide_component).__name__)

@@ -268,23 +268,25 @@ def print_enumerations(namespace, widths, built_ins):
               [(n, m.value) for n, m in E.__members__.items()])
 
 
-def binding_failure(wrapper, entry):
-    """The binding message of a root-module wrapper class whose managed entry is missing."""
-    return (f"While initializing the host for the 'WrpNs_Zelkor.WrpNs_Zeduva.{wrapper} "
+def binding_failure(wrapper, entry, space="WrpNs_Zelkor.WrpNs_Zeduva."):
+    """The binding message of a wrapper class (below the namespace `space`, the root's) whose
+    managed entry is missing."""
+    return (f"While initializing the host for the '{space}{wrapper} "
             f"(Assembly=WrpInterop.Zelkor.Zeduva)' type, an error occurred - Method '{entry}' not found "
             f"(error=-2146233069)")
 
 
-def binding_outcomes(outcomes):
+def binding_outcomes(outcomes, space="WrpNs_Zelkor.WrpNs_Zeduva."):
     """What a test prints per type for outcomes None (made) or (wrapper, entry, referenced): the
-    chain of the binding TypeError, behind the referenced-type error where the binding is another's."""
+    chain of the binding TypeError, behind the referenced-type error where the binding is another's;
+    `space` as for binding_failure."""
     lines = []
     for outcome in outcomes:
         if outcome is None:
             lines.append("None")
             continue
         wrapper, entry, referenced = outcome
-        own = [("TypeError", binding_failure(wrapper, entry))]
+        own = [("TypeError", binding_failure(wrapper, entry, space))]
         lines.append(str([("TypeError", "one or more refereced type is not initialized")] + own if referenced else own))
     return lines
 

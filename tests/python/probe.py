@@ -291,23 +291,33 @@ def binding_outcomes(outcomes, space="WrpNs_Zelkor.WrpNs_Zeduva."):
     return lines
 
 
-def host_states(build, names, refused, module="zelkor.zeduva", make="T.__new__(T)"):
-    """What making each named type of the module prints (None, or the chain of its binding
-    TypeError) while the managed entries `refused` are missing: (wrapper, entry) pairs below the
-    root's namespace, or the full names of entries (a generic binding's). `make` is the code that
-    asks the type T for its binding."""
+def namespace_prelude(module):
+    """Code that imports the root module and names the namespace module (its dotted name) `z`."""
     # The namespace modules are attributes of the root, not entries of the interpreter's module table.
-    prelude = f"import probe, zelkor.zeduva\nz = zelkor\nfor part in {module.split('.')[1:]!r}: z = getattr(z, part)"
-    return build.run(prelude=prelude, code=f"""
+    return f"import probe, zelkor.zeduva\nz = zelkor\nfor part in {module.split('.')[1:]!r}: z = getattr(z, part)"
+
+
+def _states(build, names, module, refusals, make, shown):
+    """A line per named type of the module, asked by the code `make` while the managed entries of
+    `refusals` (their full names) are missing: None, or `shown` (code) of the TypeError `error`."""
+    return build.run(prelude=namespace_prelude(module), code=f"""
         for name in {list(names)!r}:
             T = getattr(z, name)
             try:
                 {make}
                 print(None)
             except TypeError as error:
-                print(probe.chain(error))
-    """, env=build.env(ZELKOR_STANDIN_CORECLRWRAP_REFUSE=",".join(
-        r if isinstance(r, str) else "WrpNs_Zelkor.WrpNs_Zeduva.{}.{}".format(*r) for r in refused))).stdout.splitlines()
+                print({shown})
+    """, env=build.env(ZELKOR_STANDIN_CORECLRWRAP_REFUSE=",".join(refusals))).stdout.splitlines()
+
+
+def host_states(build, names, refused, module="zelkor.zeduva", make="T.__new__(T)"):
+    """What making each named type of the module prints (None, or the chain of its binding
+    TypeError) while the managed entries `refused` are missing: (wrapper, entry) pairs below the
+    root's namespace, or the full names of entries (a generic binding's). `make` is the code that
+    asks the type T for its binding."""
+    return _states(build, names, module, [r if isinstance(r, str) else "WrpNs_Zelkor.WrpNs_Zeduva.{}.{}".format(*r)
+                                          for r in refused], make, "probe.chain(error)")
 
 
 def refused_states(build, names, wrapper, entry, outcomes, module="zelkor.zeduva"):
@@ -325,17 +335,8 @@ def enumeration_states(build, names, elements, module="zelkor.zeduva"):
     """What making each named type of the module prints while the enumerations of the element
     types `elements` (their type IDs) are missing: None, or the message of its TypeError and the
     managed type that the error's cause names, split by " | "."""
-    prelude = f"import zelkor.zeduva\nz = zelkor\nfor part in {module.split('.')[1:]!r}: z = getattr(z, part)"
-    return build.run(prelude=prelude, code=f"""
-        for name in {list(names)!r}:
-            T = getattr(z, name)
-            try:
-                T.__new__(T)
-                print(None)
-            except TypeError as error:
-                print(error, "|", str(error.__cause__).split("'")[1])
-    """, env=build.env(ZELKOR_STANDIN_CORECLRWRAP_REFUSE=",".join(
-        f"Zelkor.WrpGen.Generic.SiApiEnumerable_{e}.GetEnumerator" for e in elements))).stdout.splitlines()
+    return _states(build, names, module, [f"Zelkor.WrpGen.Generic.SiApiEnumerable_{e}.GetEnumerator" for e in elements],
+                   "T.__new__(T)", """error, "|", str(error.__cause__).split("'")[1]""")
 
 
 def enumeration_missing(element):
@@ -362,8 +363,7 @@ def type_surfaces(build, names, module="zelkor.zeduva"):
     """One line per named type of the module: its Python base, its sorted additional interfaces,
     whether its implicit interfaces are the same set, what calling it gives (the error text, or
     the type name of what it made) and its public members in table order."""
-    prelude = f"import probe, zelkor.zeduva\nz = zelkor\nfor part in {module.split('.')[1:]!r}: z = getattr(z, part)"
-    return build.run(prelude=prelude, code=f"""
+    return build.run(prelude=namespace_prelude(module), code=f"""
         for name in {list(names)!r}:
             T = getattr(z, name)
             made = probe.attempt(T)

@@ -373,6 +373,13 @@ def type_surfaces(build, names, module="zelkor.zeduva"):
     """).stdout.splitlines()
 
 
+def object_surfaces(build, types):
+    """What type_surfaces prints for the root module's types of `types` (name: (both interface sets,
+    what calling it gives, its public members in table order)), whose Python base is object, and
+    what it should print."""
+    return type_surfaces(build, types), [f"object {sets} True {made} {members}" for sets, made, members in types.values()]
+
+
 def handed(make, declared, *args):
     """The object that a test probe's method `make` (see `managed`) makes, converted as a result of
     the interface `declared`: make takes args and then an Out to fill, and returns 0 where it made one."""

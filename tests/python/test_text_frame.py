@@ -43,8 +43,8 @@ TYPES = {
 
 
 def test_the_types_as_python_sees_them(build):
-    assert probe.type_surfaces(build, TYPES) == [
-        f"object {ifcs} True {made} {members}" for ifcs, made, members in TYPES.values()]
+    got, expected = probe.object_surfaces(build, TYPES)
+    assert got == expected
     out = build.run(prelude=PRELUDE, code="""
         print(attempt(lambda: z.TextHighlightingOptions(1)), "|", attempt(lambda: z.TextHighlightingOptions(x=1)))
     """).stdout.splitlines()

@@ -1,7 +1,13 @@
 """Helpers imported by the code that the tests run in a fresh interpreter.
 
 `managed` binds a static method of an interop assembly through the runtime-wrapper library, the
-way the modules themselves bind, so that a test can read what crossed the boundary."""
+way the modules themselves bind, so that a test can read what crossed the boundary.
+
+A topic file keeps its tables and its checks of behaviour; the mechanics it shares with others
+live here (the call record, objects the test probes make, converters, surfaces, host states under
+refused bindings) and beside it: decks.py (fixture decks, shapes, text and media samples),
+math_probe.py and element_handing.py (math and chart elements) for the interpreter's side, and
+binding_checks.py, module_checks.py, math_checks.py and enum_checks.py for the test's side."""
 import ctypes
 import glob
 import os

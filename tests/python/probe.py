@@ -143,12 +143,14 @@ def print_surfaces(*types, shown=lambda name: not name.startswith("_")):
         print([n for n in vars(T) if shown(n)])
 
 
-def print_surface(T, *head, shown=lambda name: not name.startswith("_")):
+def print_surface(T, *head, shown=lambda name: not name.startswith("_"), by_name=False):
     """Prints `head`, the sorted names of T's additional interfaces, whether its implicit ones are
-    the same, and what calling it gives; then the names of its members that `shown` keeps (the
-    public ones), in table order."""
-    print(*head, sorted(i.__name__ for i in T._additional_interfaces), T._additional_interfaces == T._implicit_interfaces,
-          attempt(T))
+    the same (the same names, `by_name`), and what calling it gives; then the names of its members
+    that `shown` keeps (the public ones), in table order."""
+    additional = sorted(i.__name__ for i in T._additional_interfaces)
+    same = (sorted(i.__name__ for i in T._implicit_interfaces) == additional if by_name
+            else T._additional_interfaces == T._implicit_interfaces)
+    print(*head, additional, same, attempt(T))
     print([n for n in vars(T) if shown(n)])
 
 

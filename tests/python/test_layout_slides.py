@@ -154,11 +154,7 @@ MASTER_LAYOUT_METHODS = ["contains", "count", "copy", "add_clone", "insert_clone
 def test_the_layout_and_master_layout_types_as_python_sees_them(build):
     out = build.run(prelude=PRELUDE, code="""
         for T_ in (z.LayoutSlide, z.ILayoutSlide, z.MasterLayoutSlideCollection, z.IMasterLayoutSlideCollection):
-            print(T_.__name__, [b.__name__ for b in T_.__bases__],
-                  sorted(i.__name__ for i in T_._additional_interfaces),
-                  sorted(i.__name__ for i in T_._implicit_interfaces) == sorted(i.__name__ for i in T_._additional_interfaces),
-                  attempt(T_))
-            print([n for n in vars(T_) if not n.startswith("_")])
+            probe.print_surface(T_, T_.__name__, [b.__name__ for b in T_.__bases__], by_name=True)
     """).stdout.splitlines()
     assert out == [
         "LayoutSlide ['BaseSlide'] ['IBaseSlide', 'ILayoutSlide', 'IOverrideThemeable', 'IPresentationComponent', "

@@ -3,7 +3,7 @@ and what those tests read of elements, blocks and the managed entries a call rea
 import io
 
 import zelkor.zeduva as z
-from probe import attempt, recorded
+from probe import attempt, calls, recorded
 
 m = z.mathtext
 T = m.MathematicalText
@@ -12,8 +12,7 @@ T = m.MathematicalText
 def entries(call):
     """attempt(call) and the managed entries of the API classes it reached, without their
     "WrpCs_" prefix and argument lists."""
-    result, names = recorded(call, prefix="WrpCs_")
-    return result, [n.replace("WrpCs_", "").split("(")[0] for n in names]
+    return calls(call, arguments=False)
 
 
 def values(elements):

@@ -1,7 +1,13 @@
 """Helpers imported by the code that the tests run in a fresh interpreter.
 
 `managed` binds a static method of an interop assembly through the runtime-wrapper library, the
-way the modules themselves bind, so that a test can read what crossed the boundary."""
+way the modules themselves bind, so that a test can read what crossed the boundary.
+
+A topic file keeps its tables and its checks of behaviour; the mechanics it shares with others
+live here (the call record, objects the test probes make, converters, surfaces, host states under
+refused bindings) and beside it: decks.py (fixture decks, shapes, text and media samples),
+math_probe.py and element_handing.py (math and chart elements) for the interpreter's side, and
+binding_checks.py, module_checks.py, math_checks.py and enum_checks.py for the test's side."""
 import ctypes
 import glob
 import os
@@ -62,6 +68,14 @@ def attempt(f):
         return f"{type(e).__name__}: {e}"
 
 
+def attempt_repr(f):
+    """The repr of what f returns, or "Type: message" of the exception it raises."""
+    try:
+        return repr(f())
+    except Exception as e:
+        return f"{type(e).__name__}: {e}"
+
+
 def recorded(f, prefix="SiApi"):
     """attempt(f) and the entries of the interop classes (names starting with prefix) that the
     managed side recorded during the call, in order."""
@@ -73,6 +87,79 @@ def recorded(f, prefix="SiApi"):
     finally:
         enable(0)
     return result, [e for e in call_record() if e.startswith(prefix)]
+
+
+# How `calls` gives an entry recorded as "WrpCs_Shape_AD806D64.get_Name(...)", by name.
+CALL_FORMS = {
+    "class": lambda n: n.replace("WrpCs_", ""),  # Shape_AD806D64.get_Name(...)
+    "member": lambda n: n.split(".", 1)[1],  # get_Name(...)
+    "hash": lambda n: n.split("_", 2)[2],  # AD806D64.get_Name(...)
+    "recorded": lambda n: n,
+}
+
+
+def calls(f, prefix="WrpCs_", form="class", arguments=True):
+    """attempt(f) and the managed entries of the API classes (names starting with prefix) that the
+    call reached, in order, in the form of CALL_FORMS named; without their argument lists where
+    `arguments` is false."""
+    result, names = recorded(f, prefix=prefix)
+    names = [CALL_FORMS[form](n) for n in names]
+    return result, names if arguments else [n.split("(")[0] for n in names]
+
+
+def taken(prefix="WrpCs_"):
+    """The entries (names starting with prefix) recorded since the record was last cleared, which
+    this clears; for code that keeps the record enabled."""
+    entries = [e for e in call_record() if e.startswith(prefix)]
+    managed("Clear", None)()
+    return entries
+
+
+# What the modules set in a wrapper type's dictionary beside its members.
+MARKERS = ("_additional_interfaces", "_implicit_interfaces", "_zelkor_clr_host", "_zelkor_clr_castable_obj")
+
+
+def members(T):
+    """The names in T's own dictionary but the dunder names and MARKERS, in table order."""
+    return [n for n in vars(T) if not n.startswith("__") and n not in MARKERS]
+
+
+def print_members(namespace, names):
+    """Prints the members of each named type of the namespace module, as `members` gives them."""
+    for name in names:
+        print(members(getattr(namespace, name)))
+
+
+def interface_sets(T):
+    """The sorted names of T's additional and of its implicit interfaces (empty where it has none)."""
+    return [sorted(i.__name__ for i in vars(T).get(a, ())) for a in ("_additional_interfaces", "_implicit_interfaces")]
+
+
+def print_surfaces(*types, shown=lambda name: not name.startswith("_")):
+    """Prints a type's name, its Python base, its interface_sets and what calling it gives, then the
+    names of its members that `shown` keeps (the public ones), in table order; type by type."""
+    for T in types:
+        print(T.__name__, T.__base__.__name__, interface_sets(T), attempt(T))
+        print([n for n in vars(T) if shown(n)])
+
+
+def print_surface(T, *head, shown=lambda name: not name.startswith("_"), by_name=False):
+    """Prints `head`, the sorted names of T's additional interfaces, whether its implicit ones are
+    the same (the same names, `by_name`), and what calling it gives; then the names of its members
+    that `shown` keeps (the public ones), in table order."""
+    additional = sorted(i.__name__ for i in T._additional_interfaces)
+    same = (sorted(i.__name__ for i in T._implicit_interfaces) == additional if by_name
+            else T._additional_interfaces == T._implicit_interfaces)
+    print(*head, additional, same, attempt(T))
+    print([n for n in vars(T) if shown(n)])
+
+
+def made_or_refused(f):
+    """The type name of what f returns, or the messages of the TypeError it raises and of its cause."""
+    try:
+        return type(f()).__name__
+    except TypeError as e:
+        return [str(x) for x in (e, e.__cause__) if x is not None]
 
 
 def utf16(text):
@@ -148,60 +235,116 @@ def enum_to_py(module, type_id, name, width, value):
                            ENUM_VALUES[width])(value)
 
 
-def binding_failure(wrapper, entry):
-    """The binding message of a root-module wrapper class whose managed entry is missing."""
-    return (f"While initializing the host for the 'WrpNs_Zelkor.WrpNs_Zeduva.{wrapper} "
+def enum_exported(module, type_id, name, width):
+    """Whether the module exports the enumeration's argument converter and its result converter of
+    the width (its letter in ENUM_VALUES)."""
+    library = ctypes.PyDLL(module.__file__)
+    return (hasattr(library, enum_symbol("py_to_clr", type_id, name, "P7_objectP" + width)),
+            hasattr(library, enum_symbol("clr_to_py", type_id, name, width)))
+
+
+def enum_converters(widths):
+    """convert(name, value) and result(name, value) for the root module's enumerations of `widths`
+    (name: (type ID, width letter)): what the argument converter makes of value (see enum_to_clr),
+    and the repr of the member the result converter makes of a managed value."""
+    import zelkor.zeduva as z
+
+    def convert(name, value):
+        type_id, width = widths[name]
+        return enum_to_clr(z, type_id, name, width, value)
+
+    def result(name, value):
+        type_id, width = widths[name]
+        return repr(enum_to_py(z, type_id, name, width, value))
+    return convert, result
+
+
+def print_enumerations(namespace, widths, built_ins):
+    """Prints the names of the enumerations that the namespace module holds, then a line per one of
+    `widths` (name: (type ID, width letter)): its name, whether IntFlag is its only base, its name
+    and qualified name, its castable marker, which of the wrapper types' markers it holds, which of
+    `built_ins` it holds, whether both converters of its width are exported, and its members with
+    their values."""
+    import enum
+    import zelkor.zeduva as z
+    print([n for n, v in vars(namespace).items() if isinstance(v, enum.EnumMeta)])
+    for name, (type_id, width) in widths.items():
+        E = getattr(namespace, name)
+        print(name, E.__bases__ == (enum.IntFlag,), E.__name__, E.__qualname__, vars(E)["_zelkor_clr_castable_obj"],
+              [m for m in ("_zelkor_clr_host", "_additional_interfaces", "_implicit_interfaces") if m in vars(E)],
+              [k for k in vars(E) if k in built_ins], *enum_exported(z, type_id, name, width),
+              [(n, m.value) for n, m in E.__members__.items()])
+
+
+def binding_failure(wrapper, entry, space="WrpNs_Zelkor.WrpNs_Zeduva."):
+    """The binding message of a wrapper class (below the namespace `space`, the root's) whose
+    managed entry is missing."""
+    return (f"While initializing the host for the '{space}{wrapper} "
             f"(Assembly=WrpInterop.Zelkor.Zeduva)' type, an error occurred - Method '{entry}' not found "
             f"(error=-2146233069)")
 
 
-def binding_outcomes(outcomes):
+def binding_outcomes(outcomes, space="WrpNs_Zelkor.WrpNs_Zeduva."):
     """What a test prints per type for outcomes None (made) or (wrapper, entry, referenced): the
-    chain of the binding TypeError, behind the referenced-type error where the binding is another's."""
+    chain of the binding TypeError, behind the referenced-type error where the binding is another's;
+    `space` as for binding_failure."""
     lines = []
     for outcome in outcomes:
         if outcome is None:
             lines.append("None")
             continue
         wrapper, entry, referenced = outcome
-        own = [("TypeError", binding_failure(wrapper, entry))]
+        own = [("TypeError", binding_failure(wrapper, entry, space))]
         lines.append(str([("TypeError", "one or more refereced type is not initialized")] + own if referenced else own))
     return lines
 
 
-def host_states(build, names, refused, module="zelkor.zeduva"):
-    """What making each named type of the module prints (None, or the chain of its binding
-    TypeError) while the managed entries `refused` are missing: (wrapper, entry) pairs below the
-    root's namespace, or the full names of entries (a generic binding's)."""
+def namespace_prelude(module):
+    """Code that imports the root module and names the namespace module (its dotted name) `z`."""
     # The namespace modules are attributes of the root, not entries of the interpreter's module table.
-    prelude = f"import probe, zelkor.zeduva\nz = zelkor\nfor part in {module.split('.')[1:]!r}: z = getattr(z, part)"
-    return build.run(prelude=prelude, code=f"""
+    return f"import probe, zelkor.zeduva\nz = zelkor\nfor part in {module.split('.')[1:]!r}: z = getattr(z, part)"
+
+
+def _states(build, names, module, refusals, make, shown):
+    """A line per named type of the module, asked by the code `make` while the managed entries of
+    `refusals` (their full names) are missing: None, or `shown` (code) of the TypeError `error`."""
+    return build.run(prelude=namespace_prelude(module), code=f"""
         for name in {list(names)!r}:
             T = getattr(z, name)
             try:
-                T.__new__(T)
+                {make}
                 print(None)
             except TypeError as error:
-                print(probe.chain(error))
-    """, env=build.env(ZELKOR_STANDIN_CORECLRWRAP_REFUSE=",".join(
-        r if isinstance(r, str) else "WrpNs_Zelkor.WrpNs_Zeduva.{}.{}".format(*r) for r in refused))).stdout.splitlines()
+                print({shown})
+    """, env=build.env(ZELKOR_STANDIN_CORECLRWRAP_REFUSE=",".join(refusals))).stdout.splitlines()
+
+
+def host_states(build, names, refused, module="zelkor.zeduva", make="T.__new__(T)"):
+    """What making each named type of the module prints (None, or the chain of its binding
+    TypeError) while the managed entries `refused` are missing: (wrapper, entry) pairs below the
+    root's namespace, or the full names of entries (a generic binding's). `make` is the code that
+    asks the type T for its binding."""
+    return _states(build, names, module, [r if isinstance(r, str) else "WrpNs_Zelkor.WrpNs_Zeduva.{}.{}".format(*r)
+                                          for r in refused], make, "probe.chain(error)")
+
+
+def refused_states(build, names, wrapper, entry, outcomes, module="zelkor.zeduva"):
+    """What host_states prints with the one entry (wrapper, entry) missing, and what it should
+    print: per named type, None where its outcome is None, else the binding message of that entry,
+    behind the referenced-type error where its outcome is true. `outcomes` lists them in the order
+    of names, or gives them by name (a type it leaves out is made)."""
+    if isinstance(outcomes, dict):
+        outcomes = [outcomes.get(name) for name in names]
+    got = host_states(build, names, [(wrapper, entry)], module)
+    return got, binding_outcomes([None if o is None else (wrapper, entry, o) for o in outcomes])
 
 
 def enumeration_states(build, names, elements, module="zelkor.zeduva"):
     """What making each named type of the module prints while the enumerations of the element
     types `elements` (their type IDs) are missing: None, or the message of its TypeError and the
     managed type that the error's cause names, split by " | "."""
-    prelude = f"import zelkor.zeduva\nz = zelkor\nfor part in {module.split('.')[1:]!r}: z = getattr(z, part)"
-    return build.run(prelude=prelude, code=f"""
-        for name in {list(names)!r}:
-            T = getattr(z, name)
-            try:
-                T.__new__(T)
-                print(None)
-            except TypeError as error:
-                print(error, "|", str(error.__cause__).split("'")[1])
-    """, env=build.env(ZELKOR_STANDIN_CORECLRWRAP_REFUSE=",".join(
-        f"Zelkor.WrpGen.Generic.SiApiEnumerable_{e}.GetEnumerator" for e in elements))).stdout.splitlines()
+    return _states(build, names, module, [f"Zelkor.WrpGen.Generic.SiApiEnumerable_{e}.GetEnumerator" for e in elements],
+                   "T.__new__(T)", """error, "|", str(error.__cause__).split("'")[1]""")
 
 
 def enumeration_missing(element):
@@ -228,8 +371,7 @@ def type_surfaces(build, names, module="zelkor.zeduva"):
     """One line per named type of the module: its Python base, its sorted additional interfaces,
     whether its implicit interfaces are the same set, what calling it gives (the error text, or
     the type name of what it made) and its public members in table order."""
-    prelude = f"import probe, zelkor.zeduva\nz = zelkor\nfor part in {module.split('.')[1:]!r}: z = getattr(z, part)"
-    return build.run(prelude=prelude, code=f"""
+    return build.run(prelude=namespace_prelude(module), code=f"""
         for name in {list(names)!r}:
             T = getattr(z, name)
             made = probe.attempt(T)
@@ -237,6 +379,31 @@ def type_surfaces(build, names, module="zelkor.zeduva"):
                   vars(T).get("_additional_interfaces") == vars(T).get("_implicit_interfaces"),
                   made if isinstance(made, str) else type(made).__name__, [n for n in vars(T) if not n.startswith("_")])
     """).stdout.splitlines()
+
+
+def object_surfaces(build, types):
+    """What type_surfaces prints for the root module's types of `types` (name: (both interface sets,
+    what calling it gives, its public members in table order)), whose Python base is object, and
+    what it should print."""
+    return type_surfaces(build, types), [f"object {sets} True {made} {members}" for sets, made, members in types.values()]
+
+
+def handed(make, declared, *args):
+    """The object that a test probe's method `make` (see `managed`) makes, converted as a result of
+    the interface `declared`: make takes args and then an Out to fill, and returns 0 where it made one."""
+    import zelkor.zeduva as z
+    out = Out()
+    if make(*args, ctypes.byref(out)) != 0:
+        raise RuntimeError("the probe made nothing")
+    wrap = module_function(z, "fn_conv_clr_ifcimpl_to_py_ifcimpl", ctypes.py_object, ctypes.POINTER(Out), ctypes.py_object)
+    return wrap(ctypes.byref(out), declared)
+
+
+def made(probe_class, which, declared):
+    """What the Make method of the test probe Zelkor.WrpGen.Testing.<probe_class> hands over for the
+    number `which`, converted as a result of the interface `declared`."""
+    make = managed("Make", ctypes.c_int, ctypes.c_int, ctypes.POINTER(Out), cls="Zelkor.WrpGen.Testing." + probe_class)
+    return handed(make, declared, which)
 
 
 # What ChartSeriesProbe.Make hands over, by number.
@@ -247,30 +414,17 @@ def type_surfaces(build, names, module="zelkor.zeduva"):
 def chart_object(which, declared):
     """A chart series, point, category or one of their collections and levels as a chart's data
     hands it over (see ChartSeriesProbe.Make), converted as a result of the interface `declared`."""
-    import zelkor.zeduva as z
-    wrap = module_function(z, "fn_conv_clr_ifcimpl_to_py_ifcimpl", ctypes.py_object, ctypes.POINTER(Out), ctypes.py_object)
-    out = Out()
-    make = managed("Make", ctypes.c_int, ctypes.c_int, ctypes.POINTER(Out), cls="Zelkor.WrpGen.Testing.ChartSeriesProbe")
-    if make(which, ctypes.byref(out)) != 0:
-        raise RuntimeError("the probe made nothing")
-    return wrap(ctypes.byref(out), declared)
+    return made("ChartSeriesProbe", which, declared)
 
 
 def effect(name, declared):
     """A new object of the effects namespace's model class `name` (AlphaBiLevel), converted as a
     result of the interface `declared`."""
-    import zelkor.zeduva as z
-    wrap = module_function(z, "fn_conv_clr_ifcimpl_to_py_ifcimpl", ctypes.py_object, ctypes.POINTER(Out), ctypes.py_object)
     make = managed("Make", ctypes.c_int, ctypes.c_char_p, ctypes.c_int, ctypes.POINTER(Out),
                    cls="Zelkor.WrpGen.Testing.EffectsProbe")
-    text, length = utf16(name)
-    out = Out()
-    if make(text, length, ctypes.byref(out)) != 0:
-        raise RuntimeError("the probe made nothing")
-    return wrap(ctypes.byref(out), declared)
+    return handed(make, declared, *utf16(name))
 
 
 def entries_of(call, prefix="WrpCs_"):
     """attempt(call) and the managed entries of the API classes it reached, without their classes."""
-    result, names = recorded(lambda: attempt(call), prefix=prefix)
-    return result, [n.split(".", 1)[1] for n in names]
+    return calls(call, prefix, form="member")

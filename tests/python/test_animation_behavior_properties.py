@@ -9,19 +9,14 @@ from test_animation_behaviors import STATICS
 
 PRELUDE = """
 import ctypes, probe
-from probe import attempt, Out, recorded
+from probe import attempt, Out
 import zelkor.zeduva as z
 a = z.animation
 P = a.BehaviorProperty
-wrap = probe.module_function(z, "fn_conv_clr_ifcimpl_to_py_ifcimpl", ctypes.py_object, ctypes.POINTER(Out), ctypes.py_object)
-_make = probe.managed("Make", ctypes.c_int, ctypes.c_int, ctypes.POINTER(Out), cls="Zelkor.WrpGen.Testing.AnimationBehaviorsProbe")
 def make(which, declared):
-    out = Out()
-    assert _make(which, ctypes.byref(out)) == 0
-    return wrap(ctypes.byref(out), declared)
+    return probe.made("AnimationBehaviorsProbe", which, declared)
 def entries(call):
-    result, names = recorded(call, prefix="WrpCs_")
-    return result, [n.split(".", 1)[1].split("(")[0] for n in names]
+    return probe.calls(call, form="member", arguments=False)
 def values(c):
     return [p.value for p in c]
 """

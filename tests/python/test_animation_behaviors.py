@@ -11,20 +11,15 @@ from probe import BUILT_INS
 
 PRELUDE = """
 import ctypes, probe
-from probe import attempt, Out, recorded
+from probe import attempt, Out
 import zelkor.zeduva as z
 a = z.animation
-wrap = probe.module_function(z, "fn_conv_clr_ifcimpl_to_py_ifcimpl", ctypes.py_object, ctypes.POINTER(Out), ctypes.py_object)
-_make = probe.managed("Make", ctypes.c_int, ctypes.c_int, ctypes.POINTER(Out), cls="Zelkor.WrpGen.Testing.AnimationBehaviorsProbe")
 BEHAVIOR, BEHAVIORS, UNDEFINED, OWN_TIMING, OWN_BEHAVIORS = range(5)
 def make(which, declared):
     # what AnimationBehaviorsProbe.Make hands over, converted as a result declared `declared`
-    out = Out()
-    assert _make(which, ctypes.byref(out)) == 0
-    return wrap(ctypes.byref(out), declared)
+    return probe.made("AnimationBehaviorsProbe", which, declared)
 def entries(call):
-    result, names = recorded(call, prefix="WrpCs_")
-    return result, [n.split(".", 1)[1].split("(")[0] for n in names]
+    return probe.calls(call, form="member", arguments=False)
 """
 
 TIMING = ["accelerate", "decelerate", "auto_reverse", "duration", "repeat_count", "repeat_until_end_slide",
@@ -115,11 +110,6 @@ def full(name):
     return f"WrpNs_Zelkor.WrpNs_Zeduva.WrpNs_Animation.{WRAPPERS[name]}" if name in WRAPPERS else name
 
 
-def message(name, entry):
-    return (f"While initializing the host for the '{full(name)} (Assembly=WrpInterop.Zelkor.Zeduva)' type, an error "
-            f"occurred - Method '{entry}' not found (error=-2146233069)")
-
-
 # (refused (type or generic binding, entry) pairs, per type in ORDER: None when it can be made, else
 # the failing (binding, entry) and whether it is another type's)
 BINDING_CASES = [
@@ -186,15 +176,7 @@ BINDING_CASES = [
 @pytest.mark.parametrize("refused, outcomes", BINDING_CASES)
 def test_host_states_ask_their_bindings(build, refused, outcomes):
     out = probe.host_states(build, ORDER, [f"{full(n)}.{e}" for n, e in refused], module="zelkor.zeduva.animation")
-    expected = []
-    for outcome in outcomes:
-        if outcome is None:
-            expected.append("None")
-            continue
-        name, entry, referenced = outcome
-        own = [("TypeError", message(name, entry))]
-        expected.append(str([("TypeError", "one or more refereced type is not initialized")] + own if referenced else own))
-    assert out == expected
+    assert out == probe.binding_outcomes([o and (full(o[0]), o[1], o[2]) for o in outcomes], space="")
 
 
 def test_broken_interface_bindings_leave_the_classes_working(build):

@@ -3,11 +3,9 @@ declared order, the IntFlag base, the castable marker, the built-ins and which c
 arguments of their own members only, in the managed width (a value beyond it refused, never cut
 to its low bits), members back from managed values, and a failed binding that reaches the
 built-ins only."""
+import enum_checks
+from enum_checks import pairs
 from probe import binding_failure
-
-
-def pairs(text):
-    return [(name, int(value)) for name, value in (item.split("=") for item in text.split())]
 
 
 def positions(text):
@@ -92,27 +90,14 @@ import zelkor.zeduva as z
 import probe
 from probe import attempt
 a = z.animation
-lib = ctypes.PyDLL(z.__file__)
 IDS = {name: (type_id, width) for name, type_id, width, _, _ in %r}
-def convert(name, value):
-    type_id, width = IDS[name]
-    return probe.enum_to_clr(z, type_id, name, width, value)
-def result(name, value):
-    type_id, width = IDS[name]
-    return repr(probe.enum_to_py(z, type_id, name, width, value))
+convert, result = probe.enum_converters(IDS)
 """ % ENUMS
 
 
 def test_the_twenty_four_have_their_members_marker_built_ins_and_converters(build):
     out = build.run(prelude=PRELUDE, code="""
-        print([n for n, v in vars(a).items() if isinstance(v, enum.EnumMeta)])
-        for name, (type_id, width) in IDS.items():
-            E = getattr(a, name)
-            has = lambda direction, tail: hasattr(lib, probe.enum_symbol(direction, type_id, name, tail))
-            print(name, E.__bases__ == (enum.IntFlag,), E.__name__, E.__qualname__, vars(E)["_zelkor_clr_castable_obj"],
-                  [m for m in ("_zelkor_clr_host", "_additional_interfaces", "_implicit_interfaces") if m in vars(E)],
-                  [k for k in vars(E) if k in %r], has("py_to_clr", "P7_objectP" + width), has("clr_to_py", width),
-                  [(n, m.value) for n, m in E.__members__.items()])
+        probe.print_enumerations(a, IDS, %r)
     """ % BUILTINS).stdout.splitlines()
     assert out[0] == str([name for name, *_ in ENUMS])
     converters = {"both": "True True", "argument": "True False", "none": "False False"}
@@ -159,11 +144,8 @@ ARGUMENTS = [
 
 
 def test_arguments_pass_only_their_own_members_in_the_managed_width(build):
-    out = build.run(prelude=PRELUDE, code="""
-        for name, value in %r:
-            print(attempt(lambda: convert(name, eval(value))))
-    """ % [a[:2] for a in ARGUMENTS]).stdout.splitlines()
-    assert out == [a[2] for a in ARGUMENTS]
+    out, expected = enum_checks.arguments(build, PRELUDE, ARGUMENTS)
+    assert out == expected
 
 
 def test_results_come_back_as_members_of_the_widened_value(build):

@@ -17,13 +17,7 @@ button = s.shapes.add_auto_shape(z.ShapeType.ELLIPSE, 300, 10, 50, 50)
 line = s.timeline
 def behavior():
     # A behaviour as an effect hands it over.
-    wrap = probe.module_function(z, "fn_conv_clr_ifcimpl_to_py_ifcimpl", ctypes.py_object, ctypes.POINTER(probe.Out),
-                                 ctypes.py_object)
-    make = probe.managed("Make", ctypes.c_int, ctypes.c_int, ctypes.POINTER(probe.Out),
-                         cls="Zelkor.WrpGen.Testing.AnimationBehaviorsProbe")
-    out = probe.Out()
-    assert make(0, ctypes.byref(out)) == 0
-    return wrap(ctypes.byref(out), a.IBehavior)
+    return probe.made("AnimationBehaviorsProbe", 0, a.IBehavior)
 """
 
 

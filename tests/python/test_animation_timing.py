@@ -9,15 +9,10 @@ import ctypes, probe
 from probe import attempt, Out, recorded
 import zelkor.zeduva as z
 a = z.animation
-wrap = probe.module_function(z, "fn_conv_clr_ifcimpl_to_py_ifcimpl", ctypes.py_object, ctypes.POINTER(Out), ctypes.py_object)
-_make = probe.managed("Make", ctypes.c_int, ctypes.c_int, ctypes.POINTER(Out), cls="Zelkor.WrpGen.Testing.AnimationBehaviorsProbe")
 def make(which, declared):
-    out = Out()
-    assert _make(which, ctypes.byref(out)) == 0
-    return wrap(ctypes.byref(out), declared)
+    return probe.made("AnimationBehaviorsProbe", which, declared)
 def entries(call):
-    result, names = recorded(call, prefix="WrpCs_")
-    return result, [n.split("(")[0] for n in names]
+    return probe.calls(call, form="recorded", arguments=False)
 def timings():
     # a behaviour's own timing, and one of a type of its own, which comes back as the interface
     return make(0, a.IBehavior).timing, make(3, a.ITiming)

@@ -18,11 +18,7 @@ by_ref = bind("fn_conv_py_parbyref_to_clr_parbyref", ctypes.py_object, ctypes.PO
 push = bind("fn_push_parbyref_outvalue", ctypes.py_object, ctypes.py_object)
 to_version = bind("fn_conv_py_tuple_to_clr_version", ctypes.py_object, ctypes.POINTER(Version))
 int32 = ctypes.cast(lib.fn_conv_py_long_to_clr_int32, ctypes.c_void_p)
-def attempt(f):
-    try:
-        return f()
-    except Exception as e:
-        return f"{type(e).__name__}: {e}"
+from probe import attempt
 """
 
 

@@ -9,7 +9,7 @@ import zelkor.zeduva as z
 from probe import attempt
 p = z.Presentation()
 audios = p.audios
-WAVE = b"RIFF\\0\\0\\0\\0WAVEfmt "
+from decks import WAVE
 """
 
 COLLECTION = ['contains', 'count', 'copy', 'add_audio', 'get_type', 'length', 'as_i_collection', 'as_i_enumerable']

@@ -6,12 +6,13 @@ import pytest
 import probe
 
 PRELUDE = """
+import probe
 import io
 import zelkor.zeduva as z
 from probe import attempt
 p = z.Presentation()
 shapes = p.zeduva[0].shapes
-WAVE = b"RIFF\\0\\0\\0\\0WAVEfmt "
+from decks import WAVE
 """
 
 OWN = ['audio_cd_start_track', 'audio_cd_start_track_time', 'audio_cd_end_track', 'audio_cd_end_track_time',
@@ -22,9 +23,7 @@ OWN = ['audio_cd_start_track', 'audio_cd_start_track_time', 'audio_cd_end_track'
 def test_the_types_as_python_sees_them(build):
     out = build.run(prelude=PRELUDE, code="""
         for T in (z.AudioFrame, z.IAudioFrame):
-            print([c.__name__ for c in T.__mro__], sorted(i.__name__ for i in T._additional_interfaces),
-                  T._additional_interfaces == T._implicit_interfaces, attempt(T))
-            print([n for n in vars(T) if not n.startswith("_")])
+            probe.print_surface(T, [c.__name__ for c in T.__mro__])
     """).stdout.splitlines()
     interfaces = ['IGeometryShape', 'IHyperlinkContainer', 'IPictureFrame', 'IPresentationComponent', 'IShape',
                   'ISlideComponent']

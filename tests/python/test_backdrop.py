@@ -8,18 +8,12 @@ import probe
 
 PRELUDE = """
 import ctypes, probe
-from probe import attempt, Out, recorded
+from probe import attempt, Out
 import zelkor.zeduva as z
-wrap = ctypes.PyDLL(z.__file__).fn_conv_clr_ifcimpl_to_py_ifcimpl
-wrap.restype, wrap.argtypes = ctypes.py_object, [ctypes.POINTER(Out), ctypes.py_object]
 _backdrop = probe.managed("Backdrop", ctypes.c_int, ctypes.POINTER(Out), cls="Zelkor.WrpGen.Testing.BackdropProbe")
 def backdrop():
-    out = Out()
-    assert _backdrop(ctypes.byref(out)) == 0
-    return wrap(ctypes.byref(out), z.IBackdrop3DScene)
-def calls(f):
-    result, names = recorded(f, prefix="WrpCs_")
-    return result, [n.replace("WrpCs_", "") for n in names]
+    return probe.handed(_backdrop, z.IBackdrop3DScene)
+from probe import calls
 """
 
 NONE = "TypeError: type has no available constructor"
@@ -27,10 +21,7 @@ NONE = "TypeError: type has no available constructor"
 
 def test_the_types_as_python_sees_them(build):
     out = build.run(prelude=PRELUDE, code="""
-        for T in (z.Backdrop3DScene, z.IBackdrop3DScene):
-            sets = [sorted(i.__name__ for i in vars(T).get(a, ())) for a in ("_additional_interfaces", "_implicit_interfaces")]
-            print(T.__name__, T.__base__.__name__, sets, attempt(T))
-            print([n for n in vars(T) if not n.startswith("_")])
+        probe.print_surfaces(z.Backdrop3DScene, z.IBackdrop3DScene)
         b = backdrop()
         print(type(b).__name__, b.slide, b.presentation, b.normal_vector, b.anchor_point, b.up_vector)
     """).stdout.splitlines()

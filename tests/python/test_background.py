@@ -10,24 +10,19 @@ from interpreter_messages import noargs
 
 PRELUDE = """
 import probe
-from probe import attempt, recorded
+from probe import attempt
 import zelkor.zeduva as z
 from zelkor.pictura import Color
 presentation = z.Presentation()
 slide = presentation.zeduva[0]
 layout, master = slide.layout_slide, presentation.masters[0]
-def calls(f):
-    result, names = recorded(f, prefix="WrpCs_")
-    return result, [n.replace("WrpCs_", "") for n in names]
+from probe import calls
 """
 
 
 def test_the_types_as_python_sees_them(build):
     out = build.run(prelude=PRELUDE, code="""
-        for T in (z.Background, z.IBackground, z.IBackgroundEffectiveData):
-            sets = [sorted(i.__name__ for i in vars(T)[a]) for a in ("_additional_interfaces", "_implicit_interfaces")]
-            print(T.__name__, T.__base__.__name__, sets, attempt(T))
-            print([n for n in vars(T) if not n.startswith("_")])
+        probe.print_surfaces(z.Background, z.IBackground, z.IBackgroundEffectiveData)
         b = slide.background
         i = z.IBackground._cast_to(b).value
         print(type(b).__name__, type(layout.background).__name__, type(master.background).__name__,

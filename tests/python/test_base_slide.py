@@ -7,28 +7,21 @@ from interpreter_messages import noargs, nokeywords
 
 PRELUDE = """
 import ctypes, probe
-from probe import attempt, Out, recorded
+from probe import attempt, Out
 import zelkor.zeduva as z
-wrap = ctypes.PyDLL(z.__file__).fn_conv_clr_ifcimpl_to_py_ifcimpl
-wrap.restype, wrap.argtypes = ctypes.py_object, [ctypes.POINTER(Out), ctypes.py_object]
 _slide = probe.managed("Slide", ctypes.c_int, ctypes.c_uint32, ctypes.c_int, ctypes.POINTER(Out),
                        cls="Zelkor.WrpGen.Testing.BaseSlideProbe")
 def slide(id=256, plain=False):
-    out = Out()
-    assert _slide(id, plain, ctypes.byref(out)) == 0
-    return wrap(ctypes.byref(out), z.IBaseSlide)
+    return probe.handed(_slide, z.IBaseSlide, id, plain)
 def entries(call):
-    result, names = recorded(call, prefix="WrpCs_")
-    return result, [n.replace("WrpCs_", "") for n in names]
+    return probe.calls(call)
 """
 
 
 def test_the_types_as_python_sees_them(build):
     out = build.run(prelude=PRELUDE, code="""
         for T in (z.BaseSlide, z.IBaseSlide):
-            print(T.__bases__, sorted(i.__name__ for i in T._additional_interfaces),
-                  T._additional_interfaces == T._implicit_interfaces, attempt(T))
-            print([n for n in vars(T) if not n.startswith("_")])
+            probe.print_surface(T, T.__bases__)
         print(z.theme.IThemeable, hasattr(z, "IThemeable"))
         print(type(slide()).__name__, type(slide(plain=True)).__name__)
     """).stdout.splitlines()

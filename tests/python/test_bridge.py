@@ -130,11 +130,7 @@ BUFFER_VIEW = PRELUDE + textwrap.dedent("""
     lib.fn_release_shlbuffer_view.restype = ctypes.c_int
     lib.fn_release_shlbuffer_view.argtypes = [ctypes.py_object]
     memory = ctypes.create_string_buffer(b"abcdef", 6)
-    def attempt(f):
-        try:
-            return f()
-        except Exception as e:
-            return f"{type(e).__name__}: {e}"
+    from probe import attempt
 """)
 
 

@@ -3,11 +3,7 @@
 PRELUDE = """
 import sys
 from zelkor.bytepipe import BufferStream as B
-def attempt(f):
-    try:
-        return repr(f())
-    except Exception as e:
-        return f"{type(e).__name__}: {e}"
+from probe import attempt_repr as attempt
 """
 
 

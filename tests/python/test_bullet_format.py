@@ -8,30 +8,22 @@ PRELUDE = """
 import ctypes, probe
 from probe import attempt, Out, recorded
 import zelkor.zeduva as z
-wrap = ctypes.PyDLL(z.__file__).fn_conv_clr_ifcimpl_to_py_ifcimpl
-wrap.restype, wrap.argtypes = ctypes.py_object, [ctypes.POINTER(Out), ctypes.py_object]
 def _probe(name, *argtypes):
     return probe.managed(name, ctypes.c_int, *argtypes, ctypes.POINTER(Out), cls="Zelkor.WrpGen.Testing.TextFormatsProbe")
 _bullet, _font = _probe("Bullet", ctypes.c_int), _probe("Font", ctypes.c_char_p)
 colour = probe.managed("Colour", None, ctypes.c_int, cls="Zelkor.WrpGen.Testing.TextFormatsProbe")
 def handed(make, declared, *args):
-    out = Out()
-    assert make(*args, ctypes.byref(out)) == 0
-    return wrap(ctypes.byref(out), declared)
+    return probe.handed(make, declared, *args)
 def bullet(which=0): return handed(_bullet, z.IBulletFormat, which)
 def font(name): return handed(_font, z.IFontData, name.encode())
 def entries(call):
-    result, names = recorded(call, prefix="WrpCs_")
-    return result, [n.split(".", 1)[1] for n in names]
+    return probe.calls(call, form="member")
 """
 
 
 def test_the_types_as_python_sees_them(build):
     out = build.run(prelude=PRELUDE, code="""
-        for T in (z.BulletFormat, z.IBulletFormat, z.IBulletFormatEffectiveData):
-            sets = [sorted(i.__name__ for i in vars(T).get(a, ())) for a in ("_additional_interfaces", "_implicit_interfaces")]
-            print(T.__name__, T.__base__.__name__, sets, attempt(T))
-            print([n for n in vars(T) if not n.startswith("_")])
+        probe.print_surfaces(z.BulletFormat, z.IBulletFormat, z.IBulletFormatEffectiveData)
         print(type(bullet(0)).__name__, type(bullet(1)).__name__, type(bullet().get_effective()).__name__)
         print(attempt(lambda: z.BulletFormat._reinterpret_obj(1)))
         print(attempt(lambda: z.IBulletFormat._reinterpret_obj(1)))

@@ -11,11 +11,7 @@ def slots(name):
     to_clr = ctypes.PYFUNCTYPE(ctypes.c_int, ctypes.py_object, ctypes.POINTER(ctypes.c_int32))(record[0])
     to_py = ctypes.PYFUNCTYPE(ctypes.py_object, ctypes.c_int32)(record[1])
     return to_clr, to_py
-def attempt(f):
-    try:
-        return f()
-    except Exception as e:
-        return f"{type(e).__name__}: {e}"
+from probe import attempt
 """
 
 
@@ -82,11 +78,7 @@ def test_converters_outlive_the_module_attribute(build):
 
 BUILTINS = """
 import zelkor.bytepipe as bp
-def attempt(f):
-    try:
-        return repr(f())
-    except Exception as e:
-        return f"{type(e).__name__}: {e}"
+from probe import attempt_repr as attempt
 """
 
 

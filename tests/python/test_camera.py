@@ -9,14 +9,13 @@ from interpreter_messages import missing_argument
 
 PRELUDE = """
 import probe
-from probe import attempt, recorded
+from probe import attempt
 import zelkor.zeduva as z
-slide = z.Presentation().zeduva[0]
+import decks
+_, slide, new_shape = decks.rectangles()
 def new_camera():
-    return slide.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 10, 10, 100, 50).three_d_format.camera
-def calls(f):
-    result, names = recorded(f, prefix="WrpCs_")
-    return result, [n.replace("WrpCs_", "") for n in names]
+    return new_shape().three_d_format.camera
+from probe import calls
 C = z.CameraPresetType
 """
 
@@ -26,10 +25,7 @@ MEMBERS = ["set_rotation", "get_rotation", "get_type", "camera_type", "field_of_
 
 def test_the_types_as_python_sees_them(build):
     out = build.run(prelude=PRELUDE, code="""
-        for T in (z.Camera, z.ICamera, z.ICameraEffectiveData):
-            sets = [sorted(i.__name__ for i in vars(T).get(a, ())) for a in ("_additional_interfaces", "_implicit_interfaces")]
-            print(T.__name__, T.__base__.__name__, sets, attempt(T))
-            print([n for n in vars(T) if not n.startswith("_")])
+        probe.print_surfaces(z.Camera, z.ICamera, z.ICameraEffectiveData)
         print(len(C.__members__), [(m.name, m.value) for m in (C.NOT_DEFINED, C.ISOMETRIC_OFF_AXIS_1_LEFT, C.LEGACY_OBLIQUE_BOTTOM,
                                                    C.OBLIQUE_BOTTOM, C.ORTHOGRAPHIC_FRONT, C.PERSPECTIVE_RIGHT)])
         for value in (C.PERSPECTIVE_FRONT, C.NOT_DEFINED | C.OBLIQUE_TOP, 53, z.LightRigPresetType.FLAT):

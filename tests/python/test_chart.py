@@ -11,13 +11,11 @@ from probe import BUILT_INS
 
 PRELUDE = """
 import io, probe
-from probe import attempt, recorded
+from probe import attempt
 import zelkor.zeduva as z
 C = z.charts
 CT = C.ChartType
-def calls(f):
-    result, names = recorded(f, prefix="WrpCs_")
-    return result, [n.replace("WrpCs_", "") for n in names]
+from probe import calls
 def chart(*args):
     p = z.Presentation()
     return p.zeduva[0].shapes.add_chart(*(args or (CT.CLUSTERED_COLUMN, 10, 20, 300, 200)))

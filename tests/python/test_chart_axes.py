@@ -14,13 +14,7 @@ import probe
 from probe import attempt, Out
 import zelkor.zeduva as z
 c = z.charts
-def handed(name, declared):
-    # An object of the chart model type `name`, handed to Python as a result declared `declared`.
-    element = probe.managed("Element", ctypes.c_int, ctypes.c_char_p, ctypes.POINTER(Out), cls="Zelkor.WrpGen.Testing.ChartsProbe")
-    wrap = probe.module_function(z, "fn_conv_clr_ifcimpl_to_py_ifcimpl", ctypes.py_object, ctypes.POINTER(Out), ctypes.py_object)
-    out = Out()
-    assert element(name.encode(), ctypes.byref(out)) == 0
-    return wrap(ctypes.byref(out), declared)
+from element_handing import handed
 def axes():
     return handed("AxesManager", c.IAxesManager)
 """
@@ -100,15 +94,8 @@ TEXT_CONTAINER = "WrpNs_Charts.WrpCs_IFormatt_76A0AA4A"
       ("WrpNs_Charts.WrpCs_IAxisFor_8A342C28", "get_Effect", False)]),
 ])
 def test_host_states_ask_the_types_whose_members_they_list(build, refused, outcomes):
-    out = build.run(prelude=PRELUDE, code="""
-        for T in (c.Axis, c.IAxis, c.AxesManager, c.IAxisFormat):
-            try:
-                T._type_of()
-                print(None)
-            except TypeError as error:
-                print(probe.chain(error))
-    """, env=build.env(ZELKOR_STANDIN_CORECLRWRAP_REFUSE=",".join(
-        f"WrpNs_Zelkor.WrpNs_Zeduva.{wrapper}.{entry}" for wrapper, entry in refused))).stdout.splitlines()
+    out = probe.host_states(build, ["Axis", "IAxis", "AxesManager", "IAxisFormat"], refused, "zelkor.zeduva.charts",
+                            make="T._type_of()")
     assert out == probe.binding_outcomes(outcomes)
 
 

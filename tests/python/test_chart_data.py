@@ -11,6 +11,7 @@ from interpreter_messages import noargs
 
 
 PRELUDE = """
+import probe
 import os, tempfile
 from probe import attempt
 import zelkor.zeduva as z
@@ -45,9 +46,7 @@ def test_the_types_as_python_sees_them(build):
     out = build.run(prelude=PRELUDE, code=f"""
         for name in {list(SURFACES)!r}:
             T = getattr(c, name)
-            print(T.__bases__, sorted(i.__name__ for i in T._additional_interfaces),
-                  T._additional_interfaces == T._implicit_interfaces, attempt(T))
-            print([n for n in vars(T) if not n.startswith("_")])
+            probe.print_surface(T, T.__bases__)
         for name in ("IChartData", "IChartDataWorkbook", "IChartDataWorksheet"):
             print(name, "_additional_interfaces" in vars(getattr(c, name)), attempt(getattr(c, name)))
     """).stdout.splitlines()
@@ -70,9 +69,9 @@ def test_the_types_as_python_sees_them(build):
 ])
 def test_host_states_ask_their_bindings(build, refused, outcomes):
     wrapper, entry = refused.split(".")
-    out = probe.host_states(build, list(outcomes), [("WrpNs_Charts." + wrapper, entry)], module="zelkor.zeduva.charts")
-    assert out == probe.binding_outcomes([None if referenced is None else ("WrpNs_Charts." + wrapper, entry, referenced)
-                                          for referenced in outcomes.values()])
+    out, expected = probe.refused_states(build, list(outcomes), "WrpNs_Charts." + wrapper, entry, outcomes,
+                                         "zelkor.zeduva.charts")
+    assert out == expected
 
 
 def test_a_chart_reaches_its_data_and_workbook(build):

@@ -29,9 +29,7 @@ CELLS = ["add", "get_cells_address", "get_concatenated_values_from_cells", "remo
 def test_the_types_as_python_sees_them(build):
     out = build.run(prelude=PRELUDE, code="""
         for T in (c.ChartDataCell, c.ChartCellCollection, c.IChartCellCollection):
-            print(T.__bases__, sorted(i.__name__ for i in T._additional_interfaces),
-                  T._additional_interfaces == T._implicit_interfaces, attempt(T))
-            print([n for n in vars(T) if not n.startswith("_")])
+            probe.print_surface(T, T.__bases__)
         print("_additional_interfaces" in vars(c.IChartDataCell), attempt(c.IChartDataCell))
         cells = book.get_cell_collection("A1:A2", False)
         print(attempt(lambda: c.IChartCellCollection._reinterpret_obj(cells)))
@@ -53,9 +51,9 @@ def test_the_types_as_python_sees_them(build):
 ])
 def test_host_states_ask_their_bindings(build, refused, outcomes):
     wrapper, entry = refused.split(".")
-    out = probe.host_states(build, list(outcomes), [("WrpNs_Charts." + wrapper, entry)], module="zelkor.zeduva.charts")
-    assert out == probe.binding_outcomes([None if referenced is None else ("WrpNs_Charts." + wrapper, entry, referenced)
-                                          for referenced in outcomes.values()])
+    out, expected = probe.refused_states(build, list(outcomes), "WrpNs_Charts." + wrapper, entry, outcomes,
+                                         "zelkor.zeduva.charts")
+    assert out == expected
 
 
 VALUES = [

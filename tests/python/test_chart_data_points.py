@@ -44,9 +44,8 @@ def test_the_types_as_python_sees_them(build):
     out = build.run(prelude=PRELUDE, code="""
         for name in ("ChartDataPoint", "ChartDataPointLevelsManager", "ChartDataPointLevel", "ChartDataPointCollection"):
             T = getattr(c, name)
-            print(name, T.__bases__[0].__name__, sorted(i.__name__ for i in T._additional_interfaces),
-                  T._additional_interfaces == T._implicit_interfaces, attempt(T))
-            print([n for n in vars(T) if not n.startswith(("__", "_zelkor")) and not n.endswith("_interfaces")])
+            probe.print_surface(T, name, T.__bases__[0].__name__,
+                                shown=lambda n: not n.startswith(("__", "_zelkor")) and not n.endswith("_interfaces"))
         for name in ("IChartDataPoint", "IChartDataPointCollection"):
             T = getattr(c, name)
             print(name, sorted(i.__name__ for i in T._additional_interfaces), T._additional_interfaces == T._implicit_interfaces)

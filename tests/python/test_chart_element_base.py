@@ -13,15 +13,9 @@ import probe
 from probe import attempt, Out
 import zelkor.zeduva as z
 c = z.charts
-def handed(name, declared):
-    # An object of the chart model type `name`, handed to Python as a result declared `declared`.
-    element = probe.managed("Element", ctypes.c_int, ctypes.c_char_p, ctypes.POINTER(Out), cls="Zelkor.WrpGen.Testing.ChartsProbe")
-    wrap = probe.module_function(z, "fn_conv_clr_ifcimpl_to_py_ifcimpl", ctypes.py_object, ctypes.POINTER(Out), ctypes.py_object)
-    out = Out()
-    assert element(name.encode(), ctypes.byref(out)) == 0
-    return wrap(ctypes.byref(out), declared)
+from element_handing import handed
 def calls(f):
-    return probe.recorded(f, prefix="WrpCs_")
+    return probe.calls(f, form="recorded")
 """
 
 BASES = ["IChartComponent", "IActualLayout", "ILayoutable", "IFormattedTextContainer", "IOverridableText"]
@@ -58,16 +52,7 @@ def test_the_base_interfaces_are_bare_interface_types(build):
      [None, ("WrpNs_Charts.WrpCs_IActualL_06994419", "get_ActualHeight", False), None, None, None]),
 ])
 def test_host_states_ask_the_interfaces_whose_members_they_list(build, refused, outcomes):
-    out = build.run(prelude=PRELUDE, code=f"""
-        for name in {BASES!r}:
-            T = getattr(c, name)
-            try:
-                T._type_of()
-                print(None)
-            except TypeError as error:
-                print(probe.chain(error))
-    """, env=build.env(ZELKOR_STANDIN_CORECLRWRAP_REFUSE=",".join(
-        f"WrpNs_Zelkor.WrpNs_Zeduva.{wrapper}.{entry}" for wrapper, entry in refused))).stdout.splitlines()
+    out = probe.host_states(build, BASES, refused, "zelkor.zeduva.charts", make="T._type_of()")
     assert out == probe.binding_outcomes(outcomes)
 
 

@@ -2,6 +2,8 @@
 the IntFlag base and castable marker, which converters exist, 32-bit arguments of their own members
 only (a value beyond 32 bits refused, never cut to its low bits), members back from managed values,
 the chart type through the shape collection, and a failed binding reaching the built-ins only."""
+import enum_checks
+from enum_checks import pairs
 from probe import binding_failure
 
 CHART_TYPES = (
@@ -44,10 +46,6 @@ COMBINABLE = (
     "MAP_CHART=59 SUNBURST_CHART=60").split()
 
 
-def pairs(text):
-    return [(name, int(value)) for name, value in (item.split("=") for item in text.split())]
-
-
 # (enumeration, type ID, has an argument converter, members in declared order)
 ENUMS = [
     ("BubbleSizeRepresentationType", "8983B9A5", True, pairs("AREA=0 WIDTH=1")),
@@ -74,12 +72,8 @@ import probe
 from probe import attempt
 c = z.charts
 CT = c.ChartType
-lib = ctypes.PyDLL(z.__file__)
 IDS = {name: type_id for name, type_id, _, _ in %r}
-def convert(name, value):
-    return probe.enum_to_clr(z, IDS[name], name, "i", value)
-def result(name, value):
-    return repr(probe.enum_to_py(z, IDS[name], name, "i", value))
+convert, result = probe.enum_converters({name: (type_id, "i") for name, type_id in IDS.items()})
 """ % ENUMS
 
 
@@ -88,10 +82,9 @@ def test_the_eleven_have_their_members_marker_built_ins_and_converters(build):
         print([n for n, v in vars(c).items() if isinstance(v, enum.EnumMeta) and n in IDS])
         for name, type_id in IDS.items():
             E = getattr(c, name)
-            has = lambda direction, tail: hasattr(lib, probe.enum_symbol(direction, type_id, name, tail))
             print(name, E.__bases__ == (enum.IntFlag,), E.__qualname__, vars(E)["_zelkor_clr_castable_obj"],
                   "_zelkor_clr_host" in vars(E), [k for k in vars(E) if k in %r],
-                  has("py_to_clr", "P7_objectPi"), has("clr_to_py", "i"), [(n, m.value) for n, m in E.__members__.items()])
+                  *probe.enum_exported(z, type_id, name, "i"), [(n, m.value) for n, m in E.__members__.items()])
     """ % BUILTINS).stdout.splitlines()
     assert out[0] == str([name for name, _, _, _ in ENUMS])
     assert out[1:] == [f"{name} True {name} Ellipsis False {BUILTINS} {argument} True {members}"
@@ -124,11 +117,8 @@ ARGUMENTS = [
 
 
 def test_arguments_pass_only_their_own_members_in_32_bits(build):
-    out = build.run(prelude=PRELUDE, code="""
-        for name, value in %r:
-            print(attempt(lambda: convert(name, eval(value))))
-    """ % [a[:2] for a in ARGUMENTS]).stdout.splitlines()
-    assert out == [a[2] for a in ARGUMENTS]
+    out, expected = enum_checks.arguments(build, PRELUDE, ARGUMENTS)
+    assert out == expected
 
 
 def test_results_come_back_as_members(build):

@@ -6,6 +6,7 @@ import pytest
 import probe
 
 PRELUDE = """
+import element_handing
 import probe
 from probe import attempt, chain, chart_object, CHART_SERIES, CHART_POINT
 import zelkor.zeduva as z
@@ -26,12 +27,7 @@ SURFACES = [
 
 def test_the_types_as_python_sees_them(build):
     out = build.run(prelude=PRELUDE, code="""
-        for name in %r:
-            T = getattr(c, name)
-            sets = vars(T).get("_additional_interfaces")
-            print(name, T.__base__.__name__, sorted(i.__name__ for i in sets) if sets else None,
-                  sets == vars(T).get("_implicit_interfaces"), attempt(T))
-            print([n for n in vars(T) if not n.startswith("_")])
+        element_handing.print_surfaces(%r)
     """ % [s[0] for s in SURFACES]).stdout.splitlines()
     expected = []
     for name, base, sets, members in SURFACES:
@@ -54,8 +50,8 @@ ORDER = ["Format", "IFormat", "Marker", "IMarker"]
     (MARKER_INTERFACE, "set_Size", [None, None, None, False]),
 ])
 def test_host_states_ask_their_bindings(build, wrapper, entry, outcomes):
-    out = probe.host_states(build, ORDER, [(wrapper, entry)], module="zelkor.zeduva.charts")
-    assert out == probe.binding_outcomes([None if o is None else (wrapper, entry, o) for o in outcomes])
+    out, expected = probe.refused_states(build, ORDER, wrapper, entry, outcomes, "zelkor.zeduva.charts")
+    assert out == expected
 
 
 def test_a_series_format_and_marker_keep_what_is_set(build):

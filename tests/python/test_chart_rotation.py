@@ -11,13 +11,7 @@ import probe
 from probe import attempt, Out
 import zelkor.zeduva as z
 c = z.charts
-def handed(name, declared):
-    # An object of the chart model type `name`, handed to Python as a result declared `declared`.
-    element = probe.managed("Element", ctypes.c_int, ctypes.c_char_p, ctypes.POINTER(Out), cls="Zelkor.WrpGen.Testing.ChartsProbe")
-    wrap = probe.module_function(z, "fn_conv_clr_ifcimpl_to_py_ifcimpl", ctypes.py_object, ctypes.POINTER(Out), ctypes.py_object)
-    out = Out()
-    assert element(name.encode(), ctypes.byref(out)) == 0
-    return wrap(ctypes.byref(out), declared)
+from element_handing import handed
 """
 
 MEMBERS = ["get_type", "_type_of", "_cast_to", "_cast_from", "_reinterpret_obj", "_cast_as", "_is_assignable",
@@ -43,14 +37,8 @@ def test_the_rotation_types_as_python_sees_them(build):
 @pytest.mark.parametrize("refused", ["get_HeightPercents", "btp_IsAssignable"])
 def test_each_rotation_type_asks_its_own_binding_alone(build, refused):
     wrapper = "WrpNs_Charts.WrpCs_Rotation_C0B796D6"
-    out = build.run(prelude=PRELUDE, code="""
-        for T in (c.Rotation3D, c.IRotation3D):
-            try:
-                T._type_of()
-                print(None)
-            except TypeError as error:
-                print(probe.chain(error))
-    """, env=build.env(ZELKOR_STANDIN_CORECLRWRAP_REFUSE=f"WrpNs_Zelkor.WrpNs_Zeduva.{wrapper}.{refused}")).stdout.splitlines()
+    out = probe.host_states(build, ["Rotation3D", "IRotation3D"], [(wrapper, refused)], "zelkor.zeduva.charts",
+                            make="T._type_of()")
     assert out == probe.binding_outcomes([(wrapper, refused, False), None])
 
 

@@ -9,6 +9,7 @@ from probe import BUILT_INS
 
 
 PRELUDE = """
+import probe
 from probe import attempt, entries_of
 import zelkor.zeduva as z
 c = z.charts
@@ -54,9 +55,8 @@ SURFACES = {
 def test_the_types_as_python_sees_them(build, name):
     out = build.run(prelude=PRELUDE, code=f"""
         T = c.{name}
-        print(T.__mro__[1:] == (object,), sorted(i.__name__ for i in T._additional_interfaces),
-              T._additional_interfaces == T._implicit_interfaces, attempt(T))
-        print([n for n in vars(T) if not n.startswith(("__", "_zelkor")) and not n.endswith("_interfaces")])
+        probe.print_surface(T, T.__mro__[1:] == (object,),
+                            shown=lambda n: not n.startswith(("__", "_zelkor")) and not n.endswith("_interfaces"))
     """).stdout.splitlines()
     sets, members = SURFACES[name]
     assert out == [f"True {sets} True TypeError: type has no available constructor", str(members)]
@@ -184,6 +184,6 @@ def test_pie_split_custom_points_are_the_series_points_added_by_index(build):
 ])
 def test_host_states_ask_their_bindings(build, refused, outcomes):
     wrapper, entry = refused.split(".")
-    out = probe.host_states(build, list(outcomes), [("WrpNs_Charts." + wrapper, entry)], module="zelkor.zeduva.charts")
-    assert out == probe.binding_outcomes([None if referenced is None else ("WrpNs_Charts." + wrapper, entry, referenced)
-                                          for referenced in outcomes.values()])
+    out, expected = probe.refused_states(build, list(outcomes), "WrpNs_Charts." + wrapper, entry, outcomes,
+                                         "zelkor.zeduva.charts")
+    assert out == expected

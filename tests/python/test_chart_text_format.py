@@ -6,18 +6,13 @@ import pytest
 import probe
 
 PRELUDE = """
+import element_handing
 import ctypes
 import probe
 from probe import attempt, chain, Out
 import zelkor.zeduva as z
 c = z.charts
-def handed(name, declared):
-    # An object of the chart model class `name`, handed to Python as the declared interface.
-    element = probe.managed("Element", ctypes.c_int, ctypes.c_char_p, ctypes.POINTER(Out), cls="Zelkor.WrpGen.Testing.ChartsProbe")
-    wrap = probe.module_function(z, "fn_conv_clr_ifcimpl_to_py_ifcimpl", ctypes.py_object, ctypes.POINTER(Out), ctypes.py_object)
-    out = Out()
-    assert element(name.encode(), ctypes.byref(out)) == 0
-    return wrap(ctypes.byref(out), declared)
+from element_handing import handed
 def text_format():
     return handed("ChartTextFormat", c.IChartTextFormat)
 """
@@ -49,12 +44,7 @@ SURFACES = [
 
 def test_the_types_as_python_sees_them(build):
     out = build.run(prelude=PRELUDE, code="""
-        for name in %r:
-            T = getattr(c, name)
-            sets = vars(T).get("_additional_interfaces")
-            print(name, T.__base__.__name__, sorted(i.__name__ for i in sets) if sets else None,
-                  sets == vars(T).get("_implicit_interfaces"), attempt(T))
-            print([n for n in vars(T) if not n.startswith("_")])
+        element_handing.print_surfaces(%r)
         # The root classes carry every member of the two interfaces they implement.
         print(all(hasattr(z.ParagraphFormat, n) for n in %r), all(hasattr(z.TextFrameFormat, n) for n in %r))
     """ % ([s[0] for s in SURFACES], PARAGRAPH, BLOCK)).stdout.splitlines()
@@ -85,8 +75,8 @@ ORDER = ["ChartTextFormat", "IChartTextFormat", "ChartPortionFormat", "IChartPor
     (BASE_PORTION_INTERFACE, "get_LineFormat", [None, None, None, True]),
 ])
 def test_host_states_ask_their_bindings(build, wrapper, entry, outcomes):
-    out = probe.host_states(build, ORDER, [(wrapper, entry)], module="zelkor.zeduva.charts")
-    assert out == probe.binding_outcomes([None if o is None else (wrapper, entry, o) for o in outcomes])
+    out, expected = probe.refused_states(build, ORDER, wrapper, entry, outcomes, "zelkor.zeduva.charts")
+    assert out == expected
 
 
 def test_an_elements_text_format_gives_its_three_levels_as_their_classes(build):

@@ -9,10 +9,7 @@ import ctypes, probe
 from probe import attempt
 import zelkor.zeduva as z
 probe.managed("Enable", None, ctypes.c_int)(1)
-def entries():
-    calls = [e for e in probe.call_record() if e.startswith("WrpCs_")]
-    probe.managed("Clear", None)()
-    return calls
+entries = probe.taken
 """
 
 

@@ -2,6 +2,7 @@
 its value crosses, the values those converters pass and refuse, the members results come back
 as (values without a member too), the built-ins, and the built-ins when the enumeration's managed
 class cannot be bound."""
+import enum_checks
 from probe import binding_failure
 
 # (enumeration, type ID, the width's letter in the converter's symbol, argument converter,
@@ -21,7 +22,6 @@ import ctypes
 import zelkor.zeduva as z
 import probe
 from probe import attempt
-lib = ctypes.PyDLL(z.__file__)
 IDS = %r
 def convert(name, value, width="i"):
     return probe.enum_to_clr(z, IDS[name], name, width, value)
@@ -31,12 +31,7 @@ def result(name, value, width="i"):
 
 
 def test_each_enumeration_has_its_converters_at_its_width(build):
-    out = build.run(prelude=PRELUDE, code="""
-        for name, width, to_clr, to_py in %r:
-            has = lambda direction, tail: hasattr(lib, probe.enum_symbol(direction, IDS[name], name, tail))
-            others = [w for w in "ahi" if w != width and (has("py_to_clr", "P7_objectP" + w) or has("clr_to_py", w))]
-            print(name, has("py_to_clr", "P7_objectP" + width) == to_clr, has("clr_to_py", width) == to_py, others)
-    """ % [(n, w, a, r) for n, _, w, a, r in ENUMS]).stdout.splitlines()
+    out = enum_checks.converters_at_widths(build, PRELUDE, [(n, w, a, r) for n, _, w, a, r in ENUMS])
     assert out == [f"{name} True True []" for name, *_ in ENUMS]
 
 
@@ -62,12 +57,8 @@ ARGUMENTS = [
 
 
 def test_arguments_pass_only_members_of_their_own_enumeration(build):
-    out = build.run(prelude=PRELUDE, code="""
-        for name, value in %r:
-            r = attempt(lambda: convert(name, eval(value)))
-            print(r.split(":")[0] if r.startswith("OverflowError") else r)
-    """ % [a[:2] for a in ARGUMENTS]).stdout.splitlines()
-    assert out == [a[2] for a in ARGUMENTS]
+    out, expected = enum_checks.arguments(build, PRELUDE, ARGUMENTS, overflow_kind=True)
+    assert out == expected
 
 
 def test_results_come_back_as_members_of_the_value(build):

@@ -25,7 +25,7 @@ def forms(c):
 def test_the_types_as_python_sees_them(build):
     out = build.run(prelude=PRELUDE, code="""
         for T in (z.ColorFormat, z.IColorFormat, z.IFillParamSource):
-            sets = [sorted(i.__name__ for i in vars(T).get(a, ())) for a in ("_additional_interfaces", "_implicit_interfaces")]
+            sets = probe.interface_sets(T)
             print(T.__name__, T.__base__.__name__, sets == [sets[0]] * 2, sets[0], attempt(T))
             print([n for n in vars(T) if not n.startswith("_")])
             print(attempt(lambda: T._reinterpret_obj(1)))

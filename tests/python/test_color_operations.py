@@ -5,6 +5,7 @@ lengths that differ and values that do not convert, the last before anything is 
 import probe
 
 PRELUDE = """
+import probe
 import collections
 import zelkor.zeduva as z
 from probe import attempt
@@ -23,7 +24,7 @@ def delete(t, key):
 def test_the_types_as_python_sees_them(build):
     out = build.run(prelude=PRELUDE, code="""
         for T in (z.ColorOperation, z.IColorOperation, z.ColorOperationCollection, z.IColorOperationCollection):
-            sets = [sorted(i.__name__ for i in vars(T).get(a, ())) for a in ("_additional_interfaces", "_implicit_interfaces")]
+            sets = probe.interface_sets(T)
             print(T.__name__, T.__base__.__name__, sets == [sets[0]] * 2, sets[0])
             print([n for n in vars(T) if not n.startswith("_")])
         print(attempt(z.IColorOperation), "|", attempt(z.ColorOperationCollection), "|", attempt(z.IColorOperationCollection))

@@ -115,13 +115,9 @@ def test_an_author_collection_over_real_authors(build):
         import ctypes, probe
         from probe import attempt, Out
         import zelkor.zeduva as z
-        wrap = ctypes.PyDLL(z.__file__).fn_conv_clr_ifcimpl_to_py_ifcimpl
-        wrap.restype, wrap.argtypes = ctypes.py_object, [ctypes.POINTER(Out), ctypes.py_object]
         make = probe.managed("Authors", ctypes.c_int, ctypes.c_int, ctypes.POINTER(Out),
                              cls="Zelkor.WrpGen.Testing.CommentsProbe")
-        out = Out()
-        assert make(3, ctypes.byref(out)) == 0
-        c = wrap(ctypes.byref(out), z.ICommentAuthorCollection)
+        c = probe.handed(make, z.ICommentAuthorCollection, 3)
         print(type(c).__name__, len(c), [(a.name, a.initials) for a in c], c[-1].name, [a.name for a in c[::-1]])
         new = c.add_author("new", None)
         print(type(new).__name__, new.name, new.initials, len(c), type(new.comments).__name__)

@@ -8,20 +8,15 @@ from interpreter_messages import missing_argument
 
 PRELUDE = """
 import ctypes, datetime, probe
-from probe import attempt, Out, recorded
+from probe import attempt, Out
 import zelkor.zeduva as z
 from zelkor.pictura import PointF
-wrap = ctypes.PyDLL(z.__file__).fn_conv_clr_ifcimpl_to_py_ifcimpl
-wrap.restype, wrap.argtypes = ctypes.py_object, [ctypes.POINTER(Out), ctypes.py_object]
 _comments = probe.managed("Comments", ctypes.c_int, ctypes.c_int, ctypes.c_int, ctypes.POINTER(Out),
                           cls="Zelkor.WrpGen.Testing.CommentsProbe")
 def comments(count=5, modern=-1):
-    out = Out()
-    assert _comments(count, modern, ctypes.byref(out)) == 0
-    return wrap(ctypes.byref(out), z.ICommentCollection)
+    return probe.handed(_comments, z.ICommentCollection, count, modern)
 def entries(call):
-    result, names = recorded(call, prefix="WrpCs_CommentC_9F9E3F3E.")
-    return result, [n.split(".", 1)[1] for n in names]
+    return probe.calls(call, prefix="WrpCs_CommentC_9F9E3F3E.", form="member")
 T = datetime.datetime(2026, 2, 3)
 """
 
@@ -165,7 +160,7 @@ INTERFACE_TYPES = [
 
 def test_the_interfaces_and_the_modern_comment_as_python_sees_them(build):
     out = build.run(prelude=PRELUDE + f"NAMES = {[t for t, _, _, _ in INTERFACE_TYPES]!r}\n", code="""
-        markers = ("_additional_interfaces", "_implicit_interfaces", "_zelkor_clr_host", "_zelkor_clr_castable_obj")
+        markers = probe.MARKERS
         for name in NAMES:
             T = getattr(z, name)
             own = vars(T)

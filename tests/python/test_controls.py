@@ -9,19 +9,14 @@ from interpreter_messages import missing_argument
 
 PRELUDE = """
 import ctypes, uuid, probe
-from probe import attempt, Out, recorded
+from probe import attempt, Out
 import zelkor.zeduva as z
-wrap = ctypes.PyDLL(z.__file__).fn_conv_clr_ifcimpl_to_py_ifcimpl
-wrap.restype, wrap.argtypes = ctypes.py_object, [ctypes.POINTER(Out), ctypes.py_object]
 _controls = probe.managed("Controls", ctypes.c_int, ctypes.c_int, ctypes.POINTER(Out),
                           cls="Zelkor.WrpGen.Testing.ShapesProbe")
 def controls(count=3):
-    out = Out()
-    assert _controls(count, ctypes.byref(out)) == 0
-    return wrap(ctypes.byref(out), z.IControlCollection)
+    return probe.handed(_controls, z.IControlCollection, count)
 def entries(call):
-    result, names = recorded(lambda: attempt(call), prefix="WrpCs_")
-    return result, [n.replace("WrpCs_", "") for n in names]
+    return probe.calls(call)
 WMP = z.ControlType.WINDOWS_MEDIA_PLAYER
 """
 
@@ -32,9 +27,7 @@ def test_the_types_as_python_sees_them(build):
     out = build.run(prelude=PRELUDE, code=f"""
         for name in {NAMES!r}:
             T = getattr(z, name)
-            print(name, T.__bases__, sorted(i.__name__ for i in T._additional_interfaces),
-                  T._additional_interfaces == T._implicit_interfaces, attempt(T))
-            print([n for n in vars(T) if not n.startswith("_")])
+            probe.print_surface(T, name, T.__bases__)
         c = controls(1)
         print(type(c).__name__, type(c[0]).__name__, type(c[0].properties).__name__)
     """).stdout.splitlines()

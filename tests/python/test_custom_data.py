@@ -21,10 +21,7 @@ def custom_data(which=REGISTERED):
     assert _make(which, ctypes.byref(out)) == 0
     return to_py(ctypes.byref(out))
 probe.managed("Enable", None, ctypes.c_int)(1)
-def calls():
-    entries = [e for e in probe.call_record() if e.startswith("WrpCs_")]
-    probe.managed("Clear", None)()
-    return entries
+calls = probe.taken
 """
 
 
@@ -126,11 +123,7 @@ def test_a_failed_binding_stops_only_the_types_that_aggregate_it(build):
     refuse = ("WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_ITagColl_C769A3EE.get_AsIEnumerable,"
               "WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_ICustomD_289E49F5.get_CustomXmlParts")
     out = build.run(prelude=PRELUDE, env=build.env(ZELKOR_STANDIN_CORECLRWRAP_REFUSE=refuse), code="""
-        def chain(f):
-            try:
-                return type(f()).__name__
-            except TypeError as e:
-                return [str(x) for x in (e, e.__cause__) if x is not None]
+        chain = probe.made_or_refused
         for f in (lambda: custom_data(), lambda: custom_data(UNREGISTERED), lambda: custom_data().tags):
             print(chain(f))
     """).stdout.splitlines()

@@ -18,10 +18,7 @@ def parts():
 def as_interface(c):
     return z.ICustomXmlPartCollection._cast_to(c).value
 probe.managed("Enable", None, ctypes.c_int)(1)
-def calls():
-    entries = [e for e in probe.call_record() if e.startswith("WrpCs_")]
-    probe.managed("Clear", None)()
-    return entries
+calls = probe.taken
 """
 
 BUILTINS = ["get_type", "_type_of", "_cast_to", "_cast_from", "_reinterpret_obj", "_cast_as", "_is_assignable"]

@@ -17,11 +17,8 @@ make, entries = chart_object, entries_of
 
 def series_of(count):
     # A series of `count` data points, as a chart's data hands it over.
-    wrap = module_function(z, "fn_conv_clr_ifcimpl_to_py_ifcimpl", ctypes.py_object, ctypes.POINTER(Out), ctypes.py_object)
-    out = Out()
     made = managed("Series", ctypes.c_int, ctypes.c_int, ctypes.POINTER(Out), cls="Zelkor.WrpGen.Testing.ChartLabelsProbe")
-    assert made(count, ctypes.byref(out)) == 0
-    return wrap(ctypes.byref(out), c.IChartSeries)
+    return probe.handed(made, c.IChartSeries, count)
 
 def labels(count):
     return series_of(count).labels
@@ -96,8 +93,8 @@ ORDER = ["DataLabel", "IDataLabel", "DataLabelCollection", "IDataLabelCollection
     ("WrpCs_PVIObjec_40CEE1FE", "btp_IsAssignable", [None, None, None, None, True, None]),
 ])
 def test_host_states_ask_their_bindings(build, wrapper, entry, outcomes):
-    out = probe.host_states(build, ORDER, [(wrapper, entry)], module="zelkor.zeduva.charts")
-    assert out == probe.binding_outcomes([None if o is None else (wrapper, entry, o) for o in outcomes])
+    out, expected = probe.refused_states(build, ORDER, wrapper, entry, outcomes, "zelkor.zeduva.charts")
+    assert out == expected
 
 
 def test_the_collections_ask_the_enumeration_of_labels(build):

@@ -3,6 +3,8 @@ their interfaces: their members in table order, the host state each asks, and th
 table and the up/down bars of a series group set and read back."""
 import pytest
 
+import element_handing
+
 PRELUDE = """
 import zelkor.zeduva as z
 import probe
@@ -56,13 +58,9 @@ WRAPPERS = {"DataTable": "WrpCs_DataTabl_75DF6F96.get_Format", "IDataTable": "Wr
     (["Bars"], "valid, valid, own Bars, valid"),
 ])
 def test_each_type_asks_its_own_references_in_order(build, refused, states):
-    env = build.env(ZELKOR_STANDIN_CORECLRWRAP_REFUSE=",".join(
-        f"WrpNs_Zelkor.WrpNs_Zeduva.WrpNs_Charts.{WRAPPERS[r]}" for r in refused))
-    out = build.run(prelude=PRELUDE, env=env, code="""
-        print(", ".join(host_state(getattr(c, name)) for name in %r))
-    """ % [t[0] for t in TYPES]).stdout.splitlines()
-    expected = [s.split(" ") for s in states.split(", ")]
-    assert out == [", ".join(" ".join(s[:1] + [WRAPPERS[w].split(".")[0] for w in s[1:]]) for s in expected)]
+    out, expected = element_handing.refused_host_states(build, PRELUDE, [t[0] for t in TYPES], WRAPPERS, refused,
+                                                        states)
+    assert out == expected
 
 
 def test_a_data_table_keeps_its_borders_and_legend_keys(build):
@@ -93,12 +91,7 @@ def test_a_data_table_keeps_its_borders_and_legend_keys(build):
 def test_up_down_bars_keep_their_switch_and_gap_width(build):
     out = build.run(prelude=PRELUDE, code="""
         import ctypes
-        make = probe.managed("Make", ctypes.c_int, ctypes.c_int, ctypes.POINTER(probe.Out),
-                             cls="Zelkor.WrpGen.Testing.ChartModelProbe")
-        out = probe.Out()
-        make(3, ctypes.byref(out))
-        group = probe.module_function(z, "fn_conv_clr_ifcimpl_to_py_ifcimpl", ctypes.py_object, ctypes.POINTER(probe.Out),
-                                      ctypes.py_object)(ctypes.byref(out), c.IChartSeriesGroup)
+        group = probe.made("ChartModelProbe", 3, c.IChartSeriesGroup)
         bars = group.up_down_bars
         bars.has_up_down_bars = True
         bars.gap_width = 150

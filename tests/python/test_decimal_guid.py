@@ -25,11 +25,7 @@ def managed(name):
     return probe.managed(name, ctypes.py_object, ctypes.py_object, cls="Zelkor.WrpGen.Testing.DecimalGuidProbe")
 decimal_text, tuple_text, guid_text = managed("DecimalText"), managed("DecimalTupleText"), managed("GuidText")
 write_decimal, write_guid = managed("WriteDecimal"), managed("WriteGuid")
-def attempt(f):
-    try:
-        return f()
-    except Exception as e:
-        return f"{type(e).__name__}: {e}"
+from probe import attempt
 """
 
 TOO_LARGE = "OverflowError: value too large for .Net decimal"

@@ -14,13 +14,9 @@ import zelkor.zeduva as z
 M = z.mathtext
 T = M.MathematicalText
 SF = z.export.SaveFormat
-wrap = ctypes.PyDLL(z.__file__).fn_conv_clr_ifcimpl_to_py_ifcimpl
-wrap.restype, wrap.argtypes = ctypes.py_object, [ctypes.POINTER(Out), ctypes.py_object]
 def handed(cls, method, which, declared):
     make = probe.managed(method, ctypes.c_int, ctypes.c_int, ctypes.POINTER(Out), cls="Zelkor.WrpGen.Testing." + cls)
-    out = Out()
-    assert make(which, ctypes.byref(out)) == 0
-    return wrap(ctypes.byref(out), declared)
+    return probe.handed(make, declared, which)
 def mathml(target):
     stream = io.BytesIO()
     target.write_as_math_ml(stream)

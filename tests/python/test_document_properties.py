@@ -7,14 +7,8 @@ import ctypes, datetime, probe
 import zelkor.zeduva as z
 probe.managed("Enable", None, ctypes.c_int)(1)
 def calls():
-    entries = [e.split(".", 1)[1] for e in probe.call_record() if e.startswith("WrpCs_Document_DCB978DD.")]
-    probe.managed("Clear", None)()
-    return entries
-def attempt(f):
-    try:
-        return repr(f())
-    except Exception as e:
-        return f"{type(e).__name__}: {e}"
+    return [e.split(".", 1)[1] for e in probe.taken("WrpCs_Document_DCB978DD.")]
+from probe import attempt_repr as attempt
 """
 
 

@@ -11,13 +11,11 @@ from interpreter_messages import missing_argument, noargs
 PRELUDE = """
 import io
 import probe
-from probe import attempt, recorded
+from probe import attempt
 import zelkor.zeduva as z
 fx = z.effects
-presentation = z.Presentation()
-slide = presentation.zeduva[0]
-def new_shape():
-    return slide.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 10, 10, 100, 50)
+import decks
+presentation, slide, new_shape = decks.rectangles()
 SLOTS = ["blur", "fill_overlay", "glow", "inner_shadow", "outer_shadow", "preset_shadow", "reflection", "soft_edge"]
 def switch_on(f, slot):
     if slot == "blur":
@@ -26,9 +24,7 @@ def switch_on(f, slot):
         getattr(f, f"enable_{slot}_effect")()
 def present(f):
     return [type(getattr(f, f"{s}_effect")).__name__ for s in SLOTS if getattr(f, f"{s}_effect") is not None]
-def calls(f):
-    result, names = recorded(f, prefix="WrpCs_")
-    return result, [n.replace("WrpCs_", "") for n in names]
+from probe import calls
 """
 
 EDITABLE = (["set_blur_effect"] + [f"enable_{s}_effect" for s in
@@ -52,10 +48,7 @@ PRESETS = ["TOP_LEFT_DROP_SHADOW", "TOP_LEFT_LARGE_DROP_SHADOW", "BACK_LEFT_LONG
 
 def test_the_types_as_python_sees_them(build):
     out = build.run(prelude=PRELUDE, code="""
-        for T in (z.EffectFormat, z.IEffectFormat, z.IEffectFormatEffectiveData, z.IEffectParamSource):
-            sets = [sorted(i.__name__ for i in vars(T).get(a, ())) for a in ("_additional_interfaces", "_implicit_interfaces")]
-            print(T.__name__, T.__base__.__name__, sets, attempt(T))
-            print([n for n in vars(T) if not n.startswith("_")])
+        probe.print_surfaces(z.EffectFormat, z.IEffectFormat, z.IEffectFormatEffectiveData, z.IEffectParamSource)
         print([(m.name, m.value) for m in z.PresetShadowType.__members__.values()])
         print(z.PresetShadowType.__mro__[1].__name__)
         f = new_shape().effect_format

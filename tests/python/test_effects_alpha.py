@@ -66,8 +66,7 @@ def test_each_type_as_python_sees_it(build):
             sets = [vars(T).get(a, ()) for a in ("_additional_interfaces", "_implicit_interfaces")]
             print(T.__module__ + "." + T.__qualname__, T.__base__.__name__, sorted(i.__name__ for i in sets[0]),
                   sets[0] == sets[1], vars(T)["_zelkor_clr_host"], vars(T)["_zelkor_clr_castable_obj"], attempt(T))
-            print([n for n in vars(T) if not n.startswith("__") and n not in (
-                "_additional_interfaces", "_implicit_interfaces", "_zelkor_clr_host", "_zelkor_clr_castable_obj")])
+            print(probe.members(T))
     """ % [s[0] for s in SURFACES]).stdout.splitlines()
     expected = []
     for name, _, base, interfaces, members, _ in SURFACES:

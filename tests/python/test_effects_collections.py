@@ -68,8 +68,7 @@ def test_each_type_has_its_base_interfaces_and_members_in_table_order(build):
             print(T.__name__, T.__base__.__name__, sorted(i.__name__ for i in vars(T)["_additional_interfaces"]),
                   vars(T)["_additional_interfaces"] == vars(T)["_implicit_interfaces"],
                   made if isinstance(made, str) else type(made).__name__)
-            print([n for n in vars(T) if not n.startswith("__") and n not in (
-                "_additional_interfaces", "_implicit_interfaces", "_zelkor_clr_host", "_zelkor_clr_castable_obj")])
+            print(probe.members(T))
     """).stdout.splitlines()
     assert out == [line for name, _, base, interfaces, made, members, _ in SURFACES
                    for line in (f"{name} {base} {interfaces} True {made}", str(members))]

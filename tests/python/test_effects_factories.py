@@ -49,8 +49,7 @@ def test_each_type_has_its_interfaces_and_members_in_table_order(build):
             sets = [vars(T).get(s) for s in ("_additional_interfaces", "_implicit_interfaces")]
             print(T.__name__, T.__base__.__name__, sets[0] and sorted(i.__name__ for i in sets[0]), sets[0] == sets[1],
                   made if isinstance(made, str) else type(made).__name__)
-            print([n for n in vars(T) if not n.startswith("__") and n not in (
-                "_additional_interfaces", "_implicit_interfaces", "_zelkor_clr_host", "_zelkor_clr_castable_obj")])
+            print(probe.members(T))
     """).stdout.splitlines()
     assert out == [line for name, _, interfaces, made, members, _ in SURFACES
                    for line in (f"{name} object {interfaces} True {made}", str(members))]

@@ -11,7 +11,7 @@ from probe import BUILT_INS, CLASS_TAIL, INTERFACE_TAIL
 
 PRELUDE = """
 import probe
-from probe import attempt, recorded
+from probe import attempt
 import zelkor.zeduva as z
 from zelkor.pictura import Color
 fx = z.effects
@@ -21,8 +21,7 @@ def made(name):
 def as_interface(o):
     return getattr(fx, "I" + type(o).__name__)._cast_to(o).value
 def calls(f):
-    result, names = recorded(f, prefix="WrpCs_")
-    return result, [n.split(".", 1)[1] for n in names]
+    return probe.calls(f, form="member")
 """
 
 NAMES = ["BiLevel", "Blur", "ColorChange", "ColorReplace", "Duotone", "FillOverlay"]
@@ -78,11 +77,10 @@ def test_each_type_as_python_sees_it(build):
     out = build.run(prelude=PRELUDE, code="""
         for name in %r:
             T = getattr(fx, name)
-            sets = [sorted(i.__name__ for i in vars(T)[a]) for a in ("_additional_interfaces", "_implicit_interfaces")]
+            sets = probe.interface_sets(T)
             print(T.__name__, T.__module__, T.__base__.__name__, sets[0], sets[0] == sets[1], attempt(T),
                   vars(T)["_zelkor_clr_host"], vars(T)["_zelkor_clr_castable_obj"])
-            print([n for n in vars(T) if not n.startswith("__") and n not in (
-                "_additional_interfaces", "_implicit_interfaces", "_zelkor_clr_host", "_zelkor_clr_castable_obj")])
+            print(probe.members(T))
     """ % [s[0] for s in SURFACES]).stdout.splitlines()
     none = "TypeError: type has no available constructor"
     expected = []
@@ -267,13 +265,9 @@ def test_settings_given_when_made_are_read_in_effect(build):
         import ctypes
         make = probe.managed("Make", ctypes.c_int, ctypes.c_char_p, ctypes.c_int, ctypes.POINTER(probe.Out),
                              cls="Zelkor.WrpGen.Testing.EffectSettingsProbe")
-        wrap = probe.module_function(z, "fn_conv_clr_ifcimpl_to_py_ifcimpl", ctypes.py_object,
-                                     ctypes.POINTER(probe.Out), ctypes.py_object)
         def given(text, declared):
             buffer, length = probe.utf16(text)
-            out = probe.Out()
-            assert make(buffer, length, ctypes.byref(out)) == 0
-            return wrap(ctypes.byref(out), declared)
+            return probe.handed(make, declared, buffer, length)
         for view in (lambda o: o, as_interface):
             bl = view(given("BiLevel Threshold=0.1", fx.IBiLevel))
             cc = view(given("ColorChange UseAlpha=True", fx.IColorChange))
@@ -300,10 +294,10 @@ def test_upcasts_and_casts_give_the_transform_class(build):
 
 
 SHAPES = """
-presentation = z.Presentation()
-slide = presentation.zeduva[0]
+import decks
+presentation, slide, new_shape = decks.rectangles()
 def new_format():
-    return slide.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 10, 10, 100, 50).effect_format
+    return new_shape().effect_format
 """
 
 

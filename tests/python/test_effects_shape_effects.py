@@ -15,19 +15,17 @@ from probe import BUILT_INS, CLASS_TAIL, INTERFACE_TAIL
 PRELUDE = """
 import struct
 import probe
-from probe import attempt, recorded
+from probe import attempt
 import zelkor.zeduva as z
 import zelkor.pictura as P
 fx = z.effects
-presentation = z.Presentation()
-slide = presentation.zeduva[0]
+import decks
+presentation, slide, new_shape = decks.rectangles()
 def new_format():
-    return slide.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 10, 10, 100, 50).effect_format
+    return new_shape().effect_format
 def made(name):
     return probe.effect(name, getattr(fx, "I" + name))
-def calls(f):
-    result, names = recorded(f, prefix="WrpCs_")
-    return result, [n.replace("WrpCs_", "") for n in names]
+from probe import calls
 """
 
 EFFECTS = ["Glow", "SoftEdge", "InnerShadow", "OuterShadow", "PresetShadow", "Reflection"]
@@ -112,7 +110,7 @@ def test_each_type_as_python_sees_it(build):
     out = build.run(prelude=PRELUDE, code="""
         for name in %r:
             T = getattr(fx, name)
-            sets = [sorted(i.__name__ for i in vars(T)[a]) for a in ("_additional_interfaces", "_implicit_interfaces")]
+            sets = probe.interface_sets(T)
             # A class's _reinterpret_obj asks for a managed object; an interface's never converts.
             print(T.__module__, T.__name__, T.__base__.__name__, sets, attempt(T), attempt(lambda: T._reinterpret_obj(5)))
             print([n for n in vars(T) if not n.startswith("_")])

@@ -57,7 +57,7 @@ TYPES = [
      *view("Hue", "Amount"), ["clr_to_py"]),
 ]
 CLASSES = [t[0] for t in TYPES[:4]]
-MARKERS = ("_additional_interfaces", "_implicit_interfaces", "_zelkor_clr_host", "_zelkor_clr_castable_obj")
+MARKERS = probe.MARKERS
 
 PRELUDE = """
 import ctypes
@@ -73,12 +73,8 @@ def made(text, declared):
     # as a result declared as `declared`.
     make = probe.managed("Make", ctypes.c_int, ctypes.c_char_p, ctypes.c_int, ctypes.POINTER(Out),
                          cls="Zelkor.WrpGen.Testing.EffectSettingsProbe")
-    wrap = probe.module_function(z, "fn_conv_clr_ifcimpl_to_py_ifcimpl", ctypes.py_object, ctypes.POINTER(Out),
-                                 ctypes.py_object)
     buffer, length = probe.utf16(text)
-    out = Out()
-    assert make(buffer, length, ctypes.byref(out)) == 0
-    return wrap(ctypes.byref(out), declared)
+    return probe.handed(make, declared, buffer, length)
 """
 
 

@@ -56,8 +56,8 @@ def test_the_types_as_python_sees_them(build):
      [None, None, None, None, False, None]),
 ])
 def test_host_states_ask_their_bindings(build, wrapper, entry, outcomes):
-    out = probe.host_states(build, NAMES, [(wrapper, entry)], module="zelkor.zeduva.charts")
-    assert out == probe.binding_outcomes([None if o is None else (wrapper, entry, o) for o in outcomes])
+    out, expected = probe.refused_states(build, NAMES, wrapper, entry, outcomes, "zelkor.zeduva.charts")
+    assert out == expected
 
 
 def test_a_series_error_bars_are_set(build):

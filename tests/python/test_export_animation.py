@@ -6,7 +6,7 @@ from interpreter_messages import missing_argument, nokeywords
 from probe import BUILT_INS, CLASS_TAIL, INTERFACE_TAIL
 
 PRELUDE = """
-import ctypes
+import ctypes, decks
 import zelkor.zeduva as z
 import probe
 from probe import attempt, Out
@@ -17,17 +17,9 @@ lib = ctypes.PyDLL(z.__file__)
 TICK, EMPTY_TICK = 4, 5
 def handed(which, declared):
     # What SvgExportProbe.Make hands over, as a result declared as `declared`.
-    make = probe.managed("Make", ctypes.c_int, ctypes.c_int, ctypes.POINTER(Out), cls="Zelkor.WrpGen.Testing.SvgExportProbe")
-    wrap = lib.fn_conv_clr_ifcimpl_to_py_ifcimpl
-    wrap.restype, wrap.argtypes = ctypes.py_object, [ctypes.POINTER(Out), ctypes.py_object]
-    out = Out()
-    assert make(which, ctypes.byref(out)) == 0
-    return wrap(ctypes.byref(out), declared)
+    return probe.made("SvgExportProbe", which, declared)
 def size(bitmap):
-    if bitmap is None:
-        return None
-    image = z.Presentation().images.add_image(bitmap)
-    return f"{image.width}x{image.height}"
+    return None if bitmap is None else decks.size(bitmap)
 def deck(count, hidden=()):
     # A presentation of `count` slides, those at the indices `hidden` hidden.
     p = z.Presentation()

@@ -13,13 +13,7 @@ import probe
 from probe import attempt
 from zelkor.pictura import Color, Size
 e = z.export
-def saved(*args):
-    buffer = io.BytesIO()
-    z.Presentation().save(buffer, *args)
-    return buffer.getvalue()
-def size(bitmap):
-    image = z.Presentation().images.add_image(bitmap)
-    return f"{image.width}x{image.height}"
+from decks import saved, size
 def converted(name, value):
     # What an exported interface argument converter makes of a value: its kind and whether a
     # handle was written, or the error it raised.
@@ -117,8 +111,7 @@ def test_each_type_lists_its_members_in_table_order_and_makes_what_it_may(build)
         for name in %r:
             T = getattr(e, name)
             made = attempt(T)
-            print([n for n in vars(T) if not n.startswith("__") and n not in (
-                "_additional_interfaces", "_implicit_interfaces", "_zelkor_clr_host", "_zelkor_clr_castable_obj")],
+            print(probe.members(T),
                   made if isinstance(made, str) else type(made).__name__, isinstance(made, e.SaveOptions),
                   attempt(lambda: T(1)).split(":")[0], attempt(lambda: T(x=1)).split(":")[0])
     """ % [s[0] for s in SURFACES]).stdout.splitlines()

@@ -18,12 +18,7 @@ lib = ctypes.PyDLL(z.__file__)
 def handed(which, declared):
     # 0 a generator for the second of three slides, 1 a formatting controller of an unregistered
     # class, 2 a link-embedding controller of one, 3 a generator for the only slide (HtmlProbe.Make).
-    make = probe.managed("Make", ctypes.c_int, ctypes.c_int, ctypes.POINTER(Out), cls="Zelkor.WrpGen.Testing.HtmlProbe")
-    wrap = lib.fn_conv_clr_ifcimpl_to_py_ifcimpl
-    wrap.restype, wrap.argtypes = ctypes.py_object, [ctypes.POINTER(Out), ctypes.py_object]
-    out = Out()
-    assert make(which, ctypes.byref(out)) == 0
-    return wrap(ctypes.byref(out), declared)
+    return probe.made("HtmlProbe", which, declared)
 generated = probe.managed("Generated", ctypes.py_object, cls="Zelkor.WrpGen.Testing.HtmlProbe")
 def deck():
     # Three slides, the second hidden and holding two named shapes with text, the second's in two
@@ -410,6 +405,7 @@ SURFACES = [
 ]
 
 SURFACE_PRELUDE = """
+import probe
 import zelkor.zeduva as z
 e = z.export
 """
@@ -417,10 +413,7 @@ e = z.export
 
 def test_each_type_lists_its_members_in_table_order_and_static_methods_as_such(build):
     out = build.run(prelude=SURFACE_PRELUDE, code="""
-        for name in %r:
-            T = getattr(e, name)
-            print([n for n in vars(T) if not n.startswith("__") and n not in (
-                "_additional_interfaces", "_implicit_interfaces", "_zelkor_clr_host", "_zelkor_clr_castable_obj")])
+        probe.print_members(e, %r)
         print([type(vars(e.HtmlFormatter)[n]).__name__ for n in ("create_document_formatter", "get_type")])
     """ % [s[0] for s in SURFACES]).stdout.splitlines()
     assert out == [str(s[1]) for s in SURFACES] + ["['staticmethod', 'method_descriptor']"]

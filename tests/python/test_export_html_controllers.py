@@ -15,9 +15,7 @@ import probe
 from probe import attempt
 import zelkor.zeduva as z
 e = z.export
-def names(T):
-    return [n for n in vars(T) if not n.startswith("__") and n not in (
-        "_additional_interfaces", "_implicit_interfaces", "_zelkor_clr_host", "_zelkor_clr_castable_obj")]
+from probe import members as names
 def convert(name, type_id, value):
     # What the interface's argument converter makes of the value: (kind, a handle given) or the error.
     symbol = f"wrpPy_conv_py_to_clr_{type_id}_{name}"
@@ -288,12 +286,7 @@ from probe import Out
 lib = ctypes.PyDLL(z.__file__)
 def handed(which, declared):
     # 1 a formatting controller that writes its own markup, 3 a generator for the only slide.
-    make = probe.managed("Make", ctypes.c_int, ctypes.c_int, ctypes.POINTER(Out), cls="Zelkor.WrpGen.Testing.HtmlProbe")
-    wrap = lib.fn_conv_clr_ifcimpl_to_py_ifcimpl
-    wrap.restype, wrap.argtypes = ctypes.py_object, [ctypes.POINTER(Out), ctypes.py_object]
-    out = Out()
-    assert make(which, ctypes.byref(out)) == 0
-    return wrap(ctypes.byref(out), declared)
+    return probe.made("HtmlProbe", which, declared)
 generated = probe.managed("Generated", ctypes.py_object, cls="Zelkor.WrpGen.Testing.HtmlProbe")
 def font_file(family):
     # A font file whose naming table holds one family name.

@@ -86,12 +86,7 @@ import enum
 TABLE = %r
 def handed(which, declared):
     # An object that ExportProbe.Make hands over, converted as a result of the interface `declared`.
-    make = probe.managed("Make", ctypes.c_int, ctypes.c_int, ctypes.POINTER(probe.Out), cls="Zelkor.WrpGen.Testing.ExportProbe")
-    wrap = library().fn_conv_clr_ifcimpl_to_py_ifcimpl
-    wrap.restype, wrap.argtypes = ctypes.py_object, [ctypes.POINTER(probe.Out), ctypes.py_object]
-    out = probe.Out()
-    assert make(which, ctypes.byref(out)) == 0
-    return wrap(ctypes.byref(out), declared)
+    return probe.made("ExportProbe", which, declared)
 """ % (TABLE,)
 
 
@@ -154,10 +149,7 @@ SURFACES = [
 def test_each_type_lists_its_members_in_table_order(build):
     out = build.run(prelude=PRELUDE, code="""
         e = load().export
-        for name in %r:
-            T = getattr(e, name)
-            print([n for n in vars(T) if not n.startswith("__") and n not in (
-                "_additional_interfaces", "_implicit_interfaces", "_zelkor_clr_host", "_zelkor_clr_castable_obj")])
+        probe.print_members(e, %r)
     """ % [s[0] for s in SURFACES]).stdout.splitlines()
     assert out == [str(s[2]) for s in SURFACES]
 

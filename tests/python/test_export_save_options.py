@@ -16,23 +16,12 @@ lib = ctypes.PyDLL(z.__file__)
 def handed(which, declared):
     # 0 rendering options of an unregistered class, 1 a layout, 2 save options of an unregistered
     # class, 3 the base class itself (ExportProbe.Make).
-    make = probe.managed("Make", ctypes.c_int, ctypes.c_int, ctypes.POINTER(Out), cls="Zelkor.WrpGen.Testing.ExportProbe")
-    wrap = lib.fn_conv_clr_ifcimpl_to_py_ifcimpl
-    wrap.restype, wrap.argtypes = ctypes.py_object, [ctypes.POINTER(Out), ctypes.py_object]
-    out = Out()
-    assert make(which, ctypes.byref(out)) == 0
-    return wrap(ctypes.byref(out), declared)
+    return probe.made("ExportProbe", which, declared)
 def hollow(declared):
     # A wrapper whose handle holds no managed object.
     exact = probe.module_function(z, "fn_conv_clr_clsobj_to_py_clsobj", ctypes.py_object, ctypes.c_void_p, ctypes.py_object)
     return exact(probe.managed("Hollow", ctypes.c_void_p, cls="Zelkor.WrpGen.Testing.ExportProbe")(), declared)
-def saved(*args):
-    buffer = io.BytesIO()
-    z.Presentation().save(buffer, *args)
-    return buffer.getvalue()
-def size(bitmap):
-    image = z.Presentation().images.add_image(bitmap)
-    return f"{image.width}x{image.height}"
+from decks import saved, size
 """
 
 

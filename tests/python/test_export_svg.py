@@ -16,12 +16,7 @@ lib = ctypes.PyDLL(z.__file__)
 SVG_SHAPE, SVG_SPAN, NAMING, PLAIN = range(4)
 def handed(which, declared):
     # What SvgExportProbe.Make hands over, as a result declared as `declared`.
-    make = probe.managed("Make", ctypes.c_int, ctypes.c_int, ctypes.POINTER(Out), cls="Zelkor.WrpGen.Testing.SvgExportProbe")
-    wrap = lib.fn_conv_clr_ifcimpl_to_py_ifcimpl
-    wrap.restype, wrap.argtypes = ctypes.py_object, [ctypes.POINTER(Out), ctypes.py_object]
-    out = Out()
-    assert make(which, ctypes.byref(out)) == 0
-    return wrap(ctypes.byref(out), declared)
+    return probe.made("SvgExportProbe", which, declared)
 def deck():
     # A slide with a named rectangle holding two portions of text.
     p = z.Presentation()
@@ -79,10 +74,7 @@ SURFACES = [
 
 def test_each_type_lists_its_members_in_table_order(build):
     out = build.run(prelude=PRELUDE, code="""
-        for name in %r:
-            T = getattr(e, name)
-            print([n for n in vars(T) if not n.startswith("__") and n not in (
-                "_additional_interfaces", "_implicit_interfaces", "_zelkor_clr_host", "_zelkor_clr_castable_obj")])
+        probe.print_members(e, %r)
     """ % [s[0] for s in SURFACES]).stdout.splitlines()
     assert out == [str(s[2]) for s in SURFACES]
 

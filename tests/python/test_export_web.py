@@ -62,8 +62,7 @@ def test_the_module_holds_its_nine_types_as_their_table_gives(build):
         for name in %r:
             T = getattr(w, name)
             made = attempt(T)
-            print(made if isinstance(made, str) else type(made).__name__, [n for n in vars(T) if not n.startswith("__") and n not in (
-                "_additional_interfaces", "_implicit_interfaces", "_zelkor_clr_host", "_zelkor_clr_castable_obj")])
+            print(made if isinstance(made, str) else type(made).__name__, probe.members(T))
         print(attempt(lambda: type("Own", (w.Storage,), {})).split(":")[0])
     """ % (table, [t[0] for t in TYPES])).stdout.splitlines()
     assert out[0] == f"{sorted(t[0] for t in TYPES)} zelkor.zeduva.export.web None False"

@@ -44,11 +44,7 @@ def converted(value):
     return record.kind, record.value != 0
 def plain_save_options():
     # Options of the save-options base class itself, as a managed member would hand them over.
-    make = probe.managed("Make", ctypes.c_int, ctypes.c_int, ctypes.POINTER(Out), cls="Zelkor.WrpGen.Testing.ExportProbe")
-    wrap = probe.module_function(z, "fn_conv_clr_ifcimpl_to_py_ifcimpl", ctypes.py_object, ctypes.POINTER(Out), ctypes.py_object)
-    out = Out()
-    assert make(3, ctypes.byref(out)) == 0
-    return wrap(ctypes.byref(out), e.ISaveOptions)
+    return probe.made("ExportProbe", 3, e.ISaveOptions)
 def deck():
     # Three slides, the second hidden.
     p = z.Presentation()
@@ -77,8 +73,7 @@ def test_the_module_holds_its_three_types_as_their_table_gives(build):
         for name in %r:
             T = getattr(x, name)
             made = attempt(T)
-            print(made if isinstance(made, str) else type(made).__name__, [n for n in vars(T) if not n.startswith("__") and n not in (
-                "_additional_interfaces", "_implicit_interfaces", "_zelkor_clr_host", "_zelkor_clr_castable_obj")])
+            print(made if isinstance(made, str) else type(made).__name__, probe.members(T))
         print(attempt(lambda: type("Own", (x.XamlOptions,), {})).split(":")[0])
     """ % (table, [t[0] for t in TYPES])).stdout.splitlines()
     assert out[0] == "['IXamlOptions', 'IXamlOutputSaver', 'XamlOptions'] zelkor.zeduva.export.xaml None True False"

@@ -2,20 +2,14 @@
 its own entries, the field-type class coming back as itself, and the refusals before anything
 reaches the managed side."""
 PRELUDE = """
-import ctypes, probe
-from probe import attempt, Out, recorded
+import ctypes, decks, probe
+from probe import attempt, Out
 import zelkor.zeduva as z
-wrap = ctypes.PyDLL(z.__file__).fn_conv_clr_ifcimpl_to_py_ifcimpl
-wrap.restype, wrap.argtypes = ctypes.py_object, [ctypes.POINTER(Out), ctypes.py_object]
-_plain = probe.managed("Plain", ctypes.c_int, ctypes.c_int, ctypes.POINTER(Out), cls="Zelkor.WrpGen.Testing.TextBodyProbe")
 def plain_kind():
     # a field type of a managed type without a wrapper of its own: it comes back as IFieldType
-    out = Out()
-    assert _plain(8, ctypes.byref(out)) == 0
-    return wrap(ctypes.byref(out), z.IFieldType)
+    return decks.text_body(8, z.IFieldType)
 def entries(call):
-    result, names = recorded(call, prefix="WrpCs_")
-    return result, [n.replace("WrpCs_", "") for n in names]
+    return probe.calls(call)
 """
 
 

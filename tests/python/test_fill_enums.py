@@ -2,6 +2,7 @@
 the signed byte ones pass and give back NOT_DEFINED as -1, only members of the enumeration itself
 pass, and a failed binding leaves the members and converters working for the properties that use
 them."""
+import enum_checks
 from probe import binding_failure
 
 # (enumeration, type ID, the width's letter in the converter's symbol)
@@ -23,21 +24,16 @@ import ctypes
 import zelkor.zeduva as z
 import probe
 from probe import attempt
-lib = ctypes.PyDLL(z.__file__)
 ENUMS = {name: (type_id, width) for name, type_id, width in %r}
-def convert(name, value):
-    return probe.enum_to_clr(z, ENUMS[name][0], name, ENUMS[name][1], value)
-def result(name, value):
-    return repr(probe.enum_to_py(z, ENUMS[name][0], name, ENUMS[name][1], value))
+convert, result = probe.enum_converters(ENUMS)
 """ % ENUMS
 
 
 def test_each_enumeration_has_both_converters_at_its_width(build):
     out = build.run(prelude=PRELUDE, code="""
         for name, (type_id, width) in ENUMS.items():
-            has = lambda direction, tail: hasattr(lib, probe.enum_symbol(direction, type_id, name, tail))
-            others = [w for w in "ahi" if w != width and (has("py_to_clr", "P7_objectP" + w) or has("clr_to_py", w))]
-            print(name, has("py_to_clr", "P7_objectP" + width), has("clr_to_py", width), others)
+            others = [w for w in "ahi" if w != width and any(probe.enum_exported(z, type_id, name, w))]
+            print(name, *probe.enum_exported(z, type_id, name, width), others)
     """).stdout.splitlines()
     assert out == [f"{name} True True []" for name, *_ in ENUMS]
 
@@ -62,12 +58,8 @@ ARGUMENTS = [
 
 
 def test_arguments_pass_only_members_of_their_own_enumeration(build):
-    out = build.run(prelude=PRELUDE, code="""
-        for name, value in %r:
-            r = attempt(lambda: convert(name, eval(value)))
-            print(r.split(":")[0] if r.startswith("OverflowError") else r)
-    """ % [a[:2] for a in ARGUMENTS]).stdout.splitlines()
-    assert out == [a[2] for a in ARGUMENTS]
+    out, expected = enum_checks.arguments(build, PRELUDE, ARGUMENTS, overflow_kind=True)
+    assert out == expected
 
 
 def test_results_come_back_as_members_of_the_widened_value(build):

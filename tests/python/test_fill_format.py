@@ -9,16 +9,13 @@ from interpreter_messages import noargs
 
 PRELUDE = """
 import probe
-from probe import attempt, recorded
+from probe import attempt
 import zelkor.zeduva as z
 from zelkor.pictura import Color
-presentation = z.Presentation()
-slide = presentation.zeduva[0]
-def new_shape():
-    return slide.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 10, 10, 100, 50)
+import decks
+presentation, slide, new_shape = decks.rectangles()
 def calls(f):
-    result, names = recorded(f, prefix="WrpCs_")
-    return result, [n.split(".", 1)[1] for n in names]
+    return probe.calls(f, form="member")
 """
 
 FILL = ["fill_type", "solid_fill_color", "gradient_format", "pattern_format", "picture_fill_format",
@@ -27,10 +24,7 @@ FILL = ["fill_type", "solid_fill_color", "gradient_format", "pattern_format", "p
 
 def test_the_types_as_python_sees_them(build):
     out = build.run(prelude=PRELUDE, code="""
-        for T in (z.FillFormat, z.IFillFormat, z.IFillFormatEffectiveData):
-            sets = [sorted(i.__name__ for i in vars(T)[a]) for a in ("_additional_interfaces", "_implicit_interfaces")]
-            print(T.__name__, T.__base__.__name__, sets, attempt(T))
-            print([n for n in vars(T) if not n.startswith("_")])
+        probe.print_surfaces(z.FillFormat, z.IFillFormat, z.IFillFormatEffectiveData)
         fill = new_shape().fill_format
         as_interface = z.IFillFormat._cast_to(fill).value
         print(type(fill).__name__, type(as_interface).__name__, type(fill.get_effective()).__name__,

@@ -11,19 +11,14 @@ from interpreter_messages import missing_argument, noargs
 
 PRELUDE = """
 import ctypes, probe
-from probe import attempt, chain, Out, recorded
+from probe import attempt, chain, Out
 import zelkor.zeduva as z
-wrap = ctypes.PyDLL(z.__file__).fn_conv_clr_ifcimpl_to_py_ifcimpl
-wrap.restype, wrap.argtypes = ctypes.py_object, [ctypes.POINTER(Out), ctypes.py_object]
 def made(name, T, *args):
     f = probe.managed(name, ctypes.c_int, *[ctypes.c_int] * len(args), ctypes.POINTER(Out),
                       cls="Zelkor.WrpGen.Testing.FontsAndFormatsProbe")
-    out = Out()
-    assert f(*args, ctypes.byref(out)) == 0
-    return wrap(ctypes.byref(out), T)
+    return probe.handed(f, T, *args)
 def entries(call):
-    result, names = recorded(lambda: attempt(call), prefix="WrpCs_")
-    return result, [n.replace("WrpCs_", "") for n in names]
+    return probe.calls(call)
 """
 
 BUILTINS = "'get_type', '_type_of', '_cast_to', '_cast_from', '_reinterpret_obj', '_cast_as', '_is_assignable'"

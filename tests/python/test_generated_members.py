@@ -7,11 +7,7 @@ from interpreter_messages import missing_argument
 PRELUDE = """
 import ctypes, datetime, probe
 import zelkor.zeduva as z
-def attempt(f):
-    try:
-        return repr(f())
-    except Exception as e:
-        return f"{type(e).__name__}: {e}"
+from probe import attempt_repr as attempt
 """
 
 RECORD = """

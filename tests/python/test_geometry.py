@@ -4,26 +4,21 @@ from lines, Bezier curves and arcs, with the overloads that each call reaches.""
 
 PRELUDE = """
 import ctypes, probe
-from probe import attempt, Out, recorded
+from probe import attempt, Out
 import zelkor.zeduva as z
 from zelkor.pictura import PointF
-wrap = ctypes.PyDLL(z.__file__).fn_conv_clr_ifcimpl_to_py_ifcimpl
-wrap.restype, wrap.argtypes = ctypes.py_object, [ctypes.POINTER(Out), ctypes.py_object]
 _adjustments = probe.managed("Adjustments", ctypes.c_int, ctypes.c_int, ctypes.POINTER(Out),
                              cls="Zelkor.WrpGen.Testing.ShapeGeometryProbe")
 _segments = probe.managed("Segments", ctypes.py_object, ctypes.POINTER(probe.VariantArg),
                           cls="Zelkor.WrpGen.Testing.ShapeGeometryProbe")
 def adjustments(count):
-    out = Out()
-    assert _adjustments(count, ctypes.byref(out)) == 0
-    return wrap(ctypes.byref(out), z.IAdjustValueCollection)
+    return probe.handed(_adjustments, z.IAdjustValueCollection, count)
 def segments(path):
     items = [path]  # lent to the managed side: kept alive through the call
     arg = probe.converter(z, "wrpPygn_conv_py_to_clr_array_CCD332E7")(items)
     return _segments(ctypes.byref(arg))
 def entries(call):
-    result, names = recorded(call, prefix="WrpCs_Geometry_CD2712C0.")
-    return result, [n.split(".", 1)[1] for n in names]
+    return probe.calls(call, prefix="WrpCs_Geometry_CD2712C0.", form="member")
 """
 
 

@@ -7,17 +7,14 @@ import probe
 
 PRELUDE = """
 import probe
-from probe import attempt, recorded
+from probe import attempt
 import zelkor.zeduva as z
-presentation = z.Presentation()
-slide = presentation.zeduva[0]
+import decks
+presentation, slide, new_shape = decks.rectangles()
 def new_fill():
-    fill = slide.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 10, 10, 100, 50).fill_format
-    fill.fill_type = z.FillType.GRADIENT
-    return fill
+    return decks.filled(new_shape(), z.FillType.GRADIENT)
 def calls(f):
-    result, names = recorded(f, prefix="WrpCs_")
-    return result, [n.split(".", 1)[1] for n in names]
+    return probe.calls(f, form="member")
 """
 
 GRADIENT = ["tile_flip", "gradient_direction", "linear_gradient_angle", "linear_gradient_scaled", "gradient_shape",
@@ -26,10 +23,7 @@ GRADIENT = ["tile_flip", "gradient_direction", "linear_gradient_angle", "linear_
 
 def test_the_types_as_python_sees_them(build):
     out = build.run(prelude=PRELUDE, code="""
-        for T in (z.GradientFormat, z.IGradientFormat, z.IGradientFormatEffectiveData):
-            sets = [sorted(i.__name__ for i in vars(T)[a]) for a in ("_additional_interfaces", "_implicit_interfaces")]
-            print(T.__name__, T.__base__.__name__, sets, attempt(T))
-            print([n for n in vars(T) if not n.startswith("_")])
+        probe.print_surfaces(z.GradientFormat, z.IGradientFormat, z.IGradientFormatEffectiveData)
         fill = new_fill()
         g = fill.gradient_format
         print(type(g).__name__, type(z.IFillFormat._cast_to(fill).value.gradient_format).__name__,

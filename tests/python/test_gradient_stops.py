@@ -8,20 +8,17 @@ import probe
 
 PRELUDE = """
 import probe
-from probe import attempt, recorded
+from probe import attempt
 import zelkor.zeduva as z
 from zelkor.pictura import Color
-presentation = z.Presentation()
-slide = presentation.zeduva[0]
+import decks
+presentation, slide, new_shape = decks.rectangles()
 def new_gradient():
-    fill = slide.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 10, 10, 100, 50).fill_format
-    fill.fill_type = z.FillType.GRADIENT
-    return fill
+    return decks.filled(new_shape(), z.FillType.GRADIENT)
 def stops_in_effect(fill):
     return fill.get_effective().gradient_format.gradient_stops
 def calls(f):
-    result, names = recorded(f, prefix="WrpCs_")
-    return result, [n.split(".", 1)[1] for n in names]
+    return probe.calls(f, form="member")
 RED, BLUE = Color(0xFFFF0000), Color(0xFF0000FF)
 """
 
@@ -34,7 +31,7 @@ def test_the_types_as_python_sees_them(build):
     out = build.run(prelude=PRELUDE, code=f"""
         for name in {NAMES!r}:
             T = getattr(z, name)
-            sets = [sorted(i.__name__ for i in vars(T).get(a, ())) for a in ("_additional_interfaces", "_implicit_interfaces")]
+            sets = probe.interface_sets(T)
             print(name, T.__base__.__name__, sets[0], sets[0] == sets[1], attempt(T))
             print([n for n in vars(T) if not n.startswith("_")])
         fill = new_gradient()

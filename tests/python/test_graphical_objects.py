@@ -9,20 +9,15 @@ from probe import BUILT_INS
 
 PRELUDE = """
 import ctypes, probe
-from probe import attempt, Out, recorded
+from probe import attempt, Out
 import zelkor.zeduva as z
-wrap = ctypes.PyDLL(z.__file__).fn_conv_clr_ifcimpl_to_py_ifcimpl
-wrap.restype, wrap.argtypes = ctypes.py_object, [ctypes.POINTER(Out), ctypes.py_object]
 _shape = probe.managed("Shape", ctypes.c_int, ctypes.c_int, ctypes.POINTER(Out),
                        cls="Zelkor.WrpGen.Testing.GroupShapesProbe")
 GROUP, DIAGRAM, OWN_GROUP, OWN_DIAGRAM, OWN_GRAPHICAL = range(5)
 def shape(which, declared):
-    out = Out()
-    assert _shape(which, ctypes.byref(out)) == 0
-    return wrap(ctypes.byref(out), declared)
+    return probe.handed(_shape, declared, which)
 def entries(call):
-    result, names = recorded(lambda: attempt(call), prefix="WrpCs_")
-    return result, [n.replace("WrpCs_", "") for n in names]
+    return probe.calls(call)
 """
 
 SHAPE_IFCS = ["IHyperlinkContainer", "IPresentationComponent", "IShape", "ISlideComponent"]

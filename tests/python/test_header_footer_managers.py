@@ -38,8 +38,7 @@ def pages():
         shown.append(buffer.value.decode())
     return shown
 def entries(call):
-    result, names = recorded(call, prefix="WrpCs_")
-    return result, names
+    return probe.calls(call, form="recorded")
 """
 
 SLIDE_METHODS = ["set_footer_visibility", "set_slide_number_visibility", "set_date_time_visibility",

@@ -10,20 +10,15 @@ from interpreter_messages import missing_argument, noargs
 
 PRELUDE = """
 import ctypes, probe
-from probe import attempt, Out, recorded
+from probe import attempt, Out
 import zelkor.zeduva as z
-wrap = ctypes.PyDLL(z.__file__).fn_conv_clr_ifcimpl_to_py_ifcimpl
-wrap.restype, wrap.argtypes = ctypes.py_object, [ctypes.POINTER(Out), ctypes.py_object]
 _made = probe.managed("Unregistered", ctypes.c_int, ctypes.c_int, ctypes.POINTER(Out),
                       cls="Zelkor.WrpGen.Testing.TextStylesProbe")
 def made(declared):
     which = ["IHyperlink", "IHyperlinkManager", "IHyperlinkQueries", "IHyperlinkContainer"].index(declared.__name__)
-    out = Out()
-    assert _made(which, ctypes.byref(out)) == 0
-    return wrap(ctypes.byref(out), declared)
+    return probe.handed(_made, declared, which)
 def entries(call):
-    result, names = recorded(call, prefix="WrpCs_IHyperli_")
-    return result, [n.split("_", 2)[2] for n in names]
+    return probe.calls(call, prefix="WrpCs_IHyperli_", form="hash")
 """
 
 INTERFACES = ["IHyperlink", "IHyperlinkContainer", "IHyperlinkManager", "IHyperlinkQueries"]

@@ -7,21 +7,16 @@ from interpreter_messages import missing_argument
 
 PRELUDE = """
 import ctypes, probe
-from probe import attempt, Out, recorded
+from probe import attempt, Out
 import zelkor.zeduva as z
-wrap = ctypes.PyDLL(z.__file__).fn_conv_clr_ifcimpl_to_py_ifcimpl
-wrap.restype, wrap.argtypes = ctypes.py_object, [ctypes.POINTER(Out), ctypes.py_object]
 def _probe(name, *args):
     return probe.managed(name, ctypes.c_int, *args, ctypes.POINTER(Out), cls="Zelkor.WrpGen.Testing.HyperlinksProbe")
 _queries, _manager = _probe("Queries", ctypes.c_int), _probe("Manager", ctypes.c_int)
 _slide, _field = _probe("Slide"), _probe("Field")
 def handed(f, declared, *args):
-    out = Out()
-    assert f(*args, ctypes.byref(out)) == 0
-    return wrap(ctypes.byref(out), declared)
+    return probe.handed(f, declared, *args)
 def entries(call):
-    result, names = recorded(call, prefix="WrpCs_Hyperlin_3C15586B.")
-    return result, [n.split(".", 1)[1] for n in names]
+    return probe.calls(call, prefix="WrpCs_Hyperlin_3C15586B.", form="member")
 """
 
 PREDEFINED = ["no_action", "media", "next_slide", "previous_slide", "first_slide", "last_slide",
@@ -217,11 +212,7 @@ def test_a_failed_binding_refuses_creation_and_the_class_attributes(build):
     refuse = ("WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_Hyperlin_3C15586B.getsa_EndShow,"
               "WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_ISlideCo_432D516C.get_Slide")
     out = build.run(prelude=PRELUDE, env=build.env(ZELKOR_STANDIN_CORECLRWRAP_REFUSE=refuse), code="""
-        def chain(f):
-            try:
-                return type(f()).__name__
-            except TypeError as e:
-                return [str(x) for x in (e, e.__cause__) if x is not None]
+        chain = probe.made_or_refused
         for f in (lambda: z.Hyperlink("u"), lambda: z.Hyperlink.no_action, lambda: z.FieldType("k"),
                   lambda: z.FieldType.footer, lambda: handed(_field, z.IField), lambda: z.Hyperlink._type_of()):
             print(chain(f))

@@ -13,11 +13,12 @@ import struct
 import tempfile
 import zelkor.zeduva as z
 from zelkor import pictura
-from probe import attempt, recorded
+import probe
+from probe import attempt
 def png(width, height):
     return b"\\x89PNG\\r\\n\\x1a\\n" + struct.pack(">I4sII", 13, b"IHDR", width, height) + bytes(5)
 def calls(f):
-    result, names = recorded(f, prefix="WrpCs_")
+    result, names = probe.calls(f, form="recorded")
     return result, " ".join(n.split(".", 1)[1] for n in names if "Save" in n or "Create" in n)
 folder = tempfile.mkdtemp()
 source = os.path.join(folder, "source.png")

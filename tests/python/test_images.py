@@ -12,6 +12,7 @@ import ctypes
 import io
 import struct
 import zelkor.zeduva as z
+import probe
 from probe import attempt, recorded, managed, call_record
 def png(width, height):
     return b"\\x89PNG\\r\\n\\x1a\\n" + struct.pack(">I4sII", 13, b"IHDR", width, height) + bytes(5)
@@ -21,7 +22,7 @@ def jpeg(width, height):
 def bmp(width, height):
     return b"BM" + bytes(16) + struct.pack("<ii", width, height) + bytes(28)
 def calls(f, word):
-    result, names = recorded(f, prefix="WrpCs_")
+    result, names = probe.calls(f, form="recorded")
     return result, [n.split(".", 1)[1] for n in names if word in n]
 def shown(image):
     return (type(image).__name__, image.content_type, image.width, image.height, image.x, image.y)

@@ -30,14 +30,10 @@ PRELUDE = """
 import ctypes, probe
 from probe import attempt, Out
 import zelkor.zeduva as z
-wrap = ctypes.PyDLL(z.__file__).fn_conv_clr_ifcimpl_to_py_ifcimpl
-wrap.restype, wrap.argtypes = ctypes.py_object, [ctypes.POINTER(Out), ctypes.py_object]
 _deck = probe.managed("Deck", ctypes.c_int, ctypes.POINTER(Out), cls="Zelkor.WrpGen.Testing.InkProbe")
 def deck():
     # A presentation whose first slide holds a rectangle, then an ink shape.
-    out = Out()
-    assert _deck(ctypes.byref(out)) == 0
-    return wrap(ctypes.byref(out), z.IPresentation)
+    return probe.handed(_deck, z.IPresentation)
 """
 
 

@@ -38,11 +38,7 @@ def recorded(f):
     finally:
         record_on(0)
     return result, [e for e in probe.call_record() if e.startswith("SiApi")]
-def attempt(f):
-    try:
-        return f()
-    except Exception as e:
-        return f"{type(e).__name__}: {e}"
+from probe import attempt
 """
 
 NAMES = ["_IDisposableWrapper", "_IterWrapper", "_IterableWrapper", "_IColWrapper", "_IListWrapper",

@@ -13,25 +13,14 @@ PRELUDE = """
 import ctypes, probe
 from probe import attempt, Out, recorded
 import zelkor.zeduva as z
-wrap = ctypes.PyDLL(z.__file__).fn_conv_clr_ifcimpl_to_py_ifcimpl
-wrap.restype, wrap.argtypes = ctypes.py_object, [ctypes.POINTER(Out), ctypes.py_object]
 _layouts = probe.managed("Layouts", ctypes.c_int, ctypes.c_int, ctypes.POINTER(Out),
                          cls="Zelkor.WrpGen.Testing.LayoutSlidesProbe")
 def layouts(count=4):
-    out = Out()
-    assert _layouts(count, ctypes.byref(out)) == 0
-    return wrap(ctypes.byref(out), z.IGlobalLayoutSlideCollection)
-_presentation = probe.managed("Presentation", ctypes.c_int, ctypes.c_int, ctypes.c_int, ctypes.POINTER(Out),
-                              cls="Zelkor.WrpGen.Testing.MasterSlidesProbe")
-def presentation(masters=2, layouts=3):
-    out = Out()
-    assert _presentation(masters, layouts, ctypes.byref(out)) == 0
-    return wrap(ctypes.byref(out), z.IPresentation)
-def names(items):
-    return [x.name for x in items]
+    return probe.handed(_layouts, z.IGlobalLayoutSlideCollection, count)
+from decks import masters as presentation
+from decks import names
 def entries(call):
-    result, names = recorded(call, prefix="WrpCs_")
-    return result, [n.split("(", 1)[0] for n in names]
+    return probe.calls(call, form="recorded", arguments=False)
 """
 
 
@@ -165,11 +154,7 @@ MASTER_LAYOUT_METHODS = ["contains", "count", "copy", "add_clone", "insert_clone
 def test_the_layout_and_master_layout_types_as_python_sees_them(build):
     out = build.run(prelude=PRELUDE, code="""
         for T_ in (z.LayoutSlide, z.ILayoutSlide, z.MasterLayoutSlideCollection, z.IMasterLayoutSlideCollection):
-            print(T_.__name__, [b.__name__ for b in T_.__bases__],
-                  sorted(i.__name__ for i in T_._additional_interfaces),
-                  sorted(i.__name__ for i in T_._implicit_interfaces) == sorted(i.__name__ for i in T_._additional_interfaces),
-                  attempt(T_))
-            print([n for n in vars(T_) if not n.startswith("_")])
+            probe.print_surface(T_, T_.__name__, [b.__name__ for b in T_.__bases__], by_name=True)
     """).stdout.splitlines()
     assert out == [
         "LayoutSlide ['BaseSlide'] ['IBaseSlide', 'ILayoutSlide', 'IOverrideThemeable', 'IPresentationComponent', "

@@ -2,6 +2,8 @@
 their interfaces: their members in table order, the host state each asks, and the road of a legend
 positioned and formatted, with entries that are listed, hidden and formatted."""
 import pytest
+
+import element_handing
 from probe import BUILT_INS
 
 PRELUDE = """
@@ -69,13 +71,9 @@ WRAPPERS = {"Legend": "WrpCs_Legend_1A35C08D.get_X", "ILegend": "WrpCs_ILegend_7
     (["IEntry", "Entries", "Legend"], "own Legend, valid, own Entries, valid, referenced IEntry, own IEntry"),
 ])
 def test_each_legend_type_asks_its_own_references_in_order(build, refused, states):
-    env = build.env(ZELKOR_STANDIN_CORECLRWRAP_REFUSE=",".join(
-        f"WrpNs_Zelkor.WrpNs_Zeduva.WrpNs_Charts.{WRAPPERS[r]}" for r in refused))
-    out = build.run(prelude=PRELUDE, env=env, code="""
-        print(", ".join(host_state(getattr(c, name)) for name in %r))
-    """ % [t[0] for t in TYPES]).stdout.splitlines()
-    expected = [s.split(" ") for s in states.split(", ")]
-    assert out == [", ".join(" ".join(s[:1] + [WRAPPERS[w].split(".")[0] for w in s[1:]]) for s in expected)]
+    out, expected = element_handing.refused_host_states(build, PRELUDE, [t[0] for t in TYPES], WRAPPERS, refused,
+                                                        states)
+    assert out == expected
 
 
 def test_a_legend_is_positioned_laid_out_and_formatted(build):

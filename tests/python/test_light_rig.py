@@ -8,14 +8,13 @@ from interpreter_messages import missing_argument
 
 PRELUDE = """
 import probe
-from probe import attempt, recorded
+from probe import attempt
 import zelkor.zeduva as z
-slide = z.Presentation().zeduva[0]
+import decks
+_, slide, new_shape = decks.rectangles()
 def new_format():
-    return slide.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 10, 10, 100, 50).three_d_format
-def calls(f):
-    result, names = recorded(f, prefix="WrpCs_")
-    return result, [n.replace("WrpCs_", "") for n in names]
+    return new_shape().three_d_format
+from probe import calls
 L, D = z.LightRigPresetType, z.LightingDirection
 """
 
@@ -25,10 +24,7 @@ MEMBERS = ["set_rotation", "get_rotation", "get_type", "direction", "light_type"
 
 def test_the_types_as_python_sees_them(build):
     out = build.run(prelude=PRELUDE, code="""
-        for T in (z.LightRig, z.ILightRig, z.ILightRigEffectiveData):
-            sets = [sorted(i.__name__ for i in vars(T).get(a, ())) for a in ("_additional_interfaces", "_implicit_interfaces")]
-            print(T.__name__, T.__base__.__name__, sets, attempt(T))
-            print([n for n in vars(T) if not n.startswith("_")])
+        probe.print_surfaces(z.LightRig, z.ILightRig, z.ILightRigEffectiveData)
         print(len(L.__members__), len(D.__members__), L.LEGACY_FLAT1.value, L.TWO_PT.value, D.LEFT.value)
         for E, id, value in ((L, "CDFA7F5F", L.FLAT), (L, "CDFA7F5F", D.TOP), (L, "CDFA7F5F", z.MaterialPresetType.FLAT),
                              (D, "29EC5954", D.TOP), (D, "29EC5954", D.NOT_DEFINED | D.LEFT), (D, "29EC5954", 1)):

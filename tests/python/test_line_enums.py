@@ -2,6 +2,7 @@
 the signed byte width, only members of the enumeration itself pass (also where two enumerations
 share a value), combinations pass as their value, and a failed binding reaches the built-ins only,
 leaving the line format's properties working."""
+import enum_checks
 from probe import binding_failure
 
 # (enumeration, type ID, members in order)
@@ -22,12 +23,8 @@ import ctypes, enum
 import zelkor.zeduva as z
 import probe
 from probe import attempt
-lib = ctypes.PyDLL(z.__file__)
 IDS = {name: type_id for name, type_id, _ in %r}
-def convert(name, value):
-    return probe.enum_to_clr(z, IDS[name], name, "a", value)
-def result(name, value):
-    return repr(probe.enum_to_py(z, IDS[name], name, "a", value))
+convert, result = probe.enum_converters({name: (type_id, "a") for name, type_id in IDS.items()})
 """ % ENUMS
 
 
@@ -35,12 +32,11 @@ def test_members_count_from_minus_one_and_both_converters_take_a_signed_byte(bui
     out = build.run(prelude=PRELUDE, code="""
         for name, type_id in IDS.items():
             E = getattr(z, name)
-            has = lambda direction, tail: hasattr(lib, probe.enum_symbol(direction, type_id, name, tail))
-            others = [w for w in "hi" if has("py_to_clr", "P7_objectP" + w) or has("clr_to_py", w)]
+            others = [w for w in "hi" if any(probe.enum_exported(z, type_id, name, w))]
             members = E.__members__
             print(name, issubclass(E, enum.IntFlag), vars(E)["_zelkor_clr_castable_obj"],
                   [m.value for m in members.values()] == list(range(-1, len(members) - 1)), " ".join(members),
-                  has("py_to_clr", "P7_objectPa"), has("clr_to_py", "a"), others)
+                  *probe.enum_exported(z, type_id, name, "a"), others)
     """).stdout.splitlines()
     assert out == [f"{name} True Ellipsis True {members} True True []" for name, _, members in ENUMS]
 
@@ -63,12 +59,8 @@ ARGUMENTS = [
 
 
 def test_arguments_pass_only_members_of_their_own_enumeration(build):
-    out = build.run(prelude=PRELUDE, code="""
-        for name, value in %r:
-            r = attempt(lambda: convert(name, eval(value)))
-            print(r.split(":")[0] if r.startswith("OverflowError") else r)
-    """ % [a[:2] for a in ARGUMENTS]).stdout.splitlines()
-    assert out == [a[2] for a in ARGUMENTS]
+    out, expected = enum_checks.arguments(build, PRELUDE, ARGUMENTS, overflow_kind=True)
+    assert out == expected
 
 
 def test_results_come_back_as_members(build):

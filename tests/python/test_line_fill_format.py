@@ -8,16 +8,15 @@ from probe import BUILT_INS
 
 PRELUDE = """
 import probe
-from probe import attempt, recorded
+from probe import attempt
 import zelkor.zeduva as z
 from zelkor.pictura import Color
-presentation = z.Presentation()
-slide = presentation.zeduva[0]
+import decks
+presentation, slide, new_shape = decks.rectangles()
 def new_fill():
-    return slide.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 10, 10, 100, 50).line_format.fill_format
+    return new_shape().line_format.fill_format
 def calls(f):
-    result, names = recorded(f, prefix="WrpCs_")
-    return result, [n.split(".", 1)[1] for n in names]
+    return probe.calls(f, form="member")
 """
 
 FILL = ["fill_type", "solid_fill_color", "gradient_format", "pattern_format", "rotate_with_shape"]
@@ -25,10 +24,8 @@ FILL = ["fill_type", "solid_fill_color", "gradient_format", "pattern_format", "r
 
 def test_the_types_as_python_sees_them(build):
     out = build.run(prelude=PRELUDE, code="""
-        for T in (z.LineFillFormat, z.ILineFillFormat, z.ILineFillFormatEffectiveData):
-            sets = [sorted(i.__name__ for i in vars(T)[a]) for a in ("_additional_interfaces", "_implicit_interfaces")]
-            print(T.__name__, T.__base__.__name__, sets, attempt(T))
-            print([n for n in vars(T) if not n.startswith("_") or n in BUILT_INS])
+        probe.print_surfaces(z.LineFillFormat, z.ILineFillFormat, z.ILineFillFormatEffectiveData,
+                             shown=lambda n: not n.startswith("_") or n in BUILT_INS)
         fill = new_fill()
         as_interface = z.ILineFillFormat._cast_to(fill).value
         effective = slide.shapes[0].line_format.get_effective().fill_format

@@ -12,16 +12,13 @@ from probe import BUILT_INS
 
 PRELUDE = """
 import probe
-from probe import attempt, recorded
+from probe import attempt
 import zelkor.zeduva as z
 from zelkor.pictura import Color
-presentation = z.Presentation()
-slide = presentation.zeduva[0]
-def new_shape():
-    return slide.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 10, 10, 100, 50)
+import decks
+presentation, slide, new_shape = decks.rectangles()
 def calls(f):
-    result, names = recorded(f, prefix="WrpCs_")
-    return result, [n.split(".", 1)[1] for n in names]
+    return probe.calls(f, form="member")
 """
 
 LINE = ["fill_format", "sketch_format", "width", "dash_style", "custom_dash_pattern", "cap_style", "style",
@@ -32,7 +29,7 @@ LINE = ["fill_format", "sketch_format", "width", "dash_style", "custom_dash_patt
 def test_the_types_as_python_sees_them(build):
     out = build.run(prelude=PRELUDE, code="""
         for T in (z.LineFormat, z.ILineFormat, z.ILineFormatEffectiveData, z.ILineParamSource):
-            sets = [sorted(i.__name__ for i in vars(T).get(a, ())) for a in ("_additional_interfaces", "_implicit_interfaces")]
+            sets = probe.interface_sets(T)
             print(T.__name__, T.__base__.__name__, sets, attempt(T))
             print([n for n in vars(T) if not n.startswith("__") and n not in ("_additional_interfaces", "_implicit_interfaces",
                                                                                   "_zelkor_clr_host", "_zelkor_clr_castable_obj")])

@@ -11,19 +11,10 @@ PRELUDE = """
 import ctypes, pathlib, probe
 from probe import attempt, Out, recorded, chain
 import zelkor.zeduva as z
-wrap = ctypes.PyDLL(z.__file__).fn_conv_clr_ifcimpl_to_py_ifcimpl
-wrap.restype, wrap.argtypes = ctypes.py_object, [ctypes.POINTER(Out), ctypes.py_object]
-_presentation = probe.managed("Presentation", ctypes.c_int, ctypes.c_int, ctypes.c_int, ctypes.POINTER(Out),
-                              cls="Zelkor.WrpGen.Testing.MasterSlidesProbe")
-def presentation(masters=2, layouts=3):
-    out = Out()
-    assert _presentation(masters, layouts, ctypes.byref(out)) == 0
-    return wrap(ctypes.byref(out), z.IPresentation)
+from decks import masters as presentation
 def entries(call):
-    result, names = recorded(call, prefix="WrpCs_")
-    return result, [n.split("(", 1)[0] for n in names]
-def names(items):
-    return [x.name for x in items]
+    return probe.calls(call, form="recorded", arguments=False)
+from decks import names
 """
 
 MASTER_MEMBERS = ["apply_external_theme_to_depending_zeduva", "get_depending_zeduva"]
@@ -36,11 +27,7 @@ COLLECTION_METHODS = ["contains", "count", "copy", "remove", "remove_at", "remov
 def test_the_types_as_python_sees_them(build):
     out = build.run(prelude=PRELUDE, code="""
         for T_ in (z.MasterSlide, z.IMasterSlide, z.MasterSlideCollection, z.IMasterSlideCollection):
-            print(T_.__name__, [b.__name__ for b in T_.__bases__],
-                  sorted(i.__name__ for i in T_._additional_interfaces),
-                  sorted(i.__name__ for i in T_._implicit_interfaces) == sorted(i.__name__ for i in T_._additional_interfaces),
-                  attempt(T_))
-            print([n for n in vars(T_) if not n.startswith("_")])
+            probe.print_surface(T_, T_.__name__, [b.__name__ for b in T_.__bases__], by_name=True)
     """).stdout.splitlines()
     assert out == [
         "MasterSlide ['BaseSlide'] ['IBaseSlide', 'IMasterSlide', 'IMasterThemeable', 'IPresentationComponent', "

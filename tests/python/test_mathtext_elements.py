@@ -50,11 +50,7 @@ F, I, L, N, T = m.MathFractionTypes, m.MathIntegralTypes, m.MathLimitLocations, 
 F1, F2 = m.MathFunctionsOfOneArgument, m.MathFunctionsOfTwoArguments
 def handed(which, declared):
     # What MathElementsProbe.Make hands over, converted as a result of the interface `declared`.
-    make = probe.managed("Make", ctypes.c_int, ctypes.c_int, ctypes.POINTER(Out), cls="Zelkor.WrpGen.Testing.MathElementsProbe")
-    wrap = probe.module_function(z, "fn_conv_clr_ifcimpl_to_py_ifcimpl", ctypes.py_object, ctypes.POINTER(Out), ctypes.py_object)
-    out = Out()
-    assert make(which, ctypes.byref(out)) == 0
-    return wrap(ctypes.byref(out), declared)
+    return probe.made("MathElementsProbe", which, declared)
 def reached(call):
     # What the call gives (for a result: its type's name; for a managed refusal: RuntimeError), and
     # the managed entries it reached.
@@ -69,10 +65,7 @@ own = handed(1, m.IMathElement)
 
 def test_each_type_lists_its_members_in_table_order(build):
     out = build.run(prelude=PRELUDE, code="""
-        for name in %r:
-            T = getattr(m, name)
-            print([n for n in vars(T) if not n.startswith("__") and n not in (
-                "_additional_interfaces", "_implicit_interfaces", "_zelkor_clr_host", "_zelkor_clr_castable_obj")])
+        probe.print_members(m, %r)
         print(type(base).__name__, type(own).__name__, [attempt(T) for T in (m.IMathElement, m.MathElementBase, m.IMathElementCollection)])
         # the methods without parameters take no arguments, the others parse theirs without a name
         print(attempt(lambda: base.overbar(1)), attempt(lambda: own.get_children(1)))

@@ -3,11 +3,9 @@ order, the IntFlag base, the castable marker, the built-ins and which converters
 their own members only, in the 32-bit managed width (a value beyond it refused, never cut to its low
 bits), members back from managed values, classes that outlive the module's attribute, and a failed
 binding that reaches the built-ins only."""
+import enum_checks
+from enum_checks import pairs
 from probe import binding_failure
-
-
-def pairs(text):
-    return [(name, int(value)) for name, value in (item.split("=") for item in text.split())]
 
 
 # (enumeration, type ID, binding class, whether a result converter exists, members in declared
@@ -53,23 +51,13 @@ from probe import attempt
 m = z.mathtext
 lib = ctypes.PyDLL(z.__file__)
 IDS = {name: type_id for name, type_id, _, _, _ in %r}
-def convert(name, value):
-    return probe.enum_to_clr(z, IDS[name], name, "i", value)
-def result(name, value):
-    return repr(probe.enum_to_py(z, IDS[name], name, "i", value))
+convert, result = probe.enum_converters({name: (type_id, "i") for name, type_id in IDS.items()})
 """ % ENUMS
 
 
 def test_the_thirteen_have_their_members_marker_built_ins_and_converters(build):
     out = build.run(prelude=PRELUDE, code="""
-        print([n for n, v in vars(m).items() if isinstance(v, enum.EnumMeta)])
-        for name, type_id in IDS.items():
-            E = getattr(m, name)
-            has = lambda direction, tail: hasattr(lib, probe.enum_symbol(direction, type_id, name, tail))
-            print(name, E.__bases__ == (enum.IntFlag,), E.__name__, E.__qualname__, vars(E)["_zelkor_clr_castable_obj"],
-                  [k for k in ("_zelkor_clr_host", "_additional_interfaces", "_implicit_interfaces") if k in vars(E)],
-                  [k for k in vars(E) if k in %r], has("py_to_clr", "P7_objectPi"), has("clr_to_py", "i"),
-                  [(n, e.value) for n, e in E.__members__.items()])
+        probe.print_enumerations(m, {name: (type_id, "i") for name, type_id in IDS.items()}, %r)
     """ % BUILTINS).stdout.splitlines()
     assert out[0] == str([e[0] for e in ENUMS])
     assert out[1:] == [f"{name} True {name} {name} Ellipsis [] {BUILTINS} True {back} {members}"
@@ -104,20 +92,13 @@ ARGUMENTS = [
 
 
 def test_arguments_pass_only_their_own_members_in_the_managed_width(build):
-    out = build.run(prelude=PRELUDE, code="""
-        for name, value in %r:
-            print(attempt(lambda: convert(name, eval(value))))
-    """ % [a[:2] for a in ARGUMENTS]).stdout.splitlines()
-    assert out == [a[2] for a in ARGUMENTS]
+    out, expected = enum_checks.arguments(build, PRELUDE, ARGUMENTS)
+    assert out == expected
 
 
 def test_a_member_reaches_the_managed_side_through_a_parameter_and_a_wide_one_does_not(build):
     out = build.run(prelude=PRELUDE + """
-make = probe.managed("Make", ctypes.c_int, ctypes.c_int, ctypes.POINTER(probe.Out), cls="Zelkor.WrpGen.Testing.MathElementsProbe")
-wrap = probe.module_function(z, "fn_conv_clr_ifcimpl_to_py_ifcimpl", ctypes.py_object, ctypes.POINTER(probe.Out), ctypes.py_object)
-out = probe.Out()
-make(0, ctypes.byref(out))
-element = wrap(ctypes.byref(out), m.IMathElement)
+element = probe.made("MathElementsProbe", 0, m.IMathElement)
 """, code="""
         F = m.MathFractionTypes
         for value in (F.SKEWED, F.BAR | F.SKEWED, F(2**32 + 2)):

@@ -80,9 +80,8 @@ def test_a_failing_referenced_binding_is_reported_as_such(build):
     # the factory classes depend on their own binding alone, never on their interfaces'
     for wrapper, outcomes in REFERENCED:
         entry = "btp_IsAssignable"
-        got = probe.host_states(build, ORDER, [(wrapper, entry)], "zelkor.zeduva.mathtext")
-        assert got == probe.binding_outcomes(
-            [(wrapper, entry, outcomes[name]) if name in outcomes else None for name in ORDER]), wrapper
+        got, expected = probe.refused_states(build, ORDER, wrapper, entry, outcomes, "zelkor.zeduva.mathtext")
+        assert got == expected, wrapper
 
 
 # (call, the shape it makes, the overload's entry); `x` and `y` are text, `blk` a block

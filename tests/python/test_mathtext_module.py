@@ -131,12 +131,7 @@ def described(T):
                n not in ("_additional_interfaces", "_implicit_interfaces") for n in vars(T))
 def handed(which, declared):
     # What MathElementsProbe.Make hands over, converted as a result of the interface `declared`.
-    make = probe.managed("Make", ctypes.c_int, ctypes.c_int, ctypes.POINTER(Out), cls="Zelkor.WrpGen.Testing.MathElementsProbe")
-    wrap = library().fn_conv_clr_ifcimpl_to_py_ifcimpl
-    wrap.restype, wrap.argtypes = ctypes.py_object, [ctypes.POINTER(Out), ctypes.py_object]
-    out = Out()
-    assert make(which, ctypes.byref(out)) == 0
-    return wrap(ctypes.byref(out), declared)
+    return probe.made("MathElementsProbe", which, declared)
 def import_failure():
     try:
         load()

@@ -79,9 +79,8 @@ ORDER = ["MathNaryOperator", "IMathNaryOperator", "IMathNaryOperatorProperties",
 def test_a_failing_referenced_binding_is_reported_as_such(build):
     for wrapper, outcomes in REFERENCED:
         entry = "btp_IsAssignable"
-        got = probe.host_states(build, ORDER, [(wrapper, entry)], "zelkor.zeduva.mathtext")
-        assert got == probe.binding_outcomes(
-            [(wrapper, entry, outcomes[name]) if name in outcomes else None for name in ORDER]), wrapper
+        got, expected = probe.refused_states(build, ORDER, wrapper, entry, outcomes, "zelkor.zeduva.mathtext")
+        assert got == expected, wrapper
 
 
 def test_a_broken_properties_binding_leaves_the_class_and_its_own_settings_working(build):

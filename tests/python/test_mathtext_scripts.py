@@ -103,8 +103,8 @@ REFERENCED = [
 
 def test_a_failing_referenced_binding_is_reported_as_such(build):
     for wrapper, entry, outcomes in REFERENCED:
-        got = probe.host_states(build, CHECKED, [(SPACE + wrapper, entry)], "zelkor.zeduva.mathtext")
-        assert got == probe.binding_outcomes([None if o is None else (SPACE + wrapper, entry, o) for o in outcomes]), entry
+        got, expected = probe.refused_states(build, CHECKED, SPACE + wrapper, entry, outcomes, "zelkor.zeduva.mathtext")
+        assert got == expected, entry
 
 
 # (how the construct is made, its class, base value, subscript value, superscript value); the

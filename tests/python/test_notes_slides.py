@@ -9,26 +9,19 @@ from interpreter_messages import noargs, nokeywords
 
 PRELUDE = """
 import ctypes, probe
-from probe import attempt, chain, Out, recorded
+from probe import attempt, chain, Out
 import zelkor.zeduva as z
 from zelkor.pictura import SizeF
-wrap = ctypes.PyDLL(z.__file__).fn_conv_clr_ifcimpl_to_py_ifcimpl
-wrap.restype, wrap.argtypes = ctypes.py_object, [ctypes.POINTER(Out), ctypes.py_object]
 _manager = probe.managed("Manager", ctypes.c_int, ctypes.c_int, ctypes.POINTER(Out),
                          cls="Zelkor.WrpGen.Testing.NotesProbe")
 _size = probe.managed("NotesSize", ctypes.c_int, ctypes.c_int, ctypes.POINTER(Out),
                       cls="Zelkor.WrpGen.Testing.NotesProbe")
 def manager(kind=0):
-    out = Out()
-    assert _manager(kind, ctypes.byref(out)) == 0
-    return wrap(ctypes.byref(out), z.INotesSlideManager)
+    return probe.handed(_manager, z.INotesSlideManager, kind)
 def notes_size(plain=0):
-    out = Out()
-    assert _size(plain, ctypes.byref(out)) == 0
-    return wrap(ctypes.byref(out), z.INotesSize)
+    return probe.handed(_size, z.INotesSize, plain)
 def entries(call):
-    result, names = recorded(call, prefix="WrpCs_")
-    return result, [n.replace("WrpCs_", "").split("(")[0] for n in names]
+    return probe.calls(call, arguments=False)
 """
 
 BUILTINS = ["get_type"]

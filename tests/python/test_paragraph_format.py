@@ -11,11 +11,11 @@ from interpreter_messages import noargs
 
 PRELUDE = """
 import zelkor.zeduva as z
-from probe import attempt, chain, recorded
+import probe
+from probe import attempt, chain
 N, T = z.NullableBool, z.TextAlignment
 def entries(call):
-    result, names = recorded(call, prefix="WrpCs_")
-    return result, [n.replace("WrpCs_", "").split("(", 1)[0] for n in names]
+    return probe.calls(call, arguments=False)
 """
 
 VALUES = ["alignment", "space_within", "space_before", "space_after", "east_asian_line_break", "right_to_left",

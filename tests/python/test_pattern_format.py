@@ -8,28 +8,21 @@ from interpreter_messages import missing_argument
 
 PRELUDE = """
 import probe
-from probe import attempt, recorded
+from probe import attempt
 import zelkor.zeduva as z
 from zelkor.pictura import Bitmap, Color
-presentation = z.Presentation()
-slide = presentation.zeduva[0]
+import decks
+presentation, slide, new_shape = decks.rectangles()
 def new_fill():
-    fill = slide.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 10, 10, 100, 50).fill_format
-    fill.fill_type = z.FillType.PATTERN
-    return fill
-def calls(f):
-    result, names = recorded(f, prefix="WrpCs_")
-    return result, [n.replace("WrpCs_", "") for n in names]
+    return decks.filled(new_shape(), z.FillType.PATTERN)
+from probe import calls
 RED, BLUE = Color(0xFFFF0000), Color(0xFF0000FF)
 """
 
 
 def test_the_types_as_python_sees_them(build):
     out = build.run(prelude=PRELUDE, code="""
-        for T in (z.PatternFormat, z.IPatternFormat, z.IPatternFormatEffectiveData):
-            sets = [sorted(i.__name__ for i in vars(T).get(a, ())) for a in ("_additional_interfaces", "_implicit_interfaces")]
-            print(T.__name__, T.__base__.__name__, sets, attempt(T))
-            print([n for n in vars(T) if not n.startswith("_")])
+        probe.print_surfaces(z.PatternFormat, z.IPatternFormat, z.IPatternFormatEffectiveData)
         fill = new_fill()
         p = fill.pattern_format
         print(type(p).__name__, type(fill.get_effective().pattern_format).__name__, type(p.fore_color).__name__,

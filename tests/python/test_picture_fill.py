@@ -7,17 +7,14 @@ import probe
 
 PRELUDE = """
 import probe
-from probe import attempt, recorded
+from probe import attempt
 import zelkor.zeduva as z
-presentation = z.Presentation()
-slide = presentation.zeduva[0]
+import decks
+presentation, slide, new_shape = decks.rectangles()
 def new_fill():
-    fill = slide.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 10, 10, 100, 50).fill_format
-    fill.fill_type = z.FillType.PICTURE
-    return fill
+    return decks.filled(new_shape(), z.FillType.PICTURE)
 def calls(f):
-    result, names = recorded(f, prefix="WrpCs_")
-    return result, [n.split(".", 1)[1] for n in names]
+    return probe.calls(f, form="member")
 """
 
 EDGES = ["crop_left", "crop_top", "crop_right", "crop_bottom"]
@@ -26,10 +23,7 @@ OFFSETS = ["stretch_offset_left", "stretch_offset_top", "stretch_offset_right", 
 
 def test_the_types_as_python_sees_them(build):
     out = build.run(prelude=PRELUDE, code="""
-        for T in (z.PictureFillFormat, z.IPictureFillFormat, z.IPictureFillFormatEffectiveData):
-            sets = [sorted(i.__name__ for i in vars(T)[a]) for a in ("_additional_interfaces", "_implicit_interfaces")]
-            print(T.__name__, T.__base__.__name__, sets, attempt(T))
-            print([n for n in vars(T) if not n.startswith("_")])
+        probe.print_surfaces(z.PictureFillFormat, z.IPictureFillFormat, z.IPictureFillFormatEffectiveData)
         fill = new_fill()
         p = fill.picture_fill_format
         print(type(p).__name__, type(fill.get_effective().picture_fill_format).__name__,

@@ -9,12 +9,10 @@ PRELUDE = """
 import io
 import zelkor.zeduva as z
 from probe import attempt
-presentation = z.Presentation()
-slide = presentation.zeduva[0]
+import decks
+presentation, slide, new_shape = decks.rectangles()
 def new_fill():
-    fill = slide.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 10, 10, 100, 50).fill_format
-    fill.fill_type = z.FillType.PICTURE
-    return fill
+    return decks.filled(new_shape(), z.FillType.PICTURE)
 image = presentation.images.add_image(b"GIF89a\\x07\\x00\\x09\\x00")
 """
 

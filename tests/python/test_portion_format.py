@@ -14,22 +14,17 @@ PRELUDE = """
 import ctypes, math, probe
 from probe import attempt, Out, recorded
 import zelkor.zeduva as z
-wrap = ctypes.PyDLL(z.__file__).fn_conv_clr_ifcimpl_to_py_ifcimpl
-wrap.restype, wrap.argtypes = ctypes.py_object, [ctypes.POINTER(Out), ctypes.py_object]
 def _probe(name, *argtypes):
     return probe.managed(name, ctypes.c_int, *argtypes, ctypes.POINTER(Out), cls="Zelkor.WrpGen.Testing.TextFormatsProbe")
 _portion, _effective, _font = _probe("Portion", ctypes.c_int), _probe("PortionEffective"), _probe("Font", ctypes.c_char_p)
 colour = probe.managed("Colour", None, ctypes.c_int, cls="Zelkor.WrpGen.Testing.TextFormatsProbe")
 def handed(make, declared, *args):
-    out = Out()
-    assert make(*args, ctypes.byref(out)) == 0
-    return wrap(ctypes.byref(out), declared)
+    return probe.handed(make, declared, *args)
 def portion(which=0): return handed(_portion, z.IBasePortionFormat, which)
 def effective(): return handed(_effective, z.IBasePortionFormatEffectiveData)
 def font(name): return handed(_font, z.IFontData, name.encode())
 def entries(call):
-    result, names = recorded(call, prefix="WrpCs_")
-    return result, [n.split(".", 1)[1] for n in names]
+    return probe.calls(call, form="member")
 """
 
 FORMAT = ["line_format", "fill_format", "effect_format", "highlight_color", "underline_line_format",
@@ -42,10 +37,7 @@ EFFECTIVE = FORMAT[:14] + ["smart_tag_clean"] + FORMAT[14:]
 
 def test_the_types_as_python_sees_them(build):
     out = build.run(prelude=PRELUDE, code="""
-        for T in (z.BasePortionFormat, z.IBasePortionFormat, z.IBasePortionFormatEffectiveData):
-            sets = [sorted(i.__name__ for i in vars(T).get(a, ())) for a in ("_additional_interfaces", "_implicit_interfaces")]
-            print(T.__name__, T.__base__.__name__, sets, attempt(T))
-            print([n for n in vars(T) if not n.startswith("_")])
+        probe.print_surfaces(z.BasePortionFormat, z.IBasePortionFormat, z.IBasePortionFormatEffectiveData)
         # A format of a registered class comes back as that class, one of an unregistered class as
         # the interface.
         print(type(portion(0)).__name__, type(portion(1)).__name__, type(effective()).__name__)
@@ -202,7 +194,7 @@ def test_the_slide_texts_portion_format_as_python_sees_it(build):
     out = build.run(prelude=PRELUDE, code="""
         for n in NAMES:
             T = getattr(z, n)
-            sets = [sorted(i.__name__ for i in vars(T).get(a, ())) for a in ("_additional_interfaces", "_implicit_interfaces")]
+            sets = probe.interface_sets(T)
             print(T.__base__.__name__, sets[0], sets[0] == sets[1], [m for m in vars(T) if not m.startswith("_")])
         p = z.PortionFormat()
         i = z.IPortionFormat._cast_to(p).value
@@ -258,8 +250,7 @@ def test_each_member_calls_the_entry_of_the_type_that_declares_it(build):
         p = z.PortionFormat()
         i = z.IPortionFormat._cast_to(p).value
         def entries(call):
-            result, names = recorded(call, prefix="WrpCs_")
-            return result, [n.replace("WrpCs_", "") for n in names]
+            return probe.calls(call)
         for call in (lambda: (p.bookmark_id, p.hyperlink_click, p.font_bold, p.slide, type(p.as_i_hyperlink_container).__name__),
                      lambda: setattr(p, "spacing", 1.5), lambda: (i.bookmark_id, i.hyperlink_click, i.spacing),
                      lambda: setattr(i, "smart_tag_clean", False), lambda: type(i.get_effective()).__name__):

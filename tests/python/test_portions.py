@@ -6,28 +6,17 @@ reaches the managed side."""
 import probe
 
 PRELUDE = """
-import ctypes, probe
-from probe import attempt, Out, recorded
+import ctypes, decks, probe
+from probe import attempt, Out
 import zelkor.zeduva as z
-wrap = ctypes.PyDLL(z.__file__).fn_conv_clr_ifcimpl_to_py_ifcimpl
-wrap.restype, wrap.argtypes = ctypes.py_object, [ctypes.POINTER(Out), ctypes.py_object]
-_plain = probe.managed("Plain", ctypes.c_int, ctypes.c_int, ctypes.POINTER(Out), cls="Zelkor.WrpGen.Testing.TextBodyProbe")
-def plain(kind, declared):
-    # an object of a managed type without a wrapper of its own, which comes back as the interface
-    out = Out()
-    assert _plain(kind, ctypes.byref(out)) == 0
-    return wrap(ctypes.byref(out), declared)
+from decks import texts
+# an object of a managed type without a wrapper of its own, which comes back as the interface
+from decks import text_body as plain
 def paragraph(text):
-    p = z.Presentation()
-    slide = p.zeduva[0]
-    shape = slide.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 10, 20, 300, 60)
-    shape.text_frame.text = text
-    return p, slide, shape.text_frame.paragraphs[0]
-def texts(portions):
-    return [x.text for x in portions]
+    p, slide, _, tf = decks.framed(text)
+    return p, slide, tf.paragraphs[0]
 def entries(call):
-    result, names = recorded(call, prefix="WrpCs_")
-    return result, [n.replace("WrpCs_", "").split("(")[0] for n in names]
+    return probe.calls(call, arguments=False)
 """
 
 NONE = "TypeError: type has no available constructor"
@@ -51,8 +40,8 @@ TYPES = {
 
 
 def test_the_types_as_python_sees_them(build):
-    assert probe.type_surfaces(build, TYPES) == [
-        f"object {ifcs} True {made} {members}" for ifcs, made, members in TYPES.values()]
+    got, expected = probe.object_surfaces(build, TYPES)
+    assert got == expected
     out = build.run(prelude=PRELUDE, code="""
         print(attempt(lambda: z.PortionFactory(1)))
     """).stdout.splitlines()

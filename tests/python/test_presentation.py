@@ -9,9 +9,7 @@ import ctypes, probe
 import zelkor.zeduva as z
 probe.managed("Enable", None, ctypes.c_int)(1)
 def entries():
-    calls = [e for e in probe.call_record() if e.startswith(("WrpCs_", "Presentation."))]
-    probe.managed("Clear", None)()
-    return calls
+    return probe.taken(("WrpCs_", "Presentation."))
 def attempt(f):
     try:
         return f()

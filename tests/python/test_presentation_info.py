@@ -18,9 +18,9 @@ def returned(which, declared):
     _new(which, ctypes.byref(out))
     return wrap(ctypes.byref(out), declared)
 def calls(f):
-    probe.managed("Clear", None)()
+    probe.taken()
     result = attempt(f)
-    return result, " ".join(e for e in probe.call_record() if e.startswith("WrpCs_")) or "-"
+    return result, " ".join(probe.taken()) or "-"
 """
 
 

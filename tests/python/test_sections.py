@@ -10,23 +10,18 @@ from interpreter_messages import missing_argument, noargs
 
 PRELUDE = """
 import ctypes, uuid, probe
-from probe import attempt, chain, Out, recorded
+from probe import attempt, chain, Out
 import zelkor.zeduva as z
-wrap = ctypes.PyDLL(z.__file__).fn_conv_clr_ifcimpl_to_py_ifcimpl
-wrap.restype, wrap.argtypes = ctypes.py_object, [ctypes.POINTER(Out), ctypes.py_object]
 _sections = probe.managed("Sections", ctypes.c_int, ctypes.c_int, ctypes.POINTER(Out),
                           cls="Zelkor.WrpGen.Testing.SectionsProbe")
 def sections(count=5):
-    out = Out()
-    assert _sections(count, ctypes.byref(out)) == 0
-    return wrap(ctypes.byref(out), z.ISectionCollection)
+    return probe.handed(_sections, z.ISectionCollection, count)
 def show(x):
     return getattr(x, "name", None) or str(x)
 def layout(c):
     return " ".join(f"{s.name}{[show(x) for x in s.get_zeduva_list_of_section()]}" for s in c)
 def entries(call):
-    result, names = recorded(call, prefix="WrpCs_SectionC_75BA8AA2.")
-    return result, [n.split(".", 1)[1] for n in names]
+    return probe.calls(call, prefix="WrpCs_SectionC_75BA8AA2.", form="member")
 """
 
 MARKERS = ["_additional_interfaces", "_implicit_interfaces", "_zelkor_clr_host", "_zelkor_clr_castable_obj"]

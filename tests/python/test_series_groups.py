@@ -12,21 +12,16 @@ from probe import BUILT_INS
 
 PRELUDE = """
 import ctypes, probe
-from probe import attempt, Out, recorded
+from probe import attempt, Out
 import zelkor.zeduva as z
 C = z.charts
 CT = C.ChartType
-wrap = ctypes.PyDLL(z.__file__).fn_conv_clr_ifcimpl_to_py_ifcimpl
-wrap.restype, wrap.argtypes = ctypes.py_object, [ctypes.POINTER(Out), ctypes.py_object]
-_make = probe.managed("Make", ctypes.c_int, ctypes.c_int, ctypes.POINTER(Out), cls="Zelkor.WrpGen.Testing.ChartModelProbe")
 SERIES, GROUP = 2, 3
 def made(which, declared):
-    out = Out()
-    assert _make(which, ctypes.byref(out)) == 0
-    return wrap(ctypes.byref(out), declared)
+    return probe.made("ChartModelProbe", which, declared)
 def calls(f):
-    result, names = recorded(f, prefix="WrpCs_")
-    return result if isinstance(result, str) else "", [n.replace("WrpCs_", "") for n in names]
+    result, names = probe.calls(f)
+    return result if isinstance(result, str) else "", names
 """
 
 NONE = "TypeError: type has no available constructor"
@@ -69,7 +64,7 @@ def test_the_types_as_python_sees_them(build):
     out = build.run(prelude=PRELUDE, code=f"""
         for name in {[t[0] for t in TYPES]!r}:
             T = getattr(C, name)
-            sets = [sorted(i.__name__ for i in vars(T)[a]) for a in ("_additional_interfaces", "_implicit_interfaces")]
+            sets = probe.interface_sets(T)
             print(name, T.__base__.__name__, sets[0], sets[0] == sets[1], attempt(T))
             print([n for n in vars(T) if not n.startswith("_") or n in {BUILT_INS!r}],
                   [hasattr(T, s) for s in ("__len__", "__getitem__", "__iter__", "__contains__")])

@@ -11,17 +11,11 @@ PRELUDE = """
 import ctypes, io, probe
 from probe import attempt, Out, recorded
 import zelkor.zeduva as z
-wrap = ctypes.PyDLL(z.__file__).fn_conv_clr_ifcimpl_to_py_ifcimpl
-wrap.restype, wrap.argtypes = ctypes.py_object, [ctypes.POINTER(Out), ctypes.py_object]
-_make = probe.managed("Make", ctypes.c_int, ctypes.c_int, ctypes.POINTER(Out),
-                      cls="Zelkor.WrpGen.Testing.ShapeBaseProbe")
 SHAPE, WITH_BASE, OWN_FRAME, PLACEHOLDER = range(4)
 def made(which, as_type=z.IShape):
-    out = Out()
-    assert _make(which, ctypes.byref(out)) == 0
-    return wrap(ctypes.byref(out), as_type)
+    return probe.made("ShapeBaseProbe", which, as_type)
 def entries(call):
-    result, names = recorded(lambda: attempt(call), prefix="WrpCs_")
+    result, names = probe.calls(call, form="recorded")
     return result, [n.replace("WrpCs_Shape_AD806D64.", "") for n in names]
 """
 
@@ -46,10 +40,8 @@ ISHAPE_MEMBERS = (["get_thumbnail", "write_as_svg", "add_placeholder", "remove_p
 def test_the_types_as_python_sees_them(build):
     out = build.run(prelude=PRELUDE, code="""
         for T in (z.Shape, z.IShape):
-            print(T.__bases__[0].__name__, sorted(i.__name__ for i in T._additional_interfaces),
-                  T._additional_interfaces == T._implicit_interfaces, attempt(T))
-            print([n for n in vars(T) if not n.startswith("__") and n not in (
-                "_additional_interfaces", "_implicit_interfaces", "_zelkor_clr_host", "_zelkor_clr_castable_obj")])
+            probe.print_surface(T, T.__bases__[0].__name__,
+                                shown=lambda n: not n.startswith("__") and n not in probe.MARKERS)
         # The shared functions of the interface are the upcasts of the class.
         print(z.Shape.__dict__["as_i_slide_component"] is z.IShape.__dict__["as_i_slide_component"])
         print(type(made(SHAPE)).__name__, type(made(SHAPE).as_i_slide_component).__name__)

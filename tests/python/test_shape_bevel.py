@@ -8,14 +8,13 @@ from interpreter_messages import missing_argument
 
 PRELUDE = """
 import probe
-from probe import attempt, recorded
+from probe import attempt
 import zelkor.zeduva as z
-slide = z.Presentation().zeduva[0]
+import decks
+_, slide, new_shape = decks.rectangles()
 def new_format():
-    return slide.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 10, 10, 100, 50).three_d_format
-def calls(f):
-    result, names = recorded(f, prefix="WrpCs_")
-    return result, [n.replace("WrpCs_", "") for n in names]
+    return new_shape().three_d_format
+from probe import calls
 B = z.BevelPresetType
 """
 
@@ -25,7 +24,7 @@ NONE = "TypeError: type has no available constructor"
 def test_the_types_as_python_sees_them(build):
     out = build.run(prelude=PRELUDE, code="""
         for T in (z.ShapeBevel, z.IShapeBevel, z.IShapeBevelEffectiveData):
-            sets = [sorted(i.__name__ for i in vars(T).get(a, ())) for a in ("_additional_interfaces", "_implicit_interfaces")]
+            sets = probe.interface_sets(T)
             made = attempt(lambda: T(True))
             print(T.__name__, T.__base__.__name__, sets, made if isinstance(made, str) else type(made).__name__)
             print([n for n in vars(T) if not n.startswith("_")])

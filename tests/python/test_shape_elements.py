@@ -11,14 +11,10 @@ import ctypes, probe
 from probe import attempt, chain, Out
 import zelkor.zeduva as z
 import zelkor.pictura as P
-wrap = ctypes.PyDLL(z.__file__).fn_conv_clr_ifcimpl_to_py_ifcimpl
-wrap.restype, wrap.argtypes = ctypes.py_object, [ctypes.POINTER(Out), ctypes.py_object]
 _shape = probe.managed("ShapeOfTwoPaths", ctypes.c_int, ctypes.POINTER(Out),
                        cls="Zelkor.WrpGen.Testing.FontsAndFormatsProbe")
 def shape():
-    out = Out()
-    assert _shape(ctypes.byref(out)) == 0
-    return wrap(ctypes.byref(out), z.IShape)
+    return probe.handed(_shape, z.IShape)
 """
 
 BUILTINS = "'get_type', '_type_of', '_cast_to', '_cast_from', '_reinterpret_obj', '_cast_as', '_is_assignable'"

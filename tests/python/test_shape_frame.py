@@ -10,15 +10,9 @@ PRELUDE = """
 import ctypes, probe
 from probe import attempt, Out, recorded
 import zelkor.zeduva as z
-wrap = ctypes.PyDLL(z.__file__).fn_conv_clr_ifcimpl_to_py_ifcimpl
-wrap.restype, wrap.argtypes = ctypes.py_object, [ctypes.POINTER(Out), ctypes.py_object]
-_make = probe.managed("Make", ctypes.c_int, ctypes.c_int, ctypes.POINTER(Out),
-                      cls="Zelkor.WrpGen.Testing.ShapeBaseProbe")
 SHAPE, WITH_BASE, OWN_FRAME, PLACEHOLDER = range(4)
 def made(which, as_type):
-    out = Out()
-    assert _make(which, ctypes.byref(out)) == 0
-    return wrap(ctypes.byref(out), as_type)
+    return probe.made("ShapeBaseProbe", which, as_type)
 T, F, N = z.NullableBool.TRUE, z.NullableBool.FALSE, z.NullableBool.NOT_DEFINED
 HIDDEN = ("_additional_interfaces", "_implicit_interfaces", "_zelkor_clr_host", "_zelkor_clr_castable_obj")
 """

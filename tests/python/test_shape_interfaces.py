@@ -9,16 +9,12 @@ import ctypes, probe
 from probe import attempt, Out
 import zelkor.zeduva as z
 from zelkor.pictura import PointF
-wrap = ctypes.PyDLL(z.__file__).fn_conv_clr_ifcimpl_to_py_ifcimpl
-wrap.restype, wrap.argtypes = ctypes.py_object, [ctypes.POINTER(Out), ctypes.py_object]
 _shape = probe.managed("Shape", ctypes.c_int, ctypes.c_int, ctypes.POINTER(Out),
                        cls="Zelkor.WrpGen.Testing.ShapesProbe")
 _controls = probe.managed("Controls", ctypes.c_int, ctypes.c_int, ctypes.POINTER(Out),
                           cls="Zelkor.WrpGen.Testing.ShapesProbe")
 def made(fn, arg, ifc):
-    out = Out()
-    assert fn(arg, ctypes.byref(out)) == 0
-    return wrap(ctypes.byref(out), ifc)
+    return probe.handed(fn, ifc, arg)
 """
 
 NAMES = ["IGeometryShape", "IGeometryPath", "IPathSegment", "PathSegment", "IAutoShape", "IConnector",

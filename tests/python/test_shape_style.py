@@ -11,10 +11,8 @@ import probe
 from probe import attempt, Out, recorded
 import zelkor.zeduva as z
 from zelkor.pictura import Color
-presentation = z.Presentation()
-slide = presentation.zeduva[0]
-def new_shape():
-    return slide.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 10, 10, 100, 50)
+import decks
+presentation, slide, new_shape = decks.rectangles()
 INDEXES = ["line_style_index", "fill_style_index", "effect_style_index"]
 COLOURS = ["line_color", "fill_color", "effect_color", "font_color"]
 def indexes(s):
@@ -27,10 +25,7 @@ MEMBERS = ["get_type", "line_color", "line_style_index", "fill_color", "fill_sty
 
 def test_the_types_as_python_sees_them(build):
     out = build.run(prelude=PRELUDE, code="""
-        for T in (z.ShapeStyle, z.IShapeStyle):
-            sets = [sorted(i.__name__ for i in vars(T).get(a, ())) for a in ("_additional_interfaces", "_implicit_interfaces")]
-            print(T.__name__, T.__base__.__name__, sets, attempt(T))
-            print([n for n in vars(T) if not n.startswith("_")])
+        probe.print_surfaces(z.ShapeStyle, z.IShapeStyle)
         shape = new_shape()
         style = shape.shape_style
         print(type(style).__name__, style == shape.shape_style, type(slide.shapes.add_connector(
@@ -142,12 +137,8 @@ def test_a_style_of_another_class_arrives_through_the_interface(build):
     # With the interface's binding refused, a model style still arrives as a working class object;
     # a style of a class of its own needs the interface and fails with its binding message.
     code = """
-        wrap = ctypes.PyDLL(z.__file__).fn_conv_clr_ifcimpl_to_py_ifcimpl
-        wrap.restype, wrap.argtypes = ctypes.py_object, [ctypes.POINTER(Out), ctypes.py_object]
         make = probe.managed("Shape", ctypes.c_int, ctypes.c_int, ctypes.POINTER(Out), cls="Zelkor.WrpGen.Testing.ShapesProbe")
-        out = Out()
-        assert make(0, ctypes.byref(out)) == 0
-        foreign = wrap(ctypes.byref(out), z.IShape)
+        foreign = probe.handed(make, z.IShape, 0)
         s = new_shape().shape_style
         print(type(s).__name__, s.line_style_index)
         print(attempt(lambda: (type(foreign.shape_style).__name__, foreign.shape_style.line_style_index)))

@@ -10,20 +10,15 @@ from interpreter_messages import method_wrong_self, missing_argument, noargs
 
 PRELUDE = """
 import ctypes, probe
-from probe import attempt, Out, recorded
+from probe import attempt, Out
 import zelkor.zeduva as z
-wrap = ctypes.PyDLL(z.__file__).fn_conv_clr_ifcimpl_to_py_ifcimpl
-wrap.restype, wrap.argtypes = ctypes.py_object, [ctypes.POINTER(Out), ctypes.py_object]
 _shape = probe.managed("Shape", ctypes.c_int, ctypes.c_int, ctypes.POINTER(Out),
                        cls="Zelkor.WrpGen.Testing.ShapesProbe")
 AUTO, CONNECTOR, GRAPHICAL, GEOMETRY = range(4)
 def shape(which):
-    out = Out()
-    assert _shape(which, ctypes.byref(out)) == 0
-    return wrap(ctypes.byref(out), z.IShape)
+    return probe.handed(_shape, z.IShape, which)
 def entries(call):
-    result, names = recorded(lambda: attempt(call), prefix="WrpCs_")
-    return result, [n.replace("WrpCs_", "") for n in names]
+    return probe.calls(call)
 """
 
 NAMES = ["GeometryShape", "AutoShape", "Connector", "GraphicalObject", "BaseShapeLock", "AutoShapeLock",
@@ -34,9 +29,7 @@ def test_the_types_as_python_sees_them(build):
     out = build.run(prelude=PRELUDE, code=f"""
         for name in {NAMES!r}:
             T = getattr(z, name)
-            print(name, T.__bases__[0].__name__, sorted(i.__name__ for i in T._additional_interfaces),
-                  T._additional_interfaces == T._implicit_interfaces, attempt(T))
-            print([n for n in vars(T) if not n.startswith("_")])
+            probe.print_surface(T, name, T.__bases__[0].__name__)
         print([type(shape(w)).__name__ for w in (AUTO, CONNECTOR, GRAPHICAL, GEOMETRY)])
     """).stdout.splitlines()
     shape_ifcs = "'IHyperlinkContainer', 'IPresentationComponent', 'IShape', 'ISlideComponent'"

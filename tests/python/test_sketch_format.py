@@ -10,19 +10,14 @@ import io
 import probe
 from probe import attempt, recorded
 import zelkor.zeduva as z
-presentation = z.Presentation()
-slide = presentation.zeduva[0]
-def new_shape():
-    return slide.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 10, 10, 100, 50)
+import decks
+presentation, slide, new_shape = decks.rectangles()
 """
 
 
 def test_the_types_as_python_sees_them(build):
     out = build.run(prelude=PRELUDE, code="""
-        for T in (z.SketchFormat, z.ISketchFormat, z.ISketchFormatEffectiveData):
-            sets = [sorted(i.__name__ for i in vars(T).get(a, ())) for a in ("_additional_interfaces", "_implicit_interfaces")]
-            print(T.__name__, T.__base__.__name__, sets, attempt(T))
-            print([n for n in vars(T) if not n.startswith("_")])
+        probe.print_surfaces(z.SketchFormat, z.ISketchFormat, z.ISketchFormatEffectiveData)
         print([(m.name, m.value) for m in z.LineSketchType.__members__.values()], z.LineSketchType.__mro__[1].__name__)
         builtins = ["_type_of", "_cast_to", "_cast_from", "_reinterpret_obj", "_as_uni_enum", "_cast_as", "_is_assignable"]
         print([n for n in builtins if n in vars(z.LineSketchType)], z.LineSketchType.CURVED.get_type() is not None)

@@ -6,12 +6,11 @@ from interpreter_messages import missing_argument
 
 PRELUDE = """
 import ctypes, probe
-from probe import attempt, Out, recorded
+from probe import attempt, Out
 import zelkor.zeduva as z
 from zelkor.zeduva import slideshow as ss
 def entries(call):
-    result, names = recorded(call, prefix="WrpCs_")
-    return result, [n.split(".", 1)[1] for n in names]
+    return probe.calls(call, form="member")
 """
 
 
@@ -19,7 +18,7 @@ def test_the_types_as_python_sees_them(build):
     out = build.run(prelude=PRELUDE, code="""
         for T in (z.ZeduvAize, z.IZeduvAize, z.ZeduvAhowSettings, z.ZeduvAhowType, z.PresentedBySpeaker,
                   z.ZeduvaRange, z.IZeduvAhowTransition):
-            sets = [sorted(i.__name__ for i in vars(T).get(a, ())) for a in ("_additional_interfaces", "_implicit_interfaces")]
+            sets = probe.interface_sets(T)
             print(T.__name__, T.__base__.__name__, sets, [n for n in vars(T) if not n.startswith("_")])
         for T in (z.ZeduvAize, z.IZeduvAize, z.ZeduvAhowSettings, z.ZeduvAhowType, z.IZeduvAhowTransition):
             print(attempt(T))

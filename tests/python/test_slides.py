@@ -13,6 +13,7 @@ PRELUDE = """
 import io, operator
 import zelkor.zeduva as z
 import zelkor.pictura as P
+import probe
 from probe import attempt, chain, recorded
 def slides(count=3):
     # a presentation of `count` slides of one new layout, without the title slide it starts with
@@ -23,8 +24,7 @@ def slides(count=3):
         p.zeduva.add_empty_slide(layout)
     return p, p.zeduva, layout
 def entries(call):
-    result, names = recorded(call, prefix="WrpCs_")
-    return result, [n.replace("WrpCs_", "").split("(", 1)[0] for n in names]
+    return probe.calls(call, arguments=False)
 def ids(c):
     return [s.slide_id for s in c]
 """
@@ -247,8 +247,7 @@ def test_the_slides_overloads_decide_by_their_order(build):
         t = z.ISlide._cast_to(s).value
         print(type(t).__name__)
         for text in CALLS:
-            result, names = recorded(lambda: eval(text), prefix="WrpCs_")
-            print([n.replace("WrpCs_", "").split("(")[0] for n in names])
+            print(entries(lambda: eval(text))[1])
     """.replace("CALLS", repr([call for call, _ in SLIDE_OVERLOADS]))).stdout.splitlines()
     assert out == ["ISlide"] + [str(names) for _, names in SLIDE_OVERLOADS]
 

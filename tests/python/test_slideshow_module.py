@@ -2,6 +2,7 @@
 and converters, its classes and interfaces checked against the module's table (kind and type ID by
 their generated symbols, base, both interface sets, markers, members in table order), the order in
 which it readies its types, and the failing steps with the module's own names."""
+from enum_checks import pairs
 import pytest
 
 import module_checks
@@ -39,10 +40,6 @@ TYPES = sorted(
     + [("ITransitionValueBase", "interface", "3899C1C6", "object", None, BUILT_INS),
        ("TransitionValueBase", "class", "B1EBFE30", "object", ["ITransitionValueBase"], BUILT_INS),
        ("ZeduvAhowTransition", "class", "5B114EB7", "object", ["IZeduvAhowTransition"], BUILT_INS + TRANSITION)])
-
-
-def pairs(text):
-    return [(name, int(value)) for name, value in (item.split("=") for item in text.split())]
 
 
 TRANSITION_TYPES = [(name, value) for value, name in enumerate(
@@ -99,13 +96,11 @@ def test_the_module_holds_its_enumerations_and_types_as_its_tables_say(build):
 def test_the_enumerations_have_their_members_and_convert_only_their_own(build):
     out = build.run(prelude=PRELUDE, code="""
         ss = load().slideshow
-        lib = library()
         print([n for n, v in vars(ss).items() if isinstance(v, enum.EnumMeta)])
         for name, type_id, members in ENUMS:
             E = getattr(ss, name)
-            has = lambda direction, tail: hasattr(lib, probe.enum_symbol(direction, type_id, name, tail))
-            print(name, E.__bases__ == (enum.IntFlag,), vars(E)["_zelkor_clr_castable_obj"], has("py_to_clr", "P7_objectPi"),
-                  has("clr_to_py", "i"), [(n, m.value) for n, m in E.__members__.items()])
+            print(name, E.__bases__ == (enum.IntFlag,), vars(E)["_zelkor_clr_castable_obj"],
+                  *probe.enum_exported(module_file(), type_id, name, "i"), [(n, m.value) for n, m in E.__members__.items()])
         z = load()
         E8, S = ss.TransitionEightDirectionType, ss.TransitionSideDirectionType
         print(probe.enum_to_clr(z, "4D71DA67", "TransitionEightDirectionType", "i", E8.LEFT),

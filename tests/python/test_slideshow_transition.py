@@ -15,8 +15,7 @@ from probe import attempt, Out
 import zelkor.zeduva as z
 from zelkor.zeduva import slideshow as ss
 def entries(call):
-    result, names = probe.recorded(lambda: attempt(call), prefix="WrpCs_")
-    return result, [n[len("WrpCs_"):] for n in names]
+    return probe.calls(call)
 def transition():
     p = z.Presentation()
     return p, p.zeduva[0].slide_show_transition

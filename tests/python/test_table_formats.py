@@ -12,17 +12,13 @@ PRELUDE = """
 import ctypes, probe
 from probe import attempt, Out
 import zelkor.zeduva as z
-wrap = ctypes.PyDLL(z.__file__).fn_conv_clr_ifcimpl_to_py_ifcimpl
-wrap.restype, wrap.argtypes = ctypes.py_object, [ctypes.POINTER(Out), ctypes.py_object]
 def _probe(name, *argtypes):
     return probe.managed(name, ctypes.c_int, *argtypes, ctypes.POINTER(Out), cls="Zelkor.WrpGen.Testing.TableFormatsProbe")
 _table, _cell, _row, _column = (_probe("Table"), _probe("Cell", ctypes.c_int, ctypes.POINTER(probe.VariantArg)),
                                 _probe("Row", ctypes.c_int), _probe("Column", ctypes.c_int))
 _shape = probe.converter(z, "_Z36wrpPy_conv_py_to_clr_E4C79DD0_IShapeP7_objectP10VariantArg")
 def handed(make, declared, *args):
-    out = Out()
-    assert make(*args, ctypes.byref(out)) == 0
-    return wrap(ctypes.byref(out), declared)
+    return probe.handed(make, declared, *args)
 # Cells, rows and columns belong to the table format made last; which 1 is a managed type of no
 # wrapper of its own.
 def table(): return handed(_table, z.ITableFormat)

@@ -11,13 +11,13 @@ from interpreter_messages import missing_argument, noargs
 
 PRELUDE = """
 import zelkor.zeduva as z
-from probe import attempt, chain, recorded
+import probe
+from probe import attempt, chain
 A = z.TabAlignment
 def stops(tabs):
     return [(t.position, t.alignment.name) for t in tabs]
 def entries(call):
-    result, names = recorded(call, prefix="WrpCs_")
-    return result, [n.replace("WrpCs_", "").split("(", 1)[0] for n in names]
+    return probe.calls(call, arguments=False)
 """
 
 BUILTINS = ["get_type"]
@@ -43,7 +43,7 @@ def test_the_types_as_python_sees_them(build):
     out = build.run(prelude=PRELUDE, code="""
         for name in NAMES:
             T = getattr(z, name)
-            sets = [sorted(i.__name__ for i in vars(T).get(a, ())) for a in ("_additional_interfaces", "_implicit_interfaces")]
+            sets = probe.interface_sets(T)
             made = attempt(T)
             print(T.__base__.__name__, sets[0], sets[0] == sets[1], [n for n in vars(T) if not n.startswith("_")],
                   made if isinstance(made, str) else type(made).__name__)

@@ -1,6 +1,7 @@
 """The text enumerations through the real runtime: which converters each has and at which width
 its value crosses, the values those converters pass and refuse, the members results come back
 as, and the built-ins when the enumeration's managed class cannot be bound."""
+import enum_checks
 from probe import binding_failure
 
 # (enumeration, type ID, the width's letter in the converter's symbol, argument converter,
@@ -31,10 +32,7 @@ import ctypes
 import zelkor.zeduva as z
 import probe
 from probe import attempt
-lib = ctypes.PyDLL(z.__file__)
 IDS = %r
-def symbol(direction, name, tail):
-    return probe.enum_symbol(direction, IDS[name], name, tail)
 def convert(name, width, value):
     return probe.enum_to_clr(z, IDS[name], name, width, value)
 def result(name, width, value):
@@ -43,13 +41,7 @@ def result(name, width, value):
 
 
 def test_each_enumeration_has_its_converters_at_its_width(build):
-    out = build.run(prelude=PRELUDE, code="""
-        for name, width, to_clr, to_py in %r:
-            has = lambda direction, tail: hasattr(lib, symbol(direction, name, tail))
-            # a converter of another width would carry another letter
-            others = [w for w in "ahi" if w != width and (has("py_to_clr", "P7_objectP" + w) or has("clr_to_py", w))]
-            print(name, has("py_to_clr", "P7_objectP" + width) == to_clr, has("clr_to_py", width) == to_py, others)
-    """ % [(n, w, a, r) for n, _, w, a, r in ENUMS]).stdout.splitlines()
+    out = enum_checks.converters_at_widths(build, PRELUDE, [(n, w, a, r) for n, _, w, a, r in ENUMS])
     assert out == [f"{name} True True []" for name, *_ in ENUMS]
 
 
@@ -76,12 +68,8 @@ ARGUMENTS = [
 
 
 def test_arguments_pass_only_members_of_their_own_enumeration(build):
-    out = build.run(prelude=PRELUDE, code="""
-        for name, width, value in %r:
-            r = attempt(lambda: convert(name, width, eval(value)))
-            print(r.split(":")[0] if r.startswith("OverflowError") else r)
-    """ % [a[:3] for a in ARGUMENTS]).stdout.splitlines()
-    assert out == [a[3] for a in ARGUMENTS]
+    out, expected = enum_checks.arguments(build, PRELUDE, ARGUMENTS, overflow_kind=True)
+    assert out == expected
 
 
 def test_results_come_back_as_members_of_the_widened_value(build):

@@ -8,33 +8,21 @@ from interpreter_messages import missing_argument, noargs
 
 
 PRELUDE = """
-import ctypes, probe
-from probe import attempt, chain, Out, recorded
+import ctypes, decks, probe
+from probe import attempt, chain, Out
 import zelkor.zeduva as z
 from zelkor.pictura import Color
-wrap = ctypes.PyDLL(z.__file__).fn_conv_clr_ifcimpl_to_py_ifcimpl
-wrap.restype, wrap.argtypes = ctypes.py_object, [ctypes.POINTER(Out), ctypes.py_object]
-_plain = probe.managed("Plain", ctypes.c_int, ctypes.c_int, ctypes.POINTER(Out), cls="Zelkor.WrpGen.Testing.TextBodyProbe")
 def plain_frame(kind=0):
     # kind 0: a frame of a managed type without a wrapper of its own, which comes back as
     # ITextFrame; kind 7: a frame of the registered class that no shape holds
-    out = Out()
-    assert _plain(kind, ctypes.byref(out)) == 0
-    return wrap(ctypes.byref(out), z.ITextFrame)
-def shape_frame(text=None):
-    p = z.Presentation()
-    slide = p.zeduva[0]
-    shape = slide.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 10, 20, 300, 60)
-    if text is not None:
-        shape.text_frame.text = text
-    return p, slide, shape, shape.text_frame
+    return decks.text_body(kind, z.ITextFrame)
+from decks import framed as shape_frame
 def runs(frame):
     return [[r.text for r in paragraph.portions] for paragraph in frame.paragraphs]
 def html(frame):
     return frame.paragraphs.export_to_html(0, frame.paragraphs.count, None)
 def entries(call):
-    result, names = recorded(call, prefix="WrpCs_")
-    return result, [n.replace("WrpCs_", "").split("(")[0] for n in names]
+    return probe.calls(call, arguments=False)
 YELLOW, RED = Color(0xFFFFFF00), Color(0xFFFF0000)
 """
 
@@ -55,8 +43,8 @@ TYPES = {
 
 
 def test_the_types_as_python_sees_them(build):
-    assert probe.type_surfaces(build, TYPES) == [
-        f"object {ifcs} True {made} {members}" for ifcs, made, members in TYPES.values()]
+    got, expected = probe.object_surfaces(build, TYPES)
+    assert got == expected
     out = build.run(prelude=PRELUDE, code="""
         print(attempt(lambda: z.TextHighlightingOptions(1)), "|", attempt(lambda: z.TextHighlightingOptions(x=1)))
     """).stdout.splitlines()

@@ -11,13 +11,10 @@ from interpreter_messages import noargs, nokeywords
 
 PRELUDE = """
 import ctypes, probe
-from probe import attempt, Out, recorded
+from probe import attempt, Out
 import zelkor.zeduva as z
-wrap = ctypes.PyDLL(z.__file__).fn_conv_clr_ifcimpl_to_py_ifcimpl
-wrap.restype, wrap.argtypes = ctypes.py_object, [ctypes.POINTER(Out), ctypes.py_object]
 def entries(call):
-    result, names = recorded(call, prefix="WrpCs_")
-    return result, [n.split("_", 2)[2] for n in names]
+    return probe.calls(call, form="hash")
 """
 
 TYPES = ["TextFrameFormat", "ITextFrameFormat", "ITextFrameFormatEffectiveData"]
@@ -29,8 +26,7 @@ def test_the_types_as_python_sees_them(build):
     out = build.run(prelude=PRELUDE, code="""
         for name in %r:
             T = getattr(z, name)
-            sets = [sorted(i.__name__ for i in vars(T).get(a, ()))
-                    for a in ("_additional_interfaces", "_implicit_interfaces")]
+            sets = probe.interface_sets(T)
             print(name, T.__bases__[0].__name__, sets, attempt(lambda: type(T()).__name__))
             print([n for n in vars(T) if not n.startswith("_")])
         f = z.TextFrameFormat()
@@ -101,9 +97,7 @@ def test_a_format_is_taken_where_a_text_frame_format_is_expected(build):
     out = build.run(prelude=PRELUDE, code="""
         made = probe.managed("Formattable", ctypes.c_int, ctypes.c_int, ctypes.POINTER(Out),
                              cls="Zelkor.WrpGen.Testing.FontsAndFormatsProbe")
-        out = Out()
-        assert made(0, ctypes.byref(out)) == 0
-        t = wrap(ctypes.byref(out), z.IBulkTextFormattable)
+        t = probe.handed(made, z.IBulkTextFormattable, 0)
         f = z.TextFrameFormat()
         print(*entries(lambda: t.set_text_format(f)))
         print(*entries(lambda: t.set_text_format(z.FormatFactory().create_text_frame_format())))

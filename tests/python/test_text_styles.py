@@ -14,26 +14,19 @@ import ctypes, io, os, probe, tempfile
 # "deck.pptx" is a file of another form than the stand-in's, so it reads as a new presentation
 os.chdir(tempfile.mkdtemp())
 open("deck.pptx", "wb").write(b"deck")
-from probe import attempt, Out, recorded
+from probe import attempt, Out
 import zelkor.zeduva as z
-wrap = ctypes.PyDLL(z.__file__).fn_conv_clr_ifcimpl_to_py_ifcimpl
-wrap.restype, wrap.argtypes = ctypes.py_object, [ctypes.POINTER(Out), ctypes.py_object]
 _cls = "Zelkor.WrpGen.Testing.TextStylesProbe"
 _made = probe.managed("Unregistered", ctypes.c_int, ctypes.c_int, ctypes.POINTER(Out), cls=_cls)
 _text = probe.managed("Text", ctypes.c_int, ctypes.POINTER(probe.VariantArg), ctypes.c_int, ctypes.POINTER(Out),
                       cls=_cls)
 _presentation = probe.converter(z, "_Z43wrpPy_conv_py_to_clr_15325932_IPresentationP7_objectP10VariantArg")
 def made(which, declared):
-    out = Out()
-    assert _made(which, ctypes.byref(out)) == 0
-    return wrap(ctypes.byref(out), declared)
+    return probe.handed(_made, declared, which)
 def text_of(presentation, mode):
-    out = Out()
-    assert _text(ctypes.byref(_presentation(presentation)), int(mode), ctypes.byref(out)) == 0
-    return wrap(ctypes.byref(out), z.IPresentationText)
+    return probe.handed(_text, z.IPresentationText, ctypes.byref(_presentation(presentation)), int(mode))
 def entries(call):
-    result, names = recorded(call, prefix="WrpCs_")
-    return result, [n.split("_", 2)[2] for n in names]
+    return probe.calls(call, form="hash")
 """
 
 TYPES = ["TextStyle", "ITextStyle", "ITextStyleEffectiveData", "PresentationText", "IPresentationText", "ISlideText"]
@@ -43,8 +36,7 @@ def test_the_types_as_python_sees_them(build):
     out = build.run(prelude=PRELUDE, code="""
         for name in %r:
             T = getattr(z, name)
-            sets = [sorted(i.__name__ for i in vars(T).get(a, ()))
-                    for a in ("_additional_interfaces", "_implicit_interfaces")]
+            sets = probe.interface_sets(T)
             print(name, T.__bases__[0].__name__, sets, attempt(T))
             print([n for n in vars(T) if not n.startswith("_")])
         print(type(made(4, z.ITextStyle)).__name__, type(made(5, z.IPresentationText)).__name__)

@@ -20,25 +20,17 @@ from probe import attempt, chain
 T = z.theme
 ROLES = ["dark1", "light1", "dark2", "light2", "accent1", "accent2", "accent3", "accent4", "accent5", "accent6",
          "hyperlink", "followed_hyperlink"]
-WRAP = probe.module_function(z, "fn_conv_clr_ifcimpl_to_py_ifcimpl", ctypes.py_object, ctypes.POINTER(probe.Out),
-                             ctypes.py_object)
 def made(which, declared):
     # What the schemes probe hands over (0 a colour scheme, 2 four extra schemes, 3 none), as a
     # result of the interface `declared`.
-    make = probe.managed("Make", ctypes.c_int, ctypes.c_int, ctypes.POINTER(probe.Out),
-                         cls="Zelkor.WrpGen.Testing.SchemesProbe")
-    out = probe.Out()
-    assert make(which, ctypes.byref(out)) == 0
-    return WRAP(ctypes.byref(out), declared)
+    return probe.made("SchemesProbe", which, declared)
 scheme_arg = probe.converter(z, "_Z42wrpPy_conv_py_to_clr_6C81638E_IColorSchemeP7_objectP10VariantArg")
 extra_arg = probe.converter(z, "_Z47wrpPy_conv_py_to_clr_B6D28425_IExtraColorSchemeP7_objectP10VariantArg")
 def effective(scheme):
     # The resolved view of the scheme as it is now.
     view = probe.managed("Effective", ctypes.c_int, ctypes.c_void_p, ctypes.POINTER(probe.Out),
                          cls="Zelkor.WrpGen.Testing.SchemesProbe")
-    out = probe.Out()
-    assert view(scheme_arg(scheme).value, ctypes.byref(out)) == 0
-    return WRAP(ctypes.byref(out), T.IColorSchemeEffectiveData)
+    return probe.handed(view, T.IColorSchemeEffectiveData, scheme_arg(scheme).value)
 """
 
 GETTERS = ["get_Dark1", "get_Light1", "get_Dark2", "get_Light2", "get_Accent1", "get_Accent2", "get_Accent3",

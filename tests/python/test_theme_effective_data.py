@@ -12,11 +12,7 @@ from probe import attempt, Out
 from zelkor.pictura import Color
 t = z.theme
 def handed(which, declared):
-    make = probe.managed("Make", ctypes.c_int, ctypes.c_int, ctypes.POINTER(Out), cls="Zelkor.WrpGen.Testing.ThemeProbe")
-    wrap = probe.module_function(z, "fn_conv_clr_ifcimpl_to_py_ifcimpl", ctypes.py_object, ctypes.POINTER(Out), ctypes.py_object)
-    out = Out()
-    assert make(which, ctypes.byref(out)) == 0
-    return wrap(ctypes.byref(out), declared)
+    return probe.made("ThemeProbe", which, declared)
 """
 
 ENTRIES = ["call_000_GetColorScheme", "get_FontScheme", "get_FormatScheme",

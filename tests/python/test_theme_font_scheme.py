@@ -11,23 +11,15 @@ import zelkor.zeduva as z
 import probe
 from probe import attempt
 T = z.theme
-WRAP = probe.module_function(z, "fn_conv_clr_ifcimpl_to_py_ifcimpl", ctypes.py_object, ctypes.POINTER(probe.Out),
-                             ctypes.py_object)
 scheme_arg = probe.converter(z, "_Z41wrpPy_conv_py_to_clr_12EE45A4_IFontSchemeP7_objectP10VariantArg")
 def scheme():
     # A new font scheme, as a theme hands its own out.
-    make = probe.managed("Make", ctypes.c_int, ctypes.c_int, ctypes.POINTER(probe.Out),
-                         cls="Zelkor.WrpGen.Testing.SchemesProbe")
-    out = probe.Out()
-    assert make(1, ctypes.byref(out)) == 0
-    return WRAP(ctypes.byref(out), T.IFontScheme)
+    return probe.made("SchemesProbe", 1, T.IFontScheme)
 def effective(s):
     # The resolved view of the scheme as it is now.
     view = probe.managed("Effective", ctypes.c_int, ctypes.c_void_p, ctypes.POINTER(probe.Out),
                          cls="Zelkor.WrpGen.Testing.SchemesProbe")
-    out = probe.Out()
-    assert view(scheme_arg(s).value, ctypes.byref(out)) == 0
-    return WRAP(ctypes.byref(out), T.IFontSchemeEffectiveData)
+    return probe.handed(view, T.IFontSchemeEffectiveData, scheme_arg(s).value)
 def faces(fonts):
     return [f and f.font_name for f in (fonts.latin_font, fonts.east_asian_font, fonts.complex_script_font)]
 """

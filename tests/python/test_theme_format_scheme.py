@@ -16,11 +16,7 @@ t = z.theme
 def handed(which, declared):
     # What ThemeProbe.Make hands over (0 a format scheme, 1 a theme's effective data), as a
     # result declared as `declared`.
-    make = probe.managed("Make", ctypes.c_int, ctypes.c_int, ctypes.POINTER(Out), cls="Zelkor.WrpGen.Testing.ThemeProbe")
-    wrap = probe.module_function(z, "fn_conv_clr_ifcimpl_to_py_ifcimpl", ctypes.py_object, ctypes.POINTER(Out), ctypes.py_object)
-    out = Out()
-    assert make(which, ctypes.byref(out)) == 0
-    return wrap(ctypes.byref(out), declared)
+    return probe.made("ThemeProbe", which, declared)
 from zelkor.pictura import Color
 """
 

@@ -44,8 +44,7 @@ from probe import attempt
 t = z.theme
 def recorded(call):
     # What the call gives and the managed entries of the API classes it reached.
-    result, names = probe.recorded(call, prefix="WrpCs_")
-    return result, [n.split("(")[0][len("WrpCs_"):] for n in names]
+    return probe.calls(call, arguments=False)
 p = z.Presentation()
 s = p.zeduva[0]
 m = s.theme_manager

@@ -57,8 +57,7 @@ from probe import attempt
 t = z.theme
 def recorded(call):
     # What the call gives and the managed entries of the API classes it reached.
-    result, names = probe.recorded(call, prefix="WrpCs_")
-    return result, [n.split("(")[0][len("WrpCs_"):] for n in names]
+    return probe.calls(call, arguments=False)
 """
 
 

@@ -13,16 +13,12 @@ from interpreter_messages import noargs
 PRELUDE = """
 import io
 import probe
-from probe import attempt, recorded
+from probe import attempt
 import zelkor.zeduva as z
 from zelkor.pictura import Color
-presentation = z.Presentation()
-slide = presentation.zeduva[0]
-def new_shape():
-    return slide.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 10, 10, 100, 50)
-def calls(f):
-    result, names = recorded(f, prefix="WrpCs_")
-    return result, [n.replace("WrpCs_", "") for n in names]
+import decks
+presentation, slide, new_shape = decks.rectangles()
+from probe import calls
 M = z.MaterialPresetType
 """
 
@@ -33,10 +29,7 @@ OWN = ["contour_width", "extrusion_height", "depth", "bevel_top", "bevel_bottom"
 
 def test_the_types_as_python_sees_them(build):
     out = build.run(prelude=PRELUDE, code="""
-        for T in (z.ThreeDFormat, z.IThreeDFormat, z.IThreeDFormatEffectiveData, z.IThreeDParamSource):
-            sets = [sorted(i.__name__ for i in vars(T).get(a, ())) for a in ("_additional_interfaces", "_implicit_interfaces")]
-            print(T.__name__, T.__base__.__name__, sets, attempt(T))
-            print([n for n in vars(T) if not n.startswith("_")])
+        probe.print_surfaces(z.ThreeDFormat, z.IThreeDFormat, z.IThreeDFormatEffectiveData, z.IThreeDParamSource)
         f = new_shape().three_d_format
         e = f.get_effective()
         print(*(type(x).__name__ for x in (f, f.bevel_top, f.bevel_bottom, f.contour_color, f.extrusion_color, f.camera,

@@ -23,9 +23,8 @@ def test_the_types_as_python_sees_them(build):
     out = build.run(prelude=PRELUDE, code=f"""
         for name in {NAMES!r}:
             T = getattr(c, name)
-            print(name, T.__bases__[0].__name__, sorted(i.__name__ for i in T._additional_interfaces),
-                  T._additional_interfaces == T._implicit_interfaces, attempt(T))
-            print([n for n in vars(T) if not n.startswith("_") and n != "get_type"])
+            probe.print_surface(T, name, T.__bases__[0].__name__,
+                                shown=lambda n: not n.startswith("_") and n != "get_type")
     """).stdout.splitlines()
     made = "TypeError: type has no available constructor"
     text = ["IChartComponent", "IFormattedTextContainer", "IOverridableText", "IPresentationComponent", "ISlideComponent"]
@@ -53,8 +52,8 @@ def test_the_types_as_python_sees_them(build):
     ("WrpNs_Charts.WrpCs_ITrendli_531A0FCA", "get_AsIEnumerable", [None, None, True, False]),
 ])
 def test_host_states_ask_their_bindings(build, wrapper, entry, outcomes):
-    out = probe.host_states(build, NAMES, [(wrapper, entry)], module="zelkor.zeduva.charts")
-    assert out == probe.binding_outcomes([None if o is None else (wrapper, entry, o) for o in outcomes])
+    out, expected = probe.refused_states(build, NAMES, wrapper, entry, outcomes, "zelkor.zeduva.charts")
+    assert out == expected
 
 
 def test_the_collections_ask_the_enumeration_of_trendlines(build):

@@ -9,11 +9,7 @@ PRELUDE = """
 import datetime, math, uuid
 import zelkor.zeduva as z
 k = z._scratch.Kinds()
-def attempt(f):
-    try:
-        return repr(f())
-    except Exception as e:
-        return f"{type(e).__name__}: {e}"
+from probe import attempt_repr as attempt
 def set_and_get(name, value):
     return attempt(lambda: (setattr(k, name, value), getattr(k, name))[1])
 """

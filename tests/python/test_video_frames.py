@@ -7,12 +7,13 @@ import pytest
 import probe
 
 PRELUDE = """
+import probe
 import pathlib
 import zelkor.zeduva as z
 from probe import attempt
 p = z.Presentation()
 shapes = p.zeduva[0].shapes
-MP4 = b"\\0\\0\\0\\x18ftypmp42\\0\\0\\0\\0"
+from decks import MP4
 """
 
 OWN = ['rewind_video', 'play_loop_mode', 'hide_at_showing', 'volume', 'play_mode', 'full_screen_mode', 'link_path_long',
@@ -24,9 +25,7 @@ INTERFACES = ['IGeometryShape', 'IHyperlinkContainer', 'IPictureFrame', 'IPresen
 def test_the_types_as_python_sees_them(build):
     out = build.run(prelude=PRELUDE, code="""
         for T in (z.VideoFrame, z.IVideoFrame):
-            print([c.__name__ for c in T.__mro__], sorted(i.__name__ for i in T._additional_interfaces),
-                  T._additional_interfaces == T._implicit_interfaces, attempt(T))
-            print([n for n in vars(T) if not n.startswith("_")])
+            probe.print_surface(T, [c.__name__ for c in T.__mro__])
     """).stdout.splitlines()
     none = "TypeError: type has no available constructor"
     assert out[0] == (f"['VideoFrame', 'PictureFrame', 'GeometryShape', 'Shape', 'object'] "

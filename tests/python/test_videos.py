@@ -12,7 +12,7 @@ import zelkor.zeduva as z
 from probe import attempt
 p = z.Presentation()
 videos = p.videos
-MP4 = b"\\0\\0\\0\\x18ftypmp42\\0\\0\\0\\0"
+from decks import MP4
 """
 
 COLLECTION = ['contains', 'count', 'copy', 'add_video', 'get_type', 'length', 'as_i_collection', 'as_i_enumerable']

@@ -2,6 +2,7 @@
 import probe
 
 PRELUDE = """
+import probe
 import zelkor.zeduva as z
 from probe import attempt
 """
@@ -80,7 +81,7 @@ VIEW_TYPES = (z.ViewProperties, z.IViewProperties, z.ICommonSlideViewProperties,
 def test_the_view_types_as_python_sees_them(build):
     out = build.run(prelude=PRELUDE + VIEW_TYPES, code="""
         for T in VIEW_TYPES:
-            sets = [sorted(i.__name__ for i in vars(T).get(a, ())) for a in ("_additional_interfaces", "_implicit_interfaces")]
+            sets = probe.interface_sets(T)
             print(T.__name__, T.__base__.__name__, sets, [n for n in vars(T) if not n.startswith("_")], attempt(T))
     """).stdout.splitlines()
     none = "TypeError: type has no available constructor"

@@ -35,16 +35,11 @@ import ctypes, probe
 from probe import attempt, Out
 import zelkor.zeduva as z
 w = z.warnings
-wrap = ctypes.PyDLL(z.__file__).fn_conv_clr_ifcimpl_to_py_ifcimpl
-wrap.restype, wrap.argtypes = ctypes.py_object, [ctypes.POINTER(Out), ctypes.py_object]
-_make = probe.managed("Make", ctypes.c_int, ctypes.c_int, ctypes.POINTER(Out), cls="Zelkor.WrpGen.Testing.WarningsProbe")
 received = probe.managed("Received", ctypes.c_int, ctypes.c_int, cls="Zelkor.WrpGen.Testing.WarningsProbe")
 CALLBACK, KNOWN_ISSUE, NOT_IMPLEMENTED, OBSOLETE_LOCKING, SIGNED, PLAIN = range(6)
 def make(which, declared):
     # What WarningsProbe.Make hands over, as a result declared as `declared`.
-    out = Out()
-    assert _make(which, ctypes.byref(out)) == 0
-    return wrap(ctypes.byref(out), declared)
+    return probe.made("WarningsProbe", which, declared)
 def kinds():
     # One warning of each specific kind, as that kind, then one of no specific kind.
     return [make(KNOWN_ISSUE, w.IKnownIssueWarningInfo), make(NOT_IMPLEMENTED, w.INotImplementedWarningInfo),

@@ -6,11 +6,7 @@ from interpreter_messages import noargs
 
 PRELUDE = """
 import zelkor.zeduva as z
-def attempt(f):
-    try:
-        return repr(f())
-    except Exception as e:
-        return f"{type(e).__name__}: {e}"
+from probe import attempt_repr as attempt
 """
 
 TYPES = ["IInterruptionToken", "IInterruptionTokenSource", "InterruptionToken", "InterruptionTokenSource"]

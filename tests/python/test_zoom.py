@@ -10,19 +10,13 @@ PRELUDE = """
 import ctypes, probe
 from probe import attempt, Out, recorded
 import zelkor.zeduva as z
-wrap = ctypes.PyDLL(z.__file__).fn_conv_clr_ifcimpl_to_py_ifcimpl
-wrap.restype, wrap.argtypes = ctypes.py_object, [ctypes.POINTER(Out), ctypes.py_object]
 _zoom = probe.managed("Zoom", ctypes.c_int, ctypes.c_int, ctypes.c_int, ctypes.POINTER(Out),
                       cls="Zelkor.WrpGen.Testing.ZoomProbe")
 _section = probe.managed("Section", ctypes.c_int, ctypes.POINTER(Out), cls="Zelkor.WrpGen.Testing.ZoomProbe")
 def zoom(kind, declared, count=0):
-    out = Out()
-    assert _zoom(kind, count, ctypes.byref(out)) == 0
-    return wrap(ctypes.byref(out), declared)
+    return probe.handed(_zoom, declared, kind, count)
 def section():
-    out = Out()
-    assert _section(ctypes.byref(out)) == 0
-    return wrap(ctypes.byref(out), z.ISection)
+    return probe.handed(_section, z.ISection)
 def entries(call, prefix="WrpCs_"):
     return recorded(call, prefix=prefix)
 """

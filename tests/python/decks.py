@@ -1,0 +1,78 @@
+"""Fixtures that the tests' code builds in its interpreter: decks, and shapes and text on their
+slides."""
+import zelkor.zeduva as z
+
+
+def rectangles():
+    """A new presentation, its first slide, and a function that adds a rectangle (at 10, 10, 100
+    by 50) to that slide and returns it."""
+    presentation = z.Presentation()
+    slide = presentation.zeduva[0]
+    return presentation, slide, lambda: slide.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 10, 10, 100, 50)
+
+
+def filled(shape, fill_type):
+    """The shape's fill format, switched to the fill type."""
+    fill = shape.fill_format
+    fill.fill_type = fill_type
+    return fill
+
+
+def framed(text=None):
+    """A new presentation, its first slide, a rectangle on it (at 10, 20, 300 by 60) and the
+    rectangle's text frame, which holds `text` where given."""
+    presentation = z.Presentation()
+    slide = presentation.zeduva[0]
+    shape = slide.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 10, 20, 300, 60)
+    if text is not None:
+        shape.text_frame.text = text
+    return presentation, slide, shape, shape.text_frame
+
+
+def text_body(kind, declared):
+    """What TextBodyProbe.Plain makes of `kind` (an object of a managed type without a wrapper of
+    its own, or of a registered class that no shape holds), as a result of the interface `declared`."""
+    import ctypes
+    import probe
+    plain = probe.managed("Plain", ctypes.c_int, ctypes.c_int, ctypes.POINTER(probe.Out),
+                          cls="Zelkor.WrpGen.Testing.TextBodyProbe")
+    return probe.handed(plain, declared, kind)
+
+
+def texts(items):
+    """The text of each item (paragraphs, portions)."""
+    return [x.text for x in items]
+
+
+# The first bytes of a wave sound and of an MP4 video, which is all the media collections read.
+WAVE = b"RIFF\0\0\0\0WAVEfmt "
+MP4 = b"\0\0\0\x18ftypmp42\0\0\0\0"
+
+
+def masters(count=2, layouts=3):
+    """A presentation of `count` master slides, each with `layouts` layout slides, as
+    MasterSlidesProbe.Presentation makes it."""
+    import ctypes
+    import probe
+    presentation = probe.managed("Presentation", ctypes.c_int, ctypes.c_int, ctypes.c_int, ctypes.POINTER(probe.Out),
+                                 cls="Zelkor.WrpGen.Testing.MasterSlidesProbe")
+    return probe.handed(presentation, z.IPresentation, count, layouts)
+
+
+def names(items):
+    """The name of each item."""
+    return [x.name for x in items]
+
+
+def saved(*args):
+    """The bytes of a new presentation saved with the arguments that follow the stream."""
+    import io
+    buffer = io.BytesIO()
+    z.Presentation().save(buffer, *args)
+    return buffer.getvalue()
+
+
+def size(bitmap):
+    """"WIDTHxHEIGHT" of the image that a presentation makes of the bitmap."""
+    image = z.Presentation().images.add_image(bitmap)
+    return f"{image.width}x{image.height}"

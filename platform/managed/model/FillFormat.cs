@@ -38,15 +38,6 @@ namespace Zelkor.Zeduva
         public IPatternFormat PatternFormat => Pattern;
 
         public IFillParamSource AsIFillParamSource => this;
-
-        /// <summary>Gives another fill this one's kind, turning and copies of its parts.</summary>
-        protected void CopyKindTo(KindedFill copy)
-        {
-            (copy.FillType, copy.RotateWithShape) = (FillType, RotateWithShape);
-            copy.SolidFillColor = FillColors.Copy(SolidFillColor, copy);
-            copy.Gradient.CopyFrom(Gradient);
-            copy.Pattern.CopyFrom(Pattern);
-        }
     }
 
     /// <summary>The fill of a shape or a background: a fill of its kind with a picture fill of its
@@ -65,15 +56,6 @@ namespace Zelkor.Zeduva
             FillType == FillType.GROUP && Owner is IShape { ParentGroup: { } group }
                 ? group.FillFormat.GetEffective()
                 : new FillFormatEffectiveData(this);
-
-        /// <summary>A fill of the same kind and settings for another owner, with parts of its own.</summary>
-        internal FillFormat CopyFor(ISlideComponent owner)
-        {
-            var copy = new FillFormat(owner);
-            CopyKindTo(copy);
-            copy.picture.CopyFrom(picture);
-            return copy;
-        }
     }
 
     /// <summary>What every fill in effect shows: an undefined kind, and a group fill with no group

@@ -61,7 +61,7 @@ namespace Zelkor.Zeduva.Effects
             var copies = new List<IImageTransformOperation>();
             if (other is IEnumerable<IImageTransformOperation> transforms)
                 foreach (var transform in transforms)
-                    copies.Add(EffectFormat.Copy(transform, null));
+                    copies.Add((IImageTransformOperation)(transform as IPart)?.CopyFor(null));
             Clear();
             foreach (var copy in copies) Add(copy);
         }

@@ -19,6 +19,25 @@ namespace Zelkor.Zeduva
         void Restored();
     }
 
+    /// <summary>A model object with work to do once a copy of a graph is filled, such as taking an
+    /// identifier of its own.</summary>
+    internal interface ICopied
+    {
+        void Copied();
+    }
+
+    /// <summary>
+    /// On a field: what the field refers to is not the object's own, and a copy of the object refers
+    /// to the same (a shape's slide, the group or the shape of a layout a shape answers to, the
+    /// shapes a connector joins, an owner above). On a type: an object of the type stands on its own
+    /// (a presentation, a slide, an image of the presentation), and a copy of what refers to it
+    /// refers to it too. Either way, where the copy takes the object along by another path, it
+    /// refers to the object's copy instead. A [Shared] field of a collection gives the copy a
+    /// collection of its own that holds the same objects (a transform's holders).
+    /// </summary>
+    [AttributeUsage(AttributeTargets.Field | AttributeTargets.Class, Inherited = true)]
+    internal sealed class SharedAttribute : Attribute { }
+
     /// <summary>
     /// The model's own saved form of an object graph, written and read by reflection over the
     /// objects' instance fields (those of framework base classes and auto-property backing fields
@@ -105,6 +124,21 @@ namespace Zelkor.Zeduva
             foreach (var restored in objects.OfType<IRestored>()) restored.Restored();
         }
 
+        /// <summary>
+        /// A deep copy of the graph that the root reaches, over the fields a save writes: the objects
+        /// it owns are copied, each once (cycles included); a [Shared] field or an object of a
+        /// [Shared] type (but the root) is kept as it is, unless the copy takes the object along by
+        /// another path, when the copy refers to the object's copy; what a save leaves out is left
+        /// out ([NonSerialized] fields and values that are not kept are their default). Collections
+        /// come back with their default comparers, as a load makes them. Each copied object is told
+        /// once the whole copy is filled.
+        /// </summary>
+        internal static T Copy<T>(T root) where T : class => (T)new Copier().Graph(root);
+
+        /// <summary>A deep copy of the graph that the root reaches in which what referred to `from`
+        /// (the root's owner, say) refers to `to`.</summary>
+        internal static T Copy<T>(T root, object from, object to) where T : class => (T)new Copier(from, to).Graph(root);
+
         private static InvalidDataException Damaged(string reason) =>
             new InvalidDataException("The saved presentation is damaged: " + reason + ".");
 
@@ -120,6 +154,12 @@ namespace Zelkor.Zeduva
             internal MethodInfo Add;
             internal FieldInfo[] Fields = Array.Empty<FieldInfo>();
             internal Dictionary<string, FieldInfo> ByName;
+            /// <summary>Whether a copy keeps an object of the type that it reaches (see <see cref="SharedAttribute"/>).</summary>
+            internal bool Shared;
+            /// <summary>Which of the fields a copy keeps what they refer to in (see <see cref="SharedAttribute"/>).</summary>
+            internal bool[] SharedFields = Array.Empty<bool>();
+            /// <summary>Whether values of the type hold no references (a copy takes them as they are).</summary>
+            internal bool Flat;
         }
 
         private static Form FormOf(Type type) => Forms.GetOrAdd(type, Make);
@@ -138,6 +178,12 @@ namespace Zelkor.Zeduva
                 case Kind.Struct: case Kind.Fields: if (nameable) form.Fields = FieldsOf(type); break;
             }
             form.ByName = form.Fields.ToDictionary(FieldName);
+            form.Shared = type.IsDefined(typeof(SharedAttribute), true);
+            form.Flat = form.Kind == Kind.Scalar ||
+                         (form.Kind is Kind.Struct or Kind.Nullable && type.IsValueType &&
+                          (form.Kind == Kind.Nullable ? FormOf(form.Item).Flat
+                              : form.Fields.All(field => field.FieldType.IsValueType && FormOf(field.FieldType).Flat)));
+            form.SharedFields = form.Fields.Select(field => field.IsDefined(typeof(SharedAttribute), false) || BackLink(field)).ToArray();
             // A container of values of a type that is not kept is not kept either (a slot of a value
             // type cannot hold null).
             form.Kept = nameable && !typeof(Delegate).IsAssignableFrom(type) && !typeof(Stream).IsAssignableFrom(type) &&
@@ -174,6 +220,10 @@ namespace Zelkor.Zeduva
                     (!field.FieldType.IsValueType || FormOf(field.FieldType).Kept)));
             return fields.ToArray();
         }
+
+        /// <summary>Whether the field is a part's link to what it is a part of (an `owner` field or the
+        /// field of an `Owner` property), which a copy shares as a [Shared] field.</summary>
+        private static bool BackLink(FieldInfo field) => field.Name is "owner" or "<Owner>k__BackingField";
 
         private static string FieldName(FieldInfo field) => field.DeclaringType.Name + "." + field.Name;
 
@@ -355,6 +405,141 @@ namespace Zelkor.Zeduva
                 if (form.Kind != Kind.Struct && form.Kind != Kind.Fields) return;
                 output.Write7BitEncodedInt(form.Fields.Length);
                 foreach (FieldInfo field in form.Fields) Chars(FieldName(field));
+            }
+        }
+
+        /// <summary>Makes a deep copy in two rounds: the first finds what the root owns and makes an
+        /// empty copy of each; the second fills the copies, every reference to a copied object
+        /// standing for its copy.</summary>
+        private sealed class Copier
+        {
+            private readonly Dictionary<object, object> copies = new Dictionary<object, object>(ReferenceEqualityComparer.Instance);
+            private readonly List<object> originals = new List<object>();
+            private readonly HashSet<object> sharing = new HashSet<object>(ReferenceEqualityComparer.Instance);
+
+            internal Copier() { }
+
+            internal Copier(object from, object to)
+            {
+                if (from != null) copies.Add(from, to);
+            }
+
+            internal object Graph(object root)
+            {
+                if (!FormOf(root.GetType()).Kept) throw new NotSupportedException($"A {root.GetType().Name} is not kept.");
+                Made(root);
+                for (int i = 0; i < originals.Count; i++) Reach(originals[i]);
+                // Objects first, then collections, so that keys hash as filled objects.
+                foreach (object original in originals)
+                    if (FormOf(original.GetType()).Kind == Kind.Fields) Fill(original);
+                foreach (object original in originals)
+                    if (FormOf(original.GetType()).Kind != Kind.Fields) Fill(original);
+                foreach (object original in originals) (copies[original] as ICopied)?.Copied();
+                return copies[root];
+            }
+
+            private void Made(object original)
+            {
+                Form form = FormOf(original.GetType());
+                object copy = form.Kind switch
+                {
+                    Kind.Array => Array.CreateInstance(form.Item, ((Array)original).Length),
+                    Kind.List or Kind.Set or Kind.Map => Activator.CreateInstance(original.GetType()),
+                    _ => RuntimeHelpers.GetUninitializedObject(original.GetType()),
+                };
+                copies.Add(original, copy);
+                originals.Add(original);
+            }
+
+            /// <summary>Makes copies of what the object owns.</summary>
+            private void Reach(object original)
+            {
+                if (sharing.Contains(original)) return;
+                Form form = FormOf(original.GetType());
+                switch (form.Kind)
+                {
+                    case Kind.Map:
+                        foreach (DictionaryEntry entry in (IDictionary)original)
+                        {
+                            Owned(entry.Key);
+                            Owned(entry.Value);
+                        }
+                        break;
+                    case Kind.Array:
+                    case Kind.List:
+                    case Kind.Set:
+                        foreach (object item in (IEnumerable)original) Owned(item);
+                        break;
+                    default:
+                        Fields(form, original);
+                        break;
+                }
+            }
+
+            private void Fields(Form form, object original)
+            {
+                for (int i = 0; i < form.Fields.Length; i++)
+                {
+                    object value = form.Fields[i].GetValue(original);
+                    if (!form.SharedFields[i]) Owned(value);
+                    else if (value != null && FormOf(value.GetType()).Kind is Kind.List or Kind.Set or Kind.Map or Kind.Array &&
+                             FormOf(value.GetType()).Kept && !copies.ContainsKey(value))
+                    {
+                        // A shared collection of the object's own holds what the object only refers to.
+                        Made(value);
+                        sharing.Add(value);
+                    }
+                }
+            }
+
+            private void Owned(object value)
+            {
+                if (value == null || value is string) return;
+                Form form = FormOf(value.GetType());
+                if (!form.Kept || form.Flat) return;
+                if (value.GetType().IsValueType) Fields(form, value);
+                else if (!form.Shared && !copies.ContainsKey(value)) Made(value);
+            }
+
+            private void Fill(object original)
+            {
+                object copy = copies[original];
+                Form form = FormOf(original.GetType());
+                switch (form.Kind)
+                {
+                    case Kind.Array:
+                        var array = (Array)original;
+                        for (int i = 0; i < array.Length; i++) ((Array)copy).SetValue(Value(array.GetValue(i)), i);
+                        break;
+                    case Kind.Map:
+                        foreach (DictionaryEntry entry in (IDictionary)original)
+                            ((IDictionary)copy).Add(Value(entry.Key), Value(entry.Value));
+                        break;
+                    case Kind.List:
+                        foreach (object item in (IList)original) ((IList)copy).Add(Value(item));
+                        break;
+                    case Kind.Set:
+                        foreach (object item in (IEnumerable)original) form.Add.Invoke(copy, new[] { Value(item) });
+                        break;
+                    default:
+                        foreach (FieldInfo field in form.Fields) field.SetValue(copy, Value(field.GetValue(original)));
+                        break;
+                }
+            }
+
+            /// <summary>What a copy holds for a value: the copy of a copied object, a struct with its
+            /// references standing for their copies, what a save leaves out as null, anything else
+            /// as it is.</summary>
+            private object Value(object value)
+            {
+                if (value == null || value is string) return value;
+                if (copies.TryGetValue(value, out object copy)) return copy;
+                Form form = FormOf(value.GetType());
+                if (!form.Kept) return null;
+                // A boxed struct is a copy of its own already, read out of its field or slot.
+                if (form.Kind == Kind.Struct && !form.Flat)
+                    foreach (FieldInfo field in form.Fields) field.SetValue(value, Value(field.GetValue(value)));
+                return value;
             }
         }
 

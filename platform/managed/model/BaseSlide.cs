@@ -44,13 +44,7 @@ namespace Zelkor.Zeduva
         /// <summary>Refuses, before a copy of the page changes anything, a page whose shapes a copy
         /// cannot take along: a shape more levels deep in groups than a copy goes, or a group that
         /// holds itself. A page that brings other pages along checks those too.</summary>
-        internal virtual void CheckCopyable()
-        {
-            int depth = 0;
-            foreach (var (shape, leaving) in Tree.Walk(Shapes.Cast<IShape>(), GroupShape.ShapesOf))
-                if (leaving) depth--;
-                else if (++depth > Nesting.MaxDepth) throw Nesting.TooDeep(shape);
-        }
+        internal virtual void CheckCopyable() => Shape.CheckCopyable(Shapes.Cast<IShape>());
 
         /// <summary>
         /// Gives another page what this one holds: its name, master-shapes flag, a copy of its background,

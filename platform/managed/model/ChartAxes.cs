@@ -23,15 +23,6 @@ namespace Zelkor.Zeduva.Charts
         public IAxis VerticalAxis => vertical ??= new Axis(chart, AxisPositionType.LEFT);
         public IAxis SecondaryVerticalAxis => secondaryVertical ??= new Axis(chart, AxisPositionType.RIGHT);
         public IAxis SeriesAxis => series ??= new Axis(chart, AxisPositionType.BOTTOM);
-
-        internal AxesManager CopyFor(IChart owner) => new AxesManager(owner)
-        {
-            horizontal = horizontal?.CopyFor(owner),
-            secondaryHorizontal = secondaryHorizontal?.CopyFor(owner),
-            vertical = vertical?.CopyFor(owner),
-            secondaryVertical = secondaryVertical?.CopyFor(owner),
-            series = series?.CopyFor(owner),
-        };
     }
 
     /// <summary>
@@ -133,18 +124,6 @@ namespace Zelkor.Zeduva.Charts
         public IPresentationComponent AsIPresentationComponent => this;
         public IPresentation Presentation => (Chart as IPresentationComponent)?.Presentation;
 
-        internal Axis CopyFor(IChart owner)
-        {
-            var copy = (Axis)MemberwiseClone();
-            copy.Chart = owner;
-            copy.minorGridLines = Copied(minorGridLines);
-            copy.majorGridLines = Copied(majorGridLines);
-            copy.format = format?.CopyFor(copy);
-            copy.textFormat = Copied(textFormat);
-            copy.title = ((ChartTitle)title)?.CopyFor(owner);
-            return copy;
-        }
-
         private static T Copied<T>(T part) where T : class => part == null ? null : (T)ShallowCopy.Invoke(part, null);
     }
 }
@@ -170,12 +149,5 @@ namespace Zelkor.Zeduva.Charts
         public IFillFormat Fill => fill ??= new FillFormat(owner);
         public ILineFormat Line => line ??= new LineFormat(owner);
         public IEffectFormat Effect => effect ??= new EffectFormat(owner);
-
-        internal AxisFormat CopyFor(ISlideComponent newOwner) => new AxisFormat(newOwner)
-        {
-            fill = fill?.CopyFor(newOwner),
-            line = line?.CopyFor(newOwner),
-            effect = effect?.CopyFor(newOwner),
-        };
     }
 }

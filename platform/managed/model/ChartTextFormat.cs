@@ -30,16 +30,6 @@ namespace Zelkor.Zeduva.Charts
 
         private ChartPortionFormat Portion => portion ??= new ChartPortionFormat { Owner = this };
 
-        /// <summary>A text format of the element `owner` with copies of the levels this one has made.</summary>
-        internal ChartTextFormat CopyFor(object owner)
-        {
-            var copy = new ChartTextFormat { Owner = owner };
-            block?.CopyTo(copy.Block);
-            paragraph?.CopyTo(copy.Paragraph);
-            if (portion != null) CharacterFormat.Copy(portion, copy.Portion);
-            return copy;
-        }
-
         /// <summary>Gives the frame this format: the block format to the frame, the paragraph format
         /// to each of its paragraphs, the character format to each of their portions.</summary>
         public void CopyTo(ITextFrame destTextFrame)

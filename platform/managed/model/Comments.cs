@@ -10,6 +10,7 @@ namespace Zelkor.Zeduva
     /// and the author whose collection holds it. Remove takes it out of that collection. A copy of
     /// it can be put on another slide.
     /// </summary>
+    [Shared]
     public partial class Comment : IComment, IHeld<CommentCollection>
     {
         public Comment() { }

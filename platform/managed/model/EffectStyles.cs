@@ -20,7 +20,7 @@ namespace Zelkor.Zeduva.Theme
         }
 
         /// <summary>A style with copies of this one's effects and 3-D look, for another owner.</summary>
-        internal EffectStyle CopyFor(ISlideComponent owner) => Persistence.Copy(this, effectFormat.Owner, owner);
+        internal EffectStyle CopyFor(ISlideComponent owner) => Persistence.Copy(this, (effectFormat.Owner, owner));
 
         public IEffectFormat EffectFormat => effectFormat;
         public IThreeDFormat ThreeDFormat => threeDFormat;

@@ -29,7 +29,7 @@ namespace Zelkor.Zeduva
         /// another owner: whatever in it pointed to the part's owner points to the new one.</summary>
         internal static T CopyFor<T>(this T part, object owner) where T : class, IPart
         {
-            var copy = Persistence.Copy(part, part.Owner, owner);
+            var copy = Persistence.Copy(part, (part.Owner, owner));
             copy.Owner = owner;
             return copy;
         }

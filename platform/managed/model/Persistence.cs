@@ -135,9 +135,10 @@ namespace Zelkor.Zeduva
         /// </summary>
         internal static T Copy<T>(T root) where T : class => (T)new Copier().Graph(root);
 
-        /// <summary>A deep copy of the graph that the root reaches in which what referred to `from`
-        /// (the root's owner, say) refers to `to`.</summary>
-        internal static T Copy<T>(T root, object from, object to) where T : class => (T)new Copier(from, to).Graph(root);
+        /// <summary>A deep copy of the graph that the root reaches in which what referred to each
+        /// `From` (the root's owner, say) refers to its `To`.</summary>
+        internal static T Copy<T>(T root, params (object From, object To)[] instead) where T : class =>
+            (T)new Copier(instead).Graph(root);
 
         private static InvalidDataException Damaged(string reason) =>
             new InvalidDataException("The saved presentation is damaged: " + reason + ".");
@@ -417,11 +418,10 @@ namespace Zelkor.Zeduva
             private readonly List<object> originals = new List<object>();
             private readonly HashSet<object> sharing = new HashSet<object>(ReferenceEqualityComparer.Instance);
 
-            internal Copier() { }
-
-            internal Copier(object from, object to)
+            internal Copier(params (object From, object To)[] instead)
             {
-                if (from != null) copies.Add(from, to);
+                foreach (var (from, to) in instead)
+                    if (from != null) copies[from] = to;
             }
 
             internal object Graph(object root)

@@ -37,21 +37,6 @@ namespace Zelkor.Zeduva
             Relink(false);
         }
 
-        /// <summary>A copy of a table shape gets a grid of its own: copies of the rows, columns
-        /// and cells (their text included) and of the merged areas.</summary>
-        protected override void Separate()
-        {
-            base.Separate();
-            var (oldRows, oldColumns) = (rows, columns);
-            rows = new RowCollection(this);
-            columns = new ColumnCollection(this);
-            foreach (Column column in oldColumns) columns.Add(column.CopyFor(this));
-            foreach (Row row in oldRows) rows.Add(row.CopyFor(this));
-            merged = merged.Select(a => a.Copy()).ToList();
-            tableFormat = tableFormat?.CopyFor(this);
-            Relink(false);
-        }
-
         public IRowCollection Rows => rows;
 
         public IColumnCollection Columns => columns;
@@ -383,17 +368,13 @@ namespace Zelkor.Zeduva
 
         internal Cell(Table table) => this.table = table;
 
-        internal void PlaceAt(int row, int col, CellArea area) => (this.row, this.col, this.area) = (row, col, area);
+        /// <summary>A copy of the cell for a line of another table (or its own): its table, and the
+        /// table format its format falls back on, are that table's, which a deep copy of the cell
+        /// alone would not give.</summary>
+        internal Cell CopyFor(Table owner) =>
+            Persistence.Copy(this, (table, owner), (table.TableFormat, owner.TableFormat));
 
-        /// <summary>A copy of the cell, text included, in the given table.</summary>
-        internal Cell CopyFor(Table owner)
-        {
-            var copy = (Cell)MemberwiseClone();
-            copy.table = owner;
-            copy.textFrame = textFrame?.Copy(copy);
-            copy.cellFormat = cellFormat?.CopyFor(copy, owner.TableFormat);
-            return copy;
-        }
+        internal void PlaceAt(int row, int col, CellArea area) => (this.row, this.col, this.area) = (row, col, area);
 
         private CellArea Area => table.AreaOf(this);
 
@@ -507,13 +488,6 @@ namespace Zelkor.Zeduva
 
         internal Row(Table owner) : base(owner) { }
 
-        internal Row CopyFor(Table table)
-        {
-            var copy = (Row)CopyLineFor(table);
-            foreach (Cell cell in this) copy.Add(cell.CopyFor(table));
-            return copy;
-        }
-
         internal override CellCollection CopyLineFor(Table table) => new Row(table) { MinimalHeight = MinimalHeight };
 
         public double Height => MinimalHeight;
@@ -530,8 +504,6 @@ namespace Zelkor.Zeduva
         private IColumnFormat columnFormat;
 
         internal Column(Table owner) : base(owner) { }
-
-        internal Column CopyFor(Table table) => (Column)CopyLineFor(table);
 
         internal override CellCollection CopyLineFor(Table table) => new Column(table) { width = width };
 

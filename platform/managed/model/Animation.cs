@@ -62,6 +62,7 @@ namespace Zelkor.Zeduva.Animation
     /// </summary>
     public partial class Sequence : HoldingCollection<IEffect, Sequence>, ISequence
     {
+        [field: Shared]
         public IShape TriggerShape { get; set; }
 
         public IEnumerable AsIEnumerable => this;
@@ -203,6 +204,7 @@ namespace Zelkor.Zeduva.Animation
         object IPart.Owner { get => TargetShape; set { } }
 
         /// <summary>The paragraph the effect animates, or null for a whole shape.</summary>
+        [field: Shared]
         internal IParagraph Paragraph { get; set; }
 
         internal ChartPart ChartPart { get; set; }
@@ -223,6 +225,7 @@ namespace Zelkor.Zeduva.Animation
 
         public ITiming Timing { get; set; }
 
+        [field: Shared]
         public IShape TargetShape { get; private set; }
 
         public IColorFormat AfterAnimationColor { get; set; }

@@ -8,7 +8,6 @@ namespace Zelkor.Zeduva
     /// and the slide of itself; two slides are equal when they are the same object. Finding a shape
     /// by its alternative text searches the page's shapes in order, a group's shapes right after the
     /// group. A copy of a page's content holds copies of its shapes and controls.</summary>
-    [Shared]
     public partial class BaseSlide : IBaseSlide, IThemeable, ISlideComponent, IPresentationComponent
     {
         private ICustomData customData;

@@ -13,6 +13,7 @@ namespace Zelkor.Zeduva
     /// layout to the new master's layouts; removing it takes it out of both. The slides of the
     /// presentation whose layout it is depend on it. A clone holds copies of its content.
     /// </summary>
+    [Shared]
     public partial class LayoutSlide : BaseSlide, ILayoutSlide, IOverrideThemeable
     {
         private IMasterSlide master;

@@ -12,6 +12,7 @@ namespace Zelkor.Zeduva
     /// reads no theme file: it changes nothing and gives the master itself. A clone holds copies of
     /// its content and of its layouts.
     /// </summary>
+    [Shared]
     public partial class MasterSlide : BaseSlide, IMasterSlide, IMasterThemeable
     {
         public MasterSlide() => Layouts = new MasterLayoutSlideCollection(this);

@@ -435,6 +435,8 @@ namespace Zelkor.Zeduva
                 foreach (object original in originals)
                     if (FormOf(original.GetType()).Kind != Kind.Fields) Fill(original);
                 foreach (object original in originals) (copies[original] as ICopied)?.Copied();
+                if (Environment.GetEnvironmentVariable("ZK_COPY_TRACE") != null)
+                    Console.Error.WriteLine("COPY " + root.GetType().Name + ": " + string.Join(" ", originals.GroupBy(o => o.GetType().Name).OrderByDescending(g => g.Count()).Select(g => g.Key + "=" + g.Count())));
                 return copies[root];
             }
 

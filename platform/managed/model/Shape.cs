@@ -198,7 +198,7 @@ namespace Zelkor.Zeduva
         [field: Shared]
         public IGroupShape ParentGroup { get; set; }
 
-        private IBaseSlide slide;
+        [Shared] private IBaseSlide slide;
 
         public IBaseSlide Slide
         {

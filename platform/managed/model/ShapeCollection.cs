@@ -26,6 +26,7 @@ namespace Zelkor.Zeduva
         }
 
         /// <summary>The slide the shapes are on, or null.</summary>
+        [field: Shared]
         internal IBaseSlide Slide { get; }
 
         public IGroupShape ParentGroup { get; }

@@ -20,6 +20,7 @@ namespace Zelkor.Zeduva
     /// notes, header-footer and theme managers. Its comments are those of its
     /// presentation's authors that are on it.
     /// </summary>
+    [Shared]
     public partial class Slide : BaseSlide, ISlide, IOverrideThemeable, IHeld<SlideCollection>
     {
         private static readonly Size FullSize = new Size(960, 540);
@@ -94,20 +95,19 @@ namespace Zelkor.Zeduva
         }
 
         /// <summary>
-        /// Gives a clone of the slide what the slide holds: its page content, hidden flag, header
-        /// and footer settings, a copy of its notes slide, copies of its comments and what its theme
-        /// manager holds.
+        /// A clone of the slide in no collection yet, for the presentation (its own or another) and
+        /// the layout there, with the slide id given: a deep copy of the slide (see
+        /// <see cref="Persistence.Copy{T}(T)"/>: its shapes, controls, notes, header and footer
+        /// settings, theme manager, and animation of the copied shapes), and copies of its comments
+        /// in the presentation's authors, which the deep copy does not bring: the comments are the
+        /// authors', not the slide's.
         /// </summary>
-        internal void CopyTo(Slide clone)
+        internal Slide CloneFor(IPresentation presentation, ILayoutSlide layout, uint id)
         {
-            CopyContentTo(clone);
-            clone.Hidden = Hidden;
-            ((BaseSlideHeaderFooterManager)HeaderFooterManager).CopyTo(clone.HeaderFooterManager);
-            if (notesSlideManager?.NotesSlide is NotesSlide notes)
-                notes.CopyTo((NotesSlide)clone.NotesSlideManager.AddNotesSlide());
+            var clone = Persistence.Copy(this, (Owner, null), (Presentation, presentation), (LayoutSlide, layout));
+            (clone.Presentation, clone.LayoutSlide, clone.SlideId) = (presentation, layout, id);
             CopyCommentsTo(clone);
-            if (themeManager is BaseOverrideThemeManager own && clone.ThemeManager is BaseOverrideThemeManager copy)
-                own.CopyTo(copy);
+            return clone;
         }
 
         /// <summary>
@@ -238,9 +238,7 @@ namespace Zelkor.Zeduva
             if (!(source is Slide model)) throw new ArgumentException("The slide is not one of a presentation's.", "source_slide");
             if (index < 0 || index > Count) throw new ArgumentOutOfRangeException(nameof(index));
             model.CheckCopyable();
-            Slide clone = NewSlide(layout ?? LayoutFor(model, master, allowCloneMissingLayout));
-            model.CopyTo(clone);
-            return clone;
+            return model.CloneFor(Presentation, layout ?? LayoutFor(model, master, allowCloneMissingLayout), nextId++);
         }
 
         /// <summary>The layout of the source slide's clone when no layout is given.</summary>

@@ -150,6 +150,7 @@ namespace Zelkor.Zeduva.Theme
         private bool overrideThemeSet;
 
         /// <summary>The extra colour scheme applied last, or null.</summary>
+        [field: Shared]
         internal IExtraColorScheme AppliedColorScheme { get; private set; }
 
         public IOverrideTheme OverrideTheme
@@ -193,6 +194,7 @@ namespace Zelkor.Zeduva.Theme
     public partial class MasterThemeManager
     {
         /// <summary>The extra colour scheme applied last, or null.</summary>
+        [field: Shared]
         internal IExtraColorScheme AppliedColorScheme { get; private set; }
 
         public void ApplyColorScheme(IExtraColorScheme scheme) =>

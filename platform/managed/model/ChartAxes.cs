@@ -1,4 +1,3 @@
-using System.Reflection;
 
 namespace Zelkor.Zeduva.Charts
 {
@@ -28,14 +27,10 @@ namespace Zelkor.Zeduva.Charts
     /// <summary>
     /// One axis of a chart: what was set is kept, each switch apart from the value it governs. The
     /// model lays nothing out, so the actual scale is the scale the axis holds, and an automatic
-    /// choice of the category axis type gives text categories. A copy for another chart has
-    /// copies of its formats and title.
+    /// choice of the category axis type gives text categories.
     /// </summary>
     public partial class Axis : IAxis
     {
-        private static readonly MethodInfo ShallowCopy =
-            typeof(object).GetMethod("MemberwiseClone", BindingFlags.Instance | BindingFlags.NonPublic);
-
         private IChartLinesFormat minorGridLines, majorGridLines;
         private AxisFormat format;
         private IChartTextFormat textFormat;
@@ -123,8 +118,6 @@ namespace Zelkor.Zeduva.Charts
         public IBaseSlide Slide => (Chart as ISlideComponent)?.Slide;
         public IPresentationComponent AsIPresentationComponent => this;
         public IPresentation Presentation => (Chart as IPresentationComponent)?.Presentation;
-
-        private static T Copied<T>(T part) where T : class => part == null ? null : (T)ShallowCopy.Invoke(part, null);
     }
 }
 

@@ -37,19 +37,6 @@ namespace Zelkor.Zeduva
         public ISlideComponent AsISlideComponent => this;
 
         public IPresentationComponent AsIPresentationComponent => this;
-
-        /// <summary>A copy of the control, with properties of its own, on the page (in no collection yet).</summary>
-        internal Control CopyOn(IBaseSlide slide)
-        {
-            var copy = new Control
-            {
-                Persistence = Persistence, Name = Name, ClassId = ClassId, SubstitutePictureFormat = SubstitutePictureFormat,
-                Frame = Frame, ActiveXControlBinary = (byte[])ActiveXControlBinary?.Clone(), Slide = slide,
-                Presentation = slide?.Presentation,
-            };
-            properties.CopyTo(copy.properties);
-            return copy;
-        }
     }
 
     /// <summary>
@@ -107,12 +94,6 @@ namespace Zelkor.Zeduva
         public void Remove(string name) => items.RemoveAll(p => p.Key == name);
 
         public void Clear() => items.Clear();
-
-        /// <summary>Adds these properties, in their order, to the other collection.</summary>
-        internal void CopyTo(ControlPropertiesCollection target)
-        {
-            foreach (var item in items) target.Add(item.Key, item.Value);
-        }
 
         public ICollection NamesOfProperties => items.ConvertAll(p => p.Key);
 

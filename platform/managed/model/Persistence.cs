@@ -140,6 +140,11 @@ namespace Zelkor.Zeduva
         internal static T Copy<T>(T root, params (object From, object To)[] instead) where T : class =>
             (T)new Copier(instead).Graph(root);
 
+        /// <summary>A deep copy that takes the objects `along` with the root, each copied even where
+        /// it stands on its own (a master's layouts).</summary>
+        internal static T Copy<T>(T root, IEnumerable<object> along, params (object From, object To)[] instead) where T : class =>
+            (T)new Copier(instead).Graph(root, along);
+
         private static InvalidDataException Damaged(string reason) =>
             new InvalidDataException("The saved presentation is damaged: " + reason + ".");
 
@@ -157,10 +162,13 @@ namespace Zelkor.Zeduva
             internal Dictionary<string, FieldInfo> ByName;
             /// <summary>Whether a copy keeps an object of the type that it reaches (see <see cref="SharedAttribute"/>).</summary>
             internal bool Shared;
-            /// <summary>Which of the fields a copy keeps what they refer to in (see <see cref="SharedAttribute"/>).</summary>
-            internal bool[] SharedFields = Array.Empty<bool>();
             /// <summary>Whether values of the type hold no references (a copy takes them as they are).</summary>
             internal bool Flat;
+            /// <summary>The fields that a copy looks into (those whose values are not flat), with
+            /// whether each is shared, and the fields a save leaves out, which a copy leaves at their
+            /// default.</summary>
+            internal FieldInfo[] Links = Array.Empty<FieldInfo>(), Dropped = Array.Empty<FieldInfo>();
+            internal bool[] SharedLinks = Array.Empty<bool>();
         }
 
         private static Form FormOf(Type type) => Forms.GetOrAdd(type, Make);
@@ -184,7 +192,10 @@ namespace Zelkor.Zeduva
                          (form.Kind is Kind.Struct or Kind.Nullable && type.IsValueType &&
                           (form.Kind == Kind.Nullable ? FormOf(form.Item).Flat
                               : form.Fields.All(field => field.FieldType.IsValueType && FormOf(field.FieldType).Flat)));
-            form.SharedFields = form.Fields.Select(field => field.IsDefined(typeof(SharedAttribute), false) || BackLink(field)).ToArray();
+            var links = form.Fields.Where(field => !field.FieldType.IsValueType || !FormOf(field.FieldType).Flat).ToArray();
+            form.Links = links;
+            form.SharedLinks = links.Select(field => field.IsDefined(typeof(SharedAttribute), false) || BackLink(field)).ToArray();
+            if (form.Kind == Kind.Fields && nameable) form.Dropped = AllFields(type).Except(form.Fields).Where(field => !field.FieldType.IsPointer).ToArray();
             // A container of values of a type that is not kept is not kept either (a slot of a value
             // type cannot hold null).
             form.Kept = nameable && !typeof(Delegate).IsAssignableFrom(type) && !typeof(Stream).IsAssignableFrom(type) &&
@@ -210,16 +221,17 @@ namespace Zelkor.Zeduva
 
         /// <summary>The instance fields of the type and its base classes that a saved form holds: not
         /// those marked [NonSerialized], nor pointers and values of types that are not kept.</summary>
-        private static FieldInfo[] FieldsOf(Type type)
+        private static FieldInfo[] FieldsOf(Type type) =>
+            AllFields(type).Where(field =>
+                !field.IsDefined(typeof(NonSerializedAttribute), false) && !field.FieldType.IsPointer &&
+                (!field.FieldType.IsValueType || FormOf(field.FieldType).Kept)).ToArray();
+
+        private static IEnumerable<FieldInfo> AllFields(Type type)
         {
             const BindingFlags own =
                 BindingFlags.Instance | BindingFlags.Public | BindingFlags.NonPublic | BindingFlags.DeclaredOnly;
-            var fields = new List<FieldInfo>();
             for (Type at = type; at != null; at = at.BaseType)
-                fields.AddRange(at.GetFields(own).Where(field =>
-                    !field.IsDefined(typeof(NonSerializedAttribute), false) && !field.FieldType.IsPointer &&
-                    (!field.FieldType.IsValueType || FormOf(field.FieldType).Kept)));
-            return fields.ToArray();
+                foreach (FieldInfo field in at.GetFields(own)) yield return field;
         }
 
         /// <summary>Whether the field is a part's link to what it is a part of (an `owner` field or the
@@ -414,6 +426,10 @@ namespace Zelkor.Zeduva
         /// standing for its copy.</summary>
         private sealed class Copier
         {
+            private static readonly Func<object, object> Shallow = (Func<object, object>)Delegate.CreateDelegate(
+                typeof(Func<object, object>),
+                typeof(object).GetMethod("MemberwiseClone", BindingFlags.Instance | BindingFlags.NonPublic));
+
             private readonly Dictionary<object, object> copies = new Dictionary<object, object>(ReferenceEqualityComparer.Instance);
             private readonly List<object> originals = new List<object>();
             private readonly HashSet<object> sharing = new HashSet<object>(ReferenceEqualityComparer.Instance);
@@ -424,10 +440,12 @@ namespace Zelkor.Zeduva
                     if (from != null) copies[from] = to;
             }
 
-            internal object Graph(object root)
+            internal object Graph(object root, IEnumerable<object> along = null)
             {
                 if (!FormOf(root.GetType()).Kept) throw new NotSupportedException($"A {root.GetType().Name} is not kept.");
                 Made(root);
+                foreach (object other in along ?? Enumerable.Empty<object>())
+                    if (!copies.ContainsKey(other)) Made(other);
                 for (int i = 0; i < originals.Count; i++) Reach(originals[i]);
                 // Objects first, then collections, so that keys hash as filled objects.
                 foreach (object original in originals)
@@ -447,7 +465,8 @@ namespace Zelkor.Zeduva
                 {
                     Kind.Array => Array.CreateInstance(form.Item, ((Array)original).Length),
                     Kind.List or Kind.Set or Kind.Map => Activator.CreateInstance(original.GetType()),
-                    _ => RuntimeHelpers.GetUninitializedObject(original.GetType()),
+                    // Flat fields come along as they are; the others are filled in below.
+                    _ => Shallow(original),
                 };
                 copies.Add(original, copy);
                 originals.Add(original);
@@ -480,10 +499,10 @@ namespace Zelkor.Zeduva
 
             private void Fields(Form form, object original)
             {
-                for (int i = 0; i < form.Fields.Length; i++)
+                for (int i = 0; i < form.Links.Length; i++)
                 {
-                    object value = form.Fields[i].GetValue(original);
-                    if (!form.SharedFields[i]) Owned(value);
+                    object value = form.Links[i].GetValue(original);
+                    if (!form.SharedLinks[i]) Owned(value);
                     else if (value != null && FormOf(value.GetType()).Kind is Kind.List or Kind.Set or Kind.Map or Kind.Array &&
                              FormOf(value.GetType()).Kept && !copies.ContainsKey(value))
                     {
@@ -524,7 +543,8 @@ namespace Zelkor.Zeduva
                         foreach (object item in (IEnumerable)original) form.Add.Invoke(copy, new[] { Value(item) });
                         break;
                     default:
-                        foreach (FieldInfo field in form.Fields) field.SetValue(copy, Value(field.GetValue(original)));
+                        foreach (FieldInfo field in form.Links) field.SetValue(copy, Value(field.GetValue(original)));
+                        foreach (FieldInfo field in form.Dropped) field.SetValue(copy, null);
                         break;
                 }
             }
@@ -540,7 +560,7 @@ namespace Zelkor.Zeduva
                 if (!form.Kept) return null;
                 // A boxed struct is a copy of its own already, read out of its field or slot.
                 if (form.Kind == Kind.Struct && !form.Flat)
-                    foreach (FieldInfo field in form.Fields) field.SetValue(value, Value(field.GetValue(value)));
+                    foreach (FieldInfo field in form.Links) field.SetValue(value, Value(field.GetValue(value)));
                 return value;
             }
         }

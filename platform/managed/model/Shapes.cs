@@ -116,15 +116,6 @@ namespace Zelkor.Zeduva
         [field: Shared]
         public IShape EndShapeConnectedTo { get; set; }
 
-        /// <summary>Joins each end that joined a shape of the copies' keys to that shape's copy.</summary>
-        internal void Rejoin(IReadOnlyDictionary<IShape, IShape> copies)
-        {
-            if (StartShapeConnectedTo != null && copies.TryGetValue(StartShapeConnectedTo, out var start))
-                StartShapeConnectedTo = start;
-            if (EndShapeConnectedTo != null && copies.TryGetValue(EndShapeConnectedTo, out var end))
-                EndShapeConnectedTo = end;
-        }
-
         public uint StartShapeConnectionSiteIndex { get; set; }
 
         public uint EndShapeConnectionSiteIndex { get; set; }

@@ -190,7 +190,7 @@ namespace Zelkor.Zeduva
     /// <summary>
     /// The slides of a presentation in order. New and cloned slides get the next free slide id
     /// (from 256 up), belong to the collection's presentation and join a section of it when it has
-    /// sections. A clone holds copies of the source's content (see <see cref="Slide.CopyTo"/>). Its
+    /// sections. A clone holds copies of the source's content (see <see cref="Slide.CloneFor"/>). Its
     /// layout is the one given; else, with a master given, that master's layout of the source
     /// layout's type and name, or a clone of the source layout under that master where allowed;
     /// else the source's layout when it is among the presentation's, or the presentation's layout

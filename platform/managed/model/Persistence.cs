@@ -432,6 +432,7 @@ namespace Zelkor.Zeduva
 
             private readonly Dictionary<object, object> copies = new Dictionary<object, object>(ReferenceEqualityComparer.Instance);
             private readonly List<object> originals = new List<object>();
+            private readonly List<Form> forms = new List<Form>();
             private readonly HashSet<object> sharing = new HashSet<object>(ReferenceEqualityComparer.Instance);
 
             internal Copier(params (object From, object To)[] instead)
@@ -443,24 +444,21 @@ namespace Zelkor.Zeduva
             internal object Graph(object root, IEnumerable<object> along = null)
             {
                 if (!FormOf(root.GetType()).Kept) throw new NotSupportedException($"A {root.GetType().Name} is not kept.");
-                Made(root);
+                Made(root, FormOf(root.GetType()));
                 foreach (object other in along ?? Enumerable.Empty<object>())
-                    if (!copies.ContainsKey(other)) Made(other);
-                for (int i = 0; i < originals.Count; i++) Reach(originals[i]);
+                    if (!copies.ContainsKey(other)) Made(other, FormOf(other.GetType()));
+                for (int i = 0; i < originals.Count; i++) Reach(originals[i], forms[i]);
                 // Objects first, then collections, so that keys hash as filled objects.
-                foreach (object original in originals)
-                    if (FormOf(original.GetType()).Kind == Kind.Fields) Fill(original);
-                foreach (object original in originals)
-                    if (FormOf(original.GetType()).Kind != Kind.Fields) Fill(original);
+                for (int i = 0; i < originals.Count; i++)
+                    if (forms[i].Kind == Kind.Fields) Fill(originals[i], forms[i]);
+                for (int i = 0; i < originals.Count; i++)
+                    if (forms[i].Kind != Kind.Fields) Fill(originals[i], forms[i]);
                 foreach (object original in originals) (copies[original] as ICopied)?.Copied();
-                if (Environment.GetEnvironmentVariable("ZK_COPY_TRACE") != null)
-                    Console.Error.WriteLine("COPY " + root.GetType().Name + ": " + string.Join(" ", originals.GroupBy(o => o.GetType().Name).OrderByDescending(g => g.Count()).Select(g => g.Key + "=" + g.Count())));
                 return copies[root];
             }
 
-            private void Made(object original)
+            private void Made(object original, Form form)
             {
-                Form form = FormOf(original.GetType());
                 object copy = form.Kind switch
                 {
                     Kind.Array => Array.CreateInstance(form.Item, ((Array)original).Length),
@@ -470,13 +468,13 @@ namespace Zelkor.Zeduva
                 };
                 copies.Add(original, copy);
                 originals.Add(original);
+                forms.Add(form);
             }
 
             /// <summary>Makes copies of what the object owns.</summary>
-            private void Reach(object original)
+            private void Reach(object original, Form form)
             {
                 if (sharing.Contains(original)) return;
-                Form form = FormOf(original.GetType());
                 switch (form.Kind)
                 {
                     case Kind.Map:
@@ -503,11 +501,11 @@ namespace Zelkor.Zeduva
                 {
                     object value = form.Links[i].GetValue(original);
                     if (!form.SharedLinks[i]) Owned(value);
-                    else if (value != null && FormOf(value.GetType()).Kind is Kind.List or Kind.Set or Kind.Map or Kind.Array &&
-                             FormOf(value.GetType()).Kept && !copies.ContainsKey(value))
+                    else if (value != null && FormOf(value.GetType()) is { Kept: true, Kind: Kind.List or Kind.Set or Kind.Map or Kind.Array } held &&
+                             !copies.ContainsKey(value))
                     {
                         // A shared collection of the object's own holds what the object only refers to.
-                        Made(value);
+                        Made(value, held);
                         sharing.Add(value);
                     }
                 }
@@ -519,13 +517,12 @@ namespace Zelkor.Zeduva
                 Form form = FormOf(value.GetType());
                 if (!form.Kept || form.Flat) return;
                 if (value.GetType().IsValueType) Fields(form, value);
-                else if (!form.Shared && !copies.ContainsKey(value)) Made(value);
+                else if (!form.Shared && !copies.ContainsKey(value)) Made(value, form);
             }
 
-            private void Fill(object original)
+            private void Fill(object original, Form form)
             {
                 object copy = copies[original];
-                Form form = FormOf(original.GetType());
                 switch (form.Kind)
                 {
                     case Kind.Array:

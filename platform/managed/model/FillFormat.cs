@@ -112,14 +112,6 @@ namespace Zelkor.Zeduva
 
         internal static IColorFormat New(SchemeColor color, object owner) => new ColorFormat { Owner = owner, SchemeColor = color };
 
-        /// <summary>A colour format of the same colour and transforms, held by `owner`.</summary>
-        internal static IColorFormat Copy(IColorFormat format, object owner)
-        {
-            var copy = new ColorFormat { Owner = owner };
-            if (format != null) copy.CopyFrom(format);
-            return copy;
-        }
-
         /// <summary>The drawing colour that a colour format gives; empty when it gives none.</summary>
         internal static Color Of(IColorFormat format) => format?.Color ?? Color.Empty;
     }

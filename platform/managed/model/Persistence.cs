@@ -141,9 +141,15 @@ namespace Zelkor.Zeduva
             (T)new Copier(instead).Graph(root);
 
         /// <summary>A deep copy that takes the objects `along` with the root, each copied even where
-        /// it stands on its own (a master's layouts).</summary>
-        internal static T Copy<T>(T root, IEnumerable<object> along, params (object From, object To)[] instead) where T : class =>
-            (T)new Copier(instead).Graph(root, along);
+        /// it stands on its own (a master's layouts, a slide's comments): the copy of each object
+        /// copied, by the object.</summary>
+        internal static IReadOnlyDictionary<object, object> CopyAll(object root, IEnumerable<object> along,
+                                                                    params (object From, object To)[] instead)
+        {
+            var copier = new Copier(instead);
+            copier.Graph(root, along);
+            return copier.Copies;
+        }
 
         private static InvalidDataException Damaged(string reason) =>
             new InvalidDataException("The saved presentation is damaged: " + reason + ".");
@@ -434,6 +440,8 @@ namespace Zelkor.Zeduva
             private readonly List<object> originals = new List<object>();
             private readonly List<Form> forms = new List<Form>();
             private readonly HashSet<object> sharing = new HashSet<object>(ReferenceEqualityComparer.Instance);
+
+            internal IReadOnlyDictionary<object, object> Copies => copies;
 
             internal Copier(params (object From, object To)[] instead)
             {

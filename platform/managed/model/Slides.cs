@@ -96,55 +96,32 @@ namespace Zelkor.Zeduva
 
         /// <summary>
         /// A clone of the slide in no collection yet, for the presentation (its own or another) and
-        /// the layout there, with the slide id given: a deep copy of the slide (see
-        /// <see cref="Persistence.Copy{T}(T)"/>: its shapes, controls, notes, header and footer
-        /// settings, theme manager, and animation of the copied shapes), and copies of its comments
-        /// in the presentation's authors, which the deep copy does not bring: the comments are the
-        /// authors', not the slide's.
+        /// the layout there, with the slide id given: one deep copy (see
+        /// <see cref="Persistence.Copy{T}(T)"/>) of the slide (its shapes, controls, notes, header and
+        /// footer settings, theme manager, and animation of the copied shapes) and of its comments,
+        /// which are the authors' and so are taken along by name. Each author's copied comments go
+        /// to the author of the same name in the presentation (the author itself when it is there
+        /// too; a new author with the same initials when the presentation has none of that name); a
+        /// copied reply answers the copy of its comment, a modern comment's copy is on the copy of
+        /// its shape.
         /// </summary>
         internal Slide CloneFor(IPresentation presentation, ILayoutSlide layout, uint id)
         {
-            var clone = Persistence.Copy(this, (Owner, null), (Presentation, presentation), (LayoutSlide, layout));
+            var authors = presentation?.CommentAuthors as CommentAuthorCollection;
+            var comments = Presentation == null || authors == null ? Array.Empty<(ICommentAuthor, Comment[])>()
+                : Presentation.CommentAuthors.ToArray().Select(author => (author, GetSlideComments(author).OfType<Comment>().ToArray()))
+                    .Where(pair => pair.Item2.Length > 0).ToArray();
+            var copies = Persistence.CopyAll(this, comments.SelectMany(pair => pair.Item2),
+                                             (Owner, null), (Presentation, presentation), (LayoutSlide, layout));
+            var clone = (Slide)copies[this];
             (clone.Presentation, clone.LayoutSlide, clone.SlideId) = (presentation, layout, id);
-            CopyCommentsTo(clone);
-            return clone;
-        }
-
-        /// <summary>
-        /// Copies each author's comments on this slide onto the clone, into the author of the same
-        /// name in the clone's presentation (the author itself when it is there too; a new author
-        /// with the same initials when the presentation has none of that name). A copied reply
-        /// answers the copy of its comment, and a modern comment's copy is on the clone's copy of
-        /// its shape.
-        /// </summary>
-        private void CopyCommentsTo(Slide clone)
-        {
-            var authors = clone.Presentation?.CommentAuthors as CommentAuthorCollection;
-            if (Presentation == null || authors == null) return;
-            var shapes = AllShapes().ToList();
-            var cloned = clone.AllShapes().ToList();
-            IShape ShapeOf(IShape shape)
+            foreach (var (author, own) in comments)
             {
-                int at = shapes.IndexOf(shape);
-                return at >= 0 ? cloned[at] : shape;
-            }
-            var copies = new Dictionary<IComment, Comment>();
-            foreach (ICommentAuthor author in Presentation.CommentAuthors.ToArray())
-            {
-                var comments = GetSlideComments(author);
-                if (comments.Length == 0) continue;
                 var target = authors.Contains(author) ? author
                     : authors.FindByName(author.Name).FirstOrDefault() ?? authors.AddAuthor(author.Name, author.Initials);
-                foreach (var comment in comments.OfType<Comment>())
-                {
-                    var copy = comment.CopyOn(clone, ShapeOf);
-                    ((CommentCollection)target.Comments).Add(copy);
-                    copies.Add(comment, copy);
-                }
+                foreach (var comment in own) ((CommentCollection)target.Comments).Add((Comment)copies[comment]);
             }
-            foreach (var copy in copies.Values)
-                if (copy.ParentComment != null && copies.TryGetValue(copy.ParentComment, out var parent))
-                    copy.ParentComment = parent;
+            return clone;
         }
 
         /// <summary>Takes the slide out of the collection that holds it.</summary>

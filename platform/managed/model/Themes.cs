@@ -75,7 +75,7 @@ namespace Zelkor.Zeduva.Theme
 
         public void InitColorSchemeFrom(IColorScheme color_scheme)
         {
-            ColorScheme = CopyOf(color_scheme);
+            ColorScheme = (color_scheme as ColorScheme)?.CopyFor(this);
             colorSet = true;
         }
 
@@ -85,7 +85,7 @@ namespace Zelkor.Zeduva.Theme
 
         public void InitFontSchemeFrom(IFontScheme font_scheme)
         {
-            FontScheme = CopyOf(font_scheme);
+            FontScheme = (font_scheme as FontScheme)?.CopyFor(this);
             fontSet = true;
         }
 
@@ -95,18 +95,11 @@ namespace Zelkor.Zeduva.Theme
 
         public void InitFormatSchemeFrom(IFormatScheme format_scheme)
         {
-            FormatScheme = CopyOf(format_scheme);
+            FormatScheme = format_scheme is FormatScheme own ? own.CopyFor(this) : format_scheme;
             formatSet = true;
         }
 
         public void InitFormatSchemeFromInherited() => InitFormatSchemeFrom(Inherited?.FormatScheme);
-
-        /// <summary>Schemes of this theme's own with the settings of the ones given (none for none).</summary>
-        private IColorScheme CopyOf(IColorScheme scheme) => scheme == null ? null : Zeduva.Theme.ColorScheme.Copy(scheme, this);
-
-        private IFontScheme CopyOf(IFontScheme scheme) => scheme == null ? null : Zeduva.Theme.FontScheme.Copy(scheme);
-
-        private IFormatScheme CopyOf(IFormatScheme scheme) => scheme is Zeduva.Theme.FormatScheme own ? own.CopyFor(this) : scheme;
 
         public void Clear()
         {

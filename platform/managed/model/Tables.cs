@@ -151,7 +151,7 @@ namespace Zelkor.Zeduva
             if (span <= 0 || span >= area.Span(axis))
                 throw new ArgumentOutOfRangeException(nameof(span), span, "The cell cannot be split there.");
             merged.Remove(area);
-            var second = area.Copy();
+            var second = Persistence.Copy(area);
             area.Span(axis) = span;
             second.Start(axis) += span;
             second.Span(axis) -= span;
@@ -276,9 +276,12 @@ namespace Zelkor.Zeduva
             if (index < 0 || index > Count(axis)) throw new ArgumentOutOfRangeException(nameof(index));
             var (first, last) = attached ? source.Attached(axis, at) : (at, at);
             var areas = source.merged.Where(a => a.Start(axis) >= first && a.End(axis) <= last + 1)
-                              .Select(a => a.Copy()).ToList();
-            var copies = Enumerable.Range(first, last - first + 1).Select(i => (CellCollection)source.Line(axis)[i])
-                                   .Select(line => (Line: line.CopyLineFor(this), Cells: line.Cast<Cell>().Select(c => c.CopyFor(this)).ToList()))
+                              .Select(Persistence.Copy).ToList();
+            // Each line is copied with its cells for this table: they lie in it and fall back on its format.
+            var copies = Enumerable.Range(first, last - first + 1)
+                                   .Select(i => Persistence.Copy((CellCollection)source.Line(axis)[i], (source, this),
+                                                                 (source.TableFormat, TableFormat)))
+                                   .Select(line => (Line: line, Cells: Taken(line)))
                                    .ToList();
             for (int i = 0; i < copies.Count; i++) InsertLine(axis, index + i, copies[i].Line, copies[i].Cells);
             foreach (var area in areas)
@@ -288,6 +291,14 @@ namespace Zelkor.Zeduva
             }
             Relink(true);
             return copies.Select(c => c.Line).ToArray();
+        }
+
+        /// <summary>The cells of a copied line, which leaves it empty for the table to fill.</summary>
+        private static List<Cell> Taken(CellCollection line)
+        {
+            var cells = line.Cast<Cell>().ToList();
+            line.Clear();
+            return cells;
         }
 
         /// <summary>Removes a row or column, and with it, if asked, the lines that merged areas tie to it.</summary>
@@ -334,8 +345,6 @@ namespace Zelkor.Zeduva
         internal CellArea(int row, int col, int rowSpan, int colSpan) =>
             (Row, Col, RowSpan, ColSpan) = (row, col, rowSpan, colSpan);
 
-        internal CellArea Copy() => new CellArea(Row, Col, RowSpan, ColSpan);
-
         /// <summary>The first line along the axis (0: rows, 1: columns).</summary>
         internal ref int Start(int axis) => ref axis == 0 ? ref Row : ref Col;
 
@@ -367,12 +376,6 @@ namespace Zelkor.Zeduva
         internal CellArea area;
 
         internal Cell(Table table) => this.table = table;
-
-        /// <summary>A copy of the cell for a line of another table (or its own): its table, and the
-        /// table format its format falls back on, are that table's, which a deep copy of the cell
-        /// alone would not give.</summary>
-        internal Cell CopyFor(Table owner) =>
-            Persistence.Copy(this, (table, owner), (table.TableFormat, owner.TableFormat));
 
         internal void PlaceAt(int row, int col, CellArea area) => (this.row, this.col, this.area) = (row, col, area);
 
@@ -455,8 +458,6 @@ namespace Zelkor.Zeduva
 
         internal CellCollection(Table owner) => this.owner = owner;
 
-        internal virtual CellCollection CopyLineFor(Table table) => new CellCollection(table);
-
         public IBaseSlide Slide => owner.Slide;
 
         public IPresentation Presentation => owner.Presentation;
@@ -488,8 +489,6 @@ namespace Zelkor.Zeduva
 
         internal Row(Table owner) : base(owner) { }
 
-        internal override CellCollection CopyLineFor(Table table) => new Row(table) { MinimalHeight = MinimalHeight };
-
         public double Height => MinimalHeight;
 
         public double MinimalHeight { get; set; }
@@ -504,8 +503,6 @@ namespace Zelkor.Zeduva
         private IColumnFormat columnFormat;
 
         internal Column(Table owner) : base(owner) { }
-
-        internal override CellCollection CopyLineFor(Table table) => new Column(table) { width = width };
 
         public double Width
         {

@@ -9,6 +9,8 @@ endif()
 set(ZELKOR_GENERATED_CPP "${ZELKOR_GENERATED}/cpp")
 set(ZELKOR_GENERATED_CS "${ZELKOR_GENERATED}/cs")
 set(_zk_wrapgen "${PROJECT_SOURCE_DIR}/tools/wrapgen/wrapgen.py")
+# The generators' stages live in modules beside them; a change to any of them regenerates.
+file(GLOB _zk_generator_modules CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tools/wrapgen/*.py")
 
 file(GLOB_RECURSE ZELKOR_DESCRIPTIONS CONFIGURE_DEPENDS RELATIVE "${PROJECT_SOURCE_DIR}"
   "${PROJECT_SOURCE_DIR}/api/*.zkd" "${PROJECT_SOURCE_DIR}/bytepipe/*.zkd")
@@ -75,7 +77,7 @@ add_custom_command(
   COMMAND "${ZELKOR_GENERATOR_PYTHON}" "${_zk_genericgen}" --root "${PROJECT_SOURCE_DIR}" --table "${_zk_elements}"
           --cpp-out "${ZELKOR_GENERATED_CPP}" --cs-out "${ZELKOR_GENERATED_CS}/zeduva_generic" ${_zk_inputs}
   COMMAND "${CMAKE_COMMAND}" -E touch "${ZELKOR_GENERATED_STAMP}"
-  DEPENDS "${_zk_wrapgen}" ${_zk_module_lists} ${_zk_inputs} "${_zk_genericgen}" "${_zk_elements}"
+  DEPENDS ${_zk_generator_modules} ${_zk_module_lists} ${_zk_inputs} "${_zk_elements}"
   COMMENT "Generating the wrapper types"
   VERBATIM)
 add_custom_target(zk_wrapgen DEPENDS "${ZELKOR_GENERATED_STAMP}")

@@ -97,35 +97,7 @@ bool ExchangeHost::initialize(const char* assembly) {
         {"InitServices", zk::slot_of(m_init_services)},
         {"BoxStcTarget", zk::slot_of(m_box_stc_target)},
     };
-    if (!zk::bind_methods(host, assembly, kExchangeType, slots, sizeof slots / sizeof slots[0], error_message))
-        return false;
-    bind_release_queue(host);
-    return true;
-}
-
-void ExchangeHost::release_queued() {
-    if (!m_free_queued || !release_queue.count || zk::in_forked_child()) return;
-    m_free_queued();
-    // The managed side empties the queue; should it not have, the handles go one by one rather
-    // than the queue running over.
-    for (int32_t i = 0; i < release_queue.count; ++i) m_free_instance(release_queue.handles[i]);
-    release_queue.count = 0;
-}
-
-void ExchangeHost::bind_release_queue(const HostEnvironment* host) {
-    if (m_free_queued) return;
-    // The queue is an addition to the handle services: an assembly without its two entries has
-    // each handle freed on its own, as FreeInstance does.
-    void (*set_queue)(void*) = nullptr;
-    void (*free_queued)() = nullptr;
-    if (host->try_create_delegate(assembly_name, kExchangeType, "SetReleaseQueue", zk::slot_of(set_queue)) != 0 ||
-        host->try_create_delegate(assembly_name, kExchangeType, "FreeQueued", zk::slot_of(free_queued)) != 0)
-        return;
-    set_queue(&release_queue);
-    m_free_queued = free_queued;
-    // Wrappers that die during the interpreter's finalization are freed before the runtime shuts
-    // down, which happens later, when the process's static objects are destroyed.
-    Py_AtExit([] { ExchangeHost::get_instance()->release_queued(); });
+    return zk::bind_methods(host, assembly, kExchangeType, slots, sizeof slots / sizeof slots[0], error_message);
 }
 
 bool ExchangeHost::set_method_ptr(const HostEnvironment* host, const char* method, void** slot) {

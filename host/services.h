@@ -3,7 +3,6 @@
 
 #include <Python.h>
 
-#include <cstddef>
 #include <string>
 
 #include "../contracts/records.h"
@@ -69,23 +68,11 @@ public:
     void free_struct(void* handle) {
         if (!zk::in_forked_child()) m_free_struct(handle);
     }
-    // Releases a wrapper's handle (class or struct): it joins the release queue, which one
-    // managed call frees when it is full; without the queue's entries it is freed at once.
-    // Callers hold the interpreter lock, which guards the queue.
-    void release(void* handle) {
-        if (zk::in_forked_child()) return;
-        if (!m_free_queued) return m_free_instance(handle);
-        release_queue.handles[release_queue.count++] = handle;
-        if (release_queue.count == ReleaseQueue::kCapacity) release_queued();
-    }
-    // Frees what the release queue holds (interpreter lock held).
-    void release_queued();
     void init_services() { m_init_services(); }
     void* box_stc_target(void* handle) { return m_box_stc_target(handle); }
 
 private:
     ExchangeHost() = default;
-    void bind_release_queue(const HostEnvironment* host);
     void* (*m_get_type_name)(void*) = nullptr;
     void (*m_set_exception_callback)(ExceptionCallback) = nullptr;
     void (*m_set_catch_and_clear_error_callback)(CatchAndClearCallback) = nullptr;
@@ -101,15 +88,6 @@ private:
     void (*m_free_struct)(void*) = nullptr;
     void (*m_init_services)() = nullptr;
     void* (*m_box_stc_target)(void*) = nullptr;
-    void (*m_free_queued)() = nullptr;
-    // Shared with the managed side (ReleaseQueue): the count, the capacity, then the handles.
-    struct ReleaseQueue {
-        static constexpr int32_t kCapacity = 64;
-        int32_t count = 0;
-        int32_t capacity = kCapacity;
-        void* handles[kCapacity];
-    } release_queue;
-    static_assert(offsetof(ReleaseQueue, handles) == 8, "ReleaseQueue layout");
     const char* assembly_name = nullptr;
     std::string error_message;
 };

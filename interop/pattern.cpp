@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "../host/services.h"
+#include "../runtime/casts.h"
 #include "../runtime/clr_object.h"
 #include "../runtime/errors.h"
 #include "../runtime/guarded.h"
@@ -140,26 +140,10 @@ int zk::interop_to_clr(const InteropSpec& spec, PyObject* obj, VariantArg* out) 
 
 namespace {
 
-void free_handle(void* handle) {
-    if (handle) ExchangeHost::get_instance()->free_instance(handle);
-}
-
-// A cast result: code 0 gives no object; otherwise a new wrapper of this interop type itself
-// (None for a null handle).
-PyObject* cast_result(const zk::InteropSpec& spec, int32_t status, void* handle) {
-    if (PyErr_Occurred()) {
-        free_handle(handle);
-        return nullptr;
-    }
-    if (status == 0) {
-        free_handle(handle);
-        return PyShCastOpResult_New(0, nullptr);
-    }
-    PyObject* wrapped = zk::interop_wrap(spec, handle);
-    if (!wrapped) return PyErr_Occurred() ? nullptr : PyShCastOpResult_New(status, nullptr);
-    PyObject* result = PyShCastOpResult_New(status, wrapped);
-    Py_DECREF(wrapped);
-    return result;
+// The wrap function of the casts: a new wrapper of this interop type itself (None for a null
+// handle).
+auto wrap_in(const zk::InteropSpec& spec) {
+    return [&spec](void* handle) { return zk::interop_wrap(spec, handle); };
 }
 
 using CastEntry = int32_t (zk::InteropProxy::*)(const VariantArg*, void**);
@@ -168,10 +152,9 @@ PyObject* cast(const zk::InteropSpec& spec, PyObject* value, CastEntry entry) no
     return zk::guarded([&]() -> PyObject* {
         if (spec.invalidate()) return nullptr;
         VariantArg source;
-        if (!fn_conv_py_obj_to_clr_gen_handle(value, &source)) return PyShCastOpResult_New(0, nullptr);
-        void* handle = nullptr;
-        int32_t status = (spec.proxy()->*entry)(&source, &handle);
-        return cast_result(spec, status, handle);
+        if (!fn_conv_py_obj_to_clr_gen_handle(value, &source)) return zk::empty_cast();
+        return zk::managed_cast<void*>([&](void** out) { return (spec.proxy()->*entry)(&source, out); },
+                                       wrap_in(spec));
     });
 }
 
@@ -225,13 +208,8 @@ PyObject* zk::interop_reinterpret_obj(const InteropSpec& spec, PyObject* value) 
         if (spec.invalidate()) return nullptr;
         void* object = nullptr;
         if (!reinterpret_source(value, &object)) return nullptr;
-        void* handle = nullptr;
-        spec.proxy()->btp_ReInterpretObj(object, &handle);
-        if (PyErr_Occurred()) {
-            free_handle(handle);
-            return nullptr;
-        }
-        return interop_wrap(spec, handle);
+        return managed_reinterpret<void*>([&](void** out) { return spec.proxy()->btp_ReInterpretObj(object, out); },
+                                          wrap_in(spec));
     });
 }
 

@@ -9,11 +9,10 @@ namespace {
 
 PyClrObject* as_clr(PyObject* o) { return reinterpret_cast<PyClrObject*>(o); }
 
-// Class and struct handles alike go to the exchange service's release queue.
-void dealloc(PyObject* self) {
+void dealloc(PyObject* self, void (ExchangeHost::*release)(void*)) {
     PyClrObject* object = as_clr(self);
     if (object->handle) {
-        ExchangeHost::get_instance()->release(object->handle);
+        (ExchangeHost::get_instance()->*release)(object->handle);
         object->handle = nullptr;
     }
     Py_TYPE(self)->tp_free(self);
@@ -60,8 +59,8 @@ PyObject* string_form(PyObject* self, int32_t (ObjectHost::*to_string)(void*, Py
 
 }  // namespace
 
-void wrapClrObject_tp_dealloc(PyObject* self) { dealloc(self); }
-void wrapClrStruct_tp_dealloc(PyObject* self) { dealloc(self); }
+void wrapClrObject_tp_dealloc(PyObject* self) { dealloc(self, &ExchangeHost::free_instance); }
+void wrapClrStruct_tp_dealloc(PyObject* self) { dealloc(self, &ExchangeHost::free_struct); }
 Py_hash_t wrapClrObject_hash(PyObject* self) { return hash(self, &ObjectHost::get_hash_code_of_obj); }
 Py_hash_t wrapClrStruct_hash(PyObject* self) { return hash(self, &ObjectHost::get_hash_code_of_stc); }
 

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "casts.h"
 #include "descriptors.h"
 #include "enum_classes.h"
 #include "errors.h"
@@ -104,15 +105,9 @@ bool member_value(const EnumSpec& spec, PyObject* self, int32_t* value) {
     return true;
 }
 
-// A cast result: status 0 means not castable; otherwise the member for the value.
-PyObject* cast_result(const EnumSpec& spec, int32_t status, int32_t value) {
-    if (PyErr_Occurred()) return nullptr;
-    if (status == 0) return PyShCastOpResult_New(0, nullptr);
-    PyObject* member = zk::enum_to_py(spec, value);
-    if (!member) return nullptr;
-    PyObject* result = PyShCastOpResult_New(status, member);
-    Py_DECREF(member);
-    return result;
+// The wrap function of the casts: the member for the value.
+auto member_of(const EnumSpec& spec) {
+    return [&spec](int32_t value) { return zk::enum_to_py(spec, value); };
 }
 
 PyObject* type_result(void* handle) {
@@ -208,26 +203,21 @@ PyObject* zk::enum_cast_to(const EnumSpec& spec, PyObject*, PyObject* value) noe
     return zk::guarded([&]() -> PyObject* {
         if (spec.invalidate()) return nullptr;
         VariantArg source;
-        if (!fn_conv_py_obj_to_clr_gen_handle(value, &source)) return PyShCastOpResult_New(0, nullptr);
-        int32_t out = 0;
-        int32_t status = spec.proxy()->btp_CastTo(&source, &out);
-        return cast_result(spec, status, out);
+        if (!fn_conv_py_obj_to_clr_gen_handle(value, &source)) return empty_cast();
+        return managed_cast<int32_t>([&](int32_t* out) { return spec.proxy()->btp_CastTo(&source, out); },
+                                     member_of(spec));
     });
 }
 
-PyObject* zk::enum_cast_from(const EnumSpec&, PyObject*, PyObject*) noexcept {
-    return PyShCastOpResult_New(0, nullptr);
-}
+PyObject* zk::enum_cast_from(const EnumSpec&, PyObject*, PyObject*) noexcept { return empty_cast(); }
 
 PyObject* zk::enum_reinterpret_obj(const EnumSpec& spec, PyObject*, PyObject* value) noexcept {
     return zk::guarded([&]() -> PyObject* {
         if (spec.invalidate()) return nullptr;
         void* handle = nullptr;
         if (!reinterpret_source(value, &handle)) return nullptr;
-        int32_t out = 0;
-        spec.proxy()->btp_ReInterpretObj(handle, &out);
-        if (PyErr_Occurred()) return nullptr;
-        return enum_to_py(spec, out);
+        return managed_reinterpret<int32_t>(
+            [&](int32_t* out) { return spec.proxy()->btp_ReInterpretObj(handle, out); }, member_of(spec));
     });
 }
 
@@ -247,10 +237,9 @@ PyObject* zk::enum_cast_as(const EnumSpec& spec, PyObject*, PyObject* value) noe
     return zk::guarded([&]() -> PyObject* {
         if (spec.invalidate()) return nullptr;
         void* handle = nullptr;
-        if (!fn_conv_py_obj_to_clr_refobj_not_null_handle(value, &handle)) return PyShCastOpResult_New(0, nullptr);
-        int32_t out = 0;
-        int32_t status = spec.proxy()->btp_CastAs(handle, &out);
-        return cast_result(spec, status, out);
+        if (!fn_conv_py_obj_to_clr_refobj_not_null_handle(value, &handle)) return empty_cast();
+        return managed_cast<int32_t>([&](int32_t* out) { return spec.proxy()->btp_CastAs(handle, out); },
+                                     member_of(spec));
     });
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "../host/host_environment.h"
+#include "casts.h"
 #include "descriptors.h"
 #include "errors.h"
 #include "guarded.h"
@@ -21,23 +22,15 @@ using zk::TypeKind;
 using zk::TypeSpec;
 
 
-PyObject* empty_cast() { return PyShCastOpResult_New(0, nullptr); }
-
 PyObject* cannot_convert(const TypeSpec& spec, PyObject* value) {
     PyErr_Format(PyExc_TypeError, "cannot convert from  '%.100s' to '%.100s'", Py_TYPE(value)->tp_name,
                  spec.type->tp_name);
     return nullptr;
 }
 
-// A cast result: status 0 means not castable; otherwise a new wrapper of this very type.
-PyObject* cast_result(const TypeSpec& spec, int32_t status, void* handle) {
-    if (PyErr_Occurred()) return nullptr;
-    if (status == 0) return empty_cast();
-    PyObject* wrapped = fn_conv_clr_clsobj_to_py_clsobj(handle, spec.type);
-    if (!wrapped) return nullptr;
-    PyObject* result = PyShCastOpResult_New(status, wrapped);
-    Py_DECREF(wrapped);
-    return result;
+// The wrap function of the casts: a new wrapper of this very type (None for a null handle).
+auto wrap_in(const TypeSpec& spec) {
+    return [&spec](void* handle) { return fn_conv_clr_clsobj_to_py_clsobj(handle, spec.type); };
 }
 
 }  // namespace
@@ -119,9 +112,8 @@ PyObject* zk::builtin_cast_to(const TypeSpec& spec, PyObject* value) noexcept {
         if (spec.guard()) return nullptr;
         VariantArg source;
         if (!fn_conv_py_obj_to_clr_gen_handle(value, &source)) return empty_cast();
-        void* handle = nullptr;
-        int32_t status = spec.proxy()->btp_CastTo(&source, &handle);
-        return cast_result(spec, status, handle);
+        return zk::managed_cast<void*>([&](void** out) { return spec.proxy()->btp_CastTo(&source, out); },
+                                       wrap_in(spec));
     });
 }
 
@@ -133,10 +125,8 @@ PyObject* zk::builtin_reinterpret_obj(const TypeSpec& spec, PyObject* value) noe
         if (spec.guard()) return nullptr;
         void* object = nullptr;
         if (!reinterpret_source(value, &object)) return nullptr;
-        void* handle = nullptr;
-        spec.proxy()->btp_ReInterpretObj(object, &handle);
-        if (PyErr_Occurred()) return nullptr;
-        return fn_conv_clr_clsobj_to_py_clsobj(handle, spec.type);
+        return zk::managed_reinterpret<void*>(
+            [&](void** out) { return spec.proxy()->btp_ReInterpretObj(object, out); }, wrap_in(spec));
     });
 }
 
@@ -144,18 +134,16 @@ PyObject* zk::builtin_cast_as(const TypeSpec& spec, PyObject* value) noexcept {
     if (spec.kind == TypeKind::StaticClass) return empty_cast();
     return zk::guarded([&]() -> PyObject* {
         if (spec.guard()) return nullptr;
-        void* handle = nullptr;
-        int32_t status = 0;
         if (spec.kind == TypeKind::Class) {
             void* source = nullptr;
             if (!fn_conv_py_obj_to_clr_refobj_not_null_handle(value, &source)) return empty_cast();
-            status = spec.proxy()->btp_CastAs_handle(source, &handle);
-        } else {
-            VariantArg source;
-            if (!fn_conv_py_obj_to_clr_gen_not_null_handle(value, &source)) return empty_cast();
-            status = spec.proxy()->btp_CastAs_variant(&source, &handle);
+            return zk::managed_cast<void*>([&](void** out) { return spec.proxy()->btp_CastAs_handle(source, out); },
+                                           wrap_in(spec));
         }
-        return cast_result(spec, status, handle);
+        VariantArg source;
+        if (!fn_conv_py_obj_to_clr_gen_not_null_handle(value, &source)) return empty_cast();
+        return zk::managed_cast<void*>([&](void** out) { return spec.proxy()->btp_CastAs_variant(&source, out); },
+                                       wrap_in(spec));
     });
 }
 

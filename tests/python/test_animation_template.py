@@ -51,9 +51,9 @@ def test_an_object_made_beside_a_pending_error_is_released(build):
 
 
 @pytest.mark.fresh_process
-def test_released_wrappers_free_exactly_their_objects_across_many_batches(build):
-    # Wrappers hand their handles back in batches; many more than one batch, released in an order
-    # unlike the making, free exactly the objects of the released wrappers, none twice.
+def test_released_wrappers_free_exactly_their_objects(build):
+    # Many wrappers, released in an order unlike the making, free exactly the objects of the
+    # released wrappers, none twice.
     out = build.run(prelude=PRELUDE, env=build.env(ZELKOR_SCRATCH="1"), code="""
         x = S.Leftover(False)
         made = [x.make(False) if i % 2 else x.make_as(False) for i in range(1000)]

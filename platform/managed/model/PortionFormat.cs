@@ -50,13 +50,11 @@ namespace Zelkor.Zeduva
         /// one's, a highlight colour), leaving its others as they are.</summary>
         internal void GiveSetPartsTo(BasePortionFormat target)
         {
-            if (fillFormat is { FillType: not FillType.NOT_DEFINED }) target.fillFormat = fillFormat.CopyFor(target);
-            if (underlineFillFormat is { FillType: not FillType.NOT_DEFINED })
-                target.underlineFillFormat = underlineFillFormat.CopyFor(target);
-            if (lineFormat != null && !lineFormat.Says(null)) target.lineFormat = lineFormat.CopyFor(target);
-            if (underlineLineFormat != null && !underlineLineFormat.Says(null))
-                target.underlineLineFormat = underlineLineFormat.CopyFor(target);
-            if (EffectKey != "") target.effectFormat = effectFormat.CopyFor(target);
+            if (SetFill(false) != null) target.fillFormat = fillFormat.CopyFor(target);
+            if (SetFill(true) != null) target.underlineFillFormat = underlineFillFormat.CopyFor(target);
+            if (SetLine(false) != null) target.lineFormat = lineFormat.CopyFor(target);
+            if (SetLine(true) != null) target.underlineLineFormat = underlineLineFormat.CopyFor(target);
+            if (SetEffects() != null) target.effectFormat = effectFormat.CopyFor(target);
             if (!HighlightColor.Color.IsEmpty) target.HighlightColor.CopyFrom(HighlightColor);
         }
 
@@ -154,8 +152,9 @@ namespace Zelkor.Zeduva
                 First(read, value => value != NullableBool.NOT_DEFINED) == NullableBool.TRUE;
             float Size(Func<IBasePortionFormat, float> read, float fallback) =>
                 First(read, value => !float.IsNaN(value)) is var size && float.IsNaN(size) ? fallback : size;
-            T Kind<T>(Func<IBasePortionFormat, T> read, T none) where T : Enum =>
-                First(read, value => value.ToString() != "NOT_DEFINED") is var kind && kind.ToString() == "NOT_DEFINED" ? none : kind;
+            T Kind<T>(Func<IBasePortionFormat, T> read, T notDefined, T none) where T : struct, Enum =>
+                First(read, value => !EqualityComparer<T>.Default.Equals(value, notDefined)) is var kind
+                && EqualityComparer<T>.Default.Equals(kind, notDefined) ? none : kind;
 
             LineFormat = Line(formats, false)?.GetEffective();
             FillFormat = Fill(formats, false, textColor);
@@ -167,9 +166,9 @@ namespace Zelkor.Zeduva
             Kumimoji = Flag(f => f.Kumimoji);
             NormaliseHeight = Flag(f => f.NormaliseHeight);
             ProofDisabled = Flag(f => f.ProofDisabled);
-            FontUnderline = Kind(f => f.FontUnderline, TextUnderlineType.NONE);
-            TextCapType = Kind(f => f.TextCapType, TextCapType.NONE);
-            StrikethroughType = Kind(f => f.StrikethroughType, TextStrikethroughType.NONE);
+            FontUnderline = Kind(f => f.FontUnderline, TextUnderlineType.NOT_DEFINED, TextUnderlineType.NONE);
+            TextCapType = Kind(f => f.TextCapType, TextCapType.NOT_DEFINED, TextCapType.NONE);
+            StrikethroughType = Kind(f => f.StrikethroughType, TextStrikethroughType.NOT_DEFINED, TextStrikethroughType.NONE);
             IsHardUnderlineLine = Flag(f => f.IsHardUnderlineLine);
             IsHardUnderlineFill = Flag(f => f.IsHardUnderlineFill);
             UnderlineLineFormat = Line(formats, true)?.GetEffective();

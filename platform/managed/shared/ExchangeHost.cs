@@ -147,28 +147,6 @@ namespace Zelkor.WrpGen.Interop
             catch (Exception e) { Failure.Report(e); }
         }
 
-        /// <summary>Takes the native module's queue of handles released by its wrappers (see ReleaseQueue).</summary>
-        [UnmanagedCallersOnly]
-        public static void SetReleaseQueue(ReleaseQueue* queue)
-        {
-            try
-            {
-                ReleaseQueue.Current = queue;
-            }
-            catch (Exception e) { Failure.Report(e); }
-        }
-
-        /// <summary>Frees every handle in the release queue and empties it.</summary>
-        [UnmanagedCallersOnly]
-        public static void FreeQueued()
-        {
-            try
-            {
-                ReleaseQueue.Drain();
-            }
-            catch (Exception e) { Failure.Report(e); }
-        }
-
         [UnmanagedCallersOnly]
         public static void InitServices()
         {

@@ -38,40 +38,6 @@ namespace Zelkor.WrpGen.Interop
         }
     }
 
-    /// <summary>
-    /// The handles that the native module's wrappers released and that are not yet freed: a
-    /// deallocated wrapper puts its handle here, and the native side asks for one FreeQueued
-    /// when the queue is full instead of one FreeInstance per wrapper. The queue is native memory,
-    /// read and written only with the interpreter lock held. Whatever counts the objects that
-    /// handles keep alive drains it first, so that released wrappers no longer count.
-    /// </summary>
-    [StructLayout(LayoutKind.Sequential)]
-    public unsafe struct ReleaseQueue
-    {
-        public int Count;
-        public int Capacity;
-        // Followed by Capacity handles.
-
-        internal static ReleaseQueue* Current;
-
-        /// <summary>Frees the queued handles; a handle that cannot be freed is reported after the others are.</summary>
-        internal static void Drain()
-        {
-            ReleaseQueue* queue = Current;
-            if (queue == null) return;
-            IntPtr* handles = (IntPtr*)(queue + 1);
-            int count = queue->Count;
-            queue->Count = 0;
-            Exception failure = null;
-            for (int i = 0; i < count; ++i)
-            {
-                try { GCHandle.FromIntPtr(handles[i]).Free(); }
-                catch (Exception e) { failure ??= e; }
-            }
-            if (failure != null) throw failure;
-        }
-    }
-
     /// <summary>GC handles exchanged with native code, and checks of the pointers it passes.</summary>
     internal static unsafe class Handles
     {

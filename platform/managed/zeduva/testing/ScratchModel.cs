@@ -95,8 +95,9 @@ namespace Zelkor.Zeduva.Scratch
 {
     /// <summary>The model of the scratch class Leftover: an object whose making may raise a Python
     /// error and still return, so that the native side holds a new handle beside a pending error;
-    /// Alive tells how many of the objects made are still held.</summary>
-    public sealed class Leftover : ILeftover
+    /// Alive tells how many of the objects made are still held. It is disposable (and disposing
+    /// does nothing), so that the interop disposable wrapper casts it too.</summary>
+    public sealed class Leftover : ILeftover, System.IDisposable
     {
         private static readonly System.Collections.Generic.List<System.WeakReference> made = new();
 
@@ -112,6 +113,8 @@ namespace Zelkor.Zeduva.Scratch
 
         public int Serial { get; }
 
+        public void Dispose() { }
+
         public Leftover Make(bool fail) => new Leftover(fail);
 
         public ILeftover MakeAs(bool fail) => new Leftover(fail);
@@ -119,7 +122,6 @@ namespace Zelkor.Zeduva.Scratch
         /// <summary>The serial numbers of the objects that survive a full collection, in order, as "1 3".</summary>
         public static System.IntPtr Alive()
         {
-            Zelkor.WrpGen.Interop.ReleaseQueue.Drain();
             System.GC.Collect();
             System.GC.WaitForPendingFinalizers();
             System.GC.Collect();

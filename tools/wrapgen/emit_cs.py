@@ -1,0 +1,198 @@
+"""The C# of one description file (a .cs per assembly): the managed class that answers each
+type's entries, forwarding to the model, the enumerations' entries and model enums, and the
+model types that emit_model writes."""
+import os
+import re
+
+from described import WIDTHS
+from emit_model import emit_cs_model
+from kinds import cs_type, value_kind
+from output import GENERATED, write_if_changed
+
+# The managed entries of an enumeration, in binding order, with their C# forms.
+ENUM_ENTRIES = [
+    ("btp_TypeOf", "IntPtr* outType", "TypeOf(outType)"),
+    ("btp_CastTo", "VariantArg* src, int* outValue", "CastTo(src, outValue)"),
+    ("btp_ReInterpretObj", "IntPtr handle, int* outValue", "ReInterpretObj(handle, outValue)"),
+    ("btp_AsUniEnum", "int value, IntPtr* outEnum", "AsUniEnum(value, outEnum)"),
+    ("btp_CastAs", "IntPtr handle, int* outValue", "CastAs(handle, outValue)"),
+    ("btp_IsAssignable", "IntPtr handle", "IsAssignable(handle)"),
+    ("btp_GetType", "int value, IntPtr* outType", "TypeOfValue(value, outType)"),
+]
+
+
+class CsParam:
+    """One entry parameter on the managed side: its native form(s), the model value, and the
+    statements around the model call (a by-reference value is decoded before and written back
+    after)."""
+
+    def __init__(self, native, expression, before=(), after=(), summary=None):
+        self.native, self.expression = native, expression
+        self.before, self.after = list(before), list(after)
+        self.summary = summary or expression.removeprefix("ref ")
+
+
+def cs_param(name, type_name, by_name):
+    camel = re.sub(r"_([a-z0-9])", lambda m: m.group(1).upper(), name)
+    kind = value_kind(type_name, by_name)
+    if type_name.startswith("ref:"):
+        inner = kind.inner
+        value = f"{camel}Value"
+        decode = cs_param(name, inner.name, by_name)
+        return CsParam(f"{decode.native}, {inner.cs_ref_out} {camel}Out", f"ref {value}",
+                       [f"{inner.cs_type} {value} = {decode.expression};"],
+                       [inner.cs_ref_write.format(out=f"{camel}Out", value=value)])
+    value = kind.cs_value.format(camel, camel)
+    return CsParam(kind.cs_param.format(camel), value, [kind.cs_before.format(camel)] if kind.cs_before else [],
+                   summary=kind.cs_summary.format(value))
+
+
+def cs_result(type_name, by_name):
+    """(native result type, how a model value is returned, the failure value, the out record)."""
+    kind = value_kind(type_name, by_name)
+    return kind.cs_result, kind.cs_returns, kind.cs_failure, kind.cs_out
+
+
+def emit_cs_wrapper(item, by_name):
+    """The managed class that answers a wrapper type's entries, forwarding to the model."""
+    namespace, cls = item.managed.rsplit(".", 1)
+    model = item.model_type
+    lines = [f"namespace {namespace}", "{", f"    public static unsafe class {cls}", "    {",
+             "        [System.Runtime.CompilerServices.MethodImpl(System.Runtime.CompilerServices.MethodImplOptions.AggressiveInlining)]",
+             f"        private static {model} Target(IntPtr handle) => ({model})Handles.Target(handle);", ""]
+
+    def entry(name, params, result_type, expression, instance):
+        native, returns, failure, out_record = cs_result(result_type, by_name)
+        natives = (["IntPtr handle"] if instance else []) + [p.native for p in params]
+        before = [line for p in params for line in p.before]
+        after = [line for p in params for line in p.after]
+        if out_record:
+            natives.append(out_record)
+        summary = record_summary(params)
+        out = ["        [UnmanagedCallersOnly]", f"        public static {native} {name}({', '.join(natives)})", "        {", "            try", "            {"]
+        out += [f"                {line}" for line in before]
+        out += [f"                EntryHooks.Called?.Invoke(\"{cls}.{name}(\" + {summary} + \")\");",
+                f"                {returns.format(expression)}"]
+        out += [f"                {line}" for line in after]
+        out += ["            }",
+               "            catch (Exception e)", "            {", "                Failure.Report(e);"]
+        if failure != "return;":
+            out.append(f"                {failure}")
+        out += ["            }", "        }"]
+        return out
+
+    for member in item.members:
+        if member.kind == "mpsetitems":
+            # The managed side declines a whole assignment; the native side then stores item by item.
+            lines += ["        [UnmanagedCallersOnly]",
+                      f"        public static int {member.entry}(IntPtr handle, VariantArg* source, int start, int count, int step, int length) => 0;"]
+            continue
+        if member.kind == "sqsetitem":
+            element = cs_type(member.params[0][1], by_name)
+            lines += ["        [UnmanagedCallersOnly]",
+                      f"        public static int {member.entry}(IntPtr handle, int index, VariantArg* value)",
+                      "        {", "            try", "            {",
+                      f"                var items = (System.Collections.Generic.IList<{element}>)Handles.Target(handle);",
+                      "                if (index < 0 || index >= items.Count) return 2;",
+                      f"                items[index] = ({element})Handles.Target(value, \"value\");",
+                      "                return 0;", "            }", "            catch (Exception e)", "            {",
+                      "                Failure.Report(e);", "                return 3;", "            }", "        }"]
+            continue
+        if member.kind == "sqitem":
+            element = cs_type(member.result, by_name)
+            check = member.entry == "btp_SqGetItem"
+            out_item = "IntPtr* outItem" if member.result == "str" else "PyObjectOutArg* outItem"
+            lines += ["        [UnmanagedCallersOnly]",
+                      f"        public static {'int' if check else 'void'} {member.entry}(IntPtr handle, int index, {out_item})",
+                      "        {", "            try", "            {"]
+            # Items.At reads the item as the collection's iteration orders it, whatever list form
+            # (if any) the model's class has, so that an item, the count and iteration agree.
+            if check:
+                lines += [f"                if (!Items.TryAt(Handles.Target(handle), index, out {element} item)) return 2;"]
+            else:
+                lines += [f"                var item = Items.At<{element}>(Handles.Target(handle), index);"]
+            lines += ["                *outItem = Results.Str(item);" if member.result == "str"
+                      else "                Results.Out(item, outItem);"]
+            lines += ["                return 0;"] if check else []
+            lines += ["            }", "            catch (Exception e)", "            {", "                Failure.Report(e);"]
+            lines += ["                return 3;"] if check else []
+            lines += ["            }", "        }"]
+            continue
+        params = [cs_param(n, t, by_name) for n, t in member.params]
+        args = ", ".join(p.expression for p in params)
+        name = member.managed_name
+        if member.kind == "ctor":
+            lines += ctor_entry(cls, member, params, model)
+        elif member.kind in ("method", "smethod"):
+            target = model if member.kind == "smethod" else "Target(handle)"
+            lines += entry(member.entry, params, member.result, f"{target}.{name}({args})", member.kind == "method")
+        elif member.kind == "property":
+            lines += entry(member.entry, [], member.result, f"Target(handle).{name}", True)
+            if member.setter:
+                value = [cs_param("value", member.result, by_name)]
+                lines += entry(member.setter, value, "void", f"Target(handle).{name} = {value[0].expression}", True)
+        else:
+            lines += entry(member.entry, [], member.result, f"{model}.{name}", False)
+    bridge = f"TypeBridge<{model}>"
+    builtins = [("btp_TypeOf", "IntPtr* outType", "TypeOf(outType)")]
+    if item.kind == "class":
+        builtins += [("btp_CastTo", "VariantArg* src, IntPtr* outHandle", "CastTo(src, outHandle)"),
+                     ("btp_ReInterpretObj", "IntPtr handle, IntPtr* outHandle", "ReInterpretObj(handle, outHandle)"),
+                     ("btp_CastAs", "IntPtr handle, IntPtr* outHandle", "CastAs(handle, outHandle)"),
+                     ("btp_IsAssignable", "IntPtr handle", "IsAssignable(handle)")]
+    elif item.kind == "interface":
+        builtins += [("btp_CastTo", "VariantArg* src, IntPtr* outHandle", "CastTo(src, outHandle)"),
+                     ("btp_CastAs", "VariantArg* src, IntPtr* outHandle", "CastAs(src, outHandle)"),
+                     ("btp_IsAssignable", "VariantArg* src", "IsAssignable(src)")]
+    for name, params, call in builtins:
+        lines += ["        [UnmanagedCallersOnly]", f"        public static int {name}({params}) => {bridge}.{call};"]
+    lines += ["    }", "}", ""]
+    lines += emit_cs_model(item, by_name)
+    return lines
+
+
+def ctor_entry(cls, member, params, model):
+    natives = ", ".join(p.native for p in params)
+    args = ", ".join(p.expression for p in params)
+    before = [f"                {line}" for p in params for line in p.before]
+    return ["        [UnmanagedCallersOnly]", f"        public static IntPtr {member.entry}({natives})", "        {",
+            "            try", "            {", *before,
+            f"                EntryHooks.Called?.Invoke(\"{cls}.{member.entry}(\" + {record_summary(params)} + \")\");",
+            f"                return Handles.New(new {model}({args}));", "            }",
+            "            catch (Exception e)", "            {", "                Failure.Report(e);",
+            "                return IntPtr.Zero;", "            }", "        }"]
+
+
+def record_summary(params):
+    """The C# expression of an entry's arguments as the entry hook is told them."""
+    if not params:
+        return '""'
+    return " + \", \" + ".join(f"EntryHooks.Summary({p.summary})" for p in params)
+
+
+def emit_cs(description, cs_out, written, by_name):
+    by_assembly = {}
+    for item in description.types:
+        by_assembly.setdefault(item.assembly, []).append(item)
+    for assembly, items in by_assembly.items():
+        lines = [GENERATED.format(source=description.relpath).rstrip(), "using System;", "using System.Runtime.InteropServices;", "using Zelkor.WrpGen.Interop;", ""]
+        for item in items:
+            if item.kind != "enum":
+                lines += emit_cs_wrapper(item, by_name)
+                continue
+            namespace, cls = item.managed.rsplit(".", 1)
+            model = item.model_type
+            lines += [f"namespace {namespace}", "{", f"    public static unsafe class {cls}", "    {"]
+            for entry, params, call in ENUM_ENTRIES:
+                lines += ["        [UnmanagedCallersOnly]",
+                          f"        public static int {entry}({params}) => EnumBridge<{model}>.{call};"]
+            lines += ["    }", "}", ""]
+            if item.model is None:
+                model_ns, model_name = model.rsplit(".", 1)
+                underlying = WIDTHS[item.width][2]
+                lines += [f"namespace {model_ns}", "{", f"    public enum {model_name} : {underlying}", "    {"]
+                lines += [f"        {n} = {v}," for n, v in item.members]
+                lines += ["    }", "}", ""]
+        path = os.path.join(cs_out, assembly, description.stem.replace("/", "_") + ".cs")
+        write_if_changed(path, "\n".join(lines))
+        written.add(os.path.abspath(path))

@@ -54,7 +54,7 @@ namespace Zelkor.Zeduva
     /// The SHA-256 of what follows the mark closes the form, so that a form whose bytes changed in any
     /// way is refused before it is read.
     /// </summary>
-    internal static class Persistence
+    internal static partial class Persistence
     {
         /// <summary>What the saved form begins with: the saved mark and a NUL, which no marker text has.</summary>
         private static readonly byte[] Mark = Encoding.ASCII.GetBytes(Presentation.SavedMark + "\0model 1\n");
@@ -133,12 +133,22 @@ namespace Zelkor.Zeduva
         /// come back with their default comparers, as a load makes them. Each copied object is told
         /// once the whole copy is filled.
         /// </summary>
-        internal static T Copy<T>(T root) where T : class => (T)new Copier().Graph(root);
+        internal static T Copy<T>(T root) where T : class => Copy(root, Array.Empty<(object, object)>());
 
         /// <summary>A deep copy of the graph that the root reaches in which what referred to each
         /// `From` (the root's owner, say) refers to its `To`.</summary>
-        internal static T Copy<T>(T root, params (object From, object To)[] instead) where T : class =>
-            (T)new Copier(instead).Graph(root);
+        internal static T Copy<T>(T root, params (object From, object To)[] instead) where T : class
+        {
+            Copier copier = Copier.Take(instead);
+            try
+            {
+                return (T)copier.Graph(root);
+            }
+            finally
+            {
+                copier.Give();
+            }
+        }
 
         /// <summary>A deep copy that takes the objects `along` with the root, each copied even where
         /// it stands on its own (a master's layouts, a slide's comments): the copy of each object
@@ -424,149 +434,6 @@ namespace Zelkor.Zeduva
                 if (form.Kind != Kind.Struct && form.Kind != Kind.Fields) return;
                 output.Write7BitEncodedInt(form.Fields.Length);
                 foreach (FieldInfo field in form.Fields) Chars(FieldName(field));
-            }
-        }
-
-        /// <summary>Makes a deep copy in two rounds: the first finds what the root owns and makes an
-        /// empty copy of each; the second fills the copies, every reference to a copied object
-        /// standing for its copy.</summary>
-        private sealed class Copier
-        {
-            private static readonly Func<object, object> Shallow = (Func<object, object>)Delegate.CreateDelegate(
-                typeof(Func<object, object>),
-                typeof(object).GetMethod("MemberwiseClone", BindingFlags.Instance | BindingFlags.NonPublic));
-
-            private readonly Dictionary<object, object> copies = new Dictionary<object, object>(ReferenceEqualityComparer.Instance);
-            private readonly List<object> originals = new List<object>();
-            private readonly List<Form> forms = new List<Form>();
-            private readonly HashSet<object> sharing = new HashSet<object>(ReferenceEqualityComparer.Instance);
-
-            internal IReadOnlyDictionary<object, object> Copies => copies;
-
-            internal Copier(params (object From, object To)[] instead)
-            {
-                foreach (var (from, to) in instead)
-                    if (from != null) copies[from] = to;
-            }
-
-            internal object Graph(object root, IEnumerable<object> along = null)
-            {
-                if (!FormOf(root.GetType()).Kept) throw new NotSupportedException($"A {root.GetType().Name} is not kept.");
-                Made(root, FormOf(root.GetType()));
-                foreach (object other in along ?? Enumerable.Empty<object>())
-                    if (!copies.ContainsKey(other)) Made(other, FormOf(other.GetType()));
-                for (int i = 0; i < originals.Count; i++) Reach(originals[i], forms[i]);
-                // Objects first, then collections, so that keys hash as filled objects.
-                for (int i = 0; i < originals.Count; i++)
-                    if (forms[i].Kind == Kind.Fields) Fill(originals[i], forms[i]);
-                for (int i = 0; i < originals.Count; i++)
-                    if (forms[i].Kind != Kind.Fields) Fill(originals[i], forms[i]);
-                foreach (object original in originals) (copies[original] as ICopied)?.Copied();
-                return copies[root];
-            }
-
-            private void Made(object original, Form form)
-            {
-                object copy = form.Kind switch
-                {
-                    Kind.Array => Array.CreateInstance(form.Item, ((Array)original).Length),
-                    Kind.List or Kind.Set or Kind.Map => Activator.CreateInstance(original.GetType()),
-                    // Flat fields come along as they are; the others are filled in below.
-                    _ => Shallow(original),
-                };
-                copies.Add(original, copy);
-                originals.Add(original);
-                forms.Add(form);
-            }
-
-            /// <summary>Makes copies of what the object owns.</summary>
-            private void Reach(object original, Form form)
-            {
-                if (sharing.Contains(original)) return;
-                switch (form.Kind)
-                {
-                    case Kind.Map:
-                        foreach (DictionaryEntry entry in (IDictionary)original)
-                        {
-                            Owned(entry.Key);
-                            Owned(entry.Value);
-                        }
-                        break;
-                    case Kind.Array:
-                    case Kind.List:
-                    case Kind.Set:
-                        foreach (object item in (IEnumerable)original) Owned(item);
-                        break;
-                    default:
-                        Fields(form, original);
-                        break;
-                }
-            }
-
-            private void Fields(Form form, object original)
-            {
-                for (int i = 0; i < form.Links.Length; i++)
-                {
-                    object value = form.Links[i].GetValue(original);
-                    if (!form.SharedLinks[i]) Owned(value);
-                    else if (value != null && FormOf(value.GetType()) is { Kept: true, Kind: Kind.List or Kind.Set or Kind.Map or Kind.Array } held &&
-                             !copies.ContainsKey(value))
-                    {
-                        // A shared collection of the object's own holds what the object only refers to.
-                        Made(value, held);
-                        sharing.Add(value);
-                    }
-                }
-            }
-
-            private void Owned(object value)
-            {
-                if (value == null || value is string) return;
-                Form form = FormOf(value.GetType());
-                if (!form.Kept || form.Flat) return;
-                if (value.GetType().IsValueType) Fields(form, value);
-                else if (!form.Shared && !copies.ContainsKey(value)) Made(value, form);
-            }
-
-            private void Fill(object original, Form form)
-            {
-                object copy = copies[original];
-                switch (form.Kind)
-                {
-                    case Kind.Array:
-                        var array = (Array)original;
-                        for (int i = 0; i < array.Length; i++) ((Array)copy).SetValue(Value(array.GetValue(i)), i);
-                        break;
-                    case Kind.Map:
-                        foreach (DictionaryEntry entry in (IDictionary)original)
-                            ((IDictionary)copy).Add(Value(entry.Key), Value(entry.Value));
-                        break;
-                    case Kind.List:
-                        foreach (object item in (IList)original) ((IList)copy).Add(Value(item));
-                        break;
-                    case Kind.Set:
-                        foreach (object item in (IEnumerable)original) form.Add.Invoke(copy, new[] { Value(item) });
-                        break;
-                    default:
-                        foreach (FieldInfo field in form.Links) field.SetValue(copy, Value(field.GetValue(original)));
-                        foreach (FieldInfo field in form.Dropped) field.SetValue(copy, null);
-                        break;
-                }
-            }
-
-            /// <summary>What a copy holds for a value: the copy of a copied object, a struct with its
-            /// references standing for their copies, what a save leaves out as null, anything else
-            /// as it is.</summary>
-            private object Value(object value)
-            {
-                if (value == null || value is string) return value;
-                if (copies.TryGetValue(value, out object copy)) return copy;
-                Form form = FormOf(value.GetType());
-                if (!form.Kept) return null;
-                // A boxed struct is a copy of its own already, read out of its field or slot.
-                if (form.Kind == Kind.Struct && !form.Flat)
-                    foreach (FieldInfo field in form.Links) field.SetValue(value, Value(field.GetValue(value)));
-                return value;
             }
         }
 

@@ -34,7 +34,8 @@ namespace Zelkor.Zeduva
         /// a copy goes.</summary>
         internal Shape Copy()
         {
-            CheckCopyable(new IShape[] { this });
+            // Only a group or a diagram has anything under it to check.
+            if (this is GroupShape or SmartArt.SmartArt) CheckCopyable(new IShape[] { this });
             return Persistence.Copy(this, (Owner, null));
         }
 

@@ -1,0 +1,429 @@
+using System;
+using System.Collections.Concurrent;
+using System.Collections.Generic;
+using System.Linq;
+using System.Reflection;
+using System.Reflection.Emit;
+using System.Runtime.CompilerServices;
+using System.Runtime.InteropServices;
+
+namespace Zelkor.Zeduva
+{
+    internal static partial class Persistence
+    {
+        private static readonly ConcurrentDictionary<Type, Plan> Plans = new ConcurrentDictionary<Type, Plan>();
+
+        /// <summary>The plans last looked up, at a slot by the type's hash: a copy looks up the plan
+        /// of every value it meets, most of them of a few types.</summary>
+        private static readonly Plan[] Recent = new Plan[256];
+
+        private static Plan PlanOf(Type type)
+        {
+            int slot = RuntimeHelpers.GetHashCode(type) & (Recent.Length - 1);
+            Plan plan = Recent[slot];
+            if (plan?.Type == type) return plan;
+            plan = Plans.GetOrAdd(type, MakePlan);
+            Recent[slot] = plan;
+            return plan;
+        }
+
+        /// <summary>Whether a copy takes values of the type as they are, with no look at them: strings
+        /// and values that hold no references.</summary>
+        private static bool TakenAsItIs(Type type) => type == typeof(string) || type.IsValueType && FormOf(type).Flat;
+
+        /// <summary>
+        /// What a copy does with an object of one type, worked out once: whether it passes the object
+        /// by (a value that is not kept, holds no references, or is a string), keeps it (a [Shared]
+        /// type), or copies it; how the copy is made, what in the original it looks into for more to
+        /// copy, and how it fills the copy. An object's reach and fill are compiled for its type and
+        /// touch only its fields that can hold references; a collection's work on plain items
+        /// (strings, values without references) is done when the copy is made.
+        /// </summary>
+        private sealed class Plan
+        {
+            internal Type Type;
+            internal Form Form;
+            /// <summary>Whether a copy that reaches a value of the type leaves it as it is.</summary>
+            internal bool Passed;
+            /// <summary>A kept value type with references in it (its boxed value is reached and filled field by field).</summary>
+            internal bool Struct;
+            /// <summary>A kept collection, which a [Shared] field still gives a collection of its own.</summary>
+            internal bool Held;
+            /// <summary>A set or a dictionary, filled after the objects, so that keys hash as filled objects.</summary>
+            internal bool Late;
+            internal bool Told;
+            internal Func<object, object> Make;
+            internal Action<Copier, object> Reach;
+            internal Action<Copier, object, object> Fill;
+        }
+
+        private static Plan MakePlan(Type type)
+        {
+            Form form = FormOf(type);
+            var plan = new Plan
+            {
+                Type = type,
+                Form = form,
+                Passed = !form.Kept || form.Flat || type == typeof(string),
+                Struct = form.Kept && !form.Flat && form.Kind == Kind.Struct,
+                Held = form.Kept && form.Kind is Kind.List or Kind.Set or Kind.Map or Kind.Array,
+                Late = form.Kind is Kind.Set or Kind.Map,
+                Told = typeof(ICopied).IsAssignableFrom(type),
+            };
+            if (!form.Kept || plan.Passed || plan.Struct) return plan;
+            switch (form.Kind)
+            {
+                case Kind.Fields:
+                    plan.Make = Shallow;
+                    plan.Reach = CompileReach(type, form);
+                    plan.Fill = CompileFill(type, form);
+                    break;
+                case Kind.Array:
+                case Kind.List:
+                case Kind.Set:
+                    Collection(plan, typeof(Items<>).MakeGenericType(form.Item), type);
+                    break;
+                case Kind.Map:
+                    Collection(plan, typeof(Items<,>).MakeGenericType(form.Key, form.Item), type);
+                    break;
+            }
+            return plan;
+        }
+
+        private static readonly Func<object, object> Shallow = (Func<object, object>)Delegate.CreateDelegate(
+            typeof(Func<object, object>),
+            typeof(object).GetMethod("MemberwiseClone", BindingFlags.Instance | BindingFlags.NonPublic));
+
+        /// <summary>Takes the make, reach and fill of a collection type from the helper for its items.</summary>
+        private static void Collection(Plan plan, Type helper, Type type)
+        {
+            string kind = type.IsArray ? "Array" : plan.Form.Kind.ToString();
+            Delegate Part(string name, Type delegateType) =>
+                helper.GetMethod(name + kind, BindingFlags.Static | BindingFlags.NonPublic) is MethodInfo method
+                    ? method.CreateDelegate(delegateType) : null;
+            plan.Make = (Func<object, object>)Part("Make", typeof(Func<object, object>));
+            bool plain = (bool)helper.GetField("AsTheyAre", BindingFlags.Static | BindingFlags.NonPublic).GetValue(null);
+            if (plain) return;
+            plan.Reach = (Action<Copier, object>)Part("Reach", typeof(Action<Copier, object>));
+            plan.Fill = (Action<Copier, object, object>)Part("Fill", typeof(Action<Copier, object, object>));
+        }
+
+        /// <summary>The copy's work on the collections of items of one type: those of plain items are
+        /// made full, the others empty and filled with what the copy holds for each item.</summary>
+        private static class Items<T>
+        {
+            internal static readonly bool AsTheyAre = TakenAsItIs(typeof(T));
+
+            private static object MakeArray(object original) =>
+                AsTheyAre ? ((T[])original).Clone() : new T[((T[])original).Length];
+
+            private static void ReachArray(Copier copier, object original)
+            {
+                foreach (T item in (T[])original) copier.Owned(item);
+            }
+
+            private static void FillArray(Copier copier, object original, object copy)
+            {
+                T[] from = (T[])original, to = (T[])copy;
+                for (int i = 0; i < from.Length; i++) to[i] = (T)copier.Value(from[i]);
+            }
+
+            private static object MakeList(object original) =>
+                AsTheyAre ? new List<T>((List<T>)original) : new List<T>(((List<T>)original).Count);
+
+            private static void ReachList(Copier copier, object original)
+            {
+                foreach (T item in (List<T>)original) copier.Owned(item);
+            }
+
+            private static void FillList(Copier copier, object original, object copy)
+            {
+                var to = (List<T>)copy;
+                foreach (T item in (List<T>)original) to.Add((T)copier.Value(item));
+            }
+
+            private static object MakeSet(object original) => AsTheyAre ? new HashSet<T>((HashSet<T>)original) : new HashSet<T>();
+
+            private static void ReachSet(Copier copier, object original)
+            {
+                foreach (T item in (HashSet<T>)original) copier.Owned(item);
+            }
+
+            private static void FillSet(Copier copier, object original, object copy)
+            {
+                var to = (HashSet<T>)copy;
+                foreach (T item in (HashSet<T>)original) to.Add((T)copier.Value(item));
+            }
+        }
+
+        private static class Items<TKey, TValue>
+        {
+            private static readonly bool KeysAsTheyAre = TakenAsItIs(typeof(TKey)), ValuesAsTheyAre = TakenAsItIs(typeof(TValue));
+            internal static readonly bool AsTheyAre = KeysAsTheyAre && ValuesAsTheyAre;
+
+            private static object MakeMap(object original) => AsTheyAre
+                ? new Dictionary<TKey, TValue>((Dictionary<TKey, TValue>)original)
+                : new Dictionary<TKey, TValue>(((Dictionary<TKey, TValue>)original).Count);
+
+            private static void ReachMap(Copier copier, object original)
+            {
+                foreach (var (key, value) in (Dictionary<TKey, TValue>)original)
+                {
+                    if (!KeysAsTheyAre) copier.Owned(key);
+                    if (!ValuesAsTheyAre) copier.Owned(value);
+                }
+            }
+
+            private static void FillMap(Copier copier, object original, object copy)
+            {
+                var to = (Dictionary<TKey, TValue>)copy;
+                foreach (var (key, value) in (Dictionary<TKey, TValue>)original)
+                    to.Add(KeysAsTheyAre ? key : (TKey)copier.Value(key), ValuesAsTheyAre ? value : (TValue)copier.Value(value));
+            }
+        }
+
+        private static readonly MethodInfo OwnedMethod = typeof(Copier).GetMethod(nameof(Copier.Owned), BindingFlags.Instance | BindingFlags.NonPublic);
+        private static readonly MethodInfo HeldMethod = typeof(Copier).GetMethod(nameof(Copier.Held), BindingFlags.Instance | BindingFlags.NonPublic);
+        private static readonly MethodInfo ValueMethod = typeof(Copier).GetMethod(nameof(Copier.Value), BindingFlags.Instance | BindingFlags.NonPublic);
+
+        /// <summary>The fields of an object that a copy looks into: not those of strings, which it
+        /// takes as they are.</summary>
+        private static IEnumerable<(FieldInfo Field, bool Shared)> Looked(Form form) =>
+            form.Links.Select((field, i) => (field, form.SharedLinks[i])).Where(link => link.field.FieldType != typeof(string));
+
+        /// <summary>Whether the type is one of the model's own.</summary>
+        private static bool Model(Type type) => type.Namespace == "Zelkor.Zeduva" || type.Namespace?.StartsWith("Zelkor.Zeduva.") == true;
+
+        /// <summary>Hands each field of the original that can hold references to the copier: what is
+        /// the object's own to be copied, what a [Shared] field holds to be kept.</summary>
+        private static Action<Copier, object> CompileReach(Type type, Form form)
+        {
+            // A [Shared] field of a model type cannot hold a collection, which is all a copy takes of
+            // what such a field holds.
+            var links = Looked(form).Where(link => !typeof(Delegate).IsAssignableFrom(link.Field.FieldType) &&
+                                                   !(link.Shared && Model(link.Field.FieldType))).ToArray();
+            if (links.Length == 0) return null;
+            var method = new DynamicMethod("Reach " + type.Name, null, new[] { typeof(Copier), typeof(object) }, typeof(Persistence).Module, true);
+            ILGenerator il = method.GetILGenerator();
+            LocalBuilder original = il.DeclareLocal(type);
+            il.Emit(OpCodes.Ldarg_1);
+            il.Emit(OpCodes.Castclass, type);
+            il.Emit(OpCodes.Stloc, original);
+            foreach (var (field, shared) in links)
+            {
+                Label next = il.DefineLabel();
+                if (!field.FieldType.IsValueType)
+                {
+                    il.Emit(OpCodes.Ldloc, original);
+                    il.Emit(OpCodes.Ldfld, field);
+                    il.Emit(OpCodes.Brfalse, next);
+                }
+                il.Emit(OpCodes.Ldarg_0);
+                il.Emit(OpCodes.Ldloc, original);
+                il.Emit(OpCodes.Ldfld, field);
+                if (field.FieldType.IsValueType) il.Emit(OpCodes.Box, field.FieldType);
+                il.Emit(OpCodes.Call, shared ? HeldMethod : OwnedMethod);
+                il.MarkLabel(next);
+            }
+            il.Emit(OpCodes.Ret);
+            return (Action<Copier, object>)method.CreateDelegate(typeof(Action<Copier, object>));
+        }
+
+        /// <summary>Sets each field of the memberwise copy that can hold references to what the copy
+        /// holds for the original's value, and those that a save leaves out to their default.</summary>
+        private static Action<Copier, object, object> CompileFill(Type type, Form form)
+        {
+            var links = Looked(form).Select(link => link.Field).ToArray();
+            if (links.Length == 0 && form.Dropped.Length == 0) return null;
+            var method = new DynamicMethod("Fill " + type.Name, null, new[] { typeof(Copier), typeof(object), typeof(object) },
+                                           typeof(Persistence).Module, true);
+            ILGenerator il = method.GetILGenerator();
+            LocalBuilder original = il.DeclareLocal(type), copy = il.DeclareLocal(type);
+            il.Emit(OpCodes.Ldarg_1);
+            il.Emit(OpCodes.Castclass, type);
+            il.Emit(OpCodes.Stloc, original);
+            il.Emit(OpCodes.Ldarg_2);
+            il.Emit(OpCodes.Castclass, type);
+            il.Emit(OpCodes.Stloc, copy);
+            foreach (FieldInfo field in links)
+            {
+                Type declared = field.FieldType;
+                Label next = il.DefineLabel();
+                if (!declared.IsValueType)
+                {
+                    // The memberwise copy holds null where the original does.
+                    il.Emit(OpCodes.Ldloc, original);
+                    il.Emit(OpCodes.Ldfld, field);
+                    il.Emit(OpCodes.Brfalse, next);
+                }
+                il.Emit(OpCodes.Ldloc, copy);
+                if (typeof(Delegate).IsAssignableFrom(declared))
+                {
+                    // A delegate is never kept.
+                    il.Emit(OpCodes.Ldnull);
+                }
+                else
+                {
+                    il.Emit(OpCodes.Ldarg_0);
+                    il.Emit(OpCodes.Ldloc, original);
+                    il.Emit(OpCodes.Ldfld, field);
+                    if (declared.IsValueType) il.Emit(OpCodes.Box, declared);
+                    il.Emit(OpCodes.Call, ValueMethod);
+                    il.Emit(declared.IsValueType ? OpCodes.Unbox_Any : OpCodes.Castclass, declared);
+                }
+                il.Emit(OpCodes.Stfld, field);
+                il.MarkLabel(next);
+            }
+            foreach (FieldInfo field in form.Dropped)
+            {
+                il.Emit(OpCodes.Ldloc, copy);
+                if (field.FieldType.IsValueType)
+                {
+                    il.Emit(OpCodes.Ldflda, field);
+                    il.Emit(OpCodes.Initobj, field.FieldType);
+                }
+                else
+                {
+                    il.Emit(OpCodes.Ldnull);
+                    il.Emit(OpCodes.Stfld, field);
+                }
+            }
+            il.Emit(OpCodes.Ret);
+            return (Action<Copier, object, object>)method.CreateDelegate(typeof(Action<Copier, object, object>));
+        }
+
+        /// <summary>Makes a deep copy in two rounds: the first finds what the root owns and makes a
+        /// copy of each (empty, or memberwise for an object); the second fills the copies, every
+        /// reference to a copied object standing for its copy.</summary>
+        private sealed class Copier
+        {
+            private struct Made
+            {
+                internal object Original, Copy;
+                internal Plan Plan;
+                /// <summary>Whether the copy looks into what the original holds (not for a collection
+                /// of a [Shared] field's, which holds what the object only refers to).</summary>
+                internal bool Reached;
+            }
+
+            // Room for a shape's objects from the start.
+            private readonly Dictionary<object, object> copies = new Dictionary<object, object>(16, ReferenceEqualityComparer.Instance);
+            private readonly List<Made> made = new List<Made>(16);
+
+            /// <summary>The copier a copy on this thread may take (a copy that is not done with its own
+            /// takes a new one): its room is kept from copy to copy.</summary>
+            [ThreadStatic] private static Copier spare;
+
+            /// <summary>The most objects that a spare copier keeps room for.</summary>
+            private const int SpareRoom = 1024;
+
+            internal IReadOnlyDictionary<object, object> Copies => copies;
+
+            internal Copier(params (object From, object To)[] instead)
+            {
+                foreach (var (from, to) in instead)
+                    if (from != null) copies[from] = to;
+            }
+
+            /// <summary>A copier for a copy whose copies nobody keeps, to <see cref="Give"/> back after it.</summary>
+            internal static Copier Take((object From, object To)[] instead)
+            {
+                Copier copier = spare;
+                if (copier == null) return new Copier(instead);
+                spare = null;
+                foreach (var (from, to) in instead)
+                    if (from != null) copier.copies[from] = to;
+                return copier;
+            }
+
+            internal void Give()
+            {
+                if (made.Count > SpareRoom) return;
+                copies.Clear();
+                made.Clear();
+                spare = this;
+            }
+
+            internal object Graph(object root, IEnumerable<object> along = null)
+            {
+                if (!FormOf(root.GetType()).Kept) throw new NotSupportedException($"A {root.GetType().Name} is not kept.");
+                Make(root, PlanOf(root.GetType()), true);
+                foreach (object other in along ?? Enumerable.Empty<object>())
+                    if (!copies.ContainsKey(other)) Make(other, PlanOf(other.GetType()), true);
+                for (int i = 0; i < made.Count; i++)
+                {
+                    Made item = made[i];
+                    if (item.Reached) item.Plan.Reach?.Invoke(this, item.Original);
+                }
+                // Objects first, then sets and dictionaries, so that keys hash as filled objects.
+                foreach (Made item in CollectionsMarshal.AsSpan(made))
+                    if (!item.Plan.Late) item.Plan.Fill?.Invoke(this, item.Original, item.Copy);
+                foreach (Made item in CollectionsMarshal.AsSpan(made))
+                    if (item.Plan.Late) item.Plan.Fill?.Invoke(this, item.Original, item.Copy);
+                foreach (Made item in CollectionsMarshal.AsSpan(made))
+                    if (item.Plan.Told) ((ICopied)item.Copy).Copied();
+                return copies[root];
+            }
+
+            private void Make(object original, Plan plan, bool reached)
+            {
+                object copy = plan.Make(original);
+                copies.Add(original, copy);
+                made.Add(new Made { Original = original, Copy = copy, Plan = plan, Reached = reached });
+            }
+
+            /// <summary>Makes a copy of an object the original owns, unless it has one, stands on its own,
+            /// or is taken as it is.</summary>
+            internal void Owned(object value)
+            {
+                if (value == null) return;
+                Plan plan = PlanOf(value.GetType());
+                if (plan.Passed) return;
+                if (plan.Struct) Fields(plan.Form, value);
+                else if (!plan.Form.Shared) Make(value, plan);
+            }
+
+            /// <summary>A collection of a [Shared] field's is the object's own, holding what the object
+            /// only refers to.</summary>
+            internal void Held(object value)
+            {
+                if (value != null && PlanOf(value.GetType()) is { Held: true } plan && !copies.ContainsKey(value))
+                    Make(value, plan, false);
+            }
+
+            private void Make(object value, Plan plan)
+            {
+                ref object copy = ref CollectionsMarshal.GetValueRefOrAddDefault(copies, value, out bool known);
+                if (known) return;
+                copy = plan.Make(value);
+                made.Add(new Made { Original = value, Copy = copy, Plan = plan, Reached = true });
+            }
+
+            /// <summary>Reaches into a boxed struct, field by field.</summary>
+            private void Fields(Form form, object value)
+            {
+                for (int i = 0; i < form.Links.Length; i++)
+                {
+                    object field = form.Links[i].GetValue(value);
+                    if (form.SharedLinks[i]) Held(field);
+                    else Owned(field);
+                }
+            }
+
+            /// <summary>What a copy holds for a value: the copy of a copied object, a struct with its
+            /// references standing for their copies, what a save leaves out as null, anything else
+            /// as it is.</summary>
+            internal object Value(object value)
+            {
+                if (value == null || value is string) return value;
+                if (copies.TryGetValue(value, out object copy)) return copy;
+                Plan plan = PlanOf(value.GetType());
+                if (!plan.Form.Kept) return null;
+                // A boxed struct is a copy of its own already, read out of its field or slot.
+                if (plan.Struct)
+                    foreach (FieldInfo field in plan.Form.Links) field.SetValue(value, Value(field.GetValue(value)));
+                return value;
+            }
+        }
+    }
+}

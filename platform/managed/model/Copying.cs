@@ -74,7 +74,7 @@ namespace Zelkor.Zeduva
             switch (form.Kind)
             {
                 case Kind.Fields:
-                    plan.Make = Shallow;
+                    plan.Make = CompileMake(type, form);
                     plan.Reach = CompileReach(type, form);
                     plan.Fill = CompileFill(type, form);
                     break;
@@ -89,10 +89,6 @@ namespace Zelkor.Zeduva
             }
             return plan;
         }
-
-        private static readonly Func<object, object> Shallow = (Func<object, object>)Delegate.CreateDelegate(
-            typeof(Func<object, object>),
-            typeof(object).GetMethod("MemberwiseClone", BindingFlags.Instance | BindingFlags.NonPublic));
 
         /// <summary>Takes the make, reach and fill of a collection type from the helper for its items.</summary>
         private static void Collection(Plan plan, Type helper, Type type)
@@ -229,12 +225,46 @@ namespace Zelkor.Zeduva
             return (Action<Copier, object>)method.CreateDelegate(typeof(Action<Copier, object>));
         }
 
-        /// <summary>Sets each field of the memberwise copy that can hold references to what the copy
-        /// holds for the original's value, and those that a save leaves out to their default.</summary>
+        private static readonly MethodInfo Uninitialized = typeof(RuntimeHelpers).GetMethod(nameof(RuntimeHelpers.GetUninitializedObject));
+        private static readonly MethodInfo TypeOfHandle = typeof(Type).GetMethod(nameof(Type.GetTypeFromHandle));
+
+        /// <summary>Makes an object of the type without a constructor with the original's values in
+        /// the fields that a copy takes as they are (values without references, strings, pointers);
+        /// the others are left at their default, for the fill to set where the original's hold
+        /// something, and so are those that a save leaves out.</summary>
+        private static Func<object, object> CompileMake(Type type, Form form)
+        {
+            var method = new DynamicMethod("Make " + type.Name, typeof(object), new[] { typeof(object) }, typeof(Persistence).Module, true);
+            ILGenerator il = method.GetILGenerator();
+            LocalBuilder original = il.DeclareLocal(type), copy = il.DeclareLocal(type);
+            il.Emit(OpCodes.Ldarg_0);
+            il.Emit(OpCodes.Castclass, type);
+            il.Emit(OpCodes.Stloc, original);
+            il.Emit(OpCodes.Ldtoken, type);
+            il.Emit(OpCodes.Call, TypeOfHandle);
+            il.Emit(OpCodes.Call, Uninitialized);
+            il.Emit(OpCodes.Castclass, type);
+            il.Emit(OpCodes.Stloc, copy);
+            var filled = new HashSet<FieldInfo>(Looked(form).Select(link => link.Field).Concat(form.Dropped));
+            foreach (FieldInfo field in AllFields(type).Where(field => !filled.Contains(field)))
+            {
+                il.Emit(OpCodes.Ldloc, copy);
+                il.Emit(OpCodes.Ldloc, original);
+                il.Emit(OpCodes.Ldfld, field);
+                il.Emit(OpCodes.Stfld, field);
+            }
+            il.Emit(OpCodes.Ldloc, copy);
+            il.Emit(OpCodes.Ret);
+            return (Func<object, object>)method.CreateDelegate(typeof(Func<object, object>));
+        }
+
+        /// <summary>Sets each field of the new copy that can hold references to what the copy holds
+        /// for the original's value, where the original's holds something.</summary>
         private static Action<Copier, object, object> CompileFill(Type type, Form form)
         {
-            var links = Looked(form).Select(link => link.Field).ToArray();
-            if (links.Length == 0 && form.Dropped.Length == 0) return null;
+            // A delegate is never kept: the new copy's stays null.
+            var links = Looked(form).Select(link => link.Field).Where(field => !typeof(Delegate).IsAssignableFrom(field.FieldType)).ToArray();
+            if (links.Length == 0) return null;
             var method = new DynamicMethod("Fill " + type.Name, null, new[] { typeof(Copier), typeof(object), typeof(object) },
                                            typeof(Persistence).Module, true);
             ILGenerator il = method.GetILGenerator();
@@ -251,50 +281,28 @@ namespace Zelkor.Zeduva
                 Label next = il.DefineLabel();
                 if (!declared.IsValueType)
                 {
-                    // The memberwise copy holds null where the original does.
+                    // The new copy holds null where the original does.
                     il.Emit(OpCodes.Ldloc, original);
                     il.Emit(OpCodes.Ldfld, field);
                     il.Emit(OpCodes.Brfalse, next);
                 }
                 il.Emit(OpCodes.Ldloc, copy);
-                if (typeof(Delegate).IsAssignableFrom(declared))
-                {
-                    // A delegate is never kept.
-                    il.Emit(OpCodes.Ldnull);
-                }
-                else
-                {
-                    il.Emit(OpCodes.Ldarg_0);
-                    il.Emit(OpCodes.Ldloc, original);
-                    il.Emit(OpCodes.Ldfld, field);
-                    if (declared.IsValueType) il.Emit(OpCodes.Box, declared);
-                    il.Emit(OpCodes.Call, ValueMethod);
-                    il.Emit(declared.IsValueType ? OpCodes.Unbox_Any : OpCodes.Castclass, declared);
-                }
+                il.Emit(OpCodes.Ldarg_0);
+                il.Emit(OpCodes.Ldloc, original);
+                il.Emit(OpCodes.Ldfld, field);
+                if (declared.IsValueType) il.Emit(OpCodes.Box, declared);
+                il.Emit(OpCodes.Call, ValueMethod);
+                il.Emit(declared.IsValueType ? OpCodes.Unbox_Any : OpCodes.Castclass, declared);
                 il.Emit(OpCodes.Stfld, field);
                 il.MarkLabel(next);
-            }
-            foreach (FieldInfo field in form.Dropped)
-            {
-                il.Emit(OpCodes.Ldloc, copy);
-                if (field.FieldType.IsValueType)
-                {
-                    il.Emit(OpCodes.Ldflda, field);
-                    il.Emit(OpCodes.Initobj, field.FieldType);
-                }
-                else
-                {
-                    il.Emit(OpCodes.Ldnull);
-                    il.Emit(OpCodes.Stfld, field);
-                }
             }
             il.Emit(OpCodes.Ret);
             return (Action<Copier, object, object>)method.CreateDelegate(typeof(Action<Copier, object, object>));
         }
 
         /// <summary>Makes a deep copy in two rounds: the first finds what the root owns and makes a
-        /// copy of each (empty, or memberwise for an object); the second fills the copies, every
-        /// reference to a copied object standing for its copy.</summary>
+        /// copy of each (an empty collection, or an object with the fields it takes as they are);
+        /// the second fills the copies, every reference to a copied object standing for its copy.</summary>
         private sealed class Copier
         {
             private struct Made
@@ -306,23 +314,30 @@ namespace Zelkor.Zeduva
                 internal bool Reached;
             }
 
-            // Room for a shape's objects from the start.
-            private readonly Dictionary<object, object> copies = new Dictionary<object, object>(16, ReferenceEqualityComparer.Instance);
-            private readonly List<Made> made = new List<Made>(16);
-
             /// <summary>The copier a copy on this thread may take (a copy that is not done with its own
             /// takes a new one): its room is kept from copy to copy.</summary>
             [ThreadStatic] private static Copier spare;
 
-            /// <summary>The most objects that a spare copier keeps room for.</summary>
-            private const int SpareRoom = 1024;
+            /// <summary>The most slots that a spare copier keeps.</summary>
+            private const int SpareRoom = 4096;
 
-            internal IReadOnlyDictionary<object, object> Copies => copies;
+            // What each original (or each object that another stands for) is copied to, by reference:
+            // open addressing over a power of two of slots, kept at most half full; `used` lists the
+            // slots taken, for a clear that costs what the copy held.
+            private object[] originals = new object[32], copies = new object[32];
+            private int[] used = new int[16];
+            private int count;
+            private readonly List<Made> made = new List<Made>(16);
 
             internal Copier(params (object From, object To)[] instead)
             {
+                Instead(instead);
+            }
+
+            private void Instead((object From, object To)[] instead)
+            {
                 foreach (var (from, to) in instead)
-                    if (from != null) copies[from] = to;
+                    if (from != null) Slot(from) = to;
             }
 
             /// <summary>A copier for a copy whose copies nobody keeps, to <see cref="Give"/> back after it.</summary>
@@ -331,44 +346,98 @@ namespace Zelkor.Zeduva
                 Copier copier = spare;
                 if (copier == null) return new Copier(instead);
                 spare = null;
-                foreach (var (from, to) in instead)
-                    if (from != null) copier.copies[from] = to;
+                copier.Instead(instead);
                 return copier;
             }
 
             internal void Give()
             {
-                if (made.Count > SpareRoom) return;
-                copies.Clear();
+                if (originals.Length > SpareRoom) return;
+                foreach (int slot in used.AsSpan(0, count)) originals[slot] = copies[slot] = null;
+                count = 0;
                 made.Clear();
                 spare = this;
             }
+
+            /// <summary>The copy of each object copied, by the object.</summary>
+            internal object CopyOf(object original)
+            {
+                int slot = Find(original);
+                return originals[slot] != null ? copies[slot] : throw new KeyNotFoundException("The object was not copied.");
+            }
+
+            private int Find(object original)
+            {
+                int mask = originals.Length - 1;
+                for (int slot = RuntimeHelpers.GetHashCode(original) & mask;; slot = (slot + 1) & mask)
+                {
+                    object at = originals[slot];
+                    if (at == null || at == original) return slot;
+                }
+            }
+
+            /// <summary>The slot of the original's copy, taken for it if it had none.</summary>
+            private ref object Slot(object original)
+            {
+                int slot = Find(original);
+                if (originals[slot] == null)
+                {
+                    if (2 * (count + 1) > originals.Length)
+                    {
+                        Grow();
+                        slot = Find(original);
+                    }
+                    originals[slot] = original;
+                    if (count == used.Length) Array.Resize(ref used, 2 * count);
+                    used[count++] = slot;
+                }
+                return ref copies[slot];
+            }
+
+            private void Grow()
+            {
+                object[] oldOriginals = originals, oldCopies = copies;
+                int[] oldUsed = used;
+                originals = new object[2 * oldOriginals.Length];
+                copies = new object[originals.Length];
+                used = new int[oldUsed.Length];
+                for (int i = 0; i < count; i++)
+                {
+                    int slot = Find(oldOriginals[oldUsed[i]]);
+                    originals[slot] = oldOriginals[oldUsed[i]];
+                    copies[slot] = oldCopies[oldUsed[i]];
+                    used[i] = slot;
+                }
+            }
+
+            private bool Known(object original) => originals[Find(original)] != null;
 
             internal object Graph(object root, IEnumerable<object> along = null)
             {
                 if (!FormOf(root.GetType()).Kept) throw new NotSupportedException($"A {root.GetType().Name} is not kept.");
                 Make(root, PlanOf(root.GetType()), true);
-                foreach (object other in along ?? Enumerable.Empty<object>())
-                    if (!copies.ContainsKey(other)) Make(other, PlanOf(other.GetType()), true);
+                if (along != null)
+                    foreach (object other in along)
+                        if (!Known(other)) Make(other, PlanOf(other.GetType()), true);
                 for (int i = 0; i < made.Count; i++)
                 {
                     Made item = made[i];
                     if (item.Reached) item.Plan.Reach?.Invoke(this, item.Original);
                 }
                 // Objects first, then sets and dictionaries, so that keys hash as filled objects.
-                foreach (Made item in CollectionsMarshal.AsSpan(made))
+                foreach (ref Made item in CollectionsMarshal.AsSpan(made))
                     if (!item.Plan.Late) item.Plan.Fill?.Invoke(this, item.Original, item.Copy);
-                foreach (Made item in CollectionsMarshal.AsSpan(made))
+                foreach (ref Made item in CollectionsMarshal.AsSpan(made))
                     if (item.Plan.Late) item.Plan.Fill?.Invoke(this, item.Original, item.Copy);
-                foreach (Made item in CollectionsMarshal.AsSpan(made))
+                foreach (ref Made item in CollectionsMarshal.AsSpan(made))
                     if (item.Plan.Told) ((ICopied)item.Copy).Copied();
-                return copies[root];
+                return made[0].Copy;
             }
 
             private void Make(object original, Plan plan, bool reached)
             {
                 object copy = plan.Make(original);
-                copies.Add(original, copy);
+                Slot(original) = copy;
                 made.Add(new Made { Original = original, Copy = copy, Plan = plan, Reached = reached });
             }
 
@@ -380,23 +449,15 @@ namespace Zelkor.Zeduva
                 Plan plan = PlanOf(value.GetType());
                 if (plan.Passed) return;
                 if (plan.Struct) Fields(plan.Form, value);
-                else if (!plan.Form.Shared) Make(value, plan);
+                else if (!plan.Form.Shared && !Known(value)) Make(value, plan, true);
             }
 
             /// <summary>A collection of a [Shared] field's is the object's own, holding what the object
             /// only refers to.</summary>
             internal void Held(object value)
             {
-                if (value != null && PlanOf(value.GetType()) is { Held: true } plan && !copies.ContainsKey(value))
+                if (value != null && PlanOf(value.GetType()) is { Held: true } plan && !Known(value))
                     Make(value, plan, false);
-            }
-
-            private void Make(object value, Plan plan)
-            {
-                ref object copy = ref CollectionsMarshal.GetValueRefOrAddDefault(copies, value, out bool known);
-                if (known) return;
-                copy = plan.Make(value);
-                made.Add(new Made { Original = value, Copy = copy, Plan = plan, Reached = true });
             }
 
             /// <summary>Reaches into a boxed struct, field by field.</summary>
@@ -416,7 +477,8 @@ namespace Zelkor.Zeduva
             internal object Value(object value)
             {
                 if (value == null || value is string) return value;
-                if (copies.TryGetValue(value, out object copy)) return copy;
+                int slot = Find(value);
+                if (originals[slot] != null) return copies[slot];
                 Plan plan = PlanOf(value.GetType());
                 if (!plan.Form.Kept) return null;
                 // A boxed struct is a copy of its own already, read out of its field or slot.

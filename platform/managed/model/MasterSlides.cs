@@ -44,7 +44,7 @@ namespace Zelkor.Zeduva
         /// under the master's copy. The collection that takes it lists its layouts.</summary>
         internal MasterSlide CloneFor(IPresentation presentation)
         {
-            var clone = (MasterSlide)Persistence.CopyAll(this, Layouts, (Presentation, presentation), (global, null))[this];
+            var clone = (MasterSlide)Persistence.CopyAll(this, Layouts, (Presentation, presentation), (global, null))(this);
             clone.Presentation = presentation;
             return clone;
         }

@@ -153,12 +153,12 @@ namespace Zelkor.Zeduva
         /// <summary>A deep copy that takes the objects `along` with the root, each copied even where
         /// it stands on its own (a master's layouts, a slide's comments): the copy of each object
         /// copied, by the object.</summary>
-        internal static IReadOnlyDictionary<object, object> CopyAll(object root, IEnumerable<object> along,
-                                                                    params (object From, object To)[] instead)
+        internal static Func<object, object> CopyAll(object root, IEnumerable<object> along,
+                                                     params (object From, object To)[] instead)
         {
             var copier = new Copier(instead);
             copier.Graph(root, along);
-            return copier.Copies;
+            return copier.CopyOf;
         }
 
         private static InvalidDataException Damaged(string reason) =>

@@ -113,13 +113,13 @@ namespace Zelkor.Zeduva
                     .Where(pair => pair.Item2.Length > 0).ToArray();
             var copies = Persistence.CopyAll(this, comments.SelectMany(pair => pair.Item2),
                                              (Owner, null), (Presentation, presentation), (LayoutSlide, layout));
-            var clone = (Slide)copies[this];
+            var clone = (Slide)copies(this);
             (clone.Presentation, clone.LayoutSlide, clone.SlideId) = (presentation, layout, id);
             foreach (var (author, own) in comments)
             {
                 var target = authors.Contains(author) ? author
                     : authors.FindByName(author.Name).FirstOrDefault() ?? authors.AddAuthor(author.Name, author.Initials);
-                foreach (var comment in own) ((CommentCollection)target.Comments).Add((Comment)copies[comment]);
+                foreach (var comment in own) ((CommentCollection)target.Comments).Add((Comment)copies(comment));
             }
             return clone;
         }

@@ -110,18 +110,21 @@ namespace Zelkor.Zeduva
         {
             internal static readonly bool AsTheyAre = TakenAsItIs(typeof(T));
 
+            /// <summary>The plan of the items last met.</summary>
+            private static Plan items;
+
             private static object MakeArray(object original) =>
                 AsTheyAre ? ((T[])original).Clone() : new T[((T[])original).Length];
 
             private static void ReachArray(Copier copier, object original)
             {
-                foreach (T item in (T[])original) copier.Owned(item);
+                foreach (T item in (T[])original) copier.Owned(item, ref items);
             }
 
             private static void FillArray(Copier copier, object original, object copy)
             {
                 T[] from = (T[])original, to = (T[])copy;
-                for (int i = 0; i < from.Length; i++) to[i] = (T)copier.Value(from[i]);
+                for (int i = 0; i < from.Length; i++) to[i] = (T)copier.Value(from[i], ref items);
             }
 
             private static object MakeList(object original) =>
@@ -129,26 +132,26 @@ namespace Zelkor.Zeduva
 
             private static void ReachList(Copier copier, object original)
             {
-                foreach (T item in (List<T>)original) copier.Owned(item);
+                foreach (T item in (List<T>)original) copier.Owned(item, ref items);
             }
 
             private static void FillList(Copier copier, object original, object copy)
             {
                 var to = (List<T>)copy;
-                foreach (T item in (List<T>)original) to.Add((T)copier.Value(item));
+                foreach (T item in (List<T>)original) to.Add((T)copier.Value(item, ref items));
             }
 
             private static object MakeSet(object original) => AsTheyAre ? new HashSet<T>((HashSet<T>)original) : new HashSet<T>();
 
             private static void ReachSet(Copier copier, object original)
             {
-                foreach (T item in (HashSet<T>)original) copier.Owned(item);
+                foreach (T item in (HashSet<T>)original) copier.Owned(item, ref items);
             }
 
             private static void FillSet(Copier copier, object original, object copy)
             {
                 var to = (HashSet<T>)copy;
-                foreach (T item in (HashSet<T>)original) to.Add((T)copier.Value(item));
+                foreach (T item in (HashSet<T>)original) to.Add((T)copier.Value(item, ref items));
             }
         }
 
@@ -156,6 +159,9 @@ namespace Zelkor.Zeduva
         {
             private static readonly bool KeysAsTheyAre = TakenAsItIs(typeof(TKey)), ValuesAsTheyAre = TakenAsItIs(typeof(TValue));
             internal static readonly bool AsTheyAre = KeysAsTheyAre && ValuesAsTheyAre;
+
+            /// <summary>The plans of the keys and of the values last met.</summary>
+            private static Plan keys, values;
 
             private static object MakeMap(object original) => AsTheyAre
                 ? new Dictionary<TKey, TValue>((Dictionary<TKey, TValue>)original)
@@ -165,8 +171,8 @@ namespace Zelkor.Zeduva
             {
                 foreach (var (key, value) in (Dictionary<TKey, TValue>)original)
                 {
-                    if (!KeysAsTheyAre) copier.Owned(key);
-                    if (!ValuesAsTheyAre) copier.Owned(value);
+                    if (!KeysAsTheyAre) copier.Owned(key, ref keys);
+                    if (!ValuesAsTheyAre) copier.Owned(value, ref values);
                 }
             }
 
@@ -174,13 +180,28 @@ namespace Zelkor.Zeduva
             {
                 var to = (Dictionary<TKey, TValue>)copy;
                 foreach (var (key, value) in (Dictionary<TKey, TValue>)original)
-                    to.Add(KeysAsTheyAre ? key : (TKey)copier.Value(key), ValuesAsTheyAre ? value : (TValue)copier.Value(value));
+                    to.Add(KeysAsTheyAre ? key : (TKey)copier.Value(key, ref keys), ValuesAsTheyAre ? value : (TValue)copier.Value(value, ref values));
             }
         }
 
-        private static readonly MethodInfo OwnedMethod = typeof(Copier).GetMethod(nameof(Copier.Owned), BindingFlags.Instance | BindingFlags.NonPublic);
-        private static readonly MethodInfo HeldMethod = typeof(Copier).GetMethod(nameof(Copier.Held), BindingFlags.Instance | BindingFlags.NonPublic);
-        private static readonly MethodInfo ValueMethod = typeof(Copier).GetMethod(nameof(Copier.Value), BindingFlags.Instance | BindingFlags.NonPublic);
+        private static MethodInfo CopierMethod(string name, bool site) =>
+            typeof(Copier).GetMethod(name, BindingFlags.Instance | BindingFlags.NonPublic, null,
+                                     site ? new[] { typeof(object), typeof(Plan).MakeByRefType() } : new[] { typeof(object) }, null);
+
+        private static readonly MethodInfo OwnedMethod = CopierMethod(nameof(Copier.Owned), false),
+                                           OwnedAtMethod = CopierMethod(nameof(Copier.Owned), true),
+                                           HeldMethod = CopierMethod(nameof(Copier.Held), false),
+                                           ValueMethod = CopierMethod(nameof(Copier.Value), false),
+                                           ValueAtMethod = CopierMethod(nameof(Copier.Value), true);
+
+        /// <summary>Loads the slot of a field's plan (the plan of the value the field held last) from
+        /// the array that a compiled reach or fill is bound to (its argument 0).</summary>
+        private static void Site(ILGenerator il, int index)
+        {
+            il.Emit(OpCodes.Ldarg_0);
+            il.Emit(OpCodes.Ldc_I4, index);
+            il.Emit(OpCodes.Ldelema, typeof(Plan));
+        }
 
         /// <summary>The fields of an object that a copy looks into: not those of strings, which it
         /// takes as they are.</summary>
@@ -199,14 +220,16 @@ namespace Zelkor.Zeduva
             var links = Looked(form).Where(link => !typeof(Delegate).IsAssignableFrom(link.Field.FieldType) &&
                                                    !(link.Shared && Model(link.Field.FieldType))).ToArray();
             if (links.Length == 0) return null;
-            var method = new DynamicMethod("Reach " + type.Name, null, new[] { typeof(Copier), typeof(object) }, typeof(Persistence).Module, true);
+            var method = new DynamicMethod("Reach " + type.Name, null, new[] { typeof(Plan[]), typeof(Copier), typeof(object) },
+                                           typeof(Persistence).Module, true);
             ILGenerator il = method.GetILGenerator();
             LocalBuilder original = il.DeclareLocal(type);
-            il.Emit(OpCodes.Ldarg_1);
+            il.Emit(OpCodes.Ldarg_2);
             il.Emit(OpCodes.Castclass, type);
             il.Emit(OpCodes.Stloc, original);
-            foreach (var (field, shared) in links)
+            for (int i = 0; i < links.Length; i++)
             {
+                var (field, shared) = links[i];
                 Label next = il.DefineLabel();
                 if (!field.FieldType.IsValueType)
                 {
@@ -214,15 +237,27 @@ namespace Zelkor.Zeduva
                     il.Emit(OpCodes.Ldfld, field);
                     il.Emit(OpCodes.Brfalse, next);
                 }
-                il.Emit(OpCodes.Ldarg_0);
+                il.Emit(OpCodes.Ldarg_1);
                 il.Emit(OpCodes.Ldloc, original);
                 il.Emit(OpCodes.Ldfld, field);
-                if (field.FieldType.IsValueType) il.Emit(OpCodes.Box, field.FieldType);
-                il.Emit(OpCodes.Call, shared ? HeldMethod : OwnedMethod);
+                if (field.FieldType.IsValueType)
+                {
+                    il.Emit(OpCodes.Box, field.FieldType);
+                    il.Emit(OpCodes.Call, shared ? HeldMethod : OwnedMethod);
+                }
+                else if (shared)
+                {
+                    il.Emit(OpCodes.Call, HeldMethod);
+                }
+                else
+                {
+                    Site(il, i);
+                    il.Emit(OpCodes.Call, OwnedAtMethod);
+                }
                 il.MarkLabel(next);
             }
             il.Emit(OpCodes.Ret);
-            return (Action<Copier, object>)method.CreateDelegate(typeof(Action<Copier, object>));
+            return (Action<Copier, object>)method.CreateDelegate(typeof(Action<Copier, object>), new Plan[links.Length]);
         }
 
         private static readonly MethodInfo Uninitialized = typeof(RuntimeHelpers).GetMethod(nameof(RuntimeHelpers.GetUninitializedObject));
@@ -234,10 +269,13 @@ namespace Zelkor.Zeduva
         /// something, and so are those that a save leaves out.</summary>
         private static Func<object, object> CompileMake(Type type, Form form)
         {
-            var method = new DynamicMethod("Make " + type.Name, typeof(object), new[] { typeof(object) }, typeof(Persistence).Module, true);
+            // Bound to an array as the others are: a delegate bound to its first argument is called
+            // straight.
+            var method = new DynamicMethod("Make " + type.Name, typeof(object), new[] { typeof(Plan[]), typeof(object) },
+                                           typeof(Persistence).Module, true);
             ILGenerator il = method.GetILGenerator();
             LocalBuilder original = il.DeclareLocal(type), copy = il.DeclareLocal(type);
-            il.Emit(OpCodes.Ldarg_0);
+            il.Emit(OpCodes.Ldarg_1);
             il.Emit(OpCodes.Castclass, type);
             il.Emit(OpCodes.Stloc, original);
             il.Emit(OpCodes.Ldtoken, type);
@@ -255,7 +293,7 @@ namespace Zelkor.Zeduva
             }
             il.Emit(OpCodes.Ldloc, copy);
             il.Emit(OpCodes.Ret);
-            return (Func<object, object>)method.CreateDelegate(typeof(Func<object, object>));
+            return (Func<object, object>)method.CreateDelegate(typeof(Func<object, object>), Array.Empty<Plan>());
         }
 
         /// <summary>Sets each field of the new copy that can hold references to what the copy holds
@@ -265,18 +303,19 @@ namespace Zelkor.Zeduva
             // A delegate is never kept: the new copy's stays null.
             var links = Looked(form).Select(link => link.Field).Where(field => !typeof(Delegate).IsAssignableFrom(field.FieldType)).ToArray();
             if (links.Length == 0) return null;
-            var method = new DynamicMethod("Fill " + type.Name, null, new[] { typeof(Copier), typeof(object), typeof(object) },
+            var method = new DynamicMethod("Fill " + type.Name, null, new[] { typeof(Plan[]), typeof(Copier), typeof(object), typeof(object) },
                                            typeof(Persistence).Module, true);
             ILGenerator il = method.GetILGenerator();
             LocalBuilder original = il.DeclareLocal(type), copy = il.DeclareLocal(type);
-            il.Emit(OpCodes.Ldarg_1);
-            il.Emit(OpCodes.Castclass, type);
-            il.Emit(OpCodes.Stloc, original);
             il.Emit(OpCodes.Ldarg_2);
             il.Emit(OpCodes.Castclass, type);
+            il.Emit(OpCodes.Stloc, original);
+            il.Emit(OpCodes.Ldarg_3);
+            il.Emit(OpCodes.Castclass, type);
             il.Emit(OpCodes.Stloc, copy);
-            foreach (FieldInfo field in links)
+            for (int i = 0; i < links.Length; i++)
             {
+                FieldInfo field = links[i];
                 Type declared = field.FieldType;
                 Label next = il.DefineLabel();
                 if (!declared.IsValueType)
@@ -287,17 +326,25 @@ namespace Zelkor.Zeduva
                     il.Emit(OpCodes.Brfalse, next);
                 }
                 il.Emit(OpCodes.Ldloc, copy);
-                il.Emit(OpCodes.Ldarg_0);
+                il.Emit(OpCodes.Ldarg_1);
                 il.Emit(OpCodes.Ldloc, original);
                 il.Emit(OpCodes.Ldfld, field);
-                if (declared.IsValueType) il.Emit(OpCodes.Box, declared);
-                il.Emit(OpCodes.Call, ValueMethod);
+                if (declared.IsValueType)
+                {
+                    il.Emit(OpCodes.Box, declared);
+                    il.Emit(OpCodes.Call, ValueMethod);
+                }
+                else
+                {
+                    Site(il, i);
+                    il.Emit(OpCodes.Call, ValueAtMethod);
+                }
                 il.Emit(declared.IsValueType ? OpCodes.Unbox_Any : OpCodes.Castclass, declared);
                 il.Emit(OpCodes.Stfld, field);
                 il.MarkLabel(next);
             }
             il.Emit(OpCodes.Ret);
-            return (Action<Copier, object, object>)method.CreateDelegate(typeof(Action<Copier, object, object>));
+            return (Action<Copier, object, object>)method.CreateDelegate(typeof(Action<Copier, object, object>), new Plan[links.Length]);
         }
 
         /// <summary>Makes a deep copy in two rounds: the first finds what the root owns and makes a
@@ -452,6 +499,19 @@ namespace Zelkor.Zeduva
                 else if (!plan.Form.Shared && !Known(value)) Make(value, plan, true);
             }
 
+            /// <summary><see cref="Owned(object)"/> for a value that is not null, with the plan that the
+            /// site met last.</summary>
+            internal void Owned(object value, ref Plan site)
+            {
+                if (value == null) return;
+                Plan plan = site;
+                Type type = value.GetType();
+                if (plan?.Type != type) site = plan = PlanOf(type);
+                if (plan.Passed) return;
+                if (plan.Struct) Fields(plan.Form, value);
+                else if (!plan.Form.Shared && !Known(value)) Make(value, plan, true);
+            }
+
             /// <summary>A collection of a [Shared] field's is the object's own, holding what the object
             /// only refers to.</summary>
             internal void Held(object value)
@@ -471,6 +531,20 @@ namespace Zelkor.Zeduva
                 }
             }
 
+            /// <summary><see cref="Value(object)"/> with the plan that the site met last.</summary>
+            internal object Value(object value, ref Plan site)
+            {
+                if (value == null || value is string) return value;
+                int slot = Find(value);
+                if (originals[slot] != null) return copies[slot];
+                Plan plan = site;
+                Type type = value.GetType();
+                if (plan?.Type != type) site = plan = PlanOf(type);
+                if (!plan.Form.Kept) return null;
+                if (plan.Struct) Substitute(plan.Form, value);
+                return value;
+            }
+
             /// <summary>What a copy holds for a value: the copy of a copied object, a struct with its
             /// references standing for their copies, what a save leaves out as null, anything else
             /// as it is.</summary>
@@ -481,10 +555,15 @@ namespace Zelkor.Zeduva
                 if (originals[slot] != null) return copies[slot];
                 Plan plan = PlanOf(value.GetType());
                 if (!plan.Form.Kept) return null;
-                // A boxed struct is a copy of its own already, read out of its field or slot.
-                if (plan.Struct)
-                    foreach (FieldInfo field in plan.Form.Links) field.SetValue(value, Value(field.GetValue(value)));
+                if (plan.Struct) Substitute(plan.Form, value);
                 return value;
+            }
+
+            /// <summary>A boxed struct is a copy of its own already, read out of its field or slot:
+            /// its references come to stand for their copies.</summary>
+            private void Substitute(Form form, object value)
+            {
+                foreach (FieldInfo field in form.Links) field.SetValue(value, Value(field.GetValue(value)));
             }
         }
     }

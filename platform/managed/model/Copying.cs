@@ -461,8 +461,9 @@ namespace Zelkor.Zeduva
 
             internal object Graph(object root, IEnumerable<object> along = null)
             {
-                if (!FormOf(root.GetType()).Kept) throw new NotSupportedException($"A {root.GetType().Name} is not kept.");
-                Make(root, PlanOf(root.GetType()), true);
+                Plan plan = PlanOf(root.GetType());
+                if (!plan.Form.Kept) throw new NotSupportedException($"A {root.GetType().Name} is not kept.");
+                Make(root, plan, true);
                 if (along != null)
                     foreach (object other in along)
                         if (!Known(other)) Make(other, PlanOf(other.GetType()), true);
@@ -481,6 +482,24 @@ namespace Zelkor.Zeduva
                 return made[0].Copy;
             }
 
+            /// <summary>Makes the copy of an original that has none, with one look for it.</summary>
+            private void MakeOnce(object original, Plan plan)
+            {
+                int slot = Find(original);
+                if (originals[slot] != null) return;
+                if (2 * (count + 1) > originals.Length)
+                {
+                    Make(original, plan, true);
+                    return;
+                }
+                object copy = plan.Make(original);
+                originals[slot] = original;
+                copies[slot] = copy;
+                if (count == used.Length) Array.Resize(ref used, 2 * count);
+                used[count++] = slot;
+                made.Add(new Made { Original = original, Copy = copy, Plan = plan, Reached = true });
+            }
+
             private void Make(object original, Plan plan, bool reached)
             {
                 object copy = plan.Make(original);
@@ -496,7 +515,7 @@ namespace Zelkor.Zeduva
                 Plan plan = PlanOf(value.GetType());
                 if (plan.Passed) return;
                 if (plan.Struct) Fields(plan.Form, value);
-                else if (!plan.Form.Shared && !Known(value)) Make(value, plan, true);
+                else if (!plan.Form.Shared) MakeOnce(value, plan);
             }
 
             /// <summary><see cref="Owned(object)"/> for a value that is not null, with the plan that the
@@ -509,7 +528,7 @@ namespace Zelkor.Zeduva
                 if (plan?.Type != type) site = plan = PlanOf(type);
                 if (plan.Passed) return;
                 if (plan.Struct) Fields(plan.Form, value);
-                else if (!plan.Form.Shared && !Known(value)) Make(value, plan, true);
+                else if (!plan.Form.Shared) MakeOnce(value, plan);
             }
 
             /// <summary>A collection of a [Shared] field's is the object's own, holding what the object

@@ -40,7 +40,7 @@ namespace Zelkor.Zeduva.Charts
             {
                 if (each.ParagraphFormat is ParagraphFormat into) Paragraph.CopyTo(into);
                 foreach (IPortion run in each.Portions)
-                    if (run.PortionFormat is BasePortionFormat characters) CharacterFormat.Copy(Portion, characters);
+                    if (run.PortionFormat is BasePortionFormat characters) Portion.CopyTo(characters);
             }
         }
 
@@ -55,7 +55,7 @@ namespace Zelkor.Zeduva.Charts
             if (first == null) return;
             if (first.ParagraphFormat is ParagraphFormat from) from.CopyTo(Paragraph);
             if (first.Portions.OfType<IPortion>().FirstOrDefault()?.PortionFormat is BasePortionFormat characters)
-                CharacterFormat.Copy(characters, Portion);
+                characters.CopyTo(Portion);
         }
     }
 }

@@ -368,10 +368,15 @@ namespace Zelkor.Zeduva
             /// <summary>The most slots that a spare copier keeps.</summary>
             private const int SpareRoom = 4096;
 
+            private struct Slot
+            {
+                internal object Original, Copy;
+            }
+
             // What each original (or each object that another stands for) is copied to, by reference:
             // open addressing over a power of two of slots, kept at most half full; `used` lists the
             // slots taken, for a clear that costs what the copy held.
-            private object[] originals = new object[32], copies = new object[32];
+            private Slot[] slots = new Slot[32];
             private int[] used = new int[16];
             private int count;
             private readonly List<Made> made = new List<Made>(16);
@@ -384,7 +389,7 @@ namespace Zelkor.Zeduva
             private void Instead((object From, object To)[] instead)
             {
                 foreach (var (from, to) in instead)
-                    if (from != null) Slot(from) = to;
+                    if (from != null) CopyOfSlot(from) = to;
             }
 
             /// <summary>A copier for a copy whose copies nobody keeps, to <see cref="Give"/> back after it.</summary>
@@ -399,8 +404,8 @@ namespace Zelkor.Zeduva
 
             internal void Give()
             {
-                if (originals.Length > SpareRoom) return;
-                foreach (int slot in used.AsSpan(0, count)) originals[slot] = copies[slot] = null;
+                if (slots.Length > SpareRoom) return;
+                foreach (int slot in used.AsSpan(0, count)) slots[slot] = default;
                 count = 0;
                 made.Clear();
                 spare = this;
@@ -410,54 +415,52 @@ namespace Zelkor.Zeduva
             internal object CopyOf(object original)
             {
                 int slot = Find(original);
-                return originals[slot] != null ? copies[slot] : throw new KeyNotFoundException("The object was not copied.");
+                return slots[slot].Original != null ? slots[slot].Copy : throw new KeyNotFoundException("The object was not copied.");
             }
 
             private int Find(object original)
             {
-                int mask = originals.Length - 1;
+                int mask = slots.Length - 1;
                 for (int slot = RuntimeHelpers.GetHashCode(original) & mask;; slot = (slot + 1) & mask)
                 {
-                    object at = originals[slot];
+                    object at = slots[slot].Original;
                     if (at == null || at == original) return slot;
                 }
             }
 
             /// <summary>The slot of the original's copy, taken for it if it had none.</summary>
-            private ref object Slot(object original)
+            private ref object CopyOfSlot(object original)
             {
                 int slot = Find(original);
-                if (originals[slot] == null)
+                if (slots[slot].Original == null)
                 {
-                    if (2 * (count + 1) > originals.Length)
+                    if (2 * (count + 1) > slots.Length)
                     {
                         Grow();
                         slot = Find(original);
                     }
-                    originals[slot] = original;
+                    slots[slot].Original = original;
                     if (count == used.Length) Array.Resize(ref used, 2 * count);
                     used[count++] = slot;
                 }
-                return ref copies[slot];
+                return ref slots[slot].Copy;
             }
 
             private void Grow()
             {
-                object[] oldOriginals = originals, oldCopies = copies;
+                Slot[] old = slots;
                 int[] oldUsed = used;
-                originals = new object[2 * oldOriginals.Length];
-                copies = new object[originals.Length];
+                slots = new Slot[2 * old.Length];
                 used = new int[oldUsed.Length];
                 for (int i = 0; i < count; i++)
                 {
-                    int slot = Find(oldOriginals[oldUsed[i]]);
-                    originals[slot] = oldOriginals[oldUsed[i]];
-                    copies[slot] = oldCopies[oldUsed[i]];
+                    int slot = Find(old[oldUsed[i]].Original);
+                    slots[slot] = old[oldUsed[i]];
                     used[i] = slot;
                 }
             }
 
-            private bool Known(object original) => originals[Find(original)] != null;
+            private bool Known(object original) => slots[Find(original)].Original != null;
 
             internal object Graph(object root, IEnumerable<object> along = null)
             {
@@ -486,15 +489,14 @@ namespace Zelkor.Zeduva
             private void MakeOnce(object original, Plan plan)
             {
                 int slot = Find(original);
-                if (originals[slot] != null) return;
-                if (2 * (count + 1) > originals.Length)
+                if (slots[slot].Original != null) return;
+                if (2 * (count + 1) > slots.Length)
                 {
                     Make(original, plan, true);
                     return;
                 }
                 object copy = plan.Make(original);
-                originals[slot] = original;
-                copies[slot] = copy;
+                slots[slot] = new Slot { Original = original, Copy = copy };
                 if (count == used.Length) Array.Resize(ref used, 2 * count);
                 used[count++] = slot;
                 made.Add(new Made { Original = original, Copy = copy, Plan = plan, Reached = true });
@@ -503,7 +505,7 @@ namespace Zelkor.Zeduva
             private void Make(object original, Plan plan, bool reached)
             {
                 object copy = plan.Make(original);
-                Slot(original) = copy;
+                CopyOfSlot(original) = copy;
                 made.Add(new Made { Original = original, Copy = copy, Plan = plan, Reached = reached });
             }
 
@@ -555,7 +557,7 @@ namespace Zelkor.Zeduva
             {
                 if (value == null || value is string) return value;
                 int slot = Find(value);
-                if (originals[slot] != null) return copies[slot];
+                if (slots[slot].Original != null) return slots[slot].Copy;
                 Plan plan = site;
                 Type type = value.GetType();
                 if (plan?.Type != type) site = plan = PlanOf(type);
@@ -571,7 +573,7 @@ namespace Zelkor.Zeduva
             {
                 if (value == null || value is string) return value;
                 int slot = Find(value);
-                if (originals[slot] != null) return copies[slot];
+                if (slots[slot].Original != null) return slots[slot].Copy;
                 Plan plan = PlanOf(value.GetType());
                 if (!plan.Form.Kept) return null;
                 if (plan.Struct) Substitute(plan.Form, value);

@@ -346,6 +346,19 @@ def test_a_clone_is_a_shape_of_its_own_and_the_order_is_the_drawing_order(build)
     ]
 
 
+
+def test_a_clone_has_tags_of_its_own(build):
+    # A change to the clone's tags leaves the source's as they were.
+    out = build.run(prelude="import zelkor.zeduva as z", code="""
+        c = z.Presentation().zeduva[0].shapes
+        a = c.add_auto_shape(z.ShapeType.RECTANGLE, 1, 2, 3, 4)
+        a.custom_data.tags.add("owner", "ada")
+        k = c.add_clone(a)
+        k.custom_data.tags.add("more", "x")
+        print(len(a.custom_data.tags), len(k.custom_data.tags), k.custom_data.tags.get_value_by_index(0))
+    """).stdout.splitlines()
+    assert out == ["1 2 ada"]
+
 # The connectors of a slide `s` holding shapes a, b and a group g of ga, a connector gc (ga to a),
 # an inner group ig of ia and a connector gi (ia to ga), with connectors c (a to b) and d (a to
 # ga) on the slide: (a clone, the connectors of the copy as "name: start > end", a copy's end

@@ -3,7 +3,6 @@ using System.Collections;
 using System.Collections.Generic;
 using System.Collections.ObjectModel;
 using System.Linq;
-using System.Reflection;
 
 namespace Zelkor.Zeduva.Animation
 {
@@ -25,33 +24,6 @@ namespace Zelkor.Zeduva.Animation
         public ISequence MainSequence => mainSequence;
 
         public ITextAnimationCollection TextAnimationCollection => textAnimations;
-
-        /// <summary>A copy whose effects and trigger shapes are the shapes that `shapes` maps them to.</summary>
-        internal AnimationTimeLine Copy(Func<IShape, IShape> shapes)
-        {
-            var copy = new AnimationTimeLine();
-            var texts = new Dictionary<ITextAnimation, ITextAnimation>();
-            foreach (var text in textAnimations.OfType<TextAnimation>())
-            {
-                var made = text.Copy();
-                texts[text] = made;
-                copy.textAnimations.Add(made);
-            }
-            var effects = new Dictionary<IEffect, IEffect>();
-            mainSequence.CopyTo(copy.mainSequence, shapes, texts, effects);
-            foreach (var sequence in interactiveSequences.OfType<Sequence>())
-            {
-                var made = (Sequence)copy.interactiveSequences.Add(shapes(sequence.TriggerShape));
-                sequence.CopyTo(made, shapes, texts, effects);
-            }
-            foreach (var pair in texts)
-            {
-                var background = pair.Key.EffectAnimateBackgroundShape;
-                if (background != null && effects.TryGetValue(background, out var made))
-                    pair.Value.EffectAnimateBackgroundShape = made;
-            }
-            return copy;
-        }
     }
 
     /// <summary>
@@ -62,6 +34,7 @@ namespace Zelkor.Zeduva.Animation
     /// </summary>
     public partial class Sequence : HoldingCollection<IEffect, Sequence>, ISequence
     {
+        [field: Shared]
         public IShape TriggerShape { get; set; }
 
         public IEnumerable AsIEnumerable => this;
@@ -108,18 +81,6 @@ namespace Zelkor.Zeduva.Animation
                 : this.Where(effect => effect is Effect own && ReferenceEquals(own.Paragraph, paragraph)).ToArray();
 
         public int GetCount(IShape shape) => this.Count(effect => Animates(effect, shape));
-
-        /// <summary>Adds copies of this sequence's effects to the other, recording each copy.</summary>
-        internal void CopyTo(Sequence other, Func<IShape, IShape> shapes, Dictionary<ITextAnimation, ITextAnimation> texts,
-                             Dictionary<IEffect, IEffect> effects)
-        {
-            foreach (var effect in this.OfType<Effect>())
-            {
-                var made = effect.Copy(shapes, texts);
-                effects[effect] = made;
-                other.Add(made);
-            }
-        }
 
         internal IEffect Append(Effect effect)
         {
@@ -203,6 +164,7 @@ namespace Zelkor.Zeduva.Animation
         object IPart.Owner { get => TargetShape; set { } }
 
         /// <summary>The paragraph the effect animates, or null for a whole shape.</summary>
+        [field: Shared]
         internal IParagraph Paragraph { get; set; }
 
         internal ChartPart ChartPart { get; set; }
@@ -223,6 +185,7 @@ namespace Zelkor.Zeduva.Animation
 
         public ITiming Timing { get; set; }
 
+        [field: Shared]
         public IShape TargetShape { get; private set; }
 
         public IColorFormat AfterAnimationColor { get; set; }
@@ -234,31 +197,6 @@ namespace Zelkor.Zeduva.Animation
         /// <summary>The shape whose text frame holds the paragraph, or null.</summary>
         internal static IShape ShapeOf(IParagraph paragraph) =>
             (paragraph as global::Zelkor.Zeduva.Paragraph)?.Owner?.Frame?.Owner as IShape;
-
-        /// <summary>A copy in no sequence that animates what `shapes` maps the target to (the paragraph
-        /// at the same place of the mapped shape's text) with the mapped text animation.</summary>
-        internal Effect Copy(Func<IShape, IShape> shapes, Dictionary<ITextAnimation, ITextAnimation> texts)
-        {
-            var copy = (Effect)MemberwiseClone();
-            copy.Owner = null;
-            copy.TargetShape = TargetShape == null ? null : shapes(TargetShape);
-            copy.Paragraph = SameParagraph(Paragraph, copy.TargetShape);
-            copy.AfterAnimationColor = FillColors.Copy(AfterAnimationColor, copy);
-            copy.Timing = OwnParts.Copy(Timing);
-            copy.Behaviors = OwnParts.Copy(Behaviors);
-            if (textAnimation != null)
-                copy.textAnimation = texts.TryGetValue(textAnimation, out var made) ? made
-                    : (textAnimation as global::Zelkor.Zeduva.Animation.TextAnimation)?.Copy() ?? textAnimation;
-            return copy;
-        }
-
-        private static IParagraph SameParagraph(IParagraph paragraph, IShape shape)
-        {
-            if (paragraph is not global::Zelkor.Zeduva.Paragraph own || own.Owner == null) return paragraph;
-            int at = own.Owner.IndexOf(paragraph);
-            var paragraphs = (shape as IAutoShape)?.TextFrame?.Paragraphs as ParagraphCollection;
-            return paragraphs != null && at >= 0 && at < paragraphs.Count ? paragraphs[at] : paragraph;
-        }
     }
 
     /// <summary>
@@ -293,65 +231,6 @@ namespace Zelkor.Zeduva.Animation
     }
 
     /// <summary>
-    /// Copies of what an effect owns, its timing and its behaviours: each object of the animation
-    /// model is copied with the lists and objects of the model it holds (an object reached twice is
-    /// copied once), except the animated properties, of which there is one object per value.
-    /// </summary>
-    internal static class OwnParts
-    {
-        private static readonly MethodInfo ShallowCopy =
-            typeof(object).GetMethod("MemberwiseClone", BindingFlags.Instance | BindingFlags.NonPublic);
-
-        internal static T Copy<T>(T part) where T : class =>
-            (T)Copy(part, new Dictionary<object, object>(ReferenceEqualityComparer.Instance));
-
-        private static object Copy(object part, Dictionary<object, object> made)
-        {
-            if (part == null) return null;
-            if (made.TryGetValue(part, out var done)) return done;
-            var type = part.GetType();
-            if (part is Array array)
-            {
-                var fresh = (Array)array.Clone();
-                made[part] = fresh;
-                if (!type.GetElementType().IsValueType)
-                    for (int i = 0; i < fresh.Length; ++i) fresh.SetValue(Copy(fresh.GetValue(i), made), i);
-                return fresh;
-            }
-            var list = ListBase(type);
-            if (!Owned(type) && !(list != null && type == list)) return part;
-            // A list gets its own items (a shallow copy would share the list's storage); another
-            // object starts as a shallow copy.
-            var copy = list != null ? Activator.CreateInstance(type) : ShallowCopy.Invoke(part, null);
-            made[part] = copy;
-            for (var at = type; at != null && at != typeof(object) && at != list; at = at.BaseType)
-            {
-                foreach (var field in at.GetFields(BindingFlags.Instance | BindingFlags.Public | BindingFlags.NonPublic |
-                                                   BindingFlags.DeclaredOnly))
-                    if (!field.FieldType.IsValueType) field.SetValue(copy, Copy(field.GetValue(part), made));
-            }
-            if (list != null)
-                foreach (var item in (IList)part) ((IList)copy).Add(Copy(item, made));
-            return copy;
-        }
-
-        /// <summary>The List&lt;T&gt; that the type is or derives from, or null.</summary>
-        private static Type ListBase(Type type)
-        {
-            for (var at = type; at != null; at = at.BaseType)
-                if (at.IsGenericType && at.GetGenericTypeDefinition() == typeof(List<>)) return at;
-            return null;
-        }
-
-        /// <summary>Whether objects of the type belong to what holds them: the animation model's own
-        /// objects, not the animated properties shared by value nor what an effect refers to.</summary>
-        private static bool Owned(Type type) =>
-            type.Namespace == typeof(OwnParts).Namespace && !typeof(IBehaviorProperty).IsAssignableFrom(type) &&
-            !typeof(IEffect).IsAssignableFrom(type) && !typeof(ISequence).IsAssignableFrom(type) &&
-            !typeof(ITextAnimation).IsAssignableFrom(type);
-    }
-
-    /// <summary>
     /// The build settings of a text. Its effects are new effects with no target; when the text
     /// animation belongs to a time line they go at the end of its main sequence.
     /// </summary>
@@ -367,11 +246,6 @@ namespace Zelkor.Zeduva.Animation
             (Owner?.TimeLine?.MainSequence as Sequence)?.Append(effect);
             return effect;
         }
-
-        /// <summary>A copy of the settings in no collection; the background effect stays until the
-        /// copy's owner maps it.</summary>
-        internal TextAnimation Copy() =>
-            new TextAnimation { BuildType = BuildType, EffectAnimateBackgroundShape = EffectAnimateBackgroundShape };
     }
 
     /// <summary>The text animations of a time line; adding makes a new one at the end.</summary>

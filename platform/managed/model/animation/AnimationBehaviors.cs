@@ -32,6 +32,7 @@ namespace Zelkor.Zeduva.Animation
     /// read back from a saved deck still finds its like in a collection. Properties sort by their
     /// value strings.
     /// </summary>
+    [Shared]
     public sealed class BehaviorProperty : IBehaviorProperty, IComparable
     {
         private static readonly object gate = new object();

@@ -1,4 +1,3 @@
-using System.Reflection;
 using Zelkor.Zeduva.Theme;
 
 namespace Zelkor.Zeduva.Charts
@@ -8,13 +7,10 @@ namespace Zelkor.Zeduva.Charts
     /// given, how blanks are shown and its flags, and gives its elements (title, legend, data table,
     /// plot area, 3-D rotation, back and side walls, floor, axes, text format) and the group of user
     /// shapes drawn over it, each made on first read and kept. Whether it was made with sample data
-    /// is kept for its data. A copy of the chart has copies of its elements.
+    /// is kept for its data.
     /// </summary>
     public partial class Chart : GraphicalObject, IChart
     {
-        private static readonly MethodInfo ShallowCopy =
-            typeof(object).GetMethod("MemberwiseClone", BindingFlags.Instance | BindingFlags.NonPublic);
-
         private ChartTitle chartTitle;
         private Legend legend;
         private DataTable dataTable;
@@ -102,30 +98,6 @@ namespace Zelkor.Zeduva.Charts
         public IOverrideThemeable AsIOverrideThemeable => this;
 
         public IThemeable AsIThemeable => this;
-
-        protected override void Separate()
-        {
-            base.Separate();
-            if (themeManager is BaseOverrideThemeManager own)
-            {
-                themeManager = null;
-                if (ThemeManager is BaseOverrideThemeManager copy) own.CopyTo(copy);
-            }
-            chartTitle = chartTitle?.CopyFor(this);
-            legend = legend?.CopyFor(this);
-            dataTable = dataTable?.CopyFor(this);
-            plotArea = plotArea?.CopyFor(this);
-            rotation3D = Copied(rotation3D);
-            backWall = backWall?.CopyFor(this);
-            sideWall = sideWall?.CopyFor(this);
-            floor = floor?.CopyFor(this);
-            axes = axes?.CopyFor(this);
-            textFormat = textFormat?.CopyFor(this);
-            userShapes = (GroupShape)userShapes?.Copy();
-            chartData = chartData?.CopyFor(this);
-        }
-
-        private static T Copied<T>(T part) where T : class => part == null ? null : (T)ShallowCopy.Invoke(part, null);
 
         public override string ToString() => $"chart {Type}{(InitWithSample ? ", sample data" : "")}";
     }

@@ -1,4 +1,3 @@
-using System.Reflection;
 
 namespace Zelkor.Zeduva.Charts
 {
@@ -23,28 +22,15 @@ namespace Zelkor.Zeduva.Charts
         public IAxis VerticalAxis => vertical ??= new Axis(chart, AxisPositionType.LEFT);
         public IAxis SecondaryVerticalAxis => secondaryVertical ??= new Axis(chart, AxisPositionType.RIGHT);
         public IAxis SeriesAxis => series ??= new Axis(chart, AxisPositionType.BOTTOM);
-
-        internal AxesManager CopyFor(IChart owner) => new AxesManager(owner)
-        {
-            horizontal = horizontal?.CopyFor(owner),
-            secondaryHorizontal = secondaryHorizontal?.CopyFor(owner),
-            vertical = vertical?.CopyFor(owner),
-            secondaryVertical = secondaryVertical?.CopyFor(owner),
-            series = series?.CopyFor(owner),
-        };
     }
 
     /// <summary>
     /// One axis of a chart: what was set is kept, each switch apart from the value it governs. The
     /// model lays nothing out, so the actual scale is the scale the axis holds, and an automatic
-    /// choice of the category axis type gives text categories. A copy for another chart has
-    /// copies of its formats and title.
+    /// choice of the category axis type gives text categories.
     /// </summary>
     public partial class Axis : IAxis
     {
-        private static readonly MethodInfo ShallowCopy =
-            typeof(object).GetMethod("MemberwiseClone", BindingFlags.Instance | BindingFlags.NonPublic);
-
         private IChartLinesFormat minorGridLines, majorGridLines;
         private AxisFormat format;
         private IChartTextFormat textFormat;
@@ -132,20 +118,6 @@ namespace Zelkor.Zeduva.Charts
         public IBaseSlide Slide => (Chart as ISlideComponent)?.Slide;
         public IPresentationComponent AsIPresentationComponent => this;
         public IPresentation Presentation => (Chart as IPresentationComponent)?.Presentation;
-
-        internal Axis CopyFor(IChart owner)
-        {
-            var copy = (Axis)MemberwiseClone();
-            copy.Chart = owner;
-            copy.minorGridLines = Copied(minorGridLines);
-            copy.majorGridLines = Copied(majorGridLines);
-            copy.format = format?.CopyFor(copy);
-            copy.textFormat = Copied(textFormat);
-            copy.title = ((ChartTitle)title)?.CopyFor(owner);
-            return copy;
-        }
-
-        private static T Copied<T>(T part) where T : class => part == null ? null : (T)ShallowCopy.Invoke(part, null);
     }
 }
 
@@ -170,12 +142,5 @@ namespace Zelkor.Zeduva.Charts
         public IFillFormat Fill => fill ??= new FillFormat(owner);
         public ILineFormat Line => line ??= new LineFormat(owner);
         public IEffectFormat Effect => effect ??= new EffectFormat(owner);
-
-        internal AxisFormat CopyFor(ISlideComponent newOwner) => new AxisFormat(newOwner)
-        {
-            fill = fill?.CopyFor(newOwner),
-            line = line?.CopyFor(newOwner),
-            effect = effect?.CopyFor(newOwner),
-        };
     }
 }

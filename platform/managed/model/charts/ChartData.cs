@@ -171,14 +171,5 @@ namespace Zelkor.Zeduva.Charts
             }
             foreach (var gone in before.Except(series.Cast<ChartSeries>())) gone.Group = null;
         }
-
-        /// <summary>A copy with its own workbook, series and categories, for a copied chart.</summary>
-        internal ChartData CopyFor(IChart owner)
-        {
-            var copy = new ChartData();
-            Persistence.Load(Persistence.Save(this), copy);
-            copy.chart = owner;
-            return copy;
-        }
     }
 }

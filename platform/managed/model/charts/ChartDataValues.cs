@@ -87,7 +87,8 @@ namespace Zelkor.Zeduva.Charts
             return value;
         }
 
-        /// <summary>A value of the same kind and the same source: the same cells, or the same literal.</summary>
+        /// <summary>A value of the kind asked for and the same source: the same cells, or the same
+        /// literal; by hand, for it refers to the workbook's very cells, which a deep copy would copy.</summary>
         internal T Copy<T>() where T : BaseChartValue, new()
         {
             var copy = new T();

@@ -23,16 +23,5 @@ namespace Zelkor.Zeduva.Charts
         public IEffectFormat Effect => effect ??= new EffectFormat(this);
 
         public IThreeDFormat Effect3D => effect3D ??= new ThreeDFormat(this);
-
-        /// <summary>A format of the element `newOwner` with copies of the parts this one has made.</summary>
-        internal Format CopyFor(ISlideComponent newOwner)
-        {
-            var copy = new Format(newOwner);
-            copy.fill = fill?.CopyFor(copy);
-            copy.line = line?.CopyFor(copy);
-            copy.effect = effect?.CopyFor(copy);
-            copy.effect3D = effect3D?.CopyFor(copy);
-            return copy;
-        }
     }
 }

@@ -60,17 +60,6 @@ namespace Zelkor.Zeduva.Charts
 
         public IPresentation Presentation => (Chart as IPresentationComponent)?.Presentation;
 
-        /// <summary>A plot area of `chart` laid out as this one, with a copy of its format.</summary>
-        internal ChartPlotArea CopyFor(IChart chart)
-        {
-            var copy = new ChartPlotArea(chart)
-            {
-                x = x, y = y, width = width, height = height, placed = placed, LayoutTargetType = LayoutTargetType,
-            };
-            copy.format = format?.CopyFor(copy);
-            return copy;
-        }
-
         private void Place(ref float field, float value)
         {
             field = value;
@@ -97,14 +86,6 @@ namespace Zelkor.Zeduva.Charts
         public IFormat Format => format ??= new Format(chart);
 
         public PictureType PictureType { get; set; }
-
-        /// <summary>A wall of `newChart` with the same settings and a copy of the format.</summary>
-        internal ChartWall CopyFor(IChart newChart)
-        {
-            var copy = new ChartWall(newChart) { Thickness = Thickness, PictureType = PictureType };
-            copy.format = format?.CopyFor(newChart);
-            return copy;
-        }
     }
 
     /// <summary>The format of a chart's lines (grid lines, high-low lines, leader lines): a line

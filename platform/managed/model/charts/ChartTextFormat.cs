@@ -30,16 +30,6 @@ namespace Zelkor.Zeduva.Charts
 
         private ChartPortionFormat Portion => portion ??= new ChartPortionFormat { Owner = this };
 
-        /// <summary>A text format of the element `owner` with copies of the levels this one has made.</summary>
-        internal ChartTextFormat CopyFor(object owner)
-        {
-            var copy = new ChartTextFormat { Owner = owner };
-            block?.CopyTo(copy.Block);
-            paragraph?.CopyTo(copy.Paragraph);
-            if (portion != null) CharacterFormat.Copy(portion, copy.Portion);
-            return copy;
-        }
-
         /// <summary>Gives the frame this format: the block format to the frame, the paragraph format
         /// to each of its paragraphs, the character format to each of their portions.</summary>
         public void CopyTo(ITextFrame destTextFrame)
@@ -50,7 +40,7 @@ namespace Zelkor.Zeduva.Charts
             {
                 if (each.ParagraphFormat is ParagraphFormat into) Paragraph.CopyTo(into);
                 foreach (IPortion run in each.Portions)
-                    if (run.PortionFormat is BasePortionFormat characters) CharacterFormat.Copy(Portion, characters);
+                    if (run.PortionFormat is BasePortionFormat characters) Portion.CopyTo(characters);
             }
         }
 
@@ -65,7 +55,7 @@ namespace Zelkor.Zeduva.Charts
             if (first == null) return;
             if (first.ParagraphFormat is ParagraphFormat from) from.CopyTo(Paragraph);
             if (first.Portions.OfType<IPortion>().FirstOrDefault()?.PortionFormat is BasePortionFormat characters)
-                CharacterFormat.Copy(characters, Portion);
+                characters.CopyTo(Portion);
         }
     }
 }

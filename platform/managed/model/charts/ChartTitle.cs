@@ -43,16 +43,5 @@ namespace Zelkor.Zeduva.Charts
         }
 
         public IChartComponent AsIChartComponent => this;
-
-        /// <summary>A title of `chart` laid out as this one, with copies of its formats and text.</summary>
-        internal ChartTitle CopyFor(IChart chart)
-        {
-            var copy = (ChartTitle)MemberwiseClone();
-            copy.Chart = chart;
-            copy.overridingText = overridingText?.Copy(copy);
-            copy.format = format?.CopyFor(copy);
-            copy.textFormat = textFormat?.CopyFor(copy);
-            return copy;
-        }
     }
 }

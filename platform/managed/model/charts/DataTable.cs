@@ -23,15 +23,5 @@ namespace Zelkor.Zeduva.Charts
         public IFormat Format => format ??= new Format(this);
 
         public IChartTextFormat TextFormat => textFormat ??= new ChartTextFormat { Owner = this };
-
-        /// <summary>A data table of `chart` set as this one, with copies of its formats.</summary>
-        internal DataTable CopyFor(IChart chart)
-        {
-            var copy = (DataTable)MemberwiseClone();
-            copy.Chart = chart;
-            copy.format = format?.CopyFor(copy);
-            copy.textFormat = textFormat?.CopyFor(copy);
-            return copy;
-        }
     }
 }

@@ -47,21 +47,6 @@ namespace Zelkor.Zeduva.Charts
         public float Bottom => Y + Height;
 
         public IChartComponent AsIChartComponent => this;
-
-        /// <summary>A legend of `chart` placed as this one, with copies of its formats and entries.</summary>
-        internal Legend CopyFor(IChart chart)
-        {
-            var copy = (Legend)MemberwiseClone();
-            copy.Chart = chart;
-            copy.format = format?.CopyFor(copy);
-            copy.textFormat = textFormat?.CopyFor(copy);
-            if (entries != null)
-            {
-                copy.entries = new LegendEntryCollection();
-                foreach (var entry in entries) copy.entries.Add(((LegendEntryProperties)entry).CopyFor(chart));
-            }
-            return copy;
-        }
     }
 
     /// <summary>The hand-written part of a legend entry: it lies where its chart lies, and its
@@ -87,13 +72,5 @@ namespace Zelkor.Zeduva.Charts
         public IPresentation Presentation => (Chart as IPresentationComponent)?.Presentation;
 
         public IChartTextFormat TextFormat => textFormat ??= new ChartTextFormat { Owner = this };
-
-        internal LegendEntryProperties CopyFor(IChart chart)
-        {
-            var copy = (LegendEntryProperties)MemberwiseClone();
-            copy.Holder = chart;
-            copy.textFormat = textFormat?.CopyFor(copy);
-            return copy;
-        }
     }
 }

@@ -23,6 +23,18 @@ namespace Zelkor.Zeduva
         object Owner { get; set; }
     }
 
+    internal static class Parts
+    {
+        /// <summary>A deep copy of the part (see <see cref="Persistence.Copy{T}(T)"/>) that lies with
+        /// another owner: whatever in it pointed to the part's owner points to the new one.</summary>
+        internal static T CopyFor<T>(this T part, object owner) where T : class, IPart
+        {
+            var copy = Persistence.Copy(part, (part.Owner, owner));
+            copy.Owner = owner;
+            return copy;
+        }
+    }
+
     /// <summary>Where a part lies, read from what holds it: a slide, presentation or chart answers
     /// itself, a component where it lies, any other part where its own owner lies. The climb over
     /// the parts is a loop, and a chain of parts that comes back to itself (which only a graph made

@@ -19,6 +19,25 @@ namespace Zelkor.Zeduva
         void Restored();
     }
 
+    /// <summary>A model object with work to do once a copy of a graph is filled, such as taking an
+    /// identifier of its own.</summary>
+    internal interface ICopied
+    {
+        void Copied();
+    }
+
+    /// <summary>
+    /// On a field: what the field refers to is not the object's own, and a copy of the object refers
+    /// to the same (a shape's slide, the group or the shape of a layout a shape answers to, the
+    /// shapes a connector joins, an owner above). On a type: an object of the type stands on its own
+    /// (a presentation, a slide, an image of the presentation), and a copy of what refers to it
+    /// refers to it too. Either way, where the copy takes the object along by another path, it
+    /// refers to the object's copy instead. A [Shared] field of a collection gives the copy a
+    /// collection of its own that holds the same objects (a transform's holders).
+    /// </summary>
+    [AttributeUsage(AttributeTargets.Field | AttributeTargets.Class, Inherited = true)]
+    internal sealed class SharedAttribute : Attribute { }
+
     /// <summary>
     /// The model's own saved form of an object graph, written and read by reflection over the
     /// objects' instance fields (those of framework base classes and auto-property backing fields
@@ -35,7 +54,7 @@ namespace Zelkor.Zeduva
     /// The SHA-256 of what follows the mark closes the form, so that a form whose bytes changed in any
     /// way is refused before it is read.
     /// </summary>
-    internal static class Persistence
+    internal static partial class Persistence
     {
         /// <summary>What the saved form begins with: the saved mark and a NUL, which no marker text has.</summary>
         private static readonly byte[] Mark = Encoding.ASCII.GetBytes(Presentation.SavedMark + "\0model 1\n");
@@ -105,6 +124,43 @@ namespace Zelkor.Zeduva
             foreach (var restored in objects.OfType<IRestored>()) restored.Restored();
         }
 
+        /// <summary>
+        /// A deep copy of the graph that the root reaches, over the fields a save writes: the objects
+        /// it owns are copied, each once (cycles included); a [Shared] field or an object of a
+        /// [Shared] type (but the root) is kept as it is, unless the copy takes the object along by
+        /// another path, when the copy refers to the object's copy; what a save leaves out is left
+        /// out ([NonSerialized] fields and values that are not kept are their default). Collections
+        /// come back with their default comparers, as a load makes them. Each copied object is told
+        /// once the whole copy is filled.
+        /// </summary>
+        internal static T Copy<T>(T root) where T : class => Copy(root, Array.Empty<(object, object)>());
+
+        /// <summary>A deep copy of the graph that the root reaches in which what referred to each
+        /// `From` (the root's owner, say) refers to its `To`.</summary>
+        internal static T Copy<T>(T root, params (object From, object To)[] instead) where T : class
+        {
+            Copier copier = Copier.Take(instead);
+            try
+            {
+                return (T)copier.Graph(root);
+            }
+            finally
+            {
+                copier.Give();
+            }
+        }
+
+        /// <summary>A deep copy that takes the objects `along` with the root, each copied even where
+        /// it stands on its own (a master's layouts, a slide's comments): the copy of each object
+        /// copied, by the object.</summary>
+        internal static Func<object, object> CopyAll(object root, IEnumerable<object> along,
+                                                     params (object From, object To)[] instead)
+        {
+            var copier = new Copier(instead);
+            copier.Graph(root, along);
+            return copier.CopyOf;
+        }
+
         private static InvalidDataException Damaged(string reason) =>
             new InvalidDataException("The saved presentation is damaged: " + reason + ".");
 
@@ -120,6 +176,15 @@ namespace Zelkor.Zeduva
             internal MethodInfo Add;
             internal FieldInfo[] Fields = Array.Empty<FieldInfo>();
             internal Dictionary<string, FieldInfo> ByName;
+            /// <summary>Whether a copy keeps an object of the type that it reaches (see <see cref="SharedAttribute"/>).</summary>
+            internal bool Shared;
+            /// <summary>Whether values of the type hold no references (a copy takes them as they are).</summary>
+            internal bool Flat;
+            /// <summary>The fields that a copy looks into (those whose values are not flat), with
+            /// whether each is shared, and the fields a save leaves out, which a copy leaves at their
+            /// default.</summary>
+            internal FieldInfo[] Links = Array.Empty<FieldInfo>(), Dropped = Array.Empty<FieldInfo>();
+            internal bool[] SharedLinks = Array.Empty<bool>();
         }
 
         private static Form FormOf(Type type) => Forms.GetOrAdd(type, Make);
@@ -138,6 +203,15 @@ namespace Zelkor.Zeduva
                 case Kind.Struct: case Kind.Fields: if (nameable) form.Fields = FieldsOf(type); break;
             }
             form.ByName = form.Fields.ToDictionary(FieldName);
+            form.Shared = type.IsDefined(typeof(SharedAttribute), true);
+            form.Flat = form.Kind == Kind.Scalar ||
+                         (form.Kind is Kind.Struct or Kind.Nullable && type.IsValueType &&
+                          (form.Kind == Kind.Nullable ? FormOf(form.Item).Flat
+                              : form.Fields.All(field => field.FieldType.IsValueType && FormOf(field.FieldType).Flat)));
+            var links = form.Fields.Where(field => !field.FieldType.IsValueType || !FormOf(field.FieldType).Flat).ToArray();
+            form.Links = links;
+            form.SharedLinks = links.Select(field => field.IsDefined(typeof(SharedAttribute), false) || BackLink(field)).ToArray();
+            if (form.Kind == Kind.Fields && nameable) form.Dropped = AllFields(type).Except(form.Fields).Where(field => !field.FieldType.IsPointer).ToArray();
             // A container of values of a type that is not kept is not kept either (a slot of a value
             // type cannot hold null).
             form.Kept = nameable && !typeof(Delegate).IsAssignableFrom(type) && !typeof(Stream).IsAssignableFrom(type) &&
@@ -163,17 +237,22 @@ namespace Zelkor.Zeduva
 
         /// <summary>The instance fields of the type and its base classes that a saved form holds: not
         /// those marked [NonSerialized], nor pointers and values of types that are not kept.</summary>
-        private static FieldInfo[] FieldsOf(Type type)
+        private static FieldInfo[] FieldsOf(Type type) =>
+            AllFields(type).Where(field =>
+                !field.IsDefined(typeof(NonSerializedAttribute), false) && !field.FieldType.IsPointer &&
+                (!field.FieldType.IsValueType || FormOf(field.FieldType).Kept)).ToArray();
+
+        private static IEnumerable<FieldInfo> AllFields(Type type)
         {
             const BindingFlags own =
                 BindingFlags.Instance | BindingFlags.Public | BindingFlags.NonPublic | BindingFlags.DeclaredOnly;
-            var fields = new List<FieldInfo>();
             for (Type at = type; at != null; at = at.BaseType)
-                fields.AddRange(at.GetFields(own).Where(field =>
-                    !field.IsDefined(typeof(NonSerializedAttribute), false) && !field.FieldType.IsPointer &&
-                    (!field.FieldType.IsValueType || FormOf(field.FieldType).Kept)));
-            return fields.ToArray();
+                foreach (FieldInfo field in at.GetFields(own)) yield return field;
         }
+
+        /// <summary>Whether the field is a part's link to what it is a part of (an `owner` field or the
+        /// field of an `Owner` property), which a copy shares as a [Shared] field.</summary>
+        private static bool BackLink(FieldInfo field) => field.Name is "owner" or "<Owner>k__BackingField";
 
         private static string FieldName(FieldInfo field) => field.DeclaringType.Name + "." + field.Name;
 

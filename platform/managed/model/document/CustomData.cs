@@ -11,14 +11,6 @@ namespace Zelkor.Zeduva
         public ITagCollection Tags { get; } = new TagCollection();
 
         public ICustomXmlPartCollection CustomXmlParts { get; } = new CustomXmlPartCollection();
-
-        /// <summary>Adds copies of these tags and custom XML parts, in their order, to other custom data.</summary>
-        internal void CopyTo(CustomData target)
-        {
-            for (int i = 0; i < Tags.Count; ++i) target.Tags.Add(Tags.GetNameByIndex(i), Tags.GetValueByIndex(i));
-            foreach (ICustomXmlPart part in CustomXmlParts)
-                target.CustomXmlParts.Add(Array.Empty<byte>()).XmlData = (byte[])part.XmlData?.Clone();
-        }
     }
 }
 

@@ -30,6 +30,7 @@ namespace Zelkor.Zeduva
     /// the notes and comments that a layout asks for (see <see cref="NotesCommentsLayout"/>); printing records
     /// the job.
     /// </summary>
+    [Shared]
     public partial class Presentation : IPresentation
     {
         /// <summary>The first bytes of every document the model saves.</summary>

@@ -55,17 +55,6 @@ namespace Zelkor.Zeduva.Effects
             return views;
         }
 
-        /// <summary>Copies of the other list's transforms, with their settings, in place of this list's.</summary>
-        internal void CopyFrom(IImageTransformOperationCollection other)
-        {
-            var copies = new List<IImageTransformOperation>();
-            if (other is IEnumerable<IImageTransformOperation> transforms)
-                foreach (var transform in transforms)
-                    copies.Add(EffectFormat.Copy(transform, null));
-            Clear();
-            foreach (var copy in copies) Add(copy);
-        }
-
         /// <summary>A transform taken in lies where the list lies, as long as the list holds it.</summary>
         private void Place(IImageTransformOperation transform)
         {

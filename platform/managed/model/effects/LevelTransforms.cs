@@ -52,16 +52,3 @@ namespace Zelkor.Zeduva.Effects
         public IFillFormat FillFormat { get; }
     }
 }
-
-namespace Zelkor.Zeduva
-{
-    public partial class FillFormat
-    {
-        /// <summary>Takes over another fill's kind, turning and parts, keeping its own owner.</summary>
-        internal void CopyFrom(FillFormat source)
-        {
-            source.CopyKindTo(this);
-            picture.CopyFrom(source.picture);
-        }
-    }
-}

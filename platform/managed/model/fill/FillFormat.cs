@@ -38,15 +38,6 @@ namespace Zelkor.Zeduva
         public IPatternFormat PatternFormat => Pattern;
 
         public IFillParamSource AsIFillParamSource => this;
-
-        /// <summary>Gives another fill this one's kind, turning and copies of its parts.</summary>
-        protected void CopyKindTo(KindedFill copy)
-        {
-            (copy.FillType, copy.RotateWithShape) = (FillType, RotateWithShape);
-            copy.SolidFillColor = FillColors.Copy(SolidFillColor, copy);
-            copy.Gradient.CopyFrom(Gradient);
-            copy.Pattern.CopyFrom(Pattern);
-        }
     }
 
     /// <summary>The fill of a shape or a background: a fill of its kind with a picture fill of its
@@ -65,15 +56,6 @@ namespace Zelkor.Zeduva
             FillType == FillType.GROUP && Owner is IShape { ParentGroup: { } group }
                 ? group.FillFormat.GetEffective()
                 : new FillFormatEffectiveData(this);
-
-        /// <summary>A fill of the same kind and settings for another owner, with parts of its own.</summary>
-        internal FillFormat CopyFor(ISlideComponent owner)
-        {
-            var copy = new FillFormat(owner);
-            CopyKindTo(copy);
-            copy.picture.CopyFrom(picture);
-            return copy;
-        }
     }
 
     /// <summary>What every fill in effect shows: an undefined kind, and a group fill with no group
@@ -129,14 +111,6 @@ namespace Zelkor.Zeduva
         internal static IColorFormat New(PresetColor color, object owner) => new ColorFormat { Owner = owner, PresetColor = color };
 
         internal static IColorFormat New(SchemeColor color, object owner) => new ColorFormat { Owner = owner, SchemeColor = color };
-
-        /// <summary>A colour format of the same colour and transforms, held by `owner`.</summary>
-        internal static IColorFormat Copy(IColorFormat format, object owner)
-        {
-            var copy = new ColorFormat { Owner = owner };
-            if (format != null) copy.CopyFrom(format);
-            return copy;
-        }
 
         /// <summary>The drawing colour that a colour format gives; empty when it gives none.</summary>
         internal static Color Of(IColorFormat format) => format?.Color ?? Color.Empty;

@@ -27,16 +27,6 @@ namespace Zelkor.Zeduva
         public IGradientStopCollection GradientStops => stops;
 
         public IFillParamSource AsIFillParamSource => this;
-
-        internal void CopyFrom(GradientFormat other)
-        {
-            TileFlip = other.TileFlip;
-            GradientDirection = other.GradientDirection;
-            LinearGradientAngle = other.LinearGradientAngle;
-            LinearGradientScaled = other.LinearGradientScaled;
-            GradientShape = other.GradientShape;
-            stops.CopyFrom(other.stops);
-        }
     }
 
     /// <summary>The gradient in effect: undefined settings are a linear gradient from the first
@@ -116,12 +106,6 @@ namespace Zelkor.Zeduva
         public IEnumerable AsIEnumerable => this;
 
         public IEnumerator<IGradientStop> GetEnumerator() => stops.GetEnumerator();
-
-        internal void CopyFrom(GradientStopCollection other)
-        {
-            stops.Clear();
-            foreach (IGradientStop stop in other.stops) Put(stops.Count, stop.Position, FillColors.Copy(stop.Color, this));
-        }
 
         private IGradientStop Put(int index, float position, IColorFormat color)
         {

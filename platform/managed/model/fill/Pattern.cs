@@ -27,13 +27,6 @@ namespace Zelkor.Zeduva
         public Bitmap GetTileImage(Color style_color) => Tile();
 
         internal static Bitmap Tile() => new Bitmap(TileSize, TileSize);
-
-        internal void CopyFrom(PatternFormat other)
-        {
-            PatternStyle = other.PatternStyle;
-            ForeColor = FillColors.Copy(other.ForeColor, this);
-            BackColor = FillColors.Copy(other.BackColor, this);
-        }
     }
 
     /// <summary>The pattern in effect: an undefined style is the first preset pattern, a foreground

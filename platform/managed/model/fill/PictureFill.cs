@@ -30,21 +30,6 @@ namespace Zelkor.Zeduva
         public float StretchOffsetBottom { get; set; }
 
         public IFillParamSource AsIFillParamSource => this;
-
-        internal void CopyFrom(PictureFillFormat other)
-        {
-            Dpi = other.Dpi;
-            PictureFillMode = other.PictureFillMode;
-            ((Picture)Picture).CopyFrom(other.Picture);
-            CropLeft = other.CropLeft;
-            CropTop = other.CropTop;
-            CropRight = other.CropRight;
-            CropBottom = other.CropBottom;
-            StretchOffsetLeft = other.StretchOffsetLeft;
-            StretchOffsetTop = other.StretchOffsetTop;
-            StretchOffsetRight = other.StretchOffsetRight;
-            StretchOffsetBottom = other.StretchOffsetBottom;
-        }
     }
 
     /// <summary>The picture fill in effect: its mode and crops; a resolution not given is the

@@ -58,42 +58,6 @@ namespace Zelkor.Zeduva
 
         public IEffectFormatEffectiveData GetEffective() => new EffectFormatEffectiveData(this);
 
-        /// <summary>A format with copies of this one's effects, for another owner.</summary>
-        internal EffectFormat CopyFor(ISlideComponent owner)
-        {
-            var format = new EffectFormat(owner);
-            format.BlurEffect = Copy(BlurEffect, format);
-            format.FillOverlayEffect = Copy(FillOverlayEffect, format);
-            format.GlowEffect = Copy(GlowEffect, format);
-            format.InnerShadowEffect = Copy(InnerShadowEffect, format);
-            format.OuterShadowEffect = Copy(OuterShadowEffect, format);
-            format.PresetShadowEffect = Copy(PresetShadowEffect, format);
-            format.ReflectionEffect = Copy(ReflectionEffect, format);
-            format.SoftEdgeEffect = Copy(SoftEdgeEffect, format);
-            return format;
-        }
-
-        /// <summary>A new effect of the same kind with the same settings: every value that can be
-        /// set, the colour of a colour format it holds and the fill of a fill format it holds (the
-        /// copy keeps formats of its own). An effect that lies somewhere lies with the new owner (a
-        /// format, a picture).</summary>
-        internal static T Copy<T>(T effect, ISlideComponent owner) where T : class
-        {
-            if (effect == null) return null;
-            var copy = (T)Activator.CreateInstance(effect.GetType(), nonPublic: true);
-            if (copy is IPart part) part.Owner = owner;
-            foreach (var property in Settings(effect))
-            {
-                if (property.CanWrite)
-                    property.SetValue(copy, property.GetValue(effect));
-                else if (property.GetValue(effect) is IColorFormat colour)
-                    ((IColorFormat)property.GetValue(copy)).CopyFrom(colour);
-                else if (property.GetValue(effect) is FillFormat fill)
-                    ((FillFormat)property.GetValue(copy)).CopyFrom(fill);
-            }
-            return copy;
-        }
-
         /// <summary>The settings of an effect: its public properties of its own kind, without the
         /// upcasts and the place it lies.</summary>
         private static IEnumerable<PropertyInfo> Settings(object effect) =>

@@ -4,14 +4,6 @@ namespace Zelkor.Zeduva
     public partial class LineFillFormat : KindedFill, ILineFillFormat
     {
         internal LineFillFormat(ISlideComponent owner) : base(owner) { }
-
-        /// <summary>A stroke fill of the same kind and settings for another line, with parts of its own.</summary>
-        internal LineFillFormat CopyFor(ISlideComponent owner)
-        {
-            var copy = new LineFillFormat(owner);
-            CopyKindTo(copy);
-            return copy;
-        }
     }
 
     /// <summary>The stroke's fill in effect (a line has no group fill to take).</summary>

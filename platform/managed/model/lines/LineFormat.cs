@@ -80,17 +80,6 @@ namespace Zelkor.Zeduva
                 && FillSays(fill, other.FillFormat);
         }
 
-        /// <summary>A line of the same settings for another owner, with a fill and a pattern of its own.</summary>
-        internal LineFormat CopyFor(ISlideComponent newOwner)
-        {
-            var copy = (LineFormat)MemberwiseClone();
-            copy.Owner = newOwner;
-            copy.fill = fill.CopyFor(copy);
-            copy.sketch = sketch?.CopyFor(copy);
-            copy.customDashPattern = (float[])customDashPattern?.Clone();
-            return copy;
-        }
-
         private static object[] Settings(ILineFormat f) => new object[]
         {
             f.Width, f.DashStyle, f.CapStyle, f.Style, f.Alignment, f.JoinStyle, f.MiterLimit, f.BeginArrowheadStyle,

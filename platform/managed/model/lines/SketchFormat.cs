@@ -7,9 +7,6 @@ namespace Zelkor.Zeduva
         internal SketchFormat(ISlideComponent owner) => Owner = owner;
 
         public LineSketchType SketchType { get; set; } = LineSketchType.NONE;
-
-        /// <summary>A sketch format of the same style for another owner.</summary>
-        internal SketchFormat CopyFor(ISlideComponent owner) => new SketchFormat(owner) { SketchType = SketchType };
     }
 
     /// <summary>A sketch style in effect: the format's style, straight where it says nothing.</summary>

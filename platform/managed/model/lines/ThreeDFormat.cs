@@ -7,14 +7,6 @@ namespace Zelkor.Zeduva
     public abstract class ThreeDPart : PVIObject, ISlideComponent
     {
         protected ThreeDPart(ISlideComponent owner) => Owner = owner;
-
-        /// <summary>A part of the same settings for another owner.</summary>
-        internal T CopyFor<T>(ISlideComponent owner) where T : ThreeDPart
-        {
-            var copy = (T)MemberwiseClone();
-            copy.Owner = owner;
-            return copy;
-        }
     }
 
     /// <summary>
@@ -63,19 +55,6 @@ namespace Zelkor.Zeduva
 
         /// <summary>The 3-D look in effect, read now.</summary>
         public IThreeDFormatEffectiveData GetEffective() => new ThreeDFormatEffectiveData(this);
-
-        /// <summary>A format of the same settings for another owner, with parts of its own.</summary>
-        internal ThreeDFormat CopyFor(ISlideComponent owner)
-        {
-            var copy = CopyFor<ThreeDFormat>(owner);
-            copy.bevelTop = bevelTop.CopyFor<ShapeBevel>(copy);
-            copy.bevelBottom = bevelBottom.CopyFor<ShapeBevel>(copy);
-            copy.camera = camera.CopyFor(copy);
-            copy.lightRig = lightRig.CopyFor(copy);
-            copy.ContourColor = FillColors.Copy(ContourColor, copy);
-            copy.ExtrusionColor = FillColors.Copy(ExtrusionColor, copy);
-            return copy;
-        }
     }
 
     /// <summary>The 3-D look in effect: sizes as given, colours not given are black, an undefined
@@ -174,13 +153,6 @@ namespace Zelkor.Zeduva
         public float FieldOfViewAngle { get; set; }
 
         public float Zoom { get; set; } = 100;
-
-        internal Camera CopyFor(ISlideComponent owner)
-        {
-            var copy = CopyFor<Camera>(owner);
-            copy.rotation = Rotations.Copy(rotation);
-            return copy;
-        }
     }
 
     /// <summary>The camera in effect: an undefined preset is the orthographic front view, no
@@ -219,13 +191,6 @@ namespace Zelkor.Zeduva
         public LightingDirection Direction { get; set; } = LightingDirection.NOT_DEFINED;
 
         public LightRigPresetType LightType { get; set; } = LightRigPresetType.NOT_DEFINED;
-
-        internal LightRig CopyFor(ISlideComponent owner)
-        {
-            var copy = CopyFor<LightRig>(owner);
-            copy.rotation = Rotations.Copy(rotation);
-            return copy;
-        }
     }
 
     /// <summary>The light rig in effect: an undefined preset is three-point lighting, an undefined

@@ -4,6 +4,7 @@ using System.IO;
 namespace Zelkor.Zeduva
 {
     /// <summary>An audio clip of a presentation: its data and the content type told by its first bytes.</summary>
+    [Shared]
     public partial class Audio : IAudio
     {
         private readonly byte[] data;

@@ -123,6 +123,7 @@ namespace Zelkor.Zeduva
     /// <summary>An image of a presentation: the encoded data it was given, with the content type
     /// and size that data tells, and the SVG image it carries, if any. Its drawing image is a blank
     /// bitmap of its size (the model decodes nothing), made once until the image is replaced.</summary>
+    [Shared]
     public partial class PPImage : IPPImage, IDisposable
     {
         private byte[] data;

@@ -75,14 +75,6 @@ namespace Zelkor.Zeduva
 
         public IGraphicalObject AsIGraphicalObject => this;
 
-        protected override void Separate()
-        {
-            base.Separate();
-            var copy = new PictureFillFormat(this);
-            copy.CopyFrom(substitutePicture);
-            substitutePicture = copy;
-        }
-
         public override string ToString() => EmbeddedData != null
             ? $"OLE object {EmbeddedFileName}, {EmbeddedData.EmbeddedFileData?.Length ?? 0} bytes"
             : $"OLE object {ObjectProgId}, {LinkPathLong}";

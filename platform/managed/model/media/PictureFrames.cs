@@ -11,16 +11,6 @@ namespace Zelkor.Zeduva
         private PictureFrameLock frameLock = new PictureFrameLock();
         private PictureFillFormat pictureFormat;
 
-        protected override void Separate()
-        {
-            base.Separate();
-            frameLock = frameLock.Copy<PictureFrameLock>();
-            if (pictureFormat == null) return;
-            var copy = new PictureFillFormat(this);
-            copy.CopyFrom(pictureFormat);
-            pictureFormat = copy;
-        }
-
         /// <summary>The image shown: that of the picture of the frame's fill.</summary>
         internal IPPImage Image
         {

@@ -27,13 +27,6 @@ namespace Zelkor.Zeduva
         public ISlideComponent AsISlideComponent => this;
 
         public IPresentationComponent AsIPresentationComponent => this;
-
-        /// <summary>Takes the other picture's image and link, and copies of its transforms.</summary>
-        internal void CopyFrom(IZeduvaPicture other)
-        {
-            (Image, LinkPathLong) = (other.Image, other.LinkPathLong);
-            Transforms.CopyFrom(other.ImageTransform);
-        }
     }
 
     /// <summary>A picture in effect: its image, its link path (empty where none was given) and the

@@ -4,6 +4,7 @@ using System.IO;
 namespace Zelkor.Zeduva
 {
     /// <summary>A video of a presentation: its data and the content type told by its first bytes.</summary>
+    [Shared]
     public partial class Video : IVideo
     {
         private readonly byte[] data;

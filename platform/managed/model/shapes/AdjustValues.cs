@@ -59,14 +59,6 @@ namespace Zelkor.Zeduva
                 foreach (var (name, raw) in values) Add(new AdjustValue(name, raw));
         }
 
-        /// <summary>A collection of copies of the values.</summary>
-        internal AdjustValueCollection Copy()
-        {
-            var copy = new AdjustValueCollection();
-            foreach (var value in this) copy.Add(new AdjustValue(value.Name, value.RawValue));
-            return copy;
-        }
-
         private static readonly Lazy<Dictionary<ShapeType, (string, long)[]>> Defaults =
             new Lazy<Dictionary<ShapeType, (string, long)[]>>(ReadPresets);
 

@@ -29,6 +29,7 @@ namespace Zelkor.Zeduva
 
         public byte[] ActiveXControlBinary { get; set; }
 
+        [field: Shared]
         public IBaseSlide Slide { get; set; }
 
         public IPresentation Presentation { get; set; }
@@ -36,19 +37,6 @@ namespace Zelkor.Zeduva
         public ISlideComponent AsISlideComponent => this;
 
         public IPresentationComponent AsIPresentationComponent => this;
-
-        /// <summary>A copy of the control, with properties of its own, on the page (in no collection yet).</summary>
-        internal Control CopyOn(IBaseSlide slide)
-        {
-            var copy = new Control
-            {
-                Persistence = Persistence, Name = Name, ClassId = ClassId, SubstitutePictureFormat = SubstitutePictureFormat,
-                Frame = Frame, ActiveXControlBinary = (byte[])ActiveXControlBinary?.Clone(), Slide = slide,
-                Presentation = slide?.Presentation,
-            };
-            properties.CopyTo(copy.properties);
-            return copy;
-        }
     }
 
     /// <summary>
@@ -62,6 +50,7 @@ namespace Zelkor.Zeduva
         /// <summary>The controls of a slide, which its added controls are on.</summary>
         internal ControlCollection(IBaseSlide slide) => Slide = slide;
 
+        [field: Shared]
         internal IBaseSlide Slide { get; }
 
         public IControl AddControl(ControlType control_type, float x, float y, float width, float height)
@@ -105,12 +94,6 @@ namespace Zelkor.Zeduva
         public void Remove(string name) => items.RemoveAll(p => p.Key == name);
 
         public void Clear() => items.Clear();
-
-        /// <summary>Adds these properties, in their order, to the other collection.</summary>
-        internal void CopyTo(ControlPropertiesCollection target)
-        {
-            foreach (var item in items) target.Add(item.Key, item.Value);
-        }
 
         public ICollection NamesOfProperties => items.ConvertAll(p => p.Key);
 

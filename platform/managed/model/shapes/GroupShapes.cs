@@ -15,16 +15,6 @@ namespace Zelkor.Zeduva
 
         public GroupShape() { }
 
-        /// <summary>A copy of a group holds copies of the group's shapes.</summary>
-        protected override void Separate()
-        {
-            base.Separate();
-            groupLock = groupLock.Copy<global::Zelkor.Zeduva.GroupShapeLock>();
-            var children = shapes;
-            shapes = null;
-            if (children != null) ((ShapeCollection)Shapes).AddClones(children.Cast<IShape>());
-        }
-
         /// <summary>A group put on another slide takes its shapes along: they move to a collection of
         /// its own on that slide.</summary>
         protected override void Moved()

@@ -1,3 +1,4 @@
+using System.Collections.Generic;
 using System.Drawing;
 using System.IO;
 using System.Threading;
@@ -14,7 +15,7 @@ namespace Zelkor.Zeduva
     /// writes the model's SVG of the shape alone (see <see cref="SvgOutput"/>).
     /// </summary>
     public partial class Shape : IShape, ISlideComponent, IPresentationComponent, IHyperlinkContainer, IHeld<ShapeCollection>,
-                                 IRestored
+                                 IRestored, ICopied
     {
         private static int lastId;
 
@@ -28,18 +29,29 @@ namespace Zelkor.Zeduva
             OfficeInteropShapeId = UniqueId;
         }
 
-        /// <summary>A copy of the shape with the same state, but with an identifier and a hyperlink
-        /// manager of its own, in no collection yet.</summary>
+        /// <summary>A copy of the shape (see <see cref="Persistence.Copy{T}(T)"/>) in no collection
+        /// yet, refused before anything is copied where its groups or diagram nodes lie deeper than
+        /// a copy goes.</summary>
         internal Shape Copy()
         {
-            using var entered = Nesting.Enter(this);
-            var copy = (Shape)MemberwiseClone();
-            copy.UniqueId = copy.OfficeInteropShapeId = (uint)Interlocked.Increment(ref lastId);
-            copy.hyperlinkManager = null;
-            copy.Owner = null;
-            copy.Separate();
-            return copy;
+            // Only a group or a diagram has anything under it to check.
+            if (this is GroupShape or SmartArt.SmartArt) CheckCopyable(new IShape[] { this });
+            return Persistence.Copy(this, (Owner, null));
         }
+
+        /// <summary>Refuses shapes that a copy cannot take along: a shape more levels deep in groups
+        /// than a copy goes, a group that holds itself, a diagram whose nodes lie too deep.</summary>
+        internal static void CheckCopyable(IEnumerable<IShape> shapes)
+        {
+            int depth = 0;
+            foreach (var (shape, leaving) in Tree.Walk(shapes, GroupShape.ShapesOf))
+                if (leaving) depth--;
+                else if (++depth > Nesting.MaxDepth) throw Nesting.TooDeep(shape);
+                else (shape as SmartArt.SmartArt)?.CheckCopyable();
+        }
+
+        /// <summary>Every shape of a copy has an identifier of its own.</summary>
+        void ICopied.Copied() => UniqueId = OfficeInteropShapeId = (uint)Interlocked.Increment(ref lastId);
 
         /// <summary>Moves the counter of identifiers past those of a loaded shape.</summary>
         void IRestored.Restored()
@@ -47,15 +59,6 @@ namespace Zelkor.Zeduva
             int loaded = (int)System.Math.Max(UniqueId, OfficeInteropShapeId);
             for (int seen = lastId; seen < loaded; seen = lastId)
                 if (Interlocked.CompareExchange(ref lastId, loaded, seen) == seen) break;
-        }
-
-        /// <summary>Gives a new copy parts of its own where the shape's parts are objects.</summary>
-        protected virtual void Separate()
-        {
-            fillFormat = fillFormat?.CopyFor(this);
-            lineFormat = lineFormat?.CopyFor(this);
-            threeDFormat = threeDFormat?.CopyFor(this);
-            effectFormat = effectFormat?.CopyFor(this);
         }
 
         public Bitmap GetThumbnail() => Thumbnail(1, 1);
@@ -86,6 +89,7 @@ namespace Zelkor.Zeduva
         public IShape GetBasePlaceholder() => BasePlaceholder;
 
         /// <summary>The shape of the layout or master whose placeholder this one fills, if any.</summary>
+        [field: Shared]
         public IShape BasePlaceholder { get; set; }
 
         public bool IsTextHolder => false;
@@ -192,9 +196,10 @@ namespace Zelkor.Zeduva
 
         public bool IsGrouped => ParentGroup != null;
 
+        [field: Shared]
         public IGroupShape ParentGroup { get; set; }
 
-        private IBaseSlide slide;
+        [Shared] private IBaseSlide slide;
 
         public IBaseSlide Slide
         {

@@ -26,6 +26,7 @@ namespace Zelkor.Zeduva
         }
 
         /// <summary>The slide the shapes are on, or null.</summary>
+        [field: Shared]
         internal IBaseSlide Slide { get; }
 
         public IGroupShape ParentGroup { get; }
@@ -239,29 +240,6 @@ namespace Zelkor.Zeduva
             if (source_shape == null) throw new ArgumentNullException(nameof(source_shape));
             if (!(source_shape is Shape model)) throw new ArgumentException("The shape is not one of a slide's.", nameof(source_shape));
             return Place(index, model.Copy());
-        }
-
-        /// <summary>
-        /// Adds copies of the shapes in their order, as a page's or a group's copy holds them. A
-        /// connector copied among them (in a copied group too) whose end joined a shape copied with
-        /// it joins that shape's copy; an end joined to a shape left behind keeps joining that shape,
-        /// as a clone of the connector alone does.
-        /// </summary>
-        internal void AddClones(IEnumerable<IShape> sources)
-        {
-            var copies = new Dictionary<IShape, IShape>(ReferenceEqualityComparer.Instance);
-            foreach (var source in sources.ToList()) Pair(source, AddClone(source), copies);
-            foreach (var copy in copies.Values)
-                if (copy is Connector connector) connector.Rejoin(copies);
-        }
-
-        /// <summary>Notes the copy of each shape, down through the shapes of a copied group (whose
-        /// copy holds copies of the same shapes in the same order).</summary>
-        private static void Pair(IShape source, IShape copy, Dictionary<IShape, IShape> copies)
-        {
-            var sources = Tree.PreOrder(new[] { source }, GroupShape.ShapesOf);
-            foreach (var (inner, innerCopy) in sources.Zip(Tree.PreOrder(new[] { copy }, GroupShape.ShapesOf)))
-                copies[inner] = innerCopy;
         }
 
         /// <summary>Puts the shape at the index and gives it the collection's slide and group (and the

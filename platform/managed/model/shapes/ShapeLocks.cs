@@ -4,9 +4,6 @@ namespace Zelkor.Zeduva
     public partial class BaseShapeLock : IBaseShapeLock
     {
         public virtual bool NoLocks => true;
-
-        /// <summary>A lock with the same flags.</summary>
-        internal T Copy<T>() where T : BaseShapeLock => (T)MemberwiseClone();
     }
 
     /// <summary>The lock of an auto shape: each flag keeps what was set; no lock is set while every

@@ -31,17 +31,5 @@ namespace Zelkor.Zeduva
         public uint EffectStyleIndex { get; set; }
         public IColorFormat FontColor { get; private set; }
         public FontCollectionIndex FontCollectionIndex { get; set; } = FontCollectionIndex.NONE;
-
-        /// <summary>A style of the shape `owner` with the same indexes and copies of the colours.</summary>
-        internal ShapeStyle CopyFor(IShape owner)
-        {
-            var copy = (ShapeStyle)MemberwiseClone();
-            copy.Owner = owner;
-            copy.LineColor = FillColors.Copy(LineColor, copy);
-            copy.FillColor = FillColors.Copy(FillColor, copy);
-            copy.EffectColor = FillColors.Copy(EffectColor, copy);
-            copy.FontColor = FillColors.Copy(FontColor, copy);
-            return copy;
-        }
     }
 }

@@ -18,14 +18,6 @@ namespace Zelkor.Zeduva
 
         public GeometryShape() { }
 
-        protected override void Separate()
-        {
-            base.Separate();
-            paths = new List<IGeometryPath>(paths);
-            adjustments = adjustments.Copy();
-            shapeStyle = (shapeStyle as ShapeStyle)?.CopyFor(this) ?? shapeStyle;
-        }
-
         public IGeometryPath[] GetGeometryPaths() => paths.ToArray();
 
         public void SetGeometryPath(IGeometryPath geometry_path) =>
@@ -82,13 +74,6 @@ namespace Zelkor.Zeduva
 
         public AutoShape() => ShapeType = ShapeType.RECTANGLE;
 
-        protected override void Separate()
-        {
-            base.Separate();
-            shapeLock = shapeLock.Copy<global::Zelkor.Zeduva.AutoShapeLock>();
-            textFrame = textFrame?.Copy(this);
-        }
-
         public ITextFrame AddTextFrame(string text)
         {
             TextFrame.Text = text;
@@ -119,30 +104,17 @@ namespace Zelkor.Zeduva
 
         public Connector() => ShapeType = ShapeType.BENT_CONNECTOR3;
 
-        protected override void Separate()
-        {
-            base.Separate();
-            connectorLock = connectorLock.Copy<global::Zelkor.Zeduva.ConnectorLock>();
-        }
-
         public void Reroute() { }
 
         public new IConnectorLock ShapeLock => connectorLock;
 
         public IConnectorLock ConnectorLock => connectorLock;
 
+        [field: Shared]
         public IShape StartShapeConnectedTo { get; set; }
 
+        [field: Shared]
         public IShape EndShapeConnectedTo { get; set; }
-
-        /// <summary>Joins each end that joined a shape of the copies' keys to that shape's copy.</summary>
-        internal void Rejoin(IReadOnlyDictionary<IShape, IShape> copies)
-        {
-            if (StartShapeConnectedTo != null && copies.TryGetValue(StartShapeConnectedTo, out var start))
-                StartShapeConnectedTo = start;
-            if (EndShapeConnectedTo != null && copies.TryGetValue(EndShapeConnectedTo, out var end))
-                EndShapeConnectedTo = end;
-        }
 
         public uint StartShapeConnectionSiteIndex { get; set; }
 

@@ -36,17 +36,6 @@ namespace Zelkor.Zeduva
 
         public IFillParamSource AsIFillParamSource => this;
 
-        /// <summary>A background of the same kind and settings for another page, with a fill and a
-        /// style colour of its own.</summary>
-        internal Background CopyFor(IBaseSlide slide)
-        {
-            var copy = new Background(slide) { Type = Type, StyleIndex = StyleIndex };
-            copy.fill = fill.CopyFor(copy);
-            copy.effect = effect?.CopyFor(copy);
-            copy.StyleColor.CopyFrom(StyleColor);
-            return copy;
-        }
-
         /// <summary>The background in effect, read now.</summary>
         public IBackgroundEffectiveData GetEffective() =>
             Type == BackgroundType.OWN_BACKGROUND ? new BackgroundEffectiveData(fill.GetEffective(), EffectFormat.GetEffective())

@@ -43,42 +43,7 @@ namespace Zelkor.Zeduva
         /// <summary>Refuses, before a copy of the page changes anything, a page whose shapes a copy
         /// cannot take along: a shape more levels deep in groups than a copy goes, or a group that
         /// holds itself. A page that brings other pages along checks those too.</summary>
-        internal virtual void CheckCopyable()
-        {
-            int depth = 0;
-            foreach (var (shape, leaving) in Tree.Walk(Shapes.Cast<IShape>(), GroupShape.ShapesOf))
-                if (leaving) depth--;
-                else if (++depth > Nesting.MaxDepth) throw Nesting.TooDeep(shape);
-        }
-
-        /// <summary>
-        /// Gives another page what this one holds: its name, master-shapes flag, a copy of its background,
-        /// a copy of its transition and of its custom data, copies of its shapes (in order) and
-        /// controls, which are on the other page, and a copy of its animation, whose effects animate
-        /// those copies of the shapes.
-        /// </summary>
-        internal void CopyContentTo(BaseSlide target)
-        {
-            target.Name = Name;
-            target.ShowMasterShapes = ShowMasterShapes;
-            if (background is Background own) target.background = own.CopyFor(target);
-            target.ZeduvAhowTransition =
-                ZeduvAhowTransition is ZeduvAhow.ZeduvAhowTransition transition ? transition.Copy() : ZeduvAhowTransition;
-            (customData as CustomData)?.CopyTo((CustomData)target.CustomData);
-            ((ShapeCollection)target.Shapes).AddClones(Shapes.Cast<IShape>());
-            var controls = (ControlCollection)target.Controls;
-            foreach (var control in Controls.OfType<Control>()) controls.Add(control.CopyOn(target));
-            if (timeline != null)
-            {
-                var shapes = AllShapes().ToList();
-                var copies = target.AllShapes().ToList();
-                target.timeline = timeline.Copy(shape =>
-                {
-                    int at = shapes.IndexOf(shape);
-                    return at >= 0 && at < copies.Count ? copies[at] : shape;
-                });
-            }
-        }
+        internal virtual void CheckCopyable() => Shape.CheckCopyable(Shapes.Cast<IShape>());
 
         private IShapeCollection shapes;
 

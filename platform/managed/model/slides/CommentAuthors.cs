@@ -4,6 +4,7 @@ using System.Collections.ObjectModel;
 namespace Zelkor.Zeduva
 {
     /// <summary>An author of comments; Remove takes the author out of the collection that holds it.</summary>
+    [Shared]
     public partial class CommentAuthor : ICommentAuthor, IHeld<CommentAuthorCollection>
     {
         public CommentAuthor() => Comments = new CommentCollection(this);

@@ -10,6 +10,7 @@ namespace Zelkor.Zeduva
     /// and the author whose collection holds it. Remove takes it out of that collection. A copy of
     /// it can be put on another slide.
     /// </summary>
+    [Shared]
     public partial class Comment : IComment, IHeld<CommentCollection>
     {
         public Comment() { }
@@ -40,17 +41,6 @@ namespace Zelkor.Zeduva
         public IComment ParentComment { get; set; }
 
         public void Remove() => Owner?.Remove(this);
-
-        /// <summary>A copy of the comment on another slide, in no collection yet; a modern comment's
-        /// copy is attached to the shape that `shapeOf` gives for the comment's shape.</summary>
-        internal Comment CopyOn(ISlide slide, Func<IShape, IShape> shapeOf)
-        {
-            var copy = (Comment)MemberwiseClone();
-            copy.Owner = null;
-            copy.Slide = slide;
-            if (copy is ModernComment modern) modern.Shape = shapeOf(modern.Shape);
-            return copy;
-        }
     }
 
     /// <summary>A comment attached to a shape, with the selected part of the shape's text and a status.</summary>

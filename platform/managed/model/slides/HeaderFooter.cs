@@ -16,18 +16,6 @@ namespace Zelkor.Zeduva
         public string HeaderText { get; set; }
         public string FooterText { get; set; }
         public string DateTimeText { get; set; }
-
-        /// <summary>Gives another page these settings.</summary>
-        internal void CopyTo(HeaderFooterPage target)
-        {
-            target.IsHeaderVisible = IsHeaderVisible;
-            target.IsFooterVisible = IsFooterVisible;
-            target.IsSlideNumberVisible = IsSlideNumberVisible;
-            target.IsDateTimeVisible = IsDateTimeVisible;
-            target.HeaderText = HeaderText;
-            target.FooterText = FooterText;
-            target.DateTimeText = DateTimeText;
-        }
     }
 
     /// <summary>A manager of one page: it keeps the page's footer, slide number and date-time, which
@@ -35,13 +23,6 @@ namespace Zelkor.Zeduva
     public partial class BaseSlideHeaderFooterManager : BaseHeaderFooterManager, IBaseHeaderFooterManager
     {
         public HeaderFooterPage Page { get; } = new HeaderFooterPage();
-
-        /// <summary>Gives the manager of a copy of the page this page's settings (when it is a
-        /// manager of one page).</summary>
-        internal void CopyTo(IBaseHeaderFooterManager target)
-        {
-            if (target is BaseSlideHeaderFooterManager other) Page.CopyTo(other.Page);
-        }
 
         public void SetFooterVisibility(bool is_visible) => Page.IsFooterVisible = is_visible;
         public void SetSlideNumberVisibility(bool is_visible) => Page.IsSlideNumberVisible = is_visible;

@@ -13,6 +13,7 @@ namespace Zelkor.Zeduva
     /// layout to the new master's layouts; removing it takes it out of both. The slides of the
     /// presentation whose layout it is depend on it. A clone holds copies of its content.
     /// </summary>
+    [Shared]
     public partial class LayoutSlide : BaseSlide, ILayoutSlide, IOverrideThemeable
     {
         private IMasterSlide master;
@@ -38,15 +39,14 @@ namespace Zelkor.Zeduva
             }
         }
 
-        /// <summary>Gives a clone of the layout what the layout holds: its page content, header and
-        /// footer settings and what its theme manager holds.</summary>
-        internal void CopyTo(LayoutSlide clone)
+        /// <summary>A clone of the layout for the presentation (or none), under no master and in no
+        /// collection yet: a deep copy of the layout (see <see cref="Persistence.Copy{T}(T)"/>), which
+        /// the collection that takes it places.</summary>
+        internal LayoutSlide CloneFor(IPresentation presentation)
         {
-            CopyContentTo(clone);
-            clone.LayoutType = LayoutType;
-            (HeaderFooterManager as BaseSlideHeaderFooterManager)?.CopyTo(clone.HeaderFooterManager);
-            if (themeManager is BaseOverrideThemeManager own && clone.ThemeManager is BaseOverrideThemeManager copy)
-                own.CopyTo(copy);
+            var clone = Persistence.Copy(this, (Presentation, presentation), (master, null), (global, null));
+            clone.Presentation = presentation;
+            return clone;
         }
 
         /// <summary>The layout as a model layout, for a clone of it.</summary>
@@ -177,14 +177,14 @@ namespace Zelkor.Zeduva
                     master = brought;
                 }
             }
-            var layout = (LayoutSlide)Add(master, source.LayoutType, source.Name);
-            source.CopyTo(layout);
-            return layout;
+            return Placed(master, source.CloneFor(Presentation));
         }
 
-        public ILayoutSlide Add(IMasterSlide master, SlideLayoutType layout_type, string layout_name)
+        public ILayoutSlide Add(IMasterSlide master, SlideLayoutType layout_type, string layout_name) =>
+            Placed(master, new LayoutSlide(layout_type, layout_name));
+
+        private LayoutSlide Placed(IMasterSlide master, LayoutSlide layout)
         {
-            var layout = new LayoutSlide(layout_type, layout_name);
             Put(Count, layout);
             layout.Global = this;
             layout.MasterSlide = master;
@@ -214,16 +214,16 @@ namespace Zelkor.Zeduva
         {
             var source = LayoutSlide.Source(source_layout);
             source.CheckCopyable();
-            var layout = (LayoutSlide)Insert(index, source.LayoutType, source.Name);
-            source.CopyTo(layout);
-            return layout;
+            return Placed(index, source.CloneFor(Master?.Global?.Presentation));
         }
 
         public ILayoutSlide Add(SlideLayoutType layout_type, string layout_name) => Insert(Count, layout_type, layout_name);
 
-        public ILayoutSlide Insert(int index, SlideLayoutType layout_type, string layout_name)
+        public ILayoutSlide Insert(int index, SlideLayoutType layout_type, string layout_name) =>
+            Placed(index, new LayoutSlide(layout_type, layout_name));
+
+        private LayoutSlide Placed(int index, LayoutSlide layout)
         {
-            var layout = new LayoutSlide(layout_type, layout_name);
             Put(index, layout);
             layout.Attach(Master);
             var global = Master?.Global;

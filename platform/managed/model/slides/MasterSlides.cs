@@ -12,6 +12,7 @@ namespace Zelkor.Zeduva
     /// reads no theme file: it changes nothing and gives the master itself. A clone holds copies of
     /// its content and of its layouts.
     /// </summary>
+    [Shared]
     public partial class MasterSlide : BaseSlide, IMasterSlide, IMasterThemeable
     {
         public MasterSlide() => Layouts = new MasterLayoutSlideCollection(this);
@@ -37,20 +38,15 @@ namespace Zelkor.Zeduva
             foreach (var layout in Layouts.OfType<BaseSlide>()) layout.CheckCopyable();
         }
 
-        /// <summary>Gives a clone of the master what the master holds: its page content, flags,
-        /// theme manager's settings and header and footer settings, copies of its text styles and clones of its
-        /// layouts.</summary>
-        internal void CopyTo(MasterSlide clone)
+        /// <summary>A clone of the master for the presentation (or none), in no collection yet: one
+        /// deep copy (see <see cref="Persistence.Copy{T}(T)"/>) of the master and its layouts, which
+        /// stand on their own elsewhere and so are taken along by name, so that the layouts' copies are
+        /// under the master's copy. The collection that takes it lists its layouts.</summary>
+        internal MasterSlide CloneFor(IPresentation presentation)
         {
-            CopyContentTo(clone);
-            clone.Preserve = Preserve;
-            if (themeManager is MasterThemeManager manager && clone.ThemeManager is MasterThemeManager copied)
-                manager.CopyTo(copied);
-            var styles = new[] { (titleStyle, clone.TitleStyle), (bodyStyle, clone.BodyStyle), (otherStyle, clone.OtherStyle) };
-            foreach (var (style, into) in styles)
-                if (style is TextStyle own && into is TextStyle copy) own.CopyTo(copy);
-            (HeaderFooterManager as BaseSlideHeaderFooterManager)?.CopyTo(clone.HeaderFooterManager);
-            foreach (ILayoutSlide layout in Layouts) clone.Layouts.AddClone(layout);
+            var clone = (MasterSlide)Persistence.CopyAll(this, Layouts, (Presentation, presentation), (global, null))(this);
+            clone.Presentation = presentation;
+            return clone;
         }
 
         public IMasterSlide ApplyExternalThemeToDependingZeduva(string fname) => this;
@@ -98,9 +94,9 @@ namespace Zelkor.Zeduva
 
     /// <summary>
     /// The presentation's masters in order. A master's layouts are among the presentation's
-    /// layouts while the master is here and leave with it. A clone is placed first and then given
-    /// the source's content and layouts (see <see cref="MasterSlide.CopyTo"/>), so that what it
-    /// holds is in the presentation. RemoveUnused removes every master that no slide depends on,
+    /// layouts while the master is here and leave with it. A clone is a copy of the source with
+    /// its layouts (see <see cref="MasterSlide.CloneFor"/>), whose layouts join the presentation's
+    /// as it is placed. RemoveUnused removes every master that no slide depends on,
     /// or only those of them whose preserve flag is clear.
     /// </summary>
     public partial class MasterSlideCollection : Collection<IMasterSlide>, IMasterSlideCollection
@@ -133,9 +129,8 @@ namespace Zelkor.Zeduva
                 throw new ArgumentException("The master is not one of a presentation's.", nameof(source_master));
             if (index < 0 || index > Count) throw new ArgumentOutOfRangeException(nameof(index));
             source.CheckCopyable();
-            var master = new MasterSlide();
+            var master = source.CloneFor(layouts?.Presentation);
             Insert(index, master);
-            source.CopyTo(master);
             return master;
         }
 

@@ -15,16 +15,6 @@ namespace Zelkor.Zeduva
             Presentation = parentSlide?.Presentation;
         }
 
-        /// <summary>Gives the notes of a slide's copy what these notes hold, their header and footer
-        /// settings and what its theme manager holds too.</summary>
-        internal void CopyTo(NotesSlide target)
-        {
-            CopyContentTo(target);
-            (HeaderFooterManager as BaseSlideHeaderFooterManager)?.CopyTo(target.HeaderFooterManager);
-            if (themeManager is BaseOverrideThemeManager own && target.ThemeManager is BaseOverrideThemeManager copy)
-                own.CopyTo(copy);
-        }
-
         public INotesSlideHeaderFooterManager HeaderFooterManager { get; set; } = new NotesSlideHeaderFooterManager();
 
         private ITextFrame notesTextFrame;
@@ -65,6 +55,7 @@ namespace Zelkor.Zeduva
     }
 
     /// <summary>The master of the notes pages, with the text style of the notes.</summary>
+    [Shared]
     public partial class MasterNotesSlide : BaseSlide, IMasterNotesSlide, IMasterThemeable
     {
         public IMasterNotesSlideHeaderFooterManager HeaderFooterManager { get; set; } = new MasterNotesSlideHeaderFooterManager();
@@ -101,6 +92,7 @@ namespace Zelkor.Zeduva
     }
 
     /// <summary>The master of the handout pages.</summary>
+    [Shared]
     public partial class MasterHandoutSlide : BaseSlide, IMasterHandoutSlide, IMasterThemeable
     {
         public IMasterHandoutSlideHeaderFooterManager HeaderFooterManager { get; set; } = new MasterHandoutSlideHeaderFooterManager();

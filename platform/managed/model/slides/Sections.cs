@@ -5,6 +5,7 @@ using System.Collections.ObjectModel;
 namespace Zelkor.Zeduva
 {
     /// <summary>A named run of slides; it starts at its first slide and has an identifier of its own.</summary>
+    [Shared]
     public partial class Section : ISection
     {
         public Section() { }

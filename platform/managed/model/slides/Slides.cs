@@ -20,6 +20,7 @@ namespace Zelkor.Zeduva
     /// notes, header-footer and theme managers. Its comments are those of its
     /// presentation's authors that are on it.
     /// </summary>
+    [Shared]
     public partial class Slide : BaseSlide, ISlide, IOverrideThemeable, IHeld<SlideCollection>
     {
         private static readonly Size FullSize = new Size(960, 540);
@@ -94,57 +95,33 @@ namespace Zelkor.Zeduva
         }
 
         /// <summary>
-        /// Gives a clone of the slide what the slide holds: its page content, hidden flag, header
-        /// and footer settings, a copy of its notes slide, copies of its comments and what its theme
-        /// manager holds.
-        /// </summary>
-        internal void CopyTo(Slide clone)
-        {
-            CopyContentTo(clone);
-            clone.Hidden = Hidden;
-            ((BaseSlideHeaderFooterManager)HeaderFooterManager).CopyTo(clone.HeaderFooterManager);
-            if (notesSlideManager?.NotesSlide is NotesSlide notes)
-                notes.CopyTo((NotesSlide)clone.NotesSlideManager.AddNotesSlide());
-            CopyCommentsTo(clone);
-            if (themeManager is BaseOverrideThemeManager own && clone.ThemeManager is BaseOverrideThemeManager copy)
-                own.CopyTo(copy);
-        }
-
-        /// <summary>
-        /// Copies each author's comments on this slide onto the clone, into the author of the same
-        /// name in the clone's presentation (the author itself when it is there too; a new author
-        /// with the same initials when the presentation has none of that name). A copied reply
-        /// answers the copy of its comment, and a modern comment's copy is on the clone's copy of
+        /// A clone of the slide in no collection yet, for the presentation (its own or another) and
+        /// the layout there, with the slide id given: one deep copy (see
+        /// <see cref="Persistence.Copy{T}(T)"/>) of the slide (its shapes, controls, notes, header and
+        /// footer settings, theme manager, and animation of the copied shapes) and of its comments,
+        /// which are the authors' and so are taken along by name. Each author's copied comments go
+        /// to the author of the same name in the presentation (the author itself when it is there
+        /// too; a new author with the same initials when the presentation has none of that name); a
+        /// copied reply answers the copy of its comment, a modern comment's copy is on the copy of
         /// its shape.
         /// </summary>
-        private void CopyCommentsTo(Slide clone)
+        internal Slide CloneFor(IPresentation presentation, ILayoutSlide layout, uint id)
         {
-            var authors = clone.Presentation?.CommentAuthors as CommentAuthorCollection;
-            if (Presentation == null || authors == null) return;
-            var shapes = AllShapes().ToList();
-            var cloned = clone.AllShapes().ToList();
-            IShape ShapeOf(IShape shape)
+            var authors = presentation?.CommentAuthors as CommentAuthorCollection;
+            var comments = Presentation == null || authors == null ? Array.Empty<(ICommentAuthor, Comment[])>()
+                : Presentation.CommentAuthors.ToArray().Select(author => (author, GetSlideComments(author).OfType<Comment>().ToArray()))
+                    .Where(pair => pair.Item2.Length > 0).ToArray();
+            var copies = Persistence.CopyAll(this, comments.SelectMany(pair => pair.Item2),
+                                             (Owner, null), (Presentation, presentation), (LayoutSlide, layout));
+            var clone = (Slide)copies(this);
+            (clone.Presentation, clone.LayoutSlide, clone.SlideId) = (presentation, layout, id);
+            foreach (var (author, own) in comments)
             {
-                int at = shapes.IndexOf(shape);
-                return at >= 0 ? cloned[at] : shape;
-            }
-            var copies = new Dictionary<IComment, Comment>();
-            foreach (ICommentAuthor author in Presentation.CommentAuthors.ToArray())
-            {
-                var comments = GetSlideComments(author);
-                if (comments.Length == 0) continue;
                 var target = authors.Contains(author) ? author
                     : authors.FindByName(author.Name).FirstOrDefault() ?? authors.AddAuthor(author.Name, author.Initials);
-                foreach (var comment in comments.OfType<Comment>())
-                {
-                    var copy = comment.CopyOn(clone, ShapeOf);
-                    ((CommentCollection)target.Comments).Add(copy);
-                    copies.Add(comment, copy);
-                }
+                foreach (var comment in own) ((CommentCollection)target.Comments).Add((Comment)copies(comment));
             }
-            foreach (var copy in copies.Values)
-                if (copy.ParentComment != null && copies.TryGetValue(copy.ParentComment, out var parent))
-                    copy.ParentComment = parent;
+            return clone;
         }
 
         /// <summary>Takes the slide out of the collection that holds it.</summary>
@@ -190,7 +167,7 @@ namespace Zelkor.Zeduva
     /// <summary>
     /// The slides of a presentation in order. New and cloned slides get the next free slide id
     /// (from 256 up), belong to the collection's presentation and join a section of it when it has
-    /// sections. A clone holds copies of the source's content (see <see cref="Slide.CopyTo"/>). Its
+    /// sections. A clone holds copies of the source's content (see <see cref="Slide.CloneFor"/>). Its
     /// layout is the one given; else, with a master given, that master's layout of the source
     /// layout's type and name, or a clone of the source layout under that master where allowed;
     /// else the source's layout when it is among the presentation's, or the presentation's layout
@@ -238,9 +215,7 @@ namespace Zelkor.Zeduva
             if (!(source is Slide model)) throw new ArgumentException("The slide is not one of a presentation's.", "source_slide");
             if (index < 0 || index > Count) throw new ArgumentOutOfRangeException(nameof(index));
             model.CheckCopyable();
-            Slide clone = NewSlide(layout ?? LayoutFor(model, master, allowCloneMissingLayout));
-            model.CopyTo(clone);
-            return clone;
+            return model.CloneFor(Presentation, layout ?? LayoutFor(model, master, allowCloneMissingLayout), nextId++);
         }
 
         /// <summary>The layout of the source slide's clone when no layout is given.</summary>

@@ -98,19 +98,9 @@ namespace Zelkor.Zeduva.ZeduvAhow
                     return new EmptyTransition();
             }
         }
-
-        /// <summary>A copy of these settings, for a copy of the slide: the copy's value is its own.</summary>
-        internal ZeduvAhowTransition Copy()
-        {
-            var copy = (ZeduvAhowTransition)MemberwiseClone();
-            copy.value = value?.Copy();
-            return copy;
-        }
     }
 
     public partial class TransitionValueBase
     {
-        /// <summary>A copy of the value; its options are plain values, so a shallow copy is whole.</summary>
-        internal TransitionValueBase Copy() => (TransitionValueBase)MemberwiseClone();
     }
 }

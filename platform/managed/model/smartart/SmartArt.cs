@@ -19,19 +19,20 @@ namespace Zelkor.Zeduva.SmartArt
 
         internal SmartArtNodeCollection TopNodes => (SmartArtNodeCollection)Nodes;
 
+        /// <summary>Refuses a diagram whose nodes lie more levels deep than a copy goes (the diagram
+        /// is the first level).</summary>
+        internal void CheckCopyable()
+        {
+            int depth = 1;
+            foreach (var (node, leaving) in Tree.Walk<ISmartArtNode>(TopNodes, node => (node as SmartArtNode)?.Children ?? Enumerable.Empty<ISmartArtNode>()))
+                if (leaving) depth--;
+                else if (++depth > Nesting.MaxDepth) throw Nesting.TooDeep(node);
+        }
+
         /// <summary>Every node of the tree, each before its children.</summary>
         internal List<ISmartArtNode> Walk() =>
             Tree.PreOrder<ISmartArtNode>(TopNodes, node => (node as SmartArtNode)?.Children ?? Enumerable.Empty<ISmartArtNode>())
                 .ToList();
-
-        /// <summary>A copy of the diagram holds a copy of the node tree, texts and shapes included.</summary>
-        protected override void Separate()
-        {
-            base.Separate();
-            var source = nodes;
-            nodes = null;
-            if (source != null) TopNodes.CopyFrom(source);
-        }
 
         public override string ToString() => $"SmartArt {Layout}";
     }
@@ -126,12 +127,6 @@ namespace Zelkor.Zeduva.SmartArt
             }
         }
 
-        /// <summary>Fills the collection with copies of the nodes of another, each with its subtree.</summary>
-        internal void CopyFrom(SmartArtNodeCollection source)
-        {
-            foreach (var node in source) Add(((SmartArtNode)node).CopyInto(this));
-        }
-
         private ISmartArtNode Refreshed(ISmartArtNode node)
         {
             Clear();
@@ -185,33 +180,6 @@ namespace Zelkor.Zeduva.SmartArt
 
         public IFillFormat BulletFillFormat =>
             bulletFill ?? (bulletFill = new global::Zelkor.Zeduva.FillFormat(Home?.Diagram));
-
-        internal SmartArtNode CopyInto(SmartArtNodeCollection home)
-        {
-            using var entered = Nesting.Enter(this);
-            var copy = (SmartArtNode)MemberwiseClone();
-            copy.Home = home;
-            copy.textFrame = (textFrame as global::Zelkor.Zeduva.TextFrame)?.Copy(home.Diagram) ?? textFrame;
-            copy.shapes = null;
-            copy.bulletFill = bulletFill?.CopyFor(home.Diagram);
-            if (shapes != null)
-            {
-                copy.shapes = new SmartArtShapeCollection();
-                foreach (var shape in shapes)
-                {
-                    var drawn = (SmartArtShape)((global::Zelkor.Zeduva.Shape)shape).Copy();
-                    drawn.DrawnText = copy.textFrame;
-                    copy.shapes.Add(drawn);
-                }
-            }
-            copy.Children = null;
-            if (Children != null)
-            {
-                copy.Children = new SmartArtNodeCollection(home.Diagram, copy);
-                copy.Children.CopyFrom(Children);
-            }
-            return copy;
-        }
 
         public int Position
         {

@@ -10,9 +10,6 @@ namespace Zelkor.Zeduva
 
         public IFillFormat FillFormat => fill;
 
-        /// <summary>A table format of the same settings, with a fill of its own, for another table.</summary>
-        internal TableFormat CopyFor(ISlideComponent owner) => new TableFormat(owner) { fill = fill.CopyFor(owner) };
-
         /// <summary>The table's fill in effect; a table keeps no borders, so its borders in effect
         /// are those of borders that say nothing.</summary>
         public ITableFormatEffectiveData GetEffective() => new TableFormatEffectiveData(fill.GetEffective(), TableBorders.InEffect());
@@ -27,7 +24,7 @@ namespace Zelkor.Zeduva
     /// lies; its fill in effect is its own when that says what kind it is, else its table's.</summary>
     public partial class CellFormat : PVIObject, ISlideComponent, ICellFormat
     {
-        private readonly ITableFormat table;
+        [Shared] private readonly ITableFormat table;
         private FillFormat fill;
 
         /// <param name="owner">the cell</param>
@@ -51,16 +48,6 @@ namespace Zelkor.Zeduva
         public ILineFormat BorderBottom => borders[3];
         public ILineFormat BorderDiagonalDown => borders[4];
         public ILineFormat BorderDiagonalUp => borders[5];
-
-        /// <summary>A cell format of the same settings, with a fill and borders of its own, for another
-        /// cell and table.</summary>
-        internal CellFormat CopyFor(ISlideComponent cell, ITableFormat cellTable)
-        {
-            var copy = new CellFormat(cell, cellTable);
-            copy.fill = fill.CopyFor(copy);
-            for (int i = 0; i < borders.Length; i++) copy.borders[i] = borders[i].CopyFor(copy);
-            return copy;
-        }
 
         public ICellFormatEffectiveData GetEffective() => new CellFormatEffectiveData(
             fill.FillType == FillType.NOT_DEFINED ? TableFormat.FillOf(table) : fill.GetEffective(),

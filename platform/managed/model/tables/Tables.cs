@@ -37,21 +37,6 @@ namespace Zelkor.Zeduva
             Relink(false);
         }
 
-        /// <summary>A copy of a table shape gets a grid of its own: copies of the rows, columns
-        /// and cells (their text included) and of the merged areas.</summary>
-        protected override void Separate()
-        {
-            base.Separate();
-            var (oldRows, oldColumns) = (rows, columns);
-            rows = new RowCollection(this);
-            columns = new ColumnCollection(this);
-            foreach (Column column in oldColumns) columns.Add(column.CopyFor(this));
-            foreach (Row row in oldRows) rows.Add(row.CopyFor(this));
-            merged = merged.Select(a => a.Copy()).ToList();
-            tableFormat = tableFormat?.CopyFor(this);
-            Relink(false);
-        }
-
         public IRowCollection Rows => rows;
 
         public IColumnCollection Columns => columns;
@@ -166,7 +151,7 @@ namespace Zelkor.Zeduva
             if (span <= 0 || span >= area.Span(axis))
                 throw new ArgumentOutOfRangeException(nameof(span), span, "The cell cannot be split there.");
             merged.Remove(area);
-            var second = area.Copy();
+            var second = Persistence.Copy(area);
             area.Span(axis) = span;
             second.Start(axis) += span;
             second.Span(axis) -= span;
@@ -291,9 +276,12 @@ namespace Zelkor.Zeduva
             if (index < 0 || index > Count(axis)) throw new ArgumentOutOfRangeException(nameof(index));
             var (first, last) = attached ? source.Attached(axis, at) : (at, at);
             var areas = source.merged.Where(a => a.Start(axis) >= first && a.End(axis) <= last + 1)
-                              .Select(a => a.Copy()).ToList();
-            var copies = Enumerable.Range(first, last - first + 1).Select(i => (CellCollection)source.Line(axis)[i])
-                                   .Select(line => (Line: line.CopyLineFor(this), Cells: line.Cast<Cell>().Select(c => c.CopyFor(this)).ToList()))
+                              .Select(Persistence.Copy).ToList();
+            // Each line is copied with its cells for this table: they lie in it and fall back on its format.
+            var copies = Enumerable.Range(first, last - first + 1)
+                                   .Select(i => Persistence.Copy((CellCollection)source.Line(axis)[i], (source, this),
+                                                                 (source.TableFormat, TableFormat)))
+                                   .Select(line => (Line: line, Cells: Taken(line)))
                                    .ToList();
             for (int i = 0; i < copies.Count; i++) InsertLine(axis, index + i, copies[i].Line, copies[i].Cells);
             foreach (var area in areas)
@@ -303,6 +291,14 @@ namespace Zelkor.Zeduva
             }
             Relink(true);
             return copies.Select(c => c.Line).ToArray();
+        }
+
+        /// <summary>The cells of a copied line, which leaves it empty for the table to fill.</summary>
+        private static List<Cell> Taken(CellCollection line)
+        {
+            var cells = line.Cast<Cell>().ToList();
+            line.Clear();
+            return cells;
         }
 
         /// <summary>Removes a row or column, and with it, if asked, the lines that merged areas tie to it.</summary>
@@ -349,8 +345,6 @@ namespace Zelkor.Zeduva
         internal CellArea(int row, int col, int rowSpan, int colSpan) =>
             (Row, Col, RowSpan, ColSpan) = (row, col, rowSpan, colSpan);
 
-        internal CellArea Copy() => new CellArea(Row, Col, RowSpan, ColSpan);
-
         /// <summary>The first line along the axis (0: rows, 1: columns).</summary>
         internal ref int Start(int axis) => ref axis == 0 ? ref Row : ref Col;
 
@@ -384,16 +378,6 @@ namespace Zelkor.Zeduva
         internal Cell(Table table) => this.table = table;
 
         internal void PlaceAt(int row, int col, CellArea area) => (this.row, this.col, this.area) = (row, col, area);
-
-        /// <summary>A copy of the cell, text included, in the given table.</summary>
-        internal Cell CopyFor(Table owner)
-        {
-            var copy = (Cell)MemberwiseClone();
-            copy.table = owner;
-            copy.textFrame = textFrame?.Copy(copy);
-            copy.cellFormat = cellFormat?.CopyFor(copy, owner.TableFormat);
-            return copy;
-        }
 
         private CellArea Area => table.AreaOf(this);
 
@@ -474,8 +458,6 @@ namespace Zelkor.Zeduva
 
         internal CellCollection(Table owner) => this.owner = owner;
 
-        internal virtual CellCollection CopyLineFor(Table table) => new CellCollection(table);
-
         public IBaseSlide Slide => owner.Slide;
 
         public IPresentation Presentation => owner.Presentation;
@@ -507,15 +489,6 @@ namespace Zelkor.Zeduva
 
         internal Row(Table owner) : base(owner) { }
 
-        internal Row CopyFor(Table table)
-        {
-            var copy = (Row)CopyLineFor(table);
-            foreach (Cell cell in this) copy.Add(cell.CopyFor(table));
-            return copy;
-        }
-
-        internal override CellCollection CopyLineFor(Table table) => new Row(table) { MinimalHeight = MinimalHeight };
-
         public double Height => MinimalHeight;
 
         public double MinimalHeight { get; set; }
@@ -530,10 +503,6 @@ namespace Zelkor.Zeduva
         private IColumnFormat columnFormat;
 
         internal Column(Table owner) : base(owner) { }
-
-        internal Column CopyFor(Table table) => (Column)CopyLineFor(table);
-
-        internal override CellCollection CopyLineFor(Table table) => new Column(table) { width = width };
 
         public double Width
         {

@@ -39,11 +39,12 @@ namespace Zelkor.Zeduva
 
         public IBulletFormatEffectiveData GetEffective() => new BulletFormatEffectiveData(this);
 
-        /// <summary>Gives another bullet what this one says, its colour as a copy.</summary>
+        /// <summary>Gives another bullet what this one says, its colour and picture as copies. The
+        /// other bullet keeps itself and its colour format, which is why this is no deep copy.</summary>
         internal void CopyTo(BulletFormat target)
         {
             (target.Type, target.Char, target.Font, target.Height) = (Type, Char, Font, Height);
-            ((Picture)target.Picture).CopyFrom(Picture);
+            target.picture = picture == null ? null : Persistence.Copy(picture, (this, target));
             (target.NumberedBulletStartWith, target.NumberedBulletStyle) = (NumberedBulletStartWith, NumberedBulletStyle);
             (target.IsBulletHardColor, target.IsBulletHardFont) = (IsBulletHardColor, IsBulletHardFont);
             target.Color.CopyFrom(Color);

@@ -7,6 +7,7 @@ using Zelkor.Zeduva.Theme;
 namespace Zelkor.Zeduva
 {
     /// <summary>A font named by its face name; two font data objects are equal when their names are.</summary>
+    [Shared]
     public partial class FontData : IFontData
     {
         public FontData(string fontName) => FontName = fontName ?? throw new ArgumentNullException(nameof(fontName));

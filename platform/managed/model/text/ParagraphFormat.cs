@@ -50,7 +50,8 @@ namespace Zelkor.Zeduva
         public IParagraphFormatEffectiveData GetEffective() => new ParagraphFormatEffectiveData(this);
 
         /// <summary>Gives another paragraph format what this one says: its values, and copies of its
-        /// bullet, tab stops and default character format.</summary>
+        /// bullet, tab stops and default character format. By hand, for the other keeps itself, its
+        /// bullet, tab collection and default character format, which others may hold.</summary>
         internal void CopyTo(ParagraphFormat target)
         {
             (target.Alignment, target.SpaceWithin, target.SpaceBefore, target.SpaceAfter) =
@@ -64,7 +65,7 @@ namespace Zelkor.Zeduva
             foreach (ITab tab in Tabs) target.Tabs.Add(tab.Position, tab.Alignment);
             if (Bullet is BulletFormat bullet && target.Bullet is BulletFormat other) bullet.CopyTo(other);
             if (DefaultPortionFormat is BasePortionFormat characters && target.DefaultPortionFormat is BasePortionFormat into)
-                CharacterFormat.Copy(characters, into);
+                characters.CopyTo(into);
         }
     }
 

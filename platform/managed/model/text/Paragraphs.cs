@@ -31,25 +31,24 @@ namespace Zelkor.Zeduva
         {
             if (para == null) throw new ArgumentNullException(nameof(para));
             foreach (var portion in para.portions) portions.Add(Portion.Copy(portion));
-            EndParagraphPortionFormat = CopyOf(para.EndParagraphPortionFormat, this);
+            EndParagraphPortionFormat = para.EndParagraphPortionFormat;
+            if (para.EndParagraphPortionFormat is BasePortionFormat end)
+            {
+                var mark = new global::Zelkor.Zeduva.PortionFormat { Owner = this };
+                end.CopyTo(mark);
+                EndParagraphPortionFormat = mark;
+            }
             if (para.ParagraphFormat is ParagraphFormat format && ParagraphFormat is ParagraphFormat own) format.CopyTo(own);
         }
 
-        /// <summary>A copy of any paragraph: of its portions where it is not one of these.</summary>
+        /// <summary>A copy of any paragraph: of its portions where it is not one of these (by hand, for
+        /// another kind of paragraph is read through its interface).</summary>
         internal static Paragraph Copy(IParagraph source)
         {
             if (source is Paragraph paragraph) return new Paragraph(paragraph);
             if (source == null) throw new ArgumentNullException(nameof(source));
             var copy = new Paragraph();
             foreach (var portion in source.Portions.Cast<IPortion>()) copy.portions.Add(Portion.Copy(portion));
-            return copy;
-        }
-
-        private static IPortionFormat CopyOf(IPortionFormat format, Paragraph owner)
-        {
-            if (format is not BasePortionFormat source) return format;
-            var copy = new global::Zelkor.Zeduva.PortionFormat { Owner = owner };
-            CharacterFormat.Copy(source, copy);
             return copy;
         }
 

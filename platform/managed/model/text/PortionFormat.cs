@@ -35,14 +35,25 @@ namespace Zelkor.Zeduva
         /// <summary>The fill of the underline, made on first read.</summary>
         public IFillFormat UnderlineFillFormat => underlineFillFormat ??= new FillFormat(this);
 
-        /// <summary>Gives another character format copies of the fills, lines and effects that this one has made.</summary>
-        internal void CopyFillsTo(BasePortionFormat target)
+        /// <summary>Gives another character format every property this one keeps, its fills, lines,
+        /// effects and highlight colour as copies; by hand, for the other keeps itself, its owner and
+        /// its hyperlinks, which is why this is no deep copy.</summary>
+        internal void CopyTo(BasePortionFormat target)
         {
             target.effectFormat = effectFormat?.CopyFor(target);
             target.fillFormat = fillFormat?.CopyFor(target);
             target.underlineFillFormat = underlineFillFormat?.CopyFor(target);
             target.lineFormat = lineFormat?.CopyFor(target);
             target.underlineLineFormat = underlineLineFormat?.CopyFor(target);
+            target.HighlightColor.CopyFrom(HighlightColor);
+            (target.FontBold, target.FontItalic, target.Kumimoji, target.NormaliseHeight, target.ProofDisabled) =
+                (FontBold, FontItalic, Kumimoji, NormaliseHeight, ProofDisabled);
+            (target.FontUnderline, target.TextCapType, target.StrikethroughType) = (FontUnderline, TextCapType, StrikethroughType);
+            (target.IsHardUnderlineLine, target.IsHardUnderlineFill, target.FontHeight) = (IsHardUnderlineLine, IsHardUnderlineFill, FontHeight);
+            (target.LatinFont, target.EastAsianFont, target.ComplexScriptFont, target.SymbolFont) =
+                (LatinFont, EastAsianFont, ComplexScriptFont, SymbolFont);
+            (target.Escapement, target.KerningMinimalSize, target.LanguageId, target.AlternativeLanguageId, target.Spacing) =
+                (Escapement, KerningMinimalSize, LanguageId, AlternativeLanguageId, Spacing);
         }
 
         /// <summary>Gives another character format copies of the fills, lines, effects and highlight

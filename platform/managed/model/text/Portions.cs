@@ -22,11 +22,12 @@ namespace Zelkor.Zeduva
         {
             if (portion == null) throw new ArgumentNullException(nameof(portion));
             text = portion.text;
-            CharacterFormat.Copy(portion.Format, Format);
+            portion.Format.CopyTo(Format);
             if (portion.Field != null) Field = new Field { Type = portion.Field.Type };
         }
 
-        /// <summary>A copy of any portion: of its text and field where it is not one of these.</summary>
+        /// <summary>A copy of any portion: of its text and field where it is not one of these (by hand,
+        /// for another kind of portion is read through its interface).</summary>
         internal static Portion Copy(IPortion source)
         {
             if (source is Portion portion) return new Portion(portion);
@@ -129,8 +130,8 @@ namespace Zelkor.Zeduva
     }
 
     /// <summary>
-    /// What two character formats share and how one is copied into another: every property a
-    /// format keeps, the highlight colour included.
+    /// What two character formats share: every property a format keeps, the highlight colour
+    /// included (<see cref="BasePortionFormat.CopyTo"/> copies them).
     /// </summary>
     internal static class CharacterFormat
     {
@@ -152,31 +153,5 @@ namespace Zelkor.Zeduva
             f.EastAsianFont, f.ComplexScriptFont, f.SymbolFont, f.Escapement, f.KerningMinimalSize, f.LanguageId,
             f.AlternativeLanguageId, f.Spacing,
         };
-
-        internal static void Copy(BasePortionFormat from, BasePortionFormat to)
-        {
-            from.CopyFillsTo(to);
-            to.HighlightColor.CopyFrom(from.HighlightColor);
-            to.FontBold = from.FontBold;
-            to.FontItalic = from.FontItalic;
-            to.Kumimoji = from.Kumimoji;
-            to.NormaliseHeight = from.NormaliseHeight;
-            to.ProofDisabled = from.ProofDisabled;
-            to.FontUnderline = from.FontUnderline;
-            to.TextCapType = from.TextCapType;
-            to.StrikethroughType = from.StrikethroughType;
-            to.IsHardUnderlineLine = from.IsHardUnderlineLine;
-            to.IsHardUnderlineFill = from.IsHardUnderlineFill;
-            to.FontHeight = from.FontHeight;
-            to.LatinFont = from.LatinFont;
-            to.EastAsianFont = from.EastAsianFont;
-            to.ComplexScriptFont = from.ComplexScriptFont;
-            to.SymbolFont = from.SymbolFont;
-            to.Escapement = from.Escapement;
-            to.KerningMinimalSize = from.KerningMinimalSize;
-            to.LanguageId = from.LanguageId;
-            to.AlternativeLanguageId = from.AlternativeLanguageId;
-            to.Spacing = from.Spacing;
-        }
     }
 }

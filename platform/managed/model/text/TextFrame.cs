@@ -29,18 +29,6 @@ namespace Zelkor.Zeduva
             paragraphs = new ParagraphCollection(this) { new Paragraph() };
         }
 
-        /// <summary>A copy of the frame's paragraphs and format, held by another shape or slide.</summary>
-        internal TextFrame Copy(ISlideComponent newOwner)
-        {
-            var copy = new TextFrame(newOwner);
-            copy.paragraphs.Clear();
-            foreach (var paragraph in paragraphs) copy.paragraphs.Add(Paragraph.Copy(paragraph));
-            if (format is global::Zelkor.Zeduva.TextFrameFormat own &&
-                copy.TextFrameFormat is global::Zelkor.Zeduva.TextFrameFormat into)
-                own.CopyTo(into);
-            return copy;
-        }
-
         /// <summary>The shape or slide that holds the frame, or null.</summary>
         internal ISlideComponent Owner => owner;
 

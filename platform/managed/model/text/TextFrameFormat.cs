@@ -53,7 +53,8 @@ namespace Zelkor.Zeduva
         /// <summary>The values in effect for this format, read now.</summary>
         public ITextFrameFormatEffectiveData GetEffective() => new TextFrameFormatEffectiveData(this);
 
-        /// <summary>Gives another frame format what this one says, its text style as a copy.</summary>
+        /// <summary>Gives another frame format what this one says, its text style as a copy; by hand,
+        /// for the other keeps itself, its owner and its text style, which others may hold.</summary>
         internal void CopyTo(TextFrameFormat target)
         {
             (target.MarginLeft, target.MarginRight, target.MarginTop, target.MarginBottom) =

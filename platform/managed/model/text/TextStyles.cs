@@ -36,7 +36,8 @@ namespace Zelkor.Zeduva
 
         public ITextStyleEffectiveData GetEffective() => new TextStyleEffectiveData(this);
 
-        /// <summary>Gives another style what this one says, level by level.</summary>
+        /// <summary>Gives another style what this one says, level by level; by hand, for the other
+        /// keeps its own level formats, which others may hold.</summary>
         internal void CopyTo(TextStyle target)
         {
             if (DefaultParagraphFormat is ParagraphFormat format && target.DefaultParagraphFormat is ParagraphFormat own)

@@ -19,9 +19,6 @@ namespace Zelkor.Zeduva.Theme
             this.threeDFormat = threeDFormat;
         }
 
-        /// <summary>A style with copies of this one's effects and 3-D look, for another owner.</summary>
-        internal EffectStyle CopyFor(ISlideComponent owner) => new EffectStyle(effectFormat.CopyFor(owner), threeDFormat.CopyFor(owner));
-
         public IEffectFormat EffectFormat => effectFormat;
         public IThreeDFormat ThreeDFormat => threeDFormat;
     }

@@ -43,21 +43,6 @@ namespace Zelkor.Zeduva.Theme
             return fill;
         }
 
-        /// <summary>A scheme with copies of this one's styles, in order, for another owner.</summary>
-        internal FormatScheme CopyFor(IPresentationComponent owner)
-        {
-            var copy = new FormatScheme { Owner = owner };
-            copy.fillStyles.Clear();
-            copy.lineStyles.Clear();
-            copy.effectStyles.Clear();
-            copy.backgroundFillStyles.Clear();
-            foreach (var fill in fillStyles) copy.fillStyles.Add(fill is FillFormat own ? own.CopyFor(copy) : fill);
-            foreach (var line in lineStyles) copy.lineStyles.Add(line is LineFormat own ? own.CopyFor(copy) : line);
-            foreach (var style in effectStyles) copy.effectStyles.Add(style is EffectStyle own ? own.CopyFor(copy) : style);
-            foreach (var fill in backgroundFillStyles) copy.backgroundFillStyles.Add(fill is FillFormat own ? own.CopyFor(copy) : fill);
-            return copy;
-        }
-
         public IFillFormatCollection FillStyles => fillStyles;
         public ILineFormatCollection LineStyles => lineStyles;
         public IEffectStyleCollection EffectStyles => effectStyles;

@@ -36,20 +36,6 @@ namespace Zelkor.Zeduva.Theme
         public IColorFormat Accent6 => colors[9];
         public IColorFormat Hyperlink => colors[10];
         public IColorFormat FollowedHyperlink => colors[11];
-
-        /// <summary>A scheme of the same colours, each a colour format of its own, for the theme `owner`.</summary>
-        internal static ColorScheme Copy(IColorScheme source, ITheme owner)
-        {
-            var copy = new ColorScheme { Owner = owner };
-            var from = new[]
-            {
-                source.Dark1, source.Light1, source.Dark2, source.Light2, source.Accent1, source.Accent2,
-                source.Accent3, source.Accent4, source.Accent5, source.Accent6, source.Hyperlink, source.FollowedHyperlink,
-            };
-            for (int i = 0; i < from.Length; i++)
-                if (from[i] != null) copy.colors[i].CopyFrom(from[i]);
-            return copy;
-        }
     }
 
     /// <summary>One extra colour scheme of a master theme: a name and a colour scheme, both fixed

@@ -38,6 +38,11 @@ namespace Zelkor.Zeduva.Theme
         }
     }
 
+    /// <summary>A presentation's master theme stands on its own: a master that takes it as its
+    /// override theme refers to it, and so does a copy of the master.</summary>
+    [Shared]
+    public partial class MasterTheme { }
+
     /// <summary>
     /// An override theme: empty until one of its schemes is initialised, and again once cleared.
     /// A scheme initialised from a given scheme is a copy of that scheme; one initialised afresh or
@@ -70,7 +75,7 @@ namespace Zelkor.Zeduva.Theme
 
         public void InitColorSchemeFrom(IColorScheme color_scheme)
         {
-            ColorScheme = CopyOf(color_scheme);
+            ColorScheme = (color_scheme as ColorScheme)?.CopyFor(this);
             colorSet = true;
         }
 
@@ -80,7 +85,7 @@ namespace Zelkor.Zeduva.Theme
 
         public void InitFontSchemeFrom(IFontScheme font_scheme)
         {
-            FontScheme = CopyOf(font_scheme);
+            FontScheme = (font_scheme as FontScheme)?.CopyFor(this);
             fontSet = true;
         }
 
@@ -90,33 +95,11 @@ namespace Zelkor.Zeduva.Theme
 
         public void InitFormatSchemeFrom(IFormatScheme format_scheme)
         {
-            FormatScheme = CopyOf(format_scheme);
+            FormatScheme = format_scheme is FormatScheme own ? own.CopyFor(this) : format_scheme;
             formatSet = true;
         }
 
         public void InitFormatSchemeFromInherited() => InitFormatSchemeFrom(Inherited?.FormatScheme);
-
-        /// <summary>A copy of the theme, with copies of its schemes, for the manager of another page
-        /// or chart.</summary>
-        internal OverrideTheme CopyFor(BaseOverrideThemeManager manager)
-        {
-            var copy = new OverrideTheme
-            {
-                Owner = manager, Presentation = manager.Owner?.Presentation,
-                colorSet = colorSet, fontSet = fontSet, formatSet = formatSet,
-            };
-            copy.ColorScheme = copy.CopyOf(ColorScheme);
-            copy.FontScheme = copy.CopyOf(FontScheme);
-            copy.FormatScheme = copy.CopyOf(FormatScheme);
-            return copy;
-        }
-
-        /// <summary>Schemes of this theme's own with the settings of the ones given (none for none).</summary>
-        private IColorScheme CopyOf(IColorScheme scheme) => scheme == null ? null : Zeduva.Theme.ColorScheme.Copy(scheme, this);
-
-        private IFontScheme CopyOf(IFontScheme scheme) => scheme == null ? null : Zeduva.Theme.FontScheme.Copy(scheme);
-
-        private IFormatScheme CopyOf(IFormatScheme scheme) => scheme is Zeduva.Theme.FormatScheme own ? own.CopyFor(this) : scheme;
 
         public void Clear()
         {
@@ -150,6 +133,7 @@ namespace Zelkor.Zeduva.Theme
         private bool overrideThemeSet;
 
         /// <summary>The extra colour scheme applied last, or null.</summary>
+        [field: Shared]
         internal IExtraColorScheme AppliedColorScheme { get; private set; }
 
         public IOverrideTheme OverrideTheme
@@ -172,15 +156,6 @@ namespace Zelkor.Zeduva.Theme
 
         public bool IsOverrideThemeEnabled => OverrideTheme is IOverrideTheme theme && !theme.IsEmpty;
 
-        /// <summary>Gives the manager of a copy of the owner what this one holds: a copy of its
-        /// override theme, and the scheme applied.</summary>
-        internal void CopyTo(BaseOverrideThemeManager copy)
-        {
-            copy.overrideThemeSet = overrideThemeSet;
-            copy.overrideTheme = overrideTheme is OverrideTheme own ? own.CopyFor(copy) : overrideTheme;
-            copy.AppliedColorScheme = AppliedColorScheme;
-        }
-
         public void ApplyColorScheme(IExtraColorScheme scheme)
         {
             if (scheme == null) throw new ArgumentNullException(nameof(scheme));
@@ -193,17 +168,10 @@ namespace Zelkor.Zeduva.Theme
     public partial class MasterThemeManager
     {
         /// <summary>The extra colour scheme applied last, or null.</summary>
+        [field: Shared]
         internal IExtraColorScheme AppliedColorScheme { get; private set; }
 
         public void ApplyColorScheme(IExtraColorScheme scheme) =>
             AppliedColorScheme = scheme ?? throw new ArgumentNullException(nameof(scheme));
-
-        /// <summary>Gives the manager of a copy of the master what this one holds.</summary>
-        internal void CopyTo(MasterThemeManager copy)
-        {
-            copy.OverrideTheme = OverrideTheme;
-            copy.IsOverrideThemeEnabled = IsOverrideThemeEnabled;
-            copy.AppliedColorScheme = AppliedColorScheme;
-        }
     }
 }

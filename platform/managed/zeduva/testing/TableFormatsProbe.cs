@@ -11,6 +11,7 @@ namespace Zelkor.WrpGen.Testing
     {
         private static TableFormat lastTable;
         private static CellFormat lastCell;
+        private static TableFormat cellTable;
 
         /// <summary>Fills the out record with a new table format.</summary>
         public static int Table(PyObjectOutArg* outArg) => Handed.Out(() => lastTable = new TableFormat(null), outArg);
@@ -25,6 +26,7 @@ namespace Zelkor.WrpGen.Testing
             return Handed.Out(() =>
             {
                 var shape = (ISlideComponent)Handles.Target(owner, "owner");
+                cellTable = lastTable;
                 return lastCell = which switch
                 {
                     0 => new CellFormat(shape, lastTable),
@@ -36,10 +38,11 @@ namespace Zelkor.WrpGen.Testing
 
         /// <summary>Fills the out record with a copy of the last table format, as a clone of a table
         /// would copy it; the formats made afterwards belong to the copy.</summary>
-        public static int CopyTable(PyObjectOutArg* outArg) => Handed.Out(() => lastTable = lastTable.CopyFor(null), outArg);
+        public static int CopyTable(PyObjectOutArg* outArg) => Handed.Out(() => lastTable = Persistence.Copy(lastTable), outArg);
 
         /// <summary>Fills the out record with a copy of the last cell format for the last table format.</summary>
-        public static int CopyCell(PyObjectOutArg* outArg) => Handed.Out(() => lastCell.CopyFor(null, lastTable), outArg);
+        public static int CopyCell(PyObjectOutArg* outArg) =>
+            Handed.Out(() => Persistence.Copy(lastCell, (lastCell.Owner, null), (cellTable, lastTable)), outArg);
 
         /// <summary>Fills the out record with a new row format (which as for Cell).</summary>
         public static int Row(int which, PyObjectOutArg* outArg) =>

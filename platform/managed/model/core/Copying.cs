@@ -1,0 +1,591 @@
+using System;
+using System.Collections.Concurrent;
+using System.Collections.Generic;
+using System.Linq;
+using System.Reflection;
+using System.Reflection.Emit;
+using System.Runtime.CompilerServices;
+using System.Runtime.InteropServices;
+
+namespace Zelkor.Zeduva
+{
+    internal static partial class Persistence
+    {
+        private static readonly ConcurrentDictionary<Type, Plan> Plans = new ConcurrentDictionary<Type, Plan>();
+
+        /// <summary>The plans last looked up, at a slot by the type's hash: a copy looks up the plan
+        /// of every value it meets, most of them of a few types.</summary>
+        private static readonly Plan[] Recent = new Plan[256];
+
+        private static Plan PlanOf(Type type)
+        {
+            int slot = RuntimeHelpers.GetHashCode(type) & (Recent.Length - 1);
+            Plan plan = Recent[slot];
+            if (plan?.Type == type) return plan;
+            plan = Plans.GetOrAdd(type, MakePlan);
+            Recent[slot] = plan;
+            return plan;
+        }
+
+        /// <summary>Whether a copy takes values of the type as they are, with no look at them: strings
+        /// and values that hold no references.</summary>
+        private static bool TakenAsItIs(Type type) => type == typeof(string) || type.IsValueType && FormOf(type).Flat;
+
+        /// <summary>
+        /// What a copy does with an object of one type, worked out once: whether it passes the object
+        /// by (a value that is not kept, holds no references, or is a string), keeps it (a [Shared]
+        /// type), or copies it; how the copy is made, what in the original it looks into for more to
+        /// copy, and how it fills the copy. An object's reach and fill are compiled for its type and
+        /// touch only its fields that can hold references; a collection's work on plain items
+        /// (strings, values without references) is done when the copy is made.
+        /// </summary>
+        private sealed class Plan
+        {
+            internal Type Type;
+            internal Form Form;
+            /// <summary>Whether a copy that reaches a value of the type leaves it as it is.</summary>
+            internal bool Passed;
+            /// <summary>A kept value type with references in it (its boxed value is reached and filled field by field).</summary>
+            internal bool Struct;
+            /// <summary>A kept collection, which a [Shared] field still gives a collection of its own.</summary>
+            internal bool Held;
+            /// <summary>A set or a dictionary, filled after the objects, so that keys hash as filled objects.</summary>
+            internal bool Late;
+            internal bool Told;
+            internal Func<object, object> Make;
+            internal Action<Copier, object> Reach;
+            internal Action<Copier, object, object> Fill;
+        }
+
+        private static Plan MakePlan(Type type)
+        {
+            Form form = FormOf(type);
+            var plan = new Plan
+            {
+                Type = type,
+                Form = form,
+                Passed = !form.Kept || form.Flat || type == typeof(string),
+                Struct = form.Kept && !form.Flat && form.Kind == Kind.Struct,
+                Held = form.Kept && form.Kind is Kind.List or Kind.Set or Kind.Map or Kind.Array,
+                Late = form.Kind is Kind.Set or Kind.Map,
+                Told = typeof(ICopied).IsAssignableFrom(type),
+            };
+            if (!form.Kept || plan.Passed || plan.Struct) return plan;
+            switch (form.Kind)
+            {
+                case Kind.Fields:
+                    plan.Make = CompileMake(type, form);
+                    plan.Reach = CompileReach(type, form);
+                    plan.Fill = CompileFill(type, form);
+                    break;
+                case Kind.Array:
+                case Kind.List:
+                case Kind.Set:
+                    Collection(plan, typeof(Items<>).MakeGenericType(form.Item), type);
+                    break;
+                case Kind.Map:
+                    Collection(plan, typeof(Items<,>).MakeGenericType(form.Key, form.Item), type);
+                    break;
+            }
+            return plan;
+        }
+
+        /// <summary>Takes the make, reach and fill of a collection type from the helper for its items.</summary>
+        private static void Collection(Plan plan, Type helper, Type type)
+        {
+            string kind = type.IsArray ? "Array" : plan.Form.Kind.ToString();
+            Delegate Part(string name, Type delegateType) =>
+                helper.GetMethod(name + kind, BindingFlags.Static | BindingFlags.NonPublic) is MethodInfo method
+                    ? method.CreateDelegate(delegateType) : null;
+            plan.Make = (Func<object, object>)Part("Make", typeof(Func<object, object>));
+            bool plain = (bool)helper.GetField("AsTheyAre", BindingFlags.Static | BindingFlags.NonPublic).GetValue(null);
+            if (plain) return;
+            plan.Reach = (Action<Copier, object>)Part("Reach", typeof(Action<Copier, object>));
+            plan.Fill = (Action<Copier, object, object>)Part("Fill", typeof(Action<Copier, object, object>));
+        }
+
+        /// <summary>The copy's work on the collections of items of one type: those of plain items are
+        /// made full, the others empty and filled with what the copy holds for each item.</summary>
+        private static class Items<T>
+        {
+            internal static readonly bool AsTheyAre = TakenAsItIs(typeof(T));
+
+            /// <summary>The plan of the items last met.</summary>
+            private static Plan items;
+
+            private static object MakeArray(object original) =>
+                AsTheyAre ? ((T[])original).Clone() : new T[((T[])original).Length];
+
+            private static void ReachArray(Copier copier, object original)
+            {
+                foreach (T item in (T[])original) copier.Owned(item, ref items);
+            }
+
+            private static void FillArray(Copier copier, object original, object copy)
+            {
+                T[] from = (T[])original, to = (T[])copy;
+                for (int i = 0; i < from.Length; i++) to[i] = (T)copier.Value(from[i], ref items);
+            }
+
+            private static object MakeList(object original) =>
+                AsTheyAre ? new List<T>((List<T>)original) : new List<T>(((List<T>)original).Count);
+
+            private static void ReachList(Copier copier, object original)
+            {
+                foreach (T item in (List<T>)original) copier.Owned(item, ref items);
+            }
+
+            private static void FillList(Copier copier, object original, object copy)
+            {
+                var to = (List<T>)copy;
+                foreach (T item in (List<T>)original) to.Add((T)copier.Value(item, ref items));
+            }
+
+            private static object MakeSet(object original) => AsTheyAre ? new HashSet<T>((HashSet<T>)original) : new HashSet<T>();
+
+            private static void ReachSet(Copier copier, object original)
+            {
+                foreach (T item in (HashSet<T>)original) copier.Owned(item, ref items);
+            }
+
+            private static void FillSet(Copier copier, object original, object copy)
+            {
+                var to = (HashSet<T>)copy;
+                foreach (T item in (HashSet<T>)original) to.Add((T)copier.Value(item, ref items));
+            }
+        }
+
+        private static class Items<TKey, TValue>
+        {
+            private static readonly bool KeysAsTheyAre = TakenAsItIs(typeof(TKey)), ValuesAsTheyAre = TakenAsItIs(typeof(TValue));
+            internal static readonly bool AsTheyAre = KeysAsTheyAre && ValuesAsTheyAre;
+
+            /// <summary>The plans of the keys and of the values last met.</summary>
+            private static Plan keys, values;
+
+            private static object MakeMap(object original) => AsTheyAre
+                ? new Dictionary<TKey, TValue>((Dictionary<TKey, TValue>)original)
+                : new Dictionary<TKey, TValue>(((Dictionary<TKey, TValue>)original).Count);
+
+            private static void ReachMap(Copier copier, object original)
+            {
+                foreach (var (key, value) in (Dictionary<TKey, TValue>)original)
+                {
+                    if (!KeysAsTheyAre) copier.Owned(key, ref keys);
+                    if (!ValuesAsTheyAre) copier.Owned(value, ref values);
+                }
+            }
+
+            private static void FillMap(Copier copier, object original, object copy)
+            {
+                var to = (Dictionary<TKey, TValue>)copy;
+                foreach (var (key, value) in (Dictionary<TKey, TValue>)original)
+                    to.Add(KeysAsTheyAre ? key : (TKey)copier.Value(key, ref keys), ValuesAsTheyAre ? value : (TValue)copier.Value(value, ref values));
+            }
+        }
+
+        private static MethodInfo CopierMethod(string name, bool site) =>
+            typeof(Copier).GetMethod(name, BindingFlags.Instance | BindingFlags.NonPublic, null,
+                                     site ? new[] { typeof(object), typeof(Plan).MakeByRefType() } : new[] { typeof(object) }, null);
+
+        private static readonly MethodInfo OwnedMethod = CopierMethod(nameof(Copier.Owned), false),
+                                           OwnedAtMethod = CopierMethod(nameof(Copier.Owned), true),
+                                           HeldMethod = CopierMethod(nameof(Copier.Held), false),
+                                           ValueMethod = CopierMethod(nameof(Copier.Value), false),
+                                           ValueAtMethod = CopierMethod(nameof(Copier.Value), true);
+
+        /// <summary>Loads the slot of a field's plan (the plan of the value the field held last) from
+        /// the array that a compiled reach or fill is bound to (its argument 0).</summary>
+        private static void Site(ILGenerator il, int index)
+        {
+            il.Emit(OpCodes.Ldarg_0);
+            il.Emit(OpCodes.Ldc_I4, index);
+            il.Emit(OpCodes.Ldelema, typeof(Plan));
+        }
+
+        /// <summary>The fields of an object that a copy looks into: not those of strings, which it
+        /// takes as they are.</summary>
+        private static IEnumerable<(FieldInfo Field, bool Shared)> Looked(Form form) =>
+            form.Links.Select((field, i) => (field, form.SharedLinks[i])).Where(link => link.field.FieldType != typeof(string));
+
+        /// <summary>Whether the type is one of the model's own.</summary>
+        private static bool Model(Type type) => type.Namespace == "Zelkor.Zeduva" || type.Namespace?.StartsWith("Zelkor.Zeduva.") == true;
+
+        /// <summary>Hands each field of the original that can hold references to the copier: what is
+        /// the object's own to be copied, what a [Shared] field holds to be kept.</summary>
+        private static Action<Copier, object> CompileReach(Type type, Form form)
+        {
+            // A [Shared] field of a model type cannot hold a collection, which is all a copy takes of
+            // what such a field holds.
+            var links = Looked(form).Where(link => !typeof(Delegate).IsAssignableFrom(link.Field.FieldType) &&
+                                                   !(link.Shared && Model(link.Field.FieldType))).ToArray();
+            if (links.Length == 0) return null;
+            var method = new DynamicMethod("Reach " + type.Name, null, new[] { typeof(Plan[]), typeof(Copier), typeof(object) },
+                                           typeof(Persistence).Module, true);
+            ILGenerator il = method.GetILGenerator();
+            LocalBuilder original = il.DeclareLocal(type);
+            il.Emit(OpCodes.Ldarg_2);
+            il.Emit(OpCodes.Castclass, type);
+            il.Emit(OpCodes.Stloc, original);
+            for (int i = 0; i < links.Length; i++)
+            {
+                var (field, shared) = links[i];
+                Label next = il.DefineLabel();
+                if (!field.FieldType.IsValueType)
+                {
+                    il.Emit(OpCodes.Ldloc, original);
+                    il.Emit(OpCodes.Ldfld, field);
+                    il.Emit(OpCodes.Brfalse, next);
+                }
+                il.Emit(OpCodes.Ldarg_1);
+                il.Emit(OpCodes.Ldloc, original);
+                il.Emit(OpCodes.Ldfld, field);
+                if (field.FieldType.IsValueType)
+                {
+                    il.Emit(OpCodes.Box, field.FieldType);
+                    il.Emit(OpCodes.Call, shared ? HeldMethod : OwnedMethod);
+                }
+                else if (shared)
+                {
+                    il.Emit(OpCodes.Call, HeldMethod);
+                }
+                else
+                {
+                    Site(il, i);
+                    il.Emit(OpCodes.Call, OwnedAtMethod);
+                }
+                il.MarkLabel(next);
+            }
+            il.Emit(OpCodes.Ret);
+            return (Action<Copier, object>)method.CreateDelegate(typeof(Action<Copier, object>), new Plan[links.Length]);
+        }
+
+        private static readonly MethodInfo Uninitialized = typeof(RuntimeHelpers).GetMethod(nameof(RuntimeHelpers.GetUninitializedObject));
+        private static readonly MethodInfo TypeOfHandle = typeof(Type).GetMethod(nameof(Type.GetTypeFromHandle));
+
+        /// <summary>Makes an object of the type without a constructor with the original's values in
+        /// the fields that a copy takes as they are (values without references, strings, pointers);
+        /// the others are left at their default, for the fill to set where the original's hold
+        /// something, and so are those that a save leaves out.</summary>
+        private static Func<object, object> CompileMake(Type type, Form form)
+        {
+            // Bound to an array as the others are: a delegate bound to its first argument is called
+            // straight.
+            var method = new DynamicMethod("Make " + type.Name, typeof(object), new[] { typeof(Plan[]), typeof(object) },
+                                           typeof(Persistence).Module, true);
+            ILGenerator il = method.GetILGenerator();
+            LocalBuilder original = il.DeclareLocal(type), copy = il.DeclareLocal(type);
+            il.Emit(OpCodes.Ldarg_1);
+            il.Emit(OpCodes.Castclass, type);
+            il.Emit(OpCodes.Stloc, original);
+            il.Emit(OpCodes.Ldtoken, type);
+            il.Emit(OpCodes.Call, TypeOfHandle);
+            il.Emit(OpCodes.Call, Uninitialized);
+            il.Emit(OpCodes.Castclass, type);
+            il.Emit(OpCodes.Stloc, copy);
+            var filled = new HashSet<FieldInfo>(Looked(form).Select(link => link.Field).Concat(form.Dropped));
+            foreach (FieldInfo field in AllFields(type).Where(field => !filled.Contains(field)))
+            {
+                il.Emit(OpCodes.Ldloc, copy);
+                il.Emit(OpCodes.Ldloc, original);
+                il.Emit(OpCodes.Ldfld, field);
+                il.Emit(OpCodes.Stfld, field);
+            }
+            il.Emit(OpCodes.Ldloc, copy);
+            il.Emit(OpCodes.Ret);
+            return (Func<object, object>)method.CreateDelegate(typeof(Func<object, object>), Array.Empty<Plan>());
+        }
+
+        /// <summary>Sets each field of the new copy that can hold references to what the copy holds
+        /// for the original's value, where the original's holds something.</summary>
+        private static Action<Copier, object, object> CompileFill(Type type, Form form)
+        {
+            // A delegate is never kept: the new copy's stays null.
+            var links = Looked(form).Select(link => link.Field).Where(field => !typeof(Delegate).IsAssignableFrom(field.FieldType)).ToArray();
+            if (links.Length == 0) return null;
+            var method = new DynamicMethod("Fill " + type.Name, null, new[] { typeof(Plan[]), typeof(Copier), typeof(object), typeof(object) },
+                                           typeof(Persistence).Module, true);
+            ILGenerator il = method.GetILGenerator();
+            LocalBuilder original = il.DeclareLocal(type), copy = il.DeclareLocal(type);
+            il.Emit(OpCodes.Ldarg_2);
+            il.Emit(OpCodes.Castclass, type);
+            il.Emit(OpCodes.Stloc, original);
+            il.Emit(OpCodes.Ldarg_3);
+            il.Emit(OpCodes.Castclass, type);
+            il.Emit(OpCodes.Stloc, copy);
+            for (int i = 0; i < links.Length; i++)
+            {
+                FieldInfo field = links[i];
+                Type declared = field.FieldType;
+                Label next = il.DefineLabel();
+                if (!declared.IsValueType)
+                {
+                    // The new copy holds null where the original does.
+                    il.Emit(OpCodes.Ldloc, original);
+                    il.Emit(OpCodes.Ldfld, field);
+                    il.Emit(OpCodes.Brfalse, next);
+                }
+                il.Emit(OpCodes.Ldloc, copy);
+                il.Emit(OpCodes.Ldarg_1);
+                il.Emit(OpCodes.Ldloc, original);
+                il.Emit(OpCodes.Ldfld, field);
+                if (declared.IsValueType)
+                {
+                    il.Emit(OpCodes.Box, declared);
+                    il.Emit(OpCodes.Call, ValueMethod);
+                }
+                else
+                {
+                    Site(il, i);
+                    il.Emit(OpCodes.Call, ValueAtMethod);
+                }
+                il.Emit(declared.IsValueType ? OpCodes.Unbox_Any : OpCodes.Castclass, declared);
+                il.Emit(OpCodes.Stfld, field);
+                il.MarkLabel(next);
+            }
+            il.Emit(OpCodes.Ret);
+            return (Action<Copier, object, object>)method.CreateDelegate(typeof(Action<Copier, object, object>), new Plan[links.Length]);
+        }
+
+        /// <summary>Makes a deep copy in two rounds: the first finds what the root owns and makes a
+        /// copy of each (an empty collection, or an object with the fields it takes as they are);
+        /// the second fills the copies, every reference to a copied object standing for its copy.</summary>
+        private sealed class Copier
+        {
+            private struct Made
+            {
+                internal object Original, Copy;
+                internal Plan Plan;
+                /// <summary>Whether the copy looks into what the original holds (not for a collection
+                /// of a [Shared] field's, which holds what the object only refers to).</summary>
+                internal bool Reached;
+            }
+
+            /// <summary>The copier a copy on this thread may take (a copy that is not done with its own
+            /// takes a new one): its room is kept from copy to copy.</summary>
+            [ThreadStatic] private static Copier spare;
+
+            /// <summary>The most slots that a spare copier keeps.</summary>
+            private const int SpareRoom = 4096;
+
+            private struct Slot
+            {
+                internal object Original, Copy;
+            }
+
+            // What each original (or each object that another stands for) is copied to, by reference:
+            // open addressing over a power of two of slots, kept at most half full; `used` lists the
+            // slots taken, for a clear that costs what the copy held.
+            private Slot[] slots = new Slot[32];
+            private int[] used = new int[16];
+            private int count;
+            private readonly List<Made> made = new List<Made>(16);
+
+            internal Copier(params (object From, object To)[] instead)
+            {
+                Instead(instead);
+            }
+
+            private void Instead((object From, object To)[] instead)
+            {
+                foreach (var (from, to) in instead)
+                    if (from != null) CopyOfSlot(from) = to;
+            }
+
+            /// <summary>A copier for a copy whose copies nobody keeps, to <see cref="Give"/> back after it.</summary>
+            internal static Copier Take((object From, object To)[] instead)
+            {
+                Copier copier = spare;
+                if (copier == null) return new Copier(instead);
+                spare = null;
+                copier.Instead(instead);
+                return copier;
+            }
+
+            internal void Give()
+            {
+                if (slots.Length > SpareRoom) return;
+                foreach (int slot in used.AsSpan(0, count)) slots[slot] = default;
+                count = 0;
+                made.Clear();
+                spare = this;
+            }
+
+            /// <summary>The copy of each object copied, by the object.</summary>
+            internal object CopyOf(object original)
+            {
+                int slot = Find(original);
+                return slots[slot].Original != null ? slots[slot].Copy : throw new KeyNotFoundException("The object was not copied.");
+            }
+
+            private int Find(object original)
+            {
+                int mask = slots.Length - 1;
+                for (int slot = RuntimeHelpers.GetHashCode(original) & mask;; slot = (slot + 1) & mask)
+                {
+                    object at = slots[slot].Original;
+                    if (at == null || at == original) return slot;
+                }
+            }
+
+            /// <summary>The slot of the original's copy, taken for it if it had none.</summary>
+            private ref object CopyOfSlot(object original)
+            {
+                int slot = Find(original);
+                if (slots[slot].Original == null)
+                {
+                    if (2 * (count + 1) > slots.Length)
+                    {
+                        Grow();
+                        slot = Find(original);
+                    }
+                    slots[slot].Original = original;
+                    if (count == used.Length) Array.Resize(ref used, 2 * count);
+                    used[count++] = slot;
+                }
+                return ref slots[slot].Copy;
+            }
+
+            private void Grow()
+            {
+                Slot[] old = slots;
+                int[] oldUsed = used;
+                slots = new Slot[2 * old.Length];
+                used = new int[oldUsed.Length];
+                for (int i = 0; i < count; i++)
+                {
+                    int slot = Find(old[oldUsed[i]].Original);
+                    slots[slot] = old[oldUsed[i]];
+                    used[i] = slot;
+                }
+            }
+
+            private bool Known(object original) => slots[Find(original)].Original != null;
+
+            internal object Graph(object root, IEnumerable<object> along = null)
+            {
+                Plan plan = PlanOf(root.GetType());
+                if (!plan.Form.Kept) throw new NotSupportedException($"A {root.GetType().Name} is not kept.");
+                Make(root, plan, true);
+                if (along != null)
+                    foreach (object other in along)
+                        if (!Known(other)) Make(other, PlanOf(other.GetType()), true);
+                for (int i = 0; i < made.Count; i++)
+                {
+                    Made item = made[i];
+                    if (item.Reached) item.Plan.Reach?.Invoke(this, item.Original);
+                }
+                // Objects first, then sets and dictionaries, so that keys hash as filled objects.
+                foreach (ref Made item in CollectionsMarshal.AsSpan(made))
+                    if (!item.Plan.Late) item.Plan.Fill?.Invoke(this, item.Original, item.Copy);
+                foreach (ref Made item in CollectionsMarshal.AsSpan(made))
+                    if (item.Plan.Late) item.Plan.Fill?.Invoke(this, item.Original, item.Copy);
+                foreach (ref Made item in CollectionsMarshal.AsSpan(made))
+                    if (item.Plan.Told) ((ICopied)item.Copy).Copied();
+                return made[0].Copy;
+            }
+
+            /// <summary>Makes the copy of an original that has none, with one look for it.</summary>
+            private void MakeOnce(object original, Plan plan)
+            {
+                int slot = Find(original);
+                if (slots[slot].Original != null) return;
+                if (2 * (count + 1) > slots.Length)
+                {
+                    Make(original, plan, true);
+                    return;
+                }
+                object copy = plan.Make(original);
+                slots[slot] = new Slot { Original = original, Copy = copy };
+                if (count == used.Length) Array.Resize(ref used, 2 * count);
+                used[count++] = slot;
+                made.Add(new Made { Original = original, Copy = copy, Plan = plan, Reached = true });
+            }
+
+            private void Make(object original, Plan plan, bool reached)
+            {
+                object copy = plan.Make(original);
+                CopyOfSlot(original) = copy;
+                made.Add(new Made { Original = original, Copy = copy, Plan = plan, Reached = reached });
+            }
+
+            /// <summary>Makes a copy of an object the original owns, unless it has one, stands on its own,
+            /// or is taken as it is.</summary>
+            internal void Owned(object value)
+            {
+                if (value == null) return;
+                Plan plan = PlanOf(value.GetType());
+                if (plan.Passed) return;
+                if (plan.Struct) Fields(plan.Form, value);
+                else if (!plan.Form.Shared) MakeOnce(value, plan);
+            }
+
+            /// <summary><see cref="Owned(object)"/> for a value that is not null, with the plan that the
+            /// site met last.</summary>
+            internal void Owned(object value, ref Plan site)
+            {
+                if (value == null) return;
+                Plan plan = site;
+                Type type = value.GetType();
+                if (plan?.Type != type) site = plan = PlanOf(type);
+                if (plan.Passed) return;
+                if (plan.Struct) Fields(plan.Form, value);
+                else if (!plan.Form.Shared) MakeOnce(value, plan);
+            }
+
+            /// <summary>A collection of a [Shared] field's is the object's own, holding what the object
+            /// only refers to.</summary>
+            internal void Held(object value)
+            {
+                if (value != null && PlanOf(value.GetType()) is { Held: true } plan && !Known(value))
+                    Make(value, plan, false);
+            }
+
+            /// <summary>Reaches into a boxed struct, field by field.</summary>
+            private void Fields(Form form, object value)
+            {
+                for (int i = 0; i < form.Links.Length; i++)
+                {
+                    object field = form.Links[i].GetValue(value);
+                    if (form.SharedLinks[i]) Held(field);
+                    else Owned(field);
+                }
+            }
+
+            /// <summary><see cref="Value(object)"/> with the plan that the site met last.</summary>
+            internal object Value(object value, ref Plan site)
+            {
+                if (value == null || value is string) return value;
+                int slot = Find(value);
+                if (slots[slot].Original != null) return slots[slot].Copy;
+                Plan plan = site;
+                Type type = value.GetType();
+                if (plan?.Type != type) site = plan = PlanOf(type);
+                if (!plan.Form.Kept) return null;
+                if (plan.Struct) Substitute(plan.Form, value);
+                return value;
+            }
+
+            /// <summary>What a copy holds for a value: the copy of a copied object, a struct with its
+            /// references standing for their copies, what a save leaves out as null, anything else
+            /// as it is.</summary>
+            internal object Value(object value)
+            {
+                if (value == null || value is string) return value;
+                int slot = Find(value);
+                if (slots[slot].Original != null) return slots[slot].Copy;
+                Plan plan = PlanOf(value.GetType());
+                if (!plan.Form.Kept) return null;
+                if (plan.Struct) Substitute(plan.Form, value);
+                return value;
+            }
+
+            /// <summary>A boxed struct is a copy of its own already, read out of its field or slot:
+            /// its references come to stand for their copies.</summary>
+            private void Substitute(Form form, object value)
+            {
+                foreach (FieldInfo field in form.Links) field.SetValue(value, Value(field.GetValue(value)));
+            }
+        }
+    }
+}

@@ -97,7 +97,7 @@ struct TypeSpec {
         return false;
     }
 
-    // Written by guard_creation alone (members, not bases, so the spec stays an aggregate).
+    // Written by guard_creation alone (members, not bases, so that TypeSpec stays an aggregate).
 #ifdef ZK_REBINDING
     mutable unsigned passed_in = 0;  // the binding epoch in which the guard passed
     bool passed_guard() const { return passed_in == binding_epoch; }

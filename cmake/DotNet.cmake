@@ -1,5 +1,6 @@
 # The .NET runtime of this machine's SDK, laid out as build/netcore/netcore<major>.<minor>/:
 # every file of the shared framework linked (not copied), with the runtime-wrapper library beside it.
+# Its version is also the one the interop assemblies are compiled ahead of time for.
 find_program(ZELKOR_DOTNET_EXE "${ZELKOR_DOTNET}" PATHS /usr/share/dotnet /usr/lib/dotnet ENV DOTNET_ROOT)
 if(NOT ZELKOR_DOTNET_EXE)
   message(FATAL_ERROR "the .NET SDK (dotnet) was not found")
@@ -27,6 +28,10 @@ set(ZELKOR_TARGET_FRAMEWORK "net${ZELKOR_RUNTIME_MAJOR}.${ZELKOR_RUNTIME_MINOR}"
 set(ZELKOR_NETCORE_DIR "${CMAKE_BINARY_DIR}/netcore/netcore${ZELKOR_RUNTIME_MAJOR}.${ZELKOR_RUNTIME_MINOR}")
 message(STATUS ".NET runtime ${ZELKOR_RUNTIME_VERSION} at ${ZELKOR_RUNTIME_SOURCE} -> ${ZELKOR_NETCORE_DIR}")
 
+# A tree that shares the full tree's runtime folder (the production tree) only needs the version.
+if("netcore" IN_LIST ZELKOR_SHARED_PARTS)
+  return()
+endif()
 file(MAKE_DIRECTORY "${ZELKOR_NETCORE_DIR}")
 file(GLOB _zk_fw_files RELATIVE "${ZELKOR_RUNTIME_SOURCE}" "${ZELKOR_RUNTIME_SOURCE}/*")
 foreach(_f IN LISTS _zk_fw_files)

@@ -1,7 +1,7 @@
 # The wrapper types are described once (*.zkd) and generated: C++ for the extension modules and
 # C# for the interop assemblies. Generated sources live in the build tree only.
 # A tree for a further Python version compiles the full tree's generated sources.
-if(ZELKOR_SHARED_TREE)
+if("generated" IN_LIST ZELKOR_SHARED_PARTS)
   set(ZELKOR_GENERATED "${ZELKOR_SHARED_TREE}/generated")
 else()
   set(ZELKOR_GENERATED "${CMAKE_BINARY_DIR}/generated")
@@ -60,7 +60,7 @@ list(APPEND ZELKOR_GENERATED_ZEDUVA ${_zk_generic_sources})
 list(APPEND _zk_outputs ${_zk_generic_sources} "${ZELKOR_GENERATED_CPP}/generic/generic_types.h")
 
 set(ZELKOR_GENERATED_STAMP "${ZELKOR_GENERATED}/wrapgen.stamp")
-if(ZELKOR_SHARED_TREE)
+if("generated" IN_LIST ZELKOR_SHARED_PARTS)
   foreach(_out IN LISTS _zk_outputs)
     if(NOT EXISTS "${_out}")
       message(FATAL_ERROR "${_out} is missing: build ${ZELKOR_SHARED_TREE} first")

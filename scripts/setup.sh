@@ -37,6 +37,29 @@ zk_build() {
     cmake --build "$ZK_BUILD" -j "${ZK_JOBS:-$ZK_CORES}"
 }
 
+# zk_production: builds the production tree ($ZK_BUILD/production: ZELKOR_TESTS off, the full tree's
+# runtime folder, its own generated sources and assemblies) and runs its smoke test
+# (tests/production/smoke.py); prints one line with the times, the whole build output staying in
+# $ZK_BUILD/production.build.log.
+zk_production() {
+    local tree="$ZK_BUILD/production" started=$SECONDS built
+    if ! ZK_BUILD="$tree" zk_build -DZELKOR_TESTS=OFF -DZELKOR_SHARED_TREE="$ZK_BUILD" >"$tree.build.log" 2>&1; then
+        echo "production tree ($tree): build FAILED, see $tree.build.log"
+        tail -n 30 "$tree.build.log"
+        return 1
+    fi
+    built=$((SECONDS - started))
+    local out rc=0
+    out="$(source "$tree/env.sh" && "$ZK_PYTHON" "$ZK_ROOT/tests/production/smoke.py" "$tree" "$ZK_BUILD" 2>&1)" || rc=$?
+    if ((rc == 0)); then
+        echo "production tree ($tree): build $built s, smoke $((SECONDS - started - built)) s: ${out##*$'\n'}"
+    else
+        echo "production tree ($tree): build $built s, smoke FAILED:"
+        echo "$out"
+    fi
+    return $rc
+}
+
 # zk_pytest <pytest arguments>: the tests spread over one worker process per core (ZK_TEST_JOBS sets
 # how many; 0 runs them in pytest's own process).
 zk_pytest() {

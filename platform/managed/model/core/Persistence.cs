@@ -69,11 +69,27 @@ namespace Zelkor.Zeduva
             typeof(Point), typeof(PointF), typeof(Size), typeof(SizeF), typeof(Rectangle), typeof(RectangleF), typeof(Color),
         };
 
-        private static readonly Lazy<Dictionary<string, Type>> Names = new Lazy<Dictionary<string, Type>>(() =>
-            typeof(Persistence).Assembly.GetTypes()
-                .Where(type => type.Namespace == "Zelkor.Zeduva" || type.Namespace?.StartsWith("Zelkor.Zeduva.") == true)
-                .Concat(Framework)
-                .ToDictionary(type => type.FullName));
+        private static readonly Dictionary<string, Type> FrameworkNames = Framework.ToDictionary(type => type.FullName);
+
+        /// <summary>The model type or framework type of the list that a saved form names, or null.
+        /// A model type is looked up by its name alone, so that a save or load loads no type of the
+        /// assembly that it does not meet.</summary>
+        private static Type Named(string name)
+        {
+            if (FrameworkNames.TryGetValue(name, out Type known)) return known;
+            try
+            {
+                known = typeof(Persistence).Assembly.GetType(name, false);
+            }
+            catch (ArgumentException)
+            {
+                return null;
+            }
+            return known != null && known.FullName == name && !known.HasElementType && !known.IsConstructedGenericType &&
+                   ModelNamespace(known.Namespace) ? known : null;
+        }
+
+        private static bool ModelNamespace(string name) => name == "Zelkor.Zeduva" || name?.StartsWith("Zelkor.Zeduva.") == true;
 
         private static readonly ConcurrentDictionary<Type, Form> Forms = new ConcurrentDictionary<Type, Form>();
 
@@ -263,7 +279,9 @@ namespace Zelkor.Zeduva
             if (type.IsArray) return type.IsSZArray && Nameable(type.GetElementType());
             if (type.IsGenericType && !type.IsGenericTypeDefinition)
                 return Nameable(type.GetGenericTypeDefinition()) && type.GetGenericArguments().All(Nameable);
-            return type.FullName != null && Names.Value.TryGetValue(type.FullName, out Type known) && known == type;
+            return type.FullName != null && (type.Assembly == typeof(Persistence).Assembly
+                ? !type.HasElementType && ModelNamespace(type.Namespace)
+                : FrameworkNames.TryGetValue(type.FullName, out Type known) && known == type);
         }
 
         /// <summary>
@@ -635,7 +653,7 @@ namespace Zelkor.Zeduva
                 {
                     case 0:
                         string name = Chars();
-                        if (!Names.Value.TryGetValue(name, out Type known)) throw Damaged($"the type '{name}' is not the model's");
+                        Type known = Named(name) ?? throw Damaged($"the type '{name}' is not the model's");
                         var args = new Type[Count()];
                         for (int i = 0; i < args.Length; i++) args[i] = TypeName();
                         if (args.Length != (known.IsGenericTypeDefinition ? known.GetGenericArguments().Length : 0))

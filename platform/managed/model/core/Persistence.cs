@@ -9,6 +9,7 @@ using System.Reflection;
 using System.Runtime.CompilerServices;
 using System.Security.Cryptography;
 using System.Text;
+using System.Threading;
 
 namespace Zelkor.Zeduva
 {
@@ -183,31 +184,63 @@ namespace Zelkor.Zeduva
         private enum Kind { Scalar, Nullable, Struct, Array, List, Set, Map, Fields }
 
         /// <summary>How values of one type are written: their kind, item types, fields, and whether they
-        /// are kept at all.</summary>
+        /// are kept at all. What only a load (the fields by name) or only a copy needs is made on its
+        /// first use, so that a save pays for neither.</summary>
         private sealed class Form
         {
+            internal Type Type;
             internal Kind Kind;
             internal bool Kept;
             internal Type Key, Item;
             internal MethodInfo Add;
             internal FieldInfo[] Fields = Array.Empty<FieldInfo>();
-            internal Dictionary<string, FieldInfo> ByName;
+            private Dictionary<string, FieldInfo> byName;
+            private CopyForm copy;
+
+            internal Dictionary<string, FieldInfo> ByName =>
+                LazyInitializer.EnsureInitialized(ref byName, () => Fields.ToDictionary(FieldName));
+
             /// <summary>Whether a copy keeps an object of the type that it reaches (see <see cref="SharedAttribute"/>).</summary>
-            internal bool Shared;
+            internal bool Shared => Copy.Shared;
             /// <summary>Whether values of the type hold no references (a copy takes them as they are).</summary>
-            internal bool Flat;
+            internal bool Flat => Copy.Flat;
             /// <summary>The fields that a copy looks into (those whose values are not flat), with
             /// whether each is shared, and the fields a save leaves out, which a copy leaves at their
             /// default.</summary>
-            internal FieldInfo[] Links = Array.Empty<FieldInfo>(), Dropped = Array.Empty<FieldInfo>();
-            internal bool[] SharedLinks = Array.Empty<bool>();
+            internal FieldInfo[] Links => Copy.Links;
+            internal FieldInfo[] Dropped => Copy.Dropped;
+            internal bool[] SharedLinks => Copy.SharedLinks;
+
+            private CopyForm Copy => LazyInitializer.EnsureInitialized(ref copy, () => new CopyForm(this));
+        }
+
+        /// <summary>What a copy reads of a form besides what a save does.</summary>
+        private sealed class CopyForm
+        {
+            internal readonly bool Shared, Flat;
+            internal readonly FieldInfo[] Links, Dropped = Array.Empty<FieldInfo>();
+            internal readonly bool[] SharedLinks;
+
+            internal CopyForm(Form form)
+            {
+                Type type = form.Type;
+                Shared = type.IsDefined(typeof(SharedAttribute), true);
+                Flat = form.Kind == Kind.Scalar ||
+                       (form.Kind is Kind.Struct or Kind.Nullable && type.IsValueType &&
+                        (form.Kind == Kind.Nullable ? FormOf(form.Item).Flat
+                            : form.Fields.All(field => field.FieldType.IsValueType && FormOf(field.FieldType).Flat)));
+                Links = form.Fields.Where(field => !field.FieldType.IsValueType || !FormOf(field.FieldType).Flat).ToArray();
+                SharedLinks = Links.Select(field => field.IsDefined(typeof(SharedAttribute), false) || BackLink(field)).ToArray();
+                if (form.Kind == Kind.Fields && Nameable(type))
+                    Dropped = AllFields(type).Except(form.Fields).Where(field => !field.FieldType.IsPointer).ToArray();
+            }
         }
 
         private static Form FormOf(Type type) => Forms.GetOrAdd(type, Make);
 
         private static Form Make(Type type)
         {
-            var form = new Form { Kind = KindOf(type) };
+            var form = new Form { Type = type, Kind = KindOf(type) };
             bool nameable = Nameable(type);
             Type[] args = type.IsGenericType ? type.GetGenericArguments() : Type.EmptyTypes;
             switch (form.Kind)
@@ -218,16 +251,6 @@ namespace Zelkor.Zeduva
                 case Kind.Map: form.Key = args[0]; form.Item = args[1]; break;
                 case Kind.Struct: case Kind.Fields: if (nameable) form.Fields = FieldsOf(type); break;
             }
-            form.ByName = form.Fields.ToDictionary(FieldName);
-            form.Shared = type.IsDefined(typeof(SharedAttribute), true);
-            form.Flat = form.Kind == Kind.Scalar ||
-                         (form.Kind is Kind.Struct or Kind.Nullable && type.IsValueType &&
-                          (form.Kind == Kind.Nullable ? FormOf(form.Item).Flat
-                              : form.Fields.All(field => field.FieldType.IsValueType && FormOf(field.FieldType).Flat)));
-            var links = form.Fields.Where(field => !field.FieldType.IsValueType || !FormOf(field.FieldType).Flat).ToArray();
-            form.Links = links;
-            form.SharedLinks = links.Select(field => field.IsDefined(typeof(SharedAttribute), false) || BackLink(field)).ToArray();
-            if (form.Kind == Kind.Fields && nameable) form.Dropped = AllFields(type).Except(form.Fields).Where(field => !field.FieldType.IsPointer).ToArray();
             // A container of values of a type that is not kept is not kept either (a slot of a value
             // type cannot hold null).
             form.Kept = nameable && !typeof(Delegate).IsAssignableFrom(type) && !typeof(Stream).IsAssignableFrom(type) &&

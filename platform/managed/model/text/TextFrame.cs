@@ -15,8 +15,6 @@ namespace Zelkor.Zeduva
     /// </summary>
     public partial class TextFrame : ITextFrame
     {
-        private static readonly Regex Lines = new Regex("\r\n|\r|\n");
-
         private readonly ISlideComponent owner;
         private readonly ParagraphCollection paragraphs;
         private ITextFrameFormat format;
@@ -73,7 +71,10 @@ namespace Zelkor.Zeduva
             set
             {
                 paragraphs.Clear();
-                foreach (var line in Lines.Split(value ?? "")) paragraphs.Add(new Paragraph { Text = line });
+                // "\r\n" ends one line, as "\r" and "\n" do (no regular expression: building one
+                // costs a fresh process milliseconds at its first text).
+                foreach (var line in (value ?? "").Replace("\r\n", "\n").Split('\r', '\n'))
+                    paragraphs.Add(new Paragraph { Text = line });
             }
         }
 

@@ -55,12 +55,25 @@ namespace Zelkor.Zeduva
         internal void Reset(ShapeType type)
         {
             Clear();
-            if (Defaults.Value.TryGetValue(type, out var values))
-                foreach (var (name, raw) in values) Add(new AdjustValue(name, raw));
+            for (int i = 0; i < Presets.Length; i++)
+            {
+                if (!Has(Presets[i].Types, type)) continue;
+                foreach (var (name, raw) in Defaults.Value[i]) Add(new AdjustValue(name, raw));
+                return;
+            }
         }
 
-        private static readonly Lazy<Dictionary<ShapeType, (string, long)[]>> Defaults =
-            new Lazy<Dictionary<ShapeType, (string, long)[]>>(ReadPresets);
+        private static bool Has(ShapeType[] types, ShapeType type)
+        {
+            foreach (var each in types)
+                if (each == type) return true;
+            return false;
+        }
+
+        // The values of each line of the presets, read once. The lines are searched in order rather
+        // than kept in a dictionary keyed by the enumeration, whose code a fresh process would
+        // compile just in time at its first shape.
+        private static readonly Lazy<(string, long)[][]> Defaults = new Lazy<(string, long)[][]>(ReadPresets);
 
         /// <summary>The preset types that have adjust values, with their names and default raw
         /// values as "name value name value ...": lengths and ratios in 100000ths, angles in 60000ths
@@ -140,15 +153,15 @@ namespace Zelkor.Zeduva
             (new[] { NOT_EQUAL_MATH }, "adj1 23520 adj2 6600000 adj3 11760"),
         };
 
-        private static Dictionary<ShapeType, (string, long)[]> ReadPresets()
+        private static (string, long)[][] ReadPresets()
         {
-            var presets = new Dictionary<ShapeType, (string, long)[]>();
-            foreach (var (types, text) in Presets)
+            var presets = new (string, long)[Presets.Length][];
+            for (int line = 0; line < Presets.Length; line++)
             {
-                var words = text.Split(' ');
+                var words = Presets[line].Values.Split(' ');
                 var values = new (string, long)[words.Length / 2];
                 for (int i = 0; i < values.Length; ++i) values[i] = (words[2 * i], long.Parse(words[2 * i + 1], CultureInfo.InvariantCulture));
-                foreach (var type in types) presets.Add(type, values);
+                presets[line] = values;
             }
             return presets;
         }

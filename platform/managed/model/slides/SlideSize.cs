@@ -1,4 +1,3 @@
-using System.Collections.Generic;
 using System.Drawing;
 
 namespace Zelkor.Zeduva
@@ -11,22 +10,30 @@ namespace Zelkor.Zeduva
     /// </summary>
     public partial class ZeduvAize : IZeduvAize
     {
-        // Landscape dimensions in points.
-        private static readonly Dictionary<ZeduvAizeType, SizeF> Presets = new Dictionary<ZeduvAizeType, SizeF>
+        // Landscape dimensions in points, for the presets whose dimensions are known here. (A switch
+        // rather than a dictionary keyed by the enumeration, whose code a fresh process would compile
+        // just in time at its first presentation.)
+        private static bool Preset(ZeduvAizeType type, out SizeF size)
         {
-            [ZeduvAizeType.ON_SCREEN] = new SizeF(720, 540),
-            [ZeduvAizeType.LETTER_PAPER] = new SizeF(792, 612),
-            [ZeduvAizeType.A4_PAPER] = new SizeF(841.9f, 595.3f),
-            [ZeduvAizeType.A3_PAPER] = new SizeF(1190.55f, 841.9f),
-            [ZeduvAizeType.ON_SCREEN_16X9] = new SizeF(960, 540),
-            [ZeduvAizeType.ON_SCREEN_16X10] = new SizeF(864, 540),
-            [ZeduvAizeType.WIDESCREEN] = new SizeF(960, 540),
-        };
+            size = type switch
+            {
+                ZeduvAizeType.ON_SCREEN => new SizeF(720, 540),
+                ZeduvAizeType.LETTER_PAPER => new SizeF(792, 612),
+                ZeduvAizeType.A4_PAPER => new SizeF(841.9f, 595.3f),
+                ZeduvAizeType.A3_PAPER => new SizeF(1190.55f, 841.9f),
+                ZeduvAizeType.ON_SCREEN_16X9 => new SizeF(960, 540),
+                ZeduvAizeType.ON_SCREEN_16X10 => new SizeF(864, 540),
+                ZeduvAizeType.WIDESCREEN => new SizeF(960, 540),
+                _ => SizeF.Empty,
+            };
+            return !size.IsEmpty;
+        }
 
         public ZeduvAize()
         {
             Type = ZeduvAizeType.ON_SCREEN_16X9;
-            Size = Presets[Type];
+            Preset(Type, out SizeF size);
+            Size = size;
         }
 
         public SizeF Size { get; private set; }
@@ -46,7 +53,7 @@ namespace Zelkor.Zeduva
         {
             var orientation = Orientation;
             Type = type;
-            if (Presets.TryGetValue(type, out var size))
+            if (Preset(type, out SizeF size))
             {
                 Size = size;
                 Orientation = orientation;

@@ -75,7 +75,7 @@ namespace Zelkor.Zeduva
         /// <summary>The model type or framework type of the list that a saved form names, or null.
         /// A model type is looked up by its name alone, so that a save or load loads no type of the
         /// assembly that it does not meet.</summary>
-        private static Type Named(string name)
+        private static Type TypeNamed(string name)
         {
             if (FrameworkNames.TryGetValue(name, out Type known)) return known;
             try
@@ -676,7 +676,7 @@ namespace Zelkor.Zeduva
                 {
                     case 0:
                         string name = Chars();
-                        Type known = Named(name) ?? throw Damaged($"the type '{name}' is not the model's");
+                        Type known = TypeNamed(name) ?? throw Damaged($"the type '{name}' is not the model's");
                         var args = new Type[Count()];
                         for (int i = 0; i < args.Length; i++) args[i] = TypeName();
                         if (args.Length != (known.IsGenericTypeDefinition ? known.GetGenericArguments().Length : 0))

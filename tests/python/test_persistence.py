@@ -194,22 +194,78 @@ def test_a_save_keeps_the_slides_asked_for_in_their_order(build):
     ]
 
 
-def test_other_bytes_load_as_a_new_presentation_and_other_formats_stay_marker_texts(build):
+def test_other_formats_stay_marker_texts(build):
     out = build.run(prelude=PRELUDE, code="""
         p = deck()
         for fmt in (SF.PPT, SF.PPTX, SF.PPSX, SF.ODP, SF.PPTM, SF.PPSM, SF.POTX, SF.POTM, SF.OTP, SF.PPS, SF.POT, SF.FODP):
             assert saved(p, fmt).startswith(MARK), fmt
         print([saved(p, fmt) for fmt in (SF.PDF, SF.XPS, SF.TIFF, SF.HTML, SF.HTML5, SF.SWF, SF.GIF)])
-        fresh = describe(z.Presentation())
-        open("marker.pdf", "wb").write(saved(p, SF.PDF))
-        print([describe(q) == fresh for q in (F.read_presentation(b"x"), F.read_presentation(b""),
-                                              F.read_presentation(b"ZKPRES PPTX\\n"), z.Presentation(io.BytesIO(b"PK")),
-                                              z.Presentation("marker.pdf"), F.read_presentation(MARK[:-1]))])
         print(attempt(lambda: z.Presentation("missing.pptx")))
     """).stdout.splitlines()
     assert out[0] == str([f"ZKPRES {name}\n".encode() for name in ("PDF", "XPS", "TIFF", "HTML", "HTML5", "SWF", "GIF")])
-    assert out[1] == str([True] * 6)
-    assert out[2].startswith("RuntimeError: Proxy error(System.IO.FileNotFoundException): Could not find file ")
+    assert out[1].startswith("RuntimeError: Proxy error(System.IO.FileNotFoundException): Could not find file ")
+
+
+def test_bytes_that_are_no_saved_deck_are_refused_by_every_loader_and_the_source_stays(build):
+    out = build.run(prelude=PRELUDE, code="""
+        import zipfile
+        kept = deck()
+        good = saved(kept)
+        archive = io.BytesIO()
+        with zipfile.ZipFile(archive, "w") as z_file:
+            z_file.writestr("word/document.xml", "<w/>")
+        end = io.BytesIO()
+        deck().save(end, SF.PPTX)  # the stream is left at its end
+        size = end.tell()
+        print(size)
+        L = z.LoadFormat
+        def options(fmt):
+            o = z.LoadOptions()
+            o.load_format = fmt
+            return o
+        for name, load in (
+            ("stream at its end", lambda: z.Presentation(end)),
+            ("empty stream", lambda: z.Presentation(io.BytesIO())),
+            ("empty bytes", lambda: F.read_presentation(b"")),
+            ("empty file", lambda: F.read_presentation(open("empty.pptx", "wb").close() or "empty.pptx")),
+            ("text file", lambda: z.Presentation(open("notes.txt", "w").write("my notes") and "notes.txt")),
+            ("zip of another program", lambda: F.read_presentation(io.BytesIO(archive.getvalue()), None)),
+            ("random bytes", lambda: F.read_presentation(bytes(random.Random(3).getrandbits(8) for _ in range(500)))),
+            ("cut in the mark", lambda: F.read_presentation(good[:5])),
+            ("an export", lambda: z.Presentation(io.BytesIO(saved(deck(), SF.PDF)), z.LoadOptions())),
+            ("asked as PPT", lambda: F.read_presentation(b"text", options(L.PPT))),
+            ("asked as ODP", lambda: F.read_presentation(io.BytesIO(b"text"), options(L.ODP))),
+            ("asked as POTX", lambda: F.read_presentation(b"text", options(L.POTX))),
+        ):
+            print(name, "|", attempt(load))
+        # A batch that opens, edits and saves back leaves the user's file as it was.
+        open("user.pptx", "w").write("my notes")
+        print(attempt(lambda: z.Presentation("user.pptx").save("user.pptx", SF.PPTX)).split(":")[0],
+              open("user.pptx").read())
+        end.seek(0)
+        print(len(z.Presentation(end).zeduva), describe(F.read_presentation(good)) == describe(kept))
+    """).stdout.splitlines()
+    size = out.pop(0)
+    pptx = "RuntimeError: Proxy error(Zelkor.Zeduva.PptxUnsupportedFormatException): The bytes are not a saved presentation: "
+    assert out == [
+        f"stream at its end | {pptx}the stream is at its end (position {size} of {size}): seek back to where the deck "
+        "begins before loading.",
+        f"empty stream | {pptx}the stream is empty.",
+        f"empty bytes | {pptx}there are none.",
+        f"empty file | {pptx}the file is empty.",
+        f"text file | {pptx}they do not begin with its mark.",
+        f"zip of another program | {pptx}they are a zip archive, which the model does not read.",
+        f"random bytes | {pptx}they do not begin with its mark.",
+        f"cut in the mark | {pptx}they end inside its mark.",
+        f"an export | {pptx}they are the model's export in a format that cannot be loaded.",
+        "asked as PPT | RuntimeError: Proxy error(Zelkor.Zeduva.PptUnsupportedFormatException): The bytes are not a "
+        "saved presentation: they do not begin with its mark.",
+        "asked as ODP | RuntimeError: Proxy error(Zelkor.Zeduva.OdpReadException): The bytes are not a saved "
+        "presentation: they do not begin with its mark.",
+        f"asked as POTX | {pptx}they do not begin with its mark.",
+        "RuntimeError my notes",
+        "3 True",
+    ]
 
 
 def test_damaged_or_foreign_input_is_refused_and_the_process_lives_on(build):
@@ -227,7 +283,7 @@ def test_damaged_or_foreign_input_is_refused_and_the_process_lives_on(build):
         # What a form that is whole says is still read with care.
         print(sorted({refusal(lambda: F.read_presentation(sealed(body[:cut]))) for cut in range(0, len(body), 41)}))
         print(refusal(lambda: F.read_presentation(sealed(body + b"\\0"))))
-        root = b"\\2\\0\\0"
+        root = b"\\3\\2\\0\\0"  # a PPTX deck's kind, then the root object
         for bad in (root + name("System.IO.FileInfo") + b"\\0",
                     root + name("System.Collections.Generic.List`1") + b"\\1\\1\\0" + name("System.Diagnostics.Process") + b"\\0",
                     root + name("Zelkor.Zeduva.Section") + b"\\0\\0"):
@@ -258,18 +314,27 @@ def test_damaged_or_foreign_input_is_refused_and_the_process_lives_on(build):
     assert out[8] == "['RuntimeError'] True"
 
 
-def test_the_information_of_a_source_reads_its_document_properties(build):
+def test_the_information_of_a_source_reads_its_format_and_document_properties(build):
     out = build.run(prelude=PRELUDE, code="""
         p = deck()
+        p.protection_manager.set_write_protection("wp")
         p.save("deck.pptx", SF.PPTX)
         for info in (F.get_presentation_info("deck.pptx"), F.get_presentation_info(io.BytesIO(saved(p, SF.PPTM))),
-                     F.get_presentation_info(io.BytesIO(b"x")), F.get_presentation_info(None)):
+                     F.get_presentation_info(io.BytesIO(saved(p, SF.ODP))), F.get_presentation_info(None)):
             props = info.read_document_properties()
             print(type(info).__name__, type(props).__name__, repr(props.title), repr(props.author), props.revision_number,
-                  props.count_of_custom_properties, info.is_encrypted, info.load_format.name)
+                  props.count_of_custom_properties, info.is_encrypted, info.load_format.name, info.is_write_protected.name,
+                  info.check_write_protection("wp"))
+        for data in (b"x", b"", saved(p, SF.PDF)):
+            info = F.get_presentation_info(io.BytesIO(data))
+            print(info.load_format.name, info.is_encrypted, info.read_document_properties(), info.is_write_protected.name)
+        print(refusal(lambda: F.get_presentation_info(io.BytesIO(saved(p)[:-1]))))
     """).stdout.splitlines()
-    assert out == ["PresentationInfo DocumentProperties 'Plan' 'Ann' 7 5 False AUTO"] * 2 + [
-        "PresentationInfo DocumentProperties '' '' 0 0 False AUTO"] * 2
+    assert out == [
+        f"PresentationInfo DocumentProperties 'Plan' 'Ann' 7 5 False {fmt} TRUE True" for fmt in ("PPTX", "PPTM", "ODP")] + [
+        "PresentationInfo DocumentProperties '' '' 0 0 False AUTO FALSE False"] + [
+        "UNKNOWN False None NOT_DEFINED"] * 3 + [
+        "The saved presentation is damaged: its checksum does not match what it holds."]
 
 
 def test_every_kind_of_value_comes_back_and_what_is_not_kept_comes_back_empty(build):

@@ -88,29 +88,48 @@ namespace Zelkor.Zeduva
 
         internal static bool IsSaved(byte[] data) => data.AsSpan().StartsWith(Mark);
 
-        /// <summary>The saved form of the graph that the root reaches.</summary>
-        internal static byte[] Save(object root)
+        /// <summary>The saved form of the graph that the root reaches, whose first byte after the mark
+        /// is the caller's kind of graph (a deck's says the format it was saved as).</summary>
+        internal static byte[] Save(object root, byte kind = 0)
         {
             using var buffer = new MemoryStream();
             buffer.Write(Mark);
+            buffer.WriteByte(kind);
             new Writer(new BinaryWriter(buffer)).Graph(root);
             buffer.Write(SHA256.HashData(buffer.GetBuffer().AsSpan(Mark.Length, (int)buffer.Length - Mark.Length)));
             return buffer.ToArray();
         }
 
-        /// <summary>Fills the root (the first object of the saved graph, which must be of its type) and
-        /// the objects it reaches from the saved form, then lets each loaded object restore itself.</summary>
-        internal static void Load(byte[] data, object root)
+        /// <summary>Whether the bytes are a beginning of the mark that ends before it does.</summary>
+        internal static bool CutInMark(byte[] data) => data.Length < Mark.Length && Mark.AsSpan().StartsWith(data);
+
+        /// <summary>Where a saved form holds its kind of graph.</summary>
+        internal static int KindOffset => Mark.Length;
+
+        /// <summary>The kind of graph that a whole saved form holds; a form that is not whole (whose
+        /// checksum does not match what it holds, say) is refused as damaged.</summary>
+        internal static byte Verify(byte[] data)
         {
             if (!IsSaved(data)) throw Damaged("it does not begin with the saved mark");
             int length = data.Length - Mark.Length - SumLength;
             if (length < 0) throw Damaged("it ends too early");
             if (!SHA256.HashData(data.AsSpan(Mark.Length, length)).AsSpan().SequenceEqual(data.AsSpan(Mark.Length + length)))
                 throw Damaged("its checksum does not match what it holds");
+            if (length == 0) throw Damaged("it ends too early");
+            return data[Mark.Length];
+        }
+
+        /// <summary>Fills the root (the first object of the saved graph, which must be of its type) and
+        /// the objects it reaches from the saved form, then lets each loaded object restore itself.
+        /// The kind of graph that the form holds.</summary>
+        internal static byte Load(byte[] data, object root)
+        {
+            byte kind = Verify(data);
+            int length = data.Length - Mark.Length - SumLength;
             List<object> objects;
             try
             {
-                var input = new MemoryStream(data, Mark.Length, length, false);
+                var input = new MemoryStream(data, Mark.Length + 1, length - 1, false);
                 objects = new Reader(new BinaryReader(input), root).Graph();
             }
             catch (EndOfStreamException)
@@ -122,6 +141,7 @@ namespace Zelkor.Zeduva
                 throw new InvalidDataException("The saved presentation is damaged: " + e.Message, e);
             }
             foreach (var restored in objects.OfType<IRestored>()) restored.Restored();
+            return kind;
         }
 
         /// <summary>

@@ -16,11 +16,12 @@ namespace Zelkor.Zeduva
     /// <summary>
     /// A presentation of the model: a new document (one master with its layouts and a title
     /// slide), or, opened from a file, a stream or bytes in the model's saved form, the deck that
-    /// was saved there (other bytes open as a new document; it remembers where it came from). Its
+    /// was saved there (other bytes are refused; it remembers where it came from). Its
     /// slides, layouts, masters and sections know one another. It owns itself as a component, keeps
     /// its date, first slide number and macros, and records its disposal (readable by tests).
     /// Saving in a format that a presentation can be loaded from writes the model's saved form of the
-    /// whole deck (see <see cref="Persistence"/>), or of the slides asked for, in that order; other
+    /// whole deck (see <see cref="Persistence"/>), or of the slides asked for, in that order, sealed
+    /// with its password where it is encrypted (see <see cref="DeckFile"/>); other
     /// formats write a short text naming the format, the slides asked for and the options' settings
     /// (see <see cref="SavedOptions"/>), HTML with HTML options followed by the document that their
     /// formatter writes (see <see cref="HtmlExport"/>); saved as XAML, each slide goes to the
@@ -61,36 +62,44 @@ namespace Zelkor.Zeduva
 
         public Presentation(LoadOptions loadOptions) : this() => Source = "new";
 
-        public Presentation(System.IO.Stream stream) : this() => Load(stream);
+        public Presentation(System.IO.Stream stream) : this() => Load(stream, null);
 
-        public Presentation(System.IO.Stream stream, LoadOptions loadOptions) : this() => Load(stream);
+        public Presentation(System.IO.Stream stream, LoadOptions loadOptions) : this() => Load(stream, loadOptions);
 
-        public Presentation(string file) : this() => Load(file);
+        public Presentation(string file) : this() => Load(file, null);
 
-        public Presentation(string file, LoadOptions loadOptions) : this() => Load(file);
+        public Presentation(string file, LoadOptions loadOptions) : this() => Load(file, loadOptions);
 
         /// <summary>Where the document was opened from: a file name, "stream", "new" or null. It is
         /// not saved: a loaded presentation says where it was loaded from.</summary>
         [field: NonSerialized]
         public string Source { get; private set; }
 
-        private void Load(System.IO.Stream stream)
+        internal void Load(System.IO.Stream stream, ILoadOptions options)
         {
-            Load(StreamData.Rest(stream ?? throw new ArgumentNullException(nameof(stream))));
+            if (stream == null) throw new ArgumentNullException(nameof(stream));
+            long? end = stream.CanSeek ? stream.Length : null;
+            Load(StreamData.Rest(stream), options, () => end > 0
+                ? $"the stream is at its end (position {end} of {end}): seek back to where the deck begins before loading"
+                : "the stream is empty");
             Source = "stream";
         }
 
-        private void Load(string file)
+        internal void Load(string file, ILoadOptions options)
         {
-            Load(File.ReadAllBytes(FilePaths.Exact(file ?? throw new ArgumentNullException(nameof(file)), nameof(file))));
+            Load(File.ReadAllBytes(FilePaths.Exact(file ?? throw new ArgumentNullException(nameof(file)), nameof(file))), options,
+                 () => "the file is empty");
             Source = file;
         }
 
-        /// <summary>Becomes the deck that the bytes hold in the model's saved form; other bytes leave
-        /// the presentation as it is.</summary>
-        internal void Load(byte[] data)
+        /// <summary>Becomes the deck that the bytes hold in the model's saved form, opened with the
+        /// options' password where it is encrypted; other bytes are refused with the library's
+        /// exception of the format the options ask for (see <see cref="DeckFile"/>).</summary>
+        internal void Load(byte[] data, ILoadOptions options, Func<string> whereFrom = null)
         {
-            if (Persistence.IsSaved(data)) Persistence.Load(data, this);
+            byte[] plain = DeckFile.Open(data, options?.Password, options?.LoadFormat ?? LoadFormat.AUTO, whereFrom, out byte[] key);
+            Persistence.Load(plain, this);
+            if (key != null) ((ProtectionManager)ProtectionManager).Opened(key);
         }
 
         public DateTime CurrentDateTime { get; set; }
@@ -218,11 +227,12 @@ namespace Zelkor.Zeduva
                 return Encoding.UTF8.GetBytes(SavedMark + " " + format + (zeduva == null ? "" : " " + string.Join(",", zeduva)) +
                                               SavedOptions.Describe(options) + "\n" +
                                               (format == SaveFormat.HTML && options is IHtmlOptions html ? HtmlExport.Document(this, zeduva, html) : ""));
-            if (zeduva == null) return Persistence.Save(this);
+            byte kind = DeckFile.KindOf(format);
+            if (zeduva == null) return DeckFile.Sealed(Persistence.Save(this, kind), this);
             // The slides asked for are those of a copy from which the others were removed as a user
             // removes them (their sections forget them) and which holds the rest in the order asked.
             var copy = new Presentation();
-            copy.Load(Persistence.Save(this));
+            Persistence.Load(Persistence.Save(this), copy);
             var slides = (SlideCollection)copy.Zeduva;
             var kept = new List<ISlide>();
             foreach (int number in zeduva)
@@ -234,7 +244,7 @@ namespace Zelkor.Zeduva
             }
             foreach (ISlide slide in slides.Except(kept).ToList()) slides.Remove(slide);
             slides.Reorder(0, kept.ToArray());
-            return Persistence.Save(copy);
+            return DeckFile.Sealed(Persistence.Save(copy, kind), this);
         }
 
         public object[] GetThumbnails(INotesCommentsLayoutingOptions notesCommentsLayouting) =>

@@ -86,16 +86,20 @@ namespace Zelkor.Zeduva
         /// <summary>The length of the checksum that closes the form.</summary>
         private const int SumLength = 32;
 
+        /// <summary>How many objects a save or load writes or reads between two calls of its poll,
+        /// through which the caller may stop it (a slide is a few dozen objects).</summary>
+        private const int PollEvery = 256;
+
         internal static bool IsSaved(byte[] data) => data.AsSpan().StartsWith(Mark);
 
         /// <summary>The saved form of the graph that the root reaches, whose first byte after the mark
         /// is the caller's kind of graph (a deck's says the format it was saved as).</summary>
-        internal static byte[] Save(object root, byte kind = 0)
+        internal static byte[] Save(object root, byte kind = 0, Action poll = null)
         {
             using var buffer = new MemoryStream();
             buffer.Write(Mark);
             buffer.WriteByte(kind);
-            new Writer(new BinaryWriter(buffer)).Graph(root);
+            new Writer(new BinaryWriter(buffer), poll).Graph(root);
             buffer.Write(SHA256.HashData(buffer.GetBuffer().AsSpan(Mark.Length, (int)buffer.Length - Mark.Length)));
             return buffer.ToArray();
         }
@@ -122,7 +126,7 @@ namespace Zelkor.Zeduva
         /// <summary>Fills the root (the first object of the saved graph, which must be of its type) and
         /// the objects it reaches from the saved form, then lets each loaded object restore itself.
         /// The kind of graph that the form holds.</summary>
-        internal static byte Load(byte[] data, object root)
+        internal static byte Load(byte[] data, object root, Action poll = null)
         {
             byte kind = Verify(data);
             int length = data.Length - Mark.Length - SumLength;
@@ -130,13 +134,13 @@ namespace Zelkor.Zeduva
             try
             {
                 var input = new MemoryStream(data, Mark.Length + 1, length - 1, false);
-                objects = new Reader(new BinaryReader(input), root).Graph();
+                objects = new Reader(new BinaryReader(input), root, poll).Graph();
             }
             catch (EndOfStreamException)
             {
                 throw Damaged("it ends too early");
             }
-            catch (Exception e) when (e is not InvalidDataException)
+            catch (Exception e) when (e is not InvalidDataException and not OperationCanceledException)
             {
                 throw new InvalidDataException("The saved presentation is damaged: " + e.Message, e);
             }
@@ -299,14 +303,23 @@ namespace Zelkor.Zeduva
             private readonly Dictionary<object, int> ids = new Dictionary<object, int>(ReferenceEqualityComparer.Instance);
             private readonly List<object> objects = new List<object>();
             private readonly Dictionary<Type, int> types = new Dictionary<Type, int>();
+            private readonly Action poll;
 
-            internal Writer(BinaryWriter output) => this.output = output;
+            internal Writer(BinaryWriter output, Action poll)
+            {
+                this.output = output;
+                this.poll = poll;
+            }
 
             internal void Graph(object root)
             {
                 if (!FormOf(root.GetType()).Kept) throw new NotSupportedException($"A {root.GetType().Name} is not kept.");
                 Slot(typeof(object), root);
-                for (int i = 0; i < objects.Count; i++) Body(objects[i]);
+                for (int i = 0; i < objects.Count; i++)
+                {
+                    if (i % PollEvery == 0) poll?.Invoke();
+                    Body(objects[i]);
+                }
                 output.Flush();
             }
 
@@ -469,12 +482,14 @@ namespace Zelkor.Zeduva
             private readonly List<object> objects = new List<object>();
             private readonly List<Type> types = new List<Type>();
             private readonly Dictionary<Type, FieldInfo[]> layouts = new Dictionary<Type, FieldInfo[]>();
+            private readonly Action poll;
             private int depth;
 
-            internal Reader(BinaryReader input, object root)
+            internal Reader(BinaryReader input, object root, Action poll)
             {
                 this.input = input;
                 this.root = root;
+                this.poll = poll;
             }
 
             internal List<object> Graph()
@@ -482,7 +497,11 @@ namespace Zelkor.Zeduva
                 if (input.ReadByte() != New || TypeName() != root.GetType())
                     throw Damaged($"it does not hold a {root.GetType().Name}");
                 objects.Add(root);
-                for (int i = 0; i < objects.Count; i++) Body(objects[i]);
+                for (int i = 0; i < objects.Count; i++)
+                {
+                    if (i % PollEvery == 0) poll?.Invoke();
+                    Body(objects[i]);
+                }
                 if (input.BaseStream.Position != input.BaseStream.Length) throw Damaged("bytes follow its end");
                 return objects;
             }

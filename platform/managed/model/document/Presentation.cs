@@ -60,7 +60,20 @@ namespace Zelkor.Zeduva
             (SlideLayoutType.TITLE_ONLY, "Title Only"), (SlideLayoutType.BLANK, "Blank"),
         };
 
-        public Presentation(LoadOptions loadOptions) : this() => Source = "new";
+        public Presentation(LoadOptions loadOptions) : this()
+        {
+            Source = "new";
+            interruption = loadOptions?.InterruptionToken;
+        }
+
+        /// <summary>The token of the load options that made the presentation: its load, saves and
+        /// exports stop when it is interrupted.</summary>
+        [NonSerialized] private IInterruptionToken interruption;
+
+        /// <summary>Stops the work in progress with OperationCanceledException where the
+        /// presentation's token is interrupted; loads, saves and exports call it between slides or
+        /// parts, before anything is written.</summary>
+        internal void Poll() => interruption?.ThrowIfInterruptionRequested();
 
         public Presentation(System.IO.Stream stream) : this() => Load(stream, null);
 
@@ -97,8 +110,10 @@ namespace Zelkor.Zeduva
         /// exception of the format the options ask for (see <see cref="DeckFile"/>).</summary>
         internal void Load(byte[] data, ILoadOptions options, Func<string> whereFrom = null)
         {
+            interruption = options?.InterruptionToken;
+            Poll();
             byte[] plain = DeckFile.Open(data, options?.Password, options?.LoadFormat ?? LoadFormat.AUTO, whereFrom, out byte[] key);
-            Persistence.Load(plain, this);
+            Persistence.Load(plain, this, Poll);
             if (key != null) ((ProtectionManager)ProtectionManager).Opened(key);
         }
 
@@ -206,7 +221,7 @@ namespace Zelkor.Zeduva
 
         public void Save(Stream stream, SaveFormat format, ISaveOptions options) => Save(stream, null, format, options);
 
-        public void Save(IXamlOptions options) => XamlExport.Save(Zeduva.Cast<ISlide>(), options);
+        public void Save(IXamlOptions options) => XamlExport.Save(Zeduva.Cast<ISlide>(), options, Poll);
 
         public void Save(string fname, int[] zeduva, SaveFormat format) => Save(fname, zeduva, format, null);
 
@@ -223,16 +238,17 @@ namespace Zelkor.Zeduva
 
         private byte[] Saved(int[] zeduva, SaveFormat format, ISaveOptions options)
         {
+            Poll();
             if (!Enum.GetNames(typeof(LoadFormat)).Contains(format.ToString()))
                 return Encoding.UTF8.GetBytes(SavedMark + " " + format + (zeduva == null ? "" : " " + string.Join(",", zeduva)) +
                                               SavedOptions.Describe(options) + "\n" +
                                               (format == SaveFormat.HTML && options is IHtmlOptions html ? HtmlExport.Document(this, zeduva, html) : ""));
             byte kind = DeckFile.KindOf(format);
-            if (zeduva == null) return DeckFile.Sealed(Persistence.Save(this, kind), this);
+            if (zeduva == null) return DeckFile.Sealed(Persistence.Save(this, kind, Poll), this);
             // The slides asked for are those of a copy from which the others were removed as a user
             // removes them (their sections forget them) and which holds the rest in the order asked.
             var copy = new Presentation();
-            Persistence.Load(Persistence.Save(this), copy);
+            Persistence.Load(Persistence.Save(this, 0, Poll), copy, Poll);
             var slides = (SlideCollection)copy.Zeduva;
             var kept = new List<ISlide>();
             foreach (int number in zeduva)
@@ -244,7 +260,7 @@ namespace Zelkor.Zeduva
             }
             foreach (ISlide slide in slides.Except(kept).ToList()) slides.Remove(slide);
             slides.Reorder(0, kept.ToArray());
-            return DeckFile.Sealed(Persistence.Save(copy, kind), this);
+            return DeckFile.Sealed(Persistence.Save(copy, kind, Poll), this);
         }
 
         public object[] GetThumbnails(INotesCommentsLayoutingOptions notesCommentsLayouting) =>

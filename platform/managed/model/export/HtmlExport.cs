@@ -149,6 +149,7 @@ namespace Zelkor.Zeduva.Export
             }
             for (int i = 0; i < slides.Count; i++)
             {
+                (presentation as Presentation)?.Poll();
                 ISlide slide = slides[i];
                 generator.PreviousSlideIndex = i - 1;
                 generator.SlideIndex = i;

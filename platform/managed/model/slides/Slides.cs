@@ -75,8 +75,11 @@ namespace Zelkor.Zeduva
 
         public void WriteAsSvg(Stream stream) => WriteAsSvg(stream, null);
 
-        public void WriteAsSvg(Stream stream, ISVGOptions svg_options) =>
+        public void WriteAsSvg(Stream stream, ISVGOptions svg_options)
+        {
+            (Presentation as Presentation)?.Poll();
             SvgOutput.Write(stream, FullSize, Shapes.Cast<IShape>(), svg_options);
+        }
 
         /// <summary>The author's comments on this slide in their order; for a null author, those of
         /// every author of the presentation, author by author.</summary>

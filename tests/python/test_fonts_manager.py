@@ -72,6 +72,29 @@ def test_fonts_used_replaced_and_substituted(build):
     ]
 
 
+def test_the_faces_in_effect_through_the_text_styles_are_in_use(build):
+    out = build.run(prelude=PRELUDE, code="""
+        shape = p.zeduva[0].shapes.add_auto_shape(z.ShapeType.RECTANGLE, 0, 0, 10, 10)
+        shape.text_frame.text = "plain"
+        print(names(fm.get_fonts()))
+        p.default_text_style.get_level(0).default_portion_format.latin_font = z.FontData("Verdana")
+        other = p.masters[0].other_style.get_level(0).default_portion_format
+        other.complex_script_font = z.FontData("Tahoma")
+        print(names(fm.get_fonts()))
+        # The nearer style wins for its script; the paragraph's own format is nearer still.
+        other.latin_font = z.FontData("Georgia")
+        shape.text_frame.paragraphs[0].paragraph_format.default_portion_format.east_asian_font = z.FontData("MS Gothic")
+        print(names(fm.get_fonts()))
+        text("Arial")
+        print(names(fm.get_fonts()))
+        # A replaced face is replaced where the text takes it from.
+        fm.replace_font(z.FontData("Georgia"), z.FontData("Courier"))
+        print(names(fm.get_fonts()), other.latin_font.font_name)
+    """).stdout.splitlines()
+    assert out == ["[]", "['Verdana', 'Tahoma']", "['Georgia', 'MS Gothic', 'Tahoma']",
+                   "['Georgia', 'MS Gothic', 'Tahoma', 'Arial']", "['Courier', 'MS Gothic', 'Tahoma', 'Arial'] Courier"]
+
+
 def test_embedded_fonts(build):
     out = build.run(prelude=PRELUDE, code=f"""
         fm.add_embedded_font(z.FontData("Arial"), E.ALL)

@@ -6,8 +6,8 @@ using Zelkor.Zeduva.Export;
 
 namespace Zelkor.Zeduva
 {
-    /// <summary>The fonts of a presentation: the faces its text uses (read from the character formats
-    /// of its shapes' text), the faces embedded in it, replacement of one face by another in all of
+    /// <summary>The fonts of a presentation: the faces its text uses (those in effect for its shapes'
+    /// text, named by their own character formats or by what they inherit), the faces embedded in it, replacement of one face by another in all of
     /// its text, and the substitution and fall-back rules it keeps. The stand-in reaches no installed
     /// font, so every substitution rule applies to a used face it names.</summary>
     public partial class FontsManager : IFontsManager
@@ -29,14 +29,31 @@ namespace Zelkor.Zeduva
             from IPortion portion in paragraph.Portions
             select (IBasePortionFormat)portion.PortionFormat;
 
-        private static IEnumerable<IFontData> FacesOf(IBasePortionFormat format) =>
-            new[] { format.LatinFont, format.EastAsianFont, format.ComplexScriptFont, format.SymbolFont }.Where(f => f != null);
+        /// <summary>The faces in effect for a run of the format: for each kind of script, the face that
+        /// the format names, else the first that the formats it inherits from name (its paragraph's,
+        /// the text styles of its frame, master and presentation). A face that none names is the
+        /// theme's, which names no face of its own here.</summary>
+        private static List<IBasePortionFormat> Chain(IBasePortionFormat format)
+        {
+            var chain = new List<IBasePortionFormat> { format };
+            if (format is PortionFormat own) chain.AddRange(own.Inherited().Formats);
+            return chain;
+        }
 
-        /// <summary>Each face used in the text once, in the order first met, then the embedded faces not used.</summary>
+        private static IEnumerable<IFontData> FacesInEffect(IBasePortionFormat format)
+        {
+            List<IBasePortionFormat> chain = Chain(format);
+            IFontData First(Func<IBasePortionFormat, IFontData> face) => chain.Select(face).FirstOrDefault(f => f != null);
+            return new[] { First(f => f.LatinFont), First(f => f.EastAsianFont), First(f => f.ComplexScriptFont), First(f => f.SymbolFont) }
+                .Where(f => f != null);
+        }
+
+        /// <summary>Each face in effect in the text once, in the order first met, then the embedded
+        /// faces not used.</summary>
         public IFontData[] GetFonts()
         {
             var fonts = new List<IFontData>();
-            foreach (var font in Formats().SelectMany(FacesOf).Concat(embedded))
+            foreach (var font in Formats().SelectMany(FacesInEffect).Concat(embedded))
                 if (!fonts.Any(f => FontData.NameOf(f) == FontData.NameOf(font))) fonts.Add(font);
             return fonts.ToArray();
         }
@@ -57,13 +74,16 @@ namespace Zelkor.Zeduva
         public void RemoveEmbeddedFont(IFontData font_data) =>
             embedded.RemoveAll(f => FontData.NameOf(f) == FontData.NameOf(font_data));
 
-        /// <summary>Gives the destination face to every character format that uses the source face.</summary>
+        /// <summary>Gives the destination face to every character format that uses the source face for
+        /// some text: the text's own, and those its text inherits from, so that the face in effect is
+        /// replaced wherever it came from.</summary>
         public void ReplaceFont(IFontData source_font, IFontData dest_font)
         {
             if (source_font == null) throw new ArgumentNullException(nameof(source_font));
             if (dest_font == null) throw new ArgumentNullException(nameof(dest_font));
             string name = FontData.NameOf(source_font);
-            foreach (var format in Formats())
+            var formats = Formats().SelectMany(Chain).Distinct(ReferenceEqualityComparer.Instance).Cast<IBasePortionFormat>().ToList();
+            foreach (var format in formats)
             {
                 if (FontData.NameOf(format.LatinFont) == name) format.LatinFont = dest_font;
                 if (FontData.NameOf(format.EastAsianFont) == name) format.EastAsianFont = dest_font;

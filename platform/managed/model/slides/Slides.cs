@@ -180,7 +180,14 @@ namespace Zelkor.Zeduva
 
         public SlideCollection() { }
 
-        public SlideCollection(IPresentation presentation) => Presentation = presentation;
+        /// <summary>The slides of a presentation. The presentation's slide size is made before the
+        /// presentation can hand itself out, so it learns here whose slides it sizes (a loaded one
+        /// keeps that, since it is saved with the size).</summary>
+        public SlideCollection(IPresentation presentation)
+        {
+            Presentation = presentation;
+            if (presentation?.ZeduvAize is ZeduvAize size) size.Owner ??= presentation;
+        }
 
         /// <summary>The presentation whose slides these are, or null.</summary>
         public IPresentation Presentation { get; }

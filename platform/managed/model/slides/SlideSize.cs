@@ -78,7 +78,7 @@ namespace Zelkor.Zeduva
                 ZeduvAizeScaleType.MAXIMIZE => true,
                 _ => throw new ArgumentOutOfRangeException(nameof(scaleType), scaleType, "There is no such scale type."),
             };
-            if (scaleType != ZeduvAizeScaleType.DO_NOT_SCALE && Owner != null && Size.Width > 0 && Size.Height > 0)
+            if (scaleType != ZeduvAizeScaleType.DO_NOT_SCALE && Owner != null && size != Size && Size.Width > 0 && Size.Height > 0)
                 Scale(Owner, Size, size, fill);
             Size = size;
         }

@@ -1,6 +1,7 @@
 """Charts: the class and its interface as Python sees them, a chart added or inserted through the
 shape collection and found again through the slide's shapes, its type, style, blanks display and
-flags read and set on both surfaces, the refusals before the managed side is called, its elements
+flags read and set on both surfaces, a new type taken by every series as a new chart of that type
+has it, the refusals before the managed side is called, its elements
 and upcasts, a copy and a saved deck, and the host states."""
 import pytest
 
@@ -131,6 +132,49 @@ def test_type_style_and_flags_are_read_and_set_on_both_surfaces(build, name, val
     for n, line in enumerate(out[1:]):
         wrapper = ("Chart_BF031123", "IChart_BEFD2E74")[n % 2]
         assert line.startswith(f"None ['{wrapper}.set_{entry}(") and line.endswith("] True"), line
+
+
+def test_a_new_type_is_every_series_type_as_in_a_new_chart_of_that_type(build):
+    out = build.run(prelude=PRELUDE, code="""
+        def kinds(c):
+            data = c.chart_data
+            groups = [(g.series[0].type.name, len(g.series), g.gap_width, g.plot_on_second_axis) for g in data.series_groups]
+            return sorted(set(s.type.name for s in data.series)), groups
+        def reloaded(p):
+            saved = io.BytesIO()
+            p.save(saved, z.export.SaveFormat.PPTX)
+            return z.Presentation(io.BytesIO(saved.getvalue()))
+        p = z.Presentation()
+        shapes = p.zeduva[0].shapes
+        # a column chart with a line series beside its three, one on the second axis, and a wider gap
+        c = shapes.add_chart(CT.CLUSTERED_COLUMN, 0, 0, 300, 200)
+        c.chart_data.series.add(CT.LINE).plot_on_second_axis = True
+        c.chart_data.series_groups[0].gap_width = 300
+        print(kinds(c))
+        for new in (CT.CLUSTERED_BAR_3D, CT.PIE, CT.CLUSTERED_COLUMN):
+            c.type = new
+            fresh = shapes.add_chart(new, 0, 0, 300, 200)
+            fresh.chart_data.series.add(new).plot_on_second_axis = True
+            print(c.type.name, kinds(c) == kinds(fresh), kinds(c))
+        # a chart whose data was never read makes it of its new type
+        untouched = shapes.add_chart(CT.AREA, 0, 0, 300, 200)
+        untouched.type = CT.LINE_WITH_MARKERS
+        print(kinds(untouched))
+        c.type = CT.RADAR
+        back = reloaded(p).zeduva[0].shapes
+        print(back[0].type.name, kinds(back[0]) == kinds(c), kinds(back[-1]) == kinds(untouched))
+    """).stdout.splitlines()
+    assert out == [
+        "(['CLUSTERED_COLUMN', 'LINE'], [('CLUSTERED_COLUMN', 3, 300, False), ('LINE', 1, 150, True)])",
+        "CLUSTERED_BAR_3D True (['CLUSTERED_BAR_3D'], [('CLUSTERED_BAR_3D', 3, 150, False), "
+        "('CLUSTERED_BAR_3D', 1, 150, True)])",
+        "PIE True (['PIE'], [('PIE', 3, 150, False), ('PIE', 1, 150, True)])",
+        # back to the first type: the column group that kept its settings takes its series again
+        "CLUSTERED_COLUMN False (['CLUSTERED_COLUMN'], [('CLUSTERED_COLUMN', 3, 300, False), "
+        "('CLUSTERED_COLUMN', 1, 150, True)])",
+        "(['LINE_WITH_MARKERS'], [('LINE_WITH_MARKERS', 3, 150, False)])",
+        "RADAR True True",
+    ]
 
 
 def test_refusals_before_the_managed_side_is_called(build):

@@ -2,8 +2,8 @@
 data and one made without; series added by type, name, name cell or cells, inserted, found and
 removed, named from their cells; the series' groups and the settings they share; data points of
 every series kind added from cells, numbers and strings, read back as cell references or
-literals and following their cells, indexed, iterated and removed; categories added as cells or
-literals, removed and given grouping levels; the data range set and switched; a copied and a
+literals and following their cells, indexed, iterated and removed; points and categories added one
+by one keeping their places; categories added as cells or literals, removed and given grouping levels; the data range set and switched; a copied and a
 saved chart keeping data of its own; and a point's format and custom error values and a series'
 inverted colour answering, kept in a saved deck and a clone's own."""
 import pytest
@@ -234,6 +234,44 @@ def test_points_are_indexed_iterated_and_removed(build):
         "3 4 True",
         "OverflowError: can't convert negative int to unsigned",
         "RuntimeError None 0",
+    ]
+
+
+def test_points_and_categories_added_one_by_one_keep_their_places(build):
+    # Each add numbers only the new point, each removal the points after the one it took, and a
+    # category added by value goes below the last one that refers to a cell, found from the end.
+    out = build.run(prelude=PRELUDE, code="""
+        import io
+        p = z.Presentation()
+        d = chart(shapes=p.zeduva[0].shapes).chart_data
+        points = d.series.add(CT.LINE).data_points
+        for n in range(6):
+            points.add_data_point_for_line_series(float(n))
+        points.remove_at(3)
+        points[1].remove()
+        points.add_data_point_for_line_series(6.0)
+        cats = d.categories
+        cats.add("a"), cats.add("b")
+        cats.use_cells = False
+        cats.add("lit"), cats.add("lit2")
+        cats.use_cells = True
+        def report(d):
+            return ([(p.index, p.value.to_double()) for p in d.series[0].data_points],
+                    [(cat.value, cat.as_cell.row if cat.use_cell else None) for cat in d.categories])
+        print(cats.add("c").as_cell.row, *report(d))
+        cats.remove_at(4), cats.remove_at(1), cats.remove_at(0)
+        print(cats.add("d").as_cell.row, cats.add("e").as_cell.row)
+        saved = io.BytesIO()
+        p.save(saved, z.export.SaveFormat.PPTX)
+        back = z.Presentation(io.BytesIO(saved.getvalue())).zeduva[0].shapes[0].chart_data
+        print(report(back) == report(d), report(back)[0] == [(i, v) for i, v in enumerate((0.0, 2.0, 4.0, 5.0, 6.0))])
+    """).stdout.splitlines()
+    assert out == [
+        "3 [(0, 0.0), (1, 2.0), (2, 4.0), (3, 5.0), (4, 6.0)] "
+        "[('a', 1), ('b', 2), ('lit', None), ('lit2', None), ('c', 3)]",
+        # only literals left: the next cell after the count, then the one below it
+        "3 4",
+        "True True",
     ]
 
 

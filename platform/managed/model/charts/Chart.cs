@@ -3,8 +3,8 @@ using Zelkor.Zeduva.Theme;
 namespace Zelkor.Zeduva.Charts
 {
     /// <summary>
-    /// A chart on a slide: a graphic frame that keeps the chart type and style it was made with or
-    /// given, how blanks are shown and its flags, and gives its elements (title, legend, data table,
+    /// A chart on a slide: a graphic frame that keeps the chart type (its series' type as well) and
+    /// style it was made with or given, how blanks are shown and its flags, and gives its elements (title, legend, data table,
     /// plot area, 3-D rotation, back and side walls, floor, axes, text format) and the group of user
     /// shapes drawn over it, each made on first read and kept. Whether it was made with sample data
     /// is kept for its data.
@@ -27,7 +27,19 @@ namespace Zelkor.Zeduva.Charts
         /// <summary>Whether the chart was made with sample data.</summary>
         internal bool InitWithSample { get; set; }
 
-        public ChartType Type { get; set; }
+        private ChartType type;
+
+        /// <summary>The chart's type; a new type is every series' type too, as the series of a new
+        /// chart of that type have it.</summary>
+        public ChartType Type
+        {
+            get => type;
+            set
+            {
+                type = value;
+                chartData?.Retype(value);
+            }
+        }
 
         public StyleType Style { get; set; }
 

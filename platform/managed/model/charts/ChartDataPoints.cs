@@ -137,7 +137,7 @@ namespace Zelkor.Zeduva.Charts
             if (item is not ChartDataPoint point) throw new ArgumentException("Only points made by the collection can be added.");
             base.InsertItem(index, item);
             point.Owner = this;
-            Renumber();
+            Renumber(index);
         }
 
         protected override void RemoveItem(int index)
@@ -146,7 +146,7 @@ namespace Zelkor.Zeduva.Charts
             point.Owner = null;
             point.Index = 0;
             base.RemoveItem(index);
-            Renumber();
+            Renumber(index);
         }
 
         protected override void ClearItems()
@@ -159,9 +159,11 @@ namespace Zelkor.Zeduva.Charts
             base.ClearItems();
         }
 
-        private void Renumber()
+        /// <summary>Numbers the points from the index on, the first whose place changed: a point
+        /// added at the end costs the same however many come before it.</summary>
+        private void Renumber(int from)
         {
-            for (int i = 0; i < Count; i++) ((ChartDataPoint)this[i]).Index = (uint)i;
+            for (int i = from; i < Count; i++) ((ChartDataPoint)this[i]).Index = (uint)i;
         }
 
         private DataSourceType Source(DataSourceType source, Func<ChartDataPoint, BaseChartValue> value)

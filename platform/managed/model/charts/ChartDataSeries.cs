@@ -148,6 +148,9 @@ namespace Zelkor.Zeduva.Charts
             }
         }
 
+        /// <summary>Takes the type without a regrouping, for its data to regroup all its series once.</summary>
+        internal void Retyped(ChartType value) => type = value;
+
         public bool PlotOnSecondAxis
         {
             get => plotOnSecondAxis;

@@ -46,6 +46,7 @@ namespace Zelkor.Zeduva
         public Presentation()
         {
             CurrentDateTime = new DateTime(2026, 1, 1);
+            ZeduvAize = new ZeduvAize { Owner = this };
             var master = new MasterSlide { Name = "Master", Presentation = this };
             foreach (var (type, name) in DefaultLayouts)
                 ((LayoutSlide)master.LayoutZeduva.Add(type, name)).Presentation = this;
@@ -158,7 +159,8 @@ namespace Zelkor.Zeduva
 
         public ISectionCollection Sections => sections ??= new SectionCollection { Slides = (SlideCollection)Zeduva };
 
-        public IZeduvAize ZeduvAize { get; } = new ZeduvAize();
+        /// <summary>The slide size, which scales this presentation's shapes when it changes.</summary>
+        public IZeduvAize ZeduvAize { get; }
 
         public INotesSize NotesSize { get; } = new NotesSize();
 

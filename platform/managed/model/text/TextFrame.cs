@@ -85,9 +85,8 @@ namespace Zelkor.Zeduva
             get
             {
                 var queries = new HyperlinkQueries();
-                queries.Managers.AddRange(paragraphs.SelectMany(p => p.Portions.Cast<IPortion>())
-                                                    .Select(p => p.PortionFormat).OfType<IHyperlinkContainer>()
-                                                    .Select(c => c.HyperlinkManager).OfType<HyperlinkManager>());
+                queries.Managers.AddRange(global::Zelkor.Zeduva.HyperlinkQueries.PortionsOf(this)
+                                                 .Select(c => c.HyperlinkManager).OfType<HyperlinkManager>());
                 return queries;
             }
         }

@@ -1,4 +1,5 @@
-"""The user scripts under examples/ run to their end and print what their road reaches."""
+"""The user scripts under examples/ and the programs of the README run to their end and print what
+their road reaches."""
 import pathlib
 
 import pytest
@@ -249,3 +250,15 @@ def test_example_runs(build, script):
         assert out == EXPECTED[script]
     else:
         assert out
+
+
+README = EXAMPLES.parent / "README.md"
+
+
+def test_the_readmes_programs_run_as_they_stand(build, tmp_path):
+    # Every Python block of the README, each in a folder of its own, as a user would paste it.
+    blocks = [block.split("\n", 1)[1] for block in README.read_text().split("```")[1::2] if block.startswith("python\n")]
+    assert blocks
+    outputs = [build.run(f"import os\nos.chdir({str(tmp_path)!r})\n" + block).stdout.splitlines() for block in blocks]
+    assert outputs[0] == ["2 Quarterly review",
+                          f"Proxy error(System.IO.FileNotFoundException): Could not find file '{tmp_path / 'missing.pptx'}'."]

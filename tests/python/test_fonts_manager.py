@@ -112,6 +112,24 @@ def test_embedded_fonts(build):
     ]
 
 
+def test_the_embedded_faces_and_rules_come_back_with_the_saved_deck(build):
+    out = build.run(prelude=PRELUDE, code=f"""
+        import io
+        text("Arial")
+        fm.add_embedded_font(font_data={font_file("Open Face")!r}, embed_font_rule=E.ONLY_USED)
+        kept = z.FontSubstRuleCollection(); kept.add(z.FontSubstRule(z.FontData("Arial"), z.FontData("Tahoma")))
+        fm.font_subst_rule_list = kept
+        fall = z.FontFallBackRulesCollection(); fall.add(z.FontFallBackRule(0, 127, "Arial"))
+        fm.font_fall_back_rules_collection = fall
+        data = io.BytesIO()
+        p.save(data, z.export.SaveFormat.PPTX)
+        q = z.PresentationFactory.instance.read_presentation(data.getvalue()).fonts_manager
+        print(names(q.get_embedded_fonts()), names(q.get_fonts()), len(q.font_fall_back_rules_collection),
+              [(s.original_font_name, s.substituted_font_name) for s in q.get_substitutions()])
+    """).stdout.splitlines()
+    assert out == ["['Open Face'] ['Arial', 'Open Face'] 1 [('Arial', 'Tahoma')]"]
+
+
 def test_refusals_of_the_overload_groups(build):
     out = build.run(prelude=PRELUDE, code="""
         font = z.FontData("Arial")

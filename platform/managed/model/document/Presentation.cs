@@ -179,8 +179,7 @@ namespace Zelkor.Zeduva
 
         private IFontsManager fontsManager;
 
-        public IFontsManager FontsManager => fontsManager ??=
-            new FontsManager(() => Zeduva.OfType<BaseSlide>().SelectMany(slide => slide.AllShapes()));
+        public IFontsManager FontsManager => fontsManager ??= new FontsManager(this);
 
         private ITextStyle defaultTextStyle;
 

@@ -12,18 +12,23 @@ namespace Zelkor.Zeduva
     /// font, so every substitution rule applies to a used face it names.</summary>
     public partial class FontsManager : IFontsManager
     {
-        private readonly Func<IEnumerable<IShape>> shapes;
+        /// <summary>The presentation whose fonts these are. A link, not a delegate, so that the
+        /// manager is saved and loaded with the deck, embedded faces and rules included.</summary>
+        [Shared] private readonly Presentation presentation;
 
         private readonly List<IFontData> embedded = new List<IFontData>();
 
-        internal FontsManager(Func<IEnumerable<IShape>> shapes) => this.shapes = shapes;
+        internal FontsManager(Presentation presentation) => this.presentation = presentation;
+
+        /// <summary>Every shape of the presentation's slides, those in groups included.</summary>
+        private IEnumerable<IShape> Shapes() => presentation.Zeduva.OfType<BaseSlide>().SelectMany(slide => slide.AllShapes());
 
         public IFontSubstRuleCollection FontSubstRuleList { get; set; } = new FontSubstRuleCollection();
 
         public IFontFallBackRulesCollection FontFallBackRulesCollection { get; set; } = new FontFallBackRulesCollection();
 
         private IEnumerable<IBasePortionFormat> Formats() =>
-            from shape in shapes().OfType<IAutoShape>()
+            from shape in Shapes().OfType<IAutoShape>()
             where shape.TextFrame != null
             from IParagraph paragraph in shape.TextFrame.Paragraphs
             from IPortion portion in paragraph.Portions

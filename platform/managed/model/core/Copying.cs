@@ -6,11 +6,56 @@ using System.Reflection;
 using System.Reflection.Emit;
 using System.Runtime.CompilerServices;
 using System.Runtime.InteropServices;
+using static Zelkor.Zeduva.Persistence;
 
 namespace Zelkor.Zeduva
 {
-    internal static partial class Persistence
+    /// <summary>
+    /// The model's deep copy of an object graph, over the fields that the saved form holds (see
+    /// <see cref="Persistence"/>, whose forms of the types it reads). What a copy shares rather than
+    /// copies is marked where it is declared, with [Shared] (see <see cref="SharedAttribute"/>): a
+    /// field that links a part to what it is a part of or to what it only refers to, or a type whose
+    /// objects stand on their own.
+    /// </summary>
+    internal static class Copying
     {
+        /// <summary>
+        /// A deep copy of the graph that the root reaches, over the fields a save writes: the objects
+        /// it owns are copied, each once (cycles included); a [Shared] field or an object of a
+        /// [Shared] type (but the root) is kept as it is, unless the copy takes the object along by
+        /// another path, when the copy refers to the object's copy; what a save leaves out is left
+        /// out ([NonSerialized] fields and values that are not kept are their default). Collections
+        /// come back with their default comparers, as a load makes them. Each copied object is told
+        /// once the whole copy is filled.
+        /// </summary>
+        internal static T Copy<T>(T root) where T : class => Copy(root, Array.Empty<(object, object)>());
+
+        /// <summary>A deep copy of the graph that the root reaches in which what referred to each
+        /// `From` (the root's owner, say) refers to its `To`.</summary>
+        internal static T Copy<T>(T root, params (object From, object To)[] instead) where T : class
+        {
+            Copier copier = Copier.Take(instead);
+            try
+            {
+                return (T)copier.Graph(root);
+            }
+            finally
+            {
+                copier.Give();
+            }
+        }
+
+        /// <summary>A deep copy that takes the objects `along` with the root, each copied even where
+        /// it stands on its own (a master's layouts, a slide's comments): the copy of each object
+        /// copied, by the object.</summary>
+        internal static Func<object, object> CopyAll(object root, IEnumerable<object> along,
+                                                     params (object From, object To)[] instead)
+        {
+            var copier = new Copier(instead);
+            copier.Graph(root, along);
+            return copier.CopyOf;
+        }
+
         private static readonly ConcurrentDictionary<Type, Plan> Plans = new ConcurrentDictionary<Type, Plan>();
 
         /// <summary>The plans last looked up, at a slot by the type's hash: a copy looks up the plan
@@ -221,7 +266,7 @@ namespace Zelkor.Zeduva
                                                    !(link.Shared && Model(link.Field.FieldType))).ToArray();
             if (links.Length == 0) return null;
             var method = new DynamicMethod("Reach " + type.Name, null, new[] { typeof(Plan[]), typeof(Copier), typeof(object) },
-                                           typeof(Persistence).Module, true);
+                                           typeof(Copying).Module, true);
             ILGenerator il = method.GetILGenerator();
             LocalBuilder original = il.DeclareLocal(type);
             il.Emit(OpCodes.Ldarg_2);
@@ -272,7 +317,7 @@ namespace Zelkor.Zeduva
             // Bound to an array as the others are: a delegate bound to its first argument is called
             // straight.
             var method = new DynamicMethod("Make " + type.Name, typeof(object), new[] { typeof(Plan[]), typeof(object) },
-                                           typeof(Persistence).Module, true);
+                                           typeof(Copying).Module, true);
             ILGenerator il = method.GetILGenerator();
             LocalBuilder original = il.DeclareLocal(type), copy = il.DeclareLocal(type);
             il.Emit(OpCodes.Ldarg_1);
@@ -304,7 +349,7 @@ namespace Zelkor.Zeduva
             var links = Looked(form).Select(link => link.Field).Where(field => !typeof(Delegate).IsAssignableFrom(field.FieldType)).ToArray();
             if (links.Length == 0) return null;
             var method = new DynamicMethod("Fill " + type.Name, null, new[] { typeof(Plan[]), typeof(Copier), typeof(object), typeof(object) },
-                                           typeof(Persistence).Module, true);
+                                           typeof(Copying).Module, true);
             ILGenerator il = method.GetILGenerator();
             LocalBuilder original = il.DeclareLocal(type), copy = il.DeclareLocal(type);
             il.Emit(OpCodes.Ldarg_2);

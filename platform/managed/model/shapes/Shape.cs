@@ -29,14 +29,14 @@ namespace Zelkor.Zeduva
             OfficeInteropShapeId = UniqueId;
         }
 
-        /// <summary>A copy of the shape (see <see cref="Persistence.Copy{T}(T)"/>) in no collection
+        /// <summary>A copy of the shape (see <see cref="Copying.Copy{T}(T)"/>) in no collection
         /// yet, refused before anything is copied where its groups or diagram nodes lie deeper than
         /// a copy goes.</summary>
         internal Shape Copy()
         {
             // Only a group or a diagram has anything under it to check.
             if (this is GroupShape or SmartArt.SmartArt) CheckCopyable(new IShape[] { this });
-            return Persistence.Copy(this, (Owner, null));
+            return Copying.Copy(this, (Owner, null));
         }
 
         /// <summary>Refuses shapes that a copy cannot take along: a shape more levels deep in groups
@@ -141,6 +141,7 @@ namespace Zelkor.Zeduva
         public bool Hidden { get; set; }
 
         /// <summary>The collection that holds the shape, or null.</summary>
+        [field: Shared]
         internal ShapeCollection Owner { get; set; }
 
         ShapeCollection IHeld<ShapeCollection>.Owner { get => Owner; set => Owner = value; }

@@ -40,11 +40,11 @@ namespace Zelkor.Zeduva
         }
 
         /// <summary>A clone of the layout for the presentation (or none), under no master and in no
-        /// collection yet: a deep copy of the layout (see <see cref="Persistence.Copy{T}(T)"/>), which
+        /// collection yet: a deep copy of the layout (see <see cref="Copying.Copy{T}(T)"/>), which
         /// the collection that takes it places.</summary>
         internal LayoutSlide CloneFor(IPresentation presentation)
         {
-            var clone = Persistence.Copy(this, (Presentation, presentation), (master, null), (global, null));
+            var clone = Copying.Copy(this, (Presentation, presentation), (master, null), (global, null));
             clone.Presentation = presentation;
             return clone;
         }

@@ -39,12 +39,12 @@ namespace Zelkor.Zeduva
         }
 
         /// <summary>A clone of the master for the presentation (or none), in no collection yet: one
-        /// deep copy (see <see cref="Persistence.Copy{T}(T)"/>) of the master and its layouts, which
+        /// deep copy (see <see cref="Copying.Copy{T}(T)"/>) of the master and its layouts, which
         /// stand on their own elsewhere and so are taken along by name, so that the layouts' copies are
         /// under the master's copy. The collection that takes it lists its layouts.</summary>
         internal MasterSlide CloneFor(IPresentation presentation)
         {
-            var clone = (MasterSlide)Persistence.CopyAll(this, Layouts, (Presentation, presentation), (global, null))(this);
+            var clone = (MasterSlide)Copying.CopyAll(this, Layouts, (Presentation, presentation), (global, null))(this);
             clone.Presentation = presentation;
             return clone;
         }

@@ -26,6 +26,7 @@ namespace Zelkor.Zeduva
         private static readonly Size FullSize = new Size(960, 540);
 
         /// <summary>The collection that holds the slide, or null once it is removed.</summary>
+        [field: Shared]
         internal SlideCollection Owner { get; set; }
 
         SlideCollection IHeld<SlideCollection>.Owner { get => Owner; set => Owner = value; }
@@ -97,7 +98,7 @@ namespace Zelkor.Zeduva
         /// <summary>
         /// A clone of the slide in no collection yet, for the presentation (its own or another) and
         /// the layout there, with the slide id given: one deep copy (see
-        /// <see cref="Persistence.Copy{T}(T)"/>) of the slide (its shapes, controls, notes, header and
+        /// <see cref="Copying.Copy{T}(T)"/>) of the slide (its shapes, controls, notes, header and
         /// footer settings, theme manager, and animation of the copied shapes) and of its comments,
         /// which are the authors' and so are taken along by name. Each author's copied comments go
         /// to the author of the same name in the presentation (the author itself when it is there
@@ -111,7 +112,7 @@ namespace Zelkor.Zeduva
             var comments = Presentation == null || authors == null ? Array.Empty<(ICommentAuthor, Comment[])>()
                 : Presentation.CommentAuthors.ToArray().Select(author => (author, GetSlideComments(author).OfType<Comment>().ToArray()))
                     .Where(pair => pair.Item2.Length > 0).ToArray();
-            var copies = Persistence.CopyAll(this, comments.SelectMany(pair => pair.Item2),
+            var copies = Copying.CopyAll(this, comments.SelectMany(pair => pair.Item2),
                                              (Owner, null), (Presentation, presentation), (LayoutSlide, layout));
             var clone = (Slide)copies(this);
             (clone.Presentation, clone.LayoutSlide, clone.SlideId) = (presentation, layout, id);

@@ -32,9 +32,15 @@ namespace Zelkor.Zeduva
 
         /// <summary>A deep copy of the graph that the root reaches in which what referred to each
         /// `From` (the root's owner, say) refers to its `To`.</summary>
-        internal static T Copy<T>(T root, params (object From, object To)[] instead) where T : class
+        internal static T Copy<T>(T root, params (object From, object To)[] instead) where T : class =>
+            Copy(root, null, instead);
+
+        /// <summary>A copy (see <see cref="Copy{T}(T, ValueTuple{object, object}[])"/>) into another
+        /// presentation, where what the copy shares and does not take along stands for what the
+        /// target has for it (see <see cref="Bringing"/>); a null `bring` keeps it as it is.</summary>
+        internal static T Copy<T>(T root, Bringing bring, params (object From, object To)[] instead) where T : class
         {
-            Copier copier = Copier.Take(instead);
+            Copier copier = Copier.Take(instead, bring);
             try
             {
                 return (T)copier.Graph(root);
@@ -49,9 +55,13 @@ namespace Zelkor.Zeduva
         /// it stands on its own (a master's layouts, a slide's comments): the copy of each object
         /// copied, by the object.</summary>
         internal static Func<object, object> CopyAll(object root, IEnumerable<object> along,
+                                                     params (object From, object To)[] instead) =>
+            CopyAll(root, along, null, instead);
+
+        internal static Func<object, object> CopyAll(object root, IEnumerable<object> along, Bringing bring,
                                                      params (object From, object To)[] instead)
         {
-            var copier = new Copier(instead);
+            var copier = new Copier(instead, bring);
             copier.Graph(root, along);
             return copier.CopyOf;
         }
@@ -426,9 +436,14 @@ namespace Zelkor.Zeduva
             private int count;
             private readonly List<Made> made = new List<Made>(16);
 
-            internal Copier(params (object From, object To)[] instead)
+            /// <summary>What stands in the target for what the copy shares, in a copy into another
+            /// presentation; else null.</summary>
+            private Bringing bring;
+
+            internal Copier((object From, object To)[] instead, Bringing bring)
             {
                 Instead(instead);
+                this.bring = bring;
             }
 
             private void Instead((object From, object To)[] instead)
@@ -438,12 +453,13 @@ namespace Zelkor.Zeduva
             }
 
             /// <summary>A copier for a copy whose copies nobody keeps, to <see cref="Give"/> back after it.</summary>
-            internal static Copier Take((object From, object To)[] instead)
+            internal static Copier Take((object From, object To)[] instead, Bringing bring)
             {
                 Copier copier = spare;
-                if (copier == null) return new Copier(instead);
+                if (copier == null) return new Copier(instead, bring);
                 spare = null;
                 copier.Instead(instead);
+                copier.bring = bring;
                 return copier;
             }
 
@@ -453,6 +469,7 @@ namespace Zelkor.Zeduva
                 foreach (int slot in used.AsSpan(0, count)) slots[slot] = default;
                 count = 0;
                 made.Clear();
+                bring = null;
                 spare = this;
             }
 
@@ -527,6 +544,8 @@ namespace Zelkor.Zeduva
                     if (item.Plan.Late) item.Plan.Fill?.Invoke(this, item.Original, item.Copy);
                 foreach (ref Made item in CollectionsMarshal.AsSpan(made))
                     if (item.Plan.Told) ((ICopied)item.Copy).Copied();
+                if (bring?.RecordsAll == true)
+                    foreach (ref Made item in CollectionsMarshal.AsSpan(made)) bring.Record(item.Original, item.Copy);
                 return made[0].Copy;
             }
 
@@ -608,12 +627,13 @@ namespace Zelkor.Zeduva
                 if (plan?.Type != type) site = plan = PlanOf(type);
                 if (!plan.Form.Kept) return null;
                 if (plan.Struct) Substitute(plan.Form, value);
+                else if (bring != null) return bring.Counterpart(value);
                 return value;
             }
 
             /// <summary>What a copy holds for a value: the copy of a copied object, a struct with its
             /// references standing for their copies, what a save leaves out as null, anything else
-            /// as it is.</summary>
+            /// as it is (in a copy into another presentation, what the target has for it).</summary>
             internal object Value(object value)
             {
                 if (value == null || value is string) return value;
@@ -622,6 +642,7 @@ namespace Zelkor.Zeduva
                 Plan plan = PlanOf(value.GetType());
                 if (!plan.Form.Kept) return null;
                 if (plan.Struct) Substitute(plan.Form, value);
+                else if (bring != null) return bring.Counterpart(value);
                 return value;
             }
 

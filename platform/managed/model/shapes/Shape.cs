@@ -29,14 +29,20 @@ namespace Zelkor.Zeduva
             OfficeInteropShapeId = UniqueId;
         }
 
-        /// <summary>A copy of the shape (see <see cref="Copying.Copy{T}(T)"/>) in no collection
-        /// yet, refused before anything is copied where its groups or diagram nodes lie deeper than
-        /// a copy goes.</summary>
-        internal Shape Copy()
+        /// <summary>A copy of the shape (see <see cref="Copying.Copy{T}(T)"/>) for the slide and
+        /// presentation of the collection, in no collection yet: whatever in it named the shape's
+        /// slide or presentation (its parts, a chart's user shapes, a diagram's node shapes) names
+        /// the collection's, and a copy into another presentation brings what it refers to there
+        /// (see <see cref="Bringing"/>). It is refused before anything is copied where its groups or
+        /// diagram nodes lie deeper than a copy goes.</summary>
+        internal Shape CopyFor(ShapeCollection target)
         {
             // Only a group or a diagram has anything under it to check.
             if (this is GroupShape or SmartArt.SmartArt) CheckCopyable(new IShape[] { this });
-            return Copying.Copy(this, (Owner, null));
+            var slide = target.Slide;
+            var presentation = slide?.Presentation;
+            return Copying.Copy(this, Bringing.Into(Presentation, presentation), (Owner, null), (this.slide, slide),
+                                (Presentation, presentation));
         }
 
         /// <summary>Refuses shapes that a copy cannot take along: a shape more levels deep in groups

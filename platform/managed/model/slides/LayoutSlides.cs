@@ -44,7 +44,8 @@ namespace Zelkor.Zeduva
         /// the collection that takes it places.</summary>
         internal LayoutSlide CloneFor(IPresentation presentation)
         {
-            var clone = Copying.Copy(this, (Presentation, presentation), (master, null), (global, null));
+            var clone = Copying.Copy(this, Bringing.Into(Presentation, presentation), (Presentation, presentation), (master, null),
+                                     (global, null));
             clone.Presentation = presentation;
             return clone;
         }

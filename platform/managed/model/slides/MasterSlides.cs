@@ -44,7 +44,8 @@ namespace Zelkor.Zeduva
         /// under the master's copy. The collection that takes it lists its layouts.</summary>
         internal MasterSlide CloneFor(IPresentation presentation)
         {
-            var clone = (MasterSlide)Copying.CopyAll(this, Layouts, (Presentation, presentation), (global, null))(this);
+            var bring = Bringing.Into(Presentation, presentation, recordsAll: true);
+            var clone = (MasterSlide)Copying.CopyAll(this, Layouts, bring, (Presentation, presentation), (global, null))(this);
             clone.Presentation = presentation;
             return clone;
         }

@@ -112,10 +112,12 @@ namespace Zelkor.Zeduva
             var comments = Presentation == null || authors == null ? Array.Empty<(ICommentAuthor, Comment[])>()
                 : Presentation.CommentAuthors.ToArray().Select(author => (author, GetSlideComments(author).OfType<Comment>().ToArray()))
                     .Where(pair => pair.Item2.Length > 0).ToArray();
-            var copies = Copying.CopyAll(this, comments.SelectMany(pair => pair.Item2),
-                                             (Owner, null), (Presentation, presentation), (LayoutSlide, layout));
+            var bring = Bringing.Into(Presentation, presentation);
+            var copies = Copying.CopyAll(this, comments.SelectMany(pair => pair.Item2), bring,
+                                         (Owner, null), (Presentation, presentation), (LayoutSlide, layout));
             var clone = (Slide)copies(this);
             (clone.Presentation, clone.LayoutSlide, clone.SlideId) = (presentation, layout, id);
+            bring?.Record(this, clone);
             foreach (var (author, own) in comments)
             {
                 var target = authors.Contains(author) ? author

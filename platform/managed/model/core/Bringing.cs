@@ -1,0 +1,121 @@
+using System.Linq;
+using System.Runtime.CompilerServices;
+using Zelkor.Zeduva.Export;
+
+namespace Zelkor.Zeduva
+{
+    /// <summary>
+    /// What a copy into another presentation refers to where it does not copy: the copy of a part
+    /// (a shape, a page) is the target's, so nothing it holds may name the source presentation or
+    /// what lies there. For each object that the copy shares (see <see cref="SharedAttribute"/>)
+    /// and does not take along, <see cref="Counterpart"/> gives what stands for it in the target:
+    /// the target itself for a presentation; the target's image, video or audio clip of the same
+    /// data, added to its collection when it has none (so that later copies reuse it); the face
+    /// itself for a font, embedded in the target where the source embeds it; for a layout or master
+    /// or anything on one, the target's copy of that master, which it is given once per source
+    /// master (the first copy that needs it brings it with its layouts, later ones reuse it); a page
+    /// brought before (a slide cloned into the target) for a link to it; else nothing (null) for
+    /// what lies in another presentation, such as another slide's shape or section, and the object
+    /// itself for what lies in none. What the target was given is remembered beside the target, out
+    /// of its saved form, for as long as the source object lives.
+    /// </summary>
+    internal sealed class Bringing
+    {
+        private static readonly ConditionalWeakTable<IPresentation, ConditionalWeakTable<object, object>> Brought =
+            new ConditionalWeakTable<IPresentation, ConditionalWeakTable<object, object>>();
+
+        private readonly IPresentation source, target;
+        private readonly ConditionalWeakTable<object, object> brought;
+
+        private Bringing(IPresentation source, IPresentation target, bool recordsAll)
+        {
+            this.source = source;
+            this.target = target;
+            RecordsAll = recordsAll;
+            brought = Brought.GetValue(target, _ => new ConditionalWeakTable<object, object>());
+        }
+
+        /// <summary>Whether the target remembers the copy of every object the copy made (a master's,
+        /// so that what refers to its layouts and their shapes finds their copies).</summary>
+        internal bool RecordsAll { get; }
+
+        /// <summary>What a copy from the source presentation into the target brings along; null for
+        /// a copy that stays in its presentation or goes into none.</summary>
+        internal static Bringing Into(IPresentation source, IPresentation target, bool recordsAll = false) =>
+            target == null || ReferenceEquals(source, target) ? null : new Bringing(source, target, recordsAll);
+
+        /// <summary>Remembers that the copy stands for the original in the target.</summary>
+        internal void Record(object original, object copy) => brought.AddOrUpdate(original, copy);
+
+        internal object Counterpart(object value)
+        {
+            if (brought.TryGetValue(value, out object known)) return known;
+            switch (value)
+            {
+                case IPresentation:
+                    return target;
+                case PPImage image:
+                    return target.Images.AddImage(image);
+                case Video video:
+                    return target.Videos.AddVideo(video.BinaryData);
+                case Audio audio:
+                    return target.Audios.AddAudio(audio.BinaryData);
+                case FontData font:
+                    Embed(font);
+                    return font;
+            }
+            var deck = Owners.PresentationOf(value);
+            if (deck == null || ReferenceEquals(deck, target)) return value;
+            if (MasterOf(value) is MasterSlide master)
+            {
+                Master(master);
+                if (brought.TryGetValue(value, out known)) return known;
+            }
+            return null;
+        }
+
+        /// <summary>The target's copy of the source master, made the first time it is asked for.</summary>
+        internal MasterSlide Master(MasterSlide master)
+        {
+            if (brought.TryGetValue(master, out object known) && ((MasterSlideCollection)target.Masters).Contains((IMasterSlide)known)) return (MasterSlide)known;
+            master.CheckCopyable();
+            // The clone records what it made (see MasterSlide.CloneFor).
+            return (MasterSlide)target.Masters.AddClone(master);
+        }
+
+        /// <summary>The target's layout for a layout of another presentation: the brought master's
+        /// copy of it, or a copy of a layout that has no master.</summary>
+        internal ILayoutSlide Layout(LayoutSlide layout)
+        {
+            if (layout.MasterSlide is MasterSlide master)
+            {
+                Master(master);
+                if (brought.TryGetValue(layout, out object known)) return (ILayoutSlide)known;
+            }
+            else if (brought.TryGetValue(layout, out object known)) return (ILayoutSlide)known;
+            var copy = target.LayoutZeduva.AddClone(layout);
+            Record(layout, copy);
+            return copy;
+        }
+
+        private static MasterSlide MasterOf(object value) => value switch
+        {
+            MasterSlide master => master,
+            LayoutSlide layout => layout.MasterSlide as MasterSlide,
+            _ => Owners.SlideOf(value) switch
+            {
+                MasterSlide master => master,
+                LayoutSlide layout => layout.MasterSlide as MasterSlide,
+                _ => null,
+            },
+        };
+
+        private void Embed(FontData font)
+        {
+            var embedded = source?.FontsManager.GetEmbeddedFonts();
+            if (embedded != null && embedded.Any(face => FontData.NameOf(face) == font.FontName) &&
+                !target.FontsManager.GetEmbeddedFonts().Any(face => FontData.NameOf(face) == font.FontName))
+                target.FontsManager.AddEmbeddedFont(font, EmbedFontCharacters.ALL);
+        }
+    }
+}

@@ -2,6 +2,8 @@
 through the API: the copies of the source's shapes (a group's too) on the clone, its notes, header
 and footer settings, custom data and comments, and where the clone's layout and master come from;
 a clone that changes leaves its source as it was; the comments a slide gives by author."""
+import pytest
+
 
 PRELUDE = """
 import datetime
@@ -127,10 +129,10 @@ CASES = [
     # slides in their own presentation keep their layout
     ("q = p", "p.zeduva.add_clone(s)", clone(2, OWN_COMMENTS, ("Custom", 0, 1, 7, [BANNER]))),
     ("q = p", "p.zeduva.insert_clone(0, s)", clone(0, OWN_COMMENTS, ("Custom", 0, 1, 7, [BANNER]))),
-    # into another presentation: a layout of the same type and name there, else a clone of the
-    # source's layout with its master
+    # into another presentation: the source's layout comes along with its master, even where the
+    # target has a layout of the same type and name
     ("q = target(); q.layout_zeduva.add(q.masters[0], T.CUSTOM, 'Custom')", "q.zeduva.add_clone(s)",
-     clone(1, OTHER_COMMENTS, ("Custom", 0, 1, 7, []))),
+     clone(1, OTHER_COMMENTS, ("Custom", 1, 2, 14, [BANNER]))),
     ("q = target()", "q.zeduva.add_clone(s)", clone(1, OTHER_COMMENTS, ("Custom", 1, 2, 13, [BANNER]))),
     ("q = target()", "q.zeduva.insert_clone(0, s, q.layout_zeduva[5])",
      clone(0, OTHER_COMMENTS, ("Blank", 0, 1, 6, []))),
@@ -215,3 +217,49 @@ def test_a_slide_gives_its_comments_by_author(build):
         "['why?', 'nice box', 'because'] ['elsewhere']",
         "_ArrayWrapper_B84FC619 TypeError: can't build ICommentAuthor value from 'int'",
     ]
+
+
+# Slides of p cloned into q by each overload, then q read back from its saved form: for each clone
+# (in q, then in q read back) its layout's name, its master's place in q's masters and the number
+# of masters; then whether q's saved form holds the text that only p's slide "kept" holds.
+MERGES = [
+    # the slides bring their layouts and master, one copy of the master for all three, which an
+    # insert, a clone into a section and a clone onto a master given from p reuse
+    ("q.zeduva.add_clone(s); q.zeduva.add_clone(other); q.zeduva.add_clone(default)",
+     [("Custom", 1, 2), ("Custom", 1, 2), ("Title Slide", 1, 2)]),
+    ("q.zeduva.insert_clone(0, s); q.zeduva.add_clone(s, None); q.zeduva.add_clone(s, master, True)",
+     [("Custom", 1, 2)] * 3),
+    # a master cloned into q before is the one the slides come to
+    ("q.masters.add_clone(master); q.zeduva.add_clone(s); q.zeduva.add_clone(s, dest_layout=layout)",
+     [("Custom", 1, 2)] * 2),
+    # what q names is kept: its own layout, its own master (and a copy of the layout under it)
+    ("q.zeduva.add_clone(s, q.layout_zeduva[0]); q.zeduva.insert_clone(1, s, q.masters[0], True)",
+     [("Custom", 0, 1), ("Title Slide", 0, 1)]),
+]
+
+
+@pytest.mark.parametrize("merge, clones", MERGES)
+def test_slides_cloned_into_another_deck_keep_their_look(build, merge, clones):
+    out = build.run(prelude=PRELUDE, code="""
+        import io
+        p, s, layout, master = source()
+        other = p.zeduva.add_clone(s)
+        default = p.zeduva.add_empty_slide(master.layout_zeduva.get_by_type(T.TITLE))
+        p.zeduva.add_empty_slide(layout).shapes.add_auto_shape(S.RECTANGLE, 0, 0, 1, 1).add_text_frame("kept in p")
+        q = z.Presentation()
+        q.zeduva[0].name = "own"
+        %s
+        def read(q):
+            for c in [c for c in q.zeduva if c.name != "own"]:
+                m = c.layout_slide.master_slide
+                print((c.layout_slide.name, list(q.masters).index(m), len(q.masters)),
+                      c.layout_slide in q.layout_zeduva, m.presentation == q, [x.name for x in m.shapes])
+        read(q)
+        saved = io.BytesIO()
+        q.save(saved, z.export.SaveFormat.PPTX)
+        read(z.Presentation(io.BytesIO(saved.getvalue())))
+        print(any(t in saved.getvalue() for t in ("kept in p".encode("utf-16-le"), b"kept in p")))
+    """ % merge).stdout.splitlines()
+    # a brought master carries the source's logo
+    lines = [f"{c} True True {['logo'] if c[1] else []}" for c in clones]
+    assert out == lines * 2 + ["False"]

@@ -173,9 +173,12 @@ namespace Zelkor.Zeduva
     /// sections. A clone holds copies of the source's content (see <see cref="Slide.CloneFor"/>). Its
     /// layout is the one given; else, with a master given, that master's layout of the source
     /// layout's type and name, or a clone of the source layout under that master where allowed;
-    /// else the source's layout when it is among the presentation's, or the presentation's layout
-    /// of its type and name, or a clone of it (which brings its master). Importing from PDF or HTML
-    /// adds nothing in the model.
+    /// else the source's layout when it is among the presentation's; else, for a slide of another
+    /// presentation, the copy of its layout under the presentation's copy of its master (see
+    /// <see cref="Bringing.Layout"/>: a source master is copied once, with its layouts, and later
+    /// clones from it reuse the copy); else the presentation's layout of its type and name, or a
+    /// clone of it. A layout or master given from another presentation stands for the
+    /// presentation's copy of it. Importing from PDF or HTML adds nothing in the model.
     /// </summary>
     public partial class SlideCollection : HoldingCollection<ISlide, SlideCollection>, ISlideCollection
     {
@@ -218,6 +221,13 @@ namespace Zelkor.Zeduva
             if (!(source is Slide model)) throw new ArgumentException("The slide is not one of a presentation's.", "source_slide");
             if (index < 0 || index > Count) throw new ArgumentOutOfRangeException(nameof(index));
             model.CheckCopyable();
+            // A layout or master of another presentation stands for the target's copy of it.
+            if (layout is LayoutSlide given && given.Presentation != null &&
+                Bringing.Into(given.Presentation, Presentation) is Bringing forLayout)
+                layout = forLayout.Layout(given);
+            if (master is MasterSlide named && named.Presentation != null &&
+                Bringing.Into(named.Presentation, Presentation) is Bringing forMaster)
+                master = forMaster.Master(named);
             return model.CloneFor(Presentation, layout ?? LayoutFor(model, master, allowCloneMissingLayout), nextId++);
         }
 
@@ -237,6 +247,9 @@ namespace Zelkor.Zeduva
                 return master.LayoutZeduva.AddClone(layout);
             }
             if (!(Presentation?.LayoutZeduva is GlobalLayoutSlideCollection layouts) || layouts.Contains(layout)) return layout;
+            // A slide of another presentation keeps its look: it brings its layout and master along.
+            if (layout is LayoutSlide model && Bringing.Into(source.Presentation, Presentation) is Bringing bring)
+                return bring.Layout(model);
             foreach (IMasterSlide own in Presentation.Masters)
                 if (Matching(own, layout) is ILayoutSlide found) return found;
             return layouts.AddClone(layout);

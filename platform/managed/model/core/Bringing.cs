@@ -1,3 +1,4 @@
+using System;
 using System.Linq;
 using System.Runtime.CompilerServices;
 using Zelkor.Zeduva.Export;
@@ -96,6 +97,18 @@ namespace Zelkor.Zeduva
             var copy = target.LayoutZeduva.AddClone(layout);
             Record(layout, copy);
             return copy;
+        }
+
+        /// <summary>Refuses a link from a part of one presentation to a slide of another (a zoom's
+        /// target, a hyperlink's), which the presentation's saved form cannot hold without holding
+        /// the other presentation; a part or slide in no presentation may link and be linked.</summary>
+        internal static T Linkable<T>(T link, IPresentation from, string parameter) where T : class
+        {
+            var slide = link as ISlide ?? (link as IHyperlink)?.TargetSlide;
+            var to = slide?.Presentation;
+            if (from != null && to != null && !ReferenceEquals(from, to))
+                throw new ArgumentException("The slide is in another presentation.", parameter);
+            return link;
         }
 
         private static MasterSlide MasterOf(object value) => value switch

@@ -132,9 +132,21 @@ namespace Zelkor.Zeduva
 
         public IFillFormat FillFormat => fillFormat ??= new FillFormat(this);
 
-        public IHyperlink HyperlinkClick { get; set; }
+        private IHyperlink hyperlinkClick, hyperlinkMouseOver;
 
-        public IHyperlink HyperlinkMouseOver { get; set; }
+        /// <summary>The hyperlinks of the shape: a link to a slide is to one of the shape's
+        /// presentation (see <see cref="Bringing.Linkable"/>).</summary>
+        public IHyperlink HyperlinkClick
+        {
+            get => hyperlinkClick;
+            set => hyperlinkClick = Bringing.Linkable(value, Presentation, "value");
+        }
+
+        public IHyperlink HyperlinkMouseOver
+        {
+            get => hyperlinkMouseOver;
+            set => hyperlinkMouseOver = Bringing.Linkable(value, Presentation, "value");
+        }
 
         private IHyperlinkManager hyperlinkManager;
 

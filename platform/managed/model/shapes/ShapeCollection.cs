@@ -80,7 +80,7 @@ namespace Zelkor.Zeduva
 
         public IZoomFrame InsertZoomFrame(int index, float x, float y, float width, float height, ISlide slide,
                                           IPPImage image) =>
-            Place(index, new ZoomFrame(slide) { Image = image }, x, y, width, height);
+            Place(index, new ZoomFrame(Bringing.Linkable(slide, Slide?.Presentation, nameof(slide))) { Image = image }, x, y, width, height);
 
         public ISectionZoomFrame AddSectionZoomFrame(float x, float y, float width, float height, ISection section) =>
             InsertSectionZoomFrame(Count, x, y, width, height, section, null);

@@ -263,3 +263,44 @@ def test_slides_cloned_into_another_deck_keep_their_look(build, merge, clones):
     # a brought master carries the source's logo
     lines = [f"{c} True True {['logo'] if c[1] else []}" for c in clones]
     assert out == lines * 2 + ["False"]
+
+
+# What a deck q that clones pages or shapes of p saves holds nothing of p: p's slide "kept" holds a
+# text and an image of 200 kB that only p has, and the source's pages link to it every way the API
+# allows (a connector, a hyperlink, a zoom, a section zoom, a reply, the master's theme).
+LEAKS = """
+import datetime, io, os
+from zelkor.pictura import PointF
+p, s, layout, master = source()
+kept = p.zeduva.add_empty_slide(layout)
+far = kept.shapes.add_auto_shape(S.RECTANGLE, 0, 0, 1, 1)
+far.add_text_frame("only in p")
+kept.shapes.add_picture_frame(S.RECTANGLE, 0, 0, 1, 1, p.images.add_image(os.urandom(200000)))
+joint = s.shapes.add_connector(S.BENT_CONNECTOR2, 0, 0, 1, 1)
+joint.end_shape_connected_to = far
+s.shapes[0].hyperlink_manager.set_internal_hyperlink_mouse_over(kept)
+s.shapes.add_zoom_frame(0, 0, 1, 1, kept)
+s.shapes.add_section_zoom_frame(0, 0, 1, 1, p.sections.add_section("far", kept))
+ada = p.comment_authors[0]
+ada.comments.add_comment("reply", s, PointF(0, 0), WHEN).parent_comment = ada.comments.add_comment("far", kept, PointF(0, 0), WHEN)
+s.shapes.add_chart(z.charts.ChartType.PIE, 0, 0, 1, 1).user_shapes.shapes.add_auto_shape(S.RECTANGLE, 0, 0, 1, 1)
+master.theme_manager.override_theme = p.master_theme
+q = target()
+"""
+
+
+@pytest.mark.parametrize("clone", [
+    "q.zeduva.add_clone(s)",
+    "[q.zeduva[0].shapes.add_clone(x) for x in s.shapes]",
+    "q.masters.add_clone(master)",
+    "q.layout_zeduva.add_clone(layout)",
+])
+def test_a_deck_saves_nothing_of_the_deck_it_cloned_from(build, clone):
+    out = build.run(prelude=PRELUDE + LEAKS, code=f"""
+        {clone}
+        saved = io.BytesIO()
+        q.save(saved, z.export.SaveFormat.PPTX)
+        data = saved.getvalue()
+        print(len(data) < 200000, any(t in data for t in ("only in p".encode("utf-16-le"), b"only in p")))
+    """).stdout.splitlines()
+    assert out == ["True False"]

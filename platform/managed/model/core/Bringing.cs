@@ -2,6 +2,7 @@ using System;
 using System.Linq;
 using System.Runtime.CompilerServices;
 using Zelkor.Zeduva.Export;
+using Zelkor.Zeduva.Theme;
 
 namespace Zelkor.Zeduva
 {
@@ -12,7 +13,8 @@ namespace Zelkor.Zeduva
     /// and does not take along, <see cref="Counterpart"/> gives what stands for it in the target:
     /// the target itself for a presentation; the target's image, video or audio clip of the same
     /// data, added to its collection when it has none (so that later copies reuse it); the face
-    /// itself for a font, embedded in the target where the source embeds it; for a layout or master
+    /// itself for a font, embedded in the target where the source embeds it; a copy of its own for
+    /// a presentation's master theme (that a master's theme manager names); for a layout or master
     /// or anything on one, the target's copy of that master, which it is given once per source
     /// master (the first copy that needs it brings it with its layouts, later ones reuse it); a page
     /// brought before (a slide cloned into the target) for a link to it; else nothing (null) for
@@ -64,8 +66,15 @@ namespace Zelkor.Zeduva
                 case FontData font:
                     Embed(font);
                     return font;
+                case Section section:
+                    // A section says nothing of where it lies but the presentation's sections hold it.
+                    return ((SectionCollection)target.Sections).Contains(section) ? section : null;
+                case MasterTheme theme when !ReferenceEquals(theme.Presentation, target):
+                    var own = Copying.Copy(theme, this);
+                    Record(theme, own);
+                    return own;
             }
-            var deck = Owners.PresentationOf(value);
+            var deck = value is Comment comment ? comment.Slide?.Presentation : Owners.PresentationOf(value);
             if (deck == null || ReferenceEquals(deck, target)) return value;
             if (MasterOf(value) is MasterSlide master)
             {

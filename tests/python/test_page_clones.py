@@ -229,6 +229,9 @@ MERGES = [
      [("Custom", 1, 2), ("Custom", 1, 2), ("Title Slide", 1, 2)]),
     ("q.zeduva.insert_clone(0, s); q.zeduva.add_clone(s, None); q.zeduva.add_clone(s, master, True)",
      [("Custom", 1, 2)] * 3),
+    # a layout the source master was given after it came to q comes under the copy there
+    ("q.zeduva.add_clone(s); late = p.layout_zeduva.add(master, T.CUSTOM, 'Late'); "
+     "q.zeduva.add_clone(p.zeduva.add_empty_slide(late))", [("Custom", 1, 2), ("Late", 1, 2)]),
     # a master cloned into q before is the one the slides come to
     ("q.masters.add_clone(master); q.zeduva.add_clone(s); q.zeduva.add_clone(s, dest_layout=layout)",
      [("Custom", 1, 2)] * 2),

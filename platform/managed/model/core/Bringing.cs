@@ -14,13 +14,12 @@ namespace Zelkor.Zeduva
     /// the target itself for a presentation; the target's image, video or audio clip of the same
     /// data, added to its collection when it has none (so that later copies reuse it); the face
     /// itself for a font, embedded in the target where the source embeds it; a copy of its own for
-    /// a presentation's master theme (that a master's theme manager names); for a layout or master
-    /// or anything on one, the target's copy of that master, which it is given once per source
-    /// master (the first copy that needs it brings it with its layouts, later ones reuse it); a page
-    /// brought before (a slide cloned into the target) for a link to it; else nothing (null) for
-    /// what lies in another presentation, such as another slide's shape or section, and the object
-    /// itself for what lies in none. What the target was given is remembered beside the target, out
-    /// of its saved form, for as long as the source object lives.
+    /// a presentation's master theme (that a master's theme manager names); what the target was
+    /// given for it before: the copy of a master brought into it (see <see cref="Master"/>: once per
+    /// source master, with its layouts and everything on them) or of a slide cloned into it; else
+    /// nothing (null) for what lies in another presentation, such as another slide's shape or a
+    /// section, and the object itself for what lies in none. What the target was given is
+    /// remembered beside the target, out of its saved form, for as long as the source object lives.
     /// </summary>
     internal sealed class Bringing
     {
@@ -75,35 +74,29 @@ namespace Zelkor.Zeduva
                     return own;
             }
             var deck = value is Comment comment ? comment.Slide?.Presentation : Owners.PresentationOf(value);
-            if (deck == null || ReferenceEquals(deck, target)) return value;
-            if (MasterOf(value) is MasterSlide master)
-            {
-                Master(master);
-                if (brought.TryGetValue(value, out known)) return known;
-            }
-            return null;
+            return deck == null || ReferenceEquals(deck, target) ? value : null;
         }
 
-        /// <summary>The target's copy of the source master, made the first time it is asked for.</summary>
+        /// <summary>The target's copy of the source master, made the first time it is asked for (and
+        /// again once the target no longer holds it).</summary>
         internal MasterSlide Master(MasterSlide master)
         {
-            if (brought.TryGetValue(master, out object known) && ((MasterSlideCollection)target.Masters).Contains((IMasterSlide)known)) return (MasterSlide)known;
+            if (brought.TryGetValue(master, out object known) && ((MasterSlideCollection)target.Masters).Contains((IMasterSlide)known))
+                return (MasterSlide)known;
             master.CheckCopyable();
             // The clone records what it made (see MasterSlide.CloneFor).
             return (MasterSlide)target.Masters.AddClone(master);
         }
 
         /// <summary>The target's layout for a layout of another presentation: the brought master's
-        /// copy of it, or a copy of a layout that has no master.</summary>
+        /// copy of it; for a layout the source master was given after it was brought, a copy under
+        /// the brought master; for a layout under no master, a copy of its own, once.</summary>
         internal ILayoutSlide Layout(LayoutSlide layout)
         {
-            if (layout.MasterSlide is MasterSlide master)
-            {
-                Master(master);
-                if (brought.TryGetValue(layout, out object known)) return (ILayoutSlide)known;
-            }
-            else if (brought.TryGetValue(layout, out object known)) return (ILayoutSlide)known;
-            var copy = target.LayoutZeduva.AddClone(layout);
+            var master = layout.MasterSlide is MasterSlide source ? Master(source) : null;
+            if (brought.TryGetValue(layout, out object known) && ((LayoutSlideCollection)target.LayoutZeduva).Contains((ILayoutSlide)known))
+                return (ILayoutSlide)known;
+            var copy = master != null ? master.LayoutZeduva.AddClone(layout) : target.LayoutZeduva.AddClone(layout);
             Record(layout, copy);
             return copy;
         }
@@ -119,18 +112,6 @@ namespace Zelkor.Zeduva
                 throw new ArgumentException("The slide is in another presentation.", parameter);
             return link;
         }
-
-        private static MasterSlide MasterOf(object value) => value switch
-        {
-            MasterSlide master => master,
-            LayoutSlide layout => layout.MasterSlide as MasterSlide,
-            _ => Owners.SlideOf(value) switch
-            {
-                MasterSlide master => master,
-                LayoutSlide layout => layout.MasterSlide as MasterSlide,
-                _ => null,
-            },
-        };
 
         private void Embed(FontData font)
         {

@@ -41,7 +41,8 @@ namespace Zelkor.Zeduva
 
         /// <summary>A clone of the layout for the presentation (or none), under no master and in no
         /// collection yet: a deep copy of the layout (see <see cref="Copying.Copy{T}(T)"/>), which
-        /// the collection that takes it places.</summary>
+        /// the collection that takes it places; a clone into another presentation brings what it
+        /// refers to there (see <see cref="Bringing"/>).</summary>
         internal LayoutSlide CloneFor(IPresentation presentation)
         {
             var clone = Copying.Copy(this, Bringing.Into(Presentation, presentation), (Presentation, presentation), (master, null),

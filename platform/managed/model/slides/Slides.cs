@@ -104,7 +104,9 @@ namespace Zelkor.Zeduva
         /// to the author of the same name in the presentation (the author itself when it is there
         /// too; a new author with the same initials when the presentation has none of that name); a
         /// copied reply answers the copy of its comment, a modern comment's copy is on the copy of
-        /// its shape.
+        /// its shape. A clone into another presentation brings what it refers to there, and that
+        /// presentation remembers it as the slide's clone, for links to the slide in later clones
+        /// (see <see cref="Bringing"/>).
         /// </summary>
         internal Slide CloneFor(IPresentation presentation, ILayoutSlide layout, uint id)
         {

@@ -307,3 +307,28 @@ def test_a_deck_saves_nothing_of_the_deck_it_cloned_from(build, clone):
         print(len(data) < 200000, any(t in data for t in ("only in p".encode("utf-16-le"), b"only in p")))
     """).stdout.splitlines()
     assert out == ["True False"]
+
+
+def test_a_link_into_the_source_deck_names_the_slide_brought_before_or_none(build):
+    # s's box links to p's slide "next" and a zoom shows it: a clone of s into q before "next" came
+    # there drops both; one after it came names its clone, also once q is read back
+    out = build.run(prelude=PRELUDE, code="""
+        import io
+        p, s, layout, master = source()
+        nxt = p.zeduva.add_empty_slide(layout)
+        nxt.name = "next"
+        s.shapes[0].hyperlink_manager.set_internal_hyperlink_mouse_over(nxt)
+        s.shapes.add_zoom_frame(0, 0, 1, 1, nxt)
+        q = target()
+        def links(c):
+            return [getattr(c.shapes[0].hyperlink_mouse_over.target_slide, "name", None), getattr(c.shapes[-1].target_slide, "name", None)]
+        early = q.zeduva.add_clone(s)
+        brought = q.zeduva.add_clone(nxt)
+        late = q.zeduva.add_clone(s)
+        print(links(early), links(late), late.shapes[0].hyperlink_mouse_over.target_slide == brought)
+        saved = io.BytesIO()
+        q.save(saved, z.export.SaveFormat.PPTX)
+        back = z.Presentation(io.BytesIO(saved.getvalue()))
+        print(links(back.zeduva[3]), back.zeduva[3].shapes[-1].target_slide == back.zeduva[2])
+    """).stdout.splitlines()
+    assert out == ["[None, None] ['next', 'next'] True", "['next', 'next'] True"]

@@ -278,3 +278,23 @@ def test_a_failed_binding_refuses_creation_and_the_class_attributes(build):
     referenced = ["one or more refereced type is not initialized",
                   probe.binding_failure("WrpCs_ISlideCo_432D516C", "get_Slide")]
     assert out == [str(own), str(own), "FieldType", "FieldType", str(referenced), str(own)]
+
+
+def test_a_link_leads_only_to_a_slide_of_its_own_deck(build):
+    # A shape's or a text's hyperlink to a slide of another deck is refused, through the manager or
+    # set; a link to a slide of its own deck is taken, and the refusal leaves that link in place.
+    out = build.run(prelude=PRELUDE, code="""
+        p, q = z.Presentation(), z.Presentation()
+        s, t = p.zeduva[0], q.zeduva[0]
+        box = t.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 0, 0, 1, 1)
+        box.add_text_frame("x")
+        text = box.text_frame.paragraphs[0].portions[0].portion_format
+        for holder in (box, text):
+            own = holder.hyperlink_manager.set_internal_hyperlink_click(t)
+            print(attempt(lambda: holder.hyperlink_manager.set_internal_hyperlink_click(s)),
+                  attempt(lambda: holder.hyperlink_manager.set_internal_hyperlink_mouse_over(s)),
+                  attempt(lambda: setattr(holder, "hyperlink_click", z.Hyperlink(s))),
+                  holder.hyperlink_click == own, holder.hyperlink_click.target_slide == t, holder.hyperlink_mouse_over)
+    """).stdout.splitlines()
+    refused = "RuntimeError: Proxy error(System.ArgumentException): The slide is in another presentation. (Parameter 'value')"
+    assert out == [f"{refused} {refused} {refused} True True None"] * 2

@@ -273,7 +273,7 @@ def emit_cs_model(item, by_name):
     sealed = "sealed " if item.kind == "static class" else ""
     lines = [f"namespace {namespace}", "{", f"    public {sealed}partial class {name}{heritage}", "    {"]
     if owned:
-        lines += ["        internal object Owner { get; set; }", "        object Zelkor.Zeduva.IPart.Owner { get => Owner; set => Owner = value; }"]
+        lines += ["        [field: Zelkor.Zeduva.Shared]", "        internal object Owner { get; set; }", "        object Zelkor.Zeduva.IPart.Owner { get => Owner; set => Owner = value; }"]
     if item.kind == "static class":
         lines.append(f"        private {name}() {{ }}")
     for member in item.members:

@@ -156,6 +156,7 @@ namespace Zelkor.Zeduva.Animation
         }
 
         /// <summary>The sequence that holds the effect, or null.</summary>
+        [field: Shared]
         internal Sequence Owner { get; set; }
 
         Sequence IHeld<Sequence>.Owner { get => Owner; set => Owner = value; }
@@ -236,6 +237,7 @@ namespace Zelkor.Zeduva.Animation
     /// </summary>
     public partial class TextAnimation : IHeld<TextAnimationCollection>
     {
+        [field: Shared]
         internal TextAnimationCollection Owner { get; set; }
 
         TextAnimationCollection IHeld<TextAnimationCollection>.Owner { get => Owner; set => Owner = value; }

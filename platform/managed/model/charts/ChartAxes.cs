@@ -127,7 +127,7 @@ namespace Zelkor.Zeduva.Charts
     /// copied with it.</summary>
     public partial class AxisFormat : IAxisFormat
     {
-        private readonly ISlideComponent owner;
+        [Shared] private readonly ISlideComponent owner;
         private FillFormat fill;
         private LineFormat line;
         private EffectFormat effect;

@@ -98,6 +98,7 @@ namespace Zelkor.Zeduva.Charts
             this.literal = literal;
         }
 
+        [field: Shared]
         internal ChartCategoryCollection Owner { get; set; }
 
         internal ChartDataCell Cell => cell;

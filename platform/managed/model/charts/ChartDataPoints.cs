@@ -221,6 +221,7 @@ namespace Zelkor.Zeduva.Charts
 
         public ChartDataPoint() { }
 
+        [field: Shared]
         internal ChartDataPointCollection Owner { get; set; }
 
         /// <summary>What the point's parts lie with: its series.</summary>

@@ -96,6 +96,7 @@ namespace Zelkor.Zeduva.Charts
         private EffectFormat effect;
 
         /// <summary>The element whose lines are drawn so.</summary>
+        [field: Shared]
         internal object Owner { get; set; }
 
         object IPart.Owner { get => Owner; set => Owner = value; }

@@ -12,6 +12,7 @@ namespace Zelkor.Zeduva.Charts
         private ILegendEntryProperties legendEntry;
 
         /// <summary>The trendlines of the series this one belongs to, or null.</summary>
+        [field: Shared]
         internal TrendlineCollection Owner { get; set; }
 
         public string TrendlineName { get; set; }

@@ -148,51 +148,14 @@ namespace Zelkor.Zeduva
             return kind;
         }
 
-        /// <summary>
-        /// A deep copy of the graph that the root reaches, over the fields a save writes: the objects
-        /// it owns are copied, each once (cycles included); a [Shared] field or an object of a
-        /// [Shared] type (but the root) is kept as it is, unless the copy takes the object along by
-        /// another path, when the copy refers to the object's copy; what a save leaves out is left
-        /// out ([NonSerialized] fields and values that are not kept are their default). Collections
-        /// come back with their default comparers, as a load makes them. Each copied object is told
-        /// once the whole copy is filled.
-        /// </summary>
-        internal static T Copy<T>(T root) where T : class => Copy(root, Array.Empty<(object, object)>());
-
-        /// <summary>A deep copy of the graph that the root reaches in which what referred to each
-        /// `From` (the root's owner, say) refers to its `To`.</summary>
-        internal static T Copy<T>(T root, params (object From, object To)[] instead) where T : class
-        {
-            Copier copier = Copier.Take(instead);
-            try
-            {
-                return (T)copier.Graph(root);
-            }
-            finally
-            {
-                copier.Give();
-            }
-        }
-
-        /// <summary>A deep copy that takes the objects `along` with the root, each copied even where
-        /// it stands on its own (a master's layouts, a slide's comments): the copy of each object
-        /// copied, by the object.</summary>
-        internal static Func<object, object> CopyAll(object root, IEnumerable<object> along,
-                                                     params (object From, object To)[] instead)
-        {
-            var copier = new Copier(instead);
-            copier.Graph(root, along);
-            return copier.CopyOf;
-        }
-
         private static InvalidDataException Damaged(string reason) =>
             new InvalidDataException("The saved presentation is damaged: " + reason + ".");
 
-        private enum Kind { Scalar, Nullable, Struct, Array, List, Set, Map, Fields }
+        internal enum Kind { Scalar, Nullable, Struct, Array, List, Set, Map, Fields }
 
         /// <summary>How values of one type are written: their kind, item types, fields, and whether they
         /// are kept at all.</summary>
-        private sealed class Form
+        internal sealed class Form
         {
             internal Kind Kind;
             internal bool Kept;
@@ -211,7 +174,7 @@ namespace Zelkor.Zeduva
             internal bool[] SharedLinks = Array.Empty<bool>();
         }
 
-        private static Form FormOf(Type type) => Forms.GetOrAdd(type, Make);
+        internal static Form FormOf(Type type) => Forms.GetOrAdd(type, Make);
 
         private static Form Make(Type type)
         {
@@ -234,7 +197,7 @@ namespace Zelkor.Zeduva
                               : form.Fields.All(field => field.FieldType.IsValueType && FormOf(field.FieldType).Flat)));
             var links = form.Fields.Where(field => !field.FieldType.IsValueType || !FormOf(field.FieldType).Flat).ToArray();
             form.Links = links;
-            form.SharedLinks = links.Select(field => field.IsDefined(typeof(SharedAttribute), false) || BackLink(field)).ToArray();
+            form.SharedLinks = links.Select(field => field.IsDefined(typeof(SharedAttribute), false)).ToArray();
             if (form.Kind == Kind.Fields && nameable) form.Dropped = AllFields(type).Except(form.Fields).Where(field => !field.FieldType.IsPointer).ToArray();
             // A container of values of a type that is not kept is not kept either (a slot of a value
             // type cannot hold null).
@@ -266,17 +229,13 @@ namespace Zelkor.Zeduva
                 !field.IsDefined(typeof(NonSerializedAttribute), false) && !field.FieldType.IsPointer &&
                 (!field.FieldType.IsValueType || FormOf(field.FieldType).Kept)).ToArray();
 
-        private static IEnumerable<FieldInfo> AllFields(Type type)
+        internal static IEnumerable<FieldInfo> AllFields(Type type)
         {
             const BindingFlags own =
                 BindingFlags.Instance | BindingFlags.Public | BindingFlags.NonPublic | BindingFlags.DeclaredOnly;
             for (Type at = type; at != null; at = at.BaseType)
                 foreach (FieldInfo field in at.GetFields(own)) yield return field;
         }
-
-        /// <summary>Whether the field is a part's link to what it is a part of (an `owner` field or the
-        /// field of an `Owner` property), which a copy shares as a [Shared] field.</summary>
-        private static bool BackLink(FieldInfo field) => field.Name is "owner" or "<Owner>k__BackingField";
 
         private static string FieldName(FieldInfo field) => field.DeclaringType.Name + "." + field.Name;
 

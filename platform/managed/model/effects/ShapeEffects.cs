@@ -9,6 +9,7 @@ namespace Zelkor.Zeduva.Effects
     {
         private IColorFormat color;
 
+        [field: Shared]
         internal object Owner { get; set; }
 
         object IPart.Owner { get => Owner; set => Owner = value; }

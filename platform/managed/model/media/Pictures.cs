@@ -8,6 +8,7 @@ namespace Zelkor.Zeduva
     {
         internal Picture(ISlideComponent owner) => Owner = owner;
 
+        [field: Shared]
         internal ISlideComponent Owner { get; }
 
         public IPPImage Image { get; set; }

@@ -29,14 +29,20 @@ namespace Zelkor.Zeduva
             OfficeInteropShapeId = UniqueId;
         }
 
-        /// <summary>A copy of the shape (see <see cref="Persistence.Copy{T}(T)"/>) in no collection
-        /// yet, refused before anything is copied where its groups or diagram nodes lie deeper than
-        /// a copy goes.</summary>
-        internal Shape Copy()
+        /// <summary>A copy of the shape (see <see cref="Copying.Copy{T}(T)"/>) for the slide and
+        /// presentation of the collection, in no collection yet: whatever in it named the shape's
+        /// slide or presentation (its parts, a chart's user shapes, a diagram's node shapes) names
+        /// the collection's, and a copy into another presentation brings what it refers to there
+        /// (see <see cref="Bringing"/>). It is refused before anything is copied where its groups or
+        /// diagram nodes lie deeper than a copy goes.</summary>
+        internal Shape CopyFor(ShapeCollection target)
         {
             // Only a group or a diagram has anything under it to check.
             if (this is GroupShape or SmartArt.SmartArt) CheckCopyable(new IShape[] { this });
-            return Persistence.Copy(this, (Owner, null));
+            var slide = target.Slide;
+            var presentation = slide?.Presentation;
+            return Copying.Copy(this, Bringing.Into(Presentation, presentation), (Owner, null), (this.slide, slide),
+                                (Presentation, presentation));
         }
 
         /// <summary>Refuses shapes that a copy cannot take along: a shape more levels deep in groups
@@ -126,9 +132,21 @@ namespace Zelkor.Zeduva
 
         public IFillFormat FillFormat => fillFormat ??= new FillFormat(this);
 
-        public IHyperlink HyperlinkClick { get; set; }
+        private IHyperlink hyperlinkClick, hyperlinkMouseOver;
 
-        public IHyperlink HyperlinkMouseOver { get; set; }
+        /// <summary>The hyperlinks of the shape: a link to a slide is to one of the shape's
+        /// presentation (see <see cref="Bringing.Linkable"/>).</summary>
+        public IHyperlink HyperlinkClick
+        {
+            get => hyperlinkClick;
+            set => hyperlinkClick = Bringing.Linkable(value, Presentation, "value");
+        }
+
+        public IHyperlink HyperlinkMouseOver
+        {
+            get => hyperlinkMouseOver;
+            set => hyperlinkMouseOver = Bringing.Linkable(value, Presentation, "value");
+        }
 
         private IHyperlinkManager hyperlinkManager;
 
@@ -141,6 +159,7 @@ namespace Zelkor.Zeduva
         public bool Hidden { get; set; }
 
         /// <summary>The collection that holds the shape, or null.</summary>
+        [field: Shared]
         internal ShapeCollection Owner { get; set; }
 
         ShapeCollection IHeld<ShapeCollection>.Owner { get => Owner; set => Owner = value; }

@@ -80,7 +80,7 @@ namespace Zelkor.Zeduva
 
         public IZoomFrame InsertZoomFrame(int index, float x, float y, float width, float height, ISlide slide,
                                           IPPImage image) =>
-            Place(index, new ZoomFrame(slide) { Image = image }, x, y, width, height);
+            Place(index, new ZoomFrame(Bringing.Linkable(slide, Slide?.Presentation, nameof(slide))) { Image = image }, x, y, width, height);
 
         public ISectionZoomFrame AddSectionZoomFrame(float x, float y, float width, float height, ISection section) =>
             InsertSectionZoomFrame(Count, x, y, width, height, section, null);
@@ -239,7 +239,7 @@ namespace Zelkor.Zeduva
         {
             if (source_shape == null) throw new ArgumentNullException(nameof(source_shape));
             if (!(source_shape is Shape model)) throw new ArgumentException("The shape is not one of a slide's.", nameof(source_shape));
-            return Place(index, model.Copy());
+            return Place(index, model.CopyFor(this));
         }
 
         /// <summary>Puts the shape at the index and gives it the collection's slide and group (and the

@@ -40,11 +40,13 @@ namespace Zelkor.Zeduva
         }
 
         /// <summary>A clone of the layout for the presentation (or none), under no master and in no
-        /// collection yet: a deep copy of the layout (see <see cref="Persistence.Copy{T}(T)"/>), which
-        /// the collection that takes it places.</summary>
+        /// collection yet: a deep copy of the layout (see <see cref="Copying.Copy{T}(T)"/>), which
+        /// the collection that takes it places; a clone into another presentation brings what it
+        /// refers to there (see <see cref="Bringing"/>).</summary>
         internal LayoutSlide CloneFor(IPresentation presentation)
         {
-            var clone = Persistence.Copy(this, (Presentation, presentation), (master, null), (global, null));
+            var clone = Copying.Copy(this, Bringing.Into(Presentation, presentation), (Presentation, presentation), (master, null),
+                                     (global, null));
             clone.Presentation = presentation;
             return clone;
         }

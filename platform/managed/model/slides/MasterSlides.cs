@@ -39,12 +39,16 @@ namespace Zelkor.Zeduva
         }
 
         /// <summary>A clone of the master for the presentation (or none), in no collection yet: one
-        /// deep copy (see <see cref="Persistence.Copy{T}(T)"/>) of the master and its layouts, which
+        /// deep copy (see <see cref="Copying.Copy{T}(T)"/>) of the master and its layouts, which
         /// stand on their own elsewhere and so are taken along by name, so that the layouts' copies are
-        /// under the master's copy. The collection that takes it lists its layouts.</summary>
+        /// under the master's copy. The collection that takes it lists its layouts. A clone into
+        /// another presentation brings what it refers to there, and that presentation remembers the
+        /// copy of each object copied, so that later clones of slides from this master come to this
+        /// clone (see <see cref="Bringing"/>).</summary>
         internal MasterSlide CloneFor(IPresentation presentation)
         {
-            var clone = (MasterSlide)Persistence.CopyAll(this, Layouts, (Presentation, presentation), (global, null))(this);
+            var bring = Bringing.Into(Presentation, presentation, recordsAll: true);
+            var clone = (MasterSlide)Copying.CopyAll(this, Layouts, bring, (Presentation, presentation), (global, null))(this);
             clone.Presentation = presentation;
             return clone;
         }

@@ -26,6 +26,7 @@ namespace Zelkor.Zeduva
         private static readonly Size FullSize = new Size(960, 540);
 
         /// <summary>The collection that holds the slide, or null once it is removed.</summary>
+        [field: Shared]
         internal SlideCollection Owner { get; set; }
 
         SlideCollection IHeld<SlideCollection>.Owner { get => Owner; set => Owner = value; }
@@ -100,13 +101,15 @@ namespace Zelkor.Zeduva
         /// <summary>
         /// A clone of the slide in no collection yet, for the presentation (its own or another) and
         /// the layout there, with the slide id given: one deep copy (see
-        /// <see cref="Persistence.Copy{T}(T)"/>) of the slide (its shapes, controls, notes, header and
+        /// <see cref="Copying.Copy{T}(T)"/>) of the slide (its shapes, controls, notes, header and
         /// footer settings, theme manager, and animation of the copied shapes) and of its comments,
         /// which are the authors' and so are taken along by name. Each author's copied comments go
         /// to the author of the same name in the presentation (the author itself when it is there
         /// too; a new author with the same initials when the presentation has none of that name); a
         /// copied reply answers the copy of its comment, a modern comment's copy is on the copy of
-        /// its shape.
+        /// its shape. A clone into another presentation brings what it refers to there, and that
+        /// presentation remembers it as the slide's clone, for links to the slide in later clones
+        /// (see <see cref="Bringing"/>).
         /// </summary>
         internal Slide CloneFor(IPresentation presentation, ILayoutSlide layout, uint id)
         {
@@ -114,10 +117,12 @@ namespace Zelkor.Zeduva
             var comments = Presentation == null || authors == null ? Array.Empty<(ICommentAuthor, Comment[])>()
                 : Presentation.CommentAuthors.ToArray().Select(author => (author, GetSlideComments(author).OfType<Comment>().ToArray()))
                     .Where(pair => pair.Item2.Length > 0).ToArray();
-            var copies = Persistence.CopyAll(this, comments.SelectMany(pair => pair.Item2),
-                                             (Owner, null), (Presentation, presentation), (LayoutSlide, layout));
+            var bring = Bringing.Into(Presentation, presentation);
+            var copies = Copying.CopyAll(this, comments.SelectMany(pair => pair.Item2), bring,
+                                         (Owner, null), (Presentation, presentation), (LayoutSlide, layout));
             var clone = (Slide)copies(this);
             (clone.Presentation, clone.LayoutSlide, clone.SlideId) = (presentation, layout, id);
+            bring?.Record(this, clone);
             foreach (var (author, own) in comments)
             {
                 var target = authors.Contains(author) ? author
@@ -173,9 +178,12 @@ namespace Zelkor.Zeduva
     /// sections. A clone holds copies of the source's content (see <see cref="Slide.CloneFor"/>). Its
     /// layout is the one given; else, with a master given, that master's layout of the source
     /// layout's type and name, or a clone of the source layout under that master where allowed;
-    /// else the source's layout when it is among the presentation's, or the presentation's layout
-    /// of its type and name, or a clone of it (which brings its master). Importing from PDF or HTML
-    /// adds nothing in the model.
+    /// else the source's layout when it is among the presentation's; else, for a slide of another
+    /// presentation, the copy of its layout under the presentation's copy of its master (see
+    /// <see cref="Bringing.Layout"/>: a source master is copied once, with its layouts, and later
+    /// clones from it reuse the copy); else the presentation's layout of its type and name, or a
+    /// clone of it. A layout or master given from another presentation stands for the
+    /// presentation's copy of it. Importing from PDF or HTML adds nothing in the model.
     /// </summary>
     public partial class SlideCollection : HoldingCollection<ISlide, SlideCollection>, ISlideCollection
     {
@@ -218,6 +226,13 @@ namespace Zelkor.Zeduva
             if (!(source is Slide model)) throw new ArgumentException("The slide is not one of a presentation's.", "source_slide");
             if (index < 0 || index > Count) throw new ArgumentOutOfRangeException(nameof(index));
             model.CheckCopyable();
+            // A layout or master of another presentation stands for the target's copy of it.
+            if (layout is LayoutSlide given && given.Presentation != null &&
+                Bringing.Into(given.Presentation, Presentation) is Bringing forLayout)
+                layout = forLayout.Layout(given);
+            if (master is MasterSlide named && named.Presentation != null &&
+                Bringing.Into(named.Presentation, Presentation) is Bringing forMaster)
+                master = forMaster.Master(named);
             return model.CloneFor(Presentation, layout ?? LayoutFor(model, master, allowCloneMissingLayout), nextId++);
         }
 
@@ -237,6 +252,9 @@ namespace Zelkor.Zeduva
                 return master.LayoutZeduva.AddClone(layout);
             }
             if (!(Presentation?.LayoutZeduva is GlobalLayoutSlideCollection layouts) || layouts.Contains(layout)) return layout;
+            // A slide of another presentation keeps its look: it brings its layout and master along.
+            if (layout is LayoutSlide model && Bringing.Into(source.Presentation, Presentation) is Bringing bring)
+                return bring.Layout(model);
             foreach (IMasterSlide own in Presentation.Masters)
                 if (Matching(own, layout) is ILayoutSlide found) return found;
             return layouts.AddClone(layout);

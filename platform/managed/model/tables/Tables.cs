@@ -151,7 +151,7 @@ namespace Zelkor.Zeduva
             if (span <= 0 || span >= area.Span(axis))
                 throw new ArgumentOutOfRangeException(nameof(span), span, "The cell cannot be split there.");
             merged.Remove(area);
-            var second = Persistence.Copy(area);
+            var second = Copying.Copy(area);
             area.Span(axis) = span;
             second.Start(axis) += span;
             second.Span(axis) -= span;
@@ -276,10 +276,10 @@ namespace Zelkor.Zeduva
             if (index < 0 || index > Count(axis)) throw new ArgumentOutOfRangeException(nameof(index));
             var (first, last) = attached ? source.Attached(axis, at) : (at, at);
             var areas = source.merged.Where(a => a.Start(axis) >= first && a.End(axis) <= last + 1)
-                              .Select(Persistence.Copy).ToList();
+                              .Select(Copying.Copy).ToList();
             // Each line is copied with its cells for this table: they lie in it and fall back on its format.
             var copies = Enumerable.Range(first, last - first + 1)
-                                   .Select(i => Persistence.Copy((CellCollection)source.Line(axis)[i], (source, this),
+                                   .Select(i => Copying.Copy((CellCollection)source.Line(axis)[i], (source, this),
                                                                  (source.TableFormat, TableFormat)))
                                    .Select(line => (Line: line, Cells: Taken(line)))
                                    .ToList();
@@ -454,7 +454,7 @@ namespace Zelkor.Zeduva
     /// the text of each.</summary>
     public partial class CellCollection : Collection<ICell>, ICellCollection, IBulkTextFormattable
     {
-        internal Table owner;
+        [Shared] internal Table owner;
 
         internal CellCollection(Table owner) => this.owner = owner;
 
@@ -520,7 +520,7 @@ namespace Zelkor.Zeduva
     /// <summary>The rows of a table.</summary>
     public partial class RowCollection : Collection<IRow>, IRowCollection
     {
-        private readonly Table owner;
+        [Shared] private readonly Table owner;
 
         internal RowCollection(Table owner) => this.owner = owner;
 
@@ -542,7 +542,7 @@ namespace Zelkor.Zeduva
     /// <summary>The columns of a table.</summary>
     public partial class ColumnCollection : Collection<IColumn>, IColumnCollection
     {
-        private readonly Table owner;
+        [Shared] private readonly Table owner;
 
         internal ColumnCollection(Table owner) => this.owner = owner;
 

@@ -44,7 +44,7 @@ namespace Zelkor.Zeduva
         internal void CopyTo(BulletFormat target)
         {
             (target.Type, target.Char, target.Font, target.Height) = (Type, Char, Font, Height);
-            target.picture = picture == null ? null : Persistence.Copy(picture, (this, target));
+            target.picture = picture == null ? null : Copying.Copy(picture, (this, target));
             (target.NumberedBulletStartWith, target.NumberedBulletStyle) = (NumberedBulletStartWith, NumberedBulletStyle);
             (target.IsBulletHardColor, target.IsBulletHardFont) = (IsBulletHardColor, IsBulletHardFont);
             target.Color.CopyFrom(Color);

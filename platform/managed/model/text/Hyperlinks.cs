@@ -95,6 +95,7 @@ namespace Zelkor.Zeduva
         }
 
         /// <summary>The container whose hyperlinks this manager keeps.</summary>
+        [field: Shared]
         public IHyperlinkContainer Owner { get; set; }
 
         private IHyperlink click, mouseOver;

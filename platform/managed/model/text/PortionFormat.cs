@@ -274,9 +274,21 @@ namespace Zelkor.Zeduva
 
         public bool SmartTagClean { get; set; } = true;
 
-        public IHyperlink HyperlinkClick { get; set; }
+        private IHyperlink hyperlinkClick, hyperlinkMouseOver;
 
-        public IHyperlink HyperlinkMouseOver { get; set; }
+        /// <summary>The hyperlinks of the text: a link to a slide is to one of the text's
+        /// presentation (see <see cref="Bringing.Linkable"/>).</summary>
+        public IHyperlink HyperlinkClick
+        {
+            get => hyperlinkClick;
+            set => hyperlinkClick = Bringing.Linkable(value, Owners.PresentationOf(this), "value");
+        }
+
+        public IHyperlink HyperlinkMouseOver
+        {
+            get => hyperlinkMouseOver;
+            set => hyperlinkMouseOver = Bringing.Linkable(value, Owners.PresentationOf(this), "value");
+        }
 
         public IHyperlinkManager HyperlinkManager => hyperlinkManager ??= new HyperlinkManager(this);
 

@@ -17,7 +17,7 @@ namespace Zelkor.Zeduva
     {
         private static readonly Regex Lines = new Regex("\r\n|\r|\n");
 
-        private readonly ISlideComponent owner;
+        [Shared] private readonly ISlideComponent owner;
         private readonly ParagraphCollection paragraphs;
         private ITextFrameFormat format;
 

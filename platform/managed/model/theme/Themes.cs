@@ -56,6 +56,7 @@ namespace Zelkor.Zeduva.Theme
         private bool colorSet, fontSet, formatSet;
 
         /// <summary>The manager that holds the theme, and so the page or chart it lies on.</summary>
+        [field: Shared]
         internal object Owner { get; set; }
 
         object IPart.Owner { get => Owner; set => Owner = value; }
@@ -114,6 +115,7 @@ namespace Zelkor.Zeduva.Theme
     /// the theme in effect on it, which the page or chart itself gives as well.</summary>
     public partial class BaseThemeManager : IPart
     {
+        [field: Shared]
         internal IPresentationComponent Owner { get; set; }
 
         object IPart.Owner { get => Owner; set => Owner = (IPresentationComponent)value; }

@@ -34,6 +34,7 @@ namespace Zelkor.Zeduva
         }
 
         /// <summary>The presentation whose slides have this size, or null.</summary>
+        [field: Shared]
         internal IPresentation Owner { get; set; }
 
         public SizeF Size { get; private set; }

@@ -346,6 +346,23 @@ def test_a_clone_is_a_shape_of_its_own_and_the_order_is_the_drawing_order(build)
     ]
 
 
+def test_a_refused_reorder_or_removal_leaves_the_shapes_and_their_animation(build):
+    out = build.run(prelude="import zelkor.zeduva as z\nfrom probe import attempt", code="""
+        s = z.Presentation().zeduva[0]
+        c = s.shapes
+        a, b = (c.add_auto_shape(z.ShapeType.RECTANGLE, 0, 0, 1, 1) for _ in range(2))
+        main = s.timeline.main_sequence
+        main.add_effect(a, z.animation.EffectType.FADE, z.animation.EffectSubtype.NONE, z.animation.EffectTriggerType.ON_CLICK)
+        print(attempt(lambda: c.reorder(2, a)).split(":")[0], attempt(lambda: c.reorder(-1, [a, b])).split(":")[0],
+              attempt(lambda: c.remove_at(2)).split(":")[0])
+        c.reorder(1, [a, a])
+        print([x.z_order_position for x in c], [x == y for x, y in zip(c, (b, a))], main.count, main[0].target_shape == a)
+        c.remove(b)
+        print(len(c), main.count)
+    """).stdout.splitlines()
+    assert out == ["RuntimeError RuntimeError RuntimeError", "[0, 1] [True, True] 1 True", "1 1"]
+
+
 
 def test_a_clone_has_tags_of_its_own(build):
     # A change to the clone's tags leaves the source's as they were.

@@ -24,6 +24,20 @@ namespace Zelkor.Zeduva.Animation
         public ISequence MainSequence => mainSequence;
 
         public ITextAnimationCollection TextAnimationCollection => textAnimations;
+
+        /// <summary>Stops animating shapes that left their page: every sequence loses the effects that
+        /// target one of them (the shape, a paragraph of its text or a part of its chart), and the
+        /// interactive sequences that one of them starts go.</summary>
+        internal void Removed(ISet<IShape> gone)
+        {
+            mainSequence.RemoveTargeting(gone);
+            for (int i = interactiveSequences.Count - 1; i >= 0; --i)
+            {
+                var sequence = interactiveSequences[i] as Sequence;
+                if (sequence?.TriggerShape != null && gone.Contains(sequence.TriggerShape)) interactiveSequences.RemoveAt(i);
+                else sequence?.RemoveTargeting(gone);
+            }
+        }
     }
 
     /// <summary>
@@ -72,6 +86,12 @@ namespace Zelkor.Zeduva.Animation
         {
             for (int i = Count - 1; i >= 0; --i)
                 if (Animates(this[i], shape)) RemoveAt(i);
+        }
+
+        internal void RemoveTargeting(ISet<IShape> shapes)
+        {
+            for (int i = Count - 1; i >= 0; --i)
+                if (this[i].TargetShape is IShape target && shapes.Contains(target)) RemoveAt(i);
         }
 
         public IEffect[] GetEffectsByShape(IShape shape) => this.Where(effect => Animates(effect, shape)).ToArray();

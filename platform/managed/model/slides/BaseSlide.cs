@@ -1,3 +1,4 @@
+using System;
 using System.Collections.Generic;
 using System.Linq;
 using Zelkor.Zeduva.Theme;
@@ -66,6 +67,32 @@ namespace Zelkor.Zeduva
         private Animation.AnimationTimeLine timeline;
 
         public IAnimationTimeLine Timeline => timeline ??= new Animation.AnimationTimeLine();
+
+        /// <summary>What follows from shapes taken off the page (each with the shapes under it): the
+        /// animation of the page, and of the other pages of its presentation, no longer animates them
+        /// or starts from them.</summary>
+        internal void Removed(IEnumerable<IShape> shapes) => Unanimate(shapes, PagesOf(Presentation).Prepend(this));
+
+        /// <summary>What follows from the page leaving its presentation: the presentation's pages no
+        /// longer animate its shapes (its own animation goes with it as it is).</summary>
+        internal void Left(IPresentation presentation)
+        {
+            if (shapes != null) Unanimate(shapes.Cast<IShape>(), PagesOf(presentation));
+        }
+
+        private static void Unanimate(IEnumerable<IShape> shapes, IEnumerable<IBaseSlide> pages)
+        {
+            var gone = Tree.PreOrder(shapes, GroupShape.ShapesOf).ToHashSet<IShape>(ReferenceEqualityComparer.Instance);
+            if (gone.Count == 0) return;
+            foreach (var page in pages.Distinct())
+                (page as BaseSlide)?.timeline?.Removed(gone);
+        }
+
+        /// <summary>The slides, layouts and masters of a presentation (none for none).</summary>
+        private static IEnumerable<IBaseSlide> PagesOf(IPresentation presentation) =>
+            presentation == null ? Enumerable.Empty<IBaseSlide>()
+                : presentation.Zeduva.Cast<IBaseSlide>().Concat(presentation.LayoutZeduva.Cast<IBaseSlide>())
+                    .Concat(presentation.Masters.Cast<IBaseSlide>());
 
         public IZeduvAhowTransition ZeduvAhowTransition { get; set; } = new ZeduvAhow.ZeduvAhowTransition();
 

@@ -211,6 +211,7 @@ namespace Zelkor.Zeduva
             ISlide item = this[index];
             base.RemoveItem(index);
             (Presentation?.Sections as SectionCollection)?.Forget(item);
+            (item as BaseSlide)?.Left(Presentation);
         }
 
         private Slide NewSlide(ILayoutSlide layout)

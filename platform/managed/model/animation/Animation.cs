@@ -162,7 +162,7 @@ namespace Zelkor.Zeduva.Animation
     /// </summary>
     public partial class Effect : IHeld<Sequence>, IPart
     {
-        private ITextAnimation textAnimation;
+        [MadeOnRead] private ITextAnimation textAnimation;
 
         private EffectPresetClassType? presetClass;
 
@@ -194,7 +194,7 @@ namespace Zelkor.Zeduva.Animation
 
         public ISequence Sequence => Owner;
 
-        public ITextAnimation TextAnimation => textAnimation ??= new global::Zelkor.Zeduva.Animation.TextAnimation();
+        public ITextAnimation TextAnimation => textAnimation ??= MadeOnRead.Made(new global::Zelkor.Zeduva.Animation.TextAnimation());
 
         public EffectPresetClassType PresetClassType
         {

@@ -18,7 +18,7 @@ namespace Zelkor.Zeduva.Charts
 
         internal ChartCategoryCollection(ChartData data) : this() => Data = data;
 
-        internal ChartData Data { get; }
+        [field: Shared] internal ChartData Data { get; }
 
         public bool UseCells { get; set; }
 

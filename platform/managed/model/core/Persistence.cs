@@ -97,9 +97,19 @@ namespace Zelkor.Zeduva
         internal static byte[] Save(object root, byte kind = 0, Action poll = null)
         {
             using var buffer = new MemoryStream();
-            buffer.Write(Mark);
-            buffer.WriteByte(kind);
-            new Writer(new BinaryWriter(buffer), poll).Graph(root);
+            var check = new MadeOnRead.Check();
+            var kept = new HashSet<object>(ReferenceEqualityComparer.Instance);
+            while (true)
+            {
+                buffer.SetLength(0);
+                buffer.Write(Mark);
+                buffer.WriteByte(kind);
+                object along = new Writer(new BinaryWriter(buffer), poll, check, kept).Graph(root);
+                if (along == null) break;
+                // A part made on read that was left out is reached by another way too: the save
+                // begins anew and writes it.
+                kept.Add(along);
+            }
             buffer.Write(SHA256.HashData(buffer.GetBuffer().AsSpan(Mark.Length, (int)buffer.Length - Mark.Length)));
             return buffer.ToArray();
         }
@@ -163,6 +173,10 @@ namespace Zelkor.Zeduva
             internal MethodInfo Add;
             internal FieldInfo[] Fields = Array.Empty<FieldInfo>();
             internal Dictionary<string, FieldInfo> ByName;
+            /// <summary>By field: whether it is [Shared], and whether it holds a part made on read
+            /// (see <see cref="MadeOnReadAttribute"/>).</summary>
+            internal bool[] SharedFields = Array.Empty<bool>(), OnReadFields = Array.Empty<bool>();
+            internal bool AnyOnRead;
             /// <summary>Whether a copy keeps an object of the type that it reaches (see <see cref="SharedAttribute"/>).</summary>
             internal bool Shared;
             /// <summary>Whether values of the type hold no references (a copy takes them as they are).</summary>
@@ -190,6 +204,9 @@ namespace Zelkor.Zeduva
                 case Kind.Struct: case Kind.Fields: if (nameable) form.Fields = FieldsOf(type); break;
             }
             form.ByName = form.Fields.ToDictionary(FieldName);
+            form.SharedFields = form.Fields.Select(field => field.IsDefined(typeof(SharedAttribute), false)).ToArray();
+            form.OnReadFields = form.Fields.Select(field => field.IsDefined(typeof(MadeOnReadAttribute), false)).ToArray();
+            form.AnyOnRead = form.OnReadFields.Contains(true);
             form.Shared = type.IsDefined(typeof(SharedAttribute), true);
             form.Flat = form.Kind == Kind.Scalar ||
                          (form.Kind is Kind.Struct or Kind.Nullable && type.IsValueType &&
@@ -249,12 +266,40 @@ namespace Zelkor.Zeduva
             return type.FullName != null && Names.Value.TryGetValue(type.FullName, out Type known) && known == type;
         }
 
+        /// <summary>Writes a scalar value (see <see cref="Kind.Scalar"/>).</summary>
+        internal static void Scalar(BinaryWriter output, Type type, object value)
+        {
+            switch (Type.GetTypeCode(type))
+            {
+                case TypeCode.Boolean: output.Write(Convert.ToBoolean(value)); break;
+                case TypeCode.Char: output.Write((ushort)Convert.ToChar(value)); break;
+                case TypeCode.SByte: output.Write(Convert.ToSByte(value)); break;
+                case TypeCode.Byte: output.Write(Convert.ToByte(value)); break;
+                case TypeCode.Int16: output.Write(Convert.ToInt16(value)); break;
+                case TypeCode.UInt16: output.Write(Convert.ToUInt16(value)); break;
+                case TypeCode.Int32: output.Write(Convert.ToInt32(value)); break;
+                case TypeCode.UInt32: output.Write(Convert.ToUInt32(value)); break;
+                case TypeCode.Int64: output.Write(Convert.ToInt64(value)); break;
+                case TypeCode.UInt64: output.Write(Convert.ToUInt64(value)); break;
+                case TypeCode.Single: output.Write((float)value); break;
+                case TypeCode.Double: output.Write((double)value); break;
+                case TypeCode.Decimal: output.Write((decimal)value); break;
+                case TypeCode.DateTime: output.Write(((DateTime)value).ToBinary()); break;
+                default:
+                    if (value is Guid guid) output.Write(guid.ToByteArray());
+                    else output.Write(((TimeSpan)value).Ticks);
+                    break;
+            }
+        }
+
         /// <summary>
         /// Writes a graph: the root's slot, then the fields (or items) of every object in the order the
         /// objects were first met. A slot of a value type holds the value; one of a reference type holds
         /// a tag, then a string, a boxed value, a reference to an object met before, or the type of a new
         /// object (and an array's length). A type is written in full where it first occurs, by its
-        /// number afterwards; the first occurrence of a type with fields lists their names.
+        /// number afterwards; the first occurrence of a type with fields lists their names. A part made on
+        /// read that is as it was made (see <see cref="MadeOnRead"/>) is written as null in the field
+        /// that holds it, unless the graph reaches it, or an object it owns, by another way too.
         /// </summary>
         private sealed class Writer
         {
@@ -263,23 +308,45 @@ namespace Zelkor.Zeduva
             private readonly List<object> objects = new List<object>();
             private readonly Dictionary<Type, int> types = new Dictionary<Type, int>();
             private readonly Action poll;
+            private readonly MadeOnRead.Check check;
+            /// <summary>The parts made on read that are written all the same.</summary>
+            private readonly HashSet<object> kept;
+            /// <summary>What the parts made on read that were left out own, by the part.</summary>
+            private readonly Dictionary<object, object> leftOut = new Dictionary<object, object>(ReferenceEqualityComparer.Instance);
+            /// <summary>A part left out whose objects were reached by another way.</summary>
+            private object along;
 
-            internal Writer(BinaryWriter output, Action poll)
+            internal Writer(BinaryWriter output, Action poll, MadeOnRead.Check check, HashSet<object> kept)
             {
                 this.output = output;
                 this.poll = poll;
+                this.check = check;
+                this.kept = kept;
             }
 
-            internal void Graph(object root)
+            /// <summary>Writes the graph; null, or a part made on read that was left out although
+            /// the graph reaches it by another way too (what was written is then no whole graph).</summary>
+            internal object Graph(object root)
             {
                 if (!FormOf(root.GetType()).Kept) throw new NotSupportedException($"A {root.GetType().Name} is not kept.");
                 Slot(typeof(object), root);
-                for (int i = 0; i < objects.Count; i++)
+                for (int i = 0; i < objects.Count && along == null; i++)
                 {
                     if (i % PollEvery == 0) poll?.Invoke();
                     Body(objects[i]);
                 }
                 output.Flush();
+                return along;
+            }
+
+            /// <summary>Whether the value of a field holding a part made on read is left out: a
+            /// part as made, none of whose objects was written yet.</summary>
+            private bool LeftOut(object value)
+            {
+                if (value == null || kept.Contains(value) || !check.AsMade(value, out object[] owned)) return false;
+                if (owned.Any(ids.ContainsKey)) return false;
+                foreach (object part in owned) leftOut.TryAdd(part, value);
+                return true;
             }
 
             private void Body(object value)
@@ -306,7 +373,12 @@ namespace Zelkor.Zeduva
                         foreach (object item in items) Slot(form.Item, item);
                         break;
                     default:
-                        foreach (FieldInfo field in form.Fields) Slot(field.FieldType, field.GetValue(value));
+                        for (int i = 0; i < form.Fields.Length; i++)
+                        {
+                            object field = form.Fields[i].GetValue(value);
+                            if (form.AnyOnRead && form.OnReadFields[i] && LeftOut(field)) output.Write(Null);
+                            else Slot(form.Fields[i].FieldType, field);
+                        }
                         break;
                 }
             }
@@ -341,6 +413,7 @@ namespace Zelkor.Zeduva
                 }
                 else
                 {
+                    if (leftOut.TryGetValue(value, out object part)) along ??= part;
                     ids.Add(value, objects.Count);
                     objects.Add(value);
                     output.Write(New);
@@ -369,30 +442,7 @@ namespace Zelkor.Zeduva
                 }
             }
 
-            private void Scalar(Type type, object value)
-            {
-                switch (Type.GetTypeCode(type))
-                {
-                    case TypeCode.Boolean: output.Write(Convert.ToBoolean(value)); break;
-                    case TypeCode.Char: output.Write((ushort)Convert.ToChar(value)); break;
-                    case TypeCode.SByte: output.Write(Convert.ToSByte(value)); break;
-                    case TypeCode.Byte: output.Write(Convert.ToByte(value)); break;
-                    case TypeCode.Int16: output.Write(Convert.ToInt16(value)); break;
-                    case TypeCode.UInt16: output.Write(Convert.ToUInt16(value)); break;
-                    case TypeCode.Int32: output.Write(Convert.ToInt32(value)); break;
-                    case TypeCode.UInt32: output.Write(Convert.ToUInt32(value)); break;
-                    case TypeCode.Int64: output.Write(Convert.ToInt64(value)); break;
-                    case TypeCode.UInt64: output.Write(Convert.ToUInt64(value)); break;
-                    case TypeCode.Single: output.Write((float)value); break;
-                    case TypeCode.Double: output.Write((double)value); break;
-                    case TypeCode.Decimal: output.Write((decimal)value); break;
-                    case TypeCode.DateTime: output.Write(((DateTime)value).ToBinary()); break;
-                    default:
-                        if (value is Guid guid) output.Write(guid.ToByteArray());
-                        else output.Write(((TimeSpan)value).Ticks);
-                        break;
-                }
-            }
+            private void Scalar(Type type, object value) => Persistence.Scalar(output, type, value);
 
             private void Chars(string text)
             {

@@ -142,14 +142,14 @@ namespace Zelkor.Zeduva
                             .Select(page => page.CustomData))
                 .SelectMany(data => data.CustomXmlParts.Cast<ICustomXmlPart>()).ToArray();
 
-        private ZeduvAhowSettings zeduvAhowSettings;
+        [MadeOnRead] private ZeduvAhowSettings zeduvAhowSettings;
 
-        public ZeduvAhowSettings ZeduvAhowSettings => zeduvAhowSettings ??= new ZeduvAhowSettings { Owner = this };
+        public ZeduvAhowSettings ZeduvAhowSettings => zeduvAhowSettings ??= MadeOnRead.Made(new ZeduvAhowSettings { Owner = this });
 
-        private IPresentationHeaderFooterManager headerFooterManager;
+        [MadeOnRead] private IPresentationHeaderFooterManager headerFooterManager;
 
         public IPresentationHeaderFooterManager HeaderFooterManager =>
-            headerFooterManager ??= new PresentationHeaderFooterManager(this);
+            headerFooterManager ??= MadeOnRead.Made(new PresentationHeaderFooterManager(this));
 
         private SlideCollection slides;
 
@@ -177,13 +177,13 @@ namespace Zelkor.Zeduva
 
         public IMasterHandoutSlideManager MasterHandoutSlideManager { get; } = new MasterHandoutSlideManager();
 
-        private IFontsManager fontsManager;
+        [MadeOnRead] private IFontsManager fontsManager;
 
-        public IFontsManager FontsManager => fontsManager ??= new FontsManager(this);
+        public IFontsManager FontsManager => fontsManager ??= MadeOnRead.Made(new FontsManager(this));
 
-        private ITextStyle defaultTextStyle;
+        [MadeOnRead] private ITextStyle defaultTextStyle;
 
-        public ITextStyle DefaultTextStyle => defaultTextStyle ??= new TextStyle(this);
+        public ITextStyle DefaultTextStyle => defaultTextStyle ??= MadeOnRead.Made(new TextStyle(this));
 
         public IImageCollection Images { get; } = new ImageCollection();
 
@@ -198,10 +198,10 @@ namespace Zelkor.Zeduva
 
         public IViewProperties ViewProperties { get; } = new ViewProperties();
 
-        private IMasterTheme masterTheme;
+        [MadeOnRead] private IMasterTheme masterTheme;
 
         /// <summary>The presentation's own master theme, made on first read.</summary>
-        public IMasterTheme MasterTheme => masterTheme ??= new MasterTheme { Presentation = this };
+        public IMasterTheme MasterTheme => masterTheme ??= MadeOnRead.Made(new MasterTheme { Presentation = this });
 
         /// <summary>The print jobs sent, as "printer/document" ("-" for a default).</summary>
         public List<string> PrintJobs { get; } = new List<string>();

@@ -21,9 +21,9 @@ namespace Zelkor.Zeduva
 
         public ILineFillFormat FillFormat => fill;
 
-        private SketchFormat sketch;
+        [MadeOnRead] private SketchFormat sketch;
 
-        public ISketchFormat SketchFormat => sketch ??= new SketchFormat(this);
+        public ISketchFormat SketchFormat => sketch ??= MadeOnRead.Made(new SketchFormat(this));
 
         public double Width { get; set; } = double.NaN;
 

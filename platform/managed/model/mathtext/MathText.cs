@@ -267,7 +267,7 @@ namespace Zelkor.Zeduva.MathText
     /// own it makes an empty one when first asked.</summary>
     public partial class MathematicalText
     {
-        private IPortionFormat format;
+        [MadeOnRead] private IPortionFormat format;
 
         public MathematicalText() => Value = "";
 
@@ -281,7 +281,7 @@ namespace Zelkor.Zeduva.MathText
             format = portionFormat;
         }
 
-        public IPortionFormat Format => format ??= new PortionFormat();
+        public IPortionFormat Format => format ??= MadeOnRead.Made(new PortionFormat());
 
         /// <summary>Text is a leaf: it has no elements below it.</summary>
         public new IMathElement[] GetChildren() => Array.Empty<IMathElement>();

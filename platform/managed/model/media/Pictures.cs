@@ -15,11 +15,11 @@ namespace Zelkor.Zeduva
 
         public string LinkPathLong { get; set; } = "";
 
-        private ImageTransformOperationCollection transforms;
+        [MadeOnRead] private ImageTransformOperationCollection transforms;
 
         public IImageTransformOperationCollection ImageTransform => Transforms;
 
-        internal ImageTransformOperationCollection Transforms => transforms ??= new ImageTransformOperationCollection(this);
+        internal ImageTransformOperationCollection Transforms => transforms ??= MadeOnRead.Made(new ImageTransformOperationCollection(this));
 
         public IBaseSlide Slide => Owner?.Slide;
 

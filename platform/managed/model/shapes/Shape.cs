@@ -20,7 +20,7 @@ namespace Zelkor.Zeduva
         private static int lastId;
 
         private IShapeFrame frame = new ShapeFrame(0, 0, 0, 0, NullableBool.FALSE, NullableBool.FALSE, 0);
-        private ICustomData customData;
+        [MadeOnRead] private ICustomData customData;
         private readonly BaseShapeLock baseLock = new BaseShapeLock();
 
         public Shape()
@@ -102,7 +102,7 @@ namespace Zelkor.Zeduva
 
         public IPlaceholder Placeholder { get; set; }
 
-        public ICustomData CustomData => customData ??= new CustomData();
+        public ICustomData CustomData => customData ??= MadeOnRead.Made(new CustomData());
 
         public IShapeFrame RawFrame
         {
@@ -116,21 +116,21 @@ namespace Zelkor.Zeduva
             set => frame = value;
         }
 
-        private LineFormat lineFormat;
+        [MadeOnRead] private LineFormat lineFormat;
 
-        public ILineFormat LineFormat => lineFormat ??= new LineFormat(this);
+        public ILineFormat LineFormat => lineFormat ??= MadeOnRead.Made(new LineFormat(this));
 
-        private ThreeDFormat threeDFormat;
+        [MadeOnRead] private ThreeDFormat threeDFormat;
 
-        public IThreeDFormat ThreeDFormat => threeDFormat ??= new ThreeDFormat(this);
+        public IThreeDFormat ThreeDFormat => threeDFormat ??= MadeOnRead.Made(new ThreeDFormat(this));
 
-        private EffectFormat effectFormat;
+        [MadeOnRead] private EffectFormat effectFormat;
 
-        public IEffectFormat EffectFormat => effectFormat ??= new EffectFormat(this);
+        public IEffectFormat EffectFormat => effectFormat ??= MadeOnRead.Made(new EffectFormat(this));
 
-        private FillFormat fillFormat;
+        [MadeOnRead] private FillFormat fillFormat;
 
-        public IFillFormat FillFormat => fillFormat ??= new FillFormat(this);
+        public IFillFormat FillFormat => fillFormat ??= MadeOnRead.Made(new FillFormat(this));
 
         private IHyperlink hyperlinkClick, hyperlinkMouseOver;
 
@@ -148,11 +148,11 @@ namespace Zelkor.Zeduva
             set => hyperlinkMouseOver = Bringing.Linkable(value, Presentation, "value");
         }
 
-        private IHyperlinkManager hyperlinkManager;
+        [MadeOnRead] private IHyperlinkManager hyperlinkManager;
 
         public IHyperlinkManager HyperlinkManager
         {
-            get => hyperlinkManager ??= new HyperlinkManager(this);
+            get => hyperlinkManager ??= MadeOnRead.Made(new HyperlinkManager(this));
             set => hyperlinkManager = value;
         }
 

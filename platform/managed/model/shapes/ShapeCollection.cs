@@ -30,7 +30,7 @@ namespace Zelkor.Zeduva
         [field: Shared]
         internal IBaseSlide Slide { get; }
 
-        public IGroupShape ParentGroup { get; }
+        [field: Shared] public IGroupShape ParentGroup { get; }
 
         public System.Collections.ICollection AsICollection => this;
 

@@ -11,7 +11,7 @@ namespace Zelkor.Zeduva
     /// group. A copy of a page's content holds copies of its shapes and controls.</summary>
     public partial class BaseSlide : IBaseSlide, IThemeable, ISlideComponent, IPresentationComponent
     {
-        private ICustomData customData;
+        [MadeOnRead] private ICustomData customData;
 
         /// <summary>Joins the equally formatted runs of every text frame on the page, groups' included.</summary>
         public void JoinPortionsWithSameFormatting() => JoinPortionsWithSameFormatting(Shapes);
@@ -46,15 +46,15 @@ namespace Zelkor.Zeduva
         /// holds itself. A page that brings other pages along checks those too.</summary>
         internal virtual void CheckCopyable() => Shape.CheckCopyable(Shapes.Cast<IShape>());
 
-        private IShapeCollection shapes;
+        [MadeOnRead] private IShapeCollection shapes;
 
-        public IShapeCollection Shapes => shapes ??= new ShapeCollection(this);
+        public IShapeCollection Shapes => shapes ??= MadeOnRead.Made(new ShapeCollection(this));
 
-        private IControlCollection controls;
+        [MadeOnRead] private IControlCollection controls;
 
         public IControlCollection Controls
         {
-            get => controls ??= new ControlCollection(this);
+            get => controls ??= MadeOnRead.Made(new ControlCollection(this));
             set => controls = value;
         }
 
@@ -62,11 +62,11 @@ namespace Zelkor.Zeduva
 
         public uint SlideId { get; set; }
 
-        public ICustomData CustomData => customData ??= new CustomData();
+        public ICustomData CustomData => customData ??= MadeOnRead.Made(new CustomData());
 
-        private Animation.AnimationTimeLine timeline;
+        [MadeOnRead] private Animation.AnimationTimeLine timeline;
 
-        public IAnimationTimeLine Timeline => timeline ??= new Animation.AnimationTimeLine();
+        public IAnimationTimeLine Timeline => timeline ??= MadeOnRead.Made(new Animation.AnimationTimeLine());
 
         /// <summary>What follows from shapes taken off the page (each with the shapes under it): the
         /// animation of the page, and of the other pages of its presentation, no longer animates them
@@ -96,9 +96,9 @@ namespace Zelkor.Zeduva
 
         public IZeduvAhowTransition ZeduvAhowTransition { get; set; } = new ZeduvAhow.ZeduvAhowTransition();
 
-        private IBackground background;
+        [MadeOnRead] private IBackground background;
 
-        public IBackground Background => background ??= new Background(this);
+        public IBackground Background => background ??= MadeOnRead.Made(new Background(this));
 
         private IHyperlinkQueries hyperlinkQueries;
 

@@ -71,19 +71,19 @@ namespace Zelkor.Zeduva
             }
         }
 
-        private ILayoutSlideHeaderFooterManager headerFooterManager;
+        [MadeOnRead] private ILayoutSlideHeaderFooterManager headerFooterManager;
 
         public ILayoutSlideHeaderFooterManager HeaderFooterManager
         {
-            get => headerFooterManager ??= new LayoutSlideHeaderFooterManager(this);
+            get => headerFooterManager ??= MadeOnRead.Made(new LayoutSlideHeaderFooterManager(this));
             set => headerFooterManager = value;
         }
 
-        private IOverrideThemeManager themeManager;
+        [MadeOnRead] private IOverrideThemeManager themeManager;
 
         public IOverrideThemeManager ThemeManager
         {
-            get => themeManager ??= new LayoutSlideThemeManager { Owner = this };
+            get => themeManager ??= MadeOnRead.Made(new LayoutSlideThemeManager { Owner = this });
             set => themeManager = value;
         }
 

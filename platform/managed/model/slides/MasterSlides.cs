@@ -61,21 +61,21 @@ namespace Zelkor.Zeduva
         internal IEnumerable<ISlide> Depending() =>
             Global?.Slides?.Where(slide => ReferenceEquals(slide.LayoutSlide?.MasterSlide, this)) ?? Enumerable.Empty<ISlide>();
 
-        private IMasterSlideHeaderFooterManager headerFooterManager;
+        [MadeOnRead] private IMasterSlideHeaderFooterManager headerFooterManager;
 
         public IMasterSlideHeaderFooterManager HeaderFooterManager
         {
-            get => headerFooterManager ??= new MasterSlideHeaderFooterManager(this);
+            get => headerFooterManager ??= MadeOnRead.Made(new MasterSlideHeaderFooterManager(this));
             set => headerFooterManager = value;
         }
 
-        private ITextStyle titleStyle, bodyStyle, otherStyle;
+        [MadeOnRead] private ITextStyle titleStyle, bodyStyle, otherStyle;
 
-        public ITextStyle TitleStyle => titleStyle ??= new TextStyle(this);
+        public ITextStyle TitleStyle => titleStyle ??= MadeOnRead.Made(new TextStyle(this));
 
-        public ITextStyle BodyStyle => bodyStyle ??= new TextStyle(this);
+        public ITextStyle BodyStyle => bodyStyle ??= MadeOnRead.Made(new TextStyle(this));
 
-        public ITextStyle OtherStyle => otherStyle ??= new TextStyle(this);
+        public ITextStyle OtherStyle => otherStyle ??= MadeOnRead.Made(new TextStyle(this));
 
         public IMasterLayoutSlideCollection LayoutZeduva => Layouts;
 
@@ -83,11 +83,11 @@ namespace Zelkor.Zeduva
 
         public bool HasDependingZeduva => Depending().Any();
 
-        private IMasterThemeManager themeManager;
+        [MadeOnRead] private IMasterThemeManager themeManager;
 
         public IMasterThemeManager ThemeManager
         {
-            get => themeManager ??= new MasterThemeManager { Owner = this };
+            get => themeManager ??= MadeOnRead.Made(new MasterThemeManager { Owner = this });
             set => themeManager = value;
         }
 

@@ -143,13 +143,13 @@ namespace Zelkor.Zeduva
 
         public ISlideHeaderFooterManager HeaderFooterManager { get; } = new SlideHeaderFooterManager();
 
-        private IOverrideThemeManager themeManager;
+        [MadeOnRead] private IOverrideThemeManager themeManager;
 
-        public IOverrideThemeManager ThemeManager => themeManager ??= new SlideThemeManager { Owner = this };
+        public IOverrideThemeManager ThemeManager => themeManager ??= MadeOnRead.Made(new SlideThemeManager { Owner = this });
 
-        private INotesSlideManager notesSlideManager;
+        [MadeOnRead] private INotesSlideManager notesSlideManager;
 
-        public INotesSlideManager NotesSlideManager => notesSlideManager ??= new NotesSlideManager(this);
+        public INotesSlideManager NotesSlideManager => notesSlideManager ??= MadeOnRead.Made(new NotesSlideManager(this));
 
         public int SlideNumber
         {

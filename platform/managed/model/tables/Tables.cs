@@ -21,7 +21,7 @@ namespace Zelkor.Zeduva
         private RowCollection rows;
         private ColumnCollection columns;
         private List<CellArea> merged = new List<CellArea>();
-        private global::Zelkor.Zeduva.TableFormat tableFormat;
+        [MadeOnRead] private global::Zelkor.Zeduva.TableFormat tableFormat;
 
         internal Table(double[] columnWidths, double[] rowHeights)
         {
@@ -41,7 +41,7 @@ namespace Zelkor.Zeduva
 
         public IColumnCollection Columns => columns;
 
-        public ITableFormat TableFormat => tableFormat ??= new global::Zelkor.Zeduva.TableFormat(this);
+        public ITableFormat TableFormat => tableFormat ??= MadeOnRead.Made(new global::Zelkor.Zeduva.TableFormat(this));
 
         public TableStylePreset StylePreset { get; set; } = TableStylePreset.MEDIUM_STYLE_2_ACCENT_1;
 
@@ -368,8 +368,8 @@ namespace Zelkor.Zeduva
     public partial class Cell : ICell
     {
         internal Table table;
-        private TextFrame textFrame;
-        private global::Zelkor.Zeduva.CellFormat cellFormat;
+        [MadeOnRead] private TextFrame textFrame;
+        [MadeOnRead] private global::Zelkor.Zeduva.CellFormat cellFormat;
 
         /// <summary>Where the table last put the cell, and the merged area it lies in (or null).</summary>
         internal int row = -1, col = -1;
@@ -418,13 +418,13 @@ namespace Zelkor.Zeduva
 
         public int RowSpan => Area.RowSpan;
 
-        public ITextFrame TextFrame => textFrame ??= new TextFrame(this);
+        public ITextFrame TextFrame => textFrame ??= MadeOnRead.Made(new TextFrame(this));
 
         public ITable Table => table;
 
         public bool IsMergedCell => table.MergedAreaOf(this) != null;
 
-        public ICellFormat CellFormat => cellFormat ??= new global::Zelkor.Zeduva.CellFormat(this, table.TableFormat);
+        public ICellFormat CellFormat => cellFormat ??= MadeOnRead.Made(new global::Zelkor.Zeduva.CellFormat(this, table.TableFormat));
 
         public IBaseSlide Slide => table.Slide;
 
@@ -485,7 +485,7 @@ namespace Zelkor.Zeduva
     /// out to make it taller).</summary>
     public partial class Row : CellCollection, IRow
     {
-        private IRowFormat rowFormat;
+        [MadeOnRead] private IRowFormat rowFormat;
 
         internal Row(Table owner) : base(owner) { }
 
@@ -493,14 +493,14 @@ namespace Zelkor.Zeduva
 
         public double MinimalHeight { get; set; }
 
-        public IRowFormat RowFormat => rowFormat ??= new global::Zelkor.Zeduva.RowFormat(owner.TableFormat);
+        public IRowFormat RowFormat => rowFormat ??= MadeOnRead.Made(new global::Zelkor.Zeduva.RowFormat(owner.TableFormat));
     }
 
     /// <summary>A column: its cells and its width; a new width sizes the table's frame again.</summary>
     public partial class Column : CellCollection, IColumn
     {
         internal double width;
-        private IColumnFormat columnFormat;
+        [MadeOnRead] private IColumnFormat columnFormat;
 
         internal Column(Table owner) : base(owner) { }
 
@@ -514,7 +514,7 @@ namespace Zelkor.Zeduva
             }
         }
 
-        public IColumnFormat ColumnFormat => columnFormat ??= new global::Zelkor.Zeduva.ColumnFormat(owner.TableFormat);
+        public IColumnFormat ColumnFormat => columnFormat ??= MadeOnRead.Made(new global::Zelkor.Zeduva.ColumnFormat(owner.TableFormat));
     }
 
     /// <summary>The rows of a table.</summary>

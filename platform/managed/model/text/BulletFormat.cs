@@ -14,9 +14,9 @@ namespace Zelkor.Zeduva
 
         public float Height { get; set; } = float.NaN;
 
-        private IColorFormat color;
+        [MadeOnRead] private IColorFormat color;
 
-        public IColorFormat Color => color ??= new ColorFormat { Owner = this };
+        public IColorFormat Color => color ??= MadeOnRead.Made(new ColorFormat { Owner = this });
 
         public short NumberedBulletStartWith { get; set; } = 1;
 
@@ -26,10 +26,10 @@ namespace Zelkor.Zeduva
 
         public NullableBool IsBulletHardFont { get; set; } = NullableBool.NOT_DEFINED;
 
-        private Picture picture;
+        [MadeOnRead] private Picture picture;
 
         /// <summary>The picture of a picture bullet, made on first read.</summary>
-        public IZeduvaPicture Picture => picture ??= new Picture(this);
+        public IZeduvaPicture Picture => picture ??= MadeOnRead.Made(new Picture(this));
 
         /// <summary>The indents and shifts belong to the paragraph that holds the bullet; a bullet
         /// on its own has none to change.</summary>

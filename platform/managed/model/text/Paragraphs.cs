@@ -123,9 +123,9 @@ namespace Zelkor.Zeduva
 
         public IPortionCollection Portions => portions;
 
-        private IParagraphFormat paragraphFormat;
+        [MadeOnRead] private IParagraphFormat paragraphFormat;
 
-        public IParagraphFormat ParagraphFormat => paragraphFormat ??= new global::Zelkor.Zeduva.ParagraphFormat { Owner = this };
+        public IParagraphFormat ParagraphFormat => paragraphFormat ??= MadeOnRead.Made(new global::Zelkor.Zeduva.ParagraphFormat { Owner = this });
 
         public string Text
         {

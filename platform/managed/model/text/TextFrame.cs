@@ -19,7 +19,7 @@ namespace Zelkor.Zeduva
 
         [Shared] private readonly ISlideComponent owner;
         private readonly ParagraphCollection paragraphs;
-        private ITextFrameFormat format;
+        [MadeOnRead] private ITextFrameFormat format;
 
         public TextFrame() : this(null) { }
 
@@ -77,7 +77,7 @@ namespace Zelkor.Zeduva
             }
         }
 
-        public ITextFrameFormat TextFrameFormat => format ??= new global::Zelkor.Zeduva.TextFrameFormat { Owner = this };
+        public ITextFrameFormat TextFrameFormat => format ??= MadeOnRead.Made(new global::Zelkor.Zeduva.TextFrameFormat { Owner = this });
 
         /// <summary>The hyperlinks of the text as it is when read: those the portions' formats carry.</summary>
         public IHyperlinkQueries HyperlinkQueries

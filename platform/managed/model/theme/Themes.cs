@@ -131,7 +131,7 @@ namespace Zelkor.Zeduva.Theme
     /// </summary>
     public partial class BaseOverrideThemeManager
     {
-        private IOverrideTheme overrideTheme;
+        [MadeOnRead] private IOverrideTheme overrideTheme;
         private bool overrideThemeSet;
 
         /// <summary>The extra colour scheme applied last, or null.</summary>
@@ -143,10 +143,7 @@ namespace Zelkor.Zeduva.Theme
             get
             {
                 if (!overrideThemeSet)
-                {
-                    overrideTheme = new OverrideTheme { Owner = this, Presentation = Owner?.Presentation };
-                    overrideThemeSet = true;
-                }
+                    return overrideTheme ??= MadeOnRead.Made(new OverrideTheme { Owner = this, Presentation = Owner?.Presentation });
                 return overrideTheme;
             }
             set

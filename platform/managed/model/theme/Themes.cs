@@ -82,6 +82,13 @@ namespace Zelkor.Zeduva.Theme
         internal ThemeSchemes Over(ThemeSchemes under) =>
             new ThemeSchemes(Colors ?? under.Colors, Fonts ?? under.Fonts, Formats ?? under.Formats);
 
+        /// <summary>The face that a theme font stands for in the font scheme (see <see cref="ThemeFonts"/>).</summary>
+        internal IFontData Face(IFontData font)
+        {
+            var fonts = Fonts;
+            return fonts == null ? font : ThemeFonts.Face(font, () => ThemeFonts.Of(fonts.Minor, fonts.Major));
+        }
+
         /// <summary>The schemes as they are now, or null where there are none.</summary>
         internal IThemeEffectiveData Effective()
         {

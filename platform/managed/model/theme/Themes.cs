@@ -107,8 +107,8 @@ namespace Zelkor.Zeduva.Theme
     /// <summary>
     /// An override theme: empty until one of its schemes is initialised, and again once cleared.
     /// A scheme initialised from a given scheme is a copy of that scheme; one initialised afresh or
-    /// from the inherited theme is a copy of the inherited theme's (the master theme of the
-    /// presentation that holds the page). So a change made to the override's schemes reaches
+    /// from the inherited theme is a copy of the inherited theme's (the theme in effect under the
+    /// page or chart that holds it). So a change made to the override's schemes reaches
     /// only the page or chart that holds it, and every way of initialising a scheme leaves the
     /// theme no longer empty.
     /// </summary>

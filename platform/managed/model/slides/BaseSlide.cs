@@ -26,9 +26,8 @@ namespace Zelkor.Zeduva
 
         public bool Equals(IBaseSlide slide) => ReferenceEquals(this, slide);
 
-        public IThemeEffectiveData CreateThemeEffective() =>
-            Zeduva.Theme.Theme.InEffect((this as IOverrideThemeable)?.ThemeManager ?? (IThemeManager)(this as IMasterThemeable)?.ThemeManager,
-                                        Presentation);
+        /// <summary>The theme in effect on the page (see <see cref="Zeduva.Theme.Theme.InEffect"/>).</summary>
+        public IThemeEffectiveData CreateThemeEffective() => Zeduva.Theme.Theme.InEffect(this).Effective();
 
         /// <summary>The first shape whose alternative text is the text, or null (also for a null text).</summary>
         public IShape FindShapeByAltText(string alt_text) =>

@@ -142,7 +142,8 @@ namespace Zelkor.Zeduva
     /// what the formats it inherits from say (for the format of a portion, see
     /// <see cref="PortionFormat.Inherited"/>), the text colour it inherits as its fill; and where
     /// none says anything, the defaults of plain text (not bold, no underline, 18 points, no
-    /// spacing, en-US, the Latin, East Asian and complex-script faces of the theme's minor fonts).</summary>
+    /// spacing, en-US, the Latin, East Asian and complex-script faces of the theme's minor fonts).
+    /// A theme font stands for the face that the theme in effect where the text lies gives it.</summary>
     public class BasePortionFormatEffectiveData : IBasePortionFormatEffectiveData
     {
         public const float DefaultFontHeight = 18f;
@@ -185,9 +186,10 @@ namespace Zelkor.Zeduva
             UnderlineLineFormat = Line(formats, true)?.GetEffective();
             UnderlineFillFormat = Fill(formats, true, null);
             FontHeight = Size(f => f.FontHeight, DefaultFontHeight);
-            LatinFont = First(f => f.LatinFont, font => font != null) ?? ThemeFont.MinorLatin;
-            EastAsianFont = First(f => f.EastAsianFont, font => font != null) ?? ThemeFont.MinorEastAsian;
-            ComplexScriptFont = First(f => f.ComplexScriptFont, font => font != null) ?? ThemeFont.MinorComplexScript;
+            var theme = Theme.Theme.At(format);
+            LatinFont = theme.Face(First(f => f.LatinFont, font => font != null) ?? ThemeFont.MinorLatin);
+            EastAsianFont = theme.Face(First(f => f.EastAsianFont, font => font != null) ?? ThemeFont.MinorEastAsian);
+            ComplexScriptFont = theme.Face(First(f => f.ComplexScriptFont, font => font != null) ?? ThemeFont.MinorComplexScript);
             SymbolFont = First(f => f.SymbolFont, font => font != null);
             Escapement = Size(f => f.Escapement, 0f);
             KerningMinimalSize = Size(f => f.KerningMinimalSize, 0f);
@@ -245,7 +247,8 @@ namespace Zelkor.Zeduva
 
     /// <summary>A face that text takes from its theme's font scheme, known by its reference:
     /// "+mn-lt", "+mn-ea" and "+mn-cs" are the minor (body) fonts of Latin, East Asian and
-    /// complex-script text.</summary>
+    /// complex-script text (see <see cref="Theme.ThemeFonts"/>). Its name in a theme is the face
+    /// that the theme's font scheme gives it, else the reference.</summary>
     public sealed class ThemeFont : IFontData
     {
         public static readonly ThemeFont MinorLatin = new ThemeFont("+mn-lt");
@@ -258,7 +261,7 @@ namespace Zelkor.Zeduva
 
         public string FontName => Reference;
 
-        public string GetFontName(Theme.IThemeEffectiveData theme) => Reference;
+        public string GetFontName(Theme.IThemeEffectiveData theme) => FontData.NameIn(this, theme);
 
         public override string ToString() => Reference;
     }

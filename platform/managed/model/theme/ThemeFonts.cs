@@ -20,6 +20,9 @@ namespace Zelkor.Zeduva.Theme
             return index >= 0 && faces()[index] is { } face ? face : font;
         }
 
+        /// <summary>Whether the font is a reference to a theme font rather than a face.</summary>
+        internal static bool IsReference(IFontData font) => font != null && Array.IndexOf(References, font.FontName) >= 0;
+
         /// <summary>The minor then the major Latin, East Asian and complex-script faces.</summary>
         internal static IFontData[] Of(IFonts minor, IFonts major) => new[]
         {

@@ -81,6 +81,7 @@ def test_a_chart_added_or_inserted_is_a_chart_found_again_through_the_shapes(bui
     out = build.run(prelude=PRELUDE, code="""
         p = z.Presentation()
         shapes = p.zeduva[0].shapes
+        shapes.clear()
         for call in (lambda: shapes.add_chart(CT.PIE, 1, 2, 3, 4),
                      lambda: shapes.add_chart(CT.LINE, 5, 6, 7, 8, init_with_sample=False),
                      lambda: shapes.insert_chart(CT.BUBBLE, 1.5, 2.5, 30, 40, 0),
@@ -147,6 +148,7 @@ def test_a_new_type_is_every_series_type_as_in_a_new_chart_of_that_type(build):
             return z.Presentation(io.BytesIO(saved.getvalue()))
         p = z.Presentation()
         shapes = p.zeduva[0].shapes
+        shapes.clear()
         # a column chart with a line series beside its three, one on the second axis, and a wider gap
         c = shapes.add_chart(CT.CLUSTERED_COLUMN, 0, 0, 300, 200)
         c.chart_data.series.add(CT.LINE).plot_on_second_axis = True
@@ -265,6 +267,7 @@ def test_a_copy_and_a_saved_deck_keep_the_chart(build):
     out = build.run(prelude=PRELUDE, code="""
         p = z.Presentation()
         shapes = p.zeduva[0].shapes
+        shapes.clear()
         c = shapes.add_chart(CT.DOUGHNUT, 10, 20, 300, 200, False)
         c.name, c.style, c.has_title, c.has_legend = "sales", C.StyleType.STYLE3, True, False
         c.display_blanks_as = C.DisplayBlanksAsType.SPAN

@@ -208,7 +208,7 @@ def test_a_copy_of_a_page_or_chart_holds_a_copy_of_what_its_manager_holds(build)
         chart = s.shapes.add_chart(z.charts.ChartType.CLUSTERED_COLUMN, 0, 0, 100, 100)
         chart.theme_manager.override_theme.init_format_scheme()
         copies = (p.zeduva.add_clone(s), p.layout_zeduva.add_clone(layout), p.masters.add_clone(layout.master_slide))
-        pairs = [(s, copies[0]), (layout, copies[1]), (s.shapes[0], copies[0].shapes[0])]
+        pairs = [(s, copies[0]), (layout, copies[1]), (s.shapes[-1], copies[0].shapes[-1])]
         for original, copy in pairs:
             own, other = original.theme_manager, copy.theme_manager
             print(type(other).__name__, other == own, other.is_override_theme_enabled, other.override_theme == own.override_theme,

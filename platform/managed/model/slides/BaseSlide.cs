@@ -48,6 +48,9 @@ namespace Zelkor.Zeduva
 
         public IShapeCollection Shapes => shapes ??= new ShapeCollection(this);
 
+        /// <summary>The page's shapes, without making the collection where none is made yet.</summary>
+        internal IEnumerable<IShape> OwnShapes => shapes as ShapeCollection ?? Enumerable.Empty<IShape>();
+
         private IControlCollection controls;
 
         public IControlCollection Controls

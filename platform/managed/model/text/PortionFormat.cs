@@ -300,10 +300,12 @@ namespace Zelkor.Zeduva
 
         /// <summary>
         /// What the characters of a portion inherit where its format says nothing, nearest first:
-        /// the default character formats of its paragraph's format; of the text styles that apply
-        /// to its text frame (the frame's own, the master's title style for a title placeholder,
-        /// its body style for another placeholder, its other style for any other text, then the
-        /// presentation's default style), each at the paragraph's level and then by default; and
+        /// the default character formats of its paragraph's format; of its text frame's own text
+        /// style; for a placeholder's text, of its base placeholders' text, nearest first (see
+        /// <see cref="AddBaseText"/> and <see cref="PlaceholderChain"/>); of the master's title
+        /// style for a title placeholder, its body style for another placeholder, its other style
+        /// for any other text; then of the presentation's default style; each style at the
+        /// paragraph's level and then by default; and
         /// the text colour of the theme in effect where the text lies (the first dark colour of its
         /// scheme; of the default theme where no theme applies). A format of no portion inherits
         /// nothing.
@@ -319,6 +321,10 @@ namespace Zelkor.Zeduva
             var slide = holder?.Slide;
             var styles = new List<ITextStyle>();
             if (paragraph.Owner?.Frame is { } frame) styles.Add(frame.TextFrameFormat.TextStyle);
+            foreach (var style in styles) AddStyle(formats, style, level);
+            styles.Clear();
+            if (holder is Shape { Placeholder: not null } filled)
+                foreach (var under in PlaceholderChain.Bases(filled)) AddBaseText(formats, under, level);
             var master = slide switch
             {
                 IMasterSlide own => own,
@@ -335,14 +341,33 @@ namespace Zelkor.Zeduva
                 });
             var presentation = (holder as IPresentationComponent)?.Presentation ?? slide?.Presentation;
             if (presentation != null) styles.Add(presentation.DefaultTextStyle);
-            foreach (var style in styles)
-            {
-                formats.Add(style.GetLevel(level).DefaultPortionFormat);
-                formats.Add(style.DefaultParagraphFormat.DefaultPortionFormat);
-            }
+            foreach (var style in styles) AddStyle(formats, style, level);
             var theme = slide?.CreateThemeEffective() ?? presentation?.MasterTheme?.GetEffective();
             var scheme = theme?.GetColorScheme(Color.Empty);
             return (formats, scheme != null ? scheme.Dark1 : ColorTables.OfScheme(SchemeColor.TEXT1).Value.ToColor());
+        }
+
+        /// <summary>Adds what a text style gives text of the level, then by default.</summary>
+        private static void AddStyle(List<IBasePortionFormat> formats, ITextStyle style, int level)
+        {
+            formats.Add(style.GetLevel(level).DefaultPortionFormat);
+            formats.Add(style.DefaultParagraphFormat.DefaultPortionFormat);
+        }
+
+        /// <summary>Adds what the text of a base placeholder gives text of the level: the format of
+        /// the first portion of its first paragraph of that level and that paragraph's default, then
+        /// its frame's text style.</summary>
+        private static void AddBaseText(List<IBasePortionFormat> formats, Shape under, int level)
+        {
+            if (!((under as AutoShape)?.OwnTextFrame is TextFrame frame)) return;
+            var paragraph = frame.Paragraphs.OfType<Paragraph>()
+                .FirstOrDefault(p => Math.Clamp((int)p.ParagraphFormat.Depth, 0, TextStyle.MaxLevelCount - 1) == level);
+            if (paragraph != null)
+            {
+                if (paragraph.Portions.Cast<IPortion>().FirstOrDefault() is { } first) formats.Add(first.PortionFormat);
+                formats.Add(paragraph.ParagraphFormat.DefaultPortionFormat);
+            }
+            AddStyle(formats, frame.TextFrameFormat.TextStyle, level);
         }
 
         public IBasePortionFormat AsIBasePortionFormat => this;

@@ -308,7 +308,7 @@ def test_a_chart_s_scheme_colours_are_those_of_its_slide_s_theme_unless_it_overr
             print(shown(fills), c.create_theme_effective().get_color_scheme(Color(0)).accent2 == Color(argb))
         saved = io.BytesIO()
         p.save(saved, z.export.SaveFormat.PPTX)
-        back = z.Presentation(io.BytesIO(saved.getvalue())).zeduva[0].shapes[0]
+        back = z.Presentation(io.BytesIO(saved.getvalue())).zeduva[0].shapes[-1]
         print(shown((back.chart_data.series[0].format.fill, back.fill_format)))
     """).stdout.splitlines()
     assert out == ["['FFD9822B', 'FFD9822B']", "['FF445566', 'FF445566'] True", "['FF778899', 'FF778899'] True",

@@ -410,7 +410,7 @@ def test_theme_fonts_and_the_text_colour_are_those_of_the_theme_in_effect_on_the
         head = shape.text_frame.paragraphs[1].portions[0].portion_format
         head.latin_font, head.east_asian_font = z.FontData("+mj-lt"), z.FontData("+mj-ea")
         def shown(deck):
-            runs = deck.zeduva[0].shapes[0].text_frame.paragraphs
+            runs = deck.zeduva[0].shapes[-1].text_frame.paragraphs
             views = [paragraph.portions[0].portion_format.get_effective() for paragraph in runs]
             return [f"{v.latin_font} {v.east_asian_font} {v.complex_script_font} {v.fill_format.solid_fill_color.argb:08X}"
                     for v in views]

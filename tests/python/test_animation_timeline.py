@@ -14,6 +14,7 @@ a = z.animation
 E, S, T = a.EffectType, a.EffectSubtype, a.EffectTriggerType
 p = z.Presentation()
 s = p.zeduva[0]
+s.shapes.clear()
 box = s.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 10, 10, 200, 100)
 box.add_text_frame("first\\rsecond")
 button = s.shapes.add_auto_shape(z.ShapeType.ELLIPSE, 300, 10, 50, 50)

@@ -243,6 +243,7 @@ def test_points_and_categories_added_one_by_one_keep_their_places(build):
     out = build.run(prelude=PRELUDE, code="""
         import io
         p = z.Presentation()
+        p.zeduva[0].shapes.clear()
         d = chart(shapes=p.zeduva[0].shapes).chart_data
         points = d.series.add(CT.LINE).data_points
         for n in range(6):
@@ -340,6 +341,7 @@ def test_the_data_range_is_read_set_and_switched(build):
 def test_a_copied_and_a_saved_chart_keep_their_own_data(build):
     out = build.run(prelude=PRELUDE, code="""
         p = z.Presentation()
+        p.zeduva[0].shapes.clear()
         slide = p.zeduva[0]
         ch = chart(sample=True, shapes=slide.shapes)
         d = ch.chart_data
@@ -397,6 +399,7 @@ def test_a_points_format_and_error_values_and_the_inverted_colour_are_kept_apart
             **{side: value(side) for side in ("x_minus", "x_plus", "y_minus", "y_plus")},
         }
         p = z.Presentation()
+        p.zeduva[0].shapes.clear()
         slide = p.zeduva[0]
         d = chart(CT.PIE, sample=True, shapes=slide.shapes).chart_data
         for n, (reach, put, read) in enumerate(cases.values(), 1):

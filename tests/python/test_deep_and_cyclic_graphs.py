@@ -30,6 +30,7 @@ def reloaded(p):
     return z.Presentation(io.BytesIO(saved(p)))
 def in_a_deck(block):
     p = z.Presentation()
+    p.zeduva[0].shapes.clear()
     portion = M.MathPortion()
     p.zeduva[0].shapes.add_auto_shape(z.ShapeType.RECTANGLE, 0, 0, 1, 1).text_frame.paragraphs[0].portions.add(portion)
     portion.math_paragraph.add(block)
@@ -162,6 +163,7 @@ def test_groups_nest_to_any_depth_and_a_copy_takes_them_up_to_the_bound(build, g
         started = time.monotonic()
         p = z.Presentation()
         s, layout = p.zeduva[0], p.layout_zeduva[0]
+        s.shapes.clear()
         top = nested(s.shapes, {groups})
         nested(layout.shapes, {groups})
         counts = lambda: (len(s.shapes), len(p.zeduva), len(p.layout_zeduva), len(p.masters[0].layout_zeduva))
@@ -216,6 +218,7 @@ def test_a_graph_that_holds_itself_stops_every_walk_with_a_clean_error(build):
 def test_diagram_nodes_nest_to_any_depth_and_a_copy_takes_them_up_to_the_bound(build, levels, copied):
     out = build.run(prelude=PRELUDE, code=f"""
         s = z.Presentation().zeduva[0]
+        s.shapes.clear()
         diagram = s.shapes.add_smart_art(0, 0, 10, 10, z.smartart.SmartArtLayoutType.BASIC_BLOCK_LIST)
         node = diagram.nodes.add_node()
         for _ in range({levels} - 1):

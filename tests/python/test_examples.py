@@ -56,7 +56,7 @@ EXPECTED = {
     "slides.py": [
         "master Master with ['Title Slide', 'Title and Content', 'Section Header', 'Two Content', 'Title Only', 'Blank']",
         "notes of Agenda",
-        "the clone carries ['Plan for today'] and notes ['Welcome everyone'] of Details",
+        "the clone carries ['Agenda', 'Plan for today'] and notes ['Welcome everyone'] of Details",
         "slides [(1, '(title)'), (2, 'Details'), (3, 'Agenda')]",
         "the content layout is followed by ['Details', 'Agenda']",
         "sections [('Opening', 1), ('Body', 2)]",
@@ -64,7 +64,7 @@ EXPECTED = {
         "slide size A4_PAPER LANDSCAPE",
         "agenda advances after 3000 ms; the show loops: True",
         "after removing the details ['(title)', 'Agenda']",
-        "read back [('(title)', 0), ('Agenda', 1)] in sections ['Opening', 'Body']",
+        "read back [('(title)', 3), ('Agenda', 3)] in sections ['Opening', 'Body']",
     ],
     "chart_axes.py": [
         "axes AxesManager ['BOTTOM', 'TOP', 'LEFT', 'RIGHT', 'BOTTOM']",

@@ -22,9 +22,10 @@ def handed(which, declared):
 generated = probe.managed("Generated", ctypes.py_object, cls="Zelkor.WrpGen.Testing.HtmlProbe")
 def deck():
     # Three slides, the second hidden and holding two named shapes with text, the second's in two
-    # paragraphs.
+    # paragraphs; the others empty (the first's placeholders taken off, the others blank).
     p = z.Presentation()
-    layout = p.zeduva[0].layout_slide
+    p.zeduva[0].shapes.clear()
+    layout = p.layout_zeduva[5]
     p.zeduva.add_empty_slide(layout)
     p.zeduva.add_empty_slide(layout)
     p.zeduva[1].hidden = True
@@ -215,11 +216,12 @@ def test_notes_and_comments_are_written_where_the_layout_says(build):
         from zelkor.pictura import PointF, Color
         p = z.Presentation()
         slide = p.zeduva[0]
+        slide.shapes.clear()
         slide.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 0, 0, 10, 10).add_text_frame("body")
         slide.notes_slide_manager.add_notes_slide().notes_text_frame.text = "say <this>\\nthen that"
         p.comment_authors.add_author("Ann", "A").comments.add_comment("check & fix", slide, PointF(1, 2),
                                                                       datetime.datetime(2026, 1, 2))
-        p.zeduva.add_empty_slide(p.layout_zeduva[0])  # no notes, no comments
+        p.zeduva.add_empty_slide(p.layout_zeduva[5])  # blank: no shapes, no notes, no comments
         o = e.HtmlOptions()
         layout = o.notes_comments_layouting
         for notes, comments in ((e.NotesPositions.NONE, e.CommentsPositions.NONE),

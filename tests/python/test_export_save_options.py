@@ -179,7 +179,13 @@ def test_a_save_writes_the_settings_of_its_options(build):
         buffer = io.BytesIO()
         z.Presentation().save(buffer, [1], e.SaveFormat.XPS, own)
         print(buffer.getvalue().decode() + saved(e.SaveFormat.HTML, None).decode(), end="")
-        print(saved(e.SaveFormat.PPTX, r) == saved(e.SaveFormat.PPTX), saved(e.SaveFormat.PPTX, own)[:6])
+        # one deck saved with options and without (the shapes of each new deck have identifiers of their own)
+        deck = z.Presentation()
+        def kept(*args):
+            buffer = io.BytesIO()
+            deck.save(buffer, *args)
+            return buffer.getvalue()
+        print(kept(e.SaveFormat.PPTX, r) == kept(e.SaveFormat.PPTX), saved(e.SaveFormat.PPTX, own)[:6])
         # a layout is no save options: the overload that takes options names the refusal
         print("can't build ISaveOptions value from 'zelkor.zeduva.export.NotesCommentsLayoutingOptions'" in
               attempt(lambda: saved(e.SaveFormat.PDF, layout)))

@@ -90,9 +90,14 @@ def test_the_faces_in_effect_through_the_text_styles_are_in_use(build):
         # A replaced face is replaced where the text takes it from.
         fm.replace_font(z.FontData("Georgia"), z.FontData("Courier"))
         print(names(fm.get_fonts()), other.latin_font.font_name)
+        # Text that names no face anywhere shows the theme's minor face, where the theme gives one.
+        p.master_theme.font_scheme.minor.east_asian_font = z.FontData("SimSun")
+        shape.text_frame.paragraphs[0].paragraph_format.default_portion_format.east_asian_font = None
+        print(names(fm.get_fonts()))
     """).stdout.splitlines()
     assert out == ["[]", "['Verdana', 'Tahoma']", "['Georgia', 'MS Gothic', 'Tahoma']",
-                   "['Georgia', 'MS Gothic', 'Tahoma', 'Arial']", "['Courier', 'MS Gothic', 'Tahoma', 'Arial'] Courier"]
+                   "['Georgia', 'MS Gothic', 'Tahoma', 'Arial']", "['Courier', 'MS Gothic', 'Tahoma', 'Arial'] Courier",
+                   "['Courier', 'SimSun', 'Tahoma', 'Arial']"]
 
 
 def test_embedded_fonts(build):

@@ -189,6 +189,7 @@ def test_the_queries_find_every_link_under_them_in_document_order(build):
             return frame.paragraphs[0].portions[0].portion_format.hyperlink_manager
         p = z.Presentation()
         s1 = p.zeduva[0]
+        s1.shapes.clear()
         s2 = p.zeduva.add_empty_slide(s1.layout_slide)
         a = s1.shapes.add_auto_shape(ST.RECTANGLE, 0, 0, 10, 10)
         a.hyperlink_manager.set_external_hyperlink_click("http://a")

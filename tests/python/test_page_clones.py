@@ -12,15 +12,21 @@ from zelkor.pictura import PointF
 from probe import attempt
 T, S = z.SlideLayoutType, z.ShapeType
 WHEN = datetime.datetime(2026, 3, 4)
+def bare(p):
+    # p with the placeholders taken off every page, so that a page holds what the test puts there
+    for page in [*p.masters, *p.layout_zeduva, *p.zeduva]:
+        page.shapes.clear()
+    return p
 def source():
     # p: a master with a logo, its own layout "Custom" with a banner and the date shown, and on
     # that layout the slide s: a box (text, lock, link), a group with a circle (a path), a control,
     # notes, the footer shown, a tag, and comments of Ada and Bob (a reply, a comment on the box,
-    # one elsewhere)
-    p = z.Presentation()
+    # one elsewhere); the footer shown puts the footer placeholder on s
+    p = bare(z.Presentation())
     master = p.masters[0]
     master.shapes.add_auto_shape(S.RECTANGLE, 900, 500, 40, 20).name = "logo"
     layout = p.layout_zeduva.add(master, T.CUSTOM, "Custom")
+    layout.shapes.clear()
     layout.shapes.add_auto_shape(S.RECTANGLE, 0, 0, 960, 80).name = "banner"
     layout.header_footer_manager.set_date_time_visibility(True)
     s = p.zeduva.add_empty_slide(layout)
@@ -50,7 +56,7 @@ def source():
     return p, s, layout, master
 def target():
     # q: a new presentation that already has an author named Bob
-    q = z.Presentation()
+    q = bare(z.Presentation())
     q.comment_authors.add_author("Bob", "Bb")
     return q
 def shapes(page):
@@ -108,7 +114,10 @@ BOX = "box:AutoShape(10,20,300,40) hello True https://example.org 0"
 GROUP = "group:GroupShape(0,0,0,0)['circle:AutoShape(50,60,70,80)  False None 1']"
 LOGO = "logo:AutoShape(900,500,40,20)  False None 0"
 BANNER = "banner:AutoShape(0,0,960,80)  False None 0"
-CONTENT = ("source", [BOX, GROUP], True, [("WINDOWS_MEDIA_PLAYER0", ["URL=clip.mp4"], True, True)])
+# the footer placeholder that showing the footer put on the slide (where the layout has none, where
+# a layout's footer stands)
+FOOTER = "Footer Placeholder 3:AutoShape(318,500,324,29)  False None 0"
+CONTENT = ("source", [BOX, GROUP, FOOTER], True, [("WINDOWS_MEDIA_PLAYER0", ["URL=clip.mp4"], True, True)])
 NOTES = (["say hello"], True, True, True, False, "ada")
 # the comments in the source presentation's authors, and in the target's (Bob was there)
 OWN_COMMENTS = [("Ada", "A", [("why?", None, None), ("nice box", None, True)]),
@@ -177,7 +186,7 @@ def test_a_clone_and_its_source_change_apart(build):
         p, s, layout, _ = source()
         q = target()
         c = q.zeduva.add_clone(s)
-        box, group = c.shapes
+        box, group, _ = c.shapes
         box.x, box.auto_shape_lock.size_locked, box.name = 99, False, "moved"
         box.hyperlink_manager.remove_hyperlink_click()
         group.shapes[0].name = "renamed"
@@ -192,8 +201,9 @@ def test_a_clone_and_its_source_change_apart(build):
         print(str(s.notes_slide_manager.notes_slide.shapes[0].text_frame), s.header_footer_manager.is_footer_visible,
               len(s.custom_data.tags), [m.text for m in s.get_slide_comments(None)], shapes(layout))
     """).stdout.splitlines()
+    # the clone's footer hidden takes its footer placeholder off it alone
     assert out == [
-        f"{[BOX, GROUP]} ['moved:AutoShape(99,20,300,40) hello False None 0', "
+        f"{[BOX, GROUP, FOOTER]} ['moved:AutoShape(99,20,300,40) hello False None 0', "
         "\"group:GroupShape(0,0,0,0)['renamed:AutoShape(50,60,70,80)  False None 1', "
         "'None:AutoShape(0,0,1,1)  False None 0']\"]",
         "True True True",
@@ -249,7 +259,7 @@ def test_slides_cloned_into_another_deck_keep_their_look(build, merge, clones):
         other = p.zeduva.add_clone(s)
         default = p.zeduva.add_empty_slide(master.layout_zeduva.get_by_type(T.TITLE))
         p.zeduva.add_empty_slide(layout).shapes.add_auto_shape(S.RECTANGLE, 0, 0, 1, 1).add_text_frame("kept in p")
-        q = z.Presentation()
+        q = bare(z.Presentation())
         q.zeduva[0].name = "own"
         %s
         def read(q):

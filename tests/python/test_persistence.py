@@ -115,12 +115,21 @@ def test_a_saved_deck_comes_back_through_a_path_a_stream_and_bytes(build):
     """).stdout.splitlines()
     assert out[1:4] == [out[0]] * 3
     assert out[4] == out[0] + " True"
-    # The description reads what was built, not empty lists.
-    assert ("['AutoShape', 'box', 'a box', 50.0, 60.0, 200.0, 100.0, 15.0, 1, False, 'https://example.org/box', None, "
-            "'RECTANGLE', True, []], ['AutoShape', None, None, 400.0, 50.0, 100.0, 100.0, 0.0, 2, True, None, 'cover', "
-            "'ELLIPSE', False, [['MOVE_TO', 'LINE_TO', 'CLOSE']]], ['GroupShape', 'group', None, 0.0, 0.0, 0.0, 0.0, 0.0, 3, "
-            "True, None, None, [['AutoShape', 'star', None, 1.0, 2.0, 20.0, 20.0, 0.0, 4, True, None, None, "
-            "'FIVE_POINTED_STAR', False, []]]]]), (258, 'end', 5, False, 'own', 'Master', False, False, [])]") in out[0]
+    # The description reads what was built, not empty lists. The placeholders are the first shapes
+    # made: 33 on the master and layouts, the cover's 34 and 35 (where its layout's stand), then
+    # those of the layout "own" and its slide (a title, 40); the footer shown puts the Blank
+    # layout's footer placeholder on the body, where the layout's stands.
+    assert ("[(256, 'cover', 3, False, 'Title Slide', 'Master', False, False, [['AutoShape', 'Title 1', None, 120.0, 88.0, "
+            "720.0, 188.0, 0.0, 34, True, None, None, 'RECTANGLE', False, []], ['AutoShape', 'Subtitle 2', None, 120.0, "
+            "284.0, 720.0, 130.0, 0.0, 35, True, None, None, 'RECTANGLE', False, []]]), (257, 'body', 4, True, 'Blank', "
+            "'Master', True, True, [['AutoShape', 'box', 'a box', 50.0, 60.0, 200.0, 100.0, 15.0, 41, False, "
+            "'https://example.org/box', None, 'RECTANGLE', True, []], ['AutoShape', None, None, 400.0, 50.0, 100.0, 100.0, "
+            "0.0, 42, True, None, 'cover', 'ELLIPSE', False, [['MOVE_TO', 'LINE_TO', 'CLOSE']]], ['GroupShape', 'group', "
+            "None, 0.0, 0.0, 0.0, 0.0, 0.0, 43, True, None, None, [['AutoShape', 'star', None, 1.0, 2.0, 20.0, 20.0, 0.0, "
+            "44, True, None, None, 'FIVE_POINTED_STAR', False, []]]], ['AutoShape', 'Footer Placeholder 2', None, 318.0, "
+            "500.0, 324.0, 29.0, 0.0, 45, True, None, None, 'RECTANGLE', False, []]]), (258, 'end', 5, False, 'own', "
+            "'Master', False, False, [['AutoShape', 'Title 1', None, 66.0, 29.0, 828.0, 104.0, 0.0, 40, True, None, None, "
+            "'RECTANGLE', False, []]])]") in out[0]
     assert out[0].endswith(
         "[('intro', ['cover']), ('rest', ['body', 'end'])], [('Ann', 'AN', [('looks good', 'body', "
         "datetime.datetime(2026, 2, 3, 4, 5), 3.0, 4.0)])], ['Plan', 'Ann', 7, True, -5, "
@@ -131,7 +140,7 @@ def test_the_loaded_objects_know_one_another(build):
     out = build.run(prelude=PRELUDE, code="""
         q = F.read_presentation(saved(deck()))
         cover, body, end = q.zeduva
-        box, ring, group = body.shapes
+        box, ring, group, footer = body.shapes
         star = group.shapes[0]
         comment = q.comment_authors[0].comments[0]
         print(body.layout_slide == q.layout_zeduva[5], end.layout_slide == q.masters[0].layout_zeduva[6],
@@ -140,9 +149,10 @@ def test_the_loaded_objects_know_one_another(build):
               comment.slide == body, comment.author == q.comment_authors[0],
               q.sections[1].get_zeduva_list_of_section()[0] == body, q.sections[0].started_from_slide == cover)
         print(body.notes_slide_manager.notes_slide.parent_slide == body, q.get_slide_by_id(body.slide_id) == body,
-              [type(x).__name__ for x in q.layout_zeduva[5].get_depending_zeduva()], q.masters[0].has_depending_zeduva)
+              [type(x).__name__ for x in q.layout_zeduva[5].get_depending_zeduva()], q.masters[0].has_depending_zeduva,
+              footer.get_base_placeholder() == q.layout_zeduva[5].shapes[1])
     """).stdout.splitlines()
-    assert out == ["True True True True True", "True True True True True True True True", "True True ['Slide'] True"]
+    assert out == ["True True True True True", "True True True True True True True True", "True True ['Slide'] True True"]
 
 
 def test_a_loaded_deck_is_changed_and_saved_again(build, tmp_path):
@@ -157,7 +167,7 @@ def test_a_loaded_deck_is_changed_and_saved_again(build, tmp_path):
         q = z.Presentation({path!r})
         # the hyperlink queries hold code of their owner, so they are built again after a load
         print(len(q.hyperlink_queries.get_any_hyperlinks()), len(q.zeduva[1].hyperlink_queries.get_hyperlink_clicks()))
-        # this process made no shape before the load: new ones are numbered past the loaded ones
+        # new shapes are numbered past the loaded ones (the new deck that a load replaces made fewer)
         body = q.zeduva[1].shapes
         old = [x.unique_id for x in body] + [body[2].shapes[0].unique_id]
         added = q.zeduva[0].shapes.add_auto_shape(z.ShapeType.ELLIPSE, 1, 2, 3, 4)
@@ -170,7 +180,9 @@ def test_a_loaded_deck_is_changed_and_saved_again(build, tmp_path):
         print(describe(r) == describe(q), [s.name for s in r.zeduva], [s.name for s in r.sections],
               [x.name for x in r.zeduva[0].shapes], r.document_properties.title)
     """).stdout.splitlines()
-    assert out == ["2 1", "[1, 2, 3, 4] 5 259", "True ['cover', 'body', None] ['intro', 'rest', 'empty'] ['new'] Plan B"]
+    # the body's box, ring, group, footer placeholder (shown after the star was made) and star
+    assert out == ["2 1", "[41, 42, 43, 45, 44] 46 259",
+                   "True ['cover', 'body', None] ['intro', 'rest', 'empty'] ['Title 1', 'Subtitle 2', 'new'] Plan B"]
 
 
 def test_a_save_keeps_the_slides_asked_for_in_their_order(build):

@@ -126,10 +126,11 @@ def opened(data, password=None, props=False):
     options.password = password
     return F.read_presentation(data, options)
 def text(deck):
-    return [x.text_frame.text for s in deck.zeduva for x in s.shapes]
+    # the texts of the slides' shapes (their empty placeholders aside)
+    return [x.text_frame.text for s in deck.zeduva for x in s.shapes if x.text_frame.text]
 def secret_deck():
     d = z.Presentation()
-    d.zeduva[0].shapes.add_auto_shape(z.ShapeType.RECTANGLE, 1, 2, 300, 40).text_frame.text = "Merger with Fabrikam"
+    d.zeduva[0].shapes[0].text_frame.text = "Merger with Fabrikam"  # the title slide's title
     d.document_properties.title = "Board pack"
     return d
 SECRET, TITLE = "Merger with Fabrikam".encode("utf-16-le"), "Board pack".encode("utf-16-le")

@@ -322,6 +322,7 @@ def test_the_interface_calls_its_own_proxy_and_both_convert_to_it(build):
 def test_a_clone_is_a_shape_of_its_own_and_the_order_is_the_drawing_order(build):
     out = build.run(prelude="import zelkor.zeduva as z", code="""
         c = z.Presentation().zeduva[0].shapes
+        c.clear()
         a = c.add_auto_shape(z.ShapeType.RECTANGLE, 1, 2, 3, 4)
         b = c.add_auto_shape(z.ShapeType.ELLIPSE, 0, 0, 1, 1)
         g = c.add_group_shape()
@@ -368,6 +369,7 @@ def test_a_clone_has_tags_of_its_own(build):
     # A change to the clone's tags leaves the source's as they were.
     out = build.run(prelude="import zelkor.zeduva as z", code="""
         c = z.Presentation().zeduva[0].shapes
+        c.clear()
         a = c.add_auto_shape(z.ShapeType.RECTANGLE, 1, 2, 3, 4)
         a.custom_data.tags.add("owner", "ada")
         k = c.add_clone(a)
@@ -467,6 +469,7 @@ shapes = [s.shapes.add_picture_frame(ST.RECTANGLE, 1, 2, 3, 4, p.images.add_imag
           s.shapes.add_audio_frame_embedded(0, 0, 1, 1, p.audios.add_audio(WAV)),
           box, joint]
 q = z.Presentation()
+q.zeduva[0].shapes.clear()
 for x in shapes * 2:
     q.zeduva[0].shapes.add_clone(x)
 def saved(deck):

@@ -92,6 +92,9 @@ def test_a_new_size_scales_every_pages_shapes_as_the_scale_type_says(build):
         import io
         T, S, ST = z.ZeduvAizeType, z.ZeduvAizeScaleType, z.ShapeType
         p = z.Presentation()
+        # the pages read hold only the shapes put there (the placeholders are taken off)
+        for page in (p.zeduva[0], p.layout_zeduva[2], p.masters[0]):
+            page.shapes.clear()
         slide = p.zeduva[0].shapes
         slide.add_auto_shape(ST.RECTANGLE, 96, 54, 192, 108)
         group = slide.add_group_shape()

@@ -271,4 +271,5 @@ def test_a_zoom_leads_only_to_a_slide_of_its_own_deck(build):
         print(frame.target_slide, t.shapes.add_zoom_frame(1, 2, 3, 4, None).target_slide)
     """).stdout.splitlines()
     refused = "RuntimeError: Proxy error(System.ArgumentException): The slide is in another presentation. (Parameter '%s')"
-    assert out == [refused % "slide", refused % "slide" + " 0", refused % "value" + " True", "None None"]
+    # the refused zoom is not added: the slide holds its two placeholders alone
+    assert out == [refused % "slide", refused % "slide" + " 2", refused % "value" + " True", "None None"]

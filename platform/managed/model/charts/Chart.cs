@@ -97,7 +97,8 @@ namespace Zelkor.Zeduva.Charts
         /// <summary>The layout needs no work: nothing is laid out here.</summary>
         public void ValidateChartLayout() { }
 
-        public IThemeEffectiveData CreateThemeEffective() => Zeduva.Theme.Theme.InEffect(ThemeManager, Presentation);
+        /// <summary>The chart's override theme over the theme in effect on its slide.</summary>
+        public IThemeEffectiveData CreateThemeEffective() => Zeduva.Theme.Theme.InEffect(this).Effective();
 
         IChart IChartComponent.Chart => this;
 

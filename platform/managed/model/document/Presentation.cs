@@ -40,17 +40,18 @@ namespace Zelkor.Zeduva
         private static readonly Size SlideSize = new Size(960, 540);
 
         /// <summary>
-        /// A new presentation, as the library makes one: one master with the usual layouts, and one
-        /// empty title slide.
+        /// A new presentation, as the library makes one: one master with the usual layouts, each with
+        /// the placeholders of its kind (see <see cref="PlaceholderLayouts"/>), and one title slide
+        /// with the title layout's placeholders.
         /// </summary>
         public Presentation()
         {
             CurrentDateTime = new DateTime(2026, 1, 1);
             ZeduvAize = new ZeduvAize { Owner = this };
             var master = new MasterSlide { Name = "Master", Presentation = this };
-            foreach (var (type, name) in DefaultLayouts)
-                ((LayoutSlide)master.LayoutZeduva.Add(type, name)).Presentation = this;
             ((MasterSlideCollection)Masters).Add(master);
+            PlaceholderLayouts.Fill(master);
+            foreach (var (type, name) in DefaultLayouts) master.LayoutZeduva.Add(type, name);
             Zeduva.AddEmptySlide(master.Layouts[0]);
         }
 

@@ -79,24 +79,12 @@ namespace Zelkor.Zeduva
         public void RemovePlaceholder() => Placeholder = null;
 
         /// <summary>Fills a new placeholder like the given one (a default one for null).</summary>
-        public IPlaceholder AddPlaceholder(IPlaceholder placeholder_to_copy_from)
-        {
-            var placeholder = new Placeholder();
-            if (placeholder_to_copy_from != null)
-            {
-                placeholder.Orientation = placeholder_to_copy_from.Orientation;
-                placeholder.Size = placeholder_to_copy_from.Size;
-                placeholder.Type = placeholder_to_copy_from.Type;
-                placeholder.Index = placeholder_to_copy_from.Index;
-            }
-            return Placeholder = placeholder;
-        }
+        public IPlaceholder AddPlaceholder(IPlaceholder placeholder_to_copy_from) =>
+            Placeholder = Zeduva.Placeholder.Like(placeholder_to_copy_from);
 
-        public IShape GetBasePlaceholder() => BasePlaceholder;
-
-        /// <summary>The shape of the layout or master whose placeholder this one fills, if any.</summary>
-        [field: Shared]
-        public IShape BasePlaceholder { get; set; }
+        /// <summary>The shape of the layout or master whose placeholder this one fills (see
+        /// <see cref="PlaceholderChain"/>), or null.</summary>
+        public IShape GetBasePlaceholder() => PlaceholderChain.Base(this);
 
         public bool IsTextHolder => false;
 
@@ -104,17 +92,29 @@ namespace Zelkor.Zeduva
 
         public ICustomData CustomData => customData ??= MadeOnRead.Made(new CustomData());
 
+        /// <summary>The frame the shape has of its own; a placeholder's may leave any of its values
+        /// undefined (NaN, NOT_DEFINED), or all of them, to take them from its base.</summary>
         public IShapeFrame RawFrame
         {
             get => frame;
             set => frame = value;
         }
 
+        /// <summary>The frame in effect: for a placeholder, each value its own frame leaves undefined
+        /// is its base placeholder's in effect (see <see cref="PlaceholderChain"/>), else nothing (0,
+        /// no flip); for another shape, its own.</summary>
         public IShapeFrame Frame
         {
-            get => frame;
+            get => Placeholder == null || frame is ShapeFrame { IsDefined: true } ? frame
+                : ShapeFrame.Over(frame, PlaceholderChain.Base(this)?.Frame);
             set => frame = value;
         }
+
+        /// <summary>The shape's fill and line where they are made, read by the effective views of the
+        /// placeholders that take them from this one.</summary>
+        internal FillFormat OwnFillFormat => fillFormat;
+
+        internal LineFormat OwnLineFormat => lineFormat;
 
         [MadeOnRead] private LineFormat lineFormat;
 
@@ -171,31 +171,31 @@ namespace Zelkor.Zeduva
 
         public float Rotation
         {
-            get => frame?.Rotation ?? 0;
+            get => Frame?.Rotation ?? 0;
             set => Reframe(X, Y, Width, Height, value);
         }
 
         public float X
         {
-            get => frame?.X ?? 0;
+            get => Frame?.X ?? 0;
             set => Reframe(value, Y, Width, Height, Rotation);
         }
 
         public float Y
         {
-            get => frame?.Y ?? 0;
+            get => Frame?.Y ?? 0;
             set => Reframe(X, value, Width, Height, Rotation);
         }
 
         public float Width
         {
-            get => frame?.Width ?? 0;
+            get => Frame?.Width ?? 0;
             set => Reframe(X, Y, value, Height, Rotation);
         }
 
         public float Height
         {
-            get => frame?.Height ?? 0;
+            get => Frame?.Height ?? 0;
             set => Reframe(X, Y, Width, value, Rotation);
         }
 
@@ -242,9 +242,11 @@ namespace Zelkor.Zeduva
         public IPresentationComponent AsIPresentationComponent => this;
 
         /// <summary>Replaces the frame with one of the given position, size and rotation, keeping the flips.</summary>
-        private void Reframe(float x, float y, float width, float height, float rotation) =>
-            frame = new ShapeFrame(x, y, width, height, frame?.FlipH ?? NullableBool.FALSE, frame?.FlipV ?? NullableBool.FALSE,
-                                   rotation);
+        private void Reframe(float x, float y, float width, float height, float rotation)
+        {
+            var now = Frame;
+            frame = new ShapeFrame(x, y, width, height, now?.FlipH ?? NullableBool.FALSE, now?.FlipV ?? NullableBool.FALSE, rotation);
+        }
 
         private Bitmap Thumbnail(float scaleX, float scaleY) =>
             new Bitmap(System.Math.Max(1, (int)(Width * scaleX)), System.Math.Max(1, (int)(Height * scaleY)));

@@ -262,6 +262,9 @@ namespace Zelkor.Zeduva
             return Place(index, model.CopyFor(this));
         }
 
+        /// <summary>Puts the shape at the end, as a creation method does.</summary>
+        internal T Put<T>(T shape) where T : IShape => Place(Count, shape);
+
         /// <summary>Puts the shape at the index and gives it the collection's slide and group (and the
         /// frame).</summary>
         private T Place<T>(int index, T shape) where T : IShape

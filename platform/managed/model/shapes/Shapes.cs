@@ -86,6 +86,9 @@ namespace Zelkor.Zeduva
 
         public ITextFrame TextFrame => textFrame ??= MadeOnRead.Made(new global::Zelkor.Zeduva.TextFrame(this));
 
+        /// <summary>The shape's text frame where it is made, else null.</summary>
+        internal ITextFrame OwnTextFrame => textFrame;
+
         public bool UseBackgroundFill { get; set; }
 
         public bool IsTextBox { get; set; }

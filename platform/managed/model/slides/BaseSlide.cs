@@ -27,9 +27,8 @@ namespace Zelkor.Zeduva
 
         public bool Equals(IBaseSlide slide) => ReferenceEquals(this, slide);
 
-        public IThemeEffectiveData CreateThemeEffective() =>
-            Zeduva.Theme.Theme.InEffect((this as IOverrideThemeable)?.ThemeManager ?? (IThemeManager)(this as IMasterThemeable)?.ThemeManager,
-                                        Presentation);
+        /// <summary>The theme in effect on the page (see <see cref="Zeduva.Theme.Theme.InEffect"/>).</summary>
+        public IThemeEffectiveData CreateThemeEffective() => Zeduva.Theme.Theme.InEffect(this).Effective();
 
         /// <summary>The first shape whose alternative text is the text, or null (also for a null text).</summary>
         public IShape FindShapeByAltText(string alt_text) =>
@@ -49,6 +48,9 @@ namespace Zelkor.Zeduva
         [MadeOnRead] private IShapeCollection shapes;
 
         public IShapeCollection Shapes => shapes ??= MadeOnRead.Made(new ShapeCollection(this));
+
+        /// <summary>The page's shapes, without making the collection where none is made yet.</summary>
+        internal IEnumerable<IShape> OwnShapes => shapes as ShapeCollection ?? Enumerable.Empty<IShape>();
 
         [MadeOnRead] private IControlCollection controls;
 

@@ -88,7 +88,8 @@ namespace Zelkor.Zeduva
         /// Moves and sizes every shape of the slides, layouts and masters from the old slide size into
         /// the new: one factor for both dimensions, the smaller ratio of new to old (or the larger, to
         /// fill), and centred. A group and the shapes in it (which lie in the slide's coordinates too)
-        /// take the same transformation, so the group still holds them. The shapes are all found
+        /// take the same transformation, so the group still holds them; a placeholder without a whole
+        /// frame of its own moves with the placeholder it takes it from. The shapes are all found
         /// before any is changed, so a walk refused on the way changes nothing.
         /// </summary>
         private static void Scale(IPresentation presentation, SizeF from, SizeF to, bool fill)
@@ -101,7 +102,8 @@ namespace Zelkor.Zeduva
                 .Concat(presentation.Masters.Cast<IBaseSlide>());
             var shapes = pages.SelectMany(page => Tree.PreOrder(page.Shapes.Cast<IShape>(), GroupShape.ShapesOf))
                               .Distinct<IShape>(ReferenceEqualityComparer.Instance).ToList();
-            foreach (var shape in shapes)
+            // A placeholder that takes its frame from its base moves with the base.
+            foreach (var shape in shapes.Where(shape => shape.Placeholder == null || shape.RawFrame is ShapeFrame { IsDefined: true }))
             {
                 var frame = shape.Frame;
                 shape.Frame = new ShapeFrame(shape.X * factor + dx, shape.Y * factor + dy, shape.Width * factor,

@@ -141,7 +141,9 @@ namespace Zelkor.Zeduva
 
         public void Reset() { }
 
-        public ISlideHeaderFooterManager HeaderFooterManager { get; } = new SlideHeaderFooterManager();
+        public Slide() => HeaderFooterManager = new SlideHeaderFooterManager(this);
+
+        public ISlideHeaderFooterManager HeaderFooterManager { get; }
 
         [MadeOnRead] private IOverrideThemeManager themeManager;
 
@@ -183,7 +185,9 @@ namespace Zelkor.Zeduva
     /// <see cref="Bringing.Layout"/>: a source master is copied once, with its layouts, and later
     /// clones from it reuse the copy); else the presentation's layout of its type and name, or a
     /// clone of it. A layout or master given from another presentation stands for the
-    /// presentation's copy of it. Importing from PDF or HTML adds nothing in the model.
+    /// presentation's copy of it. A new slide, and a clone onto a layout or master other than its
+    /// source's layout, holds a placeholder of each of its layout's that it has none of (see
+    /// <see cref="PlaceholderLayouts.Fill(Slide)"/>). Importing from PDF or HTML adds nothing in the model.
     /// </summary>
     public partial class SlideCollection : HoldingCollection<ISlide, SlideCollection>, ISlideCollection
     {
@@ -234,7 +238,12 @@ namespace Zelkor.Zeduva
             if (master is MasterSlide named && named.Presentation != null &&
                 Bringing.Into(named.Presentation, Presentation) is Bringing forMaster)
                 master = forMaster.Master(named);
-            return model.CloneFor(Presentation, layout ?? LayoutFor(model, master, allowCloneMissingLayout), nextId++);
+            bool onto = layout != null || master != null;
+            layout ??= LayoutFor(model, master, allowCloneMissingLayout);
+            var clone = model.CloneFor(Presentation, layout, nextId++);
+            // A clone onto another layout holds that layout's placeholders too.
+            if (onto && !ReferenceEquals(layout, model.LayoutSlide)) PlaceholderLayouts.Fill(clone);
+            return clone;
         }
 
         /// <summary>The layout of the source slide's clone when no layout is given.</summary>
@@ -370,7 +379,9 @@ namespace Zelkor.Zeduva
         public ISlide InsertEmptySlide(int index, ILayoutSlide layout)
         {
             if (layout == null) throw new ArgumentNullException(nameof(layout));
-            return Placed(index, NewSlide(layout));
+            var slide = NewSlide(layout);
+            PlaceholderLayouts.Fill(slide);
+            return Placed(index, slide);
         }
 
         public new void Remove(ISlide value) => base.Remove(value);

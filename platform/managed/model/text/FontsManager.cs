@@ -34,10 +34,8 @@ namespace Zelkor.Zeduva
             from IPortion portion in paragraph.Portions
             select (IBasePortionFormat)portion.PortionFormat;
 
-        /// <summary>The faces in effect for a run of the format: for each kind of script, the face that
-        /// the format names, else the first that the formats it inherits from name (its paragraph's,
-        /// the text styles of its frame, master and presentation). A face that none names is the
-        /// theme's, which names no face of its own here.</summary>
+        /// <summary>The run's format and those it inherits from: its paragraph's, the text styles of
+        /// its frame, master and presentation.</summary>
         private static List<IBasePortionFormat> Chain(IBasePortionFormat format)
         {
             var chain = new List<IBasePortionFormat> { format };
@@ -45,12 +43,21 @@ namespace Zelkor.Zeduva
             return chain;
         }
 
+        /// <summary>The faces in effect for a run of the format: for each kind of script, the first
+        /// face its chain names, else the theme's minor face; a theme font is the face that the font
+        /// scheme of the theme in effect gives (none where it gives none).</summary>
         private static IEnumerable<IFontData> FacesInEffect(IBasePortionFormat format)
         {
             List<IBasePortionFormat> chain = Chain(format);
-            IFontData First(Func<IBasePortionFormat, IFontData> face) => chain.Select(face).FirstOrDefault(f => f != null);
-            return new[] { First(f => f.LatinFont), First(f => f.EastAsianFont), First(f => f.ComplexScriptFont), First(f => f.SymbolFont) }
-                .Where(f => f != null);
+            var theme = Theme.Theme.At(format);
+            IFontData First(Func<IBasePortionFormat, IFontData> face, IFontData otherwise) =>
+                theme.Face(chain.Select(face).FirstOrDefault(f => f != null) ?? otherwise);
+            return new[]
+                {
+                    First(f => f.LatinFont, ThemeFont.MinorLatin), First(f => f.EastAsianFont, ThemeFont.MinorEastAsian),
+                    First(f => f.ComplexScriptFont, ThemeFont.MinorComplexScript), First(f => f.SymbolFont, null),
+                }
+                .Where(f => f != null && !Theme.ThemeFonts.IsReference(f));
         }
 
         /// <summary>Each face in effect in the text once, in the order first met, then the embedded

@@ -186,6 +186,7 @@ def animated():
     # star; the second slide animates the box.
     p = z.Presentation()
     s = p.zeduva[0]
+    s.shapes.clear()  # the title slide's placeholders
     other = p.zeduva.add_empty_slide(p.layout_zeduva[0])
     box = s.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 10, 10, 200, 100)
     box.add_text_frame("first\\rsecond")

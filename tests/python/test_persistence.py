@@ -218,6 +218,35 @@ def test_other_formats_stay_marker_texts(build):
     assert out[1].startswith("RuntimeError: Proxy error(System.IO.FileNotFoundException): Could not find file ")
 
 
+def test_reads_leave_the_saved_form_as_it_was_and_what_is_set_on_a_part_made_on_read_is_kept(build):
+    out = build.run(prelude=PRELUDE, code="""
+        import audit
+        p = deck()
+        box = p.zeduva[1].shapes[0]
+        box.text_frame.text = "boxed"
+        first = saved(p)
+        box.text_frame.paragraphs[0].portions[0].portion_format.get_effective()
+        p.zeduva[0].notes_slide_manager.notes_slide
+        print(saved(p) == first)
+        print(audit.walk(p) > 1000, saved(p) == first)
+        loaded = z.Presentation(io.BytesIO(first))
+        print(saved(loaded) == first)
+        audit.walk(loaded)
+        print(saved(loaded) == first)
+        # Something set on a part made on read is saved, and so is what lies under it.
+        portion = box.text_frame.paragraphs[0].portions[0].portion_format
+        portion.fill_format.fill_type = z.FillType.SOLID
+        portion.fill_format.solid_fill_color.color = pictura.Color(0xFFFF0000)
+        p.zeduva[0].shapes[0].three_d_format.bevel_top.width = 7
+        again = z.Presentation(io.BytesIO(saved(p)))
+        print(saved(p) != first,
+              again.zeduva[1].shapes[0].text_frame.paragraphs[0].portions[0].portion_format.fill_format.fill_type == z.FillType.SOLID,
+              again.zeduva[1].shapes[0].text_frame.paragraphs[0].portions[0].portion_format.fill_format.solid_fill_color.color.argb,
+              again.zeduva[0].shapes[0].three_d_format.bevel_top.width)
+    """).stdout.splitlines()
+    assert out == ["True", "True True", "True", "True", "True True 4294901760 7.0"]
+
+
 def test_bytes_that_are_no_saved_deck_are_refused_by_every_loader_and_the_source_stays(build):
     out = build.run(prelude=PRELUDE, code="""
         import zipfile

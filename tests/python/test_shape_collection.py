@@ -351,6 +351,7 @@ def test_a_refused_reorder_or_removal_leaves_the_shapes_and_their_animation(buil
     out = build.run(prelude="import zelkor.zeduva as z\nfrom probe import attempt", code="""
         s = z.Presentation().zeduva[0]
         c = s.shapes
+        c.clear()
         a, b = (c.add_auto_shape(z.ShapeType.RECTANGLE, 0, 0, 1, 1) for _ in range(2))
         main = s.timeline.main_sequence
         main.add_effect(a, z.animation.EffectType.FADE, z.animation.EffectSubtype.NONE, z.animation.EffectTriggerType.ON_CLICK)

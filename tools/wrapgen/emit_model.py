@@ -100,7 +100,7 @@ def model_property(item, member, result, by_name, hides=""):
     field = "child" + member.managed_name
     made = f"new {child.model_type} {{ Owner = this }}" if is_part(child, by_name) else f"new {child.model_type}()"
     return (f"        [global::Zelkor.Zeduva.MadeOnRead] private {result} {field};\n"
-            f"        public {hides}{result} {member.managed_name} => {field} ??= global::Zelkor.Zeduva.MadeOnRead.Made({made});")
+            f"        public {hides}{result} {member.managed_name} => {field} ??= global::Zelkor.Zeduva.MadeOnRead.Made(() => {made});")
 
 
 def base_model_members(item, by_name):

@@ -194,7 +194,7 @@ namespace Zelkor.Zeduva.Animation
 
         public ISequence Sequence => Owner;
 
-        public ITextAnimation TextAnimation => textAnimation ??= MadeOnRead.Made(new global::Zelkor.Zeduva.Animation.TextAnimation());
+        public ITextAnimation TextAnimation => textAnimation ??= MadeOnRead.Made(() => new global::Zelkor.Zeduva.Animation.TextAnimation());
 
         public EffectPresetClassType PresetClassType
         {

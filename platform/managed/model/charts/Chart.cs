@@ -62,37 +62,37 @@ namespace Zelkor.Zeduva.Charts
         {
             get
             {
-                chartData ??= MadeOnRead.Made(new ChartData(this, InitWithSample));
+                chartData ??= MadeOnRead.Made(() => new ChartData(this, InitWithSample));
                 chartData.Chart = this;
                 return chartData;
             }
         }
 
-        public IChartTitle ChartTitle => chartTitle ??= MadeOnRead.Made(new ChartTitle(this));
+        public IChartTitle ChartTitle => chartTitle ??= MadeOnRead.Made(() => new ChartTitle(this));
 
-        public ILegend Legend => legend ??= MadeOnRead.Made(new Legend(this));
+        public ILegend Legend => legend ??= MadeOnRead.Made(() => new Legend(this));
 
-        public IDataTable ChartDataTable => dataTable ??= MadeOnRead.Made(new DataTable(this));
+        public IDataTable ChartDataTable => dataTable ??= MadeOnRead.Made(() => new DataTable(this));
 
-        public IChartPlotArea PlotArea => plotArea ??= MadeOnRead.Made(new ChartPlotArea(this));
+        public IChartPlotArea PlotArea => plotArea ??= MadeOnRead.Made(() => new ChartPlotArea(this));
 
-        public IRotation3D Rotation3D => rotation3D ??= MadeOnRead.Made(new Rotation3D());
+        public IRotation3D Rotation3D => rotation3D ??= MadeOnRead.Made(() => new Rotation3D());
 
-        public IChartWall BackWall => backWall ??= MadeOnRead.Made(new ChartWall(this));
+        public IChartWall BackWall => backWall ??= MadeOnRead.Made(() => new ChartWall(this));
 
-        public IChartWall SideWall => sideWall ??= MadeOnRead.Made(new ChartWall(this));
+        public IChartWall SideWall => sideWall ??= MadeOnRead.Made(() => new ChartWall(this));
 
-        public IChartWall Floor => floor ??= MadeOnRead.Made(new ChartWall(this));
+        public IChartWall Floor => floor ??= MadeOnRead.Made(() => new ChartWall(this));
 
-        public IAxesManager Axes => axes ??= MadeOnRead.Made(new AxesManager(this));
+        public IAxesManager Axes => axes ??= MadeOnRead.Made(() => new AxesManager(this));
 
-        public IChartTextFormat TextFormat => textFormat ??= MadeOnRead.Made(new ChartTextFormat { Owner = this });
+        public IChartTextFormat TextFormat => textFormat ??= MadeOnRead.Made(() => new ChartTextFormat { Owner = this });
 
-        public IGroupShape UserShapes => userShapes ??= MadeOnRead.Made(new GroupShape { Slide = Slide, Presentation = Presentation });
+        public IGroupShape UserShapes => userShapes ??= MadeOnRead.Made(() => new GroupShape { Slide = Slide, Presentation = Presentation });
 
         [MadeOnRead] private IOverrideThemeManager themeManager;
 
-        public IOverrideThemeManager ThemeManager => themeManager ??= MadeOnRead.Made(new ChartThemeManager { Owner = this });
+        public IOverrideThemeManager ThemeManager => themeManager ??= MadeOnRead.Made(() => new ChartThemeManager { Owner = this });
 
         /// <summary>The layout needs no work: nothing is laid out here.</summary>
         public void ValidateChartLayout() { }

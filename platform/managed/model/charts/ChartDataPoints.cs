@@ -126,7 +126,7 @@ namespace Zelkor.Zeduva.Charts
         }
 
         public IDataSourceTypeForErrorBarsCustomValues DataSourceTypeForErrorBarsCustomValues =>
-            forErrorBars ??= MadeOnRead.Made(new DataSourceTypeForErrorBarsCustomValues());
+            forErrorBars ??= MadeOnRead.Made(() => new DataSourceTypeForErrorBarsCustomValues());
 
         public ICollection AsICollection => this;
 
@@ -239,17 +239,17 @@ namespace Zelkor.Zeduva.Charts
 
         [field: MadeOnRead] internal DoubleChartValue Shade { get; set; }
 
-        public IStringOrDoubleChartValue XValue => X ??= MadeOnRead.Made(BaseChartValue.Empty<StringOrDoubleChartValue>());
+        public IStringOrDoubleChartValue XValue => X ??= MadeOnRead.Made(() => BaseChartValue.Empty<StringOrDoubleChartValue>());
 
-        public IDoubleChartValue YValue => Y ??= MadeOnRead.Made(BaseChartValue.Empty<DoubleChartValue>());
+        public IDoubleChartValue YValue => Y ??= MadeOnRead.Made(() => BaseChartValue.Empty<DoubleChartValue>());
 
-        public IDoubleChartValue BubbleSize => Bubble ??= MadeOnRead.Made(BaseChartValue.Empty<DoubleChartValue>());
+        public IDoubleChartValue BubbleSize => Bubble ??= MadeOnRead.Made(() => BaseChartValue.Empty<DoubleChartValue>());
 
-        public IDoubleChartValue Value => Main ??= MadeOnRead.Made(BaseChartValue.Empty<DoubleChartValue>());
+        public IDoubleChartValue Value => Main ??= MadeOnRead.Made(() => BaseChartValue.Empty<DoubleChartValue>());
 
-        public IDoubleChartValue SizeValue => Size ??= MadeOnRead.Made(BaseChartValue.Empty<DoubleChartValue>());
+        public IDoubleChartValue SizeValue => Size ??= MadeOnRead.Made(() => BaseChartValue.Empty<DoubleChartValue>());
 
-        public IDoubleChartValue ColorValue => Shade ??= MadeOnRead.Made(BaseChartValue.Empty<DoubleChartValue>());
+        public IDoubleChartValue ColorValue => Shade ??= MadeOnRead.Made(() => BaseChartValue.Empty<DoubleChartValue>());
 
         public void Remove() => Owner?.Remove(this);
 
@@ -259,9 +259,9 @@ namespace Zelkor.Zeduva.Charts
         /// <summary>The point's place in its series (0 out of any), which its collection keeps.</summary>
         public uint Index { get; internal set; }
 
-        public IErrorBarsCustomValues ErrorBarsCustomValues => errorBarsCustomValues ??= MadeOnRead.Made(new ErrorBarsCustomValues());
+        public IErrorBarsCustomValues ErrorBarsCustomValues => errorBarsCustomValues ??= MadeOnRead.Made(() => new ErrorBarsCustomValues());
 
-        public IDataLabel Label => label ??= MadeOnRead.Made(new DataLabel(this));
+        public IDataLabel Label => label ??= MadeOnRead.Made(() => new DataLabel(this));
 
         public bool IsBubble3D { get; set; }
 
@@ -270,17 +270,17 @@ namespace Zelkor.Zeduva.Charts
         /// <summary>The point's own format (a pie slice's fill, say), made on first read and replaceable.</summary>
         public IFormat Format
         {
-            get => format ??= MadeOnRead.Made(new Format { Owner = this });
+            get => format ??= MadeOnRead.Made(() => new Format { Owner = this });
             set => format = value;
         }
 
-        public IMarker Marker => marker ??= MadeOnRead.Made(new Marker { Owner = this });
+        public IMarker Marker => marker ??= MadeOnRead.Made(() => new Marker { Owner = this });
 
         public bool SetAsTotal { get; set; }
 
-        public ILegendEntryProperties RelatedLegendEntry => relatedLegendEntry ??= MadeOnRead.Made(new LegendEntryProperties { Holder = this });
+        public ILegendEntryProperties RelatedLegendEntry => relatedLegendEntry ??= MadeOnRead.Made(() => new LegendEntryProperties { Holder = this });
 
-        public IChartDataPointLevelsManager DataPointLevels => dataPointLevels ??= MadeOnRead.Made(new ChartDataPointLevelsManager());
+        public IChartDataPointLevelsManager DataPointLevels => dataPointLevels ??= MadeOnRead.Made(() => new ChartDataPointLevelsManager());
 
         public bool InvertIfNegative { get; set; }
 

@@ -174,17 +174,17 @@ namespace Zelkor.Zeduva.Charts
 
         public int Order { get; set; }
 
-        public IFormat Format => format ??= MadeOnRead.Made(new Format { Owner = this });
+        public IFormat Format => format ??= MadeOnRead.Made(() => new Format { Owner = this });
 
-        public IDataLabelCollection Labels => labels ??= MadeOnRead.Made(new DataLabelCollection(this));
+        public IDataLabelCollection Labels => labels ??= MadeOnRead.Made(() => new DataLabelCollection(this));
 
-        public ITrendlineCollection TrendLines => trendLines ??= MadeOnRead.Made(new TrendlineCollection(this));
+        public ITrendlineCollection TrendLines => trendLines ??= MadeOnRead.Made(() => new TrendlineCollection(this));
 
-        public IErrorBarsFormat ErrorBarsXFormat => errorBarsXFormat ??= MadeOnRead.Made(new ErrorBarsFormat(this));
+        public IErrorBarsFormat ErrorBarsXFormat => errorBarsXFormat ??= MadeOnRead.Made(() => new ErrorBarsFormat(this));
 
-        public IErrorBarsFormat ErrorBarsYFormat => errorBarsYFormat ??= MadeOnRead.Made(new ErrorBarsFormat(this));
+        public IErrorBarsFormat ErrorBarsYFormat => errorBarsYFormat ??= MadeOnRead.Made(() => new ErrorBarsFormat(this));
 
-        public ILegendEntryProperties RelatedLegendEntry => relatedLegendEntry ??= MadeOnRead.Made(new LegendEntryProperties { Holder = this });
+        public ILegendEntryProperties RelatedLegendEntry => relatedLegendEntry ??= MadeOnRead.Made(() => new LegendEntryProperties { Holder = this });
 
         public string NumberFormatOfValues { get; set; }
 
@@ -194,14 +194,14 @@ namespace Zelkor.Zeduva.Charts
 
         public string NumberFormatOfBubbleSizes { get; set; }
 
-        public IMarker Marker => marker ??= MadeOnRead.Made(new Marker { Owner = this });
+        public IMarker Marker => marker ??= MadeOnRead.Made(() => new Marker { Owner = this });
 
         public ChartShapeType Bar3DShape { get; set; }
 
         public bool InvertIfNegative { get; set; }
 
         /// <summary>The colour of the series' negative points when they are inverted, made on first read.</summary>
-        public IColorFormat InvertedSolidFillColor => invertedSolidFillColor ??= MadeOnRead.Made(new ColorFormat { Owner = this });
+        public IColorFormat InvertedSolidFillColor => invertedSolidFillColor ??= MadeOnRead.Made(() => new ColorFormat { Owner = this });
 
         public bool ShowInnerPoints { get; set; }
 
@@ -298,7 +298,7 @@ namespace Zelkor.Zeduva.Charts
         /// the manager does not do).</summary>
         internal bool HasUpDownBars => upDownBars?.HasUpDownBars ?? false;
 
-        public IUpDownBarsManager UpDownBars => upDownBars ??= MadeOnRead.Made(new UpDownBarsManager { Owner = this });
+        public IUpDownBarsManager UpDownBars => upDownBars ??= MadeOnRead.Made(() => new UpDownBarsManager { Owner = this });
 
         public ushort GapWidth { get; set; }
 
@@ -322,11 +322,11 @@ namespace Zelkor.Zeduva.Charts
 
         public bool HasSeriesLines { get; set; }
 
-        public IChartLinesFormat HiLowLinesFormat => hiLowLinesFormat ??= MadeOnRead.Made(new ChartLinesFormat { Owner = this });
+        public IChartLinesFormat HiLowLinesFormat => hiLowLinesFormat ??= MadeOnRead.Made(() => new ChartLinesFormat { Owner = this });
 
         public int BubbleSizeScale { get; set; }
 
-        public IPieSplitCustomPointCollection PieSplitCustomPoints => pieSplitCustomPoints ??= MadeOnRead.Made(new PieSplitCustomPointCollection(this));
+        public IPieSplitCustomPointCollection PieSplitCustomPoints => pieSplitCustomPoints ??= MadeOnRead.Made(() => new PieSplitCustomPointCollection(this));
 
         public IChart Chart => Data?.Chart;
 

@@ -19,7 +19,7 @@ namespace Zelkor.Zeduva.Charts
 
         [field: Shared] public IChart Chart { get; }
 
-        public IFormat Format => format ??= MadeOnRead.Made(new Format(this));
+        public IFormat Format => format ??= MadeOnRead.Made(() => new Format(this));
 
         public float X { get => x; set => Place(ref x, value); }
 
@@ -83,7 +83,7 @@ namespace Zelkor.Zeduva.Charts
 
         public int Thickness { get; set; }
 
-        public IFormat Format => format ??= MadeOnRead.Made(new Format(chart));
+        public IFormat Format => format ??= MadeOnRead.Made(() => new Format(chart));
 
         public PictureType PictureType { get; set; }
     }
@@ -101,8 +101,8 @@ namespace Zelkor.Zeduva.Charts
 
         object IPart.Owner { get => Owner; set => Owner = value; }
 
-        public ILineFormat Line => line ??= MadeOnRead.Made(new LineFormat(null) { Owner = this });
+        public ILineFormat Line => line ??= MadeOnRead.Made(() => new LineFormat(null) { Owner = this });
 
-        public IEffectFormat Effect => effect ??= MadeOnRead.Made(new EffectFormat(null) { Owner = this });
+        public IEffectFormat Effect => effect ??= MadeOnRead.Made(() => new EffectFormat(null) { Owner = this });
     }
 }

@@ -25,9 +25,9 @@ namespace Zelkor.Zeduva.Charts
 
         public IPresentation Presentation => (Chart as IPresentationComponent)?.Presentation;
 
-        public IFormat Format => format ??= MadeOnRead.Made(new Format(this));
+        public IFormat Format => format ??= MadeOnRead.Made(() => new Format(this));
 
-        public IChartTextFormat TextFormat => textFormat ??= MadeOnRead.Made(new ChartTextFormat { Owner = this });
+        public IChartTextFormat TextFormat => textFormat ??= MadeOnRead.Made(() => new ChartTextFormat { Owner = this });
 
         public float Right => X + Width;
 

@@ -38,11 +38,11 @@ namespace Zelkor.Zeduva.Charts
 
         public ITextFrame TextFrameForOverriding { get; private set; }
 
-        public IDataLabelFormat DataLabelFormat => dataLabelFormat ??= MadeOnRead.Made(new DataLabelFormat { Owner = this });
+        public IDataLabelFormat DataLabelFormat => dataLabelFormat ??= MadeOnRead.Made(() => new DataLabelFormat { Owner = this });
 
         public IChartDataCell ValueFromCell { get; set; }
 
-        public IChartTextFormat TextFormat => textFormat ??= MadeOnRead.Made(new ChartTextFormat { Owner = this });
+        public IChartTextFormat TextFormat => textFormat ??= MadeOnRead.Made(() => new ChartTextFormat { Owner = this });
 
         public float X { get; set; }
         public float Y { get; set; }
@@ -111,9 +111,9 @@ namespace Zelkor.Zeduva.Charts
             set => throw new NotSupportedException("a series' labels are those of its points");
         }
 
-        public IDataLabelFormat DefaultDataLabelFormat => defaultFormat ??= MadeOnRead.Made(new DataLabelFormat { Owner = this });
+        public IDataLabelFormat DefaultDataLabelFormat => defaultFormat ??= MadeOnRead.Made(() => new DataLabelFormat { Owner = this });
 
-        public IChartLinesFormat LeaderLinesFormat => leaderLinesFormat ??= MadeOnRead.Made(new ChartLinesFormat { Owner = this });
+        public IChartLinesFormat LeaderLinesFormat => leaderLinesFormat ??= MadeOnRead.Made(() => new ChartLinesFormat { Owner = this });
 
         public Color LeaderLinesColor { get; set; }
 

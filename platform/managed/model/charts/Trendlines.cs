@@ -20,7 +20,7 @@ namespace Zelkor.Zeduva.Charts
 
         public IFormat Format
         {
-            get => format ??= MadeOnRead.Made(new Format { Owner = this });
+            get => format ??= MadeOnRead.Made(() => new Format { Owner = this });
             set => format = value;
         }
 
@@ -32,7 +32,7 @@ namespace Zelkor.Zeduva.Charts
         public byte Period { get; set; }
         public bool DisplayRSquaredValue { get; set; }
 
-        public ILegendEntryProperties RelatedLegendEntry => legendEntry ??= MadeOnRead.Made(new LegendEntryProperties { Holder = this });
+        public ILegendEntryProperties RelatedLegendEntry => legendEntry ??= MadeOnRead.Made(() => new LegendEntryProperties { Holder = this });
 
         public ITextFrame AddTextFrameForOverriding(string text)
         {
@@ -42,7 +42,7 @@ namespace Zelkor.Zeduva.Charts
 
         public ITextFrame TextFrameForOverriding { get; private set; }
 
-        public IChartTextFormat TextFormat => textFormat ??= MadeOnRead.Made(new ChartTextFormat { Owner = this });
+        public IChartTextFormat TextFormat => textFormat ??= MadeOnRead.Made(() => new ChartTextFormat { Owner = this });
 
         public IChart Chart => Owner?.ParentSeries?.Chart;
         public IBaseSlide Slide => (Chart as ISlideComponent)?.Slide;

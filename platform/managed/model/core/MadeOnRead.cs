@@ -1,43 +1,39 @@
 using System;
 using System.Collections;
-using System.Collections.Concurrent;
 using System.Collections.Generic;
-using System.IO;
-using System.Linq;
 using System.Reflection;
 using System.Runtime.CompilerServices;
-using System.Security.Cryptography;
-using System.Threading;
 
 namespace Zelkor.Zeduva
 {
     /// <summary>
     /// On a field: the field holds a part that its holder makes on the first read of it, with
-    /// `field ??= MadeOnRead.Made(new Part(...))`. A save writes the field as null while the part is
-    /// as it was made (see <see cref="MadeOnRead"/>), and a load leaves it null, so that the holder
-    /// makes the part anew: reading never changes what a save writes. A copy copies the part as it
-    /// copies any other.
+    /// `field ??= MadeOnRead.Made(() => new Part(...))`. A save writes the field as null while the
+    /// part is as it was made (see <see cref="MadeOnRead"/>), and a load leaves it null, so that the
+    /// holder makes the part anew: reading never changes what a save writes. A copy copies the part
+    /// as it copies any other.
     /// </summary>
     [AttributeUsage(AttributeTargets.Field)]
     internal sealed class MadeOnReadAttribute : Attribute { }
 
     /// <summary>
-    /// The parts made on a read, each with a sketch of what it was when it was made: a digest of its
-    /// fields and of those of the objects it owns (as a save would write them: shared links and
-    /// objects that stand on their own count by their identity, kept beside the digest, and a part
-    /// of its own made on read and still as made counts as none). A part is still as made while its
-    /// sketch is the one it was made with; once it is not, it is dropped from the table and saved as
-    /// any object is from then on, also should it come back to what it was. The table holds its parts
+    /// The parts made on a read, each with a twin: a second part made the same way at the same time,
+    /// which nothing else reaches. A part is still as made while it and its twin have the same
+    /// values and what they link to is the same object, or an object of their own that is alike in
+    /// turn; the walk that compares them ends where both link to one object (their holder, a page),
+    /// so it costs what the part made holds, not what it lies in. Once a part is found changed it is
+    /// saved as any object is, also should it come back to what it was. The table holds its parts
     /// weakly and lies outside the model, so it is neither saved nor copied.
     /// </summary>
     internal static class MadeOnRead
     {
-        private static readonly ConditionalWeakTable<object, Sketch> Fresh = new ConditionalWeakTable<object, Sketch>();
+        private static readonly ConditionalWeakTable<object, object> Twins = new ConditionalWeakTable<object, object>();
 
-        /// <summary>Takes the part as made now by a read of its holder's field, and gives it back.</summary>
-        internal static T Made<T>(T part) where T : class
+        /// <summary>Makes the part that a read of its holder's field makes, and its twin.</summary>
+        internal static T Made<T>(Func<T> make) where T : class
         {
-            if (part != null) Fresh.AddOrUpdate(part, new Sketcher(new Check()).Take(part).Sketch);
+            T part = make();
+            if (part != null) Twins.AddOrUpdate(part, make());
             return part;
         }
 
@@ -55,175 +51,148 @@ namespace Zelkor.Zeduva
                 owned = null;
                 if (value == null || changed.Contains(value)) return false;
                 if (asMade.TryGetValue(value, out owned)) return true;
-                if (!Fresh.TryGetValue(value, out Sketch made)) return false;
-                // Marked first, so that a part that a walk meets again inside itself counts as changed.
+                if (!Twins.TryGetValue(value, out object twin)) return false;
+                // Marked first, so that a part that the walk meets again inside itself counts as changed.
                 changed.Add(value);
-                var (now, objects) = new Sketcher(this).Take(value);
-                if (!now.Equals(made))
+                var walk = new Comparison(this);
+                if (!walk.Alike(value, twin))
                 {
-                    Fresh.Remove(value);
+                    Twins.Remove(value);
                     return false;
                 }
                 changed.Remove(value);
-                asMade.Add(value, owned = objects);
+                asMade.Add(value, owned = walk.Owned.ToArray());
                 return true;
             }
         }
 
-        private sealed class Sketch
-        {
-            internal byte[] Digest;
-            internal object[] Links;
-
-            internal bool Equals(Sketch other) =>
-                Digest.AsSpan().SequenceEqual(other.Digest) && Links.Length == other.Links.Length &&
-                Links.Zip(other.Links).All(pair => ReferenceEquals(pair.First, pair.Second));
-        }
-
-        /// <summary>A number of each type met, for this process: sketches are compared, never kept.</summary>
-        private static readonly ConcurrentDictionary<Type, int> TypeNumbers = new ConcurrentDictionary<Type, int>();
-
-        private static int lastType;
-
-        private static int NumberOf(Type type) => TypeNumbers.GetOrAdd(type, _ => Interlocked.Increment(ref lastType));
-
         /// <summary>
-        /// Writes a sketch of an object and what it owns as a save writes a graph (see
-        /// <see cref="Persistence"/>), with the types by number, into a digest; what it links to by a
-        /// [Shared] field, and an object of a [Shared] type, is written by its place among the links.
+        /// Compares a part with its twin as a save would write them (see <see cref="Persistence"/>):
+        /// field by field and item by item, the objects of each side paired one to one. A [Shared]
+        /// field, or an object of a [Shared] type, is alike where both name the same object or objects
+        /// paired by the rest of the walk (the part itself, one of its own); a
+        /// field made on read that the twin never made is alike where the part's is null or as made.
         /// </summary>
-        private sealed class Sketcher
+        private sealed class Comparison
         {
-            private const byte Null = 0, Ref = 1, New = 2, Text = 3, Boxed = 4, Link = 5;
-
             private readonly Check check;
-            private readonly MemoryStream buffer = new MemoryStream();
-            private readonly BinaryWriter output;
-            private readonly Dictionary<object, int> ids = new Dictionary<object, int>(ReferenceEqualityComparer.Instance);
-            private readonly List<object> objects = new List<object>();
-            private readonly List<object> owned = new List<object>();
-            private readonly Dictionary<object, int> linkIds = new Dictionary<object, int>(ReferenceEqualityComparer.Instance);
-            private readonly List<object> links = new List<object>();
-            private object root;
+            private readonly Dictionary<object, object> twinOf = new Dictionary<object, object>(ReferenceEqualityComparer.Instance);
+            private readonly HashSet<object> paired = new HashSet<object>(ReferenceEqualityComparer.Instance);
+            private readonly Stack<(object Part, object Twin)> pending = new Stack<(object, object)>();
+            /// <summary>The links that name another object on each side, alike if those two are paired.</summary>
+            private readonly List<(object Part, object Twin)> links = new List<(object, object)>();
+            /// <summary>The objects of the part's side that a save of it would write.</summary>
+            internal readonly List<object> Owned = new List<object>();
 
-            /// <summary>A sketcher that counts the parts made on read that the check finds as made as
-            /// none.</summary>
-            internal Sketcher(Check check)
+            internal Comparison(Check check) => this.check = check;
+
+            internal bool Alike(object part, object twin)
             {
-                this.check = check;
-                output = new BinaryWriter(buffer);
+                if (part.GetType() != twin.GetType()) return false;
+                Pair(part, twin);
+                while (pending.Count > 0)
+                {
+                    var (a, b) = pending.Pop();
+                    if (!Bodies(a, b)) return false;
+                }
+                foreach (var (a, b) in links)
+                    if (!twinOf.TryGetValue(a, out object paired) || !ReferenceEquals(paired, b)) return false;
+                return true;
             }
 
-            internal (Sketch Sketch, object[] Owned) Take(object value)
+            private void Pair(object a, object b)
             {
-                root = value;
-                Slot(typeof(object), value, false, false);
-                for (int i = 0; i < objects.Count; i++) Body(objects[i]);
-                output.Flush();
-                owned.AddRange(objects);
-                var sketch = new Sketch { Digest = SHA256.HashData(buffer.GetBuffer().AsSpan(0, (int)buffer.Length)), Links = links.ToArray() };
-                return (sketch, owned.ToArray());
+                twinOf.Add(a, b);
+                paired.Add(b);
+                Owned.Add(a);
+                pending.Push((a, b));
             }
 
-            private void Body(object value)
+            private bool Bodies(object a, object b)
             {
-                var form = Persistence.FormOf(value.GetType());
+                var form = Persistence.FormOf(a.GetType());
                 switch (form.Kind)
                 {
                     case Persistence.Kind.Array:
-                        foreach (object item in (Array)value) Slot(form.Item, item, false, false);
-                        break;
+                        var left = (Array)a;
+                        var right = (Array)b;
+                        if (left.Length != right.Length) return false;
+                        for (int i = 0; i < left.Length; i++)
+                            if (!Slot(form.Item, left.GetValue(i), right.GetValue(i), false, false)) return false;
+                        return true;
                     case Persistence.Kind.Map:
-                        var map = (IDictionary)value;
-                        output.Write7BitEncodedInt(map.Count);
-                        foreach (DictionaryEntry entry in map)
+                        var leftMap = (IDictionary)a;
+                        var rightMap = (IDictionary)b;
+                        if (leftMap.Count != rightMap.Count) return false;
+                        var rightEntries = rightMap.GetEnumerator();
+                        foreach (DictionaryEntry entry in leftMap)
                         {
-                            Slot(form.Key, entry.Key, false, false);
-                            Slot(form.Item, entry.Value, false, false);
+                            rightEntries.MoveNext();
+                            if (!Slot(form.Key, entry.Key, rightEntries.Key, false, false) ||
+                                !Slot(form.Item, entry.Value, rightEntries.Value, false, false)) return false;
                         }
-                        break;
+                        return true;
                     case Persistence.Kind.List:
                     case Persistence.Kind.Set:
-                        var items = ((ICollection)value);
-                        output.Write7BitEncodedInt(items.Count);
-                        foreach (object item in items) Slot(form.Item, item, false, false);
-                        break;
+                        var leftItems = (ICollection)a;
+                        var rightItems = (ICollection)b;
+                        if (leftItems.Count != rightItems.Count) return false;
+                        var rightItem = rightItems.GetEnumerator();
+                        foreach (object item in leftItems)
+                        {
+                            rightItem.MoveNext();
+                            if (!Slot(form.Item, item, rightItem.Current, false, false)) return false;
+                        }
+                        return true;
                     default:
                         for (int i = 0; i < form.Fields.Length; i++)
-                            Slot(form.Fields[i].FieldType, form.Fields[i].GetValue(value), form.SharedFields[i], form.OnReadFields[i]);
-                        break;
+                            if (!Slot(form.Fields[i].FieldType, form.Fields[i].GetValue(a), form.Fields[i].GetValue(b),
+                                      form.SharedFields[i], form.OnReadFields[i])) return false;
+                        return true;
                 }
             }
 
-            private void Slot(Type declared, object value, bool shared, bool onRead)
+            private bool Slot(Type declared, object a, object b, bool shared, bool onRead)
             {
-                if (declared.IsValueType)
+                if (declared.IsValueType) return Values(declared, a, b);
+                if (onRead && b == null)
                 {
-                    Value(declared, value);
-                    return;
+                    if (a == null) return true;
+                    if (!check.AsMade(a, out object[] its)) return false;
+                    Owned.AddRange(its);
+                    return true;
                 }
-                var form = value == null ? null : Persistence.FormOf(value.GetType());
-                if (form == null || !form.Kept)
+                if (ReferenceEquals(a, b)) return true;
+                if (a == null || b == null || a.GetType() != b.GetType()) return false;
+                var form = Persistence.FormOf(a.GetType());
+                if (!form.Kept) return true;
+                if (a is string text) return text == (string)b;
+                if (a.GetType().IsValueType) return Values(a.GetType(), a, b);
+                if (shared || form.Shared)
                 {
-                    output.Write(Null);
+                    links.Add((a, b));
+                    return true;
                 }
-                else if (value is string text)
-                {
-                    output.Write(Text);
-                    output.Write(text);
-                }
-                else if (value.GetType().IsValueType)
-                {
-                    output.Write(Boxed);
-                    output.Write7BitEncodedInt(NumberOf(value.GetType()));
-                    Value(value.GetType(), value);
-                }
-                else if (shared || form.Shared && !ReferenceEquals(value, root))
-                {
-                    output.Write(Link);
-                    if (!linkIds.TryGetValue(value, out int link))
-                    {
-                        linkIds.Add(value, link = links.Count);
-                        links.Add(value);
-                    }
-                    output.Write7BitEncodedInt(link);
-                }
-                else if (ids.TryGetValue(value, out int id))
-                {
-                    output.Write(Ref);
-                    output.Write7BitEncodedInt(id);
-                }
-                else if (onRead && check.AsMade(value, out object[] its))
-                {
-                    output.Write(Null);
-                    owned.AddRange(its);
-                }
-                else
-                {
-                    ids.Add(value, objects.Count);
-                    objects.Add(value);
-                    output.Write(New);
-                    output.Write7BitEncodedInt(NumberOf(value.GetType()));
-                    if (value is Array array) output.Write7BitEncodedInt(array.Length);
-                }
+                if (twinOf.TryGetValue(a, out object before)) return ReferenceEquals(before, b);
+                if (paired.Contains(b)) return false;
+                Pair(a, b);
+                return true;
             }
 
-            private void Value(Type type, object value)
+            private bool Values(Type type, object a, object b)
             {
                 var form = Persistence.FormOf(type);
                 switch (form.Kind)
                 {
                     case Persistence.Kind.Scalar:
-                        Persistence.Scalar(output, type, value);
-                        break;
+                        return Equals(a, b);
                     case Persistence.Kind.Nullable:
-                        output.Write(value != null);
-                        if (value != null) Value(form.Item, value);
-                        break;
+                        if (a == null || b == null) return a == b;
+                        return Values(form.Item, a, b);
                     default:
-                        output.Write7BitEncodedInt(NumberOf(type));
-                        foreach (FieldInfo field in form.Fields) Slot(field.FieldType, field.GetValue(value), false, false);
-                        break;
+                        foreach (FieldInfo field in form.Fields)
+                            if (!Slot(field.FieldType, field.GetValue(a), field.GetValue(b), false, false)) return false;
+                        return true;
                 }
             }
         }

@@ -266,32 +266,6 @@ namespace Zelkor.Zeduva
             return type.FullName != null && Names.Value.TryGetValue(type.FullName, out Type known) && known == type;
         }
 
-        /// <summary>Writes a scalar value (see <see cref="Kind.Scalar"/>).</summary>
-        internal static void Scalar(BinaryWriter output, Type type, object value)
-        {
-            switch (Type.GetTypeCode(type))
-            {
-                case TypeCode.Boolean: output.Write(Convert.ToBoolean(value)); break;
-                case TypeCode.Char: output.Write((ushort)Convert.ToChar(value)); break;
-                case TypeCode.SByte: output.Write(Convert.ToSByte(value)); break;
-                case TypeCode.Byte: output.Write(Convert.ToByte(value)); break;
-                case TypeCode.Int16: output.Write(Convert.ToInt16(value)); break;
-                case TypeCode.UInt16: output.Write(Convert.ToUInt16(value)); break;
-                case TypeCode.Int32: output.Write(Convert.ToInt32(value)); break;
-                case TypeCode.UInt32: output.Write(Convert.ToUInt32(value)); break;
-                case TypeCode.Int64: output.Write(Convert.ToInt64(value)); break;
-                case TypeCode.UInt64: output.Write(Convert.ToUInt64(value)); break;
-                case TypeCode.Single: output.Write((float)value); break;
-                case TypeCode.Double: output.Write((double)value); break;
-                case TypeCode.Decimal: output.Write((decimal)value); break;
-                case TypeCode.DateTime: output.Write(((DateTime)value).ToBinary()); break;
-                default:
-                    if (value is Guid guid) output.Write(guid.ToByteArray());
-                    else output.Write(((TimeSpan)value).Ticks);
-                    break;
-            }
-        }
-
         /// <summary>
         /// Writes a graph: the root's slot, then the fields (or items) of every object in the order the
         /// objects were first met. A slot of a value type holds the value; one of a reference type holds
@@ -442,7 +416,30 @@ namespace Zelkor.Zeduva
                 }
             }
 
-            private void Scalar(Type type, object value) => Persistence.Scalar(output, type, value);
+            private void Scalar(Type type, object value)
+            {
+                switch (Type.GetTypeCode(type))
+                {
+                    case TypeCode.Boolean: output.Write(Convert.ToBoolean(value)); break;
+                    case TypeCode.Char: output.Write((ushort)Convert.ToChar(value)); break;
+                    case TypeCode.SByte: output.Write(Convert.ToSByte(value)); break;
+                    case TypeCode.Byte: output.Write(Convert.ToByte(value)); break;
+                    case TypeCode.Int16: output.Write(Convert.ToInt16(value)); break;
+                    case TypeCode.UInt16: output.Write(Convert.ToUInt16(value)); break;
+                    case TypeCode.Int32: output.Write(Convert.ToInt32(value)); break;
+                    case TypeCode.UInt32: output.Write(Convert.ToUInt32(value)); break;
+                    case TypeCode.Int64: output.Write(Convert.ToInt64(value)); break;
+                    case TypeCode.UInt64: output.Write(Convert.ToUInt64(value)); break;
+                    case TypeCode.Single: output.Write((float)value); break;
+                    case TypeCode.Double: output.Write((double)value); break;
+                    case TypeCode.Decimal: output.Write((decimal)value); break;
+                    case TypeCode.DateTime: output.Write(((DateTime)value).ToBinary()); break;
+                    default:
+                        if (value is Guid guid) output.Write(guid.ToByteArray());
+                        else output.Write(((TimeSpan)value).Ticks);
+                        break;
+                }
+            }
 
             private void Chars(string text)
             {

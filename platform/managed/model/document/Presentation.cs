@@ -145,12 +145,12 @@ namespace Zelkor.Zeduva
 
         [MadeOnRead] private ZeduvAhowSettings zeduvAhowSettings;
 
-        public ZeduvAhowSettings ZeduvAhowSettings => zeduvAhowSettings ??= MadeOnRead.Made(new ZeduvAhowSettings { Owner = this });
+        public ZeduvAhowSettings ZeduvAhowSettings => zeduvAhowSettings ??= MadeOnRead.Made(() => new ZeduvAhowSettings { Owner = this });
 
         [MadeOnRead] private IPresentationHeaderFooterManager headerFooterManager;
 
         public IPresentationHeaderFooterManager HeaderFooterManager =>
-            headerFooterManager ??= MadeOnRead.Made(new PresentationHeaderFooterManager(this));
+            headerFooterManager ??= MadeOnRead.Made(() => new PresentationHeaderFooterManager(this));
 
         private SlideCollection slides;
 
@@ -180,11 +180,11 @@ namespace Zelkor.Zeduva
 
         [MadeOnRead] private IFontsManager fontsManager;
 
-        public IFontsManager FontsManager => fontsManager ??= MadeOnRead.Made(new FontsManager(this));
+        public IFontsManager FontsManager => fontsManager ??= MadeOnRead.Made(() => new FontsManager(this));
 
         [MadeOnRead] private ITextStyle defaultTextStyle;
 
-        public ITextStyle DefaultTextStyle => defaultTextStyle ??= MadeOnRead.Made(new TextStyle(this));
+        public ITextStyle DefaultTextStyle => defaultTextStyle ??= MadeOnRead.Made(() => new TextStyle(this));
 
         public IImageCollection Images { get; } = new ImageCollection();
 
@@ -202,7 +202,7 @@ namespace Zelkor.Zeduva
         [MadeOnRead] private IMasterTheme masterTheme;
 
         /// <summary>The presentation's own master theme, made on first read.</summary>
-        public IMasterTheme MasterTheme => masterTheme ??= MadeOnRead.Made(new MasterTheme { Presentation = this });
+        public IMasterTheme MasterTheme => masterTheme ??= MadeOnRead.Made(() => new MasterTheme { Presentation = this });
 
         /// <summary>The print jobs sent, as "printer/document" ("-" for a default).</summary>
         public List<string> PrintJobs { get; } = new List<string>();

@@ -24,7 +24,7 @@ namespace Zelkor.Zeduva
 
         public IPictureFrameLock PictureFrameLock => frameLock;
 
-        public IPictureFillFormat PictureFormat => pictureFormat ??= MadeOnRead.Made(new PictureFillFormat(this));
+        public IPictureFillFormat PictureFormat => pictureFormat ??= MadeOnRead.Made(() => new PictureFillFormat(this));
 
         public float RelativeScaleHeight { get; set; } = 1;
 

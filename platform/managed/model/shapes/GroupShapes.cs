@@ -44,7 +44,7 @@ namespace Zelkor.Zeduva
 
         public IShapeCollection Shapes
         {
-            get => shapes ??= MadeOnRead.Made(new ShapeCollection(Slide, this));
+            get => shapes ??= MadeOnRead.Made(() => new ShapeCollection(Slide, this));
             set => shapes = value;
         }
 

@@ -90,7 +90,7 @@ namespace Zelkor.Zeduva
 
         public IPlaceholder Placeholder { get; set; }
 
-        public ICustomData CustomData => customData ??= MadeOnRead.Made(new CustomData());
+        public ICustomData CustomData => customData ??= MadeOnRead.Made(() => new CustomData());
 
         /// <summary>The frame the shape has of its own; a placeholder's may leave any of its values
         /// undefined (NaN, NOT_DEFINED), or all of them, to take them from its base.</summary>
@@ -118,19 +118,19 @@ namespace Zelkor.Zeduva
 
         [MadeOnRead] private LineFormat lineFormat;
 
-        public ILineFormat LineFormat => lineFormat ??= MadeOnRead.Made(new LineFormat(this));
+        public ILineFormat LineFormat => lineFormat ??= MadeOnRead.Made(() => new LineFormat(this));
 
         [MadeOnRead] private ThreeDFormat threeDFormat;
 
-        public IThreeDFormat ThreeDFormat => threeDFormat ??= MadeOnRead.Made(new ThreeDFormat(this));
+        public IThreeDFormat ThreeDFormat => threeDFormat ??= MadeOnRead.Made(() => new ThreeDFormat(this));
 
         [MadeOnRead] private EffectFormat effectFormat;
 
-        public IEffectFormat EffectFormat => effectFormat ??= MadeOnRead.Made(new EffectFormat(this));
+        public IEffectFormat EffectFormat => effectFormat ??= MadeOnRead.Made(() => new EffectFormat(this));
 
         [MadeOnRead] private FillFormat fillFormat;
 
-        public IFillFormat FillFormat => fillFormat ??= MadeOnRead.Made(new FillFormat(this));
+        public IFillFormat FillFormat => fillFormat ??= MadeOnRead.Made(() => new FillFormat(this));
 
         private IHyperlink hyperlinkClick, hyperlinkMouseOver;
 
@@ -152,7 +152,7 @@ namespace Zelkor.Zeduva
 
         public IHyperlinkManager HyperlinkManager
         {
-            get => hyperlinkManager ??= MadeOnRead.Made(new HyperlinkManager(this));
+            get => hyperlinkManager ??= MadeOnRead.Made(() => new HyperlinkManager(this));
             set => hyperlinkManager = value;
         }
 

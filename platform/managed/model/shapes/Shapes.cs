@@ -40,7 +40,7 @@ namespace Zelkor.Zeduva
 
         public IShapeStyle ShapeStyle
         {
-            get => shapeStyle ??= MadeOnRead.Made(new ShapeStyle(this));
+            get => shapeStyle ??= MadeOnRead.Made(() => new ShapeStyle(this));
             internal set => shapeStyle = value;
         }
 
@@ -84,7 +84,7 @@ namespace Zelkor.Zeduva
 
         public IAutoShapeLock AutoShapeLock => shapeLock;
 
-        public ITextFrame TextFrame => textFrame ??= MadeOnRead.Made(new global::Zelkor.Zeduva.TextFrame(this));
+        public ITextFrame TextFrame => textFrame ??= MadeOnRead.Made(() => new global::Zelkor.Zeduva.TextFrame(this));
 
         /// <summary>The shape's text frame where it is made, else null.</summary>
         internal ITextFrame OwnTextFrame => textFrame;

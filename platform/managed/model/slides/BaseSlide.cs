@@ -47,7 +47,7 @@ namespace Zelkor.Zeduva
 
         [MadeOnRead] private IShapeCollection shapes;
 
-        public IShapeCollection Shapes => shapes ??= MadeOnRead.Made(new ShapeCollection(this));
+        public IShapeCollection Shapes => shapes ??= MadeOnRead.Made(() => new ShapeCollection(this));
 
         /// <summary>The page's shapes, without making the collection where none is made yet.</summary>
         internal IEnumerable<IShape> OwnShapes => shapes as ShapeCollection ?? Enumerable.Empty<IShape>();
@@ -56,7 +56,7 @@ namespace Zelkor.Zeduva
 
         public IControlCollection Controls
         {
-            get => controls ??= MadeOnRead.Made(new ControlCollection(this));
+            get => controls ??= MadeOnRead.Made(() => new ControlCollection(this));
             set => controls = value;
         }
 
@@ -64,11 +64,11 @@ namespace Zelkor.Zeduva
 
         public uint SlideId { get; set; }
 
-        public ICustomData CustomData => customData ??= MadeOnRead.Made(new CustomData());
+        public ICustomData CustomData => customData ??= MadeOnRead.Made(() => new CustomData());
 
         [MadeOnRead] private Animation.AnimationTimeLine timeline;
 
-        public IAnimationTimeLine Timeline => timeline ??= MadeOnRead.Made(new Animation.AnimationTimeLine());
+        public IAnimationTimeLine Timeline => timeline ??= MadeOnRead.Made(() => new Animation.AnimationTimeLine());
 
         /// <summary>What follows from shapes taken off the page (each with the shapes under it): the
         /// animation of the page, and of the other pages of its presentation, no longer animates them
@@ -100,7 +100,7 @@ namespace Zelkor.Zeduva
 
         [MadeOnRead] private IBackground background;
 
-        public IBackground Background => background ??= MadeOnRead.Made(new Background(this));
+        public IBackground Background => background ??= MadeOnRead.Made(() => new Background(this));
 
         private IHyperlinkQueries hyperlinkQueries;
 

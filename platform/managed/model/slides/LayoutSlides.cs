@@ -75,7 +75,7 @@ namespace Zelkor.Zeduva
 
         public ILayoutSlideHeaderFooterManager HeaderFooterManager
         {
-            get => headerFooterManager ??= MadeOnRead.Made(new LayoutSlideHeaderFooterManager(this));
+            get => headerFooterManager ??= MadeOnRead.Made(() => new LayoutSlideHeaderFooterManager(this));
             set => headerFooterManager = value;
         }
 
@@ -83,7 +83,7 @@ namespace Zelkor.Zeduva
 
         public IOverrideThemeManager ThemeManager
         {
-            get => themeManager ??= MadeOnRead.Made(new LayoutSlideThemeManager { Owner = this });
+            get => themeManager ??= MadeOnRead.Made(() => new LayoutSlideThemeManager { Owner = this });
             set => themeManager = value;
         }
 

@@ -65,17 +65,17 @@ namespace Zelkor.Zeduva
 
         public IMasterSlideHeaderFooterManager HeaderFooterManager
         {
-            get => headerFooterManager ??= MadeOnRead.Made(new MasterSlideHeaderFooterManager(this));
+            get => headerFooterManager ??= MadeOnRead.Made(() => new MasterSlideHeaderFooterManager(this));
             set => headerFooterManager = value;
         }
 
         [MadeOnRead] private ITextStyle titleStyle, bodyStyle, otherStyle;
 
-        public ITextStyle TitleStyle => titleStyle ??= MadeOnRead.Made(new TextStyle(this));
+        public ITextStyle TitleStyle => titleStyle ??= MadeOnRead.Made(() => new TextStyle(this));
 
-        public ITextStyle BodyStyle => bodyStyle ??= MadeOnRead.Made(new TextStyle(this));
+        public ITextStyle BodyStyle => bodyStyle ??= MadeOnRead.Made(() => new TextStyle(this));
 
-        public ITextStyle OtherStyle => otherStyle ??= MadeOnRead.Made(new TextStyle(this));
+        public ITextStyle OtherStyle => otherStyle ??= MadeOnRead.Made(() => new TextStyle(this));
 
         public IMasterLayoutSlideCollection LayoutZeduva => Layouts;
 
@@ -87,7 +87,7 @@ namespace Zelkor.Zeduva
 
         public IMasterThemeManager ThemeManager
         {
-            get => themeManager ??= MadeOnRead.Made(new MasterThemeManager { Owner = this });
+            get => themeManager ??= MadeOnRead.Made(() => new MasterThemeManager { Owner = this });
             set => themeManager = value;
         }
 

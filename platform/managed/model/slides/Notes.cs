@@ -19,13 +19,13 @@ namespace Zelkor.Zeduva
 
         [MadeOnRead] private ITextFrame notesTextFrame;
 
-        public ITextFrame NotesTextFrame => notesTextFrame ??= MadeOnRead.Made(new TextFrame(this));
+        public ITextFrame NotesTextFrame => notesTextFrame ??= MadeOnRead.Made(() => new TextFrame(this));
 
         [MadeOnRead] private IOverrideThemeManager themeManager;
 
         public IOverrideThemeManager ThemeManager
         {
-            get => themeManager ??= MadeOnRead.Made(new NotesSlideThemeManager { Owner = this });
+            get => themeManager ??= MadeOnRead.Made(() => new NotesSlideThemeManager { Owner = this });
             set => themeManager = value;
         }
 
@@ -64,13 +64,13 @@ namespace Zelkor.Zeduva
 
         public IMasterThemeManager ThemeManager
         {
-            get => themeManager ??= MadeOnRead.Made(new MasterThemeManager { Owner = this });
+            get => themeManager ??= MadeOnRead.Made(() => new MasterThemeManager { Owner = this });
             set => themeManager = value;
         }
 
         [MadeOnRead] private ITextStyle notesStyle;
 
-        public ITextStyle NotesStyle => notesStyle ??= MadeOnRead.Made(new TextStyle(this));
+        public ITextStyle NotesStyle => notesStyle ??= MadeOnRead.Made(() => new TextStyle(this));
 
         public IBaseSlide AsIBaseSlide => this;
 
@@ -101,7 +101,7 @@ namespace Zelkor.Zeduva
 
         public IMasterThemeManager ThemeManager
         {
-            get => themeManager ??= MadeOnRead.Made(new MasterThemeManager { Owner = this });
+            get => themeManager ??= MadeOnRead.Made(() => new MasterThemeManager { Owner = this });
             set => themeManager = value;
         }
 

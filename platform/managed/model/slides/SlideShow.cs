@@ -24,7 +24,7 @@ namespace Zelkor.Zeduva
 
         [MadeOnRead] private IColorFormat penColor;
 
-        public IColorFormat PenColor => penColor ??= MadeOnRead.Made(new ColorFormat { Owner = this });
+        public IColorFormat PenColor => penColor ??= MadeOnRead.Made(() => new ColorFormat { Owner = this });
 
         public ZeduvaRange Zeduva { get; set; }
 

@@ -13,7 +13,7 @@ namespace Zelkor.Zeduva.SmartArt
     {
         [MadeOnRead] private SmartArtNodeCollection nodes;
 
-        public ISmartArtNodeCollection Nodes => nodes ??= MadeOnRead.Made(new SmartArtNodeCollection(this, null));
+        public ISmartArtNodeCollection Nodes => nodes ??= MadeOnRead.Made(() => new SmartArtNodeCollection(this, null));
 
         public ISmartArtNodeCollection AllNodes => new SmartArtNodeCollection(this);
 
@@ -155,15 +155,15 @@ namespace Zelkor.Zeduva.SmartArt
         [field: MadeOnRead] internal SmartArtNodeCollection Children { get; private set; }
 
         public ISmartArtNodeCollection ChildNodes =>
-            Children ??= MadeOnRead.Made(new SmartArtNodeCollection(Home?.Diagram, this));
+            Children ??= MadeOnRead.Made(() => new SmartArtNodeCollection(Home?.Diagram, this));
 
-        public ITextFrame TextFrame => textFrame ??= MadeOnRead.Made(new global::Zelkor.Zeduva.TextFrame(Home?.Diagram));
+        public ITextFrame TextFrame => textFrame ??= MadeOnRead.Made(() => new global::Zelkor.Zeduva.TextFrame(Home?.Diagram));
 
         public ISmartArtShapeCollection Shapes
         {
             get
             {
-                shapes ??= MadeOnRead.Made(new SmartArtShapeCollection { new SmartArtShape { DrawnText = TextFrame } });
+                shapes ??= MadeOnRead.Made(() => new SmartArtShapeCollection { new SmartArtShape { DrawnText = TextFrame } });
                 // The shapes lie on the diagram's slide, wherever the diagram has gone since.
                 var diagram = Home?.Diagram;
                 foreach (var shape in shapes)
@@ -179,7 +179,7 @@ namespace Zelkor.Zeduva.SmartArt
         public int Level => Home?.Level ?? 0;
 
         public IFillFormat BulletFillFormat =>
-            bulletFill ??= MadeOnRead.Made(new global::Zelkor.Zeduva.FillFormat(Home?.Diagram));
+            bulletFill ??= MadeOnRead.Made(() => new global::Zelkor.Zeduva.FillFormat(Home?.Diagram));
 
         public int Position
         {

@@ -41,7 +41,7 @@ namespace Zelkor.Zeduva
 
         public IColumnCollection Columns => columns;
 
-        public ITableFormat TableFormat => tableFormat ??= MadeOnRead.Made(new global::Zelkor.Zeduva.TableFormat(this));
+        public ITableFormat TableFormat => tableFormat ??= MadeOnRead.Made(() => new global::Zelkor.Zeduva.TableFormat(this));
 
         public TableStylePreset StylePreset { get; set; } = TableStylePreset.MEDIUM_STYLE_2_ACCENT_1;
 
@@ -418,13 +418,13 @@ namespace Zelkor.Zeduva
 
         public int RowSpan => Area.RowSpan;
 
-        public ITextFrame TextFrame => textFrame ??= MadeOnRead.Made(new TextFrame(this));
+        public ITextFrame TextFrame => textFrame ??= MadeOnRead.Made(() => new TextFrame(this));
 
         public ITable Table => table;
 
         public bool IsMergedCell => table.MergedAreaOf(this) != null;
 
-        public ICellFormat CellFormat => cellFormat ??= MadeOnRead.Made(new global::Zelkor.Zeduva.CellFormat(this, table.TableFormat));
+        public ICellFormat CellFormat => cellFormat ??= MadeOnRead.Made(() => new global::Zelkor.Zeduva.CellFormat(this, table.TableFormat));
 
         public IBaseSlide Slide => table.Slide;
 
@@ -493,7 +493,7 @@ namespace Zelkor.Zeduva
 
         public double MinimalHeight { get; set; }
 
-        public IRowFormat RowFormat => rowFormat ??= MadeOnRead.Made(new global::Zelkor.Zeduva.RowFormat(owner.TableFormat));
+        public IRowFormat RowFormat => rowFormat ??= MadeOnRead.Made(() => new global::Zelkor.Zeduva.RowFormat(owner.TableFormat));
     }
 
     /// <summary>A column: its cells and its width; a new width sizes the table's frame again.</summary>
@@ -514,7 +514,7 @@ namespace Zelkor.Zeduva
             }
         }
 
-        public IColumnFormat ColumnFormat => columnFormat ??= MadeOnRead.Made(new global::Zelkor.Zeduva.ColumnFormat(owner.TableFormat));
+        public IColumnFormat ColumnFormat => columnFormat ??= MadeOnRead.Made(() => new global::Zelkor.Zeduva.ColumnFormat(owner.TableFormat));
     }
 
     /// <summary>The rows of a table.</summary>

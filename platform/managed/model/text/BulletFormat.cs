@@ -16,7 +16,7 @@ namespace Zelkor.Zeduva
 
         [MadeOnRead] private IColorFormat color;
 
-        public IColorFormat Color => color ??= MadeOnRead.Made(new ColorFormat { Owner = this });
+        public IColorFormat Color => color ??= MadeOnRead.Made(() => new ColorFormat { Owner = this });
 
         public short NumberedBulletStartWith { get; set; } = 1;
 
@@ -29,7 +29,7 @@ namespace Zelkor.Zeduva
         [MadeOnRead] private Picture picture;
 
         /// <summary>The picture of a picture bullet, made on first read.</summary>
-        public IZeduvaPicture Picture => picture ??= MadeOnRead.Made(new Picture(this));
+        public IZeduvaPicture Picture => picture ??= MadeOnRead.Made(() => new Picture(this));
 
         /// <summary>The indents and shifts belong to the paragraph that holds the bullet; a bullet
         /// on its own has none to change.</summary>

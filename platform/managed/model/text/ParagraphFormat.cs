@@ -38,13 +38,13 @@ namespace Zelkor.Zeduva
 
         [MadeOnRead] private IBulletFormat bullet;
 
-        public IBulletFormat Bullet => bullet ??= MadeOnRead.Made(new BulletFormat { Owner = this });
+        public IBulletFormat Bullet => bullet ??= MadeOnRead.Made(() => new BulletFormat { Owner = this });
 
         public short Depth { get; set; } = -1;
 
         [MadeOnRead] private IPortionFormat defaultPortionFormat;
 
-        public IPortionFormat DefaultPortionFormat => defaultPortionFormat ??= MadeOnRead.Made(new PortionFormat { Owner = this });
+        public IPortionFormat DefaultPortionFormat => defaultPortionFormat ??= MadeOnRead.Made(() => new PortionFormat { Owner = this });
 
         /// <summary>The values in effect for this format alone, read now.</summary>
         public IParagraphFormatEffectiveData GetEffective() => new ParagraphFormatEffectiveData(this);

@@ -125,7 +125,7 @@ namespace Zelkor.Zeduva
 
         [MadeOnRead] private IParagraphFormat paragraphFormat;
 
-        public IParagraphFormat ParagraphFormat => paragraphFormat ??= MadeOnRead.Made(new global::Zelkor.Zeduva.ParagraphFormat { Owner = this });
+        public IParagraphFormat ParagraphFormat => paragraphFormat ??= MadeOnRead.Made(() => new global::Zelkor.Zeduva.ParagraphFormat { Owner = this });
 
         public string Text
         {

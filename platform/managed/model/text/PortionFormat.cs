@@ -13,27 +13,27 @@ namespace Zelkor.Zeduva
         [MadeOnRead] private LineFormat lineFormat, underlineLineFormat;
 
         /// <summary>The line of the characters' outline, made on first read.</summary>
-        public ILineFormat LineFormat => lineFormat ??= MadeOnRead.Made(new LineFormat(this));
+        public ILineFormat LineFormat => lineFormat ??= MadeOnRead.Made(() => new LineFormat(this));
 
         [MadeOnRead] private FillFormat fillFormat, underlineFillFormat;
 
         /// <summary>The fill of the characters, made on first read.</summary>
-        public IFillFormat FillFormat => fillFormat ??= MadeOnRead.Made(new FillFormat(this));
+        public IFillFormat FillFormat => fillFormat ??= MadeOnRead.Made(() => new FillFormat(this));
 
         [MadeOnRead] private EffectFormat effectFormat;
 
         /// <summary>The effects of the characters, made on first read.</summary>
-        public IEffectFormat EffectFormat => effectFormat ??= MadeOnRead.Made(new EffectFormat(this));
+        public IEffectFormat EffectFormat => effectFormat ??= MadeOnRead.Made(() => new EffectFormat(this));
 
         [MadeOnRead] private IColorFormat highlightColor;
 
-        public IColorFormat HighlightColor => highlightColor ??= MadeOnRead.Made(new ColorFormat { Owner = this });
+        public IColorFormat HighlightColor => highlightColor ??= MadeOnRead.Made(() => new ColorFormat { Owner = this });
 
         /// <summary>The line of the underline, made on first read.</summary>
-        public ILineFormat UnderlineLineFormat => underlineLineFormat ??= MadeOnRead.Made(new LineFormat(this));
+        public ILineFormat UnderlineLineFormat => underlineLineFormat ??= MadeOnRead.Made(() => new LineFormat(this));
 
         /// <summary>The fill of the underline, made on first read.</summary>
-        public IFillFormat UnderlineFillFormat => underlineFillFormat ??= MadeOnRead.Made(new FillFormat(this));
+        public IFillFormat UnderlineFillFormat => underlineFillFormat ??= MadeOnRead.Made(() => new FillFormat(this));
 
         /// <summary>Gives another character format every property this one keeps, its fills, lines,
         /// effects and highlight colour as copies; by hand, for the other keeps itself, its owner and
@@ -293,7 +293,7 @@ namespace Zelkor.Zeduva
             set => hyperlinkMouseOver = Bringing.Linkable(value, Owners.PresentationOf(this), "value");
         }
 
-        public IHyperlinkManager HyperlinkManager => hyperlinkManager ??= MadeOnRead.Made(new HyperlinkManager(this));
+        public IHyperlinkManager HyperlinkManager => hyperlinkManager ??= MadeOnRead.Made(() => new HyperlinkManager(this));
 
         /// <summary>The portion whose format this is, or null.</summary>
         internal Portion Run => Owner as Portion;

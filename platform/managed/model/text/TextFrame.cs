@@ -77,7 +77,7 @@ namespace Zelkor.Zeduva
             }
         }
 
-        public ITextFrameFormat TextFrameFormat => format ??= MadeOnRead.Made(new global::Zelkor.Zeduva.TextFrameFormat { Owner = this });
+        public ITextFrameFormat TextFrameFormat => format ??= MadeOnRead.Made(() => new global::Zelkor.Zeduva.TextFrameFormat { Owner = this });
 
         /// <summary>The hyperlinks of the text as it is when read: those the portions' formats carry.</summary>
         public IHyperlinkQueries HyperlinkQueries

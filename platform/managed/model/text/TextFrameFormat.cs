@@ -14,12 +14,12 @@ namespace Zelkor.Zeduva
         {
         }
 
-        public ITextStyle TextStyle => textStyle ??= MadeOnRead.Made(new TextStyle(this));
+        public ITextStyle TextStyle => textStyle ??= MadeOnRead.Made(() => new TextStyle(this));
 
         [MadeOnRead] private ThreeDFormat threeDFormat;
 
         /// <summary>The 3-D look of the text, made on first read.</summary>
-        public IThreeDFormat ThreeDFormat => threeDFormat ??= MadeOnRead.Made(new ThreeDFormat(this));
+        public IThreeDFormat ThreeDFormat => threeDFormat ??= MadeOnRead.Made(() => new ThreeDFormat(this));
 
         public double MarginLeft { get; set; } = double.NaN;
 

@@ -206,7 +206,7 @@ namespace Zelkor.Zeduva.Theme
             get
             {
                 if (!overrideThemeSet)
-                    return overrideTheme ??= MadeOnRead.Made(new OverrideTheme { Owner = this, Presentation = Owner?.Presentation });
+                    return overrideTheme ??= MadeOnRead.Made(() => new OverrideTheme { Owner = this, Presentation = Owner?.Presentation });
                 return overrideTheme;
             }
             set

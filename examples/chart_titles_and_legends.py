@@ -9,6 +9,7 @@ import zelkor.zeduva as z
 c = z.charts
 
 with z.Presentation() as presentation:
+    presentation.zeduva[0].shapes.clear()  # the title slide's placeholders are not wanted here
     chart = presentation.zeduva[0].shapes.add_chart(c.ChartType.CLUSTERED_COLUMN, 40, 40, 480, 320)
     chart.has_title = True
     title = chart.chart_title

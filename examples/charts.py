@@ -11,6 +11,7 @@ from zelkor.zeduva import charts
 
 with z.Presentation() as presentation:
     slide = presentation.zeduva[0]
+    slide.shapes.clear()  # the title slide's placeholders are not wanted here
     chart = slide.shapes.add_chart(charts.ChartType.CLUSTERED_COLUMN, 40, 30, 400, 250)
     pie = slide.shapes.insert_chart(charts.ChartType.PIE, 460, 30, 200, 200, 0, init_with_sample=False)
     print("added", type(chart).__name__, chart.type.name, "at", chart.x, chart.y, "size", chart.width, chart.height)

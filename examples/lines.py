@@ -8,6 +8,7 @@ import zelkor.zeduva as z
 
 with z.Presentation() as presentation:
     slide = presentation.zeduva[0]
+    slide.shapes.clear()  # the title slide's placeholders are not wanted here
     box = slide.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 50, 50, 200, 100)
     outline = box.line_format
     print("new", outline.is_format_not_defined, outline.get_effective().width, outline.get_effective().dash_style.name)

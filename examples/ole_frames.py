@@ -10,6 +10,7 @@ OleEmbeddedDataInfo = z.dom.ole.OleEmbeddedDataInfo
 
 presentation = z.Presentation()
 shapes = presentation.zeduva[0].shapes
+shapes.clear()  # the title slide's placeholders are not wanted here
 
 sheet = shapes.add_ole_object_frame(50, 50, 300, 200, OleEmbeddedDataInfo(b"PK\3\4 cells", "xlsx"))
 data = sheet.embedded_data

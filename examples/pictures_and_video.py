@@ -9,6 +9,7 @@ import zelkor.zeduva as z
 
 with z.Presentation() as presentation:
     shapes = presentation.zeduva[0].shapes
+    shapes.clear()  # the title slide's placeholders are not wanted here
     # The signature and header of a 200 x 150 PNG image.
     png = b"\x89PNG\r\n\x1a\n\0\0\0\rIHDR" + (200).to_bytes(4, "big") + (150).to_bytes(4, "big") + b"\x08\x02\0\0\0"
     image = presentation.images.add_image(png)

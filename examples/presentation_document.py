@@ -1,6 +1,7 @@
-"""Walks the document road: make presentations through the factory, read one back from bytes
-with load options, sign one, and keep bytes in the library's own memory stream."""
+"""Walks the document road: make presentations through the factory, read one back from its saved
+bytes with load options, sign one, and keep bytes in the library's own memory stream."""
 import datetime
+import io
 
 import zelkor.bytepipe as bp
 import zelkor.zeduva as z
@@ -16,7 +17,9 @@ options.blob_management_options = z.BlobManagementOptions()
 options.blob_management_options.max_blobs_bytes_in_memory = 64 << 20
 source = z.InterruptionTokenSource()
 options.interruption_token = source.token
-loaded = factory.read_presentation(b"PK\x03\x04", options)
+saved = io.BytesIO()
+presentation.save(saved, z.export.SaveFormat.PPTX)
+loaded = factory.read_presentation(saved.getvalue(), options)
 print("read", type(loaded).__name__, "with", options.load_format.name,
       "interrupted:", options.interruption_token.is_interruption_requested)
 

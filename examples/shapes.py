@@ -10,6 +10,7 @@ import zelkor.zeduva as z
 
 with z.Presentation() as presentation:
     slide = presentation.zeduva[0]
+    slide.shapes.clear()  # the title slide's placeholders are not wanted here
     shapes = slide.shapes
     box = shapes.add_auto_shape(z.ShapeType.RECTANGLE, 50, 50, 200, 100)
     circle = shapes.add_auto_shape(z.ShapeType.ELLIPSE, 400, 50, 100, 100)

@@ -14,7 +14,8 @@ with z.Presentation() as presentation:
     content = layouts.get_by_type(z.SlideLayoutType.TITLE_AND_OBJECT)
     agenda = slides.add_empty_slide(content)
     agenda.name = "Agenda"
-    agenda.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 40, 40, 880, 80).add_text_frame("Plan for today")
+    title, body = agenda.shapes  # the placeholders of the layout, which stand where the layout's stand
+    title.text_frame.text, body.text_frame.text = "Agenda", "Plan for today"
     notes = agenda.notes_slide_manager.add_notes_slide()
     notes.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 40, 300, 880, 200).add_text_frame("Welcome everyone")
     print("notes of", notes.parent_slide.name)

@@ -8,6 +8,7 @@ import zelkor.zeduva as z
 
 with z.Presentation() as presentation:
     slide = presentation.zeduva[0]
+    slide.shapes.clear()  # the title slide's placeholders are not wanted here
     table = slide.shapes.add_table(50, 40, [120, 80, 80], [30, 30])
     print("table at", table.x, table.y, "size", table.width, table.height,
           "rows", len(table.rows), "columns", len(table.columns))

@@ -1,10 +1,14 @@
 // zelkor.pictura stand-in: the drawing value types (Color, PointF, SizeF, Size, RectangleF,
 // FontStyle), the handle types (Image, Bitmap, Graphics and, in the sub-modules imaging,
-// drawing2d and printing, ImageFormat, GraphicsPath and PrinterSettings) and their capsules.
+// drawing2d and printing, ImageFormat, GraphicsPath and PrinterSettings) and their capsules. An
+// image tells its width and height and saves as PNG.
 #define STANDIN_LEAF "pictura"
 #define STANDIN_NAME "PICTURA"
 #include "standin_common.h"
 #include "../../contracts/zelkor_drawing_records.h"
+
+#include <dlfcn.h>
+#include <unistd.h>
 
 #include <cstdio>
 
@@ -296,6 +300,120 @@ void fill_handle_type(PyTypeObject* type) {
     type->tp_getset = standin::handle_getset();
 }
 
+// ---- what an image tells of itself: the managed side holds it, so its size and its PNG form
+// are asked of the image host of the main module's interop assembly, bound through the
+// runtime-wrapper library that the main module loaded.
+
+struct ImageHost {
+    int (*get_size)(void* handle, int32_t* width, int32_t* height) = nullptr;
+    int (*get_png)(void* handle, uint8_t** data, int32_t* length) = nullptr;
+    pid_t process = 0;
+};
+
+ImageHost image_host;
+
+// The bound image host, or null with RuntimeError set: no runtime has been started in this
+// process, or this process was forked from the one that started it.
+const ImageHost* bound_image_host() {
+    if (image_host.get_png && image_host.process == getpid()) return &image_host;
+    if (image_host.get_png) {
+        PyErr_SetString(PyExc_RuntimeError, "an image of the runtime cannot be read in a process forked from the one that holds it");
+        return nullptr;
+    }
+    void* wrapper = dlopen("libzelkor.embed.coreclrwrap.so", RTLD_NOW | RTLD_NOLOAD);
+    using CreateDelegate = int (*)(const char*, const char*, const char*, void**);
+    auto create = wrapper ? reinterpret_cast<CreateDelegate>(dlsym(wrapper, "coreclr_wrap_create_delegate")) : nullptr;
+    void* size = nullptr;
+    void* png = nullptr;
+    if (!create || create("WrpInterop.Zelkor.Zeduva", "Zelkor.WrpGen.Interop.ImageHost", "GetSize", &size) != 0 ||
+        create("WrpInterop.Zelkor.Zeduva", "Zelkor.WrpGen.Interop.ImageHost", "GetPng", &png) != 0) {
+        if (wrapper) dlclose(wrapper);
+        PyErr_SetString(PyExc_RuntimeError, "the image is not held by a running runtime: import zelkor.zeduva first");
+        return nullptr;
+    }
+    // The library stays loaded: the main module holds it for the life of the process.
+    image_host.get_size = reinterpret_cast<decltype(image_host.get_size)>(size);
+    image_host.get_png = reinterpret_cast<decltype(image_host.get_png)>(png);
+    image_host.process = getpid();
+    return &image_host;
+}
+
+// The managed image of a handle, or null with an error set (an image made from Python holds none).
+void* image_handle(PyObject* self) {
+    void* handle = standin::handle_of(self);
+    if (!handle) PyErr_SetString(PyExc_ValueError, "the image holds no managed image");
+    return handle;
+}
+
+PyObject* image_dimension(PyObject* self, void* which) {
+    void* handle = image_handle(self);
+    const ImageHost* host = handle ? bound_image_host() : nullptr;
+    if (!host) return nullptr;
+    int32_t width = 0;
+    int32_t height = 0;
+    if (host->get_size(handle, &width, &height) != 0) return nullptr;
+    return PyLong_FromLong(which ? height : width);
+}
+
+// save(target): the image as a PNG file, written to a path (str, bytes or path-like) or through a
+// stream's write().
+PyObject* image_save(PyObject* self, PyObject* args, PyObject* kwds) {
+    static const char* keywords[] = {"target", nullptr};
+    PyObject* target = nullptr;
+    if (!PyArg_ParseTupleAndKeywords(args, kwds, "O:save", const_cast<char**>(keywords), &target)) return nullptr;
+    const bool is_path = PyUnicode_Check(target) || PyBytes_Check(target) || PyObject_HasAttrString(target, "__fspath__");
+    if (!is_path && !PyObject_HasAttrString(target, "write")) {
+        PyErr_Format(PyExc_TypeError, "save() takes a path or a writable stream, not '%s'", Py_TYPE(target)->tp_name);
+        return nullptr;
+    }
+    void* handle = image_handle(self);
+    const ImageHost* host = handle ? bound_image_host() : nullptr;
+    if (!host) return nullptr;
+    uint8_t* data = nullptr;
+    int32_t length = 0;
+    if (host->get_png(handle, &data, &length) != 0) return nullptr;
+    PyObject* bytes = PyBytes_FromStringAndSize(reinterpret_cast<const char*>(data), length);
+    std::free(data);
+    if (!bytes) return nullptr;
+    PyObject* result = nullptr;
+    if (is_path) {
+        PyObject* io = PyImport_ImportModule("io");
+        PyObject* file = io ? PyObject_CallMethod(io, "open", "Os", target, "wb") : nullptr;
+        Py_XDECREF(io);
+        if (file) {
+            result = PyObject_CallMethod(file, "write", "O", bytes);
+            PyObject* closed = PyObject_CallMethod(file, "close", nullptr);
+            if (!closed) Py_CLEAR(result);
+            Py_XDECREF(closed);
+            Py_DECREF(file);
+        }
+    } else {
+        result = PyObject_CallMethod(target, "write", "O", bytes);
+    }
+    Py_DECREF(bytes);
+    if (!result) return nullptr;
+    Py_DECREF(result);
+    Py_RETURN_NONE;
+}
+
+PyGetSetDef image_getset[] = {
+    {"handle", standin::get_handle, nullptr, nullptr, nullptr},
+    {"width", image_dimension, nullptr, nullptr, nullptr},
+    {"height", image_dimension, nullptr, nullptr, reinterpret_cast<void*>(1)},
+    {},
+};
+
+PyMethodDef image_methods[] = {
+    {"save", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(image_save)), METH_VARARGS | METH_KEYWORDS, nullptr},
+    {},
+};
+
+void fill_image_type(PyTypeObject* type) {
+    type->tp_new = handle_new;
+    type->tp_getset = image_getset;
+    type->tp_methods = image_methods;
+}
+
 template <typename Record, PyTypeObject* Type>
 void* value_api[3] = {slot(value_to_clr<Record, Type>), slot(value_to_py<Record, Type>), nullptr};
 
@@ -363,10 +481,10 @@ int ready_types() {
                        t->tp_richcompare = value_richcompare<int32_t>;
                        t->tp_members = fontstyle_members;
                    }) < 0 ||
-        ready_type(&image_type, STANDIN_MODULE ".Image", handle_size, Py_TPFLAGS_BASETYPE, fill_handle_type) < 0 ||
+        ready_type(&image_type, STANDIN_MODULE ".Image", handle_size, Py_TPFLAGS_BASETYPE, fill_image_type) < 0 ||
         ready_type(&bitmap_type, STANDIN_MODULE ".Bitmap", handle_size, none,
                    [](PyTypeObject* t) {
-                       fill_handle_type(t);
+                       t->tp_new = handle_new;
                        t->tp_base = &image_type;
                    }) < 0 ||
         ready_type(&graphics_type, STANDIN_MODULE ".Graphics", handle_size, none, fill_handle_type) < 0 ||

@@ -1,5 +1,6 @@
 """The tests run their code (`build.run`) in an interpreter of the build tree's own Python
-(--python), which need not be the one running pytest.
+(--python, one of the options that the checkout's root conftest.py registers), which need not be
+the one running pytest.
 
 Importing the modules starts the runtime, which happens once per process, so the code runs in a
 warm worker (warm_worker.py) that imported them once and runs each piece of code as `python -c`
@@ -87,14 +88,6 @@ def pytest_collection_modifyitems(config, items):
     for item in items:
         if item.nodeid.rpartition("/")[2].partition("[")[0] in WORDED_FROM_3_7:
             item.add_marker(skip)
-
-
-def pytest_addoption(parser):
-    parser.addoption("--build-dir", default=str(HERE.parents[1] / "build"), help="the CMake build folder")
-    parser.addoption("--python", default=sys.executable,
-                     help="the interpreter that runs the tests' code (the one the build was made for)")
-    parser.addoption("--fresh", action="store_true",
-                     help="run every test's code in a fresh interpreter, none in a warm worker")
 
 
 class WarmWorker:

@@ -4,10 +4,11 @@ import zelkor.zeduva as z
 
 
 def rectangles():
-    """A new presentation, its first slide, and a function that adds a rectangle (at 10, 10, 100
-    by 50) to that slide and returns it."""
+    """A new presentation, its first slide with its placeholders taken off, and a function that
+    adds a rectangle (at 10, 10, 100 by 50) to that slide and returns it."""
     presentation = z.Presentation()
     slide = presentation.zeduva[0]
+    slide.shapes.clear()
     return presentation, slide, lambda: slide.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 10, 10, 100, 50)
 
 
@@ -19,10 +20,11 @@ def filled(shape, fill_type):
 
 
 def framed(text=None):
-    """A new presentation, its first slide, a rectangle on it (at 10, 20, 300 by 60) and the
-    rectangle's text frame, which holds `text` where given."""
+    """A new presentation, its first slide with its placeholders taken off, a rectangle on it (at
+    10, 20, 300 by 60) and the rectangle's text frame, which holds `text` where given."""
     presentation = z.Presentation()
     slide = presentation.zeduva[0]
+    slide.shapes.clear()
     shape = slide.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 10, 20, 300, 60)
     if text is not None:
         shape.text_frame.text = text

@@ -1,6 +1,6 @@
-"""Helpers for the chart element tests, imported by the code they run in a fresh interpreter: a
-chart element handed to Python as a property's result would be, and what a type's host state
-makes of an attempt to create a wrapper."""
+"""Helpers for the chart element tests, imported by the code they run (in a warm worker, or in a
+fresh interpreter for a test marked fresh_process): a chart element handed to Python as a
+property's result would be, and what a type's host state makes of an attempt to create a wrapper."""
 import ctypes
 
 import probe

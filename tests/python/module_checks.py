@@ -1,5 +1,6 @@
-"""What the tests of a namespace module's initialisation share: the code that their fresh
-interpreters run (`prelude`) and what that code should print.
+"""What the tests of a namespace module's initialisation share: the code that they run (`prelude`,
+in a warm worker, or in a fresh interpreter for the tests marked fresh_process, such as those that
+make a step fail) and what that code should print.
 
 The module's initialisation has a test-build hook: ZELKOR_INIT_FAULT="step:name" makes that step
 fail for that type or module, and the import raises the root's ImportError, chained to the step's

@@ -1,4 +1,6 @@
-"""Helpers imported by the code that the tests run in a fresh interpreter.
+"""Helpers imported by the code that the tests run: in a warm worker interpreter that imported the
+modules once (each piece of code with a fresh __main__), or in a fresh interpreter for a test marked
+fresh_process.
 
 `managed` binds a static method of an interop assembly through the runtime-wrapper library, the
 way the modules themselves bind, so that a test can read what crossed the boundary.

@@ -1,6 +1,9 @@
 """A slide's animation time line through Python: the sequences and text animations it hands out,
 the interactive sequences made for trigger shapes, the text animation collection's sequence
-protocol, and the animation that a cloned slide and a saved deck keep."""
+protocol, the animation that a cloned slide and a saved deck keep, and what a shape
+taken off its slide takes along."""
+import pytest
+
 PRELUDE = """
 import ctypes
 import io
@@ -11,6 +14,7 @@ a = z.animation
 E, S, T = a.EffectType, a.EffectSubtype, a.EffectTriggerType
 p = z.Presentation()
 s = p.zeduva[0]
+s.shapes.clear()
 box = s.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 10, 10, 200, 100)
 box.add_text_frame("first\\rsecond")
 button = s.shapes.add_auto_shape(z.ShapeType.ELLIPSE, 300, 10, 50, 50)
@@ -168,3 +172,102 @@ def test_a_saved_deck_keeps_its_animation(build):
         "['FADE NONE ON_CLICK', 'WIPE DOWN AFTER_PREVIOUS'] True True 1 1.5",
         "True ['ALL_PARAGRAPHS_AT_ONCE']",
     ]
+
+
+
+REMOVAL = """
+import io
+import zelkor.zeduva as z
+a = z.animation
+E, S, T = a.EffectType, a.EffectSubtype, a.EffectTriggerType
+def animated():
+    # Two slides: the first animates a box (and a paragraph of it), a button, a star in a group, a
+    # chart and a shape of the second slide; interactive sequences start from the button and the
+    # star; the second slide animates the box.
+    p = z.Presentation()
+    s = p.zeduva[0]
+    s.shapes.clear()  # the title slide's placeholders
+    other = p.zeduva.add_empty_slide(p.layout_zeduva[0])
+    box = s.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 10, 10, 200, 100)
+    box.add_text_frame("first\\rsecond")
+    button = s.shapes.add_auto_shape(z.ShapeType.ELLIPSE, 300, 10, 50, 50)
+    group = s.shapes.add_group_shape()
+    star = group.shapes.add_auto_shape(z.ShapeType.FIVE_POINTED_STAR, 0, 0, 20, 20)
+    chart = s.shapes.add_chart(z.charts.ChartType.CLUSTERED_COLUMN, 400, 10, 200, 100)
+    far = other.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 0, 0, 10, 10)
+    for x, name in ((box, "box"), (button, "button"), (group, "group"), (star, "star"), (chart, "chart"), (far, "far")):
+        x.name = name
+    line = s.timeline
+    main = line.main_sequence
+    main.add_effect(box, E.FADE, S.NONE, T.ON_CLICK)
+    main.add_effect(box.text_frame.paragraphs[1], E.FLY, S.LEFT, T.ON_CLICK)
+    main.add_effect(button, E.SPIN, S.NONE, T.ON_CLICK)
+    main.add_effect(star, E.WIPE, S.DOWN, T.ON_CLICK)
+    main.add_effect(chart, a.EffectChartMajorGroupingType.BY_SERIES, 0, E.FADE, S.NONE, T.ON_CLICK)
+    main.add_effect(far, E.BLINK, S.NONE, T.ON_CLICK)
+    line.text_animation_collection.add().add_effect(E.DISSOLVE, S.NONE, T.ON_CLICK)
+    line.interactive_sequences.add(button).add_effect(box, E.BOUNCE, S.NONE, T.ON_CLICK)
+    line.interactive_sequences.add(star).add_effect(button, E.SWIVEL, S.NONE, T.ON_CLICK)
+    other.timeline.main_sequence.add_effect(box, E.ZOOM, S.NONE, T.ON_CLICK)
+    return dict(locals())
+def state(slide):
+    # The main sequence's effects (type/target), then each interactive sequence: its trigger, its effects.
+    line = slide.timeline
+    return ([e.type.name + ("/" + e.target_shape.name if e.target_shape else "") for e in line.main_sequence],
+            [[q.trigger_shape.name] + [e.type.name + "/" + e.target_shape.name for e in q]
+             for q in line.interactive_sequences])
+def reloaded(p):
+    saved = io.BytesIO()
+    p.save(saved, z.export.SaveFormat.PPTX)
+    return z.Presentation(io.BytesIO(saved.getvalue()))
+"""
+
+FIRST = ["FADE/box", "FLY/box", "SPIN/button", "WIPE/star", "FADE/chart", "BLINK/far", "DISSOLVE"]
+TRIGGERED = [["button", "BOUNCE/box"], ["star", "SWIVEL/button"]]
+
+
+def without(*names):
+    return [e for e in FIRST if e.split("/")[-1] not in names]
+
+
+# How shapes are taken off, what stays of the first slide's animation and of the second's main sequence.
+REMOVALS = [
+    ("s.shapes.remove(box)", without("box"), [["button"], TRIGGERED[1]], []),
+    ("s.shapes.remove_at(1)", without("button"), [["star"]], ["ZOOM/box"]),
+    ("s.shapes.remove(group)", without("star"), TRIGGERED[:1], ["ZOOM/box"]),
+    ("group.shapes.remove(star)", without("star"), TRIGGERED[:1], ["ZOOM/box"]),
+    ("group.shapes.remove_at(0)", without("star"), TRIGGERED[:1], ["ZOOM/box"]),
+    ("group.shapes.clear()", without("star"), TRIGGERED[:1], ["ZOOM/box"]),
+    ("s.shapes.remove(chart)", without("chart"), TRIGGERED, ["ZOOM/box"]),
+    ("s.shapes.clear()", ["BLINK/far", "DISSOLVE"], [], []),
+    ("other.shapes.remove(far)", without("far"), TRIGGERED, ["ZOOM/box"]),
+    ("p.zeduva.remove(other)", without("far"), TRIGGERED, None),
+    ("other.remove()", without("far"), TRIGGERED, None),
+    # Moving shapes in the drawing order takes nothing away.
+    ("s.shapes.reorder(0, [chart, group]); group.shapes.reorder(0, star)", FIRST, TRIGGERED, ["ZOOM/box"]),
+]
+
+
+@pytest.mark.parametrize("step, first, triggered, second", REMOVALS)
+def test_a_shape_taken_off_its_slide_takes_its_animation_along(build, step, first, triggered, second):
+    out = build.run(prelude=REMOVAL, code=f"""
+        globals().update(animated())
+        {step}
+        print(state(s))
+        print(state(other)[0] if other in p.zeduva else None)
+        back = reloaded(p)
+        print([state(slide) for slide in back.zeduva] == [state(slide) for slide in p.zeduva])
+    """).stdout.splitlines()
+    assert out == [str((first, triggered)), str(second), "True"]
+
+
+def test_a_removed_slide_keeps_its_own_animation(build):
+    # The slide's own time line goes with it: a clone of it animates its shapes again.
+    out = build.run(prelude=REMOVAL, code="""
+        globals().update(animated())
+        p.zeduva.remove(s)
+        print(state(s) == (FIRST, TRIGGERED), state(other))
+        clone = p.zeduva.add_clone(s)
+        print(state(clone) == (FIRST[:5] + ["BLINK/far", "DISSOLVE"], TRIGGERED), state(other))
+    """.replace("FIRST", repr(FIRST)).replace("TRIGGERED", repr(TRIGGERED))).stdout.splitlines()
+    assert out == ["True ([], [])", "True ([], [])"]

@@ -1,7 +1,9 @@
 """Charts: the class and its interface as Python sees them, a chart added or inserted through the
 shape collection and found again through the slide's shapes, its type, style, blanks display and
-flags read and set on both surfaces, the refusals before the managed side is called, its elements
-and upcasts, a copy and a saved deck, and the host states."""
+flags read and set on both surfaces, a new type taken by every series as a new chart of that type
+has it, the refusals before the managed side is called, its elements
+and upcasts, a copy and a saved deck, its scheme colours through the theme in effect, and the host
+states."""
 import pytest
 
 import probe
@@ -79,6 +81,7 @@ def test_a_chart_added_or_inserted_is_a_chart_found_again_through_the_shapes(bui
     out = build.run(prelude=PRELUDE, code="""
         p = z.Presentation()
         shapes = p.zeduva[0].shapes
+        shapes.clear()
         for call in (lambda: shapes.add_chart(CT.PIE, 1, 2, 3, 4),
                      lambda: shapes.add_chart(CT.LINE, 5, 6, 7, 8, init_with_sample=False),
                      lambda: shapes.insert_chart(CT.BUBBLE, 1.5, 2.5, 30, 40, 0),
@@ -131,6 +134,50 @@ def test_type_style_and_flags_are_read_and_set_on_both_surfaces(build, name, val
     for n, line in enumerate(out[1:]):
         wrapper = ("Chart_BF031123", "IChart_BEFD2E74")[n % 2]
         assert line.startswith(f"None ['{wrapper}.set_{entry}(") and line.endswith("] True"), line
+
+
+def test_a_new_type_is_every_series_type_as_in_a_new_chart_of_that_type(build):
+    out = build.run(prelude=PRELUDE, code="""
+        def kinds(c):
+            data = c.chart_data
+            groups = [(g.series[0].type.name, len(g.series), g.gap_width, g.plot_on_second_axis) for g in data.series_groups]
+            return sorted(set(s.type.name for s in data.series)), groups
+        def reloaded(p):
+            saved = io.BytesIO()
+            p.save(saved, z.export.SaveFormat.PPTX)
+            return z.Presentation(io.BytesIO(saved.getvalue()))
+        p = z.Presentation()
+        shapes = p.zeduva[0].shapes
+        shapes.clear()
+        # a column chart with a line series beside its three, one on the second axis, and a wider gap
+        c = shapes.add_chart(CT.CLUSTERED_COLUMN, 0, 0, 300, 200)
+        c.chart_data.series.add(CT.LINE).plot_on_second_axis = True
+        c.chart_data.series_groups[0].gap_width = 300
+        print(kinds(c))
+        for new in (CT.CLUSTERED_BAR_3D, CT.PIE, CT.CLUSTERED_COLUMN):
+            c.type = new
+            fresh = shapes.add_chart(new, 0, 0, 300, 200)
+            fresh.chart_data.series.add(new).plot_on_second_axis = True
+            print(c.type.name, kinds(c) == kinds(fresh), kinds(c))
+        # a chart whose data was never read makes it of its new type
+        untouched = shapes.add_chart(CT.AREA, 0, 0, 300, 200)
+        untouched.type = CT.LINE_WITH_MARKERS
+        print(kinds(untouched))
+        c.type = CT.RADAR
+        back = reloaded(p).zeduva[0].shapes
+        print(back[0].type.name, kinds(back[0]) == kinds(c), kinds(back[-1]) == kinds(untouched))
+    """).stdout.splitlines()
+    assert out == [
+        "(['CLUSTERED_COLUMN', 'LINE'], [('CLUSTERED_COLUMN', 3, 300, False), ('LINE', 1, 150, True)])",
+        "CLUSTERED_BAR_3D True (['CLUSTERED_BAR_3D'], [('CLUSTERED_BAR_3D', 3, 150, False), "
+        "('CLUSTERED_BAR_3D', 1, 150, True)])",
+        "PIE True (['PIE'], [('PIE', 3, 150, False), ('PIE', 1, 150, True)])",
+        # back to the first type: the column group that kept its settings takes its series again
+        "CLUSTERED_COLUMN False (['CLUSTERED_COLUMN'], [('CLUSTERED_COLUMN', 3, 300, False), "
+        "('CLUSTERED_COLUMN', 1, 150, True)])",
+        "(['LINE_WITH_MARKERS'], [('LINE_WITH_MARKERS', 3, 150, False)])",
+        "RADAR True True",
+    ]
 
 
 def test_refusals_before_the_managed_side_is_called(build):
@@ -220,6 +267,7 @@ def test_a_copy_and_a_saved_deck_keep_the_chart(build):
     out = build.run(prelude=PRELUDE, code="""
         p = z.Presentation()
         shapes = p.zeduva[0].shapes
+        shapes.clear()
         c = shapes.add_chart(CT.DOUGHNUT, 10, 20, 300, 200, False)
         c.name, c.style, c.has_title, c.has_legend = "sales", C.StyleType.STYLE3, True, False
         c.display_blanks_as = C.DisplayBlanksAsType.SPAN
@@ -238,6 +286,33 @@ def test_a_copy_and_a_saved_deck_keep_the_chart(build):
         "Chart chart DOUGHNUT sales DOUGHNUT STYLE3 SPAN True False 10.0 20.0 300.0 200.0 Legend",
         "Chart chart DOUGHNUT sales DOUGHNUT STYLE3 SPAN True False 50.0 60.0 300.0 200.0 Legend",
     ]
+
+
+def test_a_chart_s_scheme_colours_are_those_of_its_slide_s_theme_unless_it_overrides_them(build):
+    # A series' fill and the chart's own fill, through the slide's layout's override theme, then
+    # through the chart's own; the same after save and load.
+    out = build.run(prelude=PRELUDE, code="""
+        from zelkor.pictura import Color
+        c = chart()
+        p = c.presentation
+        fills = (c.chart_data.series[0].format.fill, c.fill_format)
+        for fill in fills:
+            fill.fill_type = z.FillType.SOLID
+            fill.solid_fill_color.scheme_color = z.SchemeColor.ACCENT2
+        def shown(fills):
+            return ["%08X" % (f.get_effective().solid_fill_color.argb & 0xFFFFFFFF) for f in fills]
+        print(shown(fills))
+        for manager, argb in ((c.slide.layout_slide.theme_manager, 0xFF445566), (c.theme_manager, 0xFF778899)):
+            manager.override_theme.init_color_scheme()
+            manager.override_theme.color_scheme.accent2.color = Color(argb)
+            print(shown(fills), c.create_theme_effective().get_color_scheme(Color(0)).accent2 == Color(argb))
+        saved = io.BytesIO()
+        p.save(saved, z.export.SaveFormat.PPTX)
+        back = z.Presentation(io.BytesIO(saved.getvalue())).zeduva[0].shapes[-1]
+        print(shown((back.chart_data.series[0].format.fill, back.fill_format)))
+    """).stdout.splitlines()
+    assert out == ["['FFD9822B', 'FFD9822B']", "['FF445566', 'FF445566'] True", "['FF778899', 'FF778899'] True",
+                   "['FF778899', 'FF778899']"]
 
 
 ORDER = ["Chart", "IChart"]

@@ -137,6 +137,7 @@ def test_results_come_back_as_members(build):
 def test_the_chart_type_reaches_a_new_chart_through_the_shape_collection(build):
     out = build.run(prelude=PRELUDE, code="""
         shapes = z.Presentation().zeduva[0].shapes
+        shapes.clear()
         shapes.add_chart(CT.MAP, 1, 2, 3, 4, False)
         shapes.insert_chart(CT.STACKED_COLUMN | CT.PERCENTS_STACKED_COLUMN, 1, 2, 3, 4, 0)
         print([str(shape) for shape in shapes])

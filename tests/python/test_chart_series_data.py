@@ -2,8 +2,8 @@
 data and one made without; series added by type, name, name cell or cells, inserted, found and
 removed, named from their cells; the series' groups and the settings they share; data points of
 every series kind added from cells, numbers and strings, read back as cell references or
-literals and following their cells, indexed, iterated and removed; categories added as cells or
-literals, removed and given grouping levels; the data range set and switched; a copied and a
+literals and following their cells, indexed, iterated and removed; points and categories added one
+by one keeping their places; categories added as cells or literals, removed and given grouping levels; the data range set and switched; a copied and a
 saved chart keeping data of its own; and a point's format and custom error values and a series'
 inverted colour answering, kept in a saved deck and a clone's own."""
 import pytest
@@ -237,6 +237,45 @@ def test_points_are_indexed_iterated_and_removed(build):
     ]
 
 
+def test_points_and_categories_added_one_by_one_keep_their_places(build):
+    # Each add numbers only the new point, each removal the points after the one it took, and a
+    # category added by value goes below the last one that refers to a cell, found from the end.
+    out = build.run(prelude=PRELUDE, code="""
+        import io
+        p = z.Presentation()
+        p.zeduva[0].shapes.clear()
+        d = chart(shapes=p.zeduva[0].shapes).chart_data
+        points = d.series.add(CT.LINE).data_points
+        for n in range(6):
+            points.add_data_point_for_line_series(float(n))
+        points.remove_at(3)
+        points[1].remove()
+        points.add_data_point_for_line_series(6.0)
+        cats = d.categories
+        cats.add("a"), cats.add("b")
+        cats.use_cells = False
+        cats.add("lit"), cats.add("lit2")
+        cats.use_cells = True
+        def report(d):
+            return ([(p.index, p.value.to_double()) for p in d.series[0].data_points],
+                    [(cat.value, cat.as_cell.row if cat.use_cell else None) for cat in d.categories])
+        print(cats.add("c").as_cell.row, *report(d))
+        cats.remove_at(4), cats.remove_at(1), cats.remove_at(0)
+        print(cats.add("d").as_cell.row, cats.add("e").as_cell.row)
+        saved = io.BytesIO()
+        p.save(saved, z.export.SaveFormat.PPTX)
+        back = z.Presentation(io.BytesIO(saved.getvalue())).zeduva[0].shapes[0].chart_data
+        print(report(back) == report(d), report(back)[0] == [(i, v) for i, v in enumerate((0.0, 2.0, 4.0, 5.0, 6.0))])
+    """).stdout.splitlines()
+    assert out == [
+        "3 [(0, 0.0), (1, 2.0), (2, 4.0), (3, 5.0), (4, 6.0)] "
+        "[('a', 1), ('b', 2), ('lit', None), ('lit2', None), ('c', 3)]",
+        # only literals left: the next cell after the count, then the one below it
+        "3 4",
+        "True True",
+    ]
+
+
 def test_categories_are_cells_or_literals_with_grouping_levels(build):
     out = build.run(prelude=PRELUDE, code="""
         d, book = data()
@@ -302,6 +341,7 @@ def test_the_data_range_is_read_set_and_switched(build):
 def test_a_copied_and_a_saved_chart_keep_their_own_data(build):
     out = build.run(prelude=PRELUDE, code="""
         p = z.Presentation()
+        p.zeduva[0].shapes.clear()
         slide = p.zeduva[0]
         ch = chart(sample=True, shapes=slide.shapes)
         d = ch.chart_data
@@ -359,6 +399,7 @@ def test_a_points_format_and_error_values_and_the_inverted_colour_are_kept_apart
             **{side: value(side) for side in ("x_minus", "x_plus", "y_minus", "y_plus")},
         }
         p = z.Presentation()
+        p.zeduva[0].shapes.clear()
         slide = p.zeduva[0]
         d = chart(CT.PIE, sample=True, shapes=slide.shapes).chart_data
         for n, (reach, put, read) in enumerate(cases.values(), 1):

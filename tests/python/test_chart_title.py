@@ -127,6 +127,7 @@ def test_a_charts_title_legend_and_data_table_are_its_own_also_in_a_copy(build):
     out = build.run(prelude=PRELUDE, code="""
         with z.Presentation() as presentation:
             slide = presentation.zeduva[0]
+            slide.shapes.clear()
             chart = slide.shapes.add_chart(c.ChartType.PIE, 10, 10, 300, 200)
             title, legend, table = chart.chart_title, chart.legend, chart.chart_data_table
             title.add_text_frame_for_overriding("Share")

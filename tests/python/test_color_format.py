@@ -163,6 +163,47 @@ def test_the_steps_transform_the_colour_in_order(build):
     assert out == [f"{expected} True" for *_, expected in STEPS] + ["Color(argb=0x00000000)"]
 
 
+def test_a_scheme_colour_is_the_colour_of_the_theme_in_effect_where_it_lies(build):
+    # On a slide the slide's theme in effect, in the presentation alone its master theme, and
+    # nowhere (or in a colour scheme itself) the default theme; every form and step reads it.
+    out = build.run(prelude=PRELUDE, code="""
+        p = z.Presentation()
+        slide = p.zeduva[0]
+        override = slide.theme_manager.override_theme
+        override.init_color_scheme()
+        override.color_scheme.accent1.color = P.Color(0xFF804020)
+        p.master_theme.color_scheme.accent1.color = P.Color(0xFF102030)
+        on_slide = slide.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 0, 0, 10, 10).fill_format.solid_fill_color
+        in_deck, nowhere = p.slide_show_settings.pen_color, z.PortionFormat().highlight_color
+        p.master_theme.color_scheme.accent2.scheme_color = z.SchemeColor.ACCENT1
+        for c in (on_slide, in_deck, nowhere, p.master_theme.color_scheme.accent2):
+            c.scheme_color = z.SchemeColor.ACCENT1
+            print(forms(c))
+        on_slide.color_transform.add(Op.SHADE, 0.5)
+        print(on_slide.color)
+        nowhere.copy_from(on_slide)
+        print(nowhere.scheme_color.name, nowhere.color)
+        on_slide.color_type = z.ColorType.RGB
+        override.clear()
+        print(forms(on_slide)[:3])
+    """).stdout.splitlines()
+    assert out == [
+        "('SCHEME', Color(argb=0xFF804020), (128, 64, 32), (0.502, 0.251, 0.125), (20.0, 0.6, 0.314), "
+        "'NOT_DEFINED', 'ACCENT1', 'NOT_DEFINED', '#804020')",
+        "('SCHEME', Color(argb=0xFF102030), (16, 32, 48), (0.063, 0.125, 0.188), (210.0, 0.5, 0.125), "
+        "'NOT_DEFINED', 'ACCENT1', 'NOT_DEFINED', '#102030')",
+        "('SCHEME', Color(argb=0xFF2E6FAC), (46, 111, 172), (0.18, 0.435, 0.675), (209.048, 0.578, 0.427), "
+        "'NOT_DEFINED', 'ACCENT1', 'NOT_DEFINED', '#2E6FAC')",
+        "('SCHEME', Color(argb=0xFF2E6FAC), (46, 111, 172), (0.18, 0.435, 0.675), (209.048, 0.578, 0.427), "
+        "'NOT_DEFINED', 'ACCENT1', 'NOT_DEFINED', '#2E6FAC')",
+        "Color(argb=0xFF402010)",
+        # the copy names the scheme colour, which it takes from where it lies itself
+        "ACCENT1 Color(argb=0xFF173856)",
+        # switched to RGB, the colour keeps what the theme gave it then, its step still applied
+        "('RGB', Color(argb=0xFF402010), (128, 64, 32))",
+    ]
+
+
 def test_a_copy_takes_the_form_its_value_and_steps(build):
     out = build.run(prelude=PRELUDE, code="""
         source, target = colour(), colour()

@@ -125,6 +125,7 @@ def test_a_groups_series_show_up_down_bars_when_its_manager_switches_them_on(bui
     out = build.run(prelude=PRELUDE, code="""
         import io
         p = z.Presentation()
+        p.zeduva[0].shapes.clear()
         chart = p.zeduva[0].shapes.add_chart(c.ChartType.LINE, 0, 0, 400, 300)
         def seen(pres):
             data = pres.zeduva[0].shapes[0].chart_data

@@ -1,6 +1,7 @@
 """Hostile shapes of the model's trees: a math element put into itself (directly, through another
 element or deep down) is refused and the target stays as it was; math nested 10^5 deep is written,
-saved and loaded; groups and diagram nodes nest to any depth for reading walks, and copying takes
+saved and loaded; math whose parts are shared is written out in full up to a bound and refused
+past it, before anything is written; groups and diagram nodes nest to any depth for reading walks, and copying takes
 them along up to 1,000 levels deep and refuses deeper ones before anything changes; a graph that
 holds itself (made by a probe past the model's refusals, also after a save and a load) stops every
 walk with a clean error. Every run must leave the interpreter alive."""
@@ -29,6 +30,7 @@ def reloaded(p):
     return z.Presentation(io.BytesIO(saved(p)))
 def in_a_deck(block):
     p = z.Presentation()
+    p.zeduva[0].shapes.clear()
     portion = M.MathPortion()
     p.zeduva[0].shapes.add_auto_shape(z.ShapeType.RECTANGLE, 0, 0, 1, 1).text_frame.paragraphs[0].portions.add(portion)
     portion.math_paragraph.add(block)
@@ -125,12 +127,43 @@ def test_math_nested_a_hundred_thousand_deep_is_written_saved_and_loaded(build):
     assert out == ["100000 True", "99999 True", "MathBlock True True"]
 
 
+TOO_LARGE = "RuntimeError: Proxy error(System.InvalidOperationException): The math is too large to write: " \
+            "it would be more than 4000000 elements and characters."
+
+
+def test_math_whose_parts_are_shared_is_written_up_to_the_bound_and_refused_past_it(build):
+    out = build.run(prelude=PRELUDE, code="""
+        def doubled(depth):
+            inner = T("x")
+            for _ in range(depth):
+                inner = M.MathBlock([inner, inner])
+            return inner
+        def refused(target):
+            stream = io.BytesIO()
+            return attempt(lambda: target.write_as_math_ml(stream)), stream.getvalue()
+        # 2^16 texts written out: the same as after a save and a load
+        written = mathml(M.MathParagraph(doubled(16)))
+        print(written.count("<mi>x</mi>"), written.count("<mrow>"), mathml(math_of(reloaded(in_a_deck(doubled(16))))) == written)
+        # 2^40 elements written out: refused at once, also in a paragraph and in a deck saved and loaded
+        started = time.monotonic()
+        huge = doubled(40)
+        deck = reloaded(in_a_deck(huge))
+        for target in (huge, M.MathParagraph(huge), math_of(deck), math_of(reloaded(deck))):
+            print(*refused(target))
+        print(time.monotonic() - started < 1)
+        # each element counts one and each character one more: a text of 3,999,999 characters is the most
+        print(mathml(M.MathBlock(T("y" * 3_999_999))).count("y"), *refused(M.MathBlock(T("y" * 4_000_000))))
+    """).stdout.splitlines()
+    assert out == [f"{2 ** 16} {2 ** 16 - 1} True"] + [f"{TOO_LARGE} b''"] * 4 + ["True", f"3999999 {TOO_LARGE} b''"]
+
+
 @pytest.mark.parametrize("groups", [999, 1000, 10_000, 30_000])
 def test_groups_nest_to_any_depth_and_a_copy_takes_them_up_to_the_bound(build, groups):
     out = build.run(prelude=PRELUDE, code=f"""
         started = time.monotonic()
         p = z.Presentation()
         s, layout = p.zeduva[0], p.layout_zeduva[0]
+        s.shapes.clear()
         top = nested(s.shapes, {groups})
         nested(layout.shapes, {groups})
         counts = lambda: (len(s.shapes), len(p.zeduva), len(p.layout_zeduva), len(p.masters[0].layout_zeduva))
@@ -185,6 +218,7 @@ def test_a_graph_that_holds_itself_stops_every_walk_with_a_clean_error(build):
 def test_diagram_nodes_nest_to_any_depth_and_a_copy_takes_them_up_to_the_bound(build, levels, copied):
     out = build.run(prelude=PRELUDE, code=f"""
         s = z.Presentation().zeduva[0]
+        s.shapes.clear()
         diagram = s.shapes.add_smart_art(0, 0, 10, 10, z.smartart.SmartArtLayoutType.BASIC_BLOCK_LIST)
         node = diagram.nodes.add_node()
         for _ in range({levels} - 1):

@@ -44,7 +44,7 @@ def test_each_class_is_a_plain_wrapper_with_two_constructors(build):
     for (name, (base, wrapper)), described, calls in zip(CLASSES.items(), out[::2], out[1::2]):
         assert described == repr((f"zelkor.zeduva.{name}", base, BUILTINS, False, False, False))
         assert calls == (f"Zelkor.Zeduva.{name} ['{wrapper}.ctor_000_{name}()'] "
-                         f"Zelkor.Zeduva.{name} [\"{wrapper}.ctor_001_{name}('text')\"] "
+                         f"Zelkor.Zeduva.{name}: text [\"{wrapper}.ctor_001_{name}('text')\"] "
                          f"Zelkor.Zeduva.{name} ['{wrapper}.ctor_001_{name}(null)']")
 
 
@@ -73,7 +73,7 @@ def test_refusals_and_what_the_classes_are_not(build):
         "True False",
         "TypeError: exceptions must derive from BaseException",
         "AttributeError: 'zelkor.zeduva.PptxException' object has no attribute 'message'",
-        "Zelkor.Zeduva.OdpReadException",
+        "Zelkor.Zeduva.OdpReadException: text",
     ]
 
 

@@ -1,4 +1,5 @@
-"""The user scripts under examples/ run to their end and print what their road reaches."""
+"""The user scripts under examples/ and the programs of the README run to their end and print what
+their road reaches."""
 import pathlib
 
 import pytest
@@ -55,7 +56,7 @@ EXPECTED = {
     "slides.py": [
         "master Master with ['Title Slide', 'Title and Content', 'Section Header', 'Two Content', 'Title Only', 'Blank']",
         "notes of Agenda",
-        "the clone carries ['Plan for today'] and notes ['Welcome everyone'] of Details",
+        "the clone carries ['Agenda', 'Plan for today'] and notes ['Welcome everyone'] of Details",
         "slides [(1, '(title)'), (2, 'Details'), (3, 'Agenda')]",
         "the content layout is followed by ['Details', 'Agenda']",
         "sections [('Opening', 1), ('Body', 2)]",
@@ -63,7 +64,7 @@ EXPECTED = {
         "slide size A4_PAPER LANDSCAPE",
         "agenda advances after 3000 ms; the show loops: True",
         "after removing the details ['(title)', 'Agenda']",
-        "read back [('(title)', 0), ('Agenda', 1)] in sections ['Opening', 'Body']",
+        "read back [('(title)', 3), ('Agenda', 3)] in sections ['Opening', 'Body']",
     ],
     "chart_axes.py": [
         "axes AxesManager ['BOTTOM', 'TOP', 'LEFT', 'RIGHT', 'BOTTOM']",
@@ -249,3 +250,15 @@ def test_example_runs(build, script):
         assert out == EXPECTED[script]
     else:
         assert out
+
+
+README = EXAMPLES.parent / "README.md"
+
+
+def test_the_readmes_programs_run_as_they_stand(build, tmp_path):
+    # Every Python block of the README, each in a folder of its own, as a user would paste it.
+    blocks = [block.split("\n", 1)[1] for block in README.read_text().split("```")[1::2] if block.startswith("python\n")]
+    assert blocks
+    outputs = [build.run(f"import os\nos.chdir({str(tmp_path)!r})\n" + block).stdout.splitlines() for block in blocks]
+    assert outputs[0] == ["2 Quarterly review",
+                          f"Proxy error(System.IO.FileNotFoundException): Could not find file '{tmp_path / 'missing.pptx'}'."]

@@ -377,10 +377,16 @@ def test_a_save_in_each_format_writes_the_settings_of_its_options(build):
         xps.save_metafiles_as_png = True
         for fmt, o in ((e.SaveFormat.GIF, gif), (e.SaveFormat.SWF, swf), (e.SaveFormat.TIFF, tiff), (e.SaveFormat.XPS, xps)):
             print(saved(fmt, o).decode(), end="")
-        # the presentation formats keep the deck, with their options or without
+        # the presentation formats keep the deck, with their options or without (one deck: the
+        # shapes of each new deck have identifiers of their own)
         ppt, pptx = e.PptOptions(), e.PptxOptions()
         ppt.root_directory_clsid = uuid.UUID(int=5)
-        print(saved(e.SaveFormat.PPT, ppt) == saved(e.SaveFormat.PPT), saved(e.SaveFormat.PPTX, pptx) == saved(e.SaveFormat.PPTX))
+        deck = z.Presentation()
+        def kept(*args):
+            buffer = io.BytesIO()
+            deck.save(buffer, *args)
+            return buffer.getvalue()
+        print(kept(e.SaveFormat.PPT, ppt) == kept(e.SaveFormat.PPT), kept(e.SaveFormat.PPTX, pptx) == kept(e.SaveFormat.PPTX))
     """).stdout.splitlines()
     layout = ("NotesCommentsLayouting.CommentsAreaColor=#00000000 NotesCommentsLayouting.CommentsAreaWidth=0 "
               "NotesCommentsLayouting.CommentsPosition=NONE NotesCommentsLayouting.NotesPosition=NONE "

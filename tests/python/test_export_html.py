@@ -22,9 +22,10 @@ def handed(which, declared):
 generated = probe.managed("Generated", ctypes.py_object, cls="Zelkor.WrpGen.Testing.HtmlProbe")
 def deck():
     # Three slides, the second hidden and holding two named shapes with text, the second's in two
-    # paragraphs.
+    # paragraphs; the others empty (the first's placeholders taken off, the others blank).
     p = z.Presentation()
-    layout = p.zeduva[0].layout_slide
+    p.zeduva[0].shapes.clear()
+    layout = p.layout_zeduva[5]
     p.zeduva.add_empty_slide(layout)
     p.zeduva.add_empty_slide(layout)
     p.zeduva[1].hidden = True
@@ -206,6 +207,41 @@ def test_the_factory_methods_make_formatters_that_a_save_writes_with(build):
         "TypeError: type has no available constructor TypeError: type has no available constructor",
         "IHtmlFormatter",
         "RuntimeError",
+    ]
+
+
+def test_notes_and_comments_are_written_where_the_layout_says(build):
+    out = build.run(prelude=PRELUDE, code="""
+        import datetime
+        from zelkor.pictura import PointF, Color
+        p = z.Presentation()
+        slide = p.zeduva[0]
+        slide.shapes.clear()
+        slide.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 0, 0, 10, 10).add_text_frame("body")
+        slide.notes_slide_manager.add_notes_slide().notes_text_frame.text = "say <this>\\nthen that"
+        p.comment_authors.add_author("Ann", "A").comments.add_comment("check & fix", slide, PointF(1, 2),
+                                                                      datetime.datetime(2026, 1, 2))
+        p.zeduva.add_empty_slide(p.layout_zeduva[5])  # blank: no shapes, no notes, no comments
+        o = e.HtmlOptions()
+        layout = o.notes_comments_layouting
+        for notes, comments in ((e.NotesPositions.NONE, e.CommentsPositions.NONE),
+                                (e.NotesPositions.BOTTOM_FULL, e.CommentsPositions.RIGHT),
+                                (e.NotesPositions.BOTTOM_TRUNCATED, e.CommentsPositions.BOTTOM)):
+            layout.notes_position, layout.comments_position = notes, comments
+            layout.comments_area_width, layout.comments_area_color = 200, Color(0xFFFFFFCC)
+            print(saved(p, o).splitlines()[1])
+    """).stdout.splitlines()
+    head, empty = '<!DOCTYPE html><html><head></head><body><div class="slide" id="slide1">', \
+        '</div><div class="slide" id="slide2"></div></body></html>'
+    shape = '<div class="shape"><p>body</p></div>'
+    notes = '<p>say &lt;this&gt;</p><p>then that</p></div>'
+    comment = '<p class="comment"><b>Ann</b> check &amp; fix</p></aside>'
+    assert out == [
+        head + shape + empty,
+        head + '<aside class="comments right" style="float:right;width:200px;background-color:#FFFFCC">' + comment +
+        shape + '<div class="notes">' + notes + empty,
+        head + shape + '<div class="notes truncated" style="max-height:135px;overflow:hidden">' + notes +
+        '<aside class="comments bottom" style="min-height:200px;background-color:#FFFFCC">' + comment + empty,
     ]
 
 

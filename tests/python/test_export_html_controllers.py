@@ -294,8 +294,9 @@ def font_file(family):
     table = struct.pack(">HHH", 0, 1, 18) + struct.pack(">HHHHHH", 3, 1, 0x409, 1, len(name), 0) + name
     return struct.pack(">IHHHH", 0x10000, 1, 16, 0, 0) + b"name" + struct.pack(">III", 0, 28, len(table)) + table
 def deck(*faces):
-    # One slide with a shape per face, its text in that face.
+    # One slide with a shape per face, its text in that face (and no placeholders).
     p = z.Presentation()
+    p.zeduva[0].shapes.clear()
     for face in faces:
         shape = p.zeduva[0].shapes.add_auto_shape(z.ShapeType.RECTANGLE, 0, 0, 10, 10)
         shape.name = face

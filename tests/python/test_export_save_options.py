@@ -179,7 +179,13 @@ def test_a_save_writes_the_settings_of_its_options(build):
         buffer = io.BytesIO()
         z.Presentation().save(buffer, [1], e.SaveFormat.XPS, own)
         print(buffer.getvalue().decode() + saved(e.SaveFormat.HTML, None).decode(), end="")
-        print(saved(e.SaveFormat.PPTX, r) == saved(e.SaveFormat.PPTX), saved(e.SaveFormat.PPTX, own)[:6])
+        # one deck saved with options and without (the shapes of each new deck have identifiers of their own)
+        deck = z.Presentation()
+        def kept(*args):
+            buffer = io.BytesIO()
+            deck.save(buffer, *args)
+            return buffer.getvalue()
+        print(kept(e.SaveFormat.PPTX, r) == kept(e.SaveFormat.PPTX), saved(e.SaveFormat.PPTX, own)[:6])
         # a layout is no save options: the overload that takes options names the refusal
         print("can't build ISaveOptions value from 'zelkor.zeduva.export.NotesCommentsLayoutingOptions'" in
               attempt(lambda: saved(e.SaveFormat.PDF, layout)))
@@ -220,6 +226,50 @@ def test_rendering_makes_room_for_the_notes_and_comments_that_a_layout_asks_for(
     """).stdout.splitlines()
     assert out == [str(["960x540", "960x675", "1060x810", "960x600", "480x300", "40x30", "960x810", "960x540",
                         "960x600", "480x405"])]
+
+
+def test_a_thumbnail_answers_its_size_and_saves_as_a_blank_png(build, tmp_path):
+    out = build.run(prelude=PRELUDE, code=f"""
+        import io, pathlib, struct, zlib
+        from zelkor.pictura import Bitmap, Size
+        def png(data):
+            # The chunks of a PNG file, each checked against its CRC; the header's fields and the pixels' rows.
+            assert data[:8] == b"\\x89PNG\\r\\n\\x1a\\n"
+            at, chunks = 8, {{}}
+            while at < len(data):
+                length, kind = struct.unpack(">I4s", data[at:at + 8])
+                body = data[at + 8:at + 8 + length]
+                assert struct.unpack(">I", data[at + 8 + length:at + 12 + length])[0] == zlib.crc32(kind + body)
+                chunks[kind.decode()] = chunks.get(kind.decode(), b"") + body
+                at += 12 + length
+            width, height, depth, colour = struct.unpack(">IIBB", chunks["IHDR"][:10])
+            rows = zlib.decompress(chunks["IDAT"])
+            white = rows == (b"\\0" + b"\\xff" * 3 * width) * height
+            return width, height, depth, colour, white, list(chunks)
+        p = z.Presentation()
+        slide = p.zeduva[0]
+        for bitmap in (slide.get_thumbnail(), slide.get_thumbnail(0.5, 0.25), slide.get_thumbnail(None, Size(40, 30)),
+                       p.get_thumbnails(None, [1], 2, 1)[0], slide.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 0, 0, 30, 20)
+                       .get_thumbnail()):
+            stream = io.BytesIO()
+            bitmap.save(stream)
+            print(type(bitmap).__name__, bitmap.width, bitmap.height, png(stream.getvalue()))
+        path = pathlib.Path({str(tmp_path)!r}) / "slide.png"
+        slide.get_thumbnail(0.1, 0.1).save(path)
+        slide.get_thumbnail(0.1, 0.1).save(target=str(path) + "2")
+        print(png(path.read_bytes())[:2], path.read_bytes() == open(str(path) + "2", "rb").read())
+        print(attempt(lambda: Bitmap().width), attempt(lambda: slide.get_thumbnail().save(3)))
+    """).stdout.splitlines()
+    blank = "8, 2, True, ['IHDR', 'IDAT', 'IEND'])"
+    assert out == [
+        f"Bitmap 960 540 (960, 540, {blank}",
+        f"Bitmap 480 135 (480, 135, {blank}",
+        f"Bitmap 40 30 (40, 30, {blank}",
+        f"Bitmap 1920 540 (1920, 540, {blank}",
+        f"Bitmap 30 20 (30, 20, {blank}",
+        "(96, 54) True",
+        "ValueError: the image holds no managed image TypeError: save() takes a path or a writable stream, not 'int'",
+    ]
 
 
 def test_a_failed_binding_of_the_shared_settings_stops_the_interfaces_that_list_them(build):

@@ -18,9 +18,10 @@ def handed(which, declared):
     # What SvgExportProbe.Make hands over, as a result declared as `declared`.
     return probe.made("SvgExportProbe", which, declared)
 def deck():
-    # A slide with a named rectangle holding two portions of text.
+    # A slide with a named rectangle holding two portions of text (and no placeholders).
     p = z.Presentation()
     slide = p.zeduva[0]
+    slide.shapes.clear()
     shape = slide.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 10, 20, 200, 100)
     shape.name = "Box"
     shape.text_frame.text = "Hi & bye"

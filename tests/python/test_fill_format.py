@@ -188,3 +188,60 @@ def test_a_refused_fill_parameter_source_leaves_the_fills_working(build):
     """, env=build.env(ZELKOR_STANDIN_CORECLRWRAP_REFUSE=f"WrpNs_Zelkor.WrpNs_Zeduva.{SOURCE}.btp_TypeOf")
     ).stdout.splitlines()
     assert out == ["FillFormat SOLID FillFormat"] + probe.binding_outcomes([(SOURCE, "btp_TypeOf", False)])
+
+
+def test_a_scheme_coloured_fill_shows_the_theme_in_effect_on_its_page(build):
+    # A slide takes its layout's override theme, a layout its master's, and the nearest override
+    # wins; the fill's colour, its view in effect and the shape's line agree, and a saved and
+    # loaded deck shows the same.
+    out = build.run(prelude=PRELUDE, code="""
+        import io
+        def accented(page):
+            shape = page.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 0, 0, 10, 10)
+            for fill in (shape.fill_format, shape.line_format.fill_format):
+                fill.fill_type = z.FillType.SOLID
+                fill.solid_fill_color.scheme_color = z.SchemeColor.ACCENT1
+            return shape
+        def own_accent(manager, argb):
+            manager.override_theme.init_color_scheme()
+            manager.override_theme.color_scheme.accent1.color = Color(argb)
+        def shown(deck):
+            # the accent of slide 1 (first layout), slide 2 (second layout) and the second layout itself
+            pages = (deck.zeduva[0], deck.zeduva[1], deck.layout_zeduva[1])
+            seen = []
+            for shape in (page.shapes[len(page.shapes) - 1] for page in pages):
+                fill = shape.fill_format
+                colour = fill.solid_fill_color.color
+                same = colour == fill.get_effective().solid_fill_color == shape.line_format.get_effective().fill_format.solid_fill_color
+                seen.append("%08X" % (colour.argb & 0xFFFFFFFF) + ("" if same else "!"))
+            return " ".join(seen)
+        second = presentation.zeduva.add_empty_slide(presentation.layout_zeduva[1])
+        for page in (slide, second, presentation.layout_zeduva[1]):
+            accented(page)
+        print(shown(presentation))
+        presentation.master_theme.color_scheme.accent1.color = Color(0xFF111111)
+        print(shown(presentation))
+        own_accent(slide.layout_slide.theme_manager, 0xFF222222)
+        print(shown(presentation))
+        own_accent(slide.theme_manager, 0xFF333333)
+        print(shown(presentation))
+        other = z.Presentation()
+        other.master_theme.color_scheme.accent1.color = Color(0xFF444444)
+        master = slide.layout_slide.master_slide.theme_manager
+        master.override_theme, master.is_override_theme_enabled = other.master_theme, True
+        print(shown(presentation))
+        saved = io.BytesIO()
+        presentation.save(saved, z.export.SaveFormat.PPTX)
+        print(shown(z.Presentation(io.BytesIO(saved.getvalue()))))
+        slide.theme_manager.override_theme.clear()
+        print(shown(presentation))
+    """).stdout.splitlines()
+    assert out == [
+        "FF2E6FAC FF2E6FAC FF2E6FAC",  # the master theme as a new deck has it
+        "FF111111 FF111111 FF111111",  # its accent changed
+        "FF222222 FF111111 FF111111",  # the first layout's override reaches its slide only
+        "FF333333 FF111111 FF111111",  # the slide's own beats its layout's
+        "FF333333 FF444444 FF444444",  # the master's reaches the layout without one and its slide
+        "FF333333 FF444444 FF444444",
+        "FF222222 FF444444 FF444444",  # without its own, the slide shows its layout's again
+    ]

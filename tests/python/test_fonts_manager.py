@@ -72,6 +72,34 @@ def test_fonts_used_replaced_and_substituted(build):
     ]
 
 
+def test_the_faces_in_effect_through_the_text_styles_are_in_use(build):
+    out = build.run(prelude=PRELUDE, code="""
+        shape = p.zeduva[0].shapes.add_auto_shape(z.ShapeType.RECTANGLE, 0, 0, 10, 10)
+        shape.text_frame.text = "plain"
+        print(names(fm.get_fonts()))
+        p.default_text_style.get_level(0).default_portion_format.latin_font = z.FontData("Verdana")
+        other = p.masters[0].other_style.get_level(0).default_portion_format
+        other.complex_script_font = z.FontData("Tahoma")
+        print(names(fm.get_fonts()))
+        # The nearer style wins for its script; the paragraph's own format is nearer still.
+        other.latin_font = z.FontData("Georgia")
+        shape.text_frame.paragraphs[0].paragraph_format.default_portion_format.east_asian_font = z.FontData("MS Gothic")
+        print(names(fm.get_fonts()))
+        text("Arial")
+        print(names(fm.get_fonts()))
+        # A replaced face is replaced where the text takes it from.
+        fm.replace_font(z.FontData("Georgia"), z.FontData("Courier"))
+        print(names(fm.get_fonts()), other.latin_font.font_name)
+        # Text that names no face anywhere shows the theme's minor face, where the theme gives one.
+        p.master_theme.font_scheme.minor.east_asian_font = z.FontData("SimSun")
+        shape.text_frame.paragraphs[0].paragraph_format.default_portion_format.east_asian_font = None
+        print(names(fm.get_fonts()))
+    """).stdout.splitlines()
+    assert out == ["[]", "['Verdana', 'Tahoma']", "['Georgia', 'MS Gothic', 'Tahoma']",
+                   "['Georgia', 'MS Gothic', 'Tahoma', 'Arial']", "['Courier', 'MS Gothic', 'Tahoma', 'Arial'] Courier",
+                   "['Courier', 'SimSun', 'Tahoma', 'Arial']"]
+
+
 def test_embedded_fonts(build):
     out = build.run(prelude=PRELUDE, code=f"""
         fm.add_embedded_font(z.FontData("Arial"), E.ALL)
@@ -87,6 +115,24 @@ def test_embedded_fonts(build):
         "['Open Face']",
         "RuntimeError: Proxy error(System.ArgumentException): The data is not a font file with a family name.",
     ]
+
+
+def test_the_embedded_faces_and_rules_come_back_with_the_saved_deck(build):
+    out = build.run(prelude=PRELUDE, code=f"""
+        import io
+        text("Arial")
+        fm.add_embedded_font(font_data={font_file("Open Face")!r}, embed_font_rule=E.ONLY_USED)
+        kept = z.FontSubstRuleCollection(); kept.add(z.FontSubstRule(z.FontData("Arial"), z.FontData("Tahoma")))
+        fm.font_subst_rule_list = kept
+        fall = z.FontFallBackRulesCollection(); fall.add(z.FontFallBackRule(0, 127, "Arial"))
+        fm.font_fall_back_rules_collection = fall
+        data = io.BytesIO()
+        p.save(data, z.export.SaveFormat.PPTX)
+        q = z.PresentationFactory.instance.read_presentation(data.getvalue()).fonts_manager
+        print(names(q.get_embedded_fonts()), names(q.get_fonts()), len(q.font_fall_back_rules_collection),
+              [(s.original_font_name, s.substituted_font_name) for s in q.get_substitutions()])
+    """).stdout.splitlines()
+    assert out == ["['Open Face'] ['Arial', 'Open Face'] 1 [('Arial', 'Tahoma')]"]
 
 
 def test_refusals_of_the_overload_groups(build):

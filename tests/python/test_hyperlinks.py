@@ -1,6 +1,8 @@
 """Hyperlinks, their manager and queries, and text fields over real managed objects: the types'
 tables, the order in which the hyperlink constructors are tried, the predefined hyperlinks and
-field kinds, what the manager sets and the queries then report, and the refusals before anything
+field kinds, what the manager sets and the queries then report, the links that a text frame's,
+a slide's and a presentation's queries find in a deck (also after a save and a load) and remove,
+and the refusals before anything
 reaches the managed side."""
 import probe
 from interpreter_messages import missing_argument
@@ -178,6 +180,61 @@ def test_the_manager_sets_what_the_queries_report(build):
     ]
 
 
+def test_the_queries_find_every_link_under_them_in_document_order(build):
+    out = build.run(prelude=PRELUDE, code="""
+        import io
+        ST = z.ShapeType
+        def portion(frame, text):
+            frame.text = text
+            return frame.paragraphs[0].portions[0].portion_format.hyperlink_manager
+        p = z.Presentation()
+        s1 = p.zeduva[0]
+        s1.shapes.clear()
+        s2 = p.zeduva.add_empty_slide(s1.layout_slide)
+        a = s1.shapes.add_auto_shape(ST.RECTANGLE, 0, 0, 10, 10)
+        a.hyperlink_manager.set_external_hyperlink_click("http://a")
+        portion(a.text_frame, "one\\rtwo").set_external_hyperlink_click("http://a1")
+        second = a.text_frame.paragraphs[1].portions[0]
+        second.portion_format.hyperlink_manager.set_external_hyperlink_mouse_over("http://a2")
+        group = s1.shapes.add_group_shape()
+        group.hyperlink_manager.set_external_hyperlink_mouse_over("http://g")
+        inner = group.shapes.add_group_shape().shapes.add_auto_shape(ST.RECTANGLE, 0, 0, 10, 10)
+        portion(inner.text_frame, "deep").set_external_hyperlink_click("http://g1")
+        table = s1.shapes.add_table(0, 0, [10, 10], [10, 10])
+        portion(table.rows[0][1].text_frame, "cell").set_external_hyperlink_click("http://t01")
+        portion(table.rows[1][0].text_frame, "cell").set_external_hyperlink_click("http://t10")
+        node = s1.shapes.add_smart_art(0, 0, 10, 10, z.smartart.SmartArtLayoutType.BASIC_BLOCK_LIST).nodes.add_node()
+        portion(node.text_frame, "node").set_external_hyperlink_click("http://n")
+        plain = s1.shapes.add_auto_shape(ST.RECTANGLE, 0, 0, 10, 10)
+        plain.text_frame.text = "no link"
+        portion(s2.shapes.add_auto_shape(ST.RECTANGLE, 0, 0, 10, 10).text_frame, "2").set_external_hyperlink_click("http://s2")
+        def where(container):
+            link = container.hyperlink_click or container.hyperlink_mouse_over
+            return link.external_url.split("//")[1]
+        def found(q):
+            return [[where(c) for c in links] for links in (q.get_hyperlink_clicks(), q.get_hyperlink_mouse_overs())]
+        def report(deck):
+            s1 = deck.zeduva[0]
+            return [found(q) for q in (s1.shapes[0].text_frame.hyperlink_queries, s1.hyperlink_queries, deck.hyperlink_queries)]
+        print(*report(p))
+        saved = io.BytesIO()
+        p.save(saved, z.export.SaveFormat.PPTX)
+        back = z.Presentation(io.BytesIO(saved.getvalue()))
+        print(report(back) == report(p))
+        s1.hyperlink_queries.remove_all_hyperlinks()
+        print(*report(p), a.text_frame.paragraphs[0].portions[0].portion_format.hyperlink_click)
+        back.hyperlink_queries.remove_all_hyperlinks()
+        print(*report(back))
+    """).stdout.splitlines()
+    clicks = ["a", "a1", "g1", "t01", "t10", "n"]
+    assert out == [
+        "[['a1'], ['a2']] " + f"[{clicks}, ['a2', 'g']] [{clicks + ['s2']}, ['a2', 'g']]",
+        "True",
+        "[[], []] [[], []] [['s2'], []] None",
+        "[[], []] [[], []] [[], []]",
+    ]
+
+
 def test_field_types_and_fields(build):
     out = build.run(prelude=PRELUDE, code="""
         F = z.FieldType
@@ -222,3 +279,23 @@ def test_a_failed_binding_refuses_creation_and_the_class_attributes(build):
     referenced = ["one or more refereced type is not initialized",
                   probe.binding_failure("WrpCs_ISlideCo_432D516C", "get_Slide")]
     assert out == [str(own), str(own), "FieldType", "FieldType", str(referenced), str(own)]
+
+
+def test_a_link_leads_only_to_a_slide_of_its_own_deck(build):
+    # A shape's or a text's hyperlink to a slide of another deck is refused, through the manager or
+    # set; a link to a slide of its own deck is taken, and the refusal leaves that link in place.
+    out = build.run(prelude=PRELUDE, code="""
+        p, q = z.Presentation(), z.Presentation()
+        s, t = p.zeduva[0], q.zeduva[0]
+        box = t.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 0, 0, 1, 1)
+        box.add_text_frame("x")
+        text = box.text_frame.paragraphs[0].portions[0].portion_format
+        for holder in (box, text):
+            own = holder.hyperlink_manager.set_internal_hyperlink_click(t)
+            print(attempt(lambda: holder.hyperlink_manager.set_internal_hyperlink_click(s)),
+                  attempt(lambda: holder.hyperlink_manager.set_internal_hyperlink_mouse_over(s)),
+                  attempt(lambda: setattr(holder, "hyperlink_click", z.Hyperlink(s))),
+                  holder.hyperlink_click == own, holder.hyperlink_click.target_slide == t, holder.hyperlink_mouse_over)
+    """).stdout.splitlines()
+    refused = "RuntimeError: Proxy error(System.ArgumentException): The slide is in another presentation. (Parameter 'value')"
+    assert out == [f"{refused} {refused} {refused} True True None"] * 2

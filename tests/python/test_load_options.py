@@ -1,5 +1,5 @@
 """Load options and the loading callbacks: construction, every option through the managed side,
-and the refusals of each value kind."""
+the refusals of each value kind, and the interruption token that stops a presentation's work."""
 
 PRELUDE = """
 import zelkor.zeduva as z
@@ -67,3 +67,49 @@ def test_the_interface_carries_the_same_options_in_the_same_order(build):
         print(options(z.ILoadOptions) == options(L), len(options(L)))
     """).stdout.splitlines()
     assert out == ["True 12"]
+
+
+def test_an_interrupted_token_stops_the_load_and_every_save_and_export_before_anything_is_written(build, tmp_path):
+    out = build.run(code=f"""
+        import io, os
+        import zelkor.zeduva as z
+        from probe import attempt
+        SF, E = z.export.SaveFormat, z.export
+        os.chdir({str(tmp_path)!r})
+        deck = z.Presentation()
+        for _ in range(3):
+            deck.zeduva.add_empty_slide(deck.layout_zeduva[0])
+        data = io.BytesIO()
+        deck.save(data, SF.PPTX)
+        source = z.InterruptionTokenSource()
+        options = z.LoadOptions()
+        options.interruption_token = source.token
+        loaded = z.PresentationFactory.instance.read_presentation(data.getvalue(), options)
+        made = z.Presentation(options)
+        open("kept.pptx", "wb").write(b"the user's file")
+        source.interrupt()
+        stream = io.BytesIO()
+        xaml = E.xaml.XamlOptions()
+        for name, call in (
+            ("load", lambda: z.PresentationFactory.instance.read_presentation(data.getvalue(), options)),
+            ("load from a path", lambda: open("deck.pptx", "wb").write(data.getvalue()) and z.Presentation("deck.pptx", options)),
+            ("save to a new path", lambda: loaded.save("new.pptx", SF.PPTX)),
+            ("save over a file", lambda: loaded.save("kept.pptx", SF.PPTX)),
+            ("save of slides", lambda: loaded.save(stream, [2, 1], SF.PPTX)),
+            ("save to a stream", lambda: made.save(stream, SF.ODP)),
+            ("export", lambda: loaded.save(stream, SF.PDF)),
+            ("HTML", lambda: loaded.save(stream, SF.HTML, E.HtmlOptions())),
+            ("XAML", lambda: loaded.save(xaml)),
+            ("SVG", lambda: loaded.zeduva[0].write_as_svg(stream)),
+        ):
+            print(name, attempt(call))
+        print(os.path.exists("new.pptx"), open("kept.pptx", "rb").read(), stream.getvalue(), sorted(os.listdir(".")))
+        # A presentation loaded without a token, and one whose token was not interrupted, work on.
+        z.Presentation(io.BytesIO(data.getvalue())).save(stream, SF.PPTX)
+        print(len(stream.getvalue()) == len(data.getvalue()))
+    """).stdout.splitlines()
+    stopped = "RuntimeError: Proxy error(System.OperationCanceledException): The operation was interrupted."
+    names = ["load", "load from a path", "save to a new path", "save over a file", "save of slides", "save to a stream",
+             "export", "HTML", "XAML", "SVG"]
+    assert out == [f"{name} {stopped}" for name in names] + [
+        "False b\"the user's file\" b'' ['deck.pptx', 'kept.pptx']", "True"]

@@ -33,6 +33,7 @@ os.chdir(folder)
 def deck():
     p = z.Presentation()
     shapes = p.zeduva[0].shapes
+    shapes.clear()
     shapes.add_auto_shape(z.ShapeType.RECTANGLE, 1, 2, 3, 4).name = "first"
     group = shapes.add_group_shape()
     group.name = "group"
@@ -183,8 +184,9 @@ def test_collect_gives_every_shape_of_the_slides_with_the_shapes_of_groups(build
         shapes = lc.Collect.shapes(deck())
         print(type(shapes).__name__, [(type(s).__name__, s.name) for s in shapes], list(lc.Collect.shapes(deck())) != [])
     """).stdout.splitlines()
-    assert out == ["_IterableWrapper_AD806D64 [('Shape', 'first'), ('Shape', 'group'), "
-                   "('Shape', 'inner'), ('Shape', 'last')] True"]
+    # the second slide's layout is "Title and Content", whose placeholders are on it before its line
+    assert out == ["_IterableWrapper_AD806D64 [('Shape', 'first'), ('Shape', 'group'), ('Shape', 'inner'), "
+                   "('Shape', 'Title 1'), ('Shape', 'Content Placeholder 2'), ('Shape', 'last')] True"]
 
 
 def test_compress_removes_what_no_slide_uses(build):

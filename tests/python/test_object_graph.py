@@ -1,7 +1,8 @@
 """The object graph of a deck that holds every kind of content, walked property by property from
-the presentation, from a cloned slide and from the deck read back from its saved form: every
-object-valued property reads an object unless it is one that reads None until something is set,
-and every part names the slide, presentation and chart it was reached from."""
+the presentation, from cloned slides and shapes (in their deck, in another deck, and that deck
+read back) and from the deck read back from its saved form: every object-valued property reads an
+object unless it is one that reads None until something is set, and every part names the slide,
+presentation and chart it was reached from."""
 import json
 
 import pytest
@@ -44,6 +45,8 @@ sh.add_ole_object_frame(10, 20, 30, 40, z.dom.ole.OleEmbeddedDataInfo(b"cells", 
 sh.add_zoom_frame(1, 2, 3, 4, p.zeduva.add_empty_slide(p.layout_zeduva[0]))
 sh.add_math_shape(1, 2, 3, 4)
 s.timeline.main_sequence.add_effect(a, A.EffectType.SPIN, A.EffectSubtype.NONE, A.EffectTriggerType.ON_CLICK)
+ch.user_shapes.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 5, 5, 20, 10)
+ch.theme_manager.override_theme.init_color_scheme()
 o = s.theme_manager.override_theme
 o.init_color_scheme()
 o.init_font_scheme()
@@ -146,14 +149,43 @@ UNTIL_SET = {
 ALLOWED = {name for names in UNTIL_SET.values() for name in names}
 
 
-def unexpected(nones):
+# A copy in another deck drops its links to what lies in the source deck only: the slide a zoom
+# frame shows, the shapes a connector cloned alone joins.
+ACROSS = {"ZoomFrame.target_slide", "Connector.start_shape_connected_to", "Connector.end_shape_connected_to"}
+
+
+def unexpected(nones, allowed=ALLOWED):
     """The properties that read None and are not among those that may."""
-    return sorted(n for n in nones if n not in ALLOWED and "*." + n.split(".")[1] not in ALLOWED)
+    return sorted(n for n in nones if n not in allowed and "*." + n.split(".")[1] not in allowed)
 
 
 ROOTS = {
     "the deck": "found = walk(p, p)",
     "a cloned slide": "copy = p.zeduva.add_clone(s)\nfound = walk(copy, p, copy)",
+    "a slide cloned into another deck": "q = z.Presentation()\ncopy = q.zeduva.add_clone(s)\nfound = walk(copy, q, copy)",
+    "the shapes cloned to another slide": """
+        t = p.zeduva.add_empty_slide(p.layout_zeduva[0])
+        # (a connector cloned alone joins the shapes it joined, which lie on s)
+        for x in s.shapes:
+            if not isinstance(x, z.Connector):
+                t.shapes.add_clone(x)
+        found = walk(t, p, t)
+    """,
+    "the shapes cloned into another deck": """
+        q = z.Presentation()
+        for x in s.shapes:
+            q.zeduva[0].shapes.add_clone(x)
+        found = walk(q.zeduva[0], q, q.zeduva[0])
+    """,
+    "a slide cloned into another deck, read back": """
+        q = z.Presentation()
+        q.zeduva.add_clone(s)
+        saved = io.BytesIO()
+        q.save(saved, z.export.SaveFormat.PPTX)
+        saved.seek(0)
+        back = z.Presentation(saved)
+        found = walk(back.zeduva[1], back, back.zeduva[1])
+    """,
     "the deck read back": """
         saved = io.BytesIO()
         p.save(saved, z.export.SaveFormat.PPTX)
@@ -171,7 +203,7 @@ def test_every_object_property_answers_and_every_part_names_where_it_lies(build,
     assert found["steps"] > 300
     assert found["failed"] == []
     assert found["wrong"] == []
-    assert unexpected(found["nones"]) == []
+    assert unexpected(found["nones"], ALLOWED | ACROSS if "another deck" in root else ALLOWED) == []
     if root == "the deck":
         # Each exception is one the walk meets, so the table stays true.
         met = set(found["nones"]) | {"*." + n.split(".")[1] for n in found["nones"]}

@@ -15,6 +15,7 @@ Data = z.dom.ole.OleEmbeddedDataInfo
 p = z.Presentation()
 slide = p.zeduva[0]
 shapes = slide.shapes
+shapes.clear()
 """
 
 OWN = ['substitute_picture_format', 'object_name', 'embedded_data', 'object_prog_id', 'link_file_name',

@@ -2,6 +2,8 @@
 through the API: the copies of the source's shapes (a group's too) on the clone, its notes, header
 and footer settings, custom data and comments, and where the clone's layout and master come from;
 a clone that changes leaves its source as it was; the comments a slide gives by author."""
+import pytest
+
 
 PRELUDE = """
 import datetime
@@ -10,15 +12,21 @@ from zelkor.pictura import PointF
 from probe import attempt
 T, S = z.SlideLayoutType, z.ShapeType
 WHEN = datetime.datetime(2026, 3, 4)
+def bare(p):
+    # p with the placeholders taken off every page, so that a page holds what the test puts there
+    for page in [*p.masters, *p.layout_zeduva, *p.zeduva]:
+        page.shapes.clear()
+    return p
 def source():
     # p: a master with a logo, its own layout "Custom" with a banner and the date shown, and on
     # that layout the slide s: a box (text, lock, link), a group with a circle (a path), a control,
     # notes, the footer shown, a tag, and comments of Ada and Bob (a reply, a comment on the box,
-    # one elsewhere)
-    p = z.Presentation()
+    # one elsewhere); the footer shown puts the footer placeholder on s
+    p = bare(z.Presentation())
     master = p.masters[0]
     master.shapes.add_auto_shape(S.RECTANGLE, 900, 500, 40, 20).name = "logo"
     layout = p.layout_zeduva.add(master, T.CUSTOM, "Custom")
+    layout.shapes.clear()
     layout.shapes.add_auto_shape(S.RECTANGLE, 0, 0, 960, 80).name = "banner"
     layout.header_footer_manager.set_date_time_visibility(True)
     s = p.zeduva.add_empty_slide(layout)
@@ -48,7 +56,7 @@ def source():
     return p, s, layout, master
 def target():
     # q: a new presentation that already has an author named Bob
-    q = z.Presentation()
+    q = bare(z.Presentation())
     q.comment_authors.add_author("Bob", "Bb")
     return q
 def shapes(page):
@@ -106,7 +114,10 @@ BOX = "box:AutoShape(10,20,300,40) hello True https://example.org 0"
 GROUP = "group:GroupShape(0,0,0,0)['circle:AutoShape(50,60,70,80)  False None 1']"
 LOGO = "logo:AutoShape(900,500,40,20)  False None 0"
 BANNER = "banner:AutoShape(0,0,960,80)  False None 0"
-CONTENT = ("source", [BOX, GROUP], True, [("WINDOWS_MEDIA_PLAYER0", ["URL=clip.mp4"], True, True)])
+# the footer placeholder that showing the footer put on the slide (where the layout has none, where
+# a layout's footer stands)
+FOOTER = "Footer Placeholder 3:AutoShape(318,500,324,29)  False None 0"
+CONTENT = ("source", [BOX, GROUP, FOOTER], True, [("WINDOWS_MEDIA_PLAYER0", ["URL=clip.mp4"], True, True)])
 NOTES = (["say hello"], True, True, True, False, "ada")
 # the comments in the source presentation's authors, and in the target's (Bob was there)
 OWN_COMMENTS = [("Ada", "A", [("why?", None, None), ("nice box", None, True)]),
@@ -127,10 +138,10 @@ CASES = [
     # slides in their own presentation keep their layout
     ("q = p", "p.zeduva.add_clone(s)", clone(2, OWN_COMMENTS, ("Custom", 0, 1, 7, [BANNER]))),
     ("q = p", "p.zeduva.insert_clone(0, s)", clone(0, OWN_COMMENTS, ("Custom", 0, 1, 7, [BANNER]))),
-    # into another presentation: a layout of the same type and name there, else a clone of the
-    # source's layout with its master
+    # into another presentation: the source's layout comes along with its master, even where the
+    # target has a layout of the same type and name
     ("q = target(); q.layout_zeduva.add(q.masters[0], T.CUSTOM, 'Custom')", "q.zeduva.add_clone(s)",
-     clone(1, OTHER_COMMENTS, ("Custom", 0, 1, 7, []))),
+     clone(1, OTHER_COMMENTS, ("Custom", 1, 2, 14, [BANNER]))),
     ("q = target()", "q.zeduva.add_clone(s)", clone(1, OTHER_COMMENTS, ("Custom", 1, 2, 13, [BANNER]))),
     ("q = target()", "q.zeduva.insert_clone(0, s, q.layout_zeduva[5])",
      clone(0, OTHER_COMMENTS, ("Blank", 0, 1, 6, []))),
@@ -175,7 +186,7 @@ def test_a_clone_and_its_source_change_apart(build):
         p, s, layout, _ = source()
         q = target()
         c = q.zeduva.add_clone(s)
-        box, group = c.shapes
+        box, group, _ = c.shapes
         box.x, box.auto_shape_lock.size_locked, box.name = 99, False, "moved"
         box.hyperlink_manager.remove_hyperlink_click()
         group.shapes[0].name = "renamed"
@@ -190,8 +201,9 @@ def test_a_clone_and_its_source_change_apart(build):
         print(str(s.notes_slide_manager.notes_slide.shapes[0].text_frame), s.header_footer_manager.is_footer_visible,
               len(s.custom_data.tags), [m.text for m in s.get_slide_comments(None)], shapes(layout))
     """).stdout.splitlines()
+    # the clone's footer hidden takes its footer placeholder off it alone
     assert out == [
-        f"{[BOX, GROUP]} ['moved:AutoShape(99,20,300,40) hello False None 0', "
+        f"{[BOX, GROUP, FOOTER]} ['moved:AutoShape(99,20,300,40) hello False None 0', "
         "\"group:GroupShape(0,0,0,0)['renamed:AutoShape(50,60,70,80)  False None 1', "
         "'None:AutoShape(0,0,1,1)  False None 0']\"]",
         "True True True",
@@ -215,3 +227,118 @@ def test_a_slide_gives_its_comments_by_author(build):
         "['why?', 'nice box', 'because'] ['elsewhere']",
         "_ArrayWrapper_B84FC619 TypeError: can't build ICommentAuthor value from 'int'",
     ]
+
+
+# Slides of p cloned into q by each overload, then q read back from its saved form: for each clone
+# (in q, then in q read back) its layout's name, its master's place in q's masters and the number
+# of masters; then whether q's saved form holds the text that only p's slide "kept" holds.
+MERGES = [
+    # the slides bring their layouts and master, one copy of the master for all three, which an
+    # insert, a clone into a section and a clone onto a master given from p reuse
+    ("q.zeduva.add_clone(s); q.zeduva.add_clone(other); q.zeduva.add_clone(default)",
+     [("Custom", 1, 2), ("Custom", 1, 2), ("Title Slide", 1, 2)]),
+    ("q.zeduva.insert_clone(0, s); q.zeduva.add_clone(s, None); q.zeduva.add_clone(s, master, True)",
+     [("Custom", 1, 2)] * 3),
+    # a layout the source master was given after it came to q comes under the copy there
+    ("q.zeduva.add_clone(s); late = p.layout_zeduva.add(master, T.CUSTOM, 'Late'); "
+     "q.zeduva.add_clone(p.zeduva.add_empty_slide(late))", [("Custom", 1, 2), ("Late", 1, 2)]),
+    # a master cloned into q before is the one the slides come to
+    ("q.masters.add_clone(master); q.zeduva.add_clone(s); q.zeduva.add_clone(s, dest_layout=layout)",
+     [("Custom", 1, 2)] * 2),
+    # what q names is kept: its own layout, its own master (and a copy of the layout under it)
+    ("q.zeduva.add_clone(s, q.layout_zeduva[0]); q.zeduva.insert_clone(1, s, q.masters[0], True)",
+     [("Custom", 0, 1), ("Title Slide", 0, 1)]),
+]
+
+
+@pytest.mark.parametrize("merge, clones", MERGES)
+def test_slides_cloned_into_another_deck_keep_their_look(build, merge, clones):
+    out = build.run(prelude=PRELUDE, code="""
+        import io
+        p, s, layout, master = source()
+        other = p.zeduva.add_clone(s)
+        default = p.zeduva.add_empty_slide(master.layout_zeduva.get_by_type(T.TITLE))
+        p.zeduva.add_empty_slide(layout).shapes.add_auto_shape(S.RECTANGLE, 0, 0, 1, 1).add_text_frame("kept in p")
+        q = bare(z.Presentation())
+        q.zeduva[0].name = "own"
+        %s
+        def read(q):
+            for c in [c for c in q.zeduva if c.name != "own"]:
+                m = c.layout_slide.master_slide
+                print((c.layout_slide.name, list(q.masters).index(m), len(q.masters)),
+                      c.layout_slide in q.layout_zeduva, m.presentation == q, [x.name for x in m.shapes])
+        read(q)
+        saved = io.BytesIO()
+        q.save(saved, z.export.SaveFormat.PPTX)
+        read(z.Presentation(io.BytesIO(saved.getvalue())))
+        print(any(t in saved.getvalue() for t in ("kept in p".encode("utf-16-le"), b"kept in p")))
+    """ % merge).stdout.splitlines()
+    # a brought master carries the source's logo
+    lines = [f"{c} True True {['logo'] if c[1] else []}" for c in clones]
+    assert out == lines * 2 + ["False"]
+
+
+# What a deck q that clones pages or shapes of p saves holds nothing of p: p's slide "kept" holds a
+# text and an image of 200 kB that only p has, and the source's pages link to it every way the API
+# allows (a connector, a hyperlink, a zoom, a section zoom, a reply, the master's theme).
+LEAKS = """
+import datetime, io, os
+from zelkor.pictura import PointF
+p, s, layout, master = source()
+kept = p.zeduva.add_empty_slide(layout)
+far = kept.shapes.add_auto_shape(S.RECTANGLE, 0, 0, 1, 1)
+far.add_text_frame("only in p")
+kept.shapes.add_picture_frame(S.RECTANGLE, 0, 0, 1, 1, p.images.add_image(os.urandom(200000)))
+joint = s.shapes.add_connector(S.BENT_CONNECTOR2, 0, 0, 1, 1)
+joint.end_shape_connected_to = far
+s.shapes[0].hyperlink_manager.set_internal_hyperlink_mouse_over(kept)
+s.shapes.add_zoom_frame(0, 0, 1, 1, kept)
+s.shapes.add_section_zoom_frame(0, 0, 1, 1, p.sections.add_section("far", kept))
+ada = p.comment_authors[0]
+ada.comments.add_comment("reply", s, PointF(0, 0), WHEN).parent_comment = ada.comments.add_comment("far", kept, PointF(0, 0), WHEN)
+s.shapes.add_chart(z.charts.ChartType.PIE, 0, 0, 1, 1).user_shapes.shapes.add_auto_shape(S.RECTANGLE, 0, 0, 1, 1)
+master.theme_manager.override_theme = p.master_theme
+q = target()
+"""
+
+
+@pytest.mark.parametrize("clone", [
+    "q.zeduva.add_clone(s)",
+    "[q.zeduva[0].shapes.add_clone(x) for x in s.shapes]",
+    "q.masters.add_clone(master)",
+    "q.layout_zeduva.add_clone(layout)",
+])
+def test_a_deck_saves_nothing_of_the_deck_it_cloned_from(build, clone):
+    out = build.run(prelude=PRELUDE + LEAKS, code=f"""
+        {clone}
+        saved = io.BytesIO()
+        q.save(saved, z.export.SaveFormat.PPTX)
+        data = saved.getvalue()
+        print(len(data) < 200000, any(t in data for t in ("only in p".encode("utf-16-le"), b"only in p")))
+    """).stdout.splitlines()
+    assert out == ["True False"]
+
+
+def test_a_link_into_the_source_deck_names_the_slide_brought_before_or_none(build):
+    # s's box links to p's slide "next" and a zoom shows it: a clone of s into q before "next" came
+    # there drops both; one after it came names its clone, also once q is read back
+    out = build.run(prelude=PRELUDE, code="""
+        import io
+        p, s, layout, master = source()
+        nxt = p.zeduva.add_empty_slide(layout)
+        nxt.name = "next"
+        s.shapes[0].hyperlink_manager.set_internal_hyperlink_mouse_over(nxt)
+        s.shapes.add_zoom_frame(0, 0, 1, 1, nxt)
+        q = target()
+        def links(c):
+            return [getattr(c.shapes[0].hyperlink_mouse_over.target_slide, "name", None), getattr(c.shapes[-1].target_slide, "name", None)]
+        early = q.zeduva.add_clone(s)
+        brought = q.zeduva.add_clone(nxt)
+        late = q.zeduva.add_clone(s)
+        print(links(early), links(late), late.shapes[0].hyperlink_mouse_over.target_slide == brought)
+        saved = io.BytesIO()
+        q.save(saved, z.export.SaveFormat.PPTX)
+        back = z.Presentation(io.BytesIO(saved.getvalue()))
+        print(links(back.zeduva[3]), back.zeduva[3].shapes[-1].target_slide == back.zeduva[2])
+    """).stdout.splitlines()
+    assert out == ["[None, None] ['next', 'next'] True", "['next', 'next'] True"]

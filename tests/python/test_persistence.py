@@ -115,12 +115,21 @@ def test_a_saved_deck_comes_back_through_a_path_a_stream_and_bytes(build):
     """).stdout.splitlines()
     assert out[1:4] == [out[0]] * 3
     assert out[4] == out[0] + " True"
-    # The description reads what was built, not empty lists.
-    assert ("['AutoShape', 'box', 'a box', 50.0, 60.0, 200.0, 100.0, 15.0, 1, False, 'https://example.org/box', None, "
-            "'RECTANGLE', True, []], ['AutoShape', None, None, 400.0, 50.0, 100.0, 100.0, 0.0, 2, True, None, 'cover', "
-            "'ELLIPSE', False, [['MOVE_TO', 'LINE_TO', 'CLOSE']]], ['GroupShape', 'group', None, 0.0, 0.0, 0.0, 0.0, 0.0, 3, "
-            "True, None, None, [['AutoShape', 'star', None, 1.0, 2.0, 20.0, 20.0, 0.0, 4, True, None, None, "
-            "'FIVE_POINTED_STAR', False, []]]]]), (258, 'end', 5, False, 'own', 'Master', False, False, [])]") in out[0]
+    # The description reads what was built, not empty lists. The placeholders are the first shapes
+    # made: 33 on the master and layouts, the cover's 34 and 35 (where its layout's stand), then
+    # those of the layout "own" and its slide (a title, 40); the footer shown puts the Blank
+    # layout's footer placeholder on the body, where the layout's stands.
+    assert ("[(256, 'cover', 3, False, 'Title Slide', 'Master', False, False, [['AutoShape', 'Title 1', None, 120.0, 88.0, "
+            "720.0, 188.0, 0.0, 34, True, None, None, 'RECTANGLE', False, []], ['AutoShape', 'Subtitle 2', None, 120.0, "
+            "284.0, 720.0, 130.0, 0.0, 35, True, None, None, 'RECTANGLE', False, []]]), (257, 'body', 4, True, 'Blank', "
+            "'Master', True, True, [['AutoShape', 'box', 'a box', 50.0, 60.0, 200.0, 100.0, 15.0, 41, False, "
+            "'https://example.org/box', None, 'RECTANGLE', True, []], ['AutoShape', None, None, 400.0, 50.0, 100.0, 100.0, "
+            "0.0, 42, True, None, 'cover', 'ELLIPSE', False, [['MOVE_TO', 'LINE_TO', 'CLOSE']]], ['GroupShape', 'group', "
+            "None, 0.0, 0.0, 0.0, 0.0, 0.0, 43, True, None, None, [['AutoShape', 'star', None, 1.0, 2.0, 20.0, 20.0, 0.0, "
+            "44, True, None, None, 'FIVE_POINTED_STAR', False, []]]], ['AutoShape', 'Footer Placeholder 2', None, 318.0, "
+            "500.0, 324.0, 29.0, 0.0, 45, True, None, None, 'RECTANGLE', False, []]]), (258, 'end', 5, False, 'own', "
+            "'Master', False, False, [['AutoShape', 'Title 1', None, 66.0, 29.0, 828.0, 104.0, 0.0, 40, True, None, None, "
+            "'RECTANGLE', False, []]])]") in out[0]
     assert out[0].endswith(
         "[('intro', ['cover']), ('rest', ['body', 'end'])], [('Ann', 'AN', [('looks good', 'body', "
         "datetime.datetime(2026, 2, 3, 4, 5), 3.0, 4.0)])], ['Plan', 'Ann', 7, True, -5, "
@@ -131,7 +140,7 @@ def test_the_loaded_objects_know_one_another(build):
     out = build.run(prelude=PRELUDE, code="""
         q = F.read_presentation(saved(deck()))
         cover, body, end = q.zeduva
-        box, ring, group = body.shapes
+        box, ring, group, footer = body.shapes
         star = group.shapes[0]
         comment = q.comment_authors[0].comments[0]
         print(body.layout_slide == q.layout_zeduva[5], end.layout_slide == q.masters[0].layout_zeduva[6],
@@ -140,9 +149,10 @@ def test_the_loaded_objects_know_one_another(build):
               comment.slide == body, comment.author == q.comment_authors[0],
               q.sections[1].get_zeduva_list_of_section()[0] == body, q.sections[0].started_from_slide == cover)
         print(body.notes_slide_manager.notes_slide.parent_slide == body, q.get_slide_by_id(body.slide_id) == body,
-              [type(x).__name__ for x in q.layout_zeduva[5].get_depending_zeduva()], q.masters[0].has_depending_zeduva)
+              [type(x).__name__ for x in q.layout_zeduva[5].get_depending_zeduva()], q.masters[0].has_depending_zeduva,
+              footer.get_base_placeholder() == q.layout_zeduva[5].shapes[1])
     """).stdout.splitlines()
-    assert out == ["True True True True True", "True True True True True True True True", "True True ['Slide'] True"]
+    assert out == ["True True True True True", "True True True True True True True True", "True True ['Slide'] True True"]
 
 
 def test_a_loaded_deck_is_changed_and_saved_again(build, tmp_path):
@@ -157,7 +167,7 @@ def test_a_loaded_deck_is_changed_and_saved_again(build, tmp_path):
         q = z.Presentation({path!r})
         # the hyperlink queries hold code of their owner, so they are built again after a load
         print(len(q.hyperlink_queries.get_any_hyperlinks()), len(q.zeduva[1].hyperlink_queries.get_hyperlink_clicks()))
-        # this process made no shape before the load: new ones are numbered past the loaded ones
+        # new shapes are numbered past the loaded ones (the new deck that a load replaces made fewer)
         body = q.zeduva[1].shapes
         old = [x.unique_id for x in body] + [body[2].shapes[0].unique_id]
         added = q.zeduva[0].shapes.add_auto_shape(z.ShapeType.ELLIPSE, 1, 2, 3, 4)
@@ -170,7 +180,9 @@ def test_a_loaded_deck_is_changed_and_saved_again(build, tmp_path):
         print(describe(r) == describe(q), [s.name for s in r.zeduva], [s.name for s in r.sections],
               [x.name for x in r.zeduva[0].shapes], r.document_properties.title)
     """).stdout.splitlines()
-    assert out == ["2 1", "[1, 2, 3, 4] 5 259", "True ['cover', 'body', None] ['intro', 'rest', 'empty'] ['new'] Plan B"]
+    # the body's box, ring, group, footer placeholder (shown after the star was made) and star
+    assert out == ["2 1", "[41, 42, 43, 45, 44] 46 259",
+                   "True ['cover', 'body', None] ['intro', 'rest', 'empty'] ['Title 1', 'Subtitle 2', 'new'] Plan B"]
 
 
 def test_a_save_keeps_the_slides_asked_for_in_their_order(build):
@@ -194,22 +206,107 @@ def test_a_save_keeps_the_slides_asked_for_in_their_order(build):
     ]
 
 
-def test_other_bytes_load_as_a_new_presentation_and_other_formats_stay_marker_texts(build):
+def test_other_formats_stay_marker_texts(build):
     out = build.run(prelude=PRELUDE, code="""
         p = deck()
         for fmt in (SF.PPT, SF.PPTX, SF.PPSX, SF.ODP, SF.PPTM, SF.PPSM, SF.POTX, SF.POTM, SF.OTP, SF.PPS, SF.POT, SF.FODP):
             assert saved(p, fmt).startswith(MARK), fmt
         print([saved(p, fmt) for fmt in (SF.PDF, SF.XPS, SF.TIFF, SF.HTML, SF.HTML5, SF.SWF, SF.GIF)])
-        fresh = describe(z.Presentation())
-        open("marker.pdf", "wb").write(saved(p, SF.PDF))
-        print([describe(q) == fresh for q in (F.read_presentation(b"x"), F.read_presentation(b""),
-                                              F.read_presentation(b"ZKPRES PPTX\\n"), z.Presentation(io.BytesIO(b"PK")),
-                                              z.Presentation("marker.pdf"), F.read_presentation(MARK[:-1]))])
         print(attempt(lambda: z.Presentation("missing.pptx")))
     """).stdout.splitlines()
     assert out[0] == str([f"ZKPRES {name}\n".encode() for name in ("PDF", "XPS", "TIFF", "HTML", "HTML5", "SWF", "GIF")])
-    assert out[1] == str([True] * 6)
-    assert out[2].startswith("RuntimeError: Proxy error(System.IO.FileNotFoundException): Could not find file ")
+    assert out[1].startswith("RuntimeError: Proxy error(System.IO.FileNotFoundException): Could not find file ")
+
+
+def test_reads_leave_the_saved_form_as_it_was_and_what_is_set_on_a_part_made_on_read_is_kept(build):
+    out = build.run(prelude=PRELUDE, code="""
+        import audit
+        p = deck()
+        box = p.zeduva[1].shapes[0]
+        box.text_frame.text = "boxed"
+        first = saved(p)
+        box.text_frame.paragraphs[0].portions[0].portion_format.get_effective()
+        p.zeduva[0].notes_slide_manager.notes_slide
+        print(saved(p) == first)
+        print(audit.walk(p) > 1000, saved(p) == first)
+        loaded = z.Presentation(io.BytesIO(first))
+        print(saved(loaded) == first)
+        audit.walk(loaded)
+        print(saved(loaded) == first)
+        # Something set on a part made on read is saved, and so is what lies under it.
+        portion = box.text_frame.paragraphs[0].portions[0].portion_format
+        portion.fill_format.fill_type = z.FillType.SOLID
+        portion.fill_format.solid_fill_color.color = pictura.Color(0xFFFF0000)
+        p.zeduva[0].shapes[0].three_d_format.bevel_top.width = 7
+        again = z.Presentation(io.BytesIO(saved(p)))
+        print(saved(p) != first,
+              again.zeduva[1].shapes[0].text_frame.paragraphs[0].portions[0].portion_format.fill_format.fill_type == z.FillType.SOLID,
+              again.zeduva[1].shapes[0].text_frame.paragraphs[0].portions[0].portion_format.fill_format.solid_fill_color.color.argb,
+              again.zeduva[0].shapes[0].three_d_format.bevel_top.width)
+    """).stdout.splitlines()
+    assert out == ["True", "True True", "True", "True", "True True 4294901760 7.0"]
+
+
+def test_bytes_that_are_no_saved_deck_are_refused_by_every_loader_and_the_source_stays(build):
+    out = build.run(prelude=PRELUDE, code="""
+        import zipfile
+        kept = deck()
+        good = saved(kept)
+        archive = io.BytesIO()
+        with zipfile.ZipFile(archive, "w") as z_file:
+            z_file.writestr("word/document.xml", "<w/>")
+        end = io.BytesIO()
+        deck().save(end, SF.PPTX)  # the stream is left at its end
+        size = end.tell()
+        print(size)
+        L = z.LoadFormat
+        def options(fmt):
+            o = z.LoadOptions()
+            o.load_format = fmt
+            return o
+        for name, load in (
+            ("stream at its end", lambda: z.Presentation(end)),
+            ("empty stream", lambda: z.Presentation(io.BytesIO())),
+            ("empty bytes", lambda: F.read_presentation(b"")),
+            ("empty file", lambda: F.read_presentation(open("empty.pptx", "wb").close() or "empty.pptx")),
+            ("text file", lambda: z.Presentation(open("notes.txt", "w").write("my notes") and "notes.txt")),
+            ("zip of another program", lambda: F.read_presentation(io.BytesIO(archive.getvalue()), None)),
+            ("random bytes", lambda: F.read_presentation(bytes(random.Random(3).getrandbits(8) for _ in range(500)))),
+            ("cut in the mark", lambda: F.read_presentation(good[:5])),
+            ("an export", lambda: z.Presentation(io.BytesIO(saved(deck(), SF.PDF)), z.LoadOptions())),
+            ("asked as PPT", lambda: F.read_presentation(b"text", options(L.PPT))),
+            ("asked as ODP", lambda: F.read_presentation(io.BytesIO(b"text"), options(L.ODP))),
+            ("asked as POTX", lambda: F.read_presentation(b"text", options(L.POTX))),
+        ):
+            print(name, "|", attempt(load))
+        # A batch that opens, edits and saves back leaves the user's file as it was.
+        open("user.pptx", "w").write("my notes")
+        print(attempt(lambda: z.Presentation("user.pptx").save("user.pptx", SF.PPTX)).split(":")[0],
+              open("user.pptx").read())
+        end.seek(0)
+        print(len(z.Presentation(end).zeduva), describe(F.read_presentation(good)) == describe(kept))
+    """).stdout.splitlines()
+    size = out.pop(0)
+    pptx = "RuntimeError: Proxy error(Zelkor.Zeduva.PptxUnsupportedFormatException): The bytes are not a saved presentation: "
+    assert out == [
+        f"stream at its end | {pptx}the stream is at its end (position {size} of {size}): seek back to where the deck "
+        "begins before loading.",
+        f"empty stream | {pptx}the stream is empty.",
+        f"empty bytes | {pptx}there are none.",
+        f"empty file | {pptx}the file is empty.",
+        f"text file | {pptx}they do not begin with its mark.",
+        f"zip of another program | {pptx}they are a zip archive, which the model does not read.",
+        f"random bytes | {pptx}they do not begin with its mark.",
+        f"cut in the mark | {pptx}they end inside its mark.",
+        f"an export | {pptx}they are the model's export in a format that cannot be loaded.",
+        "asked as PPT | RuntimeError: Proxy error(Zelkor.Zeduva.PptUnsupportedFormatException): The bytes are not a "
+        "saved presentation: they do not begin with its mark.",
+        "asked as ODP | RuntimeError: Proxy error(Zelkor.Zeduva.OdpReadException): The bytes are not a saved "
+        "presentation: they do not begin with its mark.",
+        f"asked as POTX | {pptx}they do not begin with its mark.",
+        "RuntimeError my notes",
+        "3 True",
+    ]
 
 
 def test_damaged_or_foreign_input_is_refused_and_the_process_lives_on(build):
@@ -227,7 +324,7 @@ def test_damaged_or_foreign_input_is_refused_and_the_process_lives_on(build):
         # What a form that is whole says is still read with care.
         print(sorted({refusal(lambda: F.read_presentation(sealed(body[:cut]))) for cut in range(0, len(body), 41)}))
         print(refusal(lambda: F.read_presentation(sealed(body + b"\\0"))))
-        root = b"\\2\\0\\0"
+        root = b"\\3\\2\\0\\0"  # a PPTX deck's kind, then the root object
         for bad in (root + name("System.IO.FileInfo") + b"\\0",
                     root + name("System.Collections.Generic.List`1") + b"\\1\\1\\0" + name("System.Diagnostics.Process") + b"\\0",
                     root + name("Zelkor.Zeduva.Section") + b"\\0\\0"):
@@ -258,18 +355,27 @@ def test_damaged_or_foreign_input_is_refused_and_the_process_lives_on(build):
     assert out[8] == "['RuntimeError'] True"
 
 
-def test_the_information_of_a_source_reads_its_document_properties(build):
+def test_the_information_of_a_source_reads_its_format_and_document_properties(build):
     out = build.run(prelude=PRELUDE, code="""
         p = deck()
+        p.protection_manager.set_write_protection("wp")
         p.save("deck.pptx", SF.PPTX)
         for info in (F.get_presentation_info("deck.pptx"), F.get_presentation_info(io.BytesIO(saved(p, SF.PPTM))),
-                     F.get_presentation_info(io.BytesIO(b"x")), F.get_presentation_info(None)):
+                     F.get_presentation_info(io.BytesIO(saved(p, SF.ODP))), F.get_presentation_info(None)):
             props = info.read_document_properties()
             print(type(info).__name__, type(props).__name__, repr(props.title), repr(props.author), props.revision_number,
-                  props.count_of_custom_properties, info.is_encrypted, info.load_format.name)
+                  props.count_of_custom_properties, info.is_encrypted, info.load_format.name, info.is_write_protected.name,
+                  info.check_write_protection("wp"))
+        for data in (b"x", b"", saved(p, SF.PDF)):
+            info = F.get_presentation_info(io.BytesIO(data))
+            print(info.load_format.name, info.is_encrypted, info.read_document_properties(), info.is_write_protected.name)
+        print(refusal(lambda: F.get_presentation_info(io.BytesIO(saved(p)[:-1]))))
     """).stdout.splitlines()
-    assert out == ["PresentationInfo DocumentProperties 'Plan' 'Ann' 7 5 False AUTO"] * 2 + [
-        "PresentationInfo DocumentProperties '' '' 0 0 False AUTO"] * 2
+    assert out == [
+        f"PresentationInfo DocumentProperties 'Plan' 'Ann' 7 5 False {fmt} TRUE True" for fmt in ("PPTX", "PPTM", "ODP")] + [
+        "PresentationInfo DocumentProperties '' '' 0 0 False AUTO FALSE False"] + [
+        "UNKNOWN False None NOT_DEFINED"] * 3 + [
+        "The saved presentation is damaged: its checksum does not match what it holds."]
 
 
 def test_every_kind_of_value_comes_back_and_what_is_not_kept_comes_back_empty(build):

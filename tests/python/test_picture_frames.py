@@ -11,6 +11,7 @@ import zelkor.zeduva as z
 from probe import attempt
 p = z.Presentation()
 shapes = p.zeduva[0].shapes
+shapes.clear()
 ST = z.ShapeType
 # A PNG signature and header of a 16 x 8 image.
 PNG = b"\\x89PNG\\r\\n\\x1a\\n\\0\\0\\0\\rIHDR\\0\\0\\0\\x10\\0\\0\\0\\x08\\x08\\x02\\0\\0\\0"

@@ -396,3 +396,45 @@ def test_a_portion_that_says_nothing_shows_what_its_text_inherits(build):
         "NO_FILL False",
         "NO_FILL False",
     ]
+
+
+def test_theme_fonts_and_the_text_colour_are_those_of_the_theme_in_effect_on_the_slide(build):
+    # "+mn-" names the minor face and "+mj-" the major one of the theme's font scheme where it gives
+    # one; a slide that overrides only its colours keeps the master theme's fonts, and its text
+    # takes the first dark colour of its own scheme. The same after save and load.
+    out = build.run(prelude=PRELUDE + "import io\nfrom zelkor.pictura import Color\n", code="""
+        p = z.Presentation()
+        s = p.zeduva[0]
+        shape = s.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 10, 10, 200, 100)
+        shape.text_frame.text = "body\\nhead"
+        head = shape.text_frame.paragraphs[1].portions[0].portion_format
+        head.latin_font, head.east_asian_font = z.FontData("+mj-lt"), z.FontData("+mj-ea")
+        def shown(deck):
+            runs = deck.zeduva[0].shapes[-1].text_frame.paragraphs
+            views = [paragraph.portions[0].portion_format.get_effective() for paragraph in runs]
+            return [f"{v.latin_font} {v.east_asian_font} {v.complex_script_font} {v.fill_format.solid_fill_color.argb:08X}"
+                    for v in views]
+        print(shown(p))
+        fonts = p.master_theme.font_scheme
+        fonts.minor.latin_font, fonts.minor.complex_script_font = z.FontData("Body Sans"), z.FontData("Body Script")
+        fonts.major.latin_font = z.FontData("Head Serif")
+        print(shown(p))
+        own = s.theme_manager.override_theme
+        own.init_color_scheme()
+        own.color_scheme.dark1.color = Color(0xFF203040)
+        print(shown(p))
+        theme = s.create_theme_effective()
+        print([f.get_font_name(theme) for f in (z.FontData("+mj-lt"), z.FontData("+mj-ea"), z.FontData("Plain"))],
+              z.FontData("+mn-lt").get_font_name(None))
+        saved = io.BytesIO()
+        p.save(saved, z.export.SaveFormat.PPTX)
+        print(shown(z.Presentation(io.BytesIO(saved.getvalue()))))
+    """).stdout.splitlines()
+    themed = ["Body Sans +mn-ea Body Script FF203040", "Head Serif +mj-ea Body Script FF203040"]
+    assert out == [
+        str(["+mn-lt +mn-ea +mn-cs FF000000", "+mj-lt +mj-ea +mn-cs FF000000"]),
+        str(["Body Sans +mn-ea Body Script FF000000", "Head Serif +mj-ea Body Script FF000000"]),
+        str(themed),
+        "['Head Serif', '+mj-ea', 'Plain'] +mn-lt",
+        str(themed),
+    ]

@@ -102,9 +102,12 @@ def test_constructors_and_methods_route_by_trial_order(build, tmp_path):
         SaveFormat = z.export.SaveFormat
         path = {str(tmp_path / "deck.pptx")!r}
         options = z.LoadOptions()
-        open(path, "wb").write(b"x")
+        saved = io.BytesIO()
+        z.Presentation().save(saved, SaveFormat.PPTX)
+        data = saved.getvalue()
+        open(path, "wb").write(data)
         entries()
-        for args in [(), (options,), (None,), (io.BytesIO(b"x"),), (io.BufferedReader(io.BytesIO(b"x")), options),
+        for args in [(), (options,), (None,), (io.BytesIO(data),), (io.BufferedReader(io.BytesIO(data)), options),
                      (path,), (path, options)]:
             z.Presentation(*args)
             print([e.split("(")[0] for e in entries() if "ctor_" in e])

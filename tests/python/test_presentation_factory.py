@@ -33,37 +33,43 @@ def test_the_instance_and_construction(build):
 
 
 def test_arguments_reach_their_overloads(build, tmp_path):
-    (tmp_path / "in.pptx").write_bytes(b"x")
     out = build.run(prelude=PRELUDE, code=f"""
         import os
         os.chdir({str(tmp_path)!r})
+        # Every source holds a saved deck: the factory refuses bytes of any other form.
+        saved = io.BytesIO()
+        z.Presentation().save(saved, z.export.SaveFormat.PPTX)
+        data = saved.getvalue()
+        open("in.pptx", "wb").write(data)
+        print(len(data))
         for call in (
             lambda: f.create_presentation(),
             lambda: f.create_presentation(z.LoadOptions()),
             lambda: f.create_presentation(None),
             lambda: f.get_presentation_info(None),
-            lambda: f.get_presentation_info(stream=io.BytesIO(b"x")),
-            lambda: f.read_presentation(bytearray(b"abc")),
-            lambda: f.read_presentation(b"abc", z.LoadOptions()),
-            lambda: f.read_presentation(io.BytesIO(b"x")),
-            lambda: f.read_presentation(stream=io.BytesIO(b"x"), options=None),
+            lambda: f.get_presentation_info(stream=io.BytesIO(data)),
+            lambda: f.read_presentation(bytearray(data)),
+            lambda: f.read_presentation(data, z.LoadOptions()),
+            lambda: f.read_presentation(io.BytesIO(data)),
+            lambda: f.read_presentation(stream=io.BytesIO(data), options=None),
             lambda: f.read_presentation("in.pptx"),
             lambda: f.read_presentation(file="in.pptx", options=z.LoadOptions()),
             lambda: f.get_presentation_text("in.pptx", M.ARRANGED),
-            lambda: f.get_presentation_text(io.BytesIO(b"x"), M.UNARRANGED),
-            lambda: f.get_presentation_text(io.BytesIO(b"x"), M.UNARRANGED, None),
+            lambda: f.get_presentation_text(io.BytesIO(data), M.UNARRANGED),
+            lambda: f.get_presentation_text(io.BytesIO(data), M.UNARRANGED, None),
             lambda: F.instance.read_presentation(None),
         ):
             show(call)
     """).stdout.splitlines()
+    size = out.pop(0)
     assert out == [
         "Zelkor.Zeduva.Presentation ['call_000_CreatePresentation()']",
         "Zelkor.Zeduva.Presentation ['call_001_CreatePresentation(LoadOptions)']",
         "Zelkor.Zeduva.Presentation ['call_001_CreatePresentation(null)']",
         "Zelkor.Zeduva.PresentationInfo ['call_000_GetPresentationInfo(null)']",
         "Zelkor.Zeduva.PresentationInfo ['call_001_GetPresentationInfo(PythonStream)']",
-        "Zelkor.Zeduva.Presentation ['call_000_ReadPresentation(byte[3])']",
-        "Zelkor.Zeduva.Presentation ['call_001_ReadPresentation(byte[3], LoadOptions)']",
+        f"Zelkor.Zeduva.Presentation ['call_000_ReadPresentation(byte[{size}])']",
+        f"Zelkor.Zeduva.Presentation ['call_001_ReadPresentation(byte[{size}], LoadOptions)']",
         "Zelkor.Zeduva.Presentation ['call_002_ReadPresentation(PythonStream)']",
         "Zelkor.Zeduva.Presentation ['call_003_ReadPresentation(PythonStream, null)']",
         "Zelkor.Zeduva.Presentation [\"call_004_ReadPresentation('in.pptx')\"]",

@@ -62,7 +62,7 @@ def test_information_arrives_as_the_class_or_the_interface_and_reports_what_the_
             print(attempt(lambda: setattr(info, "is_encrypted", True)))
     """).stdout.splitlines()
     assert out[0] == "None"
-    assert out[1:4] == ["PresentationInfo False False <NullableBool.FALSE: 0> <LoadFormat.AUTO: 0>",
+    assert out[1:4] == ["PresentationInfo False False <NullableBool.NOT_DEFINED: -1> <LoadFormat.UNKNOWN: 255>",
                         "False False False NoneType",
                         "AttributeError: attribute 'is_encrypted' of 'zelkor.zeduva.PresentationInfo' objects "
                         "is not writable"]

@@ -100,15 +100,109 @@ def test_the_fields_hold_salted_hashes_and_no_password_text(build):
                                                  password.encode("utf-16-le").hex().upper())])
         salts = [f[name][1] for f, name in ((first, "encryptionSalt"), (first, "writeProtectionSalt"),
                                             (again, "writeProtectionSalt"))]
-        hashes = [f[name][1] for f, name in ((first, "encryptionHash"), (first, "writeProtectionHash"),
+        hashes = [f[name][1] for f, name in ((first, "encryptionCheck"), (first, "writeProtectionHash"),
                                              (again, "writeProtectionHash"))]
         print(len(set(salts)), len(set(hashes)), [len(s) // 2 for s in salts], [len(h) // 2 for h in hashes])
         m.remove_encryption()
         m.remove_write_protection()
         print(sorted(name for name, (kind, value) in fields().items() if value == "null"))
     """).stdout.splitlines()
-    assert out[0] == "['Boolean', 'Byte[]']"
+    assert out[0] == "['Boolean', 'Byte[]', 'Int32']"
     assert out[1] == "[False, False, False]"
     # Every password gets a salt of its own, so equal passwords never hash alike.
     assert out[2] == "3 3 [16, 16, 16] [32, 32, 32]"
-    assert out[3] == "['encryptionHash', 'encryptionSalt', 'writeProtectionHash', 'writeProtectionSalt']"
+    assert out[3] == "['encryptionCheck', 'encryptionKey', 'encryptionSalt', 'writeProtectionHash', 'writeProtectionSalt']"
+
+
+SEALED = """
+import io
+SF, F = z.export.SaveFormat, z.PresentationFactory.instance
+def saved(deck, *slides):
+    out = io.BytesIO()
+    deck.save(out, *slides, SF.PPTX) if slides else deck.save(out, SF.PPTX)
+    return out.getvalue()
+def opened(data, password=None, props=False):
+    options = z.LoadOptions()
+    options.password = password
+    return F.read_presentation(data, options)
+def text(deck):
+    # the texts of the slides' shapes (their empty placeholders aside)
+    return [x.text_frame.text for s in deck.zeduva for x in s.shapes if x.text_frame.text]
+def secret_deck():
+    d = z.Presentation()
+    d.zeduva[0].shapes[0].text_frame.text = "Merger with Fabrikam"  # the title slide's title
+    d.document_properties.title = "Board pack"
+    return d
+SECRET, TITLE = "Merger with Fabrikam".encode("utf-16-le"), "Board pack".encode("utf-16-le")
+def refusal(f):
+    return attempt(f).replace("RuntimeError: Proxy error(", "").replace("): ", " ")
+"""
+
+
+def test_an_encrypted_deck_is_sealed_and_opens_with_its_password_only(build):
+    out = build.run(prelude=PRELUDE + SEALED, code="""
+        d = secret_deck()
+        plain = saved(d)
+        d.protection_manager.encrypt("correct horse")
+        data = saved(d)
+        # The document properties stay readable unless they are encrypted too (below).
+        print(SECRET in plain, [part in data for part in (SECRET, TITLE, b"correct horse", "correct horse".encode("utf-16-le"))])
+        print(saved(d) != data)  # a new nonce every save
+        for password in (None, "", "correct Horse"):
+            print(refusal(lambda: opened(data, password)))
+        print(refusal(lambda: z.Presentation(io.BytesIO(data))))
+        q = opened(data, "correct horse")
+        print(text(q), q.document_properties.title, q.protection_manager.is_encrypted)
+        # The loaded deck is sealed again with the same password, also a save of chosen slides.
+        q.zeduva.add_empty_slide(q.layout_zeduva[0])
+        again = saved(q, [1])
+        print(SECRET in again, text(opened(again, "correct horse")), len(opened(saved(q), "correct horse").zeduva))
+        q.protection_manager.remove_encryption()
+        print(SECRET in saved(q), text(F.read_presentation(saved(q))), opened(saved(q), "anything").protection_manager.is_encrypted)
+        # Any change of the sealed bytes is refused, also with the right password.
+        body = len(data) // 2
+        for changed in (data[:body] + bytes([data[body] ^ 1]) + data[body + 1:], data[:-1], data[:60]):
+            print(refusal(lambda: opened(changed, "correct horse")))
+    """).stdout.splitlines()
+    wrong = "Zelkor.Zeduva.InvalidPasswordException The password does not open the presentation."
+    assert out == [
+        "True [False, True, False, False]",
+        "True",
+        "Zelkor.Zeduva.InvalidPasswordException The presentation is encrypted: its password must be given in the load options.",
+        wrong,
+        wrong,
+        "Zelkor.Zeduva.InvalidPasswordException The presentation is encrypted: its password must be given in the load options.",
+        "['Merger with Fabrikam'] Board pack True",
+        "False ['Merger with Fabrikam'] 2",
+        "True ['Merger with Fabrikam'] False",
+        "System.IO.InvalidDataException The saved presentation is damaged: its encrypted part does not match its seal.",
+        "System.IO.InvalidDataException The saved presentation is damaged: its encrypted part does not match its seal.",
+        "System.IO.InvalidDataException The saved presentation is damaged: it ends too early.",
+    ]
+
+
+def test_the_information_of_a_sealed_deck_tells_its_state_without_the_password(build):
+    out = build.run(prelude=PRELUDE + SEALED, code="""
+        d = secret_deck()
+        d.protection_manager.encrypt("pw")
+        for hidden in (False, True):
+            d.protection_manager.encrypt_document_properties = hidden
+            data = saved(d)
+            info = F.get_presentation_info(io.BytesIO(data))
+            print(TITLE in data, info.is_encrypted, info.is_password_protected, info.load_format.name,
+                  info.is_write_protected.name, [info.check_password(c) for c in ("pw", "PW", "", None)])
+            print(attempt(lambda: info.read_document_properties().title))
+            print(opened(data, "pw").document_properties.title, opened(data, "pw").protection_manager.encrypt_document_properties)
+        plain = F.get_presentation_info(io.BytesIO(saved(secret_deck())))
+        print(plain.is_encrypted, plain.is_password_protected, plain.check_password("pw"))
+    """).stdout.splitlines()
+    assert out == [
+        "True True True PPTX NOT_DEFINED [True, False, False, False]",
+        "Board pack",
+        "Board pack False",
+        "False True True PPTX NOT_DEFINED [True, False, False, False]",
+        "RuntimeError: Proxy error(Zelkor.Zeduva.InvalidPasswordException): The document properties are encrypted "
+        "with the presentation.",
+        "Board pack True",
+        "False False False",
+    ]

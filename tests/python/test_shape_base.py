@@ -108,17 +108,18 @@ def test_a_shape_keeps_what_was_set_and_refuses_other_values(build):
 def test_placeholders_are_added_removed_and_found(build):
     out = build.run(prelude=PRELUDE, code="""
         s = made(WITH_BASE)
-        print(type(s.get_base_placeholder()).__name__, s.placeholder, made(SHAPE).get_base_placeholder())
+        # a title placeholder of a slide whose layout holds one; a shape of no placeholder has no base
+        print(type(s.get_base_placeholder()).__name__, s.placeholder.type.name, made(SHAPE).get_base_placeholder())
         p = s.add_placeholder(made(PLACEHOLDER, z.IPlaceholder))
         print(type(p).__name__, p.index, type(s.placeholder).__name__, s.placeholder.index)
-        print(s.remove_placeholder(), s.placeholder)
+        print(s.remove_placeholder(), s.placeholder, s.get_base_placeholder())
         print(type(s.add_placeholder(None)).__name__, s.placeholder.index)
         print(attempt(lambda: s.add_placeholder(s)), attempt(lambda: s.add_placeholder()))
     """).stdout.splitlines()
     assert out == [
-        "AutoShape None None",
+        "AutoShape TITLE None",
         "Placeholder 4294967295 Placeholder 4294967295",
-        "None None",
+        "None None None",
         "Placeholder 0",
         "TypeError: can't build IPlaceholder value from 'zelkor.zeduva.Shape' "
         f"TypeError: {missing_argument(None, 'placeholder_to_copy_from', 1)}",

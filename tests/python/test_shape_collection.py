@@ -322,6 +322,7 @@ def test_the_interface_calls_its_own_proxy_and_both_convert_to_it(build):
 def test_a_clone_is_a_shape_of_its_own_and_the_order_is_the_drawing_order(build):
     out = build.run(prelude="import zelkor.zeduva as z", code="""
         c = z.Presentation().zeduva[0].shapes
+        c.clear()
         a = c.add_auto_shape(z.ShapeType.RECTANGLE, 1, 2, 3, 4)
         b = c.add_auto_shape(z.ShapeType.ELLIPSE, 0, 0, 1, 1)
         g = c.add_group_shape()
@@ -346,11 +347,30 @@ def test_a_clone_is_a_shape_of_its_own_and_the_order_is_the_drawing_order(build)
     ]
 
 
+def test_a_refused_reorder_or_removal_leaves_the_shapes_and_their_animation(build):
+    out = build.run(prelude="import zelkor.zeduva as z\nfrom probe import attempt", code="""
+        s = z.Presentation().zeduva[0]
+        c = s.shapes
+        c.clear()
+        a, b = (c.add_auto_shape(z.ShapeType.RECTANGLE, 0, 0, 1, 1) for _ in range(2))
+        main = s.timeline.main_sequence
+        main.add_effect(a, z.animation.EffectType.FADE, z.animation.EffectSubtype.NONE, z.animation.EffectTriggerType.ON_CLICK)
+        print(attempt(lambda: c.reorder(2, a)).split(":")[0], attempt(lambda: c.reorder(-1, [a, b])).split(":")[0],
+              attempt(lambda: c.remove_at(2)).split(":")[0])
+        c.reorder(1, [a, a])
+        print([x.z_order_position for x in c], [x == y for x, y in zip(c, (b, a))], main.count, main[0].target_shape == a)
+        c.remove(b)
+        print(len(c), main.count)
+    """).stdout.splitlines()
+    assert out == ["RuntimeError RuntimeError RuntimeError", "[0, 1] [True, True] 1 True", "1 1"]
+
+
 
 def test_a_clone_has_tags_of_its_own(build):
     # A change to the clone's tags leaves the source's as they were.
     out = build.run(prelude="import zelkor.zeduva as z", code="""
         c = z.Presentation().zeduva[0].shapes
+        c.clear()
         a = c.add_auto_shape(z.ShapeType.RECTANGLE, 1, 2, 3, 4)
         a.custom_data.tags.add("owner", "ada")
         k = c.add_clone(a)
@@ -362,7 +382,8 @@ def test_a_clone_has_tags_of_its_own(build):
 # The connectors of a slide `s` holding shapes a, b and a group g of ga, a connector gc (ga to a),
 # an inner group ig of ia and a connector gi (ia to ga), with connectors c (a to b) and d (a to
 # ga) on the slide: (a clone, the connectors of the copy as "name: start > end", a copy's end
-# marked with ', an end left at the original shape unmarked)
+# marked with ', an end left at the original shape unmarked, an end in another presentation
+# dropped as "-")
 CONNECTOR_CLONES = [
     ("p.zeduva.add_clone(s)", ["gc: ga' > a'", "gi: ia' > ga'", "c: a' > b'", "d: a' > ga'"]),
     ("p.zeduva.insert_clone(0, s)", ["gc: ga' > a'", "gi: ia' > ga'", "c: a' > b'", "d: a' > ga'"]),
@@ -371,7 +392,7 @@ CONNECTOR_CLONES = [
     ("s.shapes.add_clone(g)", ["gc: ga' > a", "gi: ia' > ga'"]),
     ("s.shapes.insert_clone(0, g, 5, 5)", ["gc: ga' > a", "gi: ia' > ga'"]),
     ("p.zeduva.add_empty_slide(s.layout_slide).shapes.add_clone(g, 1, 2, 3, 4)", ["gc: ga' > a", "gi: ia' > ga'"]),
-    ("z.Presentation().zeduva[0].shapes.add_group_shape().shapes.add_clone(g)", ["gc: ga' > a", "gi: ia' > ga'"]),
+    ("z.Presentation().zeduva[0].shapes.add_group_shape().shapes.add_clone(g)", ["gc: ga' > -", "gi: ia' > ga'"]),
     # a connector copied alone joins what the connector joins
     ("s.shapes.add_clone(c)", ["c: a > b"]),
     ("g.shapes.insert_clone(0, gc)", ["gc: ga > a"]),
@@ -401,6 +422,8 @@ def test_a_cloned_connector_joins_the_copies_of_the_shapes_copied_with_it(build,
         c, d = join("c", s.shapes, a, b), join("d", s.shapes, a, ga)
         originals = [a, b, g, ga, gc, ig, ia, gi, c, d]
         def end(shape):
+            if shape is None:
+                return "-"
             return shape.name + ("" if any(shape == o for o in originals) else "'")
         def connectors(shapes, inner=True):
             for shape in shapes:
@@ -414,6 +437,66 @@ def test_a_cloned_connector_joins_the_copies_of_the_shapes_copied_with_it(build,
         print(list(connectors([gc, gi, c, d], inner=False)))
     """ % clone).stdout.splitlines()
     assert out == [str(connectors), str(["gc: ga > a", "gi: ia > ga", "c: a > b", "d: a > ga"])]
+
+
+# The source deck p: a picture, a video, an audio clip and a text in an embedded face (and one in a
+# face it does not embed), a box joined to a shape that only p holds, and an image of 200 kB that
+# none of them use. Each shape cloned twice into q reads back (in q, and in q read back from its
+# saved form): q's images, videos and audio clips, whether each clone's image or clip is q's and
+# where the connector's end is; q's embedded faces; p's collections as they were; and whether q's
+# saved form holds anything of p's own.
+CROSS_DECK = """
+import io, os, struct
+import zelkor.zeduva as z
+ST = z.ShapeType
+PNG = b"\\x89PNG\\r\\n\\x1a\\n" + struct.pack(">I4sII", 13, b"IHDR", 3, 4) + bytes(5)
+MP4 = b"\\0\\0\\0\\x18ftypmp42" + bytes(20)
+WAV = b"RIFF\\0\\0\\0\\0WAVEfmt " + bytes(20)
+p = z.Presentation()
+s = p.zeduva[0]
+p.images.add_image(PNG + os.urandom(200000))
+kept = s.shapes.add_auto_shape(ST.RECTANGLE, 0, 0, 1, 1)
+kept.add_text_frame("ONLY IN P")
+box = s.shapes.add_auto_shape(ST.RECTANGLE, 0, 0, 1, 1)
+box.add_text_frame("x")
+box.text_frame.paragraphs[0].portions.add(z.Portion("y"))
+box.text_frame.paragraphs[0].portions[0].portion_format.latin_font = z.FontData("Embedded Face")
+box.text_frame.paragraphs[0].portions[1].portion_format.latin_font = z.FontData("Other Face")
+p.fonts_manager.add_embedded_font(z.FontData("Embedded Face"), z.export.EmbedFontCharacters.ALL)
+joint = s.shapes.add_connector(ST.BENT_CONNECTOR2, 0, 0, 1, 1)
+joint.start_shape_connected_to = kept
+shapes = [s.shapes.add_picture_frame(ST.RECTANGLE, 1, 2, 3, 4, p.images.add_image(PNG)),
+          s.shapes.add_video_frame(0, 0, 1, 1, p.videos.add_video(MP4)),
+          s.shapes.add_audio_frame_embedded(0, 0, 1, 1, p.audios.add_audio(WAV)),
+          box, joint]
+q = z.Presentation()
+q.zeduva[0].shapes.clear()
+for x in shapes * 2:
+    q.zeduva[0].shapes.add_clone(x)
+def saved(deck):
+    out = io.BytesIO()
+    deck.save(out, z.export.SaveFormat.PPTX)
+    return out.getvalue()
+def read(deck):
+    c = deck.zeduva[0].shapes
+    used = ([c[i].picture_format.picture.image for i in (0, 5)] + [c[i].embedded_video for i in (1, 6)] +
+            [c[i].embedded_audio for i in (2, 7)])
+    mine = [deck.images[0]] * 2 + [deck.videos[0]] * 2 + [deck.audios[0]] * 2
+    print(len(deck.images), len(deck.videos), len(deck.audios), [x == m for x, m in zip(used, mine)], deck.images[0].binary_data == PNG, c[4].start_shape_connected_to)
+read(q)
+print([f.font_name for f in q.fonts_manager.get_embedded_fonts()])
+print(len(p.images), len(p.videos), len(p.audios), shapes[0].picture_format.picture.image == p.images[1])
+data = saved(q)
+print(len(data) < 200000, any(m in data for m in ("ONLY IN P".encode("utf-16-le"), b"ONLY IN P")))
+read(z.Presentation(io.BytesIO(data)))
+"""
+
+
+def test_a_shape_cloned_into_another_deck_takes_what_it_uses_into_that_deck(build):
+    out = build.run(prelude="", code=CROSS_DECK).stdout.splitlines()
+    # the clones' image, clips and face are q's, brought once; the connector's end in p is dropped
+    mine = "1 1 1 [True, True, True, True, True, True] True None"
+    assert out == [mine, "['Embedded Face']", "2 1 1 True", "True False", mine]
 
 
 # (creation call on the first slide's shapes `c`, what the new shape reads back as slide.shapes[-1]

@@ -1,6 +1,7 @@
 """The slide size, the slide-show settings and a slide's transition settings: the types as Python
 sees them, the roads through a presentation's model (what is set is read back), the overload
-choice of set_size, and the refusals before the managed side is called."""
+choice of set_size, the shapes of every page scaled to a new size as the scale type says (also
+after a save and a load), and the refusals before the managed side is called."""
 import probe
 from interpreter_messages import missing_argument
 
@@ -83,6 +84,76 @@ def test_the_slide_size_is_set_by_preset_or_by_width_and_height(build):
         "None SizeF(width=792.0, height=612.0) <SlideOrientation.LANDSCAPE: 0>",
         "AttributeError: attribute 'size' of 'zelkor.zeduva.ZeduvAize' objects is not writable | "
         "AttributeError: attribute 'type' of 'zelkor.zeduva.ZeduvAize' objects is not writable",
+    ]
+
+
+def test_a_new_size_scales_every_pages_shapes_as_the_scale_type_says(build):
+    out = build.run(prelude=PRELUDE, code="""
+        import io
+        T, S, ST = z.ZeduvAizeType, z.ZeduvAizeScaleType, z.ShapeType
+        p = z.Presentation()
+        # the pages read hold only the shapes put there (the placeholders are taken off)
+        for page in (p.zeduva[0], p.layout_zeduva[2], p.masters[0]):
+            page.shapes.clear()
+        slide = p.zeduva[0].shapes
+        slide.add_auto_shape(ST.RECTANGLE, 96, 54, 192, 108)
+        group = slide.add_group_shape()
+        group.frame = z.ShapeFrame(480, 270, 200, 100, z.NullableBool.TRUE, z.NullableBool.FALSE, 30)
+        inner = group.shapes.add_group_shape()
+        inner.frame = z.ShapeFrame(490, 275, 100, 60, z.NullableBool.FALSE, z.NullableBool.FALSE, 0)
+        inner.shapes.add_auto_shape(ST.ELLIPSE, 500, 280, 50, 40)
+        p.layout_zeduva[2].shapes.add_auto_shape(ST.RECTANGLE, 0, 0, 960, 540)
+        p.masters[0].shapes.add_auto_shape(ST.RECTANGLE, 900, 500, 60, 40)
+        def frames(deck):
+            pages = [deck.zeduva[0], deck.layout_zeduva[2], deck.masters[0]]
+            shapes, pending = [], [s for page in pages for s in page.shapes][::-1]
+            while pending:
+                shape = pending.pop()
+                shapes.append(shape)
+                pending.extend(list(getattr(shape, "shapes", []))[::-1])
+            return " ".join("(%g %g %g %g)" % tuple(round(v, 3) for v in (s.x, s.y, s.width, s.height)) for s in shapes)
+        def size(deck):
+            return "%gx%g" % (deck.slide_size.size.width, deck.slide_size.size.height)
+        print(size(p), frames(p))
+        # fitting 720 by 540: by three quarters, centred down; filling 960 by 540 again: by four thirds, centred down,
+        # which gives back the first frames; not scaled; filling a slide twice as large: by two
+        for step in (lambda: p.slide_size.set_size(720, 540, S.ENSURE_FIT),
+                     lambda: p.slide_size.set_size(T.ON_SCREEN_16X9, S.MAXIMIZE),
+                     lambda: p.slide_size.set_size(T.ON_SCREEN, S.DO_NOT_SCALE),
+                     lambda: p.slide_size.set_size(1440, 1080, S.MAXIMIZE)):
+            print(attempt(step), size(p), frames(p))
+        group = p.zeduva[0].shapes[1]
+        print(group.frame.flip_h.name, group.frame.flip_v.name, group.rotation)
+        # refused sizes change nothing
+        before = frames(p)
+        for width, height in ((0, 540), (720, -1), (float("nan"), 540), (720, float("inf"))):
+            print(attempt(lambda: p.slide_size.set_size(width, height, S.ENSURE_FIT)), size(p), frames(p) == before)
+        saved = io.BytesIO()
+        p.save(saved, z.export.SaveFormat.PPTX)
+        back = z.Presentation(io.BytesIO(saved.getvalue()))
+        print(size(back), frames(back) == frames(p))
+        for deck in (p, back):
+            deck.slide_size.set_size(T.A4_PAPER, S.ENSURE_FIT)
+        print(size(back), frames(back) == frames(p), frames(back))
+    """).stdout.splitlines()
+    start = "(96 54 192 108) (480 270 200 100) (490 275 100 60) (500 280 50 40) (0 0 960 540) (900 500 60 40)"
+    refused = "RuntimeError: Proxy error(System.ArgumentOutOfRangeException): A slide's width and height are positive " \
+              "numbers of points, not {} by {}. (Parameter '{}') 1440x1080 True"
+    assert out == [
+        f"960x540 {start}",
+        "None 720x540 (72 108 144 81) (360 270 150 75) (367.5 273.75 75 45) (375 277.5 37.5 30) (0 67.5 720 405) "
+        "(675 442.5 45 30)",
+        f"None 960x540 {start}",
+        f"None 720x540 {start}",
+        "None 1440x1080 (192 108 384 216) (960 540 400 200) (980 550 200 120) (1000 560 100 80) (0 0 1920 1080) "
+        "(1800 1000 120 80)",
+        "TRUE FALSE 30.0",
+        refused.format(0, 540, "width"), refused.format(720, -1, "height"), refused.format("NaN", 540, "width"),
+        refused.format(720, "Infinity", "height"),
+        "1440x1080 True",
+        # fitting 1440 by 1080 into A4: by 595.3 / 1080, centred across
+        "841.9x595.3 True (129.914 59.53 211.662 119.06) (553.239 297.65 220.481 110.241) (564.263 303.162 110.241 "
+        "66.144) (575.287 308.674 55.12 44.096) (24.083 0 1058.31 595.3) (1016.25 551.204 66.144 44.096)",
     ]
 
 

@@ -12,6 +12,7 @@ S = z.smartart
 L, Q, C, O = S.SmartArtLayoutType, S.SmartArtQuickStyleType, S.SmartArtColorType, S.OrganizationChartLayoutType
 def diagram():
     p = z.Presentation()
+    p.zeduva[0].shapes.clear()
     return p, p.zeduva[0].shapes.add_smart_art(10, 20, 300, 200, L.BASIC_CYCLE)
 def show(*values):
     # An enumeration value by its type and name; other values as they print.

@@ -13,7 +13,10 @@ import os, tempfile
 from probe import attempt
 import zelkor.zeduva as z
 def table(widths=(10, 20, 30), heights=(5, 6)):
-    return z.Presentation().zeduva[0].shapes.add_table(1, 2, list(widths), list(heights))
+    # a table on the first slide of a new deck, with its placeholders taken off
+    shapes = z.Presentation().zeduva[0].shapes
+    shapes.clear()
+    return shapes.add_table(1, 2, list(widths), list(heights))
 def texts(lines):
     return [[cell.text_frame.text for cell in line] for line in lines]
 def fill(t):

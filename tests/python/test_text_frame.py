@@ -181,7 +181,7 @@ def test_character_fills_take_part_and_pages_join_every_frame(build):
         grouped = slide.shapes.add_group_shape().shapes.add_auto_shape(z.ShapeType.RECTANGLE, 0, 0, 9, 9)
         grouped.add_text_frame("a")
         grouped.text_frame.paragraphs[0].portions.add(z.Portion("b"))
-        other = p.zeduva.add_empty_slide(slide.layout_slide)
+        other = p.zeduva.add_empty_slide(p.layout_zeduva[5])  # blank
         other.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 0, 0, 9, 9).add_text_frame("c")
         other.shapes[0].text_frame.paragraphs[0].portions.add(z.Portion("d"))
         slide.join_portions_with_same_formatting()

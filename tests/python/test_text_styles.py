@@ -11,11 +11,12 @@ from interpreter_messages import missing_argument, noargs
 
 PRELUDE = """
 import ctypes, io, os, probe, tempfile
-# "deck.pptx" is a file of another form than the stand-in's, so it reads as a new presentation
-os.chdir(tempfile.mkdtemp())
-open("deck.pptx", "wb").write(b"deck")
 from probe import attempt, Out
 import zelkor.zeduva as z
+# "deck.pptx" holds a new presentation: one title slide without text
+os.chdir(tempfile.mkdtemp())
+z.Presentation().save("deck.pptx", z.export.SaveFormat.PPTX)
+DECK = open("deck.pptx", "rb").read()
 _cls = "Zelkor.WrpGen.Testing.TextStylesProbe"
 _made = probe.managed("Unregistered", ctypes.c_int, ctypes.c_int, ctypes.POINTER(Out), cls=_cls)
 _text = probe.managed("Text", ctypes.c_int, ctypes.POINTER(probe.VariantArg), ctypes.c_int, ctypes.POINTER(Out),
@@ -184,13 +185,12 @@ def test_the_text_of_each_slide_its_layout_master_and_notes(build):
 
 
 def test_the_factory_reads_the_text_of_a_deck(build):
-    # Bytes of another form than the stand-in's read as a new presentation: one title slide without text.
     out = build.run(prelude=PRELUDE, code="""
         M, f = z.TextExtractionArrangingMode, z.PresentationFactory.instance
         for call in (
             lambda: f.get_presentation_text("deck.pptx", M.UNARRANGED),
-            lambda: f.get_presentation_text(io.BytesIO(b"deck"), M.ARRANGED),
-            lambda: f.get_presentation_text(stream=io.BytesIO(b"deck"), mode=M.ARRANGED, options=z.LoadOptions()),
+            lambda: f.get_presentation_text(io.BytesIO(DECK), M.ARRANGED),
+            lambda: f.get_presentation_text(stream=io.BytesIO(DECK), mode=M.ARRANGED, options=z.LoadOptions()),
         ):
             t = call()
             print(type(t).__name__, [(s.text, s.layout_text, s.master_text, s.notes_text) for s in t.zeduva_text])

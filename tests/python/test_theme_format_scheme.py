@@ -1,6 +1,7 @@
 """The format scheme and its style lists: the surfaces and bindings of the scheme, effect style
 and style list types, the lists of a scheme read by index, slice and iteration, the lists in
-effect for a style colour, and the refusals of the read-only lists."""
+effect for a style colour (and the other scheme colours of the theme in effect on a page), and the
+refusals of the read-only lists."""
 import pytest
 
 import binding_checks
@@ -166,6 +167,32 @@ def test_the_lists_in_effect_give_the_style_colour_where_a_style_names_it(build)
     assert out[7].startswith("TypeError: ") and "get_line_styles" in out[7]
     assert out[8].startswith("TypeError: ") and "color" in out[8]
     assert out[9] == "TypeError"
+
+
+def test_the_styles_in_effect_on_a_page_take_the_scheme_colours_of_its_theme_in_effect(build):
+    # The master theme's styles under a slide that overrides only its colours: a style colour is
+    # the one asked for, any other scheme colour the slide's (its steps kept), the master theme's
+    # own view the master theme's.
+    out = build.run(prelude=PRELUDE, code="""
+        p = z.Presentation()
+        slide = p.zeduva[0]
+        styles = p.master_theme.format_scheme
+        styles.fill_styles[0].solid_fill_color.scheme_color = z.SchemeColor.ACCENT1
+        line = styles.line_styles[1].fill_format.solid_fill_color
+        line.scheme_color = z.SchemeColor.ACCENT1
+        line.color_transform.add(z.ColorTransformOperation.SHADE, 0.5)
+        own = slide.theme_manager.override_theme
+        own.init_color_scheme()
+        own.color_scheme.accent1.color = Color(0xFF8040C0)
+        red = Color(0xFFFF0000)
+        for view in (slide.create_theme_effective().format_scheme, p.master_theme.get_effective().format_scheme):
+            print([str(f.solid_fill_color) for f in view.get_fill_styles(red)[:1]],
+                  [str(l.fill_format.solid_fill_color) for l in view.get_line_styles(red)])
+    """).stdout.splitlines()
+    assert out == [
+        "['Color(argb=0xFF8040C0)'] ['Color(argb=0xFFFF0000)', 'Color(argb=0xFF402060)', 'Color(argb=0xFFFF0000)']",
+        "['Color(argb=0xFF2E6FAC)'] ['Color(argb=0xFFFF0000)', 'Color(argb=0xFF173856)', 'Color(argb=0xFFFF0000)']",
+    ]
 
 
 # (refused entry, the types whose host state it fails as another's binding, in SURFACES order)

@@ -208,7 +208,7 @@ def test_a_copy_of_a_page_or_chart_holds_a_copy_of_what_its_manager_holds(build)
         chart = s.shapes.add_chart(z.charts.ChartType.CLUSTERED_COLUMN, 0, 0, 100, 100)
         chart.theme_manager.override_theme.init_format_scheme()
         copies = (p.zeduva.add_clone(s), p.layout_zeduva.add_clone(layout), p.masters.add_clone(layout.master_slide))
-        pairs = [(s, copies[0]), (layout, copies[1]), (s.shapes[0], copies[0].shapes[0])]
+        pairs = [(s, copies[0]), (layout, copies[1]), (s.shapes[-1], copies[0].shapes[-1])]
         for original, copy in pairs:
             own, other = original.theme_manager, copy.theme_manager
             print(type(other).__name__, other == own, other.is_override_theme_enabled, other.override_theme == own.override_theme,
@@ -309,3 +309,50 @@ def test_an_override_theme_holds_copies_so_a_change_reaches_its_own_page_only(bu
                    "True False",
                    "Color(argb=0xFF00FF00) Clone 3.0",
                    "Color(argb=0xFFFF0000) Own 7.0"]
+
+
+def test_each_scheme_in_effect_is_that_of_the_nearest_page_that_overrides_it(build):
+    # The master theme under a layout that overrides only its colours, under a slide that overrides
+    # only its fonts; a notes slide follows the notes master. The same after save and load.
+    out = build.run(prelude=PRELUDE, code="""
+        import io
+        import zelkor.pictura as P
+        red = P.Color(0xFFFF0000)
+        mt = p.master_theme
+        mt.color_scheme.accent1.color = P.Color(0xFF111111)
+        mt.font_scheme.name = "Master"
+        mt.font_scheme.minor.latin_font = z.FontData("Master Body")
+        mt.format_scheme.line_styles[0].width = 2.5
+        layout = s.layout_slide
+        layout.theme_manager.override_theme.init_color_scheme()
+        layout.theme_manager.override_theme.color_scheme.accent1.color = P.Color(0xFF222222)
+        other = z.Presentation()
+        other.master_theme.font_scheme.name = "Own"
+        other.master_theme.color_scheme.accent1.color = P.Color(0xFF333333)
+        m.override_theme.init_font_scheme_from(other.master_theme.font_scheme)
+        notes_master = p.master_notes_slide_manager.set_default_master_notes_slide()
+        notes_master.theme_manager.override_theme = other.master_theme
+        notes_master.theme_manager.is_override_theme_enabled = True
+        s.notes_slide_manager.add_notes_slide()
+        def shown(d):
+            return f"{d.get_color_scheme(red).accent1} {d.font_scheme.name} {d.font_scheme.minor.latin_font} " \\
+                   f"{d.format_scheme.get_line_styles(red)[0].width}"
+        def pages(deck):
+            slide = deck.zeduva[0]
+            return (slide, slide.layout_slide, slide.layout_slide.master_slide, slide.notes_slide_manager.notes_slide)
+        for page in pages(p):
+            print(shown(page.create_theme_effective()), shown(page.theme_manager.create_theme_effective()) == shown(page.create_theme_effective()))
+        # the slide's override theme goes over its layout's theme in effect, and takes its colours from there
+        print(shown(m.override_theme.get_effective()))
+        m.override_theme.init_color_scheme_from_inherited()
+        print(m.override_theme.color_scheme.accent1.color)
+        saved = io.BytesIO()
+        p.save(saved, z.export.SaveFormat.PPTX)
+        print([shown(page.create_theme_effective()) for page in pages(z.Presentation(io.BytesIO(saved.getvalue())))])
+    """).stdout.splitlines()
+    slide = "Color(argb=0xFF222222) Own None 2.5"
+    layout = "Color(argb=0xFF222222) Master Master Body 2.5"
+    master = "Color(argb=0xFF111111) Master Master Body 2.5"
+    notes = "Color(argb=0xFF333333) Own None 0.5"
+    assert out == [f"{slide} True", f"{layout} True", f"{master} True", f"{notes} True",
+                   slide, "Color(argb=0xFF222222)", str([slide, layout, master, notes])]

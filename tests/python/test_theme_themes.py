@@ -177,8 +177,9 @@ def test_slides_answer_as_themeable_objects_of_their_own_classes(build):
 
 
 def test_a_page_and_a_chart_give_the_theme_in_force_on_them_as_it_is_when_asked(build):
-    # The master theme's schemes in effect, until the page's or chart's override theme takes
-    # a scheme of its own; what was read before a change keeps what it read.
+    # The master theme's schemes in effect, until the slide's override theme takes a scheme of
+    # its own, which its chart follows and its layout does not; what was read before a change
+    # keeps what it read.
     out = build.run(prelude="import zelkor.zeduva as z", code="""
         p, other = z.Presentation(), z.Presentation()
         p.master_theme.font_scheme.name = "Body"
@@ -195,4 +196,4 @@ def test_a_page_and_a_chart_give_the_theme_in_force_on_them_as_it_is_when_asked(
         print(before.font_scheme.name, p.master_theme.get_effective().font_scheme.name,
               type(slide.create_theme_effective().format_scheme).__name__)
     """).stdout.splitlines()
-    assert out == ["Body Body Body Body", "Other Body Body Body", "Body Renamed IFormatSchemeEffectiveData"]
+    assert out == ["Body Body Body Body", "Other Body Other Body", "Body Renamed IFormatSchemeEffectiveData"]

@@ -26,6 +26,7 @@ A = z.ShapesAlignmentType
 def deck():
     p = z.Presentation()
     slide = p.zeduva[0]
+    slide.shapes.clear()
     a = slide.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 10, 20, 100, 50)
     b = slide.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 300, 60, 50, 30)
     g = slide.shapes.add_group_shape()

@@ -13,6 +13,7 @@ import zelkor.zeduva as z
 from probe import attempt
 p = z.Presentation()
 shapes = p.zeduva[0].shapes
+shapes.clear()
 from decks import MP4
 """
 

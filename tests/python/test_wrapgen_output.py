@@ -359,13 +359,15 @@ class C 33333333 WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_C_44444444
     property kept get_Kept set_Kept -> IPart
 """)
     model = cs.split("public partial class C", 1)[1].split("\n    }", 1)[0]
-    assert "public Zelkor.Zeduva.IPart Part => childPart ??= new Zelkor.Zeduva.Part();" in model
-    assert "public Zelkor.Zeduva.IThing Thing => childThing ??= new Zelkor.Zeduva.Widget();" in model
+    assert "public Zelkor.Zeduva.IPart Part => childPart ??= global::Zelkor.Zeduva.MadeOnRead.Made(() => new Zelkor.Zeduva.Part());" in model
+    assert "public Zelkor.Zeduva.IThing Thing => childThing ??= global::Zelkor.Zeduva.MadeOnRead.Made(() => new Zelkor.Zeduva.Widget());" in model
     assert "public Zelkor.Zeduva.I AsI => this;" in model
     assert "public Zelkor.Zeduva.IHeld Held { get; }" in model
     assert "public Zelkor.Zeduva.IOwn Own { get; }" in model
-    assert "public Zelkor.Zeduva.IMade Made => childMade ??= new Zelkor.Zeduva.Made();" in model
+    assert "public Zelkor.Zeduva.IMade Made => childMade ??= global::Zelkor.Zeduva.MadeOnRead.Made(() => new Zelkor.Zeduva.Made());" in model
     assert "public partial class Made" not in cs
+    # A child made on read is held in a field that a save leaves out until something is set on it.
+    assert "[global::Zelkor.Zeduva.MadeOnRead] private Zelkor.Zeduva.IPart childPart;" in model
     assert "public Zelkor.Zeduva.IPart Kept { get; set; }" in model
 
 

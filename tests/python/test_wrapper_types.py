@@ -184,6 +184,7 @@ def test_every_object_of_a_deck_comes_back_as_its_own_class(build):
         ST = z.ShapeType
         p = z.Presentation()
         c = p.zeduva[0].shapes
+        c.clear()
         added = [
             c.add_auto_shape(ST.RECTANGLE, 1, 2, 3, 4), c.add_connector(ST.BENT_CONNECTOR3, 1, 2, 3, 4),
             c.add_math_shape(1, 2, 3, 4), c.add_chart(z.charts.ChartType.CLUSTERED_COLUMN, 1, 2, 3, 4),

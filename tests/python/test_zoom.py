@@ -255,3 +255,21 @@ BINDING_CASES = [
 @pytest.mark.parametrize("refused, outcomes", BINDING_CASES)
 def test_host_states_ask_their_bindings(build, refused, outcomes):
     assert probe.host_states(build, NAMES, [refused]) == probe.binding_outcomes(outcomes)
+
+
+def test_a_zoom_leads_only_to_a_slide_of_its_own_deck(build):
+    # A zoom given a slide of another deck is refused, made or set; one of its own deck, or none, is
+    # taken; the refused setting leaves the target as it was.
+    out = build.run(prelude=PRELUDE, code="""
+        p, q = z.Presentation(), z.Presentation()
+        s, t = p.zeduva[0], q.zeduva[0]
+        print(attempt(lambda: t.shapes.add_zoom_frame(1, 2, 3, 4, s)))
+        print(attempt(lambda: t.shapes.insert_zoom_frame(0, 1, 2, 3, 4, s, None)), len(t.shapes))
+        frame = t.shapes.add_zoom_frame(1, 2, 3, 4, t)
+        print(attempt(lambda: setattr(frame, "target_slide", s)), frame.target_slide == t)
+        frame.target_slide = None
+        print(frame.target_slide, t.shapes.add_zoom_frame(1, 2, 3, 4, None).target_slide)
+    """).stdout.splitlines()
+    refused = "RuntimeError: Proxy error(System.ArgumentException): The slide is in another presentation. (Parameter '%s')"
+    # the refused zoom is not added: the slide holds its two placeholders alone
+    assert out == [refused % "slide", refused % "slide" + " 2", refused % "value" + " True", "None None"]

@@ -86,7 +86,7 @@ def model_property(item, member, result, by_name, hides=""):
     """A generated model property: it keeps what was set; read-only, it gives the object itself
     when the object is of the type (an upcast), where a part lies (its owner's slide,
     presentation or chart), else a child of the fitting model made on first read and held by the
-    object, else the default. `hides` is "new " where a base model class has a member of the name."""
+    object (a save leaves it out until something is set on it), else the default. `hides` is "new " where a base model class has a member of the name."""
     if member.setter:
         return f"        public {hides}{result} {member.managed_name} {{ get; set; }}"
     if model_is(item, member.result, by_name):
@@ -99,8 +99,8 @@ def model_property(item, member, result, by_name, hides=""):
         return f"        public {hides}{result} {member.managed_name} {{ get; }}"
     field = "child" + member.managed_name
     made = f"new {child.model_type} {{ Owner = this }}" if is_part(child, by_name) else f"new {child.model_type}()"
-    return (f"        private {result} {field};\n"
-            f"        public {hides}{result} {member.managed_name} => {field} ??= {made};")
+    return (f"        [global::Zelkor.Zeduva.MadeOnRead] private {result} {field};\n"
+            f"        public {hides}{result} {member.managed_name} => {field} ??= global::Zelkor.Zeduva.MadeOnRead.Made(() => {made});")
 
 
 def base_model_members(item, by_name):
@@ -273,7 +273,7 @@ def emit_cs_model(item, by_name):
     sealed = "sealed " if item.kind == "static class" else ""
     lines = [f"namespace {namespace}", "{", f"    public {sealed}partial class {name}{heritage}", "    {"]
     if owned:
-        lines += ["        internal object Owner { get; set; }", "        object Zelkor.Zeduva.IPart.Owner { get => Owner; set => Owner = value; }"]
+        lines += ["        [field: Zelkor.Zeduva.Shared]", "        internal object Owner { get; set; }", "        object Zelkor.Zeduva.IPart.Owner { get => Owner; set => Owner = value; }"]
     if item.kind == "static class":
         lines.append(f"        private {name}() {{ }}")
     for member in item.members:

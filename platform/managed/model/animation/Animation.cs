@@ -24,6 +24,20 @@ namespace Zelkor.Zeduva.Animation
         public ISequence MainSequence => mainSequence;
 
         public ITextAnimationCollection TextAnimationCollection => textAnimations;
+
+        /// <summary>Stops animating shapes that left their page: every sequence loses the effects that
+        /// target one of them (the shape, a paragraph of its text or a part of its chart), and the
+        /// interactive sequences that one of them starts go.</summary>
+        internal void Removed(ISet<IShape> gone)
+        {
+            mainSequence.RemoveTargeting(gone);
+            for (int i = interactiveSequences.Count - 1; i >= 0; --i)
+            {
+                var sequence = interactiveSequences[i] as Sequence;
+                if (sequence?.TriggerShape != null && gone.Contains(sequence.TriggerShape)) interactiveSequences.RemoveAt(i);
+                else sequence?.RemoveTargeting(gone);
+            }
+        }
     }
 
     /// <summary>
@@ -72,6 +86,12 @@ namespace Zelkor.Zeduva.Animation
         {
             for (int i = Count - 1; i >= 0; --i)
                 if (Animates(this[i], shape)) RemoveAt(i);
+        }
+
+        internal void RemoveTargeting(ISet<IShape> shapes)
+        {
+            for (int i = Count - 1; i >= 0; --i)
+                if (this[i].TargetShape is IShape target && shapes.Contains(target)) RemoveAt(i);
         }
 
         public IEffect[] GetEffectsByShape(IShape shape) => this.Where(effect => Animates(effect, shape)).ToArray();
@@ -142,7 +162,7 @@ namespace Zelkor.Zeduva.Animation
     /// </summary>
     public partial class Effect : IHeld<Sequence>, IPart
     {
-        private ITextAnimation textAnimation;
+        [MadeOnRead] private ITextAnimation textAnimation;
 
         private EffectPresetClassType? presetClass;
 
@@ -156,6 +176,7 @@ namespace Zelkor.Zeduva.Animation
         }
 
         /// <summary>The sequence that holds the effect, or null.</summary>
+        [field: Shared]
         internal Sequence Owner { get; set; }
 
         Sequence IHeld<Sequence>.Owner { get => Owner; set => Owner = value; }
@@ -173,7 +194,7 @@ namespace Zelkor.Zeduva.Animation
 
         public ISequence Sequence => Owner;
 
-        public ITextAnimation TextAnimation => textAnimation ??= new global::Zelkor.Zeduva.Animation.TextAnimation();
+        public ITextAnimation TextAnimation => textAnimation ??= MadeOnRead.Made(() => new global::Zelkor.Zeduva.Animation.TextAnimation());
 
         public EffectPresetClassType PresetClassType
         {
@@ -236,6 +257,7 @@ namespace Zelkor.Zeduva.Animation
     /// </summary>
     public partial class TextAnimation : IHeld<TextAnimationCollection>
     {
+        [field: Shared]
         internal TextAnimationCollection Owner { get; set; }
 
         TextAnimationCollection IHeld<TextAnimationCollection>.Owner { get => Owner; set => Owner = value; }

@@ -3,31 +3,43 @@ using Zelkor.Zeduva.Theme;
 namespace Zelkor.Zeduva.Charts
 {
     /// <summary>
-    /// A chart on a slide: a graphic frame that keeps the chart type and style it was made with or
-    /// given, how blanks are shown and its flags, and gives its elements (title, legend, data table,
+    /// A chart on a slide: a graphic frame that keeps the chart type (its series' type as well) and
+    /// style it was made with or given, how blanks are shown and its flags, and gives its elements (title, legend, data table,
     /// plot area, 3-D rotation, back and side walls, floor, axes, text format) and the group of user
     /// shapes drawn over it, each made on first read and kept. Whether it was made with sample data
     /// is kept for its data.
     /// </summary>
     public partial class Chart : GraphicalObject, IChart
     {
-        private ChartTitle chartTitle;
-        private Legend legend;
-        private DataTable dataTable;
-        private ChartPlotArea plotArea;
-        private Rotation3D rotation3D;
-        private ChartWall backWall, sideWall, floor;
-        private AxesManager axes;
-        private ChartTextFormat textFormat;
-        private GroupShape userShapes;
-        private ChartData chartData;
+        [MadeOnRead] private ChartTitle chartTitle;
+        [MadeOnRead] private Legend legend;
+        [MadeOnRead] private DataTable dataTable;
+        [MadeOnRead] private ChartPlotArea plotArea;
+        [MadeOnRead] private Rotation3D rotation3D;
+        [MadeOnRead] private ChartWall backWall, sideWall, floor;
+        [MadeOnRead] private AxesManager axes;
+        [MadeOnRead] private ChartTextFormat textFormat;
+        [MadeOnRead] private GroupShape userShapes;
+        [MadeOnRead] private ChartData chartData;
 
         public Chart() { }
 
         /// <summary>Whether the chart was made with sample data.</summary>
         internal bool InitWithSample { get; set; }
 
-        public ChartType Type { get; set; }
+        private ChartType type;
+
+        /// <summary>The chart's type; a new type is every series' type too, as the series of a new
+        /// chart of that type have it.</summary>
+        public ChartType Type
+        {
+            get => type;
+            set
+            {
+                type = value;
+                chartData?.Retype(value);
+            }
+        }
 
         public StyleType Style { get; set; }
 
@@ -50,42 +62,43 @@ namespace Zelkor.Zeduva.Charts
         {
             get
             {
-                chartData ??= new ChartData(this, InitWithSample);
+                chartData ??= MadeOnRead.Made(() => new ChartData(this, InitWithSample));
                 chartData.Chart = this;
                 return chartData;
             }
         }
 
-        public IChartTitle ChartTitle => chartTitle ??= new ChartTitle(this);
+        public IChartTitle ChartTitle => chartTitle ??= MadeOnRead.Made(() => new ChartTitle(this));
 
-        public ILegend Legend => legend ??= new Legend(this);
+        public ILegend Legend => legend ??= MadeOnRead.Made(() => new Legend(this));
 
-        public IDataTable ChartDataTable => dataTable ??= new DataTable(this);
+        public IDataTable ChartDataTable => dataTable ??= MadeOnRead.Made(() => new DataTable(this));
 
-        public IChartPlotArea PlotArea => plotArea ??= new ChartPlotArea(this);
+        public IChartPlotArea PlotArea => plotArea ??= MadeOnRead.Made(() => new ChartPlotArea(this));
 
-        public IRotation3D Rotation3D => rotation3D ??= new Rotation3D();
+        public IRotation3D Rotation3D => rotation3D ??= MadeOnRead.Made(() => new Rotation3D());
 
-        public IChartWall BackWall => backWall ??= new ChartWall(this);
+        public IChartWall BackWall => backWall ??= MadeOnRead.Made(() => new ChartWall(this));
 
-        public IChartWall SideWall => sideWall ??= new ChartWall(this);
+        public IChartWall SideWall => sideWall ??= MadeOnRead.Made(() => new ChartWall(this));
 
-        public IChartWall Floor => floor ??= new ChartWall(this);
+        public IChartWall Floor => floor ??= MadeOnRead.Made(() => new ChartWall(this));
 
-        public IAxesManager Axes => axes ??= new AxesManager(this);
+        public IAxesManager Axes => axes ??= MadeOnRead.Made(() => new AxesManager(this));
 
-        public IChartTextFormat TextFormat => textFormat ??= new ChartTextFormat { Owner = this };
+        public IChartTextFormat TextFormat => textFormat ??= MadeOnRead.Made(() => new ChartTextFormat { Owner = this });
 
-        public IGroupShape UserShapes => userShapes ??= new GroupShape { Slide = Slide, Presentation = Presentation };
+        public IGroupShape UserShapes => userShapes ??= MadeOnRead.Made(() => new GroupShape { Slide = Slide, Presentation = Presentation });
 
-        private IOverrideThemeManager themeManager;
+        [MadeOnRead] private IOverrideThemeManager themeManager;
 
-        public IOverrideThemeManager ThemeManager => themeManager ??= new ChartThemeManager { Owner = this };
+        public IOverrideThemeManager ThemeManager => themeManager ??= MadeOnRead.Made(() => new ChartThemeManager { Owner = this });
 
         /// <summary>The layout needs no work: nothing is laid out here.</summary>
         public void ValidateChartLayout() { }
 
-        public IThemeEffectiveData CreateThemeEffective() => Zeduva.Theme.Theme.InEffect(ThemeManager, Presentation);
+        /// <summary>The chart's override theme over the theme in effect on its slide.</summary>
+        public IThemeEffectiveData CreateThemeEffective() => Zeduva.Theme.Theme.InEffect(this).Effective();
 
         IChart IChartComponent.Chart => this;
 

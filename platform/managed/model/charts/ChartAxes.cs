@@ -7,8 +7,8 @@ namespace Zelkor.Zeduva.Charts
     /// </summary>
     public partial class AxesManager : IAxesManager
     {
-        private readonly IChart chart;
-        private Axis horizontal, secondaryHorizontal, vertical, secondaryVertical, series;
+        [Shared] private readonly IChart chart;
+        [MadeOnRead] private Axis horizontal, secondaryHorizontal, vertical, secondaryVertical, series;
 
         public AxesManager() { }
 
@@ -17,11 +17,11 @@ namespace Zelkor.Zeduva.Charts
             this.chart = chart;
         }
 
-        public IAxis HorizontalAxis => horizontal ??= new Axis(chart, AxisPositionType.BOTTOM);
-        public IAxis SecondaryHorizontalAxis => secondaryHorizontal ??= new Axis(chart, AxisPositionType.TOP);
-        public IAxis VerticalAxis => vertical ??= new Axis(chart, AxisPositionType.LEFT);
-        public IAxis SecondaryVerticalAxis => secondaryVertical ??= new Axis(chart, AxisPositionType.RIGHT);
-        public IAxis SeriesAxis => series ??= new Axis(chart, AxisPositionType.BOTTOM);
+        public IAxis HorizontalAxis => horizontal ??= MadeOnRead.Made(() => new Axis(chart, AxisPositionType.BOTTOM));
+        public IAxis SecondaryHorizontalAxis => secondaryHorizontal ??= MadeOnRead.Made(() => new Axis(chart, AxisPositionType.TOP));
+        public IAxis VerticalAxis => vertical ??= MadeOnRead.Made(() => new Axis(chart, AxisPositionType.LEFT));
+        public IAxis SecondaryVerticalAxis => secondaryVertical ??= MadeOnRead.Made(() => new Axis(chart, AxisPositionType.RIGHT));
+        public IAxis SeriesAxis => series ??= MadeOnRead.Made(() => new Axis(chart, AxisPositionType.BOTTOM));
     }
 
     /// <summary>
@@ -31,10 +31,10 @@ namespace Zelkor.Zeduva.Charts
     /// </summary>
     public partial class Axis : IAxis
     {
-        private IChartLinesFormat minorGridLines, majorGridLines;
-        private AxisFormat format;
-        private IChartTextFormat textFormat;
-        private IChartTitle title;
+        [MadeOnRead] private IChartLinesFormat minorGridLines, majorGridLines;
+        [MadeOnRead] private AxisFormat format;
+        [MadeOnRead] private IChartTextFormat textFormat;
+        [MadeOnRead] private IChartTitle title;
 
         public Axis() { }
 
@@ -44,7 +44,7 @@ namespace Zelkor.Zeduva.Charts
             Position = position;
         }
 
-        public IChart Chart { get; private set; }
+        [field: Shared] public IChart Chart { get; private set; }
 
         public void SetCategoryAxisTypeAutomatically() => CategoryAxisType = CategoryAxisType.TEXT;
 
@@ -79,13 +79,13 @@ namespace Zelkor.Zeduva.Charts
         public TimeUnitType MinorUnitScale { get; set; }
         public TimeUnitType BaseUnitScale { get; set; }
 
-        public IChartLinesFormat MinorGridLinesFormat => minorGridLines ??= new ChartLinesFormat { Owner = this };
-        public IChartLinesFormat MajorGridLinesFormat => majorGridLines ??= new ChartLinesFormat { Owner = this };
+        public IChartLinesFormat MinorGridLinesFormat => minorGridLines ??= MadeOnRead.Made(() => new ChartLinesFormat { Owner = this });
+        public IChartLinesFormat MajorGridLinesFormat => majorGridLines ??= MadeOnRead.Made(() => new ChartLinesFormat { Owner = this });
         public bool ShowMinorGridLines => Shows(minorGridLines);
         public bool ShowMajorGridLines => Shows(majorGridLines);
-        public IAxisFormat Format => format ??= new AxisFormat(this);
-        public IChartTextFormat TextFormat => textFormat ??= new ChartTextFormat { Owner = this };
-        public IChartTitle Title => title ??= new ChartTitle(Chart);
+        public IAxisFormat Format => format ??= MadeOnRead.Made(() => new AxisFormat(this));
+        public IChartTextFormat TextFormat => textFormat ??= MadeOnRead.Made(() => new ChartTextFormat { Owner = this });
+        public IChartTitle Title => title ??= MadeOnRead.Made(() => new ChartTitle(Chart));
 
         /// <summary>Grid lines show while their line is filled.</summary>
         private static bool Shows(IChartLinesFormat lines) =>
@@ -127,10 +127,10 @@ namespace Zelkor.Zeduva.Charts
     /// copied with it.</summary>
     public partial class AxisFormat : IAxisFormat
     {
-        private readonly ISlideComponent owner;
-        private FillFormat fill;
-        private LineFormat line;
-        private EffectFormat effect;
+        [Shared] private readonly ISlideComponent owner;
+        [MadeOnRead] private FillFormat fill;
+        [MadeOnRead] private LineFormat line;
+        [MadeOnRead] private EffectFormat effect;
 
         public AxisFormat() { }
 
@@ -139,8 +139,8 @@ namespace Zelkor.Zeduva.Charts
             this.owner = owner;
         }
 
-        public IFillFormat Fill => fill ??= new FillFormat(owner);
-        public ILineFormat Line => line ??= new LineFormat(owner);
-        public IEffectFormat Effect => effect ??= new EffectFormat(owner);
+        public IFillFormat Fill => fill ??= MadeOnRead.Made(() => new FillFormat(owner));
+        public ILineFormat Line => line ??= MadeOnRead.Made(() => new LineFormat(owner));
+        public IEffectFormat Effect => effect ??= MadeOnRead.Made(() => new EffectFormat(owner));
     }
 }

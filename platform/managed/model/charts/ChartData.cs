@@ -152,6 +152,13 @@ namespace Zelkor.Zeduva.Charts
             range = null;
         }
 
+        /// <summary>Gives every series the chart type and puts them in their groups again.</summary>
+        internal void Retype(ChartType type)
+        {
+            foreach (ChartSeries one in series) one.Retyped(type);
+            Regroup();
+        }
+
         /// <summary>Puts every series in the group of its chart type and axis, keeping each group's
         /// settings; the collection shows the groups that have series.</summary>
         internal void Regroup()

@@ -18,7 +18,7 @@ namespace Zelkor.Zeduva.Charts
 
         internal ChartCategoryCollection(ChartData data) : this() => Data = data;
 
-        internal ChartData Data { get; }
+        [field: Shared] internal ChartData Data { get; }
 
         public bool UseCells { get; set; }
 
@@ -34,10 +34,14 @@ namespace Zelkor.Zeduva.Charts
             return category;
         }
 
+        /// <summary>A category in the cell below the last category's that refers to one (the
+        /// first worksheet's row after the count in column A while none does), found from the end,
+        /// so that appending costs the same however many categories there are.</summary>
         public IChartCategory Add(object value)
         {
             if (!UseCells || Data == null) return AddLiteral(value);
-            var last = this.Cast<ChartCategory>().LastOrDefault(c => c.Cell != null)?.Cell;
+            ChartDataCell last = null;
+            for (int i = Count - 1; i >= 0 && last == null; i--) last = ((ChartCategory)this[i]).Cell;
             var cell = last != null ? last.Worksheet.Cell(last.Row + 1, last.Column) : Data.Workbook.Sheet(0).Cell(Count + 1, 0);
             cell.Value = value;
             return Add(cell);
@@ -94,6 +98,7 @@ namespace Zelkor.Zeduva.Charts
             this.literal = literal;
         }
 
+        [field: Shared]
         internal ChartCategoryCollection Owner { get; set; }
 
         internal ChartDataCell Cell => cell;

@@ -16,13 +16,13 @@ namespace Zelkor.Zeduva.Charts
     public partial class ChartDataPointCollection : Collection<IChartDataPoint>, IChartDataPointCollection
     {
         private DataSourceType forX, forY, forBubbleSizes, forValues;
-        private IDataSourceTypeForErrorBarsCustomValues forErrorBars;
+        [MadeOnRead] private IDataSourceTypeForErrorBarsCustomValues forErrorBars;
 
         public ChartDataPointCollection() { }
 
         internal ChartDataPointCollection(ChartSeries series) => Series = series;
 
-        internal ChartSeries Series { get; }
+        [field: Shared] internal ChartSeries Series { get; }
 
         public IChartDataPoint AddDataPointForStockSeries(IChartDataCell value) => Point(value: Cell(value));
         public IChartDataPoint AddDataPointForStockSeries(double value) => Point(value: Number(value));
@@ -126,7 +126,7 @@ namespace Zelkor.Zeduva.Charts
         }
 
         public IDataSourceTypeForErrorBarsCustomValues DataSourceTypeForErrorBarsCustomValues =>
-            forErrorBars ??= new DataSourceTypeForErrorBarsCustomValues();
+            forErrorBars ??= MadeOnRead.Made(() => new DataSourceTypeForErrorBarsCustomValues());
 
         public ICollection AsICollection => this;
 
@@ -137,7 +137,7 @@ namespace Zelkor.Zeduva.Charts
             if (item is not ChartDataPoint point) throw new ArgumentException("Only points made by the collection can be added.");
             base.InsertItem(index, item);
             point.Owner = this;
-            Renumber();
+            Renumber(index);
         }
 
         protected override void RemoveItem(int index)
@@ -146,7 +146,7 @@ namespace Zelkor.Zeduva.Charts
             point.Owner = null;
             point.Index = 0;
             base.RemoveItem(index);
-            Renumber();
+            Renumber(index);
         }
 
         protected override void ClearItems()
@@ -159,9 +159,11 @@ namespace Zelkor.Zeduva.Charts
             base.ClearItems();
         }
 
-        private void Renumber()
+        /// <summary>Numbers the points from the index on, the first whose place changed: a point
+        /// added at the end costs the same however many come before it.</summary>
+        private void Renumber(int from)
         {
-            for (int i = 0; i < Count; i++) ((ChartDataPoint)this[i]).Index = (uint)i;
+            for (int i = from; i < Count; i++) ((ChartDataPoint)this[i]).Index = (uint)i;
         }
 
         private DataSourceType Source(DataSourceType source, Func<ChartDataPoint, BaseChartValue> value)
@@ -210,43 +212,44 @@ namespace Zelkor.Zeduva.Charts
     /// </summary>
     public partial class ChartDataPoint : IChartDataPoint, IActualLayout, IPart
     {
-        private IErrorBarsCustomValues errorBarsCustomValues;
-        private IFormat format;
-        private IMarker marker;
-        private ILegendEntryProperties relatedLegendEntry;
-        private IChartDataPointLevelsManager dataPointLevels;
-        private IDataLabel label;
+        [MadeOnRead] private IErrorBarsCustomValues errorBarsCustomValues;
+        [MadeOnRead] private IFormat format;
+        [MadeOnRead] private IMarker marker;
+        [MadeOnRead] private ILegendEntryProperties relatedLegendEntry;
+        [MadeOnRead] private IChartDataPointLevelsManager dataPointLevels;
+        [MadeOnRead] private IDataLabel label;
 
         public ChartDataPoint() { }
 
+        [field: Shared]
         internal ChartDataPointCollection Owner { get; set; }
 
         /// <summary>What the point's parts lie with: its series.</summary>
         object IPart.Owner { get => Owner?.Series; set { } }
 
-        internal StringOrDoubleChartValue X { get; set; }
+        [field: MadeOnRead] internal StringOrDoubleChartValue X { get; set; }
 
-        internal DoubleChartValue Y { get; set; }
+        [field: MadeOnRead] internal DoubleChartValue Y { get; set; }
 
-        internal DoubleChartValue Bubble { get; set; }
+        [field: MadeOnRead] internal DoubleChartValue Bubble { get; set; }
 
-        internal DoubleChartValue Main { get; set; }
+        [field: MadeOnRead] internal DoubleChartValue Main { get; set; }
 
-        internal DoubleChartValue Size { get; set; }
+        [field: MadeOnRead] internal DoubleChartValue Size { get; set; }
 
-        internal DoubleChartValue Shade { get; set; }
+        [field: MadeOnRead] internal DoubleChartValue Shade { get; set; }
 
-        public IStringOrDoubleChartValue XValue => X ??= BaseChartValue.Empty<StringOrDoubleChartValue>();
+        public IStringOrDoubleChartValue XValue => X ??= MadeOnRead.Made(() => BaseChartValue.Empty<StringOrDoubleChartValue>());
 
-        public IDoubleChartValue YValue => Y ??= BaseChartValue.Empty<DoubleChartValue>();
+        public IDoubleChartValue YValue => Y ??= MadeOnRead.Made(() => BaseChartValue.Empty<DoubleChartValue>());
 
-        public IDoubleChartValue BubbleSize => Bubble ??= BaseChartValue.Empty<DoubleChartValue>();
+        public IDoubleChartValue BubbleSize => Bubble ??= MadeOnRead.Made(() => BaseChartValue.Empty<DoubleChartValue>());
 
-        public IDoubleChartValue Value => Main ??= BaseChartValue.Empty<DoubleChartValue>();
+        public IDoubleChartValue Value => Main ??= MadeOnRead.Made(() => BaseChartValue.Empty<DoubleChartValue>());
 
-        public IDoubleChartValue SizeValue => Size ??= BaseChartValue.Empty<DoubleChartValue>();
+        public IDoubleChartValue SizeValue => Size ??= MadeOnRead.Made(() => BaseChartValue.Empty<DoubleChartValue>());
 
-        public IDoubleChartValue ColorValue => Shade ??= BaseChartValue.Empty<DoubleChartValue>();
+        public IDoubleChartValue ColorValue => Shade ??= MadeOnRead.Made(() => BaseChartValue.Empty<DoubleChartValue>());
 
         public void Remove() => Owner?.Remove(this);
 
@@ -256,9 +259,9 @@ namespace Zelkor.Zeduva.Charts
         /// <summary>The point's place in its series (0 out of any), which its collection keeps.</summary>
         public uint Index { get; internal set; }
 
-        public IErrorBarsCustomValues ErrorBarsCustomValues => errorBarsCustomValues ??= new ErrorBarsCustomValues();
+        public IErrorBarsCustomValues ErrorBarsCustomValues => errorBarsCustomValues ??= MadeOnRead.Made(() => new ErrorBarsCustomValues());
 
-        public IDataLabel Label => label ??= new DataLabel(this);
+        public IDataLabel Label => label ??= MadeOnRead.Made(() => new DataLabel(this));
 
         public bool IsBubble3D { get; set; }
 
@@ -267,17 +270,17 @@ namespace Zelkor.Zeduva.Charts
         /// <summary>The point's own format (a pie slice's fill, say), made on first read and replaceable.</summary>
         public IFormat Format
         {
-            get => format ??= new Format { Owner = this };
+            get => format ??= MadeOnRead.Made(() => new Format { Owner = this });
             set => format = value;
         }
 
-        public IMarker Marker => marker ??= new Marker { Owner = this };
+        public IMarker Marker => marker ??= MadeOnRead.Made(() => new Marker { Owner = this });
 
         public bool SetAsTotal { get; set; }
 
-        public ILegendEntryProperties RelatedLegendEntry => relatedLegendEntry ??= new LegendEntryProperties { Holder = this };
+        public ILegendEntryProperties RelatedLegendEntry => relatedLegendEntry ??= MadeOnRead.Made(() => new LegendEntryProperties { Holder = this });
 
-        public IChartDataPointLevelsManager DataPointLevels => dataPointLevels ??= new ChartDataPointLevelsManager();
+        public IChartDataPointLevelsManager DataPointLevels => dataPointLevels ??= MadeOnRead.Made(() => new ChartDataPointLevelsManager());
 
         public bool InvertIfNegative { get; set; }
 

@@ -18,7 +18,7 @@ namespace Zelkor.Zeduva.Charts
 
         internal ChartSeriesCollection(ChartData data) => Data = data;
 
-        internal ChartData Data { get; }
+        [field: Shared] internal ChartData Data { get; }
 
         public IChartSeries Add(ChartType type) => Insert(Count, type);
 
@@ -106,13 +106,13 @@ namespace Zelkor.Zeduva.Charts
     {
         private ChartType type;
         private bool plotOnSecondAxis;
-        private IFormat format;
-        private IDataLabelCollection labels;
-        private ITrendlineCollection trendLines;
-        private IErrorBarsFormat errorBarsXFormat, errorBarsYFormat;
-        private ILegendEntryProperties relatedLegendEntry;
-        private IMarker marker;
-        private IColorFormat invertedSolidFillColor;
+        [MadeOnRead] private IFormat format;
+        [MadeOnRead] private IDataLabelCollection labels;
+        [MadeOnRead] private ITrendlineCollection trendLines;
+        [MadeOnRead] private IErrorBarsFormat errorBarsXFormat, errorBarsYFormat;
+        [MadeOnRead] private ILegendEntryProperties relatedLegendEntry;
+        [MadeOnRead] private IMarker marker;
+        [MadeOnRead] private IColorFormat invertedSolidFillColor;
 
         public ChartSeries()
         {
@@ -126,7 +126,7 @@ namespace Zelkor.Zeduva.Charts
             this.type = type;
         }
 
-        internal ChartData Data { get; }
+        [field: Shared] internal ChartData Data { get; }
 
         internal ChartDataPointCollection Points { get; }
 
@@ -147,6 +147,9 @@ namespace Zelkor.Zeduva.Charts
                 Data?.Regroup();
             }
         }
+
+        /// <summary>Takes the type without a regrouping, for its data to regroup all its series once.</summary>
+        internal void Retyped(ChartType value) => type = value;
 
         public bool PlotOnSecondAxis
         {
@@ -171,17 +174,17 @@ namespace Zelkor.Zeduva.Charts
 
         public int Order { get; set; }
 
-        public IFormat Format => format ??= new Format { Owner = this };
+        public IFormat Format => format ??= MadeOnRead.Made(() => new Format { Owner = this });
 
-        public IDataLabelCollection Labels => labels ??= new DataLabelCollection(this);
+        public IDataLabelCollection Labels => labels ??= MadeOnRead.Made(() => new DataLabelCollection(this));
 
-        public ITrendlineCollection TrendLines => trendLines ??= new TrendlineCollection(this);
+        public ITrendlineCollection TrendLines => trendLines ??= MadeOnRead.Made(() => new TrendlineCollection(this));
 
-        public IErrorBarsFormat ErrorBarsXFormat => errorBarsXFormat ??= new ErrorBarsFormat(this);
+        public IErrorBarsFormat ErrorBarsXFormat => errorBarsXFormat ??= MadeOnRead.Made(() => new ErrorBarsFormat(this));
 
-        public IErrorBarsFormat ErrorBarsYFormat => errorBarsYFormat ??= new ErrorBarsFormat(this);
+        public IErrorBarsFormat ErrorBarsYFormat => errorBarsYFormat ??= MadeOnRead.Made(() => new ErrorBarsFormat(this));
 
-        public ILegendEntryProperties RelatedLegendEntry => relatedLegendEntry ??= new LegendEntryProperties { Holder = this };
+        public ILegendEntryProperties RelatedLegendEntry => relatedLegendEntry ??= MadeOnRead.Made(() => new LegendEntryProperties { Holder = this });
 
         public string NumberFormatOfValues { get; set; }
 
@@ -191,14 +194,14 @@ namespace Zelkor.Zeduva.Charts
 
         public string NumberFormatOfBubbleSizes { get; set; }
 
-        public IMarker Marker => marker ??= new Marker { Owner = this };
+        public IMarker Marker => marker ??= MadeOnRead.Made(() => new Marker { Owner = this });
 
         public ChartShapeType Bar3DShape { get; set; }
 
         public bool InvertIfNegative { get; set; }
 
         /// <summary>The colour of the series' negative points when they are inverted, made on first read.</summary>
-        public IColorFormat InvertedSolidFillColor => invertedSolidFillColor ??= new ColorFormat { Owner = this };
+        public IColorFormat InvertedSolidFillColor => invertedSolidFillColor ??= MadeOnRead.Made(() => new ColorFormat { Owner = this });
 
         public bool ShowInnerPoints { get; set; }
 
@@ -261,9 +264,9 @@ namespace Zelkor.Zeduva.Charts
     /// </summary>
     public partial class ChartSeriesGroup : Collection<IChartSeries>, IChartSeriesGroup, IChartComponent, ISlideComponent, IPresentationComponent
     {
-        private IUpDownBarsManager upDownBars;
-        private IChartLinesFormat hiLowLinesFormat;
-        private IPieSplitCustomPointCollection pieSplitCustomPoints;
+        [MadeOnRead] private IUpDownBarsManager upDownBars;
+        [MadeOnRead] private IChartLinesFormat hiLowLinesFormat;
+        [MadeOnRead] private IPieSplitCustomPointCollection pieSplitCustomPoints;
 
         public ChartSeriesGroup() { }
 
@@ -278,7 +281,7 @@ namespace Zelkor.Zeduva.Charts
             SecondPieSize = 75;
         }
 
-        internal ChartData Data { get; }
+        [field: Shared] internal ChartData Data { get; }
 
         /// <summary>The combinable type group's value, or below 0 for a chart type that combines with no other.</summary>
         internal int Key { get; }
@@ -295,7 +298,7 @@ namespace Zelkor.Zeduva.Charts
         /// the manager does not do).</summary>
         internal bool HasUpDownBars => upDownBars?.HasUpDownBars ?? false;
 
-        public IUpDownBarsManager UpDownBars => upDownBars ??= new UpDownBarsManager { Owner = this };
+        public IUpDownBarsManager UpDownBars => upDownBars ??= MadeOnRead.Made(() => new UpDownBarsManager { Owner = this });
 
         public ushort GapWidth { get; set; }
 
@@ -319,11 +322,11 @@ namespace Zelkor.Zeduva.Charts
 
         public bool HasSeriesLines { get; set; }
 
-        public IChartLinesFormat HiLowLinesFormat => hiLowLinesFormat ??= new ChartLinesFormat { Owner = this };
+        public IChartLinesFormat HiLowLinesFormat => hiLowLinesFormat ??= MadeOnRead.Made(() => new ChartLinesFormat { Owner = this });
 
         public int BubbleSizeScale { get; set; }
 
-        public IPieSplitCustomPointCollection PieSplitCustomPoints => pieSplitCustomPoints ??= new PieSplitCustomPointCollection(this);
+        public IPieSplitCustomPointCollection PieSplitCustomPoints => pieSplitCustomPoints ??= MadeOnRead.Made(() => new PieSplitCustomPointCollection(this));
 
         public IChart Chart => Data?.Chart;
 

@@ -4,10 +4,10 @@ namespace Zelkor.Zeduva.Charts
     /// own, each made on first read and saying nothing until told. It lies where its element lies.</summary>
     public partial class Format : PVIObject, ISlideComponent, IPresentationComponent, IFormat
     {
-        private FillFormat fill;
-        private LineFormat line;
-        private EffectFormat effect;
-        private ThreeDFormat effect3D;
+        [MadeOnRead] private FillFormat fill;
+        [MadeOnRead] private LineFormat line;
+        [MadeOnRead] private EffectFormat effect;
+        [MadeOnRead] private ThreeDFormat effect3D;
 
         public Format()
         {
@@ -16,12 +16,12 @@ namespace Zelkor.Zeduva.Charts
         /// <summary>The format of the element `owner`.</summary>
         public Format(ISlideComponent owner) => Owner = owner;
 
-        public IFillFormat Fill => fill ??= new FillFormat(this);
+        public IFillFormat Fill => fill ??= MadeOnRead.Made(() => new FillFormat(this));
 
-        public ILineFormat Line => line ??= new LineFormat(this);
+        public ILineFormat Line => line ??= MadeOnRead.Made(() => new LineFormat(this));
 
-        public IEffectFormat Effect => effect ??= new EffectFormat(this);
+        public IEffectFormat Effect => effect ??= MadeOnRead.Made(() => new EffectFormat(this));
 
-        public IThreeDFormat Effect3D => effect3D ??= new ThreeDFormat(this);
+        public IThreeDFormat Effect3D => effect3D ??= MadeOnRead.Made(() => new ThreeDFormat(this));
     }
 }

@@ -10,7 +10,7 @@ namespace Zelkor.Zeduva.Charts
     /// </summary>
     public partial class PieSplitCustomPointCollection : List<IChartDataPoint>, IPieSplitCustomPointCollection
     {
-        private readonly ChartSeriesGroup group;
+        [Shared] private readonly ChartSeriesGroup group;
 
         public PieSplitCustomPointCollection() { }
 

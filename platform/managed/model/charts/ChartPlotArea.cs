@@ -6,7 +6,7 @@ namespace Zelkor.Zeduva.Charts
     public partial class ChartPlotArea : IChartPlotArea, ILayoutable, IChartComponent, ISlideComponent,
                                          IPresentationComponent, IActualLayout
     {
-        private Format format;
+        [MadeOnRead] private Format format;
         private float x, y, width, height;
         private bool placed;
 
@@ -17,9 +17,9 @@ namespace Zelkor.Zeduva.Charts
         /// <summary>The plot area of `chart`.</summary>
         public ChartPlotArea(IChart chart) => Chart = chart;
 
-        public IChart Chart { get; }
+        [field: Shared] public IChart Chart { get; }
 
-        public IFormat Format => format ??= new Format(this);
+        public IFormat Format => format ??= MadeOnRead.Made(() => new Format(this));
 
         public float X { get => x; set => Place(ref x, value); }
 
@@ -71,8 +71,8 @@ namespace Zelkor.Zeduva.Charts
     /// its format, made on first read, which lies where the chart lies.</summary>
     public partial class ChartWall : IChartWall
     {
-        private readonly IChart chart;
-        private Format format;
+        [Shared] private readonly IChart chart;
+        [MadeOnRead] private Format format;
 
         public ChartWall()
         {
@@ -83,7 +83,7 @@ namespace Zelkor.Zeduva.Charts
 
         public int Thickness { get; set; }
 
-        public IFormat Format => format ??= new Format(chart);
+        public IFormat Format => format ??= MadeOnRead.Made(() => new Format(chart));
 
         public PictureType PictureType { get; set; }
     }
@@ -92,16 +92,17 @@ namespace Zelkor.Zeduva.Charts
     /// and an effect format of its own, each made on first read.</summary>
     public partial class ChartLinesFormat : IChartLinesFormat, IPart
     {
-        private LineFormat line;
-        private EffectFormat effect;
+        [MadeOnRead] private LineFormat line;
+        [MadeOnRead] private EffectFormat effect;
 
         /// <summary>The element whose lines are drawn so.</summary>
+        [field: Shared]
         internal object Owner { get; set; }
 
         object IPart.Owner { get => Owner; set => Owner = value; }
 
-        public ILineFormat Line => line ??= new LineFormat(null) { Owner = this };
+        public ILineFormat Line => line ??= MadeOnRead.Made(() => new LineFormat(null) { Owner = this });
 
-        public IEffectFormat Effect => effect ??= new EffectFormat(null) { Owner = this };
+        public IEffectFormat Effect => effect ??= MadeOnRead.Made(() => new EffectFormat(null) { Owner = this });
     }
 }

@@ -9,13 +9,14 @@ namespace Zelkor.Zeduva.Charts
     public partial class ChartTextFormat : IChartTextFormat, IPart
     {
         /// <summary>The element whose text is formatted so.</summary>
+        [field: Shared]
         internal object Owner { get; set; }
 
         object IPart.Owner { get => Owner; set => Owner = value; }
 
-        private TextFrameFormat block;
-        private ParagraphFormat paragraph;
-        private ChartPortionFormat portion;
+        [MadeOnRead] private TextFrameFormat block;
+        [MadeOnRead] private ParagraphFormat paragraph;
+        [MadeOnRead] private ChartPortionFormat portion;
 
         public IChartTextBlockFormat TextBlockFormat => Block;
 
@@ -24,11 +25,11 @@ namespace Zelkor.Zeduva.Charts
         public IChartPortionFormat PortionFormat => Portion;
 
         // Each level is made on first use.
-        private TextFrameFormat Block => block ??= new TextFrameFormat { Owner = this };
+        private TextFrameFormat Block => block ??= MadeOnRead.Made(() => new TextFrameFormat { Owner = this });
 
-        private ParagraphFormat Paragraph => paragraph ??= new ParagraphFormat { Owner = this };
+        private ParagraphFormat Paragraph => paragraph ??= MadeOnRead.Made(() => new ParagraphFormat { Owner = this });
 
-        private ChartPortionFormat Portion => portion ??= new ChartPortionFormat { Owner = this };
+        private ChartPortionFormat Portion => portion ??= MadeOnRead.Made(() => new ChartPortionFormat { Owner = this });
 
         /// <summary>Gives the frame this format: the block format to the frame, the paragraph format
         /// to each of its paragraphs, the character format to each of their portions.</summary>

@@ -9,8 +9,8 @@ namespace Zelkor.Zeduva.Charts
     public partial class ChartTitle
     {
         private TextFrame overridingText;
-        private Format format;
-        private ChartTextFormat textFormat;
+        [MadeOnRead] private Format format;
+        [MadeOnRead] private ChartTextFormat textFormat;
 
         public ChartTitle()
         {
@@ -19,15 +19,15 @@ namespace Zelkor.Zeduva.Charts
         /// <summary>A title of `chart`, or of one of its axes.</summary>
         public ChartTitle(IChart chart) => Chart = chart;
 
-        public IChart Chart { get; private set; }
+        [field: Shared] public IChart Chart { get; private set; }
 
         public IBaseSlide Slide => (Chart as ISlideComponent)?.Slide;
 
         public IPresentation Presentation => (Chart as IPresentationComponent)?.Presentation;
 
-        public IFormat Format => format ??= new Format(this);
+        public IFormat Format => format ??= MadeOnRead.Made(() => new Format(this));
 
-        public IChartTextFormat TextFormat => textFormat ??= new ChartTextFormat { Owner = this };
+        public IChartTextFormat TextFormat => textFormat ??= MadeOnRead.Made(() => new ChartTextFormat { Owner = this });
 
         public float Right => X + Width;
 

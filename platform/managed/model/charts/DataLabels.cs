@@ -13,16 +13,16 @@ namespace Zelkor.Zeduva.Charts
     public partial class DataLabel : IDataLabel, ILayoutable, IChartComponent, ISlideComponent, IPresentationComponent,
         IOverridableText, IFormattedTextContainer, IActualLayout
     {
-        private IChartTextFormat textFormat;
-        private IDataLabelFormat dataLabelFormat;
+        [MadeOnRead] private IChartTextFormat textFormat;
+        [MadeOnRead] private IDataLabelFormat dataLabelFormat;
 
         public DataLabel(IChartDataPoint parent_immediate) => ParentPoint = parent_immediate;
 
         /// <summary>The data point the label was made for, or null.</summary>
-        internal IChartDataPoint ParentPoint { get; }
+        [field: Shared] internal IChartDataPoint ParentPoint { get; }
 
-        /// <summary>The series whose labels list this one, or null.</summary>
-        internal IChartSeries Series { get; set; }
+        /// <summary>The series whose labels list this one (its point's), or null.</summary>
+        internal IChartSeries Series => (ParentPoint as ChartDataPoint)?.Owner?.Series;
 
         public bool IsVisible { get; private set; } = true;
 
@@ -38,11 +38,11 @@ namespace Zelkor.Zeduva.Charts
 
         public ITextFrame TextFrameForOverriding { get; private set; }
 
-        public IDataLabelFormat DataLabelFormat => dataLabelFormat ??= new DataLabelFormat { Owner = this };
+        public IDataLabelFormat DataLabelFormat => dataLabelFormat ??= MadeOnRead.Made(() => new DataLabelFormat { Owner = this });
 
         public IChartDataCell ValueFromCell { get; set; }
 
-        public IChartTextFormat TextFormat => textFormat ??= new ChartTextFormat { Owner = this };
+        public IChartTextFormat TextFormat => textFormat ??= MadeOnRead.Made(() => new ChartTextFormat { Owner = this });
 
         public float X { get; set; }
         public float Y { get; set; }
@@ -78,8 +78,8 @@ namespace Zelkor.Zeduva.Charts
     public partial class DataLabelCollection : IList<IDataLabel>, IDataLabelCollection, IChartComponent, ISlideComponent,
         IPresentationComponent
     {
-        private IDataLabelFormat defaultFormat;
-        private IChartLinesFormat leaderLinesFormat;
+        [MadeOnRead] private IDataLabelFormat defaultFormat;
+        [MadeOnRead] private IChartLinesFormat leaderLinesFormat;
 
         public DataLabelCollection() { }
 
@@ -89,7 +89,7 @@ namespace Zelkor.Zeduva.Charts
         private IList<IDataLabel> Items =>
             ParentSeries is ChartSeries series && series.DataPoints is IEnumerable<IChartDataPoint> points
                 ? points.OfType<ChartDataPoint>().Select(point => point.Label).OfType<DataLabel>()
-                    .Select(label => { label.Series = series; return (IDataLabel)label; }).ToList()
+                    .Cast<IDataLabel>().ToList()
                 : new List<IDataLabel>();
 
         public void Hide()
@@ -111,13 +111,13 @@ namespace Zelkor.Zeduva.Charts
             set => throw new NotSupportedException("a series' labels are those of its points");
         }
 
-        public IDataLabelFormat DefaultDataLabelFormat => defaultFormat ??= new DataLabelFormat { Owner = this };
+        public IDataLabelFormat DefaultDataLabelFormat => defaultFormat ??= MadeOnRead.Made(() => new DataLabelFormat { Owner = this });
 
-        public IChartLinesFormat LeaderLinesFormat => leaderLinesFormat ??= new ChartLinesFormat { Owner = this };
+        public IChartLinesFormat LeaderLinesFormat => leaderLinesFormat ??= MadeOnRead.Made(() => new ChartLinesFormat { Owner = this });
 
         public Color LeaderLinesColor { get; set; }
 
-        public IChartSeries ParentSeries { get; }
+        [field: Shared] public IChartSeries ParentSeries { get; }
 
         public IChart Chart => ParentSeries?.Chart;
         public IBaseSlide Slide => (Chart as ISlideComponent)?.Slide;

@@ -4,8 +4,8 @@ namespace Zelkor.Zeduva.Charts
     /// format and text format are its own, made on first read. The rest is generated.</summary>
     public partial class DataTable
     {
-        private Format format;
-        private ChartTextFormat textFormat;
+        [MadeOnRead] private Format format;
+        [MadeOnRead] private ChartTextFormat textFormat;
 
         public DataTable()
         {
@@ -14,14 +14,14 @@ namespace Zelkor.Zeduva.Charts
         /// <summary>The data table of `chart`.</summary>
         public DataTable(IChart chart) => Chart = chart;
 
-        public IChart Chart { get; private set; }
+        [field: Shared] public IChart Chart { get; private set; }
 
         public IBaseSlide Slide => (Chart as ISlideComponent)?.Slide;
 
         public IPresentation Presentation => (Chart as IPresentationComponent)?.Presentation;
 
-        public IFormat Format => format ??= new Format(this);
+        public IFormat Format => format ??= MadeOnRead.Made(() => new Format(this));
 
-        public IChartTextFormat TextFormat => textFormat ??= new ChartTextFormat { Owner = this };
+        public IChartTextFormat TextFormat => textFormat ??= MadeOnRead.Made(() => new ChartTextFormat { Owner = this });
     }
 }

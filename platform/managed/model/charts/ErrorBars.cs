@@ -4,14 +4,14 @@ namespace Zelkor.Zeduva.Charts
     /// on first read (and replaceable).</summary>
     public partial class ErrorBarsFormat : IErrorBarsFormat, IChartComponent, ISlideComponent, IPresentationComponent
     {
-        private IFormat format;
+        [MadeOnRead] private IFormat format;
 
         public ErrorBarsFormat() { }
 
         internal ErrorBarsFormat(IChartSeries series) => Series = series;
 
         /// <summary>The series whose error bars these are, or null.</summary>
-        internal IChartSeries Series { get; }
+        [field: Shared] internal IChartSeries Series { get; }
 
         public ErrorBarType Type { get; set; }
         public ErrorBarValueType ValueType { get; set; }
@@ -20,7 +20,7 @@ namespace Zelkor.Zeduva.Charts
 
         public IFormat Format
         {
-            get => format ??= new Format { Owner = this };
+            get => format ??= MadeOnRead.Made(() => new Format { Owner = this });
             set => format = value;
         }
 
@@ -39,11 +39,11 @@ namespace Zelkor.Zeduva.Charts
     /// each an empty literal until told, made on first read.</summary>
     public partial class ErrorBarsCustomValues
     {
-        private DoubleChartValue xMinus, yMinus, xPlus, yPlus;
+        [MadeOnRead] private DoubleChartValue xMinus, yMinus, xPlus, yPlus;
 
-        public IDoubleChartValue XMinus => xMinus ??= BaseChartValue.Empty<DoubleChartValue>();
-        public IDoubleChartValue YMinus => yMinus ??= BaseChartValue.Empty<DoubleChartValue>();
-        public IDoubleChartValue XPlus => xPlus ??= BaseChartValue.Empty<DoubleChartValue>();
-        public IDoubleChartValue YPlus => yPlus ??= BaseChartValue.Empty<DoubleChartValue>();
+        public IDoubleChartValue XMinus => xMinus ??= MadeOnRead.Made(() => BaseChartValue.Empty<DoubleChartValue>());
+        public IDoubleChartValue YMinus => yMinus ??= MadeOnRead.Made(() => BaseChartValue.Empty<DoubleChartValue>());
+        public IDoubleChartValue XPlus => xPlus ??= MadeOnRead.Made(() => BaseChartValue.Empty<DoubleChartValue>());
+        public IDoubleChartValue YPlus => yPlus ??= MadeOnRead.Made(() => BaseChartValue.Empty<DoubleChartValue>());
     }
 }

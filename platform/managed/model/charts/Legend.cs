@@ -7,9 +7,9 @@ namespace Zelkor.Zeduva.Charts
     /// </summary>
     public partial class Legend
     {
-        private Format format;
-        private ChartTextFormat textFormat;
-        private LegendEntryCollection entries;
+        [MadeOnRead] private Format format;
+        [MadeOnRead] private ChartTextFormat textFormat;
+        [MadeOnRead] private LegendEntryCollection entries;
 
         public Legend()
         {
@@ -18,15 +18,15 @@ namespace Zelkor.Zeduva.Charts
         /// <summary>The legend of `chart`.</summary>
         public Legend(IChart chart) => Chart = chart;
 
-        public IChart Chart { get; private set; }
+        [field: Shared] public IChart Chart { get; private set; }
 
         public IBaseSlide Slide => (Chart as ISlideComponent)?.Slide;
 
         public IPresentation Presentation => (Chart as IPresentationComponent)?.Presentation;
 
-        public IFormat Format => format ??= new Format(this);
+        public IFormat Format => format ??= MadeOnRead.Made(() => new Format(this));
 
-        public IChartTextFormat TextFormat => textFormat ??= new ChartTextFormat { Owner = this };
+        public IChartTextFormat TextFormat => textFormat ??= MadeOnRead.Made(() => new ChartTextFormat { Owner = this });
 
         /// <summary>One entry per series of the chart's data, each the series' own legend entry, read
         /// when asked; a legend of no chart keeps a list of its own.</summary>
@@ -34,7 +34,7 @@ namespace Zelkor.Zeduva.Charts
         {
             get
             {
-                if (Chart?.ChartData is not ChartData data) return entries ??= new LegendEntryCollection();
+                if (Chart?.ChartData is not ChartData data) return entries ??= MadeOnRead.Made(() => new LegendEntryCollection());
                 var items = new LegendEntryCollection();
                 foreach (var series in data.SeriesList)
                     if (series is ChartSeries own) items.Add(own.RelatedLegendEntry);
@@ -53,7 +53,7 @@ namespace Zelkor.Zeduva.Charts
     /// text format is its own. The rest is generated.</summary>
     public partial class LegendEntryProperties
     {
-        private ChartTextFormat textFormat;
+        [MadeOnRead] private ChartTextFormat textFormat;
 
         public LegendEntryProperties()
         {
@@ -63,7 +63,7 @@ namespace Zelkor.Zeduva.Charts
         public LegendEntryProperties(IChart chart) => Holder = chart;
 
         /// <summary>What the entry stands for: its chart, or a series, point or trend line of it.</summary>
-        internal object Holder { get; set; }
+        [field: Shared] internal object Holder { get; set; }
 
         public IChart Chart => Owners.ChartOf(Holder);
 
@@ -71,6 +71,6 @@ namespace Zelkor.Zeduva.Charts
 
         public IPresentation Presentation => (Chart as IPresentationComponent)?.Presentation;
 
-        public IChartTextFormat TextFormat => textFormat ??= new ChartTextFormat { Owner = this };
+        public IChartTextFormat TextFormat => textFormat ??= MadeOnRead.Made(() => new ChartTextFormat { Owner = this });
     }
 }

@@ -7,11 +7,12 @@ namespace Zelkor.Zeduva.Charts
     public partial class Trendline : ITrendline, IOverridableText, IFormattedTextContainer, IChartComponent, ISlideComponent,
         IPresentationComponent
     {
-        private IFormat format;
-        private IChartTextFormat textFormat;
-        private ILegendEntryProperties legendEntry;
+        [MadeOnRead] private IFormat format;
+        [MadeOnRead] private IChartTextFormat textFormat;
+        [MadeOnRead] private ILegendEntryProperties legendEntry;
 
         /// <summary>The trendlines of the series this one belongs to, or null.</summary>
+        [field: Shared]
         internal TrendlineCollection Owner { get; set; }
 
         public string TrendlineName { get; set; }
@@ -19,7 +20,7 @@ namespace Zelkor.Zeduva.Charts
 
         public IFormat Format
         {
-            get => format ??= new Format { Owner = this };
+            get => format ??= MadeOnRead.Made(() => new Format { Owner = this });
             set => format = value;
         }
 
@@ -31,7 +32,7 @@ namespace Zelkor.Zeduva.Charts
         public byte Period { get; set; }
         public bool DisplayRSquaredValue { get; set; }
 
-        public ILegendEntryProperties RelatedLegendEntry => legendEntry ??= new LegendEntryProperties { Holder = this };
+        public ILegendEntryProperties RelatedLegendEntry => legendEntry ??= MadeOnRead.Made(() => new LegendEntryProperties { Holder = this });
 
         public ITextFrame AddTextFrameForOverriding(string text)
         {
@@ -41,7 +42,7 @@ namespace Zelkor.Zeduva.Charts
 
         public ITextFrame TextFrameForOverriding { get; private set; }
 
-        public IChartTextFormat TextFormat => textFormat ??= new ChartTextFormat { Owner = this };
+        public IChartTextFormat TextFormat => textFormat ??= MadeOnRead.Made(() => new ChartTextFormat { Owner = this });
 
         public IChart Chart => Owner?.ParentSeries?.Chart;
         public IBaseSlide Slide => (Chart as ISlideComponent)?.Slide;
@@ -62,7 +63,7 @@ namespace Zelkor.Zeduva.Charts
         internal TrendlineCollection(IChartSeries parentSeries) => ParentSeries = parentSeries;
 
         /// <summary>The series whose trendlines these are, or null.</summary>
-        internal IChartSeries ParentSeries { get; }
+        [field: Shared] internal IChartSeries ParentSeries { get; }
 
         public ITrendline Add(TrendlineType trendline_type)
         {

@@ -6,11 +6,66 @@ using System.Reflection;
 using System.Reflection.Emit;
 using System.Runtime.CompilerServices;
 using System.Runtime.InteropServices;
+using static Zelkor.Zeduva.Persistence;
 
 namespace Zelkor.Zeduva
 {
-    internal static partial class Persistence
+    /// <summary>
+    /// The model's deep copy of an object graph, over the fields that the saved form holds (see
+    /// <see cref="Persistence"/>, whose forms of the types it reads). What a copy shares rather than
+    /// copies is marked where it is declared, with [Shared] (see <see cref="SharedAttribute"/>): a
+    /// field that links a part to what it is a part of or to what it only refers to, or a type whose
+    /// objects stand on their own.
+    /// </summary>
+    internal static class Copying
     {
+        /// <summary>
+        /// A deep copy of the graph that the root reaches, over the fields a save writes: the objects
+        /// it owns are copied, each once (cycles included); a [Shared] field or an object of a
+        /// [Shared] type (but the root) is kept as it is, unless the copy takes the object along by
+        /// another path, when the copy refers to the object's copy; what a save leaves out is left
+        /// out ([NonSerialized] fields and values that are not kept are their default). Collections
+        /// come back with their default comparers, as a load makes them. Each copied object is told
+        /// once the whole copy is filled.
+        /// </summary>
+        internal static T Copy<T>(T root) where T : class => Copy(root, Array.Empty<(object, object)>());
+
+        /// <summary>A deep copy of the graph that the root reaches in which what referred to each
+        /// `From` (the root's owner, say) refers to its `To`.</summary>
+        internal static T Copy<T>(T root, params (object From, object To)[] instead) where T : class =>
+            Copy(root, null, instead);
+
+        /// <summary>A copy (see <see cref="Copy{T}(T, ValueTuple{object, object}[])"/>) into another
+        /// presentation, where what the copy shares and does not take along stands for what the
+        /// target has for it (see <see cref="Bringing"/>); a null `bring` keeps it as it is.</summary>
+        internal static T Copy<T>(T root, Bringing bring, params (object From, object To)[] instead) where T : class
+        {
+            Copier copier = Copier.Take(instead, bring);
+            try
+            {
+                return (T)copier.Graph(root);
+            }
+            finally
+            {
+                copier.Give();
+            }
+        }
+
+        /// <summary>A deep copy that takes the objects `along` with the root, each copied even where
+        /// it stands on its own (a master's layouts, a slide's comments): the copy of each object
+        /// copied, by the object.</summary>
+        internal static Func<object, object> CopyAll(object root, IEnumerable<object> along,
+                                                     params (object From, object To)[] instead) =>
+            CopyAll(root, along, null, instead);
+
+        internal static Func<object, object> CopyAll(object root, IEnumerable<object> along, Bringing bring,
+                                                     params (object From, object To)[] instead)
+        {
+            var copier = new Copier(instead, bring);
+            copier.Graph(root, along);
+            return copier.CopyOf;
+        }
+
         private static readonly ConcurrentDictionary<Type, Plan> Plans = new ConcurrentDictionary<Type, Plan>();
 
         /// <summary>The plans last looked up, at a slot by the type's hash: a copy looks up the plan
@@ -221,7 +276,7 @@ namespace Zelkor.Zeduva
                                                    !(link.Shared && Model(link.Field.FieldType))).ToArray();
             if (links.Length == 0) return null;
             var method = new DynamicMethod("Reach " + type.Name, null, new[] { typeof(Plan[]), typeof(Copier), typeof(object) },
-                                           typeof(Persistence).Module, true);
+                                           typeof(Copying).Module, true);
             ILGenerator il = method.GetILGenerator();
             LocalBuilder original = il.DeclareLocal(type);
             il.Emit(OpCodes.Ldarg_2);
@@ -272,7 +327,7 @@ namespace Zelkor.Zeduva
             // Bound to an array as the others are: a delegate bound to its first argument is called
             // straight.
             var method = new DynamicMethod("Make " + type.Name, typeof(object), new[] { typeof(Plan[]), typeof(object) },
-                                           typeof(Persistence).Module, true);
+                                           typeof(Copying).Module, true);
             ILGenerator il = method.GetILGenerator();
             LocalBuilder original = il.DeclareLocal(type), copy = il.DeclareLocal(type);
             il.Emit(OpCodes.Ldarg_1);
@@ -304,7 +359,7 @@ namespace Zelkor.Zeduva
             var links = Looked(form).Select(link => link.Field).Where(field => !typeof(Delegate).IsAssignableFrom(field.FieldType)).ToArray();
             if (links.Length == 0) return null;
             var method = new DynamicMethod("Fill " + type.Name, null, new[] { typeof(Plan[]), typeof(Copier), typeof(object), typeof(object) },
-                                           typeof(Persistence).Module, true);
+                                           typeof(Copying).Module, true);
             ILGenerator il = method.GetILGenerator();
             LocalBuilder original = il.DeclareLocal(type), copy = il.DeclareLocal(type);
             il.Emit(OpCodes.Ldarg_2);
@@ -381,9 +436,14 @@ namespace Zelkor.Zeduva
             private int count;
             private readonly List<Made> made = new List<Made>(16);
 
-            internal Copier(params (object From, object To)[] instead)
+            /// <summary>What stands in the target for what the copy shares, in a copy into another
+            /// presentation; else null.</summary>
+            private Bringing bring;
+
+            internal Copier((object From, object To)[] instead, Bringing bring)
             {
                 Instead(instead);
+                this.bring = bring;
             }
 
             private void Instead((object From, object To)[] instead)
@@ -393,12 +453,13 @@ namespace Zelkor.Zeduva
             }
 
             /// <summary>A copier for a copy whose copies nobody keeps, to <see cref="Give"/> back after it.</summary>
-            internal static Copier Take((object From, object To)[] instead)
+            internal static Copier Take((object From, object To)[] instead, Bringing bring)
             {
                 Copier copier = spare;
-                if (copier == null) return new Copier(instead);
+                if (copier == null) return new Copier(instead, bring);
                 spare = null;
                 copier.Instead(instead);
+                copier.bring = bring;
                 return copier;
             }
 
@@ -408,6 +469,7 @@ namespace Zelkor.Zeduva
                 foreach (int slot in used.AsSpan(0, count)) slots[slot] = default;
                 count = 0;
                 made.Clear();
+                bring = null;
                 spare = this;
             }
 
@@ -482,6 +544,8 @@ namespace Zelkor.Zeduva
                     if (item.Plan.Late) item.Plan.Fill?.Invoke(this, item.Original, item.Copy);
                 foreach (ref Made item in CollectionsMarshal.AsSpan(made))
                     if (item.Plan.Told) ((ICopied)item.Copy).Copied();
+                if (bring?.RecordsAll == true)
+                    foreach (ref Made item in CollectionsMarshal.AsSpan(made)) bring.Record(item.Original, item.Copy);
                 return made[0].Copy;
             }
 
@@ -563,12 +627,13 @@ namespace Zelkor.Zeduva
                 if (plan?.Type != type) site = plan = PlanOf(type);
                 if (!plan.Form.Kept) return null;
                 if (plan.Struct) Substitute(plan.Form, value);
+                else if (bring != null) return bring.Counterpart(value);
                 return value;
             }
 
             /// <summary>What a copy holds for a value: the copy of a copied object, a struct with its
             /// references standing for their copies, what a save leaves out as null, anything else
-            /// as it is.</summary>
+            /// as it is (in a copy into another presentation, what the target has for it).</summary>
             internal object Value(object value)
             {
                 if (value == null || value is string) return value;
@@ -577,6 +642,7 @@ namespace Zelkor.Zeduva
                 Plan plan = PlanOf(value.GetType());
                 if (!plan.Form.Kept) return null;
                 if (plan.Struct) Substitute(plan.Form, value);
+                else if (bring != null) return bring.Counterpart(value);
                 return value;
             }
 

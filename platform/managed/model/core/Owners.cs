@@ -11,6 +11,7 @@ namespace Zelkor.Zeduva
     public partial class PVIObject : IPart
     {
         /// <summary>What the object is a part of; null for one made on its own.</summary>
+        [field: Shared]
         internal virtual object Owner { get; set; }
 
         object IPart.Owner { get => Owner; set => Owner = value; }
@@ -25,11 +26,11 @@ namespace Zelkor.Zeduva
 
     internal static class Parts
     {
-        /// <summary>A deep copy of the part (see <see cref="Persistence.Copy{T}(T)"/>) that lies with
+        /// <summary>A deep copy of the part (see <see cref="Copying.Copy{T}(T)"/>) that lies with
         /// another owner: whatever in it pointed to the part's owner points to the new one.</summary>
         internal static T CopyFor<T>(this T part, object owner) where T : class, IPart
         {
-            var copy = Persistence.Copy(part, (part.Owner, owner));
+            var copy = Copying.Copy(part, (part.Owner, owner));
             copy.Owner = owner;
             return copy;
         }

@@ -103,90 +103,87 @@ namespace Zelkor.Zeduva
         /// <summary>The length of the checksum that closes the form.</summary>
         private const int SumLength = 32;
 
+        /// <summary>How many objects a save or load writes or reads between two calls of its poll,
+        /// through which the caller may stop it (a slide is a few dozen objects).</summary>
+        private const int PollEvery = 256;
+
         internal static bool IsSaved(byte[] data) => data.AsSpan().StartsWith(Mark);
 
-        /// <summary>The saved form of the graph that the root reaches.</summary>
-        internal static byte[] Save(object root)
+        /// <summary>The saved form of the graph that the root reaches, whose first byte after the mark
+        /// is the caller's kind of graph (a deck's says the format it was saved as).</summary>
+        internal static byte[] Save(object root, byte kind = 0, Action poll = null)
         {
             using var buffer = new MemoryStream();
-            buffer.Write(Mark);
-            new Writer(new BinaryWriter(buffer)).Graph(root);
+            var check = new MadeOnRead.Check();
+            var kept = new HashSet<object>(ReferenceEqualityComparer.Instance);
+            while (true)
+            {
+                buffer.SetLength(0);
+                buffer.Write(Mark);
+                buffer.WriteByte(kind);
+                object along = new Writer(new BinaryWriter(buffer), poll, check, kept).Graph(root);
+                if (along == null) break;
+                // A part made on read that was left out is reached by another way too: the save
+                // begins anew and writes it.
+                kept.Add(along);
+            }
             buffer.Write(SHA256.HashData(buffer.GetBuffer().AsSpan(Mark.Length, (int)buffer.Length - Mark.Length)));
             return buffer.ToArray();
         }
 
-        /// <summary>Fills the root (the first object of the saved graph, which must be of its type) and
-        /// the objects it reaches from the saved form, then lets each loaded object restore itself.</summary>
-        internal static void Load(byte[] data, object root)
+        /// <summary>Whether the bytes are a beginning of the mark that ends before it does.</summary>
+        internal static bool CutInMark(byte[] data) => data.Length < Mark.Length && Mark.AsSpan().StartsWith(data);
+
+        /// <summary>Where a saved form holds its kind of graph.</summary>
+        internal static int KindOffset => Mark.Length;
+
+        /// <summary>The kind of graph that a whole saved form holds; a form that is not whole (whose
+        /// checksum does not match what it holds, say) is refused as damaged.</summary>
+        internal static byte Verify(byte[] data)
         {
             if (!IsSaved(data)) throw Damaged("it does not begin with the saved mark");
             int length = data.Length - Mark.Length - SumLength;
             if (length < 0) throw Damaged("it ends too early");
             if (!SHA256.HashData(data.AsSpan(Mark.Length, length)).AsSpan().SequenceEqual(data.AsSpan(Mark.Length + length)))
                 throw Damaged("its checksum does not match what it holds");
+            if (length == 0) throw Damaged("it ends too early");
+            return data[Mark.Length];
+        }
+
+        /// <summary>Fills the root (the first object of the saved graph, which must be of its type) and
+        /// the objects it reaches from the saved form, then lets each loaded object restore itself.
+        /// The kind of graph that the form holds.</summary>
+        internal static byte Load(byte[] data, object root, Action poll = null)
+        {
+            byte kind = Verify(data);
+            int length = data.Length - Mark.Length - SumLength;
             List<object> objects;
             try
             {
-                var input = new MemoryStream(data, Mark.Length, length, false);
-                objects = new Reader(new BinaryReader(input), root).Graph();
+                var input = new MemoryStream(data, Mark.Length + 1, length - 1, false);
+                objects = new Reader(new BinaryReader(input), root, poll).Graph();
             }
             catch (EndOfStreamException)
             {
                 throw Damaged("it ends too early");
             }
-            catch (Exception e) when (e is not InvalidDataException)
+            catch (Exception e) when (e is not InvalidDataException and not OperationCanceledException)
             {
                 throw new InvalidDataException("The saved presentation is damaged: " + e.Message, e);
             }
             foreach (var restored in objects.OfType<IRestored>()) restored.Restored();
-        }
-
-        /// <summary>
-        /// A deep copy of the graph that the root reaches, over the fields a save writes: the objects
-        /// it owns are copied, each once (cycles included); a [Shared] field or an object of a
-        /// [Shared] type (but the root) is kept as it is, unless the copy takes the object along by
-        /// another path, when the copy refers to the object's copy; what a save leaves out is left
-        /// out ([NonSerialized] fields and values that are not kept are their default). Collections
-        /// come back with their default comparers, as a load makes them. Each copied object is told
-        /// once the whole copy is filled.
-        /// </summary>
-        internal static T Copy<T>(T root) where T : class => Copy(root, Array.Empty<(object, object)>());
-
-        /// <summary>A deep copy of the graph that the root reaches in which what referred to each
-        /// `From` (the root's owner, say) refers to its `To`.</summary>
-        internal static T Copy<T>(T root, params (object From, object To)[] instead) where T : class
-        {
-            Copier copier = Copier.Take(instead);
-            try
-            {
-                return (T)copier.Graph(root);
-            }
-            finally
-            {
-                copier.Give();
-            }
-        }
-
-        /// <summary>A deep copy that takes the objects `along` with the root, each copied even where
-        /// it stands on its own (a master's layouts, a slide's comments): the copy of each object
-        /// copied, by the object.</summary>
-        internal static Func<object, object> CopyAll(object root, IEnumerable<object> along,
-                                                     params (object From, object To)[] instead)
-        {
-            var copier = new Copier(instead);
-            copier.Graph(root, along);
-            return copier.CopyOf;
+            return kind;
         }
 
         private static InvalidDataException Damaged(string reason) =>
             new InvalidDataException("The saved presentation is damaged: " + reason + ".");
 
-        private enum Kind { Scalar, Nullable, Struct, Array, List, Set, Map, Fields }
+        internal enum Kind { Scalar, Nullable, Struct, Array, List, Set, Map, Fields }
 
         /// <summary>How values of one type are written: their kind, item types, fields, and whether they
         /// are kept at all. What only a load (the fields by name) or only a copy needs is made on its
         /// first use, so that a save pays for neither.</summary>
-        private sealed class Form
+        internal sealed class Form
         {
             internal Type Type;
             internal Kind Kind;
@@ -199,9 +196,12 @@ namespace Zelkor.Zeduva
 
             internal Dictionary<string, FieldInfo> ByName =>
                 LazyInitializer.EnsureInitialized(ref byName, () => Fields.ToDictionary(FieldName));
-
+            /// <summary>By field: whether it is [Shared], and whether it holds a part made on read
+            /// (see <see cref="MadeOnReadAttribute"/>).</summary>
+            internal bool[] SharedFields = Array.Empty<bool>(), OnReadFields = Array.Empty<bool>();
+            internal bool AnyOnRead;
             /// <summary>Whether a copy keeps an object of the type that it reaches (see <see cref="SharedAttribute"/>).</summary>
-            internal bool Shared => Copy.Shared;
+            internal bool Shared;
             /// <summary>Whether values of the type hold no references (a copy takes them as they are).</summary>
             internal bool Flat => Copy.Flat;
             /// <summary>The fields that a copy looks into (those whose values are not flat), with
@@ -217,26 +217,25 @@ namespace Zelkor.Zeduva
         /// <summary>What a copy reads of a form besides what a save does.</summary>
         private sealed class CopyForm
         {
-            internal readonly bool Shared, Flat;
+            internal readonly bool Flat;
             internal readonly FieldInfo[] Links, Dropped = Array.Empty<FieldInfo>();
             internal readonly bool[] SharedLinks;
 
             internal CopyForm(Form form)
             {
                 Type type = form.Type;
-                Shared = type.IsDefined(typeof(SharedAttribute), true);
                 Flat = form.Kind == Kind.Scalar ||
                        (form.Kind is Kind.Struct or Kind.Nullable && type.IsValueType &&
                         (form.Kind == Kind.Nullable ? FormOf(form.Item).Flat
                             : form.Fields.All(field => field.FieldType.IsValueType && FormOf(field.FieldType).Flat)));
                 Links = form.Fields.Where(field => !field.FieldType.IsValueType || !FormOf(field.FieldType).Flat).ToArray();
-                SharedLinks = Links.Select(field => field.IsDefined(typeof(SharedAttribute), false) || BackLink(field)).ToArray();
+                SharedLinks = Links.Select(field => field.IsDefined(typeof(SharedAttribute), false)).ToArray();
                 if (form.Kind == Kind.Fields && Nameable(type))
                     Dropped = AllFields(type).Except(form.Fields).Where(field => !field.FieldType.IsPointer).ToArray();
             }
         }
 
-        private static Form FormOf(Type type) => Forms.GetOrAdd(type, Make);
+        internal static Form FormOf(Type type) => Forms.GetOrAdd(type, Make);
 
         private static Form Make(Type type)
         {
@@ -251,6 +250,10 @@ namespace Zelkor.Zeduva
                 case Kind.Map: form.Key = args[0]; form.Item = args[1]; break;
                 case Kind.Struct: case Kind.Fields: if (nameable) form.Fields = FieldsOf(type); break;
             }
+            form.SharedFields = form.Fields.Select(field => field.IsDefined(typeof(SharedAttribute), false)).ToArray();
+            form.OnReadFields = form.Fields.Select(field => field.IsDefined(typeof(MadeOnReadAttribute), false)).ToArray();
+            form.AnyOnRead = form.OnReadFields.Contains(true);
+            form.Shared = type.IsDefined(typeof(SharedAttribute), true);
             // A container of values of a type that is not kept is not kept either (a slot of a value
             // type cannot hold null).
             form.Kept = nameable && !typeof(Delegate).IsAssignableFrom(type) && !typeof(Stream).IsAssignableFrom(type) &&
@@ -281,17 +284,13 @@ namespace Zelkor.Zeduva
                 !field.IsDefined(typeof(NonSerializedAttribute), false) && !field.FieldType.IsPointer &&
                 (!field.FieldType.IsValueType || FormOf(field.FieldType).Kept)).ToArray();
 
-        private static IEnumerable<FieldInfo> AllFields(Type type)
+        internal static IEnumerable<FieldInfo> AllFields(Type type)
         {
             const BindingFlags own =
                 BindingFlags.Instance | BindingFlags.Public | BindingFlags.NonPublic | BindingFlags.DeclaredOnly;
             for (Type at = type; at != null; at = at.BaseType)
                 foreach (FieldInfo field in at.GetFields(own)) yield return field;
         }
-
-        /// <summary>Whether the field is a part's link to what it is a part of (an `owner` field or the
-        /// field of an `Owner` property), which a copy shares as a [Shared] field.</summary>
-        private static bool BackLink(FieldInfo field) => field.Name is "owner" or "<Owner>k__BackingField";
 
         private static string FieldName(FieldInfo field) => field.DeclaringType.Name + "." + field.Name;
 
@@ -312,7 +311,9 @@ namespace Zelkor.Zeduva
         /// objects were first met. A slot of a value type holds the value; one of a reference type holds
         /// a tag, then a string, a boxed value, a reference to an object met before, or the type of a new
         /// object (and an array's length). A type is written in full where it first occurs, by its
-        /// number afterwards; the first occurrence of a type with fields lists their names.
+        /// number afterwards; the first occurrence of a type with fields lists their names. A part made on
+        /// read that is as it was made (see <see cref="MadeOnRead"/>) is written as null in the field
+        /// that holds it, unless the graph reaches it, or an object it owns, by another way too.
         /// </summary>
         private sealed class Writer
         {
@@ -320,15 +321,46 @@ namespace Zelkor.Zeduva
             private readonly Dictionary<object, int> ids = new Dictionary<object, int>(ReferenceEqualityComparer.Instance);
             private readonly List<object> objects = new List<object>();
             private readonly Dictionary<Type, int> types = new Dictionary<Type, int>();
+            private readonly Action poll;
+            private readonly MadeOnRead.Check check;
+            /// <summary>The parts made on read that are written all the same.</summary>
+            private readonly HashSet<object> kept;
+            /// <summary>What the parts made on read that were left out own, by the part.</summary>
+            private readonly Dictionary<object, object> leftOut = new Dictionary<object, object>(ReferenceEqualityComparer.Instance);
+            /// <summary>A part left out whose objects were reached by another way.</summary>
+            private object along;
 
-            internal Writer(BinaryWriter output) => this.output = output;
+            internal Writer(BinaryWriter output, Action poll, MadeOnRead.Check check, HashSet<object> kept)
+            {
+                this.output = output;
+                this.poll = poll;
+                this.check = check;
+                this.kept = kept;
+            }
 
-            internal void Graph(object root)
+            /// <summary>Writes the graph; null, or a part made on read that was left out although
+            /// the graph reaches it by another way too (what was written is then no whole graph).</summary>
+            internal object Graph(object root)
             {
                 if (!FormOf(root.GetType()).Kept) throw new NotSupportedException($"A {root.GetType().Name} is not kept.");
                 Slot(typeof(object), root);
-                for (int i = 0; i < objects.Count; i++) Body(objects[i]);
+                for (int i = 0; i < objects.Count && along == null; i++)
+                {
+                    if (i % PollEvery == 0) poll?.Invoke();
+                    Body(objects[i]);
+                }
                 output.Flush();
+                return along;
+            }
+
+            /// <summary>Whether the value of a field holding a part made on read is left out: a
+            /// part as made, none of whose objects was written yet.</summary>
+            private bool LeftOut(object value)
+            {
+                if (value == null || kept.Contains(value) || !check.AsMade(value, out object[] owned)) return false;
+                if (owned.Any(ids.ContainsKey)) return false;
+                foreach (object part in owned) leftOut.TryAdd(part, value);
+                return true;
             }
 
             private void Body(object value)
@@ -355,7 +387,12 @@ namespace Zelkor.Zeduva
                         foreach (object item in items) Slot(form.Item, item);
                         break;
                     default:
-                        foreach (FieldInfo field in form.Fields) Slot(field.FieldType, field.GetValue(value));
+                        for (int i = 0; i < form.Fields.Length; i++)
+                        {
+                            object field = form.Fields[i].GetValue(value);
+                            if (form.AnyOnRead && form.OnReadFields[i] && LeftOut(field)) output.Write(Null);
+                            else Slot(form.Fields[i].FieldType, field);
+                        }
                         break;
                 }
             }
@@ -390,6 +427,7 @@ namespace Zelkor.Zeduva
                 }
                 else
                 {
+                    if (leftOut.TryGetValue(value, out object part)) along ??= part;
                     ids.Add(value, objects.Count);
                     objects.Add(value);
                     output.Write(New);
@@ -490,12 +528,14 @@ namespace Zelkor.Zeduva
             private readonly List<object> objects = new List<object>();
             private readonly List<Type> types = new List<Type>();
             private readonly Dictionary<Type, FieldInfo[]> layouts = new Dictionary<Type, FieldInfo[]>();
+            private readonly Action poll;
             private int depth;
 
-            internal Reader(BinaryReader input, object root)
+            internal Reader(BinaryReader input, object root, Action poll)
             {
                 this.input = input;
                 this.root = root;
+                this.poll = poll;
             }
 
             internal List<object> Graph()
@@ -503,7 +543,11 @@ namespace Zelkor.Zeduva
                 if (input.ReadByte() != New || TypeName() != root.GetType())
                     throw Damaged($"it does not hold a {root.GetType().Name}");
                 objects.Add(root);
-                for (int i = 0; i < objects.Count; i++) Body(objects[i]);
+                for (int i = 0; i < objects.Count; i++)
+                {
+                    if (i % PollEvery == 0) poll?.Invoke();
+                    Body(objects[i]);
+                }
                 if (input.BaseStream.Position != input.BaseStream.Length) throw Damaged("bytes follow its end");
                 return objects;
             }

@@ -62,6 +62,60 @@ namespace Zelkor.Zeduva
                 if (!leaving) yield return node;
         }
 
+        /// <summary>
+        /// How much a walk of the roots would go through: each node with the weight `own` gives it,
+        /// counted as often as the walk would meet it (a node under two others twice), up to just past
+        /// `limit`, where the count stops. Each node is looked at once, however often it is met, so
+        /// this costs what the graph holds, not what it stands for. A node that holds itself (or
+        /// `within`) is refused as by <see cref="Walk{T}"/>.
+        /// </summary>
+        internal static long Expanded<T>(IEnumerable<T> roots, Func<T, IEnumerable<T>> children, Func<T, long> own,
+                                         long limit, T within = null) where T : class
+        {
+            long Sum(long a, long b) => Math.Min(a + b, limit + 1);
+            var known = new Dictionary<T, long>(ReferenceEqualityComparer.Instance);
+            var path = new HashSet<T>(ReferenceEqualityComparer.Instance);
+            if (within != null) path.Add(within);
+            var open = new Stack<Counted<T>>();
+            open.Push(new Counted<T>(null, roots.GetEnumerator(), 0));
+            try
+            {
+                while (true)
+                {
+                    var top = open.Peek();
+                    if (top.Size <= limit && top.Parts.MoveNext())
+                    {
+                        var node = top.Parts.Current;
+                        if (known.TryGetValue(node, out var size)) top.Size = Sum(top.Size, size);
+                        else if (!path.Add(node)) throw HoldsItself(node);
+                        else open.Push(new Counted<T>(node, children(node).GetEnumerator(), Math.Min(own(node), limit + 1)));
+                        continue;
+                    }
+                    open.Pop().Parts.Dispose();
+                    if (open.Count == 0) return top.Size;
+                    path.Remove(top.Node);
+                    known[top.Node] = top.Size;
+                    open.Peek().Size = Sum(open.Peek().Size, top.Size);
+                }
+            }
+            finally
+            {
+                while (open.Count > 0) open.Pop().Parts.Dispose();
+            }
+        }
+
+        /// <summary>A node whose count is being made: the parts still to count and the count so far.</summary>
+        private sealed class Counted<T>
+        {
+            internal Counted(T node, IEnumerator<T> parts, long size) => (Node, Parts, Size) = (node, parts, size);
+
+            internal T Node { get; }
+
+            internal IEnumerator<T> Parts { get; }
+
+            internal long Size { get; set; }
+        }
+
         internal static InvalidOperationException HoldsItself(object node) =>
             new InvalidOperationException($"The {node.GetType().Name} holds itself.");
     }

@@ -16,6 +16,7 @@ namespace Zelkor.Zeduva
             XmlData = data;
         }
 
+        [field: Shared]
         internal CustomXmlPartCollection Owner { get; set; }
 
         public byte[] XmlData { get; set; }

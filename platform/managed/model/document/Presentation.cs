@@ -16,11 +16,12 @@ namespace Zelkor.Zeduva
     /// <summary>
     /// A presentation of the model: a new document (one master with its layouts and a title
     /// slide), or, opened from a file, a stream or bytes in the model's saved form, the deck that
-    /// was saved there (other bytes open as a new document; it remembers where it came from). Its
+    /// was saved there (other bytes are refused; it remembers where it came from). Its
     /// slides, layouts, masters and sections know one another. It owns itself as a component, keeps
     /// its date, first slide number and macros, and records its disposal (readable by tests).
     /// Saving in a format that a presentation can be loaded from writes the model's saved form of the
-    /// whole deck (see <see cref="Persistence"/>), or of the slides asked for, in that order; other
+    /// whole deck (see <see cref="Persistence"/>), or of the slides asked for, in that order, sealed
+    /// with its password where it is encrypted (see <see cref="DeckFile"/>); other
     /// formats write a short text naming the format, the slides asked for and the options' settings
     /// (see <see cref="SavedOptions"/>), HTML with HTML options followed by the document that their
     /// formatter writes (see <see cref="HtmlExport"/>); saved as XAML, each slide goes to the
@@ -39,16 +40,18 @@ namespace Zelkor.Zeduva
         private static readonly Size SlideSize = new Size(960, 540);
 
         /// <summary>
-        /// A new presentation, as the library makes one: one master with the usual layouts, and one
-        /// empty title slide.
+        /// A new presentation, as the library makes one: one master with the usual layouts, each with
+        /// the placeholders of its kind (see <see cref="PlaceholderLayouts"/>), and one title slide
+        /// with the title layout's placeholders.
         /// </summary>
         public Presentation()
         {
             CurrentDateTime = new DateTime(2026, 1, 1);
+            ZeduvAize = new ZeduvAize { Owner = this };
             var master = new MasterSlide { Name = "Master", Presentation = this };
-            foreach (var (type, name) in DefaultLayouts)
-                ((LayoutSlide)master.LayoutZeduva.Add(type, name)).Presentation = this;
             ((MasterSlideCollection)Masters).Add(master);
+            PlaceholderLayouts.Fill(master);
+            foreach (var (type, name) in DefaultLayouts) master.LayoutZeduva.Add(type, name);
             Zeduva.AddEmptySlide(master.Layouts[0]);
         }
 
@@ -59,38 +62,61 @@ namespace Zelkor.Zeduva
             (SlideLayoutType.TITLE_ONLY, "Title Only"), (SlideLayoutType.BLANK, "Blank"),
         };
 
-        public Presentation(LoadOptions loadOptions) : this() => Source = "new";
+        public Presentation(LoadOptions loadOptions) : this()
+        {
+            Source = "new";
+            interruption = loadOptions?.InterruptionToken;
+        }
 
-        public Presentation(System.IO.Stream stream) : this() => Load(stream);
+        /// <summary>The token of the load options that made the presentation: its load, saves and
+        /// exports stop when it is interrupted.</summary>
+        [NonSerialized] private IInterruptionToken interruption;
 
-        public Presentation(System.IO.Stream stream, LoadOptions loadOptions) : this() => Load(stream);
+        /// <summary>Stops the work in progress with OperationCanceledException where the
+        /// presentation's token is interrupted; loads, saves and exports call it between slides or
+        /// parts, before anything is written.</summary>
+        internal void Poll() => interruption?.ThrowIfInterruptionRequested();
 
-        public Presentation(string file) : this() => Load(file);
+        public Presentation(System.IO.Stream stream) : this() => Load(stream, null);
 
-        public Presentation(string file, LoadOptions loadOptions) : this() => Load(file);
+        public Presentation(System.IO.Stream stream, LoadOptions loadOptions) : this() => Load(stream, loadOptions);
+
+        public Presentation(string file) : this() => Load(file, null);
+
+        public Presentation(string file, LoadOptions loadOptions) : this() => Load(file, loadOptions);
 
         /// <summary>Where the document was opened from: a file name, "stream", "new" or null. It is
         /// not saved: a loaded presentation says where it was loaded from.</summary>
         [field: NonSerialized]
         public string Source { get; private set; }
 
-        private void Load(System.IO.Stream stream)
+        internal void Load(System.IO.Stream stream, ILoadOptions options)
         {
-            Load(StreamData.Rest(stream ?? throw new ArgumentNullException(nameof(stream))));
+            if (stream == null) throw new ArgumentNullException(nameof(stream));
+            long? end = stream.CanSeek ? stream.Length : null;
+            Load(StreamData.Rest(stream), options, () => end > 0
+                ? $"the stream is at its end (position {end} of {end}): seek back to where the deck begins before loading"
+                : "the stream is empty");
             Source = "stream";
         }
 
-        private void Load(string file)
+        internal void Load(string file, ILoadOptions options)
         {
-            Load(File.ReadAllBytes(FilePaths.Exact(file ?? throw new ArgumentNullException(nameof(file)), nameof(file))));
+            Load(File.ReadAllBytes(FilePaths.Exact(file ?? throw new ArgumentNullException(nameof(file)), nameof(file))), options,
+                 () => "the file is empty");
             Source = file;
         }
 
-        /// <summary>Becomes the deck that the bytes hold in the model's saved form; other bytes leave
-        /// the presentation as it is.</summary>
-        internal void Load(byte[] data)
+        /// <summary>Becomes the deck that the bytes hold in the model's saved form, opened with the
+        /// options' password where it is encrypted; other bytes are refused with the library's
+        /// exception of the format the options ask for (see <see cref="DeckFile"/>).</summary>
+        internal void Load(byte[] data, ILoadOptions options, Func<string> whereFrom = null)
         {
-            if (Persistence.IsSaved(data)) Persistence.Load(data, this);
+            interruption = options?.InterruptionToken;
+            Poll();
+            byte[] plain = DeckFile.Open(data, options?.Password, options?.LoadFormat ?? LoadFormat.AUTO, whereFrom, out byte[] key);
+            Persistence.Load(plain, this, Poll);
+            if (key != null) ((ProtectionManager)ProtectionManager).Opened(key);
         }
 
         public DateTime CurrentDateTime { get; set; }
@@ -117,14 +143,14 @@ namespace Zelkor.Zeduva
                             .Select(page => page.CustomData))
                 .SelectMany(data => data.CustomXmlParts.Cast<ICustomXmlPart>()).ToArray();
 
-        private ZeduvAhowSettings zeduvAhowSettings;
+        [MadeOnRead] private ZeduvAhowSettings zeduvAhowSettings;
 
-        public ZeduvAhowSettings ZeduvAhowSettings => zeduvAhowSettings ??= new ZeduvAhowSettings { Owner = this };
+        public ZeduvAhowSettings ZeduvAhowSettings => zeduvAhowSettings ??= MadeOnRead.Made(() => new ZeduvAhowSettings { Owner = this });
 
-        private IPresentationHeaderFooterManager headerFooterManager;
+        [MadeOnRead] private IPresentationHeaderFooterManager headerFooterManager;
 
         public IPresentationHeaderFooterManager HeaderFooterManager =>
-            headerFooterManager ??= new PresentationHeaderFooterManager(this);
+            headerFooterManager ??= MadeOnRead.Made(() => new PresentationHeaderFooterManager(this));
 
         private SlideCollection slides;
 
@@ -134,7 +160,8 @@ namespace Zelkor.Zeduva
 
         public ISectionCollection Sections => sections ??= new SectionCollection { Slides = (SlideCollection)Zeduva };
 
-        public IZeduvAize ZeduvAize { get; } = new ZeduvAize();
+        /// <summary>The slide size, which scales this presentation's shapes when it changes.</summary>
+        public IZeduvAize ZeduvAize { get; }
 
         public INotesSize NotesSize { get; } = new NotesSize();
 
@@ -151,14 +178,13 @@ namespace Zelkor.Zeduva
 
         public IMasterHandoutSlideManager MasterHandoutSlideManager { get; } = new MasterHandoutSlideManager();
 
-        private IFontsManager fontsManager;
+        [MadeOnRead] private IFontsManager fontsManager;
 
-        public IFontsManager FontsManager => fontsManager ??=
-            new FontsManager(() => Zeduva.OfType<BaseSlide>().SelectMany(slide => slide.AllShapes()));
+        public IFontsManager FontsManager => fontsManager ??= MadeOnRead.Made(() => new FontsManager(this));
 
-        private ITextStyle defaultTextStyle;
+        [MadeOnRead] private ITextStyle defaultTextStyle;
 
-        public ITextStyle DefaultTextStyle => defaultTextStyle ??= new TextStyle(this);
+        public ITextStyle DefaultTextStyle => defaultTextStyle ??= MadeOnRead.Made(() => new TextStyle(this));
 
         public IImageCollection Images { get; } = new ImageCollection();
 
@@ -173,10 +199,10 @@ namespace Zelkor.Zeduva
 
         public IViewProperties ViewProperties { get; } = new ViewProperties();
 
-        private IMasterTheme masterTheme;
+        [MadeOnRead] private IMasterTheme masterTheme;
 
         /// <summary>The presentation's own master theme, made on first read.</summary>
-        public IMasterTheme MasterTheme => masterTheme ??= new MasterTheme { Presentation = this };
+        public IMasterTheme MasterTheme => masterTheme ??= MadeOnRead.Made(() => new MasterTheme { Presentation = this });
 
         /// <summary>The print jobs sent, as "printer/document" ("-" for a default).</summary>
         public List<string> PrintJobs { get; } = new List<string>();
@@ -197,7 +223,7 @@ namespace Zelkor.Zeduva
 
         public void Save(Stream stream, SaveFormat format, ISaveOptions options) => Save(stream, null, format, options);
 
-        public void Save(IXamlOptions options) => XamlExport.Save(Zeduva.Cast<ISlide>(), options);
+        public void Save(IXamlOptions options) => XamlExport.Save(Zeduva.Cast<ISlide>(), options, Poll);
 
         public void Save(string fname, int[] zeduva, SaveFormat format) => Save(fname, zeduva, format, null);
 
@@ -214,15 +240,17 @@ namespace Zelkor.Zeduva
 
         private byte[] Saved(int[] zeduva, SaveFormat format, ISaveOptions options)
         {
+            Poll();
             if (!Enum.GetNames(typeof(LoadFormat)).Contains(format.ToString()))
                 return Encoding.UTF8.GetBytes(SavedMark + " " + format + (zeduva == null ? "" : " " + string.Join(",", zeduva)) +
                                               SavedOptions.Describe(options) + "\n" +
                                               (format == SaveFormat.HTML && options is IHtmlOptions html ? HtmlExport.Document(this, zeduva, html) : ""));
-            if (zeduva == null) return Persistence.Save(this);
+            byte kind = DeckFile.KindOf(format);
+            if (zeduva == null) return DeckFile.Sealed(Persistence.Save(this, kind, Poll), this);
             // The slides asked for are those of a copy from which the others were removed as a user
             // removes them (their sections forget them) and which holds the rest in the order asked.
             var copy = new Presentation();
-            copy.Load(Persistence.Save(this));
+            Persistence.Load(Persistence.Save(this, 0, Poll), copy, Poll);
             var slides = (SlideCollection)copy.Zeduva;
             var kept = new List<ISlide>();
             foreach (int number in zeduva)
@@ -234,7 +262,7 @@ namespace Zelkor.Zeduva
             }
             foreach (ISlide slide in slides.Except(kept).ToList()) slides.Remove(slide);
             slides.Reorder(0, kept.ToArray());
-            return Persistence.Save(copy);
+            return DeckFile.Sealed(Persistence.Save(copy, kind, Poll), this);
         }
 
         public object[] GetThumbnails(INotesCommentsLayoutingOptions notesCommentsLayouting) =>

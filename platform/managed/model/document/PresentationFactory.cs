@@ -5,10 +5,11 @@ namespace Zelkor.Zeduva
 {
     /// <summary>
     /// Makes presentations of the model. A presentation read from bytes, a stream or a file is the
-    /// deck saved there in the model's own form, or a new one for bytes of any other form; the
-    /// information of a file or stream reads it the same way and gives its document properties (those
-    /// of a new presentation when no source is given), and the text of a presentation is that of the
-    /// presentation read. Missing sources are refused as the library refuses them.
+    /// deck saved there in the model's own form (opened with the options' password where it is
+    /// encrypted); bytes of any other form are refused. The information of a file or stream tells
+    /// what its bytes are without opening a sealed deck (see <see cref="PresentationInfo"/>), and the
+    /// text of a presentation is that of the presentation read. Missing sources are refused as the
+    /// library refuses them.
     /// </summary>
     public partial class PresentationFactory : IPresentationFactory
     {
@@ -19,22 +20,21 @@ namespace Zelkor.Zeduva
         public IPresentation CreatePresentation(ILoadOptions options) => new Presentation();
 
         public IPresentationInfo GetPresentationInfo(string file) =>
-            Info(file == null ? new Presentation() : new Presentation(file));
+            file == null ? Info(null) : Info(File.ReadAllBytes(FilePaths.Exact(file, nameof(file))));
 
-        public IPresentationInfo GetPresentationInfo(Stream stream) =>
-            Info(stream == null ? new Presentation() : new Presentation(stream));
+        public IPresentationInfo GetPresentationInfo(Stream stream) => Info(stream == null ? null : StreamData.Rest(stream));
 
-        public IPresentation ReadPresentation(byte[] data) => Read(data);
+        public IPresentation ReadPresentation(byte[] data) => Read(data, null);
 
-        public IPresentation ReadPresentation(byte[] data, ILoadOptions options) => Read(data);
+        public IPresentation ReadPresentation(byte[] data, ILoadOptions options) => Read(data, options);
 
-        public IPresentation ReadPresentation(Stream stream) => Read(stream);
+        public IPresentation ReadPresentation(Stream stream) => Read(stream, null);
 
-        public IPresentation ReadPresentation(Stream stream, ILoadOptions options) => Read(stream);
+        public IPresentation ReadPresentation(Stream stream, ILoadOptions options) => Read(stream, options);
 
-        public IPresentation ReadPresentation(string file) => Read(file);
+        public IPresentation ReadPresentation(string file) => Read(file, null);
 
-        public IPresentation ReadPresentation(string file, ILoadOptions options) => Read(file);
+        public IPresentation ReadPresentation(string file, ILoadOptions options) => Read(file, options);
 
         public IPresentationText GetPresentationText(string file, TextExtractionArrangingMode mode) =>
             new PresentationText(ReadPresentation(file), mode);
@@ -46,19 +46,26 @@ namespace Zelkor.Zeduva
                                                      ILoadOptions options) =>
             new PresentationText(ReadPresentation(stream, options), mode);
 
-        private static IPresentationInfo Info(Presentation read) => new PresentationInfo(read.DocumentProperties);
+        private static IPresentationInfo Info(byte[] data) =>
+            data == null ? new PresentationInfo(new Presentation()) : new PresentationInfo(data);
 
-        private static IPresentation Read(object source)
+        private static IPresentation Read(object source, ILoadOptions options)
         {
-            byte[] data = source switch
-            {
-                byte[] bytes => bytes,
-                Stream stream => StreamData.Rest(stream),
-                string file => File.ReadAllBytes(FilePaths.Exact(file, nameof(source))),
-                _ => throw new ArgumentNullException(nameof(source)),
-            };
             var presentation = new Presentation();
-            presentation.Load(data);
+            switch (source)
+            {
+                case byte[] bytes:
+                    presentation.Load(bytes, options, () => "there are none");
+                    break;
+                case Stream stream:
+                    presentation.Load(stream, options);
+                    break;
+                case string file:
+                    presentation.Load(file, options);
+                    break;
+                default:
+                    throw new ArgumentNullException(nameof(source));
+            }
             return presentation;
         }
     }

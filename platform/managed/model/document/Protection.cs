@@ -5,13 +5,15 @@ using System.Security.Cryptography;
 namespace Zelkor.Zeduva
 {
     /// <summary>
-    /// The protection settings of a presentation. Encryption and write protection each keep their
-    /// password only as a salted hash (PBKDF2 with SHA-256 over a random salt of its own), so a
-    /// password can be checked but never read back: the encryption password reads null. Nothing
-    /// is really encrypted. A null password is refused; encrypting with an empty one removes the
-    /// encryption, as an empty password protects nothing. The state lives in plain fields (the
-    /// salts and hashes, null while a protection is off, and two flags), so that a copy of the
-    /// model's fields keeps it.
+    /// The protection settings of a presentation. Encrypting derives a key and a check value from
+    /// the password and a random salt of its own (see <see cref="DeckFile"/>); a save then seals the
+    /// deck with the key, which lives only in memory, and the saved form keeps the salt and the check
+    /// value, so that a password can be checked but never read back: the encryption password reads
+    /// null. Write protection keeps its password only as a salted hash (PBKDF2 with SHA-256). A null
+    /// password is refused; encrypting with an empty one removes the encryption, as an empty password
+    /// protects nothing. The saved state lives in plain fields (the salts, the check value and the
+    /// hash, null while a protection is off, and two flags), so that a copy of the model's fields
+    /// keeps it.
     /// </summary>
     public partial class ProtectionManager : IProtectionManager
     {
@@ -20,7 +22,10 @@ namespace Zelkor.Zeduva
         private const int Iterations = 100_000;
 
         private byte[] encryptionSalt;
-        private byte[] encryptionHash;
+        private byte[] encryptionCheck;
+        private int encryptionIterations;
+        /// <summary>The key that a save seals the deck with: made from the password, never saved.</summary>
+        [NonSerialized] private byte[] encryptionKey;
         private byte[] writeProtectionSalt;
         private byte[] writeProtectionHash;
 
@@ -28,12 +33,25 @@ namespace Zelkor.Zeduva
         {
             if (encryptionPassword == null) throw new ArgumentNullException(nameof(encryptionPassword));
             if (encryptionPassword.Length == 0)
+            {
                 RemoveEncryption();
-            else
-                (encryptionSalt, encryptionHash) = Salted(encryptionPassword);
+                return;
+            }
+            encryptionSalt = RandomNumberGenerator.GetBytes(DeckFile.SaltSize);
+            encryptionIterations = DeckFile.Iterations;
+            (encryptionKey, encryptionCheck) = DeckFile.Derive(encryptionPassword, encryptionSalt, encryptionIterations);
         }
 
-        public void RemoveEncryption() => (encryptionSalt, encryptionHash) = (null, null);
+        public void RemoveEncryption() => (encryptionSalt, encryptionCheck, encryptionIterations, encryptionKey) = (null, null, 0, null);
+
+        /// <summary>What a sealed save needs: the salt, work factor and check value that it writes in
+        /// the clear, and the key it seals with.</summary>
+        internal (byte[] Salt, int Iterations, byte[] Check, byte[] Key) Sealing =>
+            encryptionKey != null ? (encryptionSalt, encryptionIterations, encryptionCheck, encryptionKey)
+                : throw new InvalidOperationException("The presentation is encrypted, but its key is not known.");
+
+        /// <summary>Takes the key that opened the loaded deck, to seal it again on the next save.</summary>
+        internal void Opened(byte[] key) => encryptionKey = key;
 
         public void SetWriteProtection(string password) =>
             (writeProtectionSalt, writeProtectionHash) = Salted(password ?? throw new ArgumentNullException(nameof(password)));
@@ -47,7 +65,7 @@ namespace Zelkor.Zeduva
 
         public bool EncryptDocumentProperties { get; set; }
 
-        public bool IsEncrypted => encryptionHash != null;
+        public bool IsEncrypted => encryptionSalt != null;
 
         public bool IsOnlyDocumentPropertiesLoaded => false;
 

@@ -13,13 +13,13 @@ namespace Zelkor.Zeduva.Effects
     /// transform is made; the view in effect reads it). Each colour is a format of its own.</summary>
     public partial class ColorChange
     {
-        private IColorFormat fromColor;
+        [MadeOnRead] private IColorFormat fromColor;
 
-        public IColorFormat FromColor => fromColor ??= new ColorFormat { Owner = this };
+        public IColorFormat FromColor => fromColor ??= MadeOnRead.Made(() => new ColorFormat { Owner = this });
 
-        private IColorFormat toColor;
+        [MadeOnRead] private IColorFormat toColor;
 
-        public IColorFormat ToColor => toColor ??= new ColorFormat { Owner = this };
+        public IColorFormat ToColor => toColor ??= MadeOnRead.Made(() => new ColorFormat { Owner = this });
 
         public bool UseAlpha { get; set; }
     }
@@ -27,21 +27,21 @@ namespace Zelkor.Zeduva.Effects
     /// <summary>A colour that replaces the picture's colours, keeping their alpha.</summary>
     public partial class ColorReplace
     {
-        private IColorFormat color;
+        [MadeOnRead] private IColorFormat color;
 
-        public IColorFormat Color => color ??= new ColorFormat { Owner = this };
+        public IColorFormat Color => color ??= MadeOnRead.Made(() => new ColorFormat { Owner = this });
     }
 
     /// <summary>Two tones the picture's colours are mapped between.</summary>
     public partial class Duotone
     {
-        private IColorFormat color1;
+        [MadeOnRead] private IColorFormat color1;
 
-        public IColorFormat Color1 => color1 ??= new ColorFormat { Owner = this };
+        public IColorFormat Color1 => color1 ??= MadeOnRead.Made(() => new ColorFormat { Owner = this });
 
-        private IColorFormat color2;
+        [MadeOnRead] private IColorFormat color2;
 
-        public IColorFormat Color2 => color2 ??= new ColorFormat { Owner = this };
+        public IColorFormat Color2 => color2 ??= MadeOnRead.Made(() => new ColorFormat { Owner = this });
     }
 
     /// <summary>A fill laid over the picture or shape; the fill lies where the overlay lies.</summary>

@@ -7,13 +7,14 @@ namespace Zelkor.Zeduva.Effects
     /// (which a copy of the effect copies), lies with it.</summary>
     public abstract class ColoredEffect : IPart
     {
-        private IColorFormat color;
+        [MadeOnRead] private IColorFormat color;
 
+        [field: Shared]
         internal object Owner { get; set; }
 
         object IPart.Owner { get => Owner; set => Owner = value; }
 
-        protected IColorFormat OwnColor => color ??= new ColorFormat { Owner = this };
+        protected IColorFormat OwnColor => color ??= MadeOnRead.Made(() => new ColorFormat { Owner = this });
     }
 
     public partial class Glow

@@ -117,9 +117,11 @@ namespace Zelkor.Zeduva.Export
 
     /// <summary>
     /// HTML output of a presentation saved with HTML options: the slides asked for (all, by
-    /// default), hidden slides only when the options show them, each with its shapes' text, written
-    /// through one generator by the options' formatter (the document formatter without a style
-    /// sheet when they have none). A shape's part holds its text, a paragraph element per paragraph.
+    /// default), hidden slides only when the options show them, each with its shapes' text and, where
+    /// the options' notes and comments layout asks, its notes below and its comments at the right or
+    /// below, written through one generator by the options' formatter (the document formatter
+    /// without a style sheet when they have none). A shape's part holds its text, a paragraph
+    /// element per paragraph.
     /// The generator's slide facts follow the slide being written.
     /// </summary>
     public static class HtmlExport
@@ -149,6 +151,7 @@ namespace Zelkor.Zeduva.Export
             }
             for (int i = 0; i < slides.Count; i++)
             {
+                (presentation as Presentation)?.Poll();
                 ISlide slide = slides[i];
                 generator.PreviousSlideIndex = i - 1;
                 generator.SlideIndex = i;
@@ -169,6 +172,8 @@ namespace Zelkor.Zeduva.Export
                         generator.AddHtml("</h1>");
                     }
                 }
+                INotesCommentsLayoutingOptions layout = options.NotesCommentsLayouting;
+                if (layout?.CommentsPosition == CommentsPositions.RIGHT) WriteComments(generator, slide, layout);
                 foreach (IShape shape in slide.Shapes.Cast<IShape>())
                 {
                     if (formatter.Kind == "Custom") controller?.WriteShapeStart(generator, shape);
@@ -177,12 +182,58 @@ namespace Zelkor.Zeduva.Export
                     if (formatter.Kind == "Custom") controller?.WriteShapeEnd(generator, shape);
                     else generator.AddHtml("</div>");
                 }
+                if (layout != null && layout.NotesPosition != NotesPositions.NONE) WriteNotes(generator, slide, layout);
+                if (layout?.CommentsPosition == CommentsPositions.BOTTOM) WriteComments(generator, slide, layout);
                 if (formatter.Kind == "Custom") controller?.WriteSlideEnd(generator, slide);
                 else generator.AddHtml(formatter.Kind == "SlideShow" ? "</section>" : "</div>");
             }
             if (formatter.Kind == "Custom") controller?.WriteDocumentEnd(generator, presentation);
             else generator.AddHtml("</body></html>");
             return generator.Html + "\n";
+        }
+
+        /// <summary>The slide's notes below its shapes, a paragraph element per paragraph; truncated
+        /// notes are held to the room a rendered slide gives them (a quarter of its height), and
+        /// a slide without notes writes none.</summary>
+        private static void WriteNotes(HtmlGenerator generator, ISlide slide, INotesCommentsLayoutingOptions layout)
+        {
+            var frame = slide.NotesSlideManager?.NotesSlide?.NotesTextFrame;
+            if (frame == null) return;
+            generator.AddHtml(layout.NotesPosition == NotesPositions.BOTTOM_TRUNCATED
+                ? $"<div class=\"notes truncated\" style=\"max-height:{(int)generator.SlideImageSize.Height / 4}px;overflow:hidden\">"
+                : "<div class=\"notes\">");
+            foreach (IParagraph paragraph in frame.Paragraphs)
+            {
+                generator.AddHtml("<p>");
+                generator.AddText(paragraph.Text);
+                generator.AddHtml("</p>");
+            }
+            generator.AddHtml("</div>");
+        }
+
+        /// <summary>The slide's comments, each with its author, in an area at the right of the slide
+        /// (of the layout's width, before the shapes, so that it floats beside them) or in a strip
+        /// below it (of that height), in the layout's colour unless it is transparent; a slide without
+        /// comments writes none.</summary>
+        private static void WriteComments(HtmlGenerator generator, ISlide slide, INotesCommentsLayoutingOptions layout)
+        {
+            IComment[] comments = slide.GetSlideComments(null);
+            if (comments.Length == 0) return;
+            int area = Math.Max(0, layout.CommentsAreaWidth);
+            Color color = layout.CommentsAreaColor;
+            string background = color.A == 0 ? "" : $";background-color:#{color.R:X2}{color.G:X2}{color.B:X2}";
+            generator.AddHtml(layout.CommentsPosition == CommentsPositions.RIGHT
+                ? $"<aside class=\"comments right\" style=\"float:right;width:{area}px{background}\">"
+                : $"<aside class=\"comments bottom\" style=\"min-height:{area}px{background}\">");
+            foreach (IComment comment in comments)
+            {
+                generator.AddHtml("<p class=\"comment\"><b>");
+                generator.AddText(comment.Author?.Name ?? "");
+                generator.AddHtml("</b> ");
+                generator.AddText(comment.Text);
+                generator.AddHtml("</p>");
+            }
+            generator.AddHtml("</aside>");
         }
 
         /// <summary>A shape's text, a paragraph element per paragraph; nothing for a shape without

@@ -36,19 +36,23 @@ namespace Zelkor.Zeduva.Export.Xaml
     /// </summary>
     internal static class XamlExport
     {
-        internal static void Save(IEnumerable<ISlide> slides, IXamlOptions options)
+        /// <summary>Makes every file, polling between slides, before the saver is given the first.</summary>
+        internal static void Save(IEnumerable<ISlide> slides, IXamlOptions options, Action poll)
         {
             if (options == null) throw new ArgumentNullException(nameof(options));
             IXamlOutputSaver saver = options.OutputSaver ??
                 throw new InvalidOperationException("The XAML options name no output saver.");
+            var files = new List<(string Path, byte[] Data)>();
             int position = 0;
             foreach (ISlide slide in slides)
             {
+                poll();
                 position++;
                 if (slide.Hidden && !options.ExportHiddenZeduva) continue;
                 string text = Presentation.SavedMark + " XAML " + position + SavedOptions.Describe(options) + "\n";
-                saver.Save("slide" + position + ".xaml", Encoding.UTF8.GetBytes(text));
+                files.Add(("slide" + position + ".xaml", Encoding.UTF8.GetBytes(text)));
             }
+            foreach (var (path, data) in files) saver.Save(path, data);
         }
     }
 }

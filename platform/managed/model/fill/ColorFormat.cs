@@ -6,8 +6,10 @@ namespace Zelkor.Zeduva
 {
     /// <summary>
     /// One colour in the form it was given: RGB bytes, RGB fractions (0 to 1), HSL (hue in degrees
-    /// from 0 to 360, saturation and luminance from 0 to 1), a scheme colour of the default theme, an
-    /// operating-system colour or a preset colour. A new one holds no colour (NOT_DEFINED) and reads
+    /// from 0 to 360, saturation and luminance from 0 to 1), a scheme colour of the theme in effect
+    /// where the colour lies (see <see cref="Theme.Theme.At"/>; the default theme's for a colour
+    /// that lies nowhere, and for the colours of a colour scheme itself), an operating-system colour
+    /// or a preset colour. A new one holds no colour (NOT_DEFINED) and reads
     /// as the empty colour. Every form reads back in the terms of every other: setting one form's
     /// value takes the colour over into that form first. The alpha comes only with a drawing colour
     /// set through <see cref="Color"/> and stays through changes of form. <see cref="Color"/> reads
@@ -178,6 +180,10 @@ namespace Zelkor.Zeduva
             colorType = ColorType.HSL;
         }
 
+        /// <summary>The colour scheme that a scheme colour takes its colour from: that of the theme in
+        /// effect where the colour lies, none (the default theme's) for a colour of a colour scheme.</summary>
+        private Theme.IColorScheme SchemeInEffect() => Owner is Theme.IColorScheme ? null : Theme.Theme.At(Owner).Colors;
+
         /// <summary>The colour the form gives, before the steps; null for no colour.</summary>
         internal Rgba? FormColor()
         {
@@ -187,7 +193,7 @@ namespace Zelkor.Zeduva
                 case ColorType.RGB: return new Rgba(r / 255.0, g / 255.0, b / 255.0, a);
                 case ColorType.RGB_PERCENTAGE: return new Rgba(floatR, floatG, floatB, a).Clamped();
                 case ColorType.HSL: return Rgba.FromHsl(hue, saturation, luminance, a);
-                case ColorType.SCHEME: return ColorTables.OfScheme(schemeColor)?.WithAlpha(a);
+                case ColorType.SCHEME: return ColorTables.OfScheme(schemeColor, SchemeInEffect())?.WithAlpha(a);
                 case ColorType.SYSTEM: return ColorTables.OfSystem(systemColor)?.WithAlpha(a);
                 case ColorType.PRESET: return ColorTables.OfPreset(presetColor)?.WithAlpha(a);
                 default: return null;
@@ -196,8 +202,9 @@ namespace Zelkor.Zeduva
     }
 
     /// <summary>
-    /// The colours that the named forms stand for: the scheme colours of the default theme, the
-    /// operating-system colours and the preset colours as the framework names them.
+    /// The colours that the named forms stand for: the scheme colours of a colour scheme (of the
+    /// default theme where there is none), the operating-system colours and the preset colours as
+    /// the framework names them.
     /// </summary>
     internal static class ColorTables
     {
@@ -208,9 +215,10 @@ namespace Zelkor.Zeduva
             0xB8423C, 0x7D5BA6, 0x3A9B9B, 0x1F5FBF, 0x8A4F9E,
         };
 
-        /// <summary>The scheme colour of the default theme; none for a colour of the shape's style,
-        /// which a colour on its own does not have.</summary>
-        internal static Rgba? OfScheme(SchemeColor color)
+        /// <summary>The scheme colour of the colour scheme (of the default theme without one); none
+        /// for a colour of the shape's style, which a colour on its own does not have, and for a
+        /// role that the scheme gives no colour.</summary>
+        internal static Rgba? OfScheme(SchemeColor color, Theme.IColorScheme scheme = null)
         {
             ColorSchemeIndex? slot = color switch
             {
@@ -223,8 +231,20 @@ namespace Zelkor.Zeduva
                 _ => null,
             };
             if (slot is not ColorSchemeIndex index) return null;
-            return Rgba.FromArgb(unchecked((int)0xFF000000) | DefaultScheme[(int)index]);
+            if (scheme == null) return Rgba.FromArgb(unchecked((int)0xFF000000) | DefaultScheme[(int)index]);
+            Color given = Role(scheme, index)?.Color ?? Color.Empty;
+            return given.IsEmpty ? null : Rgba.FromArgb(given.ToArgb());
         }
+
+        private static IColorFormat Role(Theme.IColorScheme scheme, ColorSchemeIndex index) => index switch
+        {
+            ColorSchemeIndex.DARK1 => scheme.Dark1, ColorSchemeIndex.LIGHT1 => scheme.Light1,
+            ColorSchemeIndex.DARK2 => scheme.Dark2, ColorSchemeIndex.LIGHT2 => scheme.Light2,
+            ColorSchemeIndex.ACCENT1 => scheme.Accent1, ColorSchemeIndex.ACCENT2 => scheme.Accent2,
+            ColorSchemeIndex.ACCENT3 => scheme.Accent3, ColorSchemeIndex.ACCENT4 => scheme.Accent4,
+            ColorSchemeIndex.ACCENT5 => scheme.Accent5, ColorSchemeIndex.ACCENT6 => scheme.Accent6,
+            ColorSchemeIndex.HYPERLINK => scheme.Hyperlink, _ => scheme.FollowedHyperlink,
+        };
 
         private static readonly Dictionary<SystemColor, KnownColor> SystemColors = new()
         {

@@ -1,4 +1,5 @@
 using System.Drawing;
+using System.Linq;
 
 namespace Zelkor.Zeduva
 {
@@ -51,11 +52,16 @@ namespace Zelkor.Zeduva
         public IPictureFillFormat PictureFillFormat => picture;
 
         /// <summary>The fill in effect, read now; a group fill of a grouped shape is the fill of
-        /// its group.</summary>
+        /// its group; a placeholder's fill that says no kind is the fill of its nearest base
+        /// placeholder whose fill says one (see <see cref="PlaceholderChain"/>).</summary>
         public IFillFormatEffectiveData GetEffective() =>
             FillType == FillType.GROUP && Owner is IShape { ParentGroup: { } group }
                 ? group.FillFormat.GetEffective()
-                : new FillFormatEffectiveData(this);
+                : FillType == FillType.NOT_DEFINED && Owner is Shape { Placeholder: not null } shape && ReferenceEquals(shape.OwnFillFormat, this)
+                    && PlaceholderChain.Bases(shape).Select(under => under.OwnFillFormat)
+                                       .FirstOrDefault(fill => fill != null && fill.FillType != FillType.NOT_DEFINED) is { } inherited
+                    ? inherited.GetEffective()
+                    : new FillFormatEffectiveData(this);
     }
 
     /// <summary>What every fill in effect shows: an undefined kind, and a group fill with no group

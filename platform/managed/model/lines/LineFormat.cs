@@ -21,9 +21,9 @@ namespace Zelkor.Zeduva
 
         public ILineFillFormat FillFormat => fill;
 
-        private SketchFormat sketch;
+        [MadeOnRead] private SketchFormat sketch;
 
-        public ISketchFormat SketchFormat => sketch ??= new SketchFormat(this);
+        public ISketchFormat SketchFormat => sketch ??= MadeOnRead.Made(() => new SketchFormat(this));
 
         public double Width { get; set; } = double.NaN;
 
@@ -68,8 +68,15 @@ namespace Zelkor.Zeduva
         /// a fill of the same kind, turning and solid colour (null is never equal).</summary>
         public bool Equals(ILineFormat lineFormat) => lineFormat != null && Says(lineFormat);
 
-        /// <summary>The line in effect, read now.</summary>
-        public ILineFormatEffectiveData GetEffective() => new LineFormatEffectiveData(this);
+        /// <summary>The line in effect, read now; a placeholder's outline takes what it does not say
+        /// from its base placeholders' (see <see cref="PlaceholderChain"/>).</summary>
+        public ILineFormatEffectiveData GetEffective() => new LineFormatEffectiveData(this, Inherited());
+
+        /// <summary>The outlines of the base placeholders of the shape whose outline this is, nearest first.</summary>
+        private ILineFormat[] Inherited() =>
+            Owner is Shape { Placeholder: not null } shape && ReferenceEquals(shape.OwnLineFormat, this)
+                ? PlaceholderChain.Bases(shape).Select(under => under.OwnLineFormat).Where(line => line != null).ToArray<ILineFormat>()
+                : System.Array.Empty<ILineFormat>();
 
         /// <summary>Whether the other format says what this one does; null stands for a new format.</summary>
         internal bool Says(ILineFormat other)
@@ -92,36 +99,52 @@ namespace Zelkor.Zeduva
     }
 
     /// <summary>The line in effect, read from its format when asked: what the format does not say is
-    /// a solid, single, centred line 0.75 points wide with flat caps, round joins, a miter limit of
-    /// 8 and no arrowheads (medium ones where their size is not said); its custom dash pattern is a
-    /// copy, shown only when the dash style in effect is custom.</summary>
+    /// what the first of the formats it inherits from says (a placeholder's base placeholders'
+    /// outlines, nearest first; the fill as a whole, by its kind), else a solid, single, centred line
+    /// 0.75 points wide with flat caps, round joins, a miter limit of 8 and no arrowheads (medium
+    /// ones where their size is not said); its custom dash pattern is a copy, shown only when the
+    /// dash style in effect is custom.</summary>
     public class LineFormatEffectiveData : ILineFormatEffectiveData
     {
         public const double DefaultWidth = 0.75;
         public const float DefaultMiterLimit = 8f;
 
-        public LineFormatEffectiveData(ILineFormat format)
-        {
-            FillFormat = new LineFillFormatEffectiveData(format.FillFormat);
-            SketchFormat = new SketchFormatEffectiveData(format.SketchFormat);
-            Width = double.IsNaN(format.Width) ? DefaultWidth : format.Width;
-            DashStyle = Or(format.DashStyle, LineDashStyle.NOT_DEFINED, LineDashStyle.SOLID);
-            CustomDashPattern = DashStyle == LineDashStyle.CUSTOM ? (float[])format.CustomDashPattern?.Clone() : null;
-            CapStyle = Or(format.CapStyle, LineCapStyle.NOT_DEFINED, LineCapStyle.FLAT);
-            Style = Or(format.Style, LineStyle.NOT_DEFINED, LineStyle.SINGLE);
-            Alignment = Or(format.Alignment, LineAlignment.NOT_DEFINED, LineAlignment.CENTER);
-            JoinStyle = Or(format.JoinStyle, LineJoinStyle.NOT_DEFINED, LineJoinStyle.ROUND);
-            MiterLimit = float.IsNaN(format.MiterLimit) ? DefaultMiterLimit : format.MiterLimit;
-            BeginArrowheadStyle = Or(format.BeginArrowheadStyle, LineArrowheadStyle.NOT_DEFINED, LineArrowheadStyle.NONE);
-            EndArrowheadStyle = Or(format.EndArrowheadStyle, LineArrowheadStyle.NOT_DEFINED, LineArrowheadStyle.NONE);
-            BeginArrowheadWidth = Or(format.BeginArrowheadWidth, LineArrowheadWidth.NOT_DEFINED, LineArrowheadWidth.MEDIUM);
-            EndArrowheadWidth = Or(format.EndArrowheadWidth, LineArrowheadWidth.NOT_DEFINED, LineArrowheadWidth.MEDIUM);
-            BeginArrowheadLength = Or(format.BeginArrowheadLength, LineArrowheadLength.NOT_DEFINED, LineArrowheadLength.MEDIUM);
-            EndArrowheadLength = Or(format.EndArrowheadLength, LineArrowheadLength.NOT_DEFINED, LineArrowheadLength.MEDIUM);
-        }
+        public LineFormatEffectiveData(ILineFormat format) : this(format, System.Array.Empty<ILineFormat>()) { }
 
-        private static T Or<T>(T value, T undefined, T fallback) where T : struct, System.Enum =>
-            value.Equals(undefined) ? fallback : value;
+        internal LineFormatEffectiveData(ILineFormat format, ILineFormat[] inherited)
+        {
+            var formats = inherited.Length == 0 ? new[] { format } : inherited.Prepend(format).ToArray();
+            T Kind<T>(System.Func<ILineFormat, T> read, T undefined, T fallback) where T : struct, System.Enum
+            {
+                foreach (var f in formats)
+                    if (!read(f).Equals(undefined)) return read(f);
+                return fallback;
+            }
+            double Number(System.Func<ILineFormat, double> read, double fallback)
+            {
+                foreach (var f in formats)
+                    if (!double.IsNaN(read(f))) return read(f);
+                return fallback;
+            }
+            FillFormat = new LineFillFormatEffectiveData(
+                formats.Select(f => f.FillFormat).FirstOrDefault(fill => fill.FillType != FillType.NOT_DEFINED) ?? format.FillFormat);
+            SketchFormat = new SketchFormatEffectiveData(format.SketchFormat);
+            Width = Number(f => f.Width, DefaultWidth);
+            DashStyle = Kind(f => f.DashStyle, LineDashStyle.NOT_DEFINED, LineDashStyle.SOLID);
+            CustomDashPattern = DashStyle == LineDashStyle.CUSTOM
+                ? (float[])formats.First(f => f.DashStyle != LineDashStyle.NOT_DEFINED).CustomDashPattern?.Clone() : null;
+            CapStyle = Kind(f => f.CapStyle, LineCapStyle.NOT_DEFINED, LineCapStyle.FLAT);
+            Style = Kind(f => f.Style, LineStyle.NOT_DEFINED, LineStyle.SINGLE);
+            Alignment = Kind(f => f.Alignment, LineAlignment.NOT_DEFINED, LineAlignment.CENTER);
+            JoinStyle = Kind(f => f.JoinStyle, LineJoinStyle.NOT_DEFINED, LineJoinStyle.ROUND);
+            MiterLimit = (float)Number(f => f.MiterLimit, DefaultMiterLimit);
+            BeginArrowheadStyle = Kind(f => f.BeginArrowheadStyle, LineArrowheadStyle.NOT_DEFINED, LineArrowheadStyle.NONE);
+            EndArrowheadStyle = Kind(f => f.EndArrowheadStyle, LineArrowheadStyle.NOT_DEFINED, LineArrowheadStyle.NONE);
+            BeginArrowheadWidth = Kind(f => f.BeginArrowheadWidth, LineArrowheadWidth.NOT_DEFINED, LineArrowheadWidth.MEDIUM);
+            EndArrowheadWidth = Kind(f => f.EndArrowheadWidth, LineArrowheadWidth.NOT_DEFINED, LineArrowheadWidth.MEDIUM);
+            BeginArrowheadLength = Kind(f => f.BeginArrowheadLength, LineArrowheadLength.NOT_DEFINED, LineArrowheadLength.MEDIUM);
+            EndArrowheadLength = Kind(f => f.EndArrowheadLength, LineArrowheadLength.NOT_DEFINED, LineArrowheadLength.MEDIUM);
+        }
 
         public ILineFillFormatEffectiveData FillFormat { get; }
         public ISketchFormatEffectiveData SketchFormat { get; }

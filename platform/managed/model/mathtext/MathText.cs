@@ -12,17 +12,29 @@ namespace Zelkor.Zeduva.MathText
     /// MathML as the math text model writes it: a block is one math element of its elements, a
     /// paragraph one displayed math element with a row per block, a nested block a row, and
     /// mathematical text a number, an operator or an identifier by what its characters are, and
-    /// any other element a row of its children.
+    /// any other element a row of its children. An element held in several places is written in
+    /// each, so math whose parts are shared can stand for far more than it holds (a block that holds
+    /// one block twice, forty deep, is 2^40 elements written out): a write that would put out more
+    /// than <see cref="MaxWritten"/> is refused before anything is written.
     /// </summary>
     internal static class MathMl
     {
         private const string Namespace = "http://www.w3.org/1998/Math/MathML";
 
-        /// <summary>Writes one math element whose content `body` writes, as UTF-8 without a
-        /// declaration; the stream stays open.</summary>
-        internal static void Write(Stream stream, bool display, Action<XmlWriter> body)
+        /// <summary>The most that one write of math puts out: each element it writes counts one, and
+        /// each character of a text one more.</summary>
+        internal const long MaxWritten = 4_000_000;
+
+        /// <summary>Writes one math element of the elements (those of `within`, the block written, or
+        /// null), as UTF-8 without a declaration; the stream stays open. Math that would be written as
+        /// more than <see cref="MaxWritten"/>, or that holds itself, is refused with an
+        /// InvalidOperationException before anything is written.</summary>
+        internal static void Write(Stream stream, bool display, IEnumerable<IMathElement> elements, IMathElement within = null)
         {
             if (stream == null) throw new ArgumentNullException(nameof(stream));
+            var written = Tree.Expanded(elements, MathElementBase.PartsOf, Weight, MaxWritten, within);
+            if (written > MaxWritten)
+                throw new InvalidOperationException($"The math is too large to write: it would be more than {MaxWritten} elements and characters.");
             var settings = new XmlWriterSettings
             {
                 OmitXmlDeclaration = true,
@@ -33,16 +45,18 @@ namespace Zelkor.Zeduva.MathText
             {
                 writer.WriteStartElement("math", Namespace);
                 if (display) writer.WriteAttributeString("display", "block");
-                body(writer);
+                Elements(writer, elements, within);
                 writer.WriteEndElement();
             }
             stream.Flush();
         }
 
+        private static long Weight(IMathElement element) => 1 + ((element as MathematicalText)?.Value?.Length ?? 0);
+
         /// <summary>The elements one after another: mathematical text as its token, any other element
         /// as a row of its parts. The walk keeps its own stack, so any depth is written; an element
-        /// that holds itself (or `within`, the block whose elements these are) is refused.</summary>
-        internal static void Elements(XmlWriter writer, IEnumerable<IMathElement> elements, IMathElement within = null)
+        /// that holds itself (or `within`) is refused.</summary>
+        private static void Elements(XmlWriter writer, IEnumerable<IMathElement> elements, IMathElement within)
         {
             foreach (var (element, leaving) in Tree.Walk(elements, MathElementBase.PartsOf, within))
             {
@@ -137,8 +151,7 @@ namespace Zelkor.Zeduva.MathText
             return joined;
         }
 
-        public void WriteAsMathMl(Stream stream) =>
-            MathMl.Write(stream, false, writer => MathMl.Elements(writer, elements, this));
+        public void WriteAsMathMl(Stream stream) => MathMl.Write(stream, false, elements, this);
 
         private IMathElement Checked(IMathElement item) => Placed(item, nameof(item), this, holder);
     }
@@ -240,7 +253,7 @@ namespace Zelkor.Zeduva.MathText
         /// <summary>A new paragraph is centred as a group, as written math is by default.</summary>
         public MathJustification Justification { get; set; } = MathJustification.CENTERED_AS_GROUP;
 
-        public void WriteAsMathMl(Stream stream) => MathMl.Write(stream, true, writer => MathMl.Elements(writer, this));
+        public void WriteAsMathMl(Stream stream) => MathMl.Write(stream, true, this);
     }
 
     public partial class MathParagraphFactory
@@ -254,7 +267,7 @@ namespace Zelkor.Zeduva.MathText
     /// own it makes an empty one when first asked.</summary>
     public partial class MathematicalText
     {
-        private IPortionFormat format;
+        [MadeOnRead] private IPortionFormat format;
 
         public MathematicalText() => Value = "";
 
@@ -268,7 +281,7 @@ namespace Zelkor.Zeduva.MathText
             format = portionFormat;
         }
 
-        public IPortionFormat Format => format ??= new PortionFormat();
+        public IPortionFormat Format => format ??= MadeOnRead.Made(() => new PortionFormat());
 
         /// <summary>Text is a leaf: it has no elements below it.</summary>
         public new IMathElement[] GetChildren() => Array.Empty<IMathElement>();

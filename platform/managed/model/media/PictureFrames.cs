@@ -9,7 +9,7 @@ namespace Zelkor.Zeduva
     public partial class PictureFrame : GeometryShape, IPictureFrame
     {
         private PictureFrameLock frameLock = new PictureFrameLock();
-        private PictureFillFormat pictureFormat;
+        [MadeOnRead] private PictureFillFormat pictureFormat;
 
         /// <summary>The image shown: that of the picture of the frame's fill.</summary>
         internal IPPImage Image
@@ -24,7 +24,7 @@ namespace Zelkor.Zeduva
 
         public IPictureFrameLock PictureFrameLock => frameLock;
 
-        public IPictureFillFormat PictureFormat => pictureFormat ??= new PictureFillFormat(this);
+        public IPictureFillFormat PictureFormat => pictureFormat ??= MadeOnRead.Made(() => new PictureFillFormat(this));
 
         public float RelativeScaleHeight { get; set; } = 1;
 

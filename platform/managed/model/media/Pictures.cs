@@ -8,17 +8,18 @@ namespace Zelkor.Zeduva
     {
         internal Picture(ISlideComponent owner) => Owner = owner;
 
+        [field: Shared]
         internal ISlideComponent Owner { get; }
 
         public IPPImage Image { get; set; }
 
         public string LinkPathLong { get; set; } = "";
 
-        private ImageTransformOperationCollection transforms;
+        [MadeOnRead] private ImageTransformOperationCollection transforms;
 
         public IImageTransformOperationCollection ImageTransform => Transforms;
 
-        internal ImageTransformOperationCollection Transforms => transforms ??= new ImageTransformOperationCollection(this);
+        internal ImageTransformOperationCollection Transforms => transforms ??= MadeOnRead.Made(() => new ImageTransformOperationCollection(this));
 
         public IBaseSlide Slide => Owner?.Slide;
 

@@ -40,11 +40,11 @@ namespace Zelkor.Zeduva
 
         public IGroupShapeLock GroupShapeLock => groupLock;
 
-        private IShapeCollection shapes;
+        [MadeOnRead] private IShapeCollection shapes;
 
         public IShapeCollection Shapes
         {
-            get => shapes ??= new ShapeCollection(Slide, this);
+            get => shapes ??= MadeOnRead.Made(() => new ShapeCollection(Slide, this));
             set => shapes = value;
         }
 

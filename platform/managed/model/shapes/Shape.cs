@@ -20,7 +20,7 @@ namespace Zelkor.Zeduva
         private static int lastId;
 
         private IShapeFrame frame = new ShapeFrame(0, 0, 0, 0, NullableBool.FALSE, NullableBool.FALSE, 0);
-        private ICustomData customData;
+        [MadeOnRead] private ICustomData customData;
         private readonly BaseShapeLock baseLock = new BaseShapeLock();
 
         public Shape()
@@ -29,14 +29,20 @@ namespace Zelkor.Zeduva
             OfficeInteropShapeId = UniqueId;
         }
 
-        /// <summary>A copy of the shape (see <see cref="Persistence.Copy{T}(T)"/>) in no collection
-        /// yet, refused before anything is copied where its groups or diagram nodes lie deeper than
-        /// a copy goes.</summary>
-        internal Shape Copy()
+        /// <summary>A copy of the shape (see <see cref="Copying.Copy{T}(T)"/>) for the slide and
+        /// presentation of the collection, in no collection yet: whatever in it named the shape's
+        /// slide or presentation (its parts, a chart's user shapes, a diagram's node shapes) names
+        /// the collection's, and a copy into another presentation brings what it refers to there
+        /// (see <see cref="Bringing"/>). It is refused before anything is copied where its groups or
+        /// diagram nodes lie deeper than a copy goes.</summary>
+        internal Shape CopyFor(ShapeCollection target)
         {
             // Only a group or a diagram has anything under it to check.
             if (this is GroupShape or SmartArt.SmartArt) CheckCopyable(new IShape[] { this });
-            return Persistence.Copy(this, (Owner, null));
+            var slide = target.Slide;
+            var presentation = slide?.Presentation;
+            return Copying.Copy(this, Bringing.Into(Presentation, presentation), (Owner, null), (this.slide, slide),
+                                (Presentation, presentation));
         }
 
         /// <summary>Refuses shapes that a copy cannot take along: a shape more levels deep in groups
@@ -73,74 +79,87 @@ namespace Zelkor.Zeduva
         public void RemovePlaceholder() => Placeholder = null;
 
         /// <summary>Fills a new placeholder like the given one (a default one for null).</summary>
-        public IPlaceholder AddPlaceholder(IPlaceholder placeholder_to_copy_from)
-        {
-            var placeholder = new Placeholder();
-            if (placeholder_to_copy_from != null)
-            {
-                placeholder.Orientation = placeholder_to_copy_from.Orientation;
-                placeholder.Size = placeholder_to_copy_from.Size;
-                placeholder.Type = placeholder_to_copy_from.Type;
-                placeholder.Index = placeholder_to_copy_from.Index;
-            }
-            return Placeholder = placeholder;
-        }
+        public IPlaceholder AddPlaceholder(IPlaceholder placeholder_to_copy_from) =>
+            Placeholder = Zeduva.Placeholder.Like(placeholder_to_copy_from);
 
-        public IShape GetBasePlaceholder() => BasePlaceholder;
-
-        /// <summary>The shape of the layout or master whose placeholder this one fills, if any.</summary>
-        [field: Shared]
-        public IShape BasePlaceholder { get; set; }
+        /// <summary>The shape of the layout or master whose placeholder this one fills (see
+        /// <see cref="PlaceholderChain"/>), or null.</summary>
+        public IShape GetBasePlaceholder() => PlaceholderChain.Base(this);
 
         public bool IsTextHolder => false;
 
         public IPlaceholder Placeholder { get; set; }
 
-        public ICustomData CustomData => customData ??= new CustomData();
+        public ICustomData CustomData => customData ??= MadeOnRead.Made(() => new CustomData());
 
+        /// <summary>The frame the shape has of its own; a placeholder's may leave any of its values
+        /// undefined (NaN, NOT_DEFINED), or all of them, to take them from its base.</summary>
         public IShapeFrame RawFrame
         {
             get => frame;
             set => frame = value;
         }
 
+        /// <summary>The frame in effect: for a placeholder, each value its own frame leaves undefined
+        /// is its base placeholder's in effect (see <see cref="PlaceholderChain"/>), else nothing (0,
+        /// no flip); for another shape, its own.</summary>
         public IShapeFrame Frame
         {
-            get => frame;
+            get => Placeholder == null || frame is ShapeFrame { IsDefined: true } ? frame
+                : ShapeFrame.Over(frame, PlaceholderChain.Base(this)?.Frame);
             set => frame = value;
         }
 
-        private LineFormat lineFormat;
+        /// <summary>The shape's fill and line where they are made, read by the effective views of the
+        /// placeholders that take them from this one.</summary>
+        internal FillFormat OwnFillFormat => fillFormat;
 
-        public ILineFormat LineFormat => lineFormat ??= new LineFormat(this);
+        internal LineFormat OwnLineFormat => lineFormat;
 
-        private ThreeDFormat threeDFormat;
+        [MadeOnRead] private LineFormat lineFormat;
 
-        public IThreeDFormat ThreeDFormat => threeDFormat ??= new ThreeDFormat(this);
+        public ILineFormat LineFormat => lineFormat ??= MadeOnRead.Made(() => new LineFormat(this));
 
-        private EffectFormat effectFormat;
+        [MadeOnRead] private ThreeDFormat threeDFormat;
 
-        public IEffectFormat EffectFormat => effectFormat ??= new EffectFormat(this);
+        public IThreeDFormat ThreeDFormat => threeDFormat ??= MadeOnRead.Made(() => new ThreeDFormat(this));
 
-        private FillFormat fillFormat;
+        [MadeOnRead] private EffectFormat effectFormat;
 
-        public IFillFormat FillFormat => fillFormat ??= new FillFormat(this);
+        public IEffectFormat EffectFormat => effectFormat ??= MadeOnRead.Made(() => new EffectFormat(this));
 
-        public IHyperlink HyperlinkClick { get; set; }
+        [MadeOnRead] private FillFormat fillFormat;
 
-        public IHyperlink HyperlinkMouseOver { get; set; }
+        public IFillFormat FillFormat => fillFormat ??= MadeOnRead.Made(() => new FillFormat(this));
 
-        private IHyperlinkManager hyperlinkManager;
+        private IHyperlink hyperlinkClick, hyperlinkMouseOver;
+
+        /// <summary>The hyperlinks of the shape: a link to a slide is to one of the shape's
+        /// presentation (see <see cref="Bringing.Linkable"/>).</summary>
+        public IHyperlink HyperlinkClick
+        {
+            get => hyperlinkClick;
+            set => hyperlinkClick = Bringing.Linkable(value, Presentation, "value");
+        }
+
+        public IHyperlink HyperlinkMouseOver
+        {
+            get => hyperlinkMouseOver;
+            set => hyperlinkMouseOver = Bringing.Linkable(value, Presentation, "value");
+        }
+
+        [MadeOnRead] private IHyperlinkManager hyperlinkManager;
 
         public IHyperlinkManager HyperlinkManager
         {
-            get => hyperlinkManager ??= new HyperlinkManager(this);
+            get => hyperlinkManager ??= MadeOnRead.Made(() => new HyperlinkManager(this));
             set => hyperlinkManager = value;
         }
 
         public bool Hidden { get; set; }
 
         /// <summary>The collection that holds the shape, or null.</summary>
+        [field: Shared]
         internal ShapeCollection Owner { get; set; }
 
         ShapeCollection IHeld<ShapeCollection>.Owner { get => Owner; set => Owner = value; }
@@ -152,31 +171,31 @@ namespace Zelkor.Zeduva
 
         public float Rotation
         {
-            get => frame?.Rotation ?? 0;
+            get => Frame?.Rotation ?? 0;
             set => Reframe(X, Y, Width, Height, value);
         }
 
         public float X
         {
-            get => frame?.X ?? 0;
+            get => Frame?.X ?? 0;
             set => Reframe(value, Y, Width, Height, Rotation);
         }
 
         public float Y
         {
-            get => frame?.Y ?? 0;
+            get => Frame?.Y ?? 0;
             set => Reframe(X, value, Width, Height, Rotation);
         }
 
         public float Width
         {
-            get => frame?.Width ?? 0;
+            get => Frame?.Width ?? 0;
             set => Reframe(X, Y, value, Height, Rotation);
         }
 
         public float Height
         {
-            get => frame?.Height ?? 0;
+            get => Frame?.Height ?? 0;
             set => Reframe(X, Y, Width, value, Rotation);
         }
 
@@ -223,9 +242,11 @@ namespace Zelkor.Zeduva
         public IPresentationComponent AsIPresentationComponent => this;
 
         /// <summary>Replaces the frame with one of the given position, size and rotation, keeping the flips.</summary>
-        private void Reframe(float x, float y, float width, float height, float rotation) =>
-            frame = new ShapeFrame(x, y, width, height, frame?.FlipH ?? NullableBool.FALSE, frame?.FlipV ?? NullableBool.FALSE,
-                                   rotation);
+        private void Reframe(float x, float y, float width, float height, float rotation)
+        {
+            var now = Frame;
+            frame = new ShapeFrame(x, y, width, height, now?.FlipH ?? NullableBool.FALSE, now?.FlipV ?? NullableBool.FALSE, rotation);
+        }
 
         private Bitmap Thumbnail(float scaleX, float scaleY) =>
             new Bitmap(System.Math.Max(1, (int)(Width * scaleX)), System.Math.Max(1, (int)(Height * scaleY)));

@@ -13,7 +13,8 @@ namespace Zelkor.Zeduva
     /// new shape at the end (or inserts it at its index), gives it the collection's slide and returns
     /// it; the shape keeps the frame, type, target, file and other arguments it was made with. Clones
     /// are copies of their source on the collection's slide, at the position (and size) given, else
-    /// in the source's frame. Reordering moves shapes that the collection holds to an index.
+    /// in the source's frame. Reordering moves shapes that the collection holds (each once) to an
+    /// index; a shape taken out leaves its slide's animation (see <see cref="BaseSlide.Removed"/>).
     /// </summary>
     public partial class ShapeCollection : HoldingCollection<IShape, ShapeCollection>, IShapeCollection
     {
@@ -29,7 +30,7 @@ namespace Zelkor.Zeduva
         [field: Shared]
         internal IBaseSlide Slide { get; }
 
-        public IGroupShape ParentGroup { get; }
+        [field: Shared] public IGroupShape ParentGroup { get; }
 
         public System.Collections.ICollection AsICollection => this;
 
@@ -46,12 +47,31 @@ namespace Zelkor.Zeduva
             if (shapes == null) throw new ArgumentNullException(nameof(shapes));
             foreach (var shape in shapes)
                 if (!Contains(shape)) throw new ArgumentException("The shape is not in the collection.", nameof(shapes));
-            foreach (var shape in shapes) Remove(shape);
-            if (index < 0 || index > Count) throw new ArgumentOutOfRangeException(nameof(index));
-            for (int i = 0; i < shapes.Length; ++i) Insert(index + i, shapes[i]);
+            var moving = shapes.Distinct().ToArray();
+            if (index < 0 || index > Count - moving.Length) throw new ArgumentOutOfRangeException(nameof(index));
+            // The shapes stay in the collection, so they move in its list without leaving it.
+            foreach (var shape in moving) Items.Remove(shape);
+            for (int i = 0; i < moving.Length; ++i) Items.Insert(index + i, moving[i]);
         }
 
         void IShapeCollection.Remove(IShape shape) => Remove(shape);
+
+        // A shape taken out (by Remove, RemoveAt or Clear) leaves its slide: the slide lets what
+        // depends on it know.
+
+        protected override void RemoveItem(int index)
+        {
+            var shape = this[index];
+            base.RemoveItem(index);
+            (Slide as BaseSlide)?.Removed(new[] { shape });
+        }
+
+        protected override void ClearItems()
+        {
+            var shapes = ToArray();
+            base.ClearItems();
+            (Slide as BaseSlide)?.Removed(shapes);
+        }
 
         // Creation: each form places a new shape of its kind with its frame and keeps what it was
         // made of.
@@ -80,7 +100,7 @@ namespace Zelkor.Zeduva
 
         public IZoomFrame InsertZoomFrame(int index, float x, float y, float width, float height, ISlide slide,
                                           IPPImage image) =>
-            Place(index, new ZoomFrame(slide) { Image = image }, x, y, width, height);
+            Place(index, new ZoomFrame(Bringing.Linkable(slide, Slide?.Presentation, nameof(slide))) { Image = image }, x, y, width, height);
 
         public ISectionZoomFrame AddSectionZoomFrame(float x, float y, float width, float height, ISection section) =>
             InsertSectionZoomFrame(Count, x, y, width, height, section, null);
@@ -239,8 +259,11 @@ namespace Zelkor.Zeduva
         {
             if (source_shape == null) throw new ArgumentNullException(nameof(source_shape));
             if (!(source_shape is Shape model)) throw new ArgumentException("The shape is not one of a slide's.", nameof(source_shape));
-            return Place(index, model.Copy());
+            return Place(index, model.CopyFor(this));
         }
+
+        /// <summary>Puts the shape at the end, as a creation method does.</summary>
+        internal T Put<T>(T shape) where T : IShape => Place(Count, shape);
 
         /// <summary>Puts the shape at the index and gives it the collection's slide and group (and the
         /// frame).</summary>

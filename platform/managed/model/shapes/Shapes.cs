@@ -36,11 +36,11 @@ namespace Zelkor.Zeduva
             return elements;
         }
 
-        private IShapeStyle shapeStyle;
+        [MadeOnRead] private IShapeStyle shapeStyle;
 
         public IShapeStyle ShapeStyle
         {
-            get => shapeStyle ??= new ShapeStyle(this);
+            get => shapeStyle ??= MadeOnRead.Made(() => new ShapeStyle(this));
             internal set => shapeStyle = value;
         }
 
@@ -70,7 +70,7 @@ namespace Zelkor.Zeduva
     public partial class AutoShape : GeometryShape, IAutoShape
     {
         private global::Zelkor.Zeduva.AutoShapeLock shapeLock = new global::Zelkor.Zeduva.AutoShapeLock();
-        private global::Zelkor.Zeduva.TextFrame textFrame;
+        [MadeOnRead] private global::Zelkor.Zeduva.TextFrame textFrame;
 
         public AutoShape() => ShapeType = ShapeType.RECTANGLE;
 
@@ -84,7 +84,10 @@ namespace Zelkor.Zeduva
 
         public IAutoShapeLock AutoShapeLock => shapeLock;
 
-        public ITextFrame TextFrame => textFrame ??= new global::Zelkor.Zeduva.TextFrame(this);
+        public ITextFrame TextFrame => textFrame ??= MadeOnRead.Made(() => new global::Zelkor.Zeduva.TextFrame(this));
+
+        /// <summary>The shape's text frame where it is made, else null.</summary>
+        internal ITextFrame OwnTextFrame => textFrame;
 
         public bool UseBackgroundFill { get; set; }
 

@@ -30,7 +30,14 @@ namespace Zelkor.Zeduva
 
         public ZoomFrame(ISlide targetSlide) => TargetSlide = targetSlide;
 
-        public ISlide TargetSlide { get; set; }
+        private ISlide targetSlide;
+
+        /// <summary>The slide the zoom leads to: one of the zoom's presentation (see <see cref="Bringing.Linkable"/>).</summary>
+        public ISlide TargetSlide
+        {
+            get => targetSlide;
+            set => targetSlide = Bringing.Linkable(value, Presentation, "value");
+        }
 
         public IZoomObject AsIZoomObject => this;
     }

@@ -24,9 +24,9 @@ namespace Zelkor.Zeduva
 
         public IFillFormat FillFormat => fill;
 
-        private EffectFormat effect;
+        [MadeOnRead] private EffectFormat effect;
 
-        public IEffectFormat EffectFormat => effect ??= new EffectFormat(this);
+        public IEffectFormat EffectFormat => effect ??= MadeOnRead.Made(() => new EffectFormat(this));
 
         public IColorFormat StyleColor { get; }
 

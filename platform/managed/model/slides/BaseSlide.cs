@@ -1,3 +1,4 @@
+using System;
 using System.Collections.Generic;
 using System.Linq;
 using Zelkor.Zeduva.Theme;
@@ -10,7 +11,7 @@ namespace Zelkor.Zeduva
     /// group. A copy of a page's content holds copies of its shapes and controls.</summary>
     public partial class BaseSlide : IBaseSlide, IThemeable, ISlideComponent, IPresentationComponent
     {
-        private ICustomData customData;
+        [MadeOnRead] private ICustomData customData;
 
         /// <summary>Joins the equally formatted runs of every text frame on the page, groups' included.</summary>
         public void JoinPortionsWithSameFormatting() => JoinPortionsWithSameFormatting(Shapes);
@@ -26,9 +27,8 @@ namespace Zelkor.Zeduva
 
         public bool Equals(IBaseSlide slide) => ReferenceEquals(this, slide);
 
-        public IThemeEffectiveData CreateThemeEffective() =>
-            Zeduva.Theme.Theme.InEffect((this as IOverrideThemeable)?.ThemeManager ?? (IThemeManager)(this as IMasterThemeable)?.ThemeManager,
-                                        Presentation);
+        /// <summary>The theme in effect on the page (see <see cref="Zeduva.Theme.Theme.InEffect"/>).</summary>
+        public IThemeEffectiveData CreateThemeEffective() => Zeduva.Theme.Theme.InEffect(this).Effective();
 
         /// <summary>The first shape whose alternative text is the text, or null (also for a null text).</summary>
         public IShape FindShapeByAltText(string alt_text) =>
@@ -45,15 +45,18 @@ namespace Zelkor.Zeduva
         /// holds itself. A page that brings other pages along checks those too.</summary>
         internal virtual void CheckCopyable() => Shape.CheckCopyable(Shapes.Cast<IShape>());
 
-        private IShapeCollection shapes;
+        [MadeOnRead] private IShapeCollection shapes;
 
-        public IShapeCollection Shapes => shapes ??= new ShapeCollection(this);
+        public IShapeCollection Shapes => shapes ??= MadeOnRead.Made(() => new ShapeCollection(this));
 
-        private IControlCollection controls;
+        /// <summary>The page's shapes, without making the collection where none is made yet.</summary>
+        internal IEnumerable<IShape> OwnShapes => shapes as ShapeCollection ?? Enumerable.Empty<IShape>();
+
+        [MadeOnRead] private IControlCollection controls;
 
         public IControlCollection Controls
         {
-            get => controls ??= new ControlCollection(this);
+            get => controls ??= MadeOnRead.Made(() => new ControlCollection(this));
             set => controls = value;
         }
 
@@ -61,17 +64,43 @@ namespace Zelkor.Zeduva
 
         public uint SlideId { get; set; }
 
-        public ICustomData CustomData => customData ??= new CustomData();
+        public ICustomData CustomData => customData ??= MadeOnRead.Made(() => new CustomData());
 
-        private Animation.AnimationTimeLine timeline;
+        [MadeOnRead] private Animation.AnimationTimeLine timeline;
 
-        public IAnimationTimeLine Timeline => timeline ??= new Animation.AnimationTimeLine();
+        public IAnimationTimeLine Timeline => timeline ??= MadeOnRead.Made(() => new Animation.AnimationTimeLine());
+
+        /// <summary>What follows from shapes taken off the page (each with the shapes under it): the
+        /// animation of the page, and of the other pages of its presentation, no longer animates them
+        /// or starts from them.</summary>
+        internal void Removed(IEnumerable<IShape> shapes) => Unanimate(shapes, PagesOf(Presentation).Prepend(this));
+
+        /// <summary>What follows from the page leaving its presentation: the presentation's pages no
+        /// longer animate its shapes (its own animation goes with it as it is).</summary>
+        internal void Left(IPresentation presentation)
+        {
+            if (shapes != null) Unanimate(shapes.Cast<IShape>(), PagesOf(presentation));
+        }
+
+        private static void Unanimate(IEnumerable<IShape> shapes, IEnumerable<IBaseSlide> pages)
+        {
+            var gone = Tree.PreOrder(shapes, GroupShape.ShapesOf).ToHashSet<IShape>(ReferenceEqualityComparer.Instance);
+            if (gone.Count == 0) return;
+            foreach (var page in pages.Distinct())
+                (page as BaseSlide)?.timeline?.Removed(gone);
+        }
+
+        /// <summary>The slides, layouts and masters of a presentation (none for none).</summary>
+        private static IEnumerable<IBaseSlide> PagesOf(IPresentation presentation) =>
+            presentation == null ? Enumerable.Empty<IBaseSlide>()
+                : presentation.Zeduva.Cast<IBaseSlide>().Concat(presentation.LayoutZeduva.Cast<IBaseSlide>())
+                    .Concat(presentation.Masters.Cast<IBaseSlide>());
 
         public IZeduvAhowTransition ZeduvAhowTransition { get; set; } = new ZeduvAhow.ZeduvAhowTransition();
 
-        private IBackground background;
+        [MadeOnRead] private IBackground background;
 
-        public IBackground Background => background ??= new Background(this);
+        public IBackground Background => background ??= MadeOnRead.Made(() => new Background(this));
 
         private IHyperlinkQueries hyperlinkQueries;
 

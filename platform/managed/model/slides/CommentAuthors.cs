@@ -10,6 +10,7 @@ namespace Zelkor.Zeduva
         public CommentAuthor() => Comments = new CommentCollection(this);
 
         /// <summary>The collection that holds the author, or null.</summary>
+        [field: Shared]
         internal CommentAuthorCollection Owner { get; set; }
 
         CommentAuthorCollection IHeld<CommentAuthorCollection>.Owner { get => Owner; set => Owner = value; }

@@ -24,6 +24,7 @@ namespace Zelkor.Zeduva
         }
 
         /// <summary>The collection that holds the comment, or null.</summary>
+        [field: Shared]
         internal CommentCollection Owner { get; set; }
 
         CommentCollection IHeld<CommentCollection>.Owner { get => Owner; set => Owner = value; }

@@ -24,14 +24,14 @@ namespace Zelkor.Zeduva
     {
         public HeaderFooterPage Page { get; } = new HeaderFooterPage();
 
-        public void SetFooterVisibility(bool is_visible) => Page.IsFooterVisible = is_visible;
-        public void SetSlideNumberVisibility(bool is_visible) => Page.IsSlideNumberVisible = is_visible;
-        public void SetDateTimeVisibility(bool is_visible) => Page.IsDateTimeVisible = is_visible;
-        public void SetFooterText(string text) => Page.FooterText = text;
-        public void SetDateTimeText(string text) => Page.DateTimeText = text;
-        public bool IsFooterVisible => Page.IsFooterVisible;
-        public bool IsSlideNumberVisible => Page.IsSlideNumberVisible;
-        public bool IsDateTimeVisible => Page.IsDateTimeVisible;
+        public virtual void SetFooterVisibility(bool is_visible) => Page.IsFooterVisible = is_visible;
+        public virtual void SetSlideNumberVisibility(bool is_visible) => Page.IsSlideNumberVisible = is_visible;
+        public virtual void SetDateTimeVisibility(bool is_visible) => Page.IsDateTimeVisible = is_visible;
+        public virtual void SetFooterText(string text) => Page.FooterText = text;
+        public virtual void SetDateTimeText(string text) => Page.DateTimeText = text;
+        public virtual bool IsFooterVisible => Page.IsFooterVisible;
+        public virtual bool IsSlideNumberVisible => Page.IsSlideNumberVisible;
+        public virtual bool IsDateTimeVisible => Page.IsDateTimeVisible;
         public IBaseHeaderFooterManager AsIBaseHeaderFooterManager => this;
     }
 
@@ -45,11 +45,71 @@ namespace Zelkor.Zeduva
         public IBaseSlideHeaderFooterManager AsIBaseSlideHeaderFooterManager => this;
     }
 
-    /// <summary>The manager of one slide.</summary>
+    /// <summary>
+    /// The manager of one slide. The slide shows its footer, date-time and slide number in
+    /// placeholders of its own: making one visible puts the placeholder on the slide (like its
+    /// layout's, with the text set for it), hiding it takes it off, and it is visible while the slide
+    /// holds it; a text set goes into the placeholder too.
+    /// </summary>
     public class SlideHeaderFooterManager : BaseSlideHeaderFooterManager, ISlideHeaderFooterManager,
         IBaseSlideHeaderFooterManager
     {
+        [Shared] private readonly Slide slide;
+
+        public SlideHeaderFooterManager() { }
+
+        internal SlideHeaderFooterManager(Slide slide) => this.slide = slide;
+
         public IBaseSlideHeaderFooterManager AsIBaseSlideHeaderFooterManager => this;
+
+        public override void SetFooterVisibility(bool is_visible)
+        {
+            base.SetFooterVisibility(is_visible);
+            Show(PlaceholderType.FOOTER, is_visible, Page.FooterText);
+        }
+
+        public override void SetSlideNumberVisibility(bool is_visible)
+        {
+            base.SetSlideNumberVisibility(is_visible);
+            Show(PlaceholderType.SLIDE_NUMBER, is_visible, null);
+        }
+
+        public override void SetDateTimeVisibility(bool is_visible)
+        {
+            base.SetDateTimeVisibility(is_visible);
+            Show(PlaceholderType.DATE_AND_TIME, is_visible, Page.DateTimeText);
+        }
+
+        public override void SetFooterText(string text)
+        {
+            base.SetFooterText(text);
+            Write(PlaceholderType.FOOTER, text);
+        }
+
+        public override void SetDateTimeText(string text)
+        {
+            base.SetDateTimeText(text);
+            Write(PlaceholderType.DATE_AND_TIME, text);
+        }
+
+        public override bool IsFooterVisible => Shows(PlaceholderType.FOOTER, base.IsFooterVisible);
+        public override bool IsSlideNumberVisible => Shows(PlaceholderType.SLIDE_NUMBER, base.IsSlideNumberVisible);
+        public override bool IsDateTimeVisible => Shows(PlaceholderType.DATE_AND_TIME, base.IsDateTimeVisible);
+
+        private bool Shows(PlaceholderType type, bool otherwise) =>
+            slide == null ? otherwise : PlaceholderLayouts.Held(slide, type, null) != null;
+
+        private void Show(PlaceholderType type, bool visible, string text)
+        {
+            if (slide == null) return;
+            if (visible) PlaceholderLayouts.Show(slide, type, text);
+            else PlaceholderLayouts.Hide(slide, type);
+        }
+
+        private void Write(PlaceholderType type, string text)
+        {
+            if (slide != null && PlaceholderLayouts.Held(slide, type, null) is AutoShape shape) shape.TextFrame.Text = text;
+        }
     }
 
     /// <summary>The manager of one notes slide: the slide's placeholders and the header.</summary>

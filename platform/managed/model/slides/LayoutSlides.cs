@@ -40,11 +40,13 @@ namespace Zelkor.Zeduva
         }
 
         /// <summary>A clone of the layout for the presentation (or none), under no master and in no
-        /// collection yet: a deep copy of the layout (see <see cref="Persistence.Copy{T}(T)"/>), which
-        /// the collection that takes it places.</summary>
+        /// collection yet: a deep copy of the layout (see <see cref="Copying.Copy{T}(T)"/>), which
+        /// the collection that takes it places; a clone into another presentation brings what it
+        /// refers to there (see <see cref="Bringing"/>).</summary>
         internal LayoutSlide CloneFor(IPresentation presentation)
         {
-            var clone = Persistence.Copy(this, (Presentation, presentation), (master, null), (global, null));
+            var clone = Copying.Copy(this, Bringing.Into(Presentation, presentation), (Presentation, presentation), (master, null),
+                                     (global, null));
             clone.Presentation = presentation;
             return clone;
         }
@@ -69,19 +71,19 @@ namespace Zelkor.Zeduva
             }
         }
 
-        private ILayoutSlideHeaderFooterManager headerFooterManager;
+        [MadeOnRead] private ILayoutSlideHeaderFooterManager headerFooterManager;
 
         public ILayoutSlideHeaderFooterManager HeaderFooterManager
         {
-            get => headerFooterManager ??= new LayoutSlideHeaderFooterManager(this);
+            get => headerFooterManager ??= MadeOnRead.Made(() => new LayoutSlideHeaderFooterManager(this));
             set => headerFooterManager = value;
         }
 
-        private IOverrideThemeManager themeManager;
+        [MadeOnRead] private IOverrideThemeManager themeManager;
 
         public IOverrideThemeManager ThemeManager
         {
-            get => themeManager ??= new LayoutSlideThemeManager { Owner = this };
+            get => themeManager ??= MadeOnRead.Made(() => new LayoutSlideThemeManager { Owner = this });
             set => themeManager = value;
         }
 
@@ -147,7 +149,7 @@ namespace Zelkor.Zeduva
     /// master when that is; when neither is, the source's master is cloned into the presentation
     /// with its layouts, and the clone is that master's copy of the source. (Without a presentation,
     /// the clone goes under the given master, or the source's own when none is given.) Add appends
-    /// a new layout, which is in its master's layouts too.
+    /// a new layout, which is in its master's layouts too and holds the placeholders of its type.
     /// </summary>
     public partial class GlobalLayoutSlideCollection : LayoutSlideCollection, IGlobalLayoutSlideCollection
     {
@@ -181,7 +183,14 @@ namespace Zelkor.Zeduva
         }
 
         public ILayoutSlide Add(IMasterSlide master, SlideLayoutType layout_type, string layout_name) =>
-            Placed(master, new LayoutSlide(layout_type, layout_name));
+            Filled(Placed(master, new LayoutSlide(layout_type, layout_name)));
+
+        /// <summary>A new layout with the placeholders of its type (see <see cref="PlaceholderLayouts"/>).</summary>
+        internal static LayoutSlide Filled(LayoutSlide layout)
+        {
+            PlaceholderLayouts.Fill(layout);
+            return layout;
+        }
 
         private LayoutSlide Placed(IMasterSlide master, LayoutSlide layout)
         {
@@ -195,7 +204,8 @@ namespace Zelkor.Zeduva
     /// <summary>
     /// The layouts under one master. What is added, inserted or cloned here goes under that master
     /// and, while the master is in a presentation, into the presentation's layouts too; positions
-    /// outside the collection are refused. A clone holds copies of the source's content.
+    /// outside the collection are refused. A new layout holds the placeholders of its type; a clone
+    /// holds copies of the source's content.
     /// </summary>
     public partial class MasterLayoutSlideCollection : LayoutSlideCollection, IMasterLayoutSlideCollection
     {
@@ -220,7 +230,7 @@ namespace Zelkor.Zeduva
         public ILayoutSlide Add(SlideLayoutType layout_type, string layout_name) => Insert(Count, layout_type, layout_name);
 
         public ILayoutSlide Insert(int index, SlideLayoutType layout_type, string layout_name) =>
-            Placed(index, new LayoutSlide(layout_type, layout_name));
+            GlobalLayoutSlideCollection.Filled(Placed(index, new LayoutSlide(layout_type, layout_name)));
 
         private LayoutSlide Placed(int index, LayoutSlide layout)
         {

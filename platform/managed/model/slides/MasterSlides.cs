@@ -39,12 +39,16 @@ namespace Zelkor.Zeduva
         }
 
         /// <summary>A clone of the master for the presentation (or none), in no collection yet: one
-        /// deep copy (see <see cref="Persistence.Copy{T}(T)"/>) of the master and its layouts, which
+        /// deep copy (see <see cref="Copying.Copy{T}(T)"/>) of the master and its layouts, which
         /// stand on their own elsewhere and so are taken along by name, so that the layouts' copies are
-        /// under the master's copy. The collection that takes it lists its layouts.</summary>
+        /// under the master's copy. The collection that takes it lists its layouts. A clone into
+        /// another presentation brings what it refers to there, and that presentation remembers the
+        /// copy of each object copied, so that later clones of slides from this master come to this
+        /// clone (see <see cref="Bringing"/>).</summary>
         internal MasterSlide CloneFor(IPresentation presentation)
         {
-            var clone = (MasterSlide)Persistence.CopyAll(this, Layouts, (Presentation, presentation), (global, null))(this);
+            var bring = Bringing.Into(Presentation, presentation, recordsAll: true);
+            var clone = (MasterSlide)Copying.CopyAll(this, Layouts, bring, (Presentation, presentation), (global, null))(this);
             clone.Presentation = presentation;
             return clone;
         }
@@ -57,21 +61,21 @@ namespace Zelkor.Zeduva
         internal IEnumerable<ISlide> Depending() =>
             Global?.Slides?.Where(slide => ReferenceEquals(slide.LayoutSlide?.MasterSlide, this)) ?? Enumerable.Empty<ISlide>();
 
-        private IMasterSlideHeaderFooterManager headerFooterManager;
+        [MadeOnRead] private IMasterSlideHeaderFooterManager headerFooterManager;
 
         public IMasterSlideHeaderFooterManager HeaderFooterManager
         {
-            get => headerFooterManager ??= new MasterSlideHeaderFooterManager(this);
+            get => headerFooterManager ??= MadeOnRead.Made(() => new MasterSlideHeaderFooterManager(this));
             set => headerFooterManager = value;
         }
 
-        private ITextStyle titleStyle, bodyStyle, otherStyle;
+        [MadeOnRead] private ITextStyle titleStyle, bodyStyle, otherStyle;
 
-        public ITextStyle TitleStyle => titleStyle ??= new TextStyle(this);
+        public ITextStyle TitleStyle => titleStyle ??= MadeOnRead.Made(() => new TextStyle(this));
 
-        public ITextStyle BodyStyle => bodyStyle ??= new TextStyle(this);
+        public ITextStyle BodyStyle => bodyStyle ??= MadeOnRead.Made(() => new TextStyle(this));
 
-        public ITextStyle OtherStyle => otherStyle ??= new TextStyle(this);
+        public ITextStyle OtherStyle => otherStyle ??= MadeOnRead.Made(() => new TextStyle(this));
 
         public IMasterLayoutSlideCollection LayoutZeduva => Layouts;
 
@@ -79,11 +83,11 @@ namespace Zelkor.Zeduva
 
         public bool HasDependingZeduva => Depending().Any();
 
-        private IMasterThemeManager themeManager;
+        [MadeOnRead] private IMasterThemeManager themeManager;
 
         public IMasterThemeManager ThemeManager
         {
-            get => themeManager ??= new MasterThemeManager { Owner = this };
+            get => themeManager ??= MadeOnRead.Made(() => new MasterThemeManager { Owner = this });
             set => themeManager = value;
         }
 

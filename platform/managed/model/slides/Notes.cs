@@ -17,15 +17,15 @@ namespace Zelkor.Zeduva
 
         public INotesSlideHeaderFooterManager HeaderFooterManager { get; set; } = new NotesSlideHeaderFooterManager();
 
-        private ITextFrame notesTextFrame;
+        [MadeOnRead] private ITextFrame notesTextFrame;
 
-        public ITextFrame NotesTextFrame => notesTextFrame ??= new TextFrame(this);
+        public ITextFrame NotesTextFrame => notesTextFrame ??= MadeOnRead.Made(() => new TextFrame(this));
 
-        private IOverrideThemeManager themeManager;
+        [MadeOnRead] private IOverrideThemeManager themeManager;
 
         public IOverrideThemeManager ThemeManager
         {
-            get => themeManager ??= new NotesSlideThemeManager { Owner = this };
+            get => themeManager ??= MadeOnRead.Made(() => new NotesSlideThemeManager { Owner = this });
             set => themeManager = value;
         }
 
@@ -60,17 +60,17 @@ namespace Zelkor.Zeduva
     {
         public IMasterNotesSlideHeaderFooterManager HeaderFooterManager { get; set; } = new MasterNotesSlideHeaderFooterManager();
 
-        private IMasterThemeManager themeManager;
+        [MadeOnRead] private IMasterThemeManager themeManager;
 
         public IMasterThemeManager ThemeManager
         {
-            get => themeManager ??= new MasterThemeManager { Owner = this };
+            get => themeManager ??= MadeOnRead.Made(() => new MasterThemeManager { Owner = this });
             set => themeManager = value;
         }
 
-        private ITextStyle notesStyle;
+        [MadeOnRead] private ITextStyle notesStyle;
 
-        public ITextStyle NotesStyle => notesStyle ??= new TextStyle(this);
+        public ITextStyle NotesStyle => notesStyle ??= MadeOnRead.Made(() => new TextStyle(this));
 
         public IBaseSlide AsIBaseSlide => this;
 
@@ -97,11 +97,11 @@ namespace Zelkor.Zeduva
     {
         public IMasterHandoutSlideHeaderFooterManager HeaderFooterManager { get; set; } = new MasterHandoutSlideHeaderFooterManager();
 
-        private IMasterThemeManager themeManager;
+        [MadeOnRead] private IMasterThemeManager themeManager;
 
         public IMasterThemeManager ThemeManager
         {
-            get => themeManager ??= new MasterThemeManager { Owner = this };
+            get => themeManager ??= MadeOnRead.Made(() => new MasterThemeManager { Owner = this });
             set => themeManager = value;
         }
 

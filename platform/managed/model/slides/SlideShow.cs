@@ -9,6 +9,7 @@ namespace Zelkor.Zeduva
     public partial class ZeduvAhowSettings : IPart
     {
         /// <summary>The presentation shown so.</summary>
+        [field: Shared]
         internal object Owner { get; set; }
 
         object IPart.Owner { get => Owner; set => Owner = value; }
@@ -21,9 +22,9 @@ namespace Zelkor.Zeduva
 
         public bool ShowAnimation { get; set; } = true;
 
-        private IColorFormat penColor;
+        [MadeOnRead] private IColorFormat penColor;
 
-        public IColorFormat PenColor => penColor ??= new ColorFormat { Owner = this };
+        public IColorFormat PenColor => penColor ??= MadeOnRead.Made(() => new ColorFormat { Owner = this });
 
         public ZeduvaRange Zeduva { get; set; }
 

@@ -1,4 +1,7 @@
+using System;
+using System.Collections.Generic;
 using System.Drawing;
+using System.Linq;
 
 namespace Zelkor.Zeduva
 {
@@ -6,7 +9,9 @@ namespace Zelkor.Zeduva
     /// The slide size of a presentation. A preset sets the type and, for the presets whose
     /// dimensions are known here, the size; width and height make a custom size. The orientation
     /// follows the size (taller than wide is portrait), and changing it swaps width and height.
-    /// The scale type only says how content would be fitted: the model has no content to fit.
+    /// A new size scales the shapes of every slide, layout and master as the scale type says: to fit
+    /// (by the smaller of the two ratios of new to old, so that everything stays on the slide) or to
+    /// fill (by the larger), centred either way; or not at all.
     /// </summary>
     public partial class ZeduvAize : IZeduvAize
     {
@@ -36,6 +41,10 @@ namespace Zelkor.Zeduva
             Size = size;
         }
 
+        /// <summary>The presentation whose slides have this size, or null.</summary>
+        [field: Shared]
+        internal IPresentation Owner { get; set; }
+
         public SizeF Size { get; private set; }
 
         public ZeduvAizeType Type { get; private set; }
@@ -49,21 +58,66 @@ namespace Zelkor.Zeduva
             }
         }
 
+        /// <summary>A preset keeps the orientation the slides had.</summary>
         public void SetSize(ZeduvAizeType type, ZeduvAizeScaleType scaleType)
         {
-            var orientation = Orientation;
+            var size = Size;
+            if (Preset(type, out SizeF preset))
+                size = Orientation == SlideOrientation.PORTRAIT ? new SizeF(preset.Height, preset.Width) : preset;
+            Resize(size, scaleType);
             Type = type;
-            if (Preset(type, out SizeF size))
-            {
-                Size = size;
-                Orientation = orientation;
-            }
         }
 
+        /// <summary>A size is wider and higher than nothing; another is refused before anything changes.</summary>
         public void SetSize(float width, float height, ZeduvAizeScaleType scaleType)
         {
+            if (!(width > 0 && height > 0 && float.IsFinite(width) && float.IsFinite(height)))
+                throw new ArgumentOutOfRangeException(width > 0 && float.IsFinite(width) ? nameof(height) : nameof(width),
+                                                      $"A slide's width and height are positive numbers of points, not {width} by {height}.");
+            Resize(new SizeF(width, height), scaleType);
             Type = ZeduvAizeType.CUSTOM;
-            Size = new SizeF(width, height);
+        }
+
+        private void Resize(SizeF size, ZeduvAizeScaleType scaleType)
+        {
+            bool fill = scaleType switch
+            {
+                ZeduvAizeScaleType.DO_NOT_SCALE => false,
+                ZeduvAizeScaleType.ENSURE_FIT => false,
+                ZeduvAizeScaleType.MAXIMIZE => true,
+                _ => throw new ArgumentOutOfRangeException(nameof(scaleType), scaleType, "There is no such scale type."),
+            };
+            if (scaleType != ZeduvAizeScaleType.DO_NOT_SCALE && Owner != null && size != Size && Size.Width > 0 && Size.Height > 0)
+                Scale(Owner, Size, size, fill);
+            Size = size;
+        }
+
+        /// <summary>
+        /// Moves and sizes every shape of the slides, layouts and masters from the old slide size into
+        /// the new: one factor for both dimensions, the smaller ratio of new to old (or the larger, to
+        /// fill), and centred. A group and the shapes in it (which lie in the slide's coordinates too)
+        /// take the same transformation, so the group still holds them; a placeholder without a whole
+        /// frame of its own moves with the placeholder it takes it from. The shapes are all found
+        /// before any is changed, so a walk refused on the way changes nothing.
+        /// </summary>
+        private static void Scale(IPresentation presentation, SizeF from, SizeF to, bool fill)
+        {
+            float across = to.Width / from.Width, down = to.Height / from.Height;
+            float factor = fill ? Math.Max(across, down) : Math.Min(across, down);
+            float dx = (to.Width - from.Width * factor) / 2, dy = (to.Height - from.Height * factor) / 2;
+            var pages = presentation.Zeduva.Cast<IBaseSlide>()
+                .Concat(presentation.LayoutZeduva.Cast<IBaseSlide>())
+                .Concat(presentation.Masters.Cast<IBaseSlide>());
+            var shapes = pages.SelectMany(page => Tree.PreOrder(page.Shapes.Cast<IShape>(), GroupShape.ShapesOf))
+                              .Distinct<IShape>(ReferenceEqualityComparer.Instance).ToList();
+            // A placeholder that takes its frame from its base moves with the base.
+            foreach (var shape in shapes.Where(shape => shape.Placeholder == null || shape.RawFrame is ShapeFrame { IsDefined: true }))
+            {
+                var frame = shape.Frame;
+                shape.Frame = new ShapeFrame(shape.X * factor + dx, shape.Y * factor + dy, shape.Width * factor,
+                                             shape.Height * factor, frame?.FlipH ?? NullableBool.FALSE,
+                                             frame?.FlipV ?? NullableBool.FALSE, shape.Rotation);
+            }
         }
     }
 }

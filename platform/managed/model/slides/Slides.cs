@@ -26,6 +26,7 @@ namespace Zelkor.Zeduva
         private static readonly Size FullSize = new Size(960, 540);
 
         /// <summary>The collection that holds the slide, or null once it is removed.</summary>
+        [field: Shared]
         internal SlideCollection Owner { get; set; }
 
         SlideCollection IHeld<SlideCollection>.Owner { get => Owner; set => Owner = value; }
@@ -75,8 +76,11 @@ namespace Zelkor.Zeduva
 
         public void WriteAsSvg(Stream stream) => WriteAsSvg(stream, null);
 
-        public void WriteAsSvg(Stream stream, ISVGOptions svg_options) =>
+        public void WriteAsSvg(Stream stream, ISVGOptions svg_options)
+        {
+            (Presentation as Presentation)?.Poll();
             SvgOutput.Write(stream, FullSize, Shapes.Cast<IShape>(), svg_options);
+        }
 
         /// <summary>The author's comments on this slide in their order; for a null author, those of
         /// every author of the presentation, author by author.</summary>
@@ -97,13 +101,15 @@ namespace Zelkor.Zeduva
         /// <summary>
         /// A clone of the slide in no collection yet, for the presentation (its own or another) and
         /// the layout there, with the slide id given: one deep copy (see
-        /// <see cref="Persistence.Copy{T}(T)"/>) of the slide (its shapes, controls, notes, header and
+        /// <see cref="Copying.Copy{T}(T)"/>) of the slide (its shapes, controls, notes, header and
         /// footer settings, theme manager, and animation of the copied shapes) and of its comments,
         /// which are the authors' and so are taken along by name. Each author's copied comments go
         /// to the author of the same name in the presentation (the author itself when it is there
         /// too; a new author with the same initials when the presentation has none of that name); a
         /// copied reply answers the copy of its comment, a modern comment's copy is on the copy of
-        /// its shape.
+        /// its shape. A clone into another presentation brings what it refers to there, and that
+        /// presentation remembers it as the slide's clone, for links to the slide in later clones
+        /// (see <see cref="Bringing"/>).
         /// </summary>
         internal Slide CloneFor(IPresentation presentation, ILayoutSlide layout, uint id)
         {
@@ -111,10 +117,12 @@ namespace Zelkor.Zeduva
             var comments = Presentation == null || authors == null ? Array.Empty<(ICommentAuthor, Comment[])>()
                 : Presentation.CommentAuthors.ToArray().Select(author => (author, GetSlideComments(author).OfType<Comment>().ToArray()))
                     .Where(pair => pair.Item2.Length > 0).ToArray();
-            var copies = Persistence.CopyAll(this, comments.SelectMany(pair => pair.Item2),
-                                             (Owner, null), (Presentation, presentation), (LayoutSlide, layout));
+            var bring = Bringing.Into(Presentation, presentation);
+            var copies = Copying.CopyAll(this, comments.SelectMany(pair => pair.Item2), bring,
+                                         (Owner, null), (Presentation, presentation), (LayoutSlide, layout));
             var clone = (Slide)copies(this);
             (clone.Presentation, clone.LayoutSlide, clone.SlideId) = (presentation, layout, id);
+            bring?.Record(this, clone);
             foreach (var (author, own) in comments)
             {
                 var target = authors.Contains(author) ? author
@@ -133,15 +141,17 @@ namespace Zelkor.Zeduva
 
         public void Reset() { }
 
-        public ISlideHeaderFooterManager HeaderFooterManager { get; } = new SlideHeaderFooterManager();
+        public Slide() => HeaderFooterManager = new SlideHeaderFooterManager(this);
 
-        private IOverrideThemeManager themeManager;
+        public ISlideHeaderFooterManager HeaderFooterManager { get; }
 
-        public IOverrideThemeManager ThemeManager => themeManager ??= new SlideThemeManager { Owner = this };
+        [MadeOnRead] private IOverrideThemeManager themeManager;
 
-        private INotesSlideManager notesSlideManager;
+        public IOverrideThemeManager ThemeManager => themeManager ??= MadeOnRead.Made(() => new SlideThemeManager { Owner = this });
 
-        public INotesSlideManager NotesSlideManager => notesSlideManager ??= new NotesSlideManager(this);
+        [MadeOnRead] private INotesSlideManager notesSlideManager;
+
+        public INotesSlideManager NotesSlideManager => notesSlideManager ??= MadeOnRead.Made(() => new NotesSlideManager(this));
 
         public int SlideNumber
         {
@@ -170,9 +180,14 @@ namespace Zelkor.Zeduva
     /// sections. A clone holds copies of the source's content (see <see cref="Slide.CloneFor"/>). Its
     /// layout is the one given; else, with a master given, that master's layout of the source
     /// layout's type and name, or a clone of the source layout under that master where allowed;
-    /// else the source's layout when it is among the presentation's, or the presentation's layout
-    /// of its type and name, or a clone of it (which brings its master). Importing from PDF or HTML
-    /// adds nothing in the model.
+    /// else the source's layout when it is among the presentation's; else, for a slide of another
+    /// presentation, the copy of its layout under the presentation's copy of its master (see
+    /// <see cref="Bringing.Layout"/>: a source master is copied once, with its layouts, and later
+    /// clones from it reuse the copy); else the presentation's layout of its type and name, or a
+    /// clone of it. A layout or master given from another presentation stands for the
+    /// presentation's copy of it. A new slide, and a clone onto a layout or master other than its
+    /// source's layout, holds a placeholder of each of its layout's that it has none of (see
+    /// <see cref="PlaceholderLayouts.Fill(Slide)"/>). Importing from PDF or HTML adds nothing in the model.
     /// </summary>
     public partial class SlideCollection : HoldingCollection<ISlide, SlideCollection>, ISlideCollection
     {
@@ -200,6 +215,7 @@ namespace Zelkor.Zeduva
             ISlide item = this[index];
             base.RemoveItem(index);
             (Presentation?.Sections as SectionCollection)?.Forget(item);
+            (item as BaseSlide)?.Left(Presentation);
         }
 
         private Slide NewSlide(ILayoutSlide layout)
@@ -215,7 +231,19 @@ namespace Zelkor.Zeduva
             if (!(source is Slide model)) throw new ArgumentException("The slide is not one of a presentation's.", "source_slide");
             if (index < 0 || index > Count) throw new ArgumentOutOfRangeException(nameof(index));
             model.CheckCopyable();
-            return model.CloneFor(Presentation, layout ?? LayoutFor(model, master, allowCloneMissingLayout), nextId++);
+            // A layout or master of another presentation stands for the target's copy of it.
+            if (layout is LayoutSlide given && given.Presentation != null &&
+                Bringing.Into(given.Presentation, Presentation) is Bringing forLayout)
+                layout = forLayout.Layout(given);
+            if (master is MasterSlide named && named.Presentation != null &&
+                Bringing.Into(named.Presentation, Presentation) is Bringing forMaster)
+                master = forMaster.Master(named);
+            bool onto = layout != null || master != null;
+            layout ??= LayoutFor(model, master, allowCloneMissingLayout);
+            var clone = model.CloneFor(Presentation, layout, nextId++);
+            // A clone onto another layout holds that layout's placeholders too.
+            if (onto && !ReferenceEquals(layout, model.LayoutSlide)) PlaceholderLayouts.Fill(clone);
+            return clone;
         }
 
         /// <summary>The layout of the source slide's clone when no layout is given.</summary>
@@ -234,6 +262,9 @@ namespace Zelkor.Zeduva
                 return master.LayoutZeduva.AddClone(layout);
             }
             if (!(Presentation?.LayoutZeduva is GlobalLayoutSlideCollection layouts) || layouts.Contains(layout)) return layout;
+            // A slide of another presentation keeps its look: it brings its layout and master along.
+            if (layout is LayoutSlide model && Bringing.Into(source.Presentation, Presentation) is Bringing bring)
+                return bring.Layout(model);
             foreach (IMasterSlide own in Presentation.Masters)
                 if (Matching(own, layout) is ILayoutSlide found) return found;
             return layouts.AddClone(layout);
@@ -348,7 +379,9 @@ namespace Zelkor.Zeduva
         public ISlide InsertEmptySlide(int index, ILayoutSlide layout)
         {
             if (layout == null) throw new ArgumentNullException(nameof(layout));
-            return Placed(index, NewSlide(layout));
+            var slide = NewSlide(layout);
+            PlaceholderLayouts.Fill(slide);
+            return Placed(index, slide);
         }
 
         public new void Remove(ISlide value) => base.Remove(value);

@@ -11,9 +11,9 @@ namespace Zelkor.Zeduva.SmartArt
     /// </summary>
     public partial class SmartArt
     {
-        private SmartArtNodeCollection nodes;
+        [MadeOnRead] private SmartArtNodeCollection nodes;
 
-        public ISmartArtNodeCollection Nodes => nodes ?? (nodes = new SmartArtNodeCollection(this, null));
+        public ISmartArtNodeCollection Nodes => nodes ??= MadeOnRead.Made(() => new SmartArtNodeCollection(this, null));
 
         public ISmartArtNodeCollection AllNodes => new SmartArtNodeCollection(this);
 
@@ -141,9 +141,9 @@ namespace Zelkor.Zeduva.SmartArt
     /// </summary>
     public partial class SmartArtNode
     {
-        private ITextFrame textFrame;
-        private SmartArtShapeCollection shapes;
-        private global::Zelkor.Zeduva.FillFormat bulletFill;
+        [MadeOnRead] private ITextFrame textFrame;
+        [MadeOnRead] private SmartArtShapeCollection shapes;
+        [MadeOnRead] private global::Zelkor.Zeduva.FillFormat bulletFill;
 
         public SmartArtNode() { }
 
@@ -152,18 +152,18 @@ namespace Zelkor.Zeduva.SmartArt
         /// <summary>The collection the node belongs to; null once it is removed.</summary>
         internal SmartArtNodeCollection Home { get; set; }
 
-        internal SmartArtNodeCollection Children { get; private set; }
+        [field: MadeOnRead] internal SmartArtNodeCollection Children { get; private set; }
 
         public ISmartArtNodeCollection ChildNodes =>
-            Children ?? (Children = new SmartArtNodeCollection(Home?.Diagram, this));
+            Children ??= MadeOnRead.Made(() => new SmartArtNodeCollection(Home?.Diagram, this));
 
-        public ITextFrame TextFrame => textFrame ?? (textFrame = new global::Zelkor.Zeduva.TextFrame(Home?.Diagram));
+        public ITextFrame TextFrame => textFrame ??= MadeOnRead.Made(() => new global::Zelkor.Zeduva.TextFrame(Home?.Diagram));
 
         public ISmartArtShapeCollection Shapes
         {
             get
             {
-                if (shapes == null) shapes = new SmartArtShapeCollection { new SmartArtShape { DrawnText = TextFrame } };
+                shapes ??= MadeOnRead.Made(() => new SmartArtShapeCollection { new SmartArtShape { DrawnText = TextFrame } });
                 // The shapes lie on the diagram's slide, wherever the diagram has gone since.
                 var diagram = Home?.Diagram;
                 foreach (var shape in shapes)
@@ -179,7 +179,7 @@ namespace Zelkor.Zeduva.SmartArt
         public int Level => Home?.Level ?? 0;
 
         public IFillFormat BulletFillFormat =>
-            bulletFill ?? (bulletFill = new global::Zelkor.Zeduva.FillFormat(Home?.Diagram));
+            bulletFill ??= MadeOnRead.Made(() => new global::Zelkor.Zeduva.FillFormat(Home?.Diagram));
 
         public int Position
         {

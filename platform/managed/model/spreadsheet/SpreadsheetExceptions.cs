@@ -4,11 +4,7 @@ namespace Zelkor.Zeduva.Spreadsheet
     /// exception's full type name.</summary>
     public abstract class CellException : PptxEditException
     {
-        protected CellException(string message) : base(message) => Message = message;
-
-        public string Message { get; }
-
-        public override string ToString() => Message == null ? GetType().FullName : GetType().FullName + ": " + Message;
+        protected CellException(string message) : base(message) { }
     }
 
     /// <summary>Thrown when a cell's formula refers, directly or through other cells, to the cell itself.</summary>

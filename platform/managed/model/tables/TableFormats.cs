@@ -58,7 +58,7 @@ namespace Zelkor.Zeduva
     /// table's.</summary>
     public partial class RowFormat : IRowFormat
     {
-        private readonly ITableFormat table;
+        [Shared] private readonly ITableFormat table;
 
         public RowFormat(ITableFormat table) => this.table = table;
 
@@ -69,7 +69,7 @@ namespace Zelkor.Zeduva
     /// table's.</summary>
     public partial class ColumnFormat : IColumnFormat
     {
-        private readonly ITableFormat table;
+        [Shared] private readonly ITableFormat table;
 
         public ColumnFormat(ITableFormat table) => this.table = table;
 

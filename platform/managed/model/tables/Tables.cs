@@ -21,7 +21,7 @@ namespace Zelkor.Zeduva
         private RowCollection rows;
         private ColumnCollection columns;
         private List<CellArea> merged = new List<CellArea>();
-        private global::Zelkor.Zeduva.TableFormat tableFormat;
+        [MadeOnRead] private global::Zelkor.Zeduva.TableFormat tableFormat;
 
         internal Table(double[] columnWidths, double[] rowHeights)
         {
@@ -41,7 +41,7 @@ namespace Zelkor.Zeduva
 
         public IColumnCollection Columns => columns;
 
-        public ITableFormat TableFormat => tableFormat ??= new global::Zelkor.Zeduva.TableFormat(this);
+        public ITableFormat TableFormat => tableFormat ??= MadeOnRead.Made(() => new global::Zelkor.Zeduva.TableFormat(this));
 
         public TableStylePreset StylePreset { get; set; } = TableStylePreset.MEDIUM_STYLE_2_ACCENT_1;
 
@@ -151,7 +151,7 @@ namespace Zelkor.Zeduva
             if (span <= 0 || span >= area.Span(axis))
                 throw new ArgumentOutOfRangeException(nameof(span), span, "The cell cannot be split there.");
             merged.Remove(area);
-            var second = Persistence.Copy(area);
+            var second = Copying.Copy(area);
             area.Span(axis) = span;
             second.Start(axis) += span;
             second.Span(axis) -= span;
@@ -276,10 +276,10 @@ namespace Zelkor.Zeduva
             if (index < 0 || index > Count(axis)) throw new ArgumentOutOfRangeException(nameof(index));
             var (first, last) = attached ? source.Attached(axis, at) : (at, at);
             var areas = source.merged.Where(a => a.Start(axis) >= first && a.End(axis) <= last + 1)
-                              .Select(Persistence.Copy).ToList();
+                              .Select(Copying.Copy).ToList();
             // Each line is copied with its cells for this table: they lie in it and fall back on its format.
             var copies = Enumerable.Range(first, last - first + 1)
-                                   .Select(i => Persistence.Copy((CellCollection)source.Line(axis)[i], (source, this),
+                                   .Select(i => Copying.Copy((CellCollection)source.Line(axis)[i], (source, this),
                                                                  (source.TableFormat, TableFormat)))
                                    .Select(line => (Line: line, Cells: Taken(line)))
                                    .ToList();
@@ -368,8 +368,8 @@ namespace Zelkor.Zeduva
     public partial class Cell : ICell
     {
         internal Table table;
-        private TextFrame textFrame;
-        private global::Zelkor.Zeduva.CellFormat cellFormat;
+        [MadeOnRead] private TextFrame textFrame;
+        [MadeOnRead] private global::Zelkor.Zeduva.CellFormat cellFormat;
 
         /// <summary>Where the table last put the cell, and the merged area it lies in (or null).</summary>
         internal int row = -1, col = -1;
@@ -418,13 +418,13 @@ namespace Zelkor.Zeduva
 
         public int RowSpan => Area.RowSpan;
 
-        public ITextFrame TextFrame => textFrame ??= new TextFrame(this);
+        public ITextFrame TextFrame => textFrame ??= MadeOnRead.Made(() => new TextFrame(this));
 
         public ITable Table => table;
 
         public bool IsMergedCell => table.MergedAreaOf(this) != null;
 
-        public ICellFormat CellFormat => cellFormat ??= new global::Zelkor.Zeduva.CellFormat(this, table.TableFormat);
+        public ICellFormat CellFormat => cellFormat ??= MadeOnRead.Made(() => new global::Zelkor.Zeduva.CellFormat(this, table.TableFormat));
 
         public IBaseSlide Slide => table.Slide;
 
@@ -454,7 +454,7 @@ namespace Zelkor.Zeduva
     /// the text of each.</summary>
     public partial class CellCollection : Collection<ICell>, ICellCollection, IBulkTextFormattable
     {
-        internal Table owner;
+        [Shared] internal Table owner;
 
         internal CellCollection(Table owner) => this.owner = owner;
 
@@ -485,7 +485,7 @@ namespace Zelkor.Zeduva
     /// out to make it taller).</summary>
     public partial class Row : CellCollection, IRow
     {
-        private IRowFormat rowFormat;
+        [MadeOnRead] private IRowFormat rowFormat;
 
         internal Row(Table owner) : base(owner) { }
 
@@ -493,14 +493,14 @@ namespace Zelkor.Zeduva
 
         public double MinimalHeight { get; set; }
 
-        public IRowFormat RowFormat => rowFormat ??= new global::Zelkor.Zeduva.RowFormat(owner.TableFormat);
+        public IRowFormat RowFormat => rowFormat ??= MadeOnRead.Made(() => new global::Zelkor.Zeduva.RowFormat(owner.TableFormat));
     }
 
     /// <summary>A column: its cells and its width; a new width sizes the table's frame again.</summary>
     public partial class Column : CellCollection, IColumn
     {
         internal double width;
-        private IColumnFormat columnFormat;
+        [MadeOnRead] private IColumnFormat columnFormat;
 
         internal Column(Table owner) : base(owner) { }
 
@@ -514,13 +514,13 @@ namespace Zelkor.Zeduva
             }
         }
 
-        public IColumnFormat ColumnFormat => columnFormat ??= new global::Zelkor.Zeduva.ColumnFormat(owner.TableFormat);
+        public IColumnFormat ColumnFormat => columnFormat ??= MadeOnRead.Made(() => new global::Zelkor.Zeduva.ColumnFormat(owner.TableFormat));
     }
 
     /// <summary>The rows of a table.</summary>
     public partial class RowCollection : Collection<IRow>, IRowCollection
     {
-        private readonly Table owner;
+        [Shared] private readonly Table owner;
 
         internal RowCollection(Table owner) => this.owner = owner;
 
@@ -542,7 +542,7 @@ namespace Zelkor.Zeduva
     /// <summary>The columns of a table.</summary>
     public partial class ColumnCollection : Collection<IColumn>, IColumnCollection
     {
-        private readonly Table owner;
+        [Shared] private readonly Table owner;
 
         internal ColumnCollection(Table owner) => this.owner = owner;
 

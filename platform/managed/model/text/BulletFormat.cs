@@ -14,9 +14,9 @@ namespace Zelkor.Zeduva
 
         public float Height { get; set; } = float.NaN;
 
-        private IColorFormat color;
+        [MadeOnRead] private IColorFormat color;
 
-        public IColorFormat Color => color ??= new ColorFormat { Owner = this };
+        public IColorFormat Color => color ??= MadeOnRead.Made(() => new ColorFormat { Owner = this });
 
         public short NumberedBulletStartWith { get; set; } = 1;
 
@@ -26,10 +26,10 @@ namespace Zelkor.Zeduva
 
         public NullableBool IsBulletHardFont { get; set; } = NullableBool.NOT_DEFINED;
 
-        private Picture picture;
+        [MadeOnRead] private Picture picture;
 
         /// <summary>The picture of a picture bullet, made on first read.</summary>
-        public IZeduvaPicture Picture => picture ??= new Picture(this);
+        public IZeduvaPicture Picture => picture ??= MadeOnRead.Made(() => new Picture(this));
 
         /// <summary>The indents and shifts belong to the paragraph that holds the bullet; a bullet
         /// on its own has none to change.</summary>
@@ -44,7 +44,7 @@ namespace Zelkor.Zeduva
         internal void CopyTo(BulletFormat target)
         {
             (target.Type, target.Char, target.Font, target.Height) = (Type, Char, Font, Height);
-            target.picture = picture == null ? null : Persistence.Copy(picture, (this, target));
+            target.picture = picture == null ? null : Copying.Copy(picture, (this, target));
             (target.NumberedBulletStartWith, target.NumberedBulletStyle) = (NumberedBulletStartWith, NumberedBulletStyle);
             (target.IsBulletHardColor, target.IsBulletHardFont) = (IsBulletHardColor, IsBulletHardFont);
             target.Color.CopyFrom(Color);

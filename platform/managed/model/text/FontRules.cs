@@ -14,8 +14,13 @@ namespace Zelkor.Zeduva
 
         public string FontName { get; }
 
-        /// <summary>The name itself: a named face does not depend on the theme.</summary>
-        public string GetFontName(IThemeEffectiveData theme) => FontName;
+        /// <summary>The name itself, but for a theme font's reference, which names the face that
+        /// the theme's font scheme gives it where it gives one.</summary>
+        public string GetFontName(IThemeEffectiveData theme) => NameIn(this, theme);
+
+        /// <summary>The name of the face that a font stands for in a theme (none for no theme).</summary>
+        internal static string NameIn(IFontData font, IThemeEffectiveData theme) =>
+            ThemeFonts.Face(font, () => ThemeFonts.Of(theme?.FontScheme?.Minor, theme?.FontScheme?.Major)).FontName;
 
         public override bool Equals(object obj) => obj is FontData other && other.FontName == FontName;
 

@@ -6,37 +6,66 @@ using Zelkor.Zeduva.Export;
 
 namespace Zelkor.Zeduva
 {
-    /// <summary>The fonts of a presentation: the faces its text uses (read from the character formats
-    /// of its shapes' text), the faces embedded in it, replacement of one face by another in all of
+    /// <summary>The fonts of a presentation: the faces its text uses (those in effect for its shapes'
+    /// text, named by their own character formats or by what they inherit), the faces embedded in it, replacement of one face by another in all of
     /// its text, and the substitution and fall-back rules it keeps. The stand-in reaches no installed
     /// font, so every substitution rule applies to a used face it names.</summary>
     public partial class FontsManager : IFontsManager
     {
-        private readonly Func<IEnumerable<IShape>> shapes;
+        /// <summary>The presentation whose fonts these are. A link, not a delegate, so that the
+        /// manager is saved and loaded with the deck, embedded faces and rules included.</summary>
+        [Shared] private readonly Presentation presentation;
 
         private readonly List<IFontData> embedded = new List<IFontData>();
 
-        internal FontsManager(Func<IEnumerable<IShape>> shapes) => this.shapes = shapes;
+        internal FontsManager(Presentation presentation) => this.presentation = presentation;
+
+        /// <summary>Every shape of the presentation's slides, those in groups included.</summary>
+        private IEnumerable<IShape> Shapes() => presentation.Zeduva.OfType<BaseSlide>().SelectMany(slide => slide.AllShapes());
 
         public IFontSubstRuleCollection FontSubstRuleList { get; set; } = new FontSubstRuleCollection();
 
         public IFontFallBackRulesCollection FontFallBackRulesCollection { get; set; } = new FontFallBackRulesCollection();
 
         private IEnumerable<IBasePortionFormat> Formats() =>
-            from shape in shapes().OfType<IAutoShape>()
+            from shape in Shapes().OfType<IAutoShape>()
             where shape.TextFrame != null
             from IParagraph paragraph in shape.TextFrame.Paragraphs
             from IPortion portion in paragraph.Portions
             select (IBasePortionFormat)portion.PortionFormat;
 
-        private static IEnumerable<IFontData> FacesOf(IBasePortionFormat format) =>
-            new[] { format.LatinFont, format.EastAsianFont, format.ComplexScriptFont, format.SymbolFont }.Where(f => f != null);
+        /// <summary>The run's format and those it inherits from: its paragraph's, the text styles of
+        /// its frame, master and presentation.</summary>
+        private static List<IBasePortionFormat> Chain(IBasePortionFormat format)
+        {
+            var chain = new List<IBasePortionFormat> { format };
+            if (format is PortionFormat own) chain.AddRange(own.Inherited().Formats);
+            return chain;
+        }
 
-        /// <summary>Each face used in the text once, in the order first met, then the embedded faces not used.</summary>
+        /// <summary>The faces in effect for a run of the format: for each kind of script, the first
+        /// face its chain names, else the theme's minor face; a theme font is the face that the font
+        /// scheme of the theme in effect gives (none where it gives none).</summary>
+        private static IEnumerable<IFontData> FacesInEffect(IBasePortionFormat format)
+        {
+            List<IBasePortionFormat> chain = Chain(format);
+            var theme = Theme.Theme.At(format);
+            IFontData First(Func<IBasePortionFormat, IFontData> face, IFontData otherwise) =>
+                theme.Face(chain.Select(face).FirstOrDefault(f => f != null) ?? otherwise);
+            return new[]
+                {
+                    First(f => f.LatinFont, ThemeFont.MinorLatin), First(f => f.EastAsianFont, ThemeFont.MinorEastAsian),
+                    First(f => f.ComplexScriptFont, ThemeFont.MinorComplexScript), First(f => f.SymbolFont, null),
+                }
+                .Where(f => f != null && !Theme.ThemeFonts.IsReference(f));
+        }
+
+        /// <summary>Each face in effect in the text once, in the order first met, then the embedded
+        /// faces not used.</summary>
         public IFontData[] GetFonts()
         {
             var fonts = new List<IFontData>();
-            foreach (var font in Formats().SelectMany(FacesOf).Concat(embedded))
+            foreach (var font in Formats().SelectMany(FacesInEffect).Concat(embedded))
                 if (!fonts.Any(f => FontData.NameOf(f) == FontData.NameOf(font))) fonts.Add(font);
             return fonts.ToArray();
         }
@@ -57,13 +86,16 @@ namespace Zelkor.Zeduva
         public void RemoveEmbeddedFont(IFontData font_data) =>
             embedded.RemoveAll(f => FontData.NameOf(f) == FontData.NameOf(font_data));
 
-        /// <summary>Gives the destination face to every character format that uses the source face.</summary>
+        /// <summary>Gives the destination face to every character format that uses the source face for
+        /// some text: the text's own, and those its text inherits from, so that the face in effect is
+        /// replaced wherever it came from.</summary>
         public void ReplaceFont(IFontData source_font, IFontData dest_font)
         {
             if (source_font == null) throw new ArgumentNullException(nameof(source_font));
             if (dest_font == null) throw new ArgumentNullException(nameof(dest_font));
             string name = FontData.NameOf(source_font);
-            foreach (var format in Formats())
+            var formats = Formats().SelectMany(Chain).Distinct(ReferenceEqualityComparer.Instance).Cast<IBasePortionFormat>().ToList();
+            foreach (var format in formats)
             {
                 if (FontData.NameOf(format.LatinFont) == name) format.LatinFont = dest_font;
                 if (FontData.NameOf(format.EastAsianFont) == name) format.EastAsianFont = dest_font;

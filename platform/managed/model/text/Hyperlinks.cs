@@ -95,6 +95,7 @@ namespace Zelkor.Zeduva
         }
 
         /// <summary>The container whose hyperlinks this manager keeps.</summary>
+        [field: Shared]
         public IHyperlinkContainer Owner { get; set; }
 
         private IHyperlink click, mouseOver;
@@ -125,7 +126,9 @@ namespace Zelkor.Zeduva
 
     /// <summary>
     /// The hyperlinks of a presentation, slide or text frame: the containers whose managers hold a
-    /// click, a mouse-over or either hyperlink, in the order the managers were added.
+    /// click, a mouse-over or either hyperlink, in document order. Under a slide that is each shape,
+    /// then the portions of its text (an auto shape's, a table's cells' row by row, a diagram's
+    /// nodes'), then the shapes of a group, as deep as they go; a text frame's are its portions'.
     /// </summary>
     public partial class HyperlinkQueries : IHyperlinkQueries
     {
@@ -134,15 +137,36 @@ namespace Zelkor.Zeduva
         public HyperlinkQueries() { }
 
         /// <summary>The queries of the containers that `containers` gives (the shapes of a slide or
-        /// of every slide of a presentation, the portions of a text), besides the managers in
+        /// of every slide of a presentation) and of all under them, besides the managers in
         /// Managers.</summary>
         internal HyperlinkQueries(System.Func<IEnumerable<IHyperlinkContainer>> containers) => this.containers = containers;
 
         public List<HyperlinkManager> Managers { get; } = new List<HyperlinkManager>();
 
         private IEnumerable<HyperlinkManager> All =>
-            Managers.Concat((containers?.Invoke() ?? Enumerable.Empty<IHyperlinkContainer>())
+            Managers.Concat(Under(containers?.Invoke() ?? Enumerable.Empty<IHyperlinkContainer>())
                             .Select(container => container.HyperlinkManager).OfType<HyperlinkManager>());
+
+        /// <summary>The containers and all under them, in document order.</summary>
+        private static IEnumerable<IHyperlinkContainer> Under(IEnumerable<IHyperlinkContainer> containers) =>
+            Tree.PreOrder(containers, container => container is IShape shape
+                              ? GroupShape.ShapesOf(shape).Cast<IHyperlinkContainer>()
+                              : Enumerable.Empty<IHyperlinkContainer>())
+                .SelectMany(container => TextsOf(container).SelectMany(PortionsOf).Prepend(container));
+
+        private static IEnumerable<ITextFrame> TextsOf(IHyperlinkContainer container) => container switch
+        {
+            IAutoShape shape => new[] { shape.TextFrame },
+            Table table => table.Cells().Select(cell => cell.TextFrame),
+            SmartArt.SmartArt diagram => diagram.Walk().Select(node => node.TextFrame),
+            _ => Enumerable.Empty<ITextFrame>(),
+        };
+
+        /// <summary>The formats of a text's portions, which carry the text's hyperlinks.</summary>
+        internal static IEnumerable<IHyperlinkContainer> PortionsOf(ITextFrame text) =>
+            text == null ? Enumerable.Empty<IHyperlinkContainer>()
+                         : text.Paragraphs.Cast<IParagraph>().SelectMany(paragraph => paragraph.Portions.Cast<IPortion>())
+                               .Select(portion => portion.PortionFormat).OfType<IHyperlinkContainer>();
 
         public IList<IHyperlinkContainer> GetHyperlinkClicks() => Owners(m => m.HyperlinkClick != null);
         public IList<IHyperlinkContainer> GetHyperlinkMouseOvers() => Owners(m => m.HyperlinkMouseOver != null);

@@ -36,15 +36,15 @@ namespace Zelkor.Zeduva
 
         public FontAlignment FontAlignment { get; set; } = FontAlignment.DEFAULT;
 
-        private IBulletFormat bullet;
+        [MadeOnRead] private IBulletFormat bullet;
 
-        public IBulletFormat Bullet => bullet ??= new BulletFormat { Owner = this };
+        public IBulletFormat Bullet => bullet ??= MadeOnRead.Made(() => new BulletFormat { Owner = this });
 
         public short Depth { get; set; } = -1;
 
-        private IPortionFormat defaultPortionFormat;
+        [MadeOnRead] private IPortionFormat defaultPortionFormat;
 
-        public IPortionFormat DefaultPortionFormat => defaultPortionFormat ??= new PortionFormat { Owner = this };
+        public IPortionFormat DefaultPortionFormat => defaultPortionFormat ??= MadeOnRead.Made(() => new PortionFormat { Owner = this });
 
         /// <summary>The values in effect for this format alone, read now.</summary>
         public IParagraphFormatEffectiveData GetEffective() => new ParagraphFormatEffectiveData(this);

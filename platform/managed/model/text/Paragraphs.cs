@@ -53,6 +53,7 @@ namespace Zelkor.Zeduva
         }
 
         /// <summary>The collection that holds the paragraph, or null.</summary>
+        [field: Shared]
         internal ParagraphCollection Owner { get; set; }
 
         ParagraphCollection IHeld<ParagraphCollection>.Owner { get => Owner; set => Owner = value; }
@@ -122,9 +123,9 @@ namespace Zelkor.Zeduva
 
         public IPortionCollection Portions => portions;
 
-        private IParagraphFormat paragraphFormat;
+        [MadeOnRead] private IParagraphFormat paragraphFormat;
 
-        public IParagraphFormat ParagraphFormat => paragraphFormat ??= new global::Zelkor.Zeduva.ParagraphFormat { Owner = this };
+        public IParagraphFormat ParagraphFormat => paragraphFormat ??= MadeOnRead.Made(() => new global::Zelkor.Zeduva.ParagraphFormat { Owner = this });
 
         public string Text
         {

@@ -10,30 +10,30 @@ namespace Zelkor.Zeduva
     /// effective view can tell it from a value that was set.</summary>
     public partial class BasePortionFormat : PVIObject, IBasePortionFormat
     {
-        private LineFormat lineFormat, underlineLineFormat;
+        [MadeOnRead] private LineFormat lineFormat, underlineLineFormat;
 
         /// <summary>The line of the characters' outline, made on first read.</summary>
-        public ILineFormat LineFormat => lineFormat ??= new LineFormat(this);
+        public ILineFormat LineFormat => lineFormat ??= MadeOnRead.Made(() => new LineFormat(this));
 
-        private FillFormat fillFormat, underlineFillFormat;
+        [MadeOnRead] private FillFormat fillFormat, underlineFillFormat;
 
         /// <summary>The fill of the characters, made on first read.</summary>
-        public IFillFormat FillFormat => fillFormat ??= new FillFormat(this);
+        public IFillFormat FillFormat => fillFormat ??= MadeOnRead.Made(() => new FillFormat(this));
 
-        private EffectFormat effectFormat;
+        [MadeOnRead] private EffectFormat effectFormat;
 
         /// <summary>The effects of the characters, made on first read.</summary>
-        public IEffectFormat EffectFormat => effectFormat ??= new EffectFormat(this);
+        public IEffectFormat EffectFormat => effectFormat ??= MadeOnRead.Made(() => new EffectFormat(this));
 
-        private IColorFormat highlightColor;
+        [MadeOnRead] private IColorFormat highlightColor;
 
-        public IColorFormat HighlightColor => highlightColor ??= new ColorFormat { Owner = this };
+        public IColorFormat HighlightColor => highlightColor ??= MadeOnRead.Made(() => new ColorFormat { Owner = this });
 
         /// <summary>The line of the underline, made on first read.</summary>
-        public ILineFormat UnderlineLineFormat => underlineLineFormat ??= new LineFormat(this);
+        public ILineFormat UnderlineLineFormat => underlineLineFormat ??= MadeOnRead.Made(() => new LineFormat(this));
 
         /// <summary>The fill of the underline, made on first read.</summary>
-        public IFillFormat UnderlineFillFormat => underlineFillFormat ??= new FillFormat(this);
+        public IFillFormat UnderlineFillFormat => underlineFillFormat ??= MadeOnRead.Made(() => new FillFormat(this));
 
         /// <summary>Gives another character format every property this one keeps, its fills, lines,
         /// effects and highlight colour as copies; by hand, for the other keeps itself, its owner and
@@ -142,7 +142,8 @@ namespace Zelkor.Zeduva
     /// what the formats it inherits from say (for the format of a portion, see
     /// <see cref="PortionFormat.Inherited"/>), the text colour it inherits as its fill; and where
     /// none says anything, the defaults of plain text (not bold, no underline, 18 points, no
-    /// spacing, en-US, the Latin, East Asian and complex-script faces of the theme's minor fonts).</summary>
+    /// spacing, en-US, the Latin, East Asian and complex-script faces of the theme's minor fonts).
+    /// A theme font stands for the face that the theme in effect where the text lies gives it.</summary>
     public class BasePortionFormatEffectiveData : IBasePortionFormatEffectiveData
     {
         public const float DefaultFontHeight = 18f;
@@ -185,9 +186,10 @@ namespace Zelkor.Zeduva
             UnderlineLineFormat = Line(formats, true)?.GetEffective();
             UnderlineFillFormat = Fill(formats, true, null);
             FontHeight = Size(f => f.FontHeight, DefaultFontHeight);
-            LatinFont = First(f => f.LatinFont, font => font != null) ?? ThemeFont.MinorLatin;
-            EastAsianFont = First(f => f.EastAsianFont, font => font != null) ?? ThemeFont.MinorEastAsian;
-            ComplexScriptFont = First(f => f.ComplexScriptFont, font => font != null) ?? ThemeFont.MinorComplexScript;
+            var theme = Theme.Theme.At(format);
+            LatinFont = theme.Face(First(f => f.LatinFont, font => font != null) ?? ThemeFont.MinorLatin);
+            EastAsianFont = theme.Face(First(f => f.EastAsianFont, font => font != null) ?? ThemeFont.MinorEastAsian);
+            ComplexScriptFont = theme.Face(First(f => f.ComplexScriptFont, font => font != null) ?? ThemeFont.MinorComplexScript);
             SymbolFont = First(f => f.SymbolFont, font => font != null);
             Escapement = Size(f => f.Escapement, 0f);
             KerningMinimalSize = Size(f => f.KerningMinimalSize, 0f);
@@ -245,7 +247,8 @@ namespace Zelkor.Zeduva
 
     /// <summary>A face that text takes from its theme's font scheme, known by its reference:
     /// "+mn-lt", "+mn-ea" and "+mn-cs" are the minor (body) fonts of Latin, East Asian and
-    /// complex-script text.</summary>
+    /// complex-script text (see <see cref="Theme.ThemeFonts"/>). Its name in a theme is the face
+    /// that the theme's font scheme gives it, else the reference.</summary>
     public sealed class ThemeFont : IFontData
     {
         public static readonly ThemeFont MinorLatin = new ThemeFont("+mn-lt");
@@ -258,7 +261,7 @@ namespace Zelkor.Zeduva
 
         public string FontName => Reference;
 
-        public string GetFontName(Theme.IThemeEffectiveData theme) => Reference;
+        public string GetFontName(Theme.IThemeEffectiveData theme) => FontData.NameIn(this, theme);
 
         public override string ToString() => Reference;
     }
@@ -268,27 +271,41 @@ namespace Zelkor.Zeduva
     /// its hyperlink manager sets and removes.</summary>
     public partial class PortionFormat : BasePortionFormat, IPortionFormat
     {
-        private IHyperlinkManager hyperlinkManager;
+        [MadeOnRead] private IHyperlinkManager hyperlinkManager;
 
         public string BookmarkId { get; set; }
 
         public bool SmartTagClean { get; set; } = true;
 
-        public IHyperlink HyperlinkClick { get; set; }
+        private IHyperlink hyperlinkClick, hyperlinkMouseOver;
 
-        public IHyperlink HyperlinkMouseOver { get; set; }
+        /// <summary>The hyperlinks of the text: a link to a slide is to one of the text's
+        /// presentation (see <see cref="Bringing.Linkable"/>).</summary>
+        public IHyperlink HyperlinkClick
+        {
+            get => hyperlinkClick;
+            set => hyperlinkClick = Bringing.Linkable(value, Owners.PresentationOf(this), "value");
+        }
 
-        public IHyperlinkManager HyperlinkManager => hyperlinkManager ??= new HyperlinkManager(this);
+        public IHyperlink HyperlinkMouseOver
+        {
+            get => hyperlinkMouseOver;
+            set => hyperlinkMouseOver = Bringing.Linkable(value, Owners.PresentationOf(this), "value");
+        }
+
+        public IHyperlinkManager HyperlinkManager => hyperlinkManager ??= MadeOnRead.Made(() => new HyperlinkManager(this));
 
         /// <summary>The portion whose format this is, or null.</summary>
         internal Portion Run => Owner as Portion;
 
         /// <summary>
         /// What the characters of a portion inherit where its format says nothing, nearest first:
-        /// the default character formats of its paragraph's format; of the text styles that apply
-        /// to its text frame (the frame's own, the master's title style for a title placeholder,
-        /// its body style for another placeholder, its other style for any other text, then the
-        /// presentation's default style), each at the paragraph's level and then by default; and
+        /// the default character formats of its paragraph's format; of its text frame's own text
+        /// style; for a placeholder's text, of its base placeholders' text, nearest first (see
+        /// <see cref="AddBaseText"/> and <see cref="PlaceholderChain"/>); of the master's title
+        /// style for a title placeholder, its body style for another placeholder, its other style
+        /// for any other text; then of the presentation's default style; each style at the
+        /// paragraph's level and then by default; and
         /// the text colour of the theme in effect where the text lies (the first dark colour of its
         /// scheme; of the default theme where no theme applies). A format of no portion inherits
         /// nothing.
@@ -304,6 +321,10 @@ namespace Zelkor.Zeduva
             var slide = holder?.Slide;
             var styles = new List<ITextStyle>();
             if (paragraph.Owner?.Frame is { } frame) styles.Add(frame.TextFrameFormat.TextStyle);
+            foreach (var style in styles) AddStyle(formats, style, level);
+            styles.Clear();
+            if (holder is Shape { Placeholder: not null } filled)
+                foreach (var under in PlaceholderChain.Bases(filled)) AddBaseText(formats, under, level);
             var master = slide switch
             {
                 IMasterSlide own => own,
@@ -320,14 +341,33 @@ namespace Zelkor.Zeduva
                 });
             var presentation = (holder as IPresentationComponent)?.Presentation ?? slide?.Presentation;
             if (presentation != null) styles.Add(presentation.DefaultTextStyle);
-            foreach (var style in styles)
-            {
-                formats.Add(style.GetLevel(level).DefaultPortionFormat);
-                formats.Add(style.DefaultParagraphFormat.DefaultPortionFormat);
-            }
+            foreach (var style in styles) AddStyle(formats, style, level);
             var theme = slide?.CreateThemeEffective() ?? presentation?.MasterTheme?.GetEffective();
             var scheme = theme?.GetColorScheme(Color.Empty);
             return (formats, scheme != null ? scheme.Dark1 : ColorTables.OfScheme(SchemeColor.TEXT1).Value.ToColor());
+        }
+
+        /// <summary>Adds what a text style gives text of the level, then by default.</summary>
+        private static void AddStyle(List<IBasePortionFormat> formats, ITextStyle style, int level)
+        {
+            formats.Add(style.GetLevel(level).DefaultPortionFormat);
+            formats.Add(style.DefaultParagraphFormat.DefaultPortionFormat);
+        }
+
+        /// <summary>Adds what the text of a base placeholder gives text of the level: the format of
+        /// the first portion of its first paragraph of that level and that paragraph's default, then
+        /// its frame's text style.</summary>
+        private static void AddBaseText(List<IBasePortionFormat> formats, Shape under, int level)
+        {
+            if (!((under as AutoShape)?.OwnTextFrame is TextFrame frame)) return;
+            var paragraph = frame.Paragraphs.OfType<Paragraph>()
+                .FirstOrDefault(p => Math.Clamp((int)p.ParagraphFormat.Depth, 0, TextStyle.MaxLevelCount - 1) == level);
+            if (paragraph != null)
+            {
+                if (paragraph.Portions.Cast<IPortion>().FirstOrDefault() is { } first) formats.Add(first.PortionFormat);
+                formats.Add(paragraph.ParagraphFormat.DefaultPortionFormat);
+            }
+            AddStyle(formats, frame.TextFrameFormat.TextStyle, level);
         }
 
         public IBasePortionFormat AsIBasePortionFormat => this;

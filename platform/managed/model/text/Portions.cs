@@ -38,6 +38,7 @@ namespace Zelkor.Zeduva
         }
 
         /// <summary>The collection that holds the portion, or null.</summary>
+        [field: Shared]
         internal PortionCollection Owner { get; set; }
 
         PortionCollection IHeld<PortionCollection>.Owner { get => Owner; set => Owner = value; }

@@ -15,9 +15,9 @@ namespace Zelkor.Zeduva
     /// </summary>
     public partial class TextFrame : ITextFrame
     {
-        private readonly ISlideComponent owner;
+        [Shared] private readonly ISlideComponent owner;
         private readonly ParagraphCollection paragraphs;
-        private ITextFrameFormat format;
+        [MadeOnRead] private ITextFrameFormat format;
 
         public TextFrame() : this(null) { }
 
@@ -78,7 +78,7 @@ namespace Zelkor.Zeduva
             }
         }
 
-        public ITextFrameFormat TextFrameFormat => format ??= new global::Zelkor.Zeduva.TextFrameFormat { Owner = this };
+        public ITextFrameFormat TextFrameFormat => format ??= MadeOnRead.Made(() => new global::Zelkor.Zeduva.TextFrameFormat { Owner = this });
 
         /// <summary>The hyperlinks of the text as it is when read: those the portions' formats carry.</summary>
         public IHyperlinkQueries HyperlinkQueries
@@ -86,9 +86,8 @@ namespace Zelkor.Zeduva
             get
             {
                 var queries = new HyperlinkQueries();
-                queries.Managers.AddRange(paragraphs.SelectMany(p => p.Portions.Cast<IPortion>())
-                                                    .Select(p => p.PortionFormat).OfType<IHyperlinkContainer>()
-                                                    .Select(c => c.HyperlinkManager).OfType<HyperlinkManager>());
+                queries.Managers.AddRange(global::Zelkor.Zeduva.HyperlinkQueries.PortionsOf(this)
+                                                 .Select(c => c.HyperlinkManager).OfType<HyperlinkManager>());
                 return queries;
             }
         }

@@ -8,18 +8,18 @@ namespace Zelkor.Zeduva
     public partial class TextFrameFormat : PVIObject, ISlideComponent, IPresentationComponent, ITextFrameFormat,
                                            Charts.IChartTextBlockFormat
     {
-        private TextStyle textStyle;
+        [MadeOnRead] private TextStyle textStyle;
 
         public TextFrameFormat()
         {
         }
 
-        public ITextStyle TextStyle => textStyle ??= new TextStyle(this);
+        public ITextStyle TextStyle => textStyle ??= MadeOnRead.Made(() => new TextStyle(this));
 
-        private ThreeDFormat threeDFormat;
+        [MadeOnRead] private ThreeDFormat threeDFormat;
 
         /// <summary>The 3-D look of the text, made on first read.</summary>
-        public IThreeDFormat ThreeDFormat => threeDFormat ??= new ThreeDFormat(this);
+        public IThreeDFormat ThreeDFormat => threeDFormat ??= MadeOnRead.Made(() => new ThreeDFormat(this));
 
         public double MarginLeft { get; set; } = double.NaN;
 

@@ -24,24 +24,27 @@ namespace Zelkor.Zeduva.Theme
     }
 
     /// <summary>An effect style in effect for a style colour, read when it is made: the effects
-    /// and the 3-D look with the style colour in place of every colour that names it.</summary>
+    /// and the 3-D look with the style colour in place of every colour that names it (and, made for
+    /// a theme in effect, its colours in place of the other scheme colours).</summary>
     public sealed class EffectStyleEffectiveData : IEffectStyleEffectiveData
     {
-        public EffectStyleEffectiveData(IEffectStyle style, Color styleColor)
+        public EffectStyleEffectiveData(IEffectStyle style, Color styleColor) : this(style, new StyleColors(styleColor)) { }
+
+        internal EffectStyleEffectiveData(IEffectStyle style, StyleColors colors)
         {
             if (style.EffectFormat is Zeduva.EffectFormat effects)
             {
                 var copy = effects.CopyFor(null);
                 foreach (object effect in new object[] { copy.BlurEffect, copy.FillOverlayEffect, copy.GlowEffect, copy.InnerShadowEffect,
                                                         copy.OuterShadowEffect, copy.PresetShadowEffect, copy.ReflectionEffect, copy.SoftEdgeEffect })
-                    StyleColors.ResolveAll(effect, styleColor);
+                    colors.ResolveAll(effect);
                 EffectFormat = copy.GetEffective();
             }
             else EffectFormat = style.EffectFormat?.GetEffective();
             if (style.ThreeDFormat is Zeduva.ThreeDFormat look)
             {
                 var copy = look.CopyFor(null);
-                StyleColors.ResolveAll(copy, styleColor);
+                colors.ResolveAll(copy);
                 ThreeDFormat = copy.GetEffective();
             }
             else ThreeDFormat = style.ThreeDFormat?.GetEffective();

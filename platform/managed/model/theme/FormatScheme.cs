@@ -51,14 +51,22 @@ namespace Zelkor.Zeduva.Theme
 
     /// <summary>
     /// A format scheme in effect, read when a list is asked for: each style of the scheme as it is
-    /// in effect with the style colour given in place of every colour that names the style colour.
+    /// in effect with the style colour given in place of every colour that names the style colour,
+    /// and the colour of the scheme in effect (of the default theme where none is given) in place
+    /// of every other scheme colour.
     /// </summary>
     public sealed class FormatSchemeEffectiveData : IFormatSchemeEffectiveData
     {
         private readonly IFormatScheme scheme;
+        private readonly IColorScheme colors;
 
-        public FormatSchemeEffectiveData(IFormatScheme scheme) =>
+        public FormatSchemeEffectiveData(IFormatScheme scheme) : this(scheme, null) { }
+
+        internal FormatSchemeEffectiveData(IFormatScheme scheme, IColorScheme colors)
+        {
             this.scheme = scheme ?? throw new ArgumentNullException(nameof(scheme));
+            this.colors = colors;
+        }
 
         public IFillFormatCollectionEffectiveData GetFillStyles(Color styleColor) => Fills(scheme.FillStyles, styleColor);
 
@@ -73,7 +81,7 @@ namespace Zelkor.Zeduva.Theme
                 if (line is LineFormat own)
                 {
                     var copy = own.CopyFor(null);
-                    StyleColors.Resolve(copy.FillFormat.SolidFillColor, styleColor);
+                    new StyleColors(styleColor, colors).Resolve(copy.FillFormat.SolidFillColor);
                     lines.Add(new LineFormatEffectiveData(copy));
                 }
                 else lines.Add(line?.GetEffective());
@@ -85,11 +93,11 @@ namespace Zelkor.Zeduva.Theme
         {
             var styles = new EffectStyleCollectionEffectiveData();
             foreach (IEffectStyle style in scheme.EffectStyles)
-                styles.Add(style == null ? null : new EffectStyleEffectiveData(style, styleColor));
+                styles.Add(style == null ? null : new EffectStyleEffectiveData(style, new StyleColors(styleColor, colors)));
             return styles;
         }
 
-        private static IFillFormatCollectionEffectiveData Fills(IEnumerable fills, Color styleColor)
+        private IFillFormatCollectionEffectiveData Fills(IEnumerable fills, Color styleColor)
         {
             var list = new FillFormatCollectionEffectiveData();
             foreach (IFillFormat fill in fills)
@@ -97,7 +105,7 @@ namespace Zelkor.Zeduva.Theme
                 if (fill is FillFormat own)
                 {
                     var copy = own.CopyFor(null);
-                    StyleColors.Resolve(copy.SolidFillColor, styleColor);
+                    new StyleColors(styleColor, colors).Resolve(copy.SolidFillColor);
                     list.Add(new FillFormatEffectiveData(copy));
                 }
                 else list.Add(fill?.GetEffective());
@@ -106,23 +114,32 @@ namespace Zelkor.Zeduva.Theme
         }
     }
 
-    /// <summary>The colours of the theme's styles that stand for the style colour.</summary>
-    internal static class StyleColors
+    /// <summary>What the scheme colours of a theme's styles stand for: the style colour, and the
+    /// colours of a colour scheme (the default theme's where there is none).</summary>
+    internal readonly struct StyleColors
     {
-        /// <summary>Gives a colour that names the style colour the style colour itself.</summary>
-        internal static void Resolve(IColorFormat color, Color styleColor)
+        private readonly Color styleColor;
+        private readonly IColorScheme colors;
+
+        internal StyleColors(Color styleColor, IColorScheme colors = null) => (this.styleColor, this.colors) = (styleColor, colors);
+
+        /// <summary>Gives a scheme colour the colour it stands for, its steps kept; one that stands
+        /// for none (the style colour where that is empty) is left as it is.</summary>
+        internal void Resolve(IColorFormat color)
         {
-            if (color != null && color.ColorType == ColorType.SCHEME && color.SchemeColor == SchemeColor.STYLE_COLOR)
-                color.Color = styleColor;
+            if (color == null || color.ColorType != ColorType.SCHEME) return;
+            Color value = color.SchemeColor == SchemeColor.STYLE_COLOR ? styleColor
+                : ColorTables.OfScheme(color.SchemeColor, colors)?.ToColor() ?? Color.Empty;
+            if (!value.IsEmpty || color.SchemeColor == SchemeColor.STYLE_COLOR) color.Color = value;
         }
 
         /// <summary>Resolves every colour format that the object shows as a property.</summary>
-        internal static void ResolveAll(object holder, Color styleColor)
+        internal void ResolveAll(object holder)
         {
             if (holder == null) return;
             foreach (var property in holder.GetType().GetProperties())
                 if (property.PropertyType == typeof(IColorFormat) && property.GetIndexParameters().Length == 0)
-                    Resolve(property.GetValue(holder) as IColorFormat, styleColor);
+                    Resolve(property.GetValue(holder) as IColorFormat);
         }
     }
 

@@ -1,4 +1,5 @@
 using System;
+using Zelkor.Zeduva.Charts;
 
 namespace Zelkor.Zeduva.Theme
 {
@@ -9,32 +10,92 @@ namespace Zelkor.Zeduva.Theme
         public IPresentation Presentation { get; internal set; }
 
         /// <summary>The theme in effect: its format scheme's styles, its fonts and its colours as
-        /// they are now; a scheme that an override theme does not set is the inherited theme's.</summary>
-        public IThemeEffectiveData GetEffective() => Effective(this, (this as OverrideTheme)?.Inherited);
+        /// they are now; a scheme that an override theme does not set is the one in effect under
+        /// the override (see <see cref="OverrideTheme.Inherited"/>).</summary>
+        public IThemeEffectiveData GetEffective() =>
+            ThemeSchemes.Of(this).Over(this is OverrideTheme own ? own.Inherited : default).Effective();
 
-        /// <summary>The theme in effect on a page or chart: its override theme while one is in
-        /// force (with the master theme's schemes where it sets none), else the master theme of
-        /// its presentation.</summary>
-        internal static IThemeEffectiveData InEffect(IThemeManager manager, IPresentation presentation)
+        /// <summary>
+        /// The theme in effect on a page or chart, scheme by scheme: each of its colour, font and
+        /// format schemes is that of the nearest override theme in force on the way from it to the
+        /// pages it follows (a chart its slide, a slide its layout, a layout its master, a notes
+        /// slide its presentation's notes master), else that of the presentation's master theme.
+        /// Every theme manager, effective view and scheme colour takes its theme from here.
+        /// </summary>
+        internal static ThemeSchemes InEffect(IThemeable themeable) => Along(themeable, null);
+
+        /// <summary>The theme that the override of a page or chart goes over: the theme in effect
+        /// on what it follows, else the presentation's master theme.</summary>
+        internal static ThemeSchemes Under(IThemeable themeable) =>
+            Along(Followed(themeable, themeable?.Presentation), themeable?.Presentation);
+
+        /// <summary>The theme in effect where a part lies: on its chart, else on its page, else in
+        /// its presentation (the master theme); none for a part that lies nowhere.</summary>
+        internal static ThemeSchemes At(object part)
         {
-            ITheme theme = manager switch
-            {
-                IOverrideThemeManager own when own.IsOverrideThemeEnabled => own.OverrideTheme,
-                IMasterThemeManager master when master.IsOverrideThemeEnabled => master.OverrideTheme,
-                _ => null,
-            };
-            ITheme inherited = presentation?.MasterTheme;
-            return theme == null ? inherited?.GetEffective() : Effective(theme, inherited);
+            if (part == null) return default;
+            IThemeable holder = (IThemeable)Owners.ChartOf(part) ?? Owners.SlideOf(part);
+            if (holder != null) return InEffect(holder);
+            return ThemeSchemes.Of(Owners.PresentationOf(part)?.MasterTheme);
         }
 
-        private static IThemeEffectiveData Effective(ITheme theme, ITheme inherited)
+        private static ThemeSchemes Along(IThemeable first, IPresentation presentation)
         {
-            var colorScheme = theme.ColorScheme ?? inherited?.ColorScheme;
-            var fontScheme = theme.FontScheme ?? inherited?.FontScheme;
-            var colors = colorScheme == null ? null : new ColorSchemeEffectiveData(colorScheme);
-            var fonts = fontScheme == null ? null : new FontSchemeEffectiveData(fontScheme);
-            return new ThemeEffectiveData(theme.FormatScheme ?? inherited?.FormatScheme, fonts,
-                                          colors == null ? null : (Func<System.Drawing.Color, IColorSchemeEffectiveData>)(_ => colors));
+            var schemes = default(ThemeSchemes);
+            for (var at = first; at != null && !schemes.Complete; at = Followed(at, presentation))
+            {
+                presentation ??= at.Presentation;
+                schemes = schemes.Over(ThemeSchemes.Of(Overriding(at)));
+            }
+            return schemes.Complete ? schemes : schemes.Over(ThemeSchemes.Of(presentation?.MasterTheme));
+        }
+
+        /// <summary>The page whose theme a page or chart follows where it overrides none, or null.</summary>
+        private static IThemeable Followed(IThemeable themeable, IPresentation presentation) => themeable switch
+        {
+            IChart chart => chart.Slide,
+            ISlide slide => slide.LayoutSlide,
+            ILayoutSlide layout => layout.MasterSlide,
+            INotesSlide notes => (notes.Presentation ?? presentation)?.MasterNotesSlideManager?.MasterNotesSlide,
+            _ => null,
+        };
+
+        /// <summary>The override theme in force on a page or chart, or null.</summary>
+        private static ITheme Overriding(IThemeable themeable) => themeable switch
+        {
+            IOverrideThemeable own => own.ThemeManager is { IsOverrideThemeEnabled: true } manager ? manager.OverrideTheme : null,
+            IMasterThemeable master => master.ThemeManager is { IsOverrideThemeEnabled: true } manager ? manager.OverrideTheme : null,
+            _ => null,
+        };
+    }
+
+    /// <summary>The colour, font and format schemes of a theme in effect, each null where none
+    /// applies.</summary>
+    internal readonly record struct ThemeSchemes(IColorScheme Colors, IFontScheme Fonts, IFormatScheme Formats)
+    {
+        internal static ThemeSchemes Of(ITheme theme) =>
+            theme == null ? default : new ThemeSchemes(theme.ColorScheme, theme.FontScheme, theme.FormatScheme);
+
+        internal bool Complete => Colors != null && Fonts != null && Formats != null;
+
+        /// <summary>These schemes where they are set, else those of the theme under them.</summary>
+        internal ThemeSchemes Over(ThemeSchemes under) =>
+            new ThemeSchemes(Colors ?? under.Colors, Fonts ?? under.Fonts, Formats ?? under.Formats);
+
+        /// <summary>The face that a theme font stands for in the font scheme (see <see cref="ThemeFonts"/>).</summary>
+        internal IFontData Face(IFontData font)
+        {
+            var fonts = Fonts;
+            return fonts == null ? font : ThemeFonts.Face(font, () => ThemeFonts.Of(fonts.Minor, fonts.Major));
+        }
+
+        /// <summary>The schemes as they are now, or null where there are none.</summary>
+        internal IThemeEffectiveData Effective()
+        {
+            if (Colors == null && Fonts == null && Formats == null) return null;
+            var colors = Colors == null ? null : new ColorSchemeEffectiveData(Colors);
+            return new ThemeEffectiveData(Formats, Fonts == null ? null : new FontSchemeEffectiveData(Fonts),
+                                          colors == null ? null : _ => colors, Colors);
         }
     }
 
@@ -46,8 +107,8 @@ namespace Zelkor.Zeduva.Theme
     /// <summary>
     /// An override theme: empty until one of its schemes is initialised, and again once cleared.
     /// A scheme initialised from a given scheme is a copy of that scheme; one initialised afresh or
-    /// from the inherited theme is a copy of the inherited theme's (the master theme of the
-    /// presentation that holds the page). So a change made to the override's schemes reaches
+    /// from the inherited theme is a copy of the inherited theme's (the theme in effect under the
+    /// page or chart that holds it). So a change made to the override's schemes reaches
     /// only the page or chart that holds it, and every way of initialising a scheme leaves the
     /// theme no longer empty.
     /// </summary>
@@ -56,12 +117,15 @@ namespace Zelkor.Zeduva.Theme
         private bool colorSet, fontSet, formatSet;
 
         /// <summary>The manager that holds the theme, and so the page or chart it lies on.</summary>
+        [field: Shared]
         internal object Owner { get; set; }
 
         object IPart.Owner { get => Owner; set => Owner = value; }
 
-        /// <summary>The theme that this one overrides, or null.</summary>
-        internal ITheme Inherited => Presentation?.MasterTheme;
+        /// <summary>The theme that this one overrides: the theme in effect under the page or chart
+        /// whose manager holds it; the presentation's master theme for one that no page holds.</summary>
+        internal ThemeSchemes Inherited =>
+            (Owner as BaseThemeManager)?.Owner is IThemeable holder ? Theme.Under(holder) : ThemeSchemes.Of(Presentation?.MasterTheme);
 
         public new IColorScheme ColorScheme { get; private set; }
 
@@ -79,7 +143,7 @@ namespace Zelkor.Zeduva.Theme
             colorSet = true;
         }
 
-        public void InitColorSchemeFromInherited() => InitColorSchemeFrom(Inherited?.ColorScheme);
+        public void InitColorSchemeFromInherited() => InitColorSchemeFrom(Inherited.Colors);
 
         public void InitFontScheme() => InitFontSchemeFromInherited();
 
@@ -89,7 +153,7 @@ namespace Zelkor.Zeduva.Theme
             fontSet = true;
         }
 
-        public void InitFontSchemeFromInherited() => InitFontSchemeFrom(Inherited?.FontScheme);
+        public void InitFontSchemeFromInherited() => InitFontSchemeFrom(Inherited.Fonts);
 
         public void InitFormatScheme() => InitFormatSchemeFromInherited();
 
@@ -99,7 +163,7 @@ namespace Zelkor.Zeduva.Theme
             formatSet = true;
         }
 
-        public void InitFormatSchemeFromInherited() => InitFormatSchemeFrom(Inherited?.FormatScheme);
+        public void InitFormatSchemeFromInherited() => InitFormatSchemeFrom(Inherited.Formats);
 
         public void Clear()
         {
@@ -114,11 +178,12 @@ namespace Zelkor.Zeduva.Theme
     /// the theme in effect on it, which the page or chart itself gives as well.</summary>
     public partial class BaseThemeManager : IPart
     {
+        [field: Shared]
         internal IPresentationComponent Owner { get; set; }
 
         object IPart.Owner { get => Owner; set => Owner = (IPresentationComponent)value; }
 
-        public IThemeEffectiveData CreateThemeEffective() => Theme.InEffect(this as IThemeManager, Owner?.Presentation);
+        public IThemeEffectiveData CreateThemeEffective() => Theme.InEffect(Owner as IThemeable).Effective();
     }
 
     /// <summary>
@@ -129,7 +194,7 @@ namespace Zelkor.Zeduva.Theme
     /// </summary>
     public partial class BaseOverrideThemeManager
     {
-        private IOverrideTheme overrideTheme;
+        [MadeOnRead] private IOverrideTheme overrideTheme;
         private bool overrideThemeSet;
 
         /// <summary>The extra colour scheme applied last, or null.</summary>
@@ -141,10 +206,7 @@ namespace Zelkor.Zeduva.Theme
             get
             {
                 if (!overrideThemeSet)
-                {
-                    overrideTheme = new OverrideTheme { Owner = this, Presentation = Owner?.Presentation };
-                    overrideThemeSet = true;
-                }
+                    return overrideTheme ??= MadeOnRead.Made(() => new OverrideTheme { Owner = this, Presentation = Owner?.Presentation });
                 return overrideTheme;
             }
             set

@@ -33,7 +33,7 @@ namespace Zelkor.WrpGen.Testing
         }
 
         /// <summary>
-        /// Fills the out record with a new presentation whose first slide holds a group shape that
+        /// Fills the out record with a new presentation whose first slide holds only a group shape that
         /// holds an auto shape (alternative text "inside") and then: 0 the group itself, 1 a group
         /// that holds the first. The model refuses no such shape through its own calls, which never
         /// put a shape that exists into a collection; a damaged graph could hold one.
@@ -44,7 +44,9 @@ namespace Zelkor.WrpGen.Testing
             return Handed.Out(() =>
             {
                 var presentation = new Zelkor.Zeduva.Presentation();
-                var group = ((Zelkor.Zeduva.SlideCollection)presentation.Zeduva)[0].Shapes.AddGroupShape();
+                var slideShapes = (Zelkor.Zeduva.ShapeCollection)((Zelkor.Zeduva.SlideCollection)presentation.Zeduva)[0].Shapes;
+                slideShapes.Clear();
+                var group = slideShapes.AddGroupShape();
                 group.Shapes.AddAutoShape(Zelkor.Zeduva.ShapeType.RECTANGLE, 0, 0, 1, 1).AlternativeText = "inside";
                 var shapes = (Zelkor.Zeduva.ShapeCollection)group.Shapes;
                 switch (which)

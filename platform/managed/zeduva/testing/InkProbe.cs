@@ -7,7 +7,7 @@ namespace Zelkor.WrpGen.Testing
     /// presentation read from a file that has pen strokes would.</summary>
     public static unsafe class InkProbe
     {
-        /// <summary>Fills the out record with a new presentation whose first slide holds a rectangle
+        /// <summary>Fills the out record with a new presentation whose first slide holds only a rectangle
         /// and then an ink shape named "Strokes" at (10, 20), 30 wide and 40 high. Returns 0, or -1
         /// with a Python error pending.</summary>
         public static int Deck(PyObjectOutArg* outArg)
@@ -17,6 +17,7 @@ namespace Zelkor.WrpGen.Testing
                 var presentation = new Presentation();
                 var slide = ((SlideCollection)presentation.Zeduva)[0];
                 var shapes = (ShapeCollection)slide.Shapes;
+                shapes.Clear();
                 shapes.AddAutoShape(ShapeType.RECTANGLE, 0, 0, 5, 5);
                 var ink = new Zelkor.Zeduva.Ink.Ink { Name = "Strokes", X = 10, Y = 20, Width = 30, Height = 40 };
                 shapes.Add(ink);

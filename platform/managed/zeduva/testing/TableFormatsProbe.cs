@@ -38,11 +38,11 @@ namespace Zelkor.WrpGen.Testing
 
         /// <summary>Fills the out record with a copy of the last table format, as a clone of a table
         /// would copy it; the formats made afterwards belong to the copy.</summary>
-        public static int CopyTable(PyObjectOutArg* outArg) => Handed.Out(() => lastTable = Persistence.Copy(lastTable), outArg);
+        public static int CopyTable(PyObjectOutArg* outArg) => Handed.Out(() => lastTable = Copying.Copy(lastTable), outArg);
 
         /// <summary>Fills the out record with a copy of the last cell format for the last table format.</summary>
         public static int CopyCell(PyObjectOutArg* outArg) =>
-            Handed.Out(() => Persistence.Copy(lastCell, (lastCell.Owner, null), (cellTable, lastTable)), outArg);
+            Handed.Out(() => Copying.Copy(lastCell, (lastCell.Owner, null), (cellTable, lastTable)), outArg);
 
         /// <summary>Fills the out record with a new row format (which as for Cell).</summary>
         public static int Row(int which, PyObjectOutArg* outArg) =>

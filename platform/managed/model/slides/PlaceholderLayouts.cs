@@ -1,0 +1,150 @@
+using System.Collections.Generic;
+using System.Drawing;
+using System.Linq;
+
+namespace Zelkor.Zeduva
+{
+    /// <summary>
+    /// The placeholders that a master and the layouts of each type hold when they are made, from one
+    /// table: a master holds a title, a body, a date, a footer and a slide number; a layout holds the
+    /// placeholders of its type (a title slide a centred title and a subtitle, two objects a title
+    /// and two half-size objects at indexes 1 and 2, blank nothing of its own, a type the table does
+    /// not name a title) and a date, footer and slide number at indexes 10 to 12. Each is an auto
+    /// shape with an empty text frame and a frame of its own on the 960 by 540 slide. A slide made on
+    /// a layout gets a placeholder of each of the layout's, date, footer and slide number aside
+    /// (those follow the slide's header and footer settings), with no frame of its own, so that it
+    /// stands where its layout's stands.
+    /// </summary>
+    internal static class PlaceholderLayouts
+    {
+        /// <summary>One placeholder of the table: its kind, its frame and the name it is given.</summary>
+        private sealed record Kind(PlaceholderType Type, uint Index, PlaceholderSize Size, RectangleF Frame, string Name,
+                                   Orientation Orientation = Orientation.HORIZONTAL);
+
+        private static readonly RectangleF TitleBar = new RectangleF(66, 29, 828, 104);
+        private static readonly RectangleF Body = new RectangleF(66, 144, 828, 343);
+        private static readonly RectangleF Left = new RectangleF(66, 144, 408, 343);
+        private static readonly RectangleF Right = new RectangleF(486, 144, 408, 343);
+        private static readonly RectangleF Dated = new RectangleF(66, 500, 216, 29);
+        private static readonly RectangleF Footed = new RectangleF(318, 500, 324, 29);
+        private static readonly RectangleF Numbered = new RectangleF(678, 500, 216, 29);
+
+        private const string TitleName = "Title", TextName = "Text Placeholder", ContentName = "Content Placeholder";
+
+        private static readonly Kind Title = new Kind(PlaceholderType.TITLE, 0, PlaceholderSize.FULL, TitleBar, TitleName);
+
+        private static Kind Text(uint index, RectangleF frame, PlaceholderSize size = PlaceholderSize.FULL) =>
+            new Kind(PlaceholderType.BODY, index, size, frame, TextName);
+
+        private static Kind Content(uint index, RectangleF frame, PlaceholderSize size = PlaceholderSize.FULL) =>
+            new Kind(PlaceholderType.OBJECT, index, size, frame, ContentName);
+
+        /// <summary>A date, a footer and a slide number from the first index on.</summary>
+        private static Kind[] Footers(uint first) => new[]
+        {
+            new Kind(PlaceholderType.DATE_AND_TIME, first, PlaceholderSize.QUARTER, Dated, "Date Placeholder"),
+            new Kind(PlaceholderType.FOOTER, first + 1, PlaceholderSize.QUARTER, Footed, "Footer Placeholder"),
+            new Kind(PlaceholderType.SLIDE_NUMBER, first + 2, PlaceholderSize.QUARTER, Numbered, "Slide Number Placeholder"),
+        };
+
+        private static readonly Kind[] MasterKinds = new[] { Title, Text(1, Body) }.Concat(Footers(2)).ToArray();
+
+        private static readonly Kind[] LayoutFooters = Footers(10);
+
+        /// <summary>What a layout of each type holds besides its date, footer and slide number.</summary>
+        private static readonly Dictionary<SlideLayoutType, Kind[]> LayoutKinds = new Dictionary<SlideLayoutType, Kind[]>
+        {
+            [SlideLayoutType.TITLE] = new[]
+            {
+                new Kind(PlaceholderType.CENTERED_TITLE, 0, PlaceholderSize.FULL, new RectangleF(120, 88, 720, 188), TitleName),
+                new Kind(PlaceholderType.SUBTITLE, 1, PlaceholderSize.FULL, new RectangleF(120, 284, 720, 130), "Subtitle"),
+            },
+            [SlideLayoutType.TITLE_AND_OBJECT] = new[] { Title, Content(1, Body) },
+            [SlideLayoutType.SECTION_HEADER] = new[]
+            {
+                new Kind(PlaceholderType.TITLE, 0, PlaceholderSize.FULL, new RectangleF(66, 135, 828, 224), TitleName),
+                Text(1, new RectangleF(66, 361, 828, 118)),
+            },
+            [SlideLayoutType.TWO_OBJECTS] = new[] { Title, Content(1, Left, PlaceholderSize.HALF), Content(2, Right, PlaceholderSize.HALF) },
+            [SlideLayoutType.TITLE_ONLY] = new[] { Title },
+            [SlideLayoutType.BLANK] = new Kind[0],
+            [SlideLayoutType.TEXT] = new[] { Title, Text(1, Body) },
+            [SlideLayoutType.TWO_COLUMN_TEXT] = new[] { Title, Text(1, Left, PlaceholderSize.HALF), Text(2, Right, PlaceholderSize.HALF) },
+            [SlideLayoutType.OBJECT] = new[] { Title, Content(1, Body) },
+            [SlideLayoutType.TABLE] = new[] { Title, new Kind(PlaceholderType.TABLE, 1, PlaceholderSize.FULL, Body, "Table Placeholder") },
+            [SlideLayoutType.CHART] = new[] { Title, new Kind(PlaceholderType.CHART, 1, PlaceholderSize.FULL, Body, "Chart Placeholder") },
+            [SlideLayoutType.VERTICAL_TEXT] = new[]
+            {
+                Title, new Kind(PlaceholderType.BODY, 1, PlaceholderSize.FULL, Body, "Vertical Text Placeholder", Orientation.VERTICAL),
+            },
+        };
+
+        /// <summary>Whether placeholders of the type follow a page's header and footer settings.</summary>
+        internal static bool IsFooterKind(PlaceholderType type) =>
+            type is PlaceholderType.DATE_AND_TIME or PlaceholderType.FOOTER or PlaceholderType.SLIDE_NUMBER;
+
+        /// <summary>Gives a new master its placeholders.</summary>
+        internal static void Fill(MasterSlide master)
+        {
+            foreach (var kind in MasterKinds) Put(master, kind);
+        }
+
+        /// <summary>Gives a new layout the placeholders of its type.</summary>
+        internal static void Fill(LayoutSlide layout)
+        {
+            var own = LayoutKinds.TryGetValue(layout.LayoutType, out var kinds) ? kinds : new[] { Title };
+            foreach (var kind in own.Concat(LayoutFooters)) Put(layout, kind);
+        }
+
+        /// <summary>Gives a slide a placeholder of each of its layout's that it has none of the type
+        /// and index of, date, footer and slide number aside.</summary>
+        internal static void Fill(Slide slide)
+        {
+            if (!(slide.LayoutSlide is BaseSlide layout)) return;
+            var bases = layout.OwnShapes.OfType<Shape>().Where(s => s.Placeholder != null && !IsFooterKind(s.Placeholder.Type)).ToList();
+            foreach (var under in bases)
+                if (Held(slide, under.Placeholder.Type, under.Placeholder.Index) == null) Follow(slide, under.Placeholder, under.Name);
+        }
+
+        /// <summary>The slide's placeholder of the type (a date, footer or slide number), made where it
+        /// has none: like its layout's of the type, else as a layout's of the table, with the text
+        /// given.</summary>
+        internal static AutoShape Show(Slide slide, PlaceholderType type, string text)
+        {
+            if (Held(slide, type, null) is AutoShape held) return held;
+            var under = (slide.LayoutSlide as BaseSlide)?.OwnShapes.OfType<Shape>().FirstOrDefault(s => s.Placeholder?.Type == type);
+            var shape = under != null ? Follow(slide, under.Placeholder, under.Name)
+                : Put(slide, LayoutFooters.First(kind => kind.Type == type));
+            if (text != null) shape.TextFrame.Text = text;
+            return shape;
+        }
+
+        /// <summary>Takes the slide's placeholders of the type off it.</summary>
+        internal static void Hide(Slide slide, PlaceholderType type)
+        {
+            foreach (var shape in slide.OwnShapes.OfType<Shape>().Where(s => s.Placeholder?.Type == type).ToList())
+                slide.Shapes.Remove(shape);
+        }
+
+        /// <summary>The page's first placeholder shape of the type (and index, where one is given), or null.</summary>
+        internal static Shape Held(BaseSlide page, PlaceholderType type, uint? index) =>
+            page.OwnShapes.OfType<Shape>().FirstOrDefault(s => s.Placeholder is { } p && p.Type == type && (index == null || p.Index == index));
+
+        /// <summary>A placeholder of the same kind on the slide, with no frame of its own.</summary>
+        private static AutoShape Follow(Slide slide, IPlaceholder under, string name) =>
+            Add(slide, Placeholder.Like(under), ShapeFrame.Undefined(), name);
+
+        /// <summary>A placeholder of the table's kind on the page, named after its kind and place.</summary>
+        private static AutoShape Put(BaseSlide page, Kind kind) =>
+            Add(page, new Placeholder(kind.Type, kind.Index, kind.Size, kind.Orientation),
+                new ShapeFrame(kind.Frame.X, kind.Frame.Y, kind.Frame.Width, kind.Frame.Height, NullableBool.FALSE, NullableBool.FALSE, 0),
+                $"{kind.Name} {page.Shapes.Count + 1}");
+
+        private static AutoShape Add(BaseSlide page, Placeholder placeholder, IShapeFrame frame, string name)
+        {
+            var shape = new AutoShape { Placeholder = placeholder, Frame = frame, Name = name };
+            _ = shape.TextFrame;
+            return ((ShapeCollection)page.Shapes).Put(shape);
+        }
+    }
+}

@@ -82,6 +82,7 @@ def deck_round(z):
     with z.Presentation() as presentation:
         slide = presentation.zeduva[0]
         shapes = slide.shapes
+        shapes.clear()  # the title slide's placeholders
         box = shapes.add_auto_shape(z.ShapeType.RECTANGLE, 40, 40, 400, 80)
         box.text_frame.text = "Area: "
         portion = m.MathPortion()

@@ -78,7 +78,8 @@ namespace Zelkor.Zeduva
             private readonly Check check;
             private readonly Dictionary<object, object> twinOf = new Dictionary<object, object>(ReferenceEqualityComparer.Instance);
             private readonly HashSet<object> paired = new HashSet<object>(ReferenceEqualityComparer.Instance);
-            private readonly Stack<(object Part, object Twin)> pending = new Stack<(object, object)>();
+            /// <summary>The pairs whose bodies are still to be compared, each as its twin, then its part.</summary>
+            private readonly Stack<object> pending = new Stack<object>();
             /// <summary>The links that name another object on each side, alike if those two are paired.</summary>
             private readonly List<(object Part, object Twin)> links = new List<(object, object)>();
             /// <summary>The objects of the part's side that a save of it would write.</summary>
@@ -91,10 +92,7 @@ namespace Zelkor.Zeduva
                 if (part.GetType() != twin.GetType()) return false;
                 Pair(part, twin);
                 while (pending.Count > 0)
-                {
-                    var (a, b) = pending.Pop();
-                    if (!Bodies(a, b)) return false;
-                }
+                    if (!Bodies(pending.Pop(), pending.Pop())) return false;
                 foreach (var (a, b) in links)
                     if (!twinOf.TryGetValue(a, out object paired) || !ReferenceEquals(paired, b)) return false;
                 return true;
@@ -105,7 +103,8 @@ namespace Zelkor.Zeduva
                 twinOf.Add(a, b);
                 paired.Add(b);
                 Owned.Add(a);
-                pending.Push((a, b));
+                pending.Push(b);
+                pending.Push(a);
             }
 
             private bool Bodies(object a, object b)

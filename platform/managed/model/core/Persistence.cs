@@ -107,6 +107,18 @@ namespace Zelkor.Zeduva
         /// through which the caller may stop it (a slide is a few dozen objects).</summary>
         private const int PollEvery = 256;
 
+        /// <summary>The checksum that closes a saved form: the SHA-256 of what follows the mark.</summary>
+        internal static byte[] Checksum(ReadOnlySpan<byte> data) => SHA256.HashData(data);
+
+        /// <summary>Readies what a fresh process's first save or load waits for: the platform's
+        /// cryptography library behind the checksum, and the assembly's table of type names that a
+        /// load looks its types up in (each takes a few milliseconds to make).</summary>
+        internal static void Ready()
+        {
+            Checksum(ReadOnlySpan<byte>.Empty);
+            TypeNamed(typeof(Presentation).FullName);
+        }
+
         internal static bool IsSaved(byte[] data) => data.AsSpan().StartsWith(Mark);
 
         /// <summary>The saved form of the graph that the root reaches, whose first byte after the mark
@@ -127,7 +139,7 @@ namespace Zelkor.Zeduva
                 // begins anew and writes it.
                 kept.Add(along);
             }
-            buffer.Write(SHA256.HashData(buffer.GetBuffer().AsSpan(Mark.Length, (int)buffer.Length - Mark.Length)));
+            buffer.Write(Checksum(buffer.GetBuffer().AsSpan(Mark.Length, (int)buffer.Length - Mark.Length)));
             return buffer.ToArray();
         }
 
@@ -144,7 +156,7 @@ namespace Zelkor.Zeduva
             if (!IsSaved(data)) throw Damaged("it does not begin with the saved mark");
             int length = data.Length - Mark.Length - SumLength;
             if (length < 0) throw Damaged("it ends too early");
-            if (!SHA256.HashData(data.AsSpan(Mark.Length, length)).AsSpan().SequenceEqual(data.AsSpan(Mark.Length + length)))
+            if (!Checksum(data.AsSpan(Mark.Length, length)).AsSpan().SequenceEqual(data.AsSpan(Mark.Length + length)))
                 throw Damaged("its checksum does not match what it holds");
             if (length == 0) throw Damaged("it ends too early");
             return data[Mark.Length];
@@ -248,11 +260,8 @@ namespace Zelkor.Zeduva
                 case Kind.Nullable: case Kind.List: form.Item = args[0]; break;
                 case Kind.Set: form.Item = args[0]; form.Add = type.GetMethod("Add", args); break;
                 case Kind.Map: form.Key = args[0]; form.Item = args[1]; break;
-                case Kind.Struct: case Kind.Fields: if (nameable) form.Fields = FieldsOf(type); break;
+                case Kind.Struct: case Kind.Fields: if (nameable) Describe(form, type); break;
             }
-            form.SharedFields = form.Fields.Select(field => field.IsDefined(typeof(SharedAttribute), false)).ToArray();
-            form.OnReadFields = form.Fields.Select(field => field.IsDefined(typeof(MadeOnReadAttribute), false)).ToArray();
-            form.AnyOnRead = form.OnReadFields.Contains(true);
             form.Shared = type.IsDefined(typeof(SharedAttribute), true);
             // A container of values of a type that is not kept is not kept either (a slot of a value
             // type cannot hold null).
@@ -277,19 +286,34 @@ namespace Zelkor.Zeduva
             return type.IsValueType ? Kind.Struct : Kind.Fields;
         }
 
-        /// <summary>The instance fields of the type and its base classes that a saved form holds: not
-        /// those marked [NonSerialized], nor pointers and values of types that are not kept.</summary>
-        private static FieldInfo[] FieldsOf(Type type) =>
-            AllFields(type).Where(field =>
-                !field.IsDefined(typeof(NonSerializedAttribute), false) && !field.FieldType.IsPointer &&
-                (!field.FieldType.IsValueType || FormOf(field.FieldType).Kept)).ToArray();
+        /// <summary>The instance fields of the type and its base classes that a saved form holds (not
+        /// those marked [NonSerialized], nor pointers and values of types that are not kept), each
+        /// with its marks.</summary>
+        private static void Describe(Form form, Type type)
+        {
+            form.Fields = AllFields(type).Where(Saved).ToArray();
+            form.SharedFields = new bool[form.Fields.Length];
+            form.OnReadFields = new bool[form.Fields.Length];
+            for (int i = 0; i < form.Fields.Length; i++)
+            {
+                form.SharedFields[i] = form.Fields[i].IsDefined(typeof(SharedAttribute), false);
+                form.AnyOnRead |= form.OnReadFields[i] = form.Fields[i].IsDefined(typeof(MadeOnReadAttribute), false);
+            }
+        }
+
+        private static bool Saved(FieldInfo field) =>
+#pragma warning disable SYSLIB0050 // the metadata flag of [NonSerialized], read without reading the attributes
+            (field.Attributes & FieldAttributes.NotSerialized) == 0 && !field.FieldType.IsPointer &&
+#pragma warning restore SYSLIB0050
+            (!field.FieldType.IsValueType || FormOf(field.FieldType).Kept);
+
+        private const BindingFlags Declared =
+            BindingFlags.Instance | BindingFlags.Public | BindingFlags.NonPublic | BindingFlags.DeclaredOnly;
 
         internal static IEnumerable<FieldInfo> AllFields(Type type)
         {
-            const BindingFlags own =
-                BindingFlags.Instance | BindingFlags.Public | BindingFlags.NonPublic | BindingFlags.DeclaredOnly;
             for (Type at = type; at != null; at = at.BaseType)
-                foreach (FieldInfo field in at.GetFields(own)) yield return field;
+                foreach (FieldInfo field in at.GetFields(Declared)) yield return field;
         }
 
         private static string FieldName(FieldInfo field) => field.DeclaringType.Name + "." + field.Name;

@@ -48,7 +48,7 @@ namespace Zelkor.Zeduva
         }
 
         /// <summary>The load format of a deck saved in the format.</summary>
-        internal static byte KindOf(Export.SaveFormat format) => (byte)Enum.Parse<LoadFormat>(format.ToString());
+        internal static byte KindOf(Export.SaveFormat format) => (byte)(LoadFormat)Enum.Parse(typeof(LoadFormat), format.ToString());
 
         /// <summary>The bytes a save writes for the deck's saved form: sealed where the deck is encrypted.</summary>
         internal static byte[] Sealed(byte[] plain, Presentation deck)

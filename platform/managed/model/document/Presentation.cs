@@ -1,4 +1,5 @@
 using System;
+using System.Threading;
 using System.Collections.Generic;
 using System.Drawing;
 using System.Drawing.Printing;
@@ -38,6 +39,10 @@ namespace Zelkor.Zeduva
         public const string SavedMark = "ZKPRES";
 
         private static readonly Size SlideSize = new Size(960, 540);
+
+        /// <summary>The first presentation of a process readies, on a pool thread while it builds
+        /// itself, what its first save or load would otherwise wait for (see <see cref="Persistence.Ready"/>).</summary>
+        static Presentation() => ThreadPool.UnsafeQueueUserWorkItem(_ => Persistence.Ready(), null);
 
         /// <summary>
         /// A new presentation, as the library makes one: one master with the usual layouts, each with

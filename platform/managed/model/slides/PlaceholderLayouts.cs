@@ -1,4 +1,3 @@
-using System.Collections.Generic;
 using System.Drawing;
 using System.Linq;
 
@@ -52,31 +51,34 @@ namespace Zelkor.Zeduva
         private static readonly Kind[] LayoutFooters = Footers(10);
 
         /// <summary>What a layout of each type holds besides its date, footer and slide number.</summary>
-        private static readonly Dictionary<SlideLayoutType, Kind[]> LayoutKinds = new Dictionary<SlideLayoutType, Kind[]>
+        // A switch rather than a dictionary keyed by the enumeration, whose code a fresh process would
+        // compile just in time at its first presentation.
+        private static Kind[] LayoutKinds(SlideLayoutType type) => type switch
         {
-            [SlideLayoutType.TITLE] = new[]
+            SlideLayoutType.TITLE => new[]
             {
                 new Kind(PlaceholderType.CENTERED_TITLE, 0, PlaceholderSize.FULL, new RectangleF(120, 88, 720, 188), TitleName),
                 new Kind(PlaceholderType.SUBTITLE, 1, PlaceholderSize.FULL, new RectangleF(120, 284, 720, 130), "Subtitle"),
             },
-            [SlideLayoutType.TITLE_AND_OBJECT] = new[] { Title, Content(1, Body) },
-            [SlideLayoutType.SECTION_HEADER] = new[]
+            SlideLayoutType.TITLE_AND_OBJECT => new[] { Title, Content(1, Body) },
+            SlideLayoutType.SECTION_HEADER => new[]
             {
                 new Kind(PlaceholderType.TITLE, 0, PlaceholderSize.FULL, new RectangleF(66, 135, 828, 224), TitleName),
                 Text(1, new RectangleF(66, 361, 828, 118)),
             },
-            [SlideLayoutType.TWO_OBJECTS] = new[] { Title, Content(1, Left, PlaceholderSize.HALF), Content(2, Right, PlaceholderSize.HALF) },
-            [SlideLayoutType.TITLE_ONLY] = new[] { Title },
-            [SlideLayoutType.BLANK] = new Kind[0],
-            [SlideLayoutType.TEXT] = new[] { Title, Text(1, Body) },
-            [SlideLayoutType.TWO_COLUMN_TEXT] = new[] { Title, Text(1, Left, PlaceholderSize.HALF), Text(2, Right, PlaceholderSize.HALF) },
-            [SlideLayoutType.OBJECT] = new[] { Title, Content(1, Body) },
-            [SlideLayoutType.TABLE] = new[] { Title, new Kind(PlaceholderType.TABLE, 1, PlaceholderSize.FULL, Body, "Table Placeholder") },
-            [SlideLayoutType.CHART] = new[] { Title, new Kind(PlaceholderType.CHART, 1, PlaceholderSize.FULL, Body, "Chart Placeholder") },
-            [SlideLayoutType.VERTICAL_TEXT] = new[]
+            SlideLayoutType.TWO_OBJECTS => new[] { Title, Content(1, Left, PlaceholderSize.HALF), Content(2, Right, PlaceholderSize.HALF) },
+            SlideLayoutType.TITLE_ONLY => new[] { Title },
+            SlideLayoutType.BLANK => new Kind[0],
+            SlideLayoutType.TEXT => new[] { Title, Text(1, Body) },
+            SlideLayoutType.TWO_COLUMN_TEXT => new[] { Title, Text(1, Left, PlaceholderSize.HALF), Text(2, Right, PlaceholderSize.HALF) },
+            SlideLayoutType.OBJECT => new[] { Title, Content(1, Body) },
+            SlideLayoutType.TABLE => new[] { Title, new Kind(PlaceholderType.TABLE, 1, PlaceholderSize.FULL, Body, "Table Placeholder") },
+            SlideLayoutType.CHART => new[] { Title, new Kind(PlaceholderType.CHART, 1, PlaceholderSize.FULL, Body, "Chart Placeholder") },
+            SlideLayoutType.VERTICAL_TEXT => new[]
             {
                 Title, new Kind(PlaceholderType.BODY, 1, PlaceholderSize.FULL, Body, "Vertical Text Placeholder", Orientation.VERTICAL),
             },
+            _ => new[] { Title },
         };
 
         /// <summary>Whether placeholders of the type follow a page's header and footer settings.</summary>
@@ -92,8 +94,7 @@ namespace Zelkor.Zeduva
         /// <summary>Gives a new layout the placeholders of its type.</summary>
         internal static void Fill(LayoutSlide layout)
         {
-            var own = LayoutKinds.TryGetValue(layout.LayoutType, out var kinds) ? kinds : new[] { Title };
-            foreach (var kind in own.Concat(LayoutFooters)) Put(layout, kind);
+            foreach (var kind in LayoutKinds(layout.LayoutType).Concat(LayoutFooters)) Put(layout, kind);
         }
 
         /// <summary>Gives a slide a placeholder of each of its layout's that it has none of the type

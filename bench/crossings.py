@@ -5,9 +5,10 @@ wrappers), and a property get that returns an object.
 
     . build/env.sh && /usr/bin/python3 bench/crossings.py
 
-Each figure is the best of seven timeit rounds, in nanoseconds per call or per item, and its ratio
-to the floor timed in the same rounds.
+Each figure is the best of seven timeit rounds, after half a second of the same calls, in
+nanoseconds per call or per item, and its ratio to the floor timed in the same rounds.
 """
+import time
 import timeit
 
 import zelkor.zeduva as z
@@ -43,11 +44,21 @@ CASES = [
 ]
 
 
+def warmed(call, per, seconds=0.5):
+    """Calls the call for a while first: the runtime replaces the code compiled ahead of time of
+    what is called often by code it compiles optimized, a tenth of a second or so after the calls
+    begin, and the figures are those of that code."""
+    end = time.perf_counter() + seconds
+    while time.perf_counter() < end:
+        timeit.timeit(call, number=max(1, 1000 // per))
+
+
 def best_ratio(call, per, count, rounds=7):
     """The best time of the call and of the floor, each timed in the same rounds, one after the
     other, so that a machine whose speed drifts moves both alike."""
     floor = number.bit_length
     floor_count = 200_000
+    warmed(call, per)
     call_best = floor_best = float("inf")
     for _ in range(rounds):
         floor_best = min(floor_best, timeit.timeit(floor, number=floor_count) / floor_count)

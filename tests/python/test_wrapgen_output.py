@@ -1,6 +1,7 @@
 """What the wrapper generator makes of each member kind and value kind: tiny descriptions and the
 C++ and C# lines they must give, so that a change to the generator shows its effect here."""
 import pathlib
+import re
 import subprocess
 import sys
 
@@ -96,30 +97,33 @@ class C 33333333 WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_C_44444444
             "template struct zk::Method<zk::Void, zk::Bool>;", "template struct zk::Method<zk::Void, zk::Int32>;",
             "template struct zk::Ctor<zk::Str>;", "template struct zk::Setter<zk::Str>;",
             "template struct zk::Getter<zk::Int32>;"} <= shapes
-    # each managed entry is one line: its arguments made once, the call hook told them, the model
-    # call, and a catch that reports the failure and returns the failure value
+    # each managed entry is a line that calls its work and a catch that reports the failure and
+    # returns the failure value, and a line of the work, which no caller inlines: its arguments made
+    # once, the call hook told them, the model call
+    lines = [text.strip() for text in cs.splitlines()]
+    assert 'private const string N = "WrpCs_C_44444444.";' in lines
     catch = "catch (Exception e) { Failure.Report(e);"
-    for line in [
-        'private const string N = "WrpCs_C_44444444.";',
-        "[UnmanagedCallersOnly] public static IntPtr ctor_000_C(PyStringArg* name) { try { var a0 = Marshalling.ReadString(name); "
-        'EntryHooks.Record(N + "ctor_000_C", a0); return Handles.New(new Zelkor.Zeduva.C(a0)); } '
-        f"{catch} return IntPtr.Zero; }} }}",
-        "[UnmanagedCallersOnly] public static void call_000_Reset(IntPtr handle) { try { "
-        f'EntryHooks.Record(N + "call_000_Reset"); Target(handle).Reset(); }} {catch} }} }}',
-        "[UnmanagedCallersOnly] public static void call_000_Scale(IntPtr handle, double factor, int mode, PyObjectOutArg* outArg) "
-        '{ try { var a1 = (Zelkor.Zeduva.E)mode; EntryHooks.Record(N + "call_000_Scale", factor, a1); '
-        f"Results.Out(Target(handle).Scale(factor, a1), outArg); }} {catch} }} }}",
-        "[UnmanagedCallersOnly] public static void call_001_Put(IntPtr handle, int value) { try { "
-        f'EntryHooks.Record(N + "call_001_Put", value); Target(handle).Put(value); }} {catch} }} }}',
-        "[UnmanagedCallersOnly] public static IntPtr get_Title(IntPtr handle) { try { EntryHooks.Record(N + \"get_Title\"); "
-        f"return Results.Str(Target(handle).Title); }} {catch} return IntPtr.Zero; }} }}",
-        "[UnmanagedCallersOnly] public static void set_Title(IntPtr handle, PyStringArg* value) { try { "
-        'var a0 = Marshalling.ReadString(value); EntryHooks.Record(N + "set_Title", a0); Target(handle).Title = a0; } '
-        f"{catch} }} }}",
-        "[UnmanagedCallersOnly] public static int getsa_Limit() { try { EntryHooks.Record(N + \"getsa_Limit\"); "
-        f"return Zelkor.Zeduva.C.Limit; }} {catch} return 0; }} }}",
+    for signature, failure, work in [
+        ("IntPtr ctor_000_C(PyStringArg* name)", " return IntPtr.Zero;",
+         'var a0 = Marshalling.ReadString(name); EntryHooks.Record(N + "ctor_000_C", a0); return Handles.New(new Zelkor.Zeduva.C(a0));'),
+        ("void call_000_Reset(IntPtr handle)", "", 'EntryHooks.Record(N + "call_000_Reset"); Target(handle).Reset();'),
+        ("void call_000_Scale(IntPtr handle, double factor, int mode, PyObjectOutArg* outArg)", "",
+         'var a1 = (Zelkor.Zeduva.E)mode; EntryHooks.Record(N + "call_000_Scale", factor, a1); '
+         "Results.Out(Target(handle).Scale(factor, a1), outArg);"),
+        ("void call_001_Put(IntPtr handle, int value)", "", 'EntryHooks.Record(N + "call_001_Put", value); Target(handle).Put(value);'),
+        ("IntPtr get_Title(IntPtr handle)", " return IntPtr.Zero;",
+         'EntryHooks.Record(N + "get_Title"); return Results.Str(Target(handle).Title);'),
+        ("void set_Title(IntPtr handle, PyStringArg* value)", "",
+         'var a0 = Marshalling.ReadString(value); EntryHooks.Record(N + "set_Title", a0); Target(handle).Title = a0;'),
+        ("int getsa_Limit()", " return 0;", 'EntryHooks.Record(N + "getsa_Limit"); return Zelkor.Zeduva.C.Limit;'),
     ]:
-        assert line in [text.strip() for text in cs.splitlines()], line
+        result, name, params = re.fullmatch(r"(\S+) (\w+)\((.*)\)", signature).groups()
+        args = ", ".join(param.split()[-1] for param in params.split(", ")) if params else ""
+        call = f"{name}_({args});" if result == "void" else f"return {name}_({args});"
+        entry = f"[UnmanagedCallersOnly] public static {signature} {{ try {{ {call} }} {catch}{failure} }} }}"
+        body = f"[MethodImpl(MethodImplOptions.NoInlining)] private static {result} {name}_({params}) {{ {work} }}"
+        assert entry in lines, entry
+        assert body in lines, body
 
 
 # kind: (C++ tag, parameter converter or None, C# native parameter or None, C# native result or None)

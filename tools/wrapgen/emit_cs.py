@@ -54,11 +54,18 @@ def cs_result(type_name, by_name):
 
 
 def guarded(signature, body, failure):
-    """One entry on one line: its statements in a try whose catch reports the failure to the
-    native side (nothing may escape an unmanaged entry) and returns the failure value."""
+    """One entry: a call of its statements in a try whose catch reports the failure to the native
+    side (nothing may escape an unmanaged entry) and returns the failure value. The statements lie
+    in a method of their own (the entry's name and "_"): an unmanaged entry keeps the code it was
+    first given, which in assemblies compiled ahead of time calls what it would inline, while the
+    runtime compiles a method that is called often anew, optimized."""
+    result, name, params = re.fullmatch(r"(\S+) (\w+)\((.*)\)", signature).groups()
+    args = ", ".join(param.rsplit(" ", 1)[1] for param in params.split(", ")) if params else ""
+    call = f"{name}_({args});" if result == "void" else f"return {name}_({args});"
     failure = "" if failure == "return;" else f" {failure}"
-    return [f"        [UnmanagedCallersOnly] public static {signature} {{ try {{ {' '.join(body)} }} "
-            f"catch (Exception e) {{ Failure.Report(e);{failure} }} }}"]
+    return [f"        [UnmanagedCallersOnly] public static {signature} {{ try {{ {call} }} "
+            f"catch (Exception e) {{ Failure.Report(e);{failure} }} }}",
+            f"        [MethodImpl(MethodImplOptions.NoInlining)] private static {result} {name}_({params}) {{ {' '.join(body)} }}"]
 
 
 def bound(params):
@@ -168,7 +175,7 @@ def emit_cs(description, cs_out, written, by_name):
     for item in description.types:
         by_assembly.setdefault(item.assembly, []).append(item)
     for assembly, items in by_assembly.items():
-        lines = [GENERATED.format(source=description.relpath).rstrip(), "using System;", "using System.Runtime.InteropServices;", "using Zelkor.WrpGen.Interop;", ""]
+        lines = [GENERATED.format(source=description.relpath).rstrip(), "using System;", "using System.Runtime.CompilerServices;", "using System.Runtime.InteropServices;", "using Zelkor.WrpGen.Interop;", ""]
         for item in items:
             if item.kind != "enum":
                 lines += emit_cs_wrapper(item, by_name)

@@ -326,11 +326,16 @@ def emit_cs(types, elements, cs_out, source):
             lines += [f"        internal const int {names[r]} = {n};" for r, n in sorted(e.feeds.items())]
             lines += ["    }", ""]
     lines += ["}", ""]
-    # Every entry is called from native code only, through the pointer the binding hands out.
+    # Every entry is called from native code only, through the pointer the binding hands out. The
+    # runtime compiles a stepping entry itself, as it is called once per item: an unmanaged entry
+    # keeps the code it was first given, and that compiled ahead of time enters managed code more
+    # slowly.
     entries = []
     for line in lines:
         if line.startswith("        public static "):
-            entries.append("        [UnmanagedCallersOnly]")
+            entries.append("        [UnmanagedCallersOnly, System.Runtime.CompilerServices.MethodImpl("
+                           "System.Runtime.CompilerServices.MethodImplOptions.AggressiveOptimization)]"
+                           if " MoveNext(" in line else "        [UnmanagedCallersOnly]")
         entries.append(line)
     write_if_changed(os.path.join(cs_out, "generic_types.cs"), "\n".join(entries))
 

@@ -1,4 +1,5 @@
 using System;
+using System.Runtime.CompilerServices;
 using System.Runtime.InteropServices;
 
 namespace Zelkor.WrpGen.Interop
@@ -136,8 +137,11 @@ namespace Zelkor.WrpGen.Interop
             catch (Exception e) { Failure.Report(e); }
         }
 
-        /// <summary>Frees a handle given to native code (class or struct); 0 is ignored.</summary>
-        [UnmanagedCallersOnly]
+        /// <summary>Frees a handle given to native code (class or struct); 0 is ignored. Called for
+        /// every object the native side lets go, it is compiled by the runtime itself: an unmanaged
+        /// entry keeps the code it was first given, and that compiled ahead of time enters managed
+        /// code more slowly.</summary>
+        [UnmanagedCallersOnly, MethodImpl(MethodImplOptions.AggressiveOptimization)]
         public static void FreeInstance(IntPtr handle)
         {
             try

@@ -1,4 +1,5 @@
 using System;
+using System.Runtime.CompilerServices;
 using System.Collections;
 using System.Collections.Generic;
 using System.Runtime.InteropServices;
@@ -227,8 +228,10 @@ namespace Zelkor.WrpGen.Interop
     /// <summary>The entries of the native IEnumerator wrapper, in binding order.</summary>
     public static unsafe class SiApiEnumerator
     {
-        /// <summary>0 with the next element as a new Python object, 1 at the end, 2 on failure (Python error pending).</summary>
-        [UnmanagedCallersOnly]
+        /// <summary>0 with the next element as a new Python object, 1 at the end, 2 on failure
+        /// (Python error pending). Called once per item, it is compiled by the runtime itself (see
+        /// ExchangeHost.FreeInstance).</summary>
+        [UnmanagedCallersOnly, MethodImpl(MethodImplOptions.AggressiveOptimization)]
         public static int MoveNext(IntPtr handle, IntPtr* outItem)
         {
             try

@@ -219,18 +219,25 @@ def test_what_a_placeholder_leaves_unsaid_is_read_through_its_bases(build):
         master_title.fill_format.solid_fill_color.color = Color(0xFF112233)
         master_title.line_format.width, master_title.line_format.dash_style = 3, z.LineDashStyle.DASH
         layout_title.line_format.width = 5
+        # the text frame's format: the nearest base frame's that says each value
+        master_title.text_frame.text_frame_format.anchoring_type = z.TextAnchorType.BOTTOM
+        master_title.text_frame.text_frame_format.margin_left = 9
+        layout_title.text_frame.text_frame_format.margin_left = 20
         def read(slide):
             t = slide.shapes[0]
             e = t.text_frame.paragraphs[0].portions[0].portion_format.get_effective()
             fill, line = t.fill_format.get_effective(), t.line_format.get_effective()
+            frame = t.text_frame.text_frame_format.get_effective()
             return (e.font_height, e.font_bold, e.font_italic, fill.fill_type.name, fill.solid_fill_color, line.width,
-                    line.dash_style.name, slide.shapes[1].fill_format.get_effective().fill_type.name)
+                    line.dash_style.name, slide.shapes[1].fill_format.get_effective().fill_type.name,
+                    frame.anchoring_type.name, frame.margin_left, slide.shapes[1].text_frame.text_frame_format.get_effective().margin_left)
         print(read(s))
         print(read(reloaded(p).zeduva[1]))
         # what the placeholder says itself wins
         title.text_frame.paragraphs[0].portions[0].portion_format.font_height = 20
         title.fill_format.fill_type = F.NO_FILL
         title.line_format.dash_style = z.LineDashStyle.SOLID
+        title.text_frame.text_frame_format.anchoring_type = z.TextAnchorType.CENTER
         print(read(s))
         # the master title's text comes next where the layout's says nothing; the master's style last
         layout_title.text_frame.paragraphs[0].portions[0].portion_format.font_height = float("nan")
@@ -241,9 +248,9 @@ def test_what_a_placeholder_leaves_unsaid_is_read_through_its_bases(build):
     """).stdout.splitlines()
     fill = "Color(argb=0xFF112233)"
     assert out == [
-        f"(40.0, True, True, 'SOLID', {fill}, 5.0, 'DASH', 'NO_FILL')",
-        f"(40.0, True, True, 'SOLID', {fill}, 5.0, 'DASH', 'NO_FILL')",
-        "(20.0, True, True, 'NO_FILL', Color(argb=0x00000000), 5.0, 'SOLID', 'NO_FILL')",
+        f"(40.0, True, True, 'SOLID', {fill}, 5.0, 'DASH', 'NO_FILL', 'BOTTOM', 20.0, 7.2)",
+        f"(40.0, True, True, 'SOLID', {fill}, 5.0, 'DASH', 'NO_FILL', 'BOTTOM', 20.0, 7.2)",
+        "(20.0, True, True, 'NO_FILL', Color(argb=0x00000000), 5.0, 'SOLID', 'NO_FILL', 'CENTER', 20.0, 7.2)",
         "(44.0, True)",
         "(36.0, True)",
     ]

@@ -1,3 +1,7 @@
+using System;
+using System.Collections.Generic;
+using System.Linq;
+
 namespace Zelkor.Zeduva
 {
     /// <summary>The formatting of a text frame as a whole. What it does not say is left undefined
@@ -53,6 +57,15 @@ namespace Zelkor.Zeduva
         /// <summary>The values in effect for this format, read now.</summary>
         public ITextFrameFormatEffectiveData GetEffective() => new TextFrameFormatEffectiveData(this);
 
+        /// <summary>The formats that the frame format of a placeholder's text takes what it leaves
+        /// unsaid from: those of its base placeholders' text frames where they are made, nearest
+        /// first (see <see cref="PlaceholderChain"/>); none for any other frame.</summary>
+        internal IEnumerable<ITextFrameFormat> Bases() =>
+            Owner is TextFrame { Owner: Shape { Placeholder: not null } shape }
+                ? PlaceholderChain.Bases(shape).Select(under => ((under as AutoShape)?.OwnTextFrame as TextFrame)?.OwnFormat)
+                                               .Where(format => format != null)
+                : Enumerable.Empty<ITextFrameFormat>();
+
         /// <summary>Gives another frame format what this one says, its text style as a copy; by hand,
         /// for the other keeps itself, its owner and its text style, which others may hold.</summary>
         internal void CopyTo(TextFrameFormat target)
@@ -69,9 +82,10 @@ namespace Zelkor.Zeduva
     }
 
     /// <summary>The text-frame formatting in effect: what the format says, and where it says nothing,
-    /// the defaults of a text frame (margins of 7.2 points left and right and 3.6 points top and
-    /// bottom, wrapped, anchored at the top, not centred, horizontal, no autofit, one column with
-    /// no spacing).</summary>
+    /// what the nearest of its base placeholders' frame formats says (for a placeholder's text),
+    /// else the defaults of a text frame (margins of 7.2 points left and right and 3.6 points top
+    /// and bottom, wrapped, anchored at the top, not centred, horizontal, no autofit, one column
+    /// with no spacing).</summary>
     public class TextFrameFormatEffectiveData : ITextFrameFormatEffectiveData
     {
         public const double DefaultSideMargin = 7.2;
@@ -79,22 +93,28 @@ namespace Zelkor.Zeduva
 
         public TextFrameFormatEffectiveData(ITextFrameFormat format)
         {
-            TextStyle = format.TextStyle?.GetEffective();
-            MarginLeft = Or(format.MarginLeft, DefaultSideMargin);
-            MarginRight = Or(format.MarginRight, DefaultSideMargin);
-            MarginTop = Or(format.MarginTop, DefaultEndMargin);
-            MarginBottom = Or(format.MarginBottom, DefaultEndMargin);
-            WrapText = format.WrapText != NullableBool.FALSE;
-            AnchoringType = format.AnchoringType == TextAnchorType.NOT_DEFINED ? TextAnchorType.TOP : format.AnchoringType;
-            CenterText = format.CenterText == NullableBool.TRUE;
-            TextVerticalType = format.TextVerticalType == TextVerticalType.NOT_DEFINED
-                ? TextVerticalType.HORIZONTAL : format.TextVerticalType;
-            AutofitType = format.AutofitType == TextAutofitType.NOT_DEFINED ? TextAutofitType.NONE : format.AutofitType;
-            ColumnCount = format.ColumnCount > 0 ? format.ColumnCount : 1;
-            ColumnSpacing = (float)Or(format.ColumnSpacing, 0);
-        }
+            var chain = new[] { format }.Concat((format as TextFrameFormat)?.Bases() ?? Enumerable.Empty<ITextFrameFormat>()).ToArray();
+            T Said<T>(Func<ITextFrameFormat, T> value, Func<T, bool> says, T otherwise)
+            {
+                foreach (var each in chain)
+                    if (says(value(each))) return value(each);
+                return otherwise;
+            }
+            double Length(Func<ITextFrameFormat, double> value, double otherwise) => Said(value, v => !double.IsNaN(v), otherwise);
 
-        private static double Or(double value, double otherwise) => double.IsNaN(value) ? otherwise : value;
+            TextStyle = format.TextStyle?.GetEffective();
+            MarginLeft = Length(f => f.MarginLeft, DefaultSideMargin);
+            MarginRight = Length(f => f.MarginRight, DefaultSideMargin);
+            MarginTop = Length(f => f.MarginTop, DefaultEndMargin);
+            MarginBottom = Length(f => f.MarginBottom, DefaultEndMargin);
+            WrapText = Said(f => f.WrapText, v => v != NullableBool.NOT_DEFINED, NullableBool.TRUE) != NullableBool.FALSE;
+            AnchoringType = Said(f => f.AnchoringType, v => v != TextAnchorType.NOT_DEFINED, TextAnchorType.TOP);
+            CenterText = Said(f => f.CenterText, v => v != NullableBool.NOT_DEFINED, NullableBool.FALSE) == NullableBool.TRUE;
+            TextVerticalType = Said(f => f.TextVerticalType, v => v != TextVerticalType.NOT_DEFINED, TextVerticalType.HORIZONTAL);
+            AutofitType = Said(f => f.AutofitType, v => v != TextAutofitType.NOT_DEFINED, TextAutofitType.NONE);
+            ColumnCount = Said(f => f.ColumnCount, v => v > 0, 1);
+            ColumnSpacing = (float)Length(f => f.ColumnSpacing, 0);
+        }
 
         public ITextStyleEffectiveData TextStyle { get; }
         public double MarginLeft { get; }

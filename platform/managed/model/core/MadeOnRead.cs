@@ -112,13 +112,6 @@ namespace Zelkor.Zeduva
                 var form = Persistence.FormOf(a.GetType());
                 switch (form.Kind)
                 {
-                    case Persistence.Kind.Array:
-                        var left = (Array)a;
-                        var right = (Array)b;
-                        if (left.Length != right.Length) return false;
-                        for (int i = 0; i < left.Length; i++)
-                            if (!Slot(form.Item, left.GetValue(i), right.GetValue(i), false, false)) return false;
-                        return true;
                     case Persistence.Kind.Map:
                         var leftMap = (IDictionary)a;
                         var rightMap = (IDictionary)b;
@@ -131,6 +124,7 @@ namespace Zelkor.Zeduva
                                 !Slot(form.Item, entry.Value, rightEntries.Value, false, false)) return false;
                         }
                         return true;
+                    case Persistence.Kind.Array:
                     case Persistence.Kind.List:
                     case Persistence.Kind.Set:
                         var leftItems = (ICollection)a;

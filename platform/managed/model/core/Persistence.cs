@@ -90,7 +90,7 @@ namespace Zelkor.Zeduva
                    ModelNamespace(known.Namespace) ? known : null;
         }
 
-        private static bool ModelNamespace(string name) => name == "Zelkor.Zeduva" || name?.StartsWith("Zelkor.Zeduva.") == true;
+        internal static bool ModelNamespace(string name) => name == "Zelkor.Zeduva" || name?.StartsWith("Zelkor.Zeduva.") == true;
 
         private static readonly ConcurrentDictionary<Type, Form> Forms = new ConcurrentDictionary<Type, Form>();
 
@@ -187,7 +187,7 @@ namespace Zelkor.Zeduva
             return kind;
         }
 
-        private static InvalidDataException Damaged(string reason) =>
+        internal static InvalidDataException Damaged(string reason) =>
             new InvalidDataException("The saved presentation is damaged: " + reason + ".");
 
         internal enum Kind { Scalar, Nullable, Struct, Array, List, Set, Map, Fields }
@@ -240,8 +240,10 @@ namespace Zelkor.Zeduva
                        (form.Kind is Kind.Struct or Kind.Nullable && type.IsValueType &&
                         (form.Kind == Kind.Nullable ? FormOf(form.Item).Flat
                             : form.Fields.All(field => field.FieldType.IsValueType && FormOf(field.FieldType).Flat)));
-                Links = form.Fields.Where(field => !field.FieldType.IsValueType || !FormOf(field.FieldType).Flat).ToArray();
-                SharedLinks = Links.Select(field => field.IsDefined(typeof(SharedAttribute), false)).ToArray();
+                int[] links = Enumerable.Range(0, form.Fields.Length)
+                    .Where(i => !form.Fields[i].FieldType.IsValueType || !FormOf(form.Fields[i].FieldType).Flat).ToArray();
+                Links = links.Select(i => form.Fields[i]).ToArray();
+                SharedLinks = links.Select(i => form.SharedFields[i]).ToArray();
                 if (form.Kind == Kind.Fields && Nameable(type))
                     Dropped = AllFields(type).Except(form.Fields).Where(field => !field.FieldType.IsPointer).ToArray();
             }

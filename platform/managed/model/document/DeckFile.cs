@@ -105,7 +105,7 @@ namespace Zelkor.Zeduva
         {
             if (Persistence.IsSaved(data)) return new Examined { Saved = true, Format = (LoadFormat)Persistence.Verify(data) };
             if (!data.AsSpan().StartsWith(SealedMark)) return new Examined();
-            if (data.Length < HeaderSize + TagSize) throw Damaged("it ends too early");
+            if (data.Length < HeaderSize + TagSize) throw Persistence.Damaged("it ends too early");
             ReadOnlySpan<byte> at = data.AsSpan(SealedMark.Length);
             var examined = new Examined
             {
@@ -114,13 +114,13 @@ namespace Zelkor.Zeduva
                 Format = (LoadFormat)at[0],
                 Iterations = BinaryPrimitives.ReadInt32LittleEndian(at[2..]),
             };
-            if (examined.Iterations < 1 || examined.Iterations > MostIterations) throw Damaged("its work factor is out of range");
+            if (examined.Iterations < 1 || examined.Iterations > MostIterations) throw Persistence.Damaged("its work factor is out of range");
             at = at[6..];
             examined.Salt = at[..SaltSize].ToArray();
             examined.Check = at.Slice(SaltSize, CheckSize).ToArray();
             examined.Nonce = at.Slice(SaltSize + CheckSize, NonceSize).ToArray();
             int properties = BinaryPrimitives.ReadInt32LittleEndian(at[(SaltSize + CheckSize + NonceSize)..]);
-            if (properties < 0 || properties > data.Length - HeaderSize - TagSize) throw Damaged("it ends too early");
+            if (properties < 0 || properties > data.Length - HeaderSize - TagSize) throw Persistence.Damaged("it ends too early");
             if ((data[SealedMark.Length + 1] & PropertiesInClear) != 0 || properties > 0)
                 examined.Properties = data.AsSpan(HeaderSize, properties).ToArray();
             examined.Head = HeaderSize + properties;
@@ -149,7 +149,7 @@ namespace Zelkor.Zeduva
             }
             catch (AuthenticationTagMismatchException)
             {
-                throw Damaged("its encrypted part does not match its seal");
+                throw Persistence.Damaged("its encrypted part does not match its seal");
             }
             return plain;
         }
@@ -172,8 +172,5 @@ namespace Zelkor.Zeduva
             LoadFormat.ODP or LoadFormat.OTP or LoadFormat.FODP => new OdpReadException(message),
             _ => new PptxUnsupportedFormatException(message),
         };
-
-        private static InvalidDataException Damaged(string reason) =>
-            new InvalidDataException("The saved presentation is damaged: " + reason + ".");
     }
 }

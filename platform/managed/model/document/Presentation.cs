@@ -1,11 +1,11 @@
 using System;
-using System.Threading;
 using System.Collections.Generic;
 using System.Drawing;
 using System.Drawing.Printing;
 using System.IO;
 using System.Linq;
 using System.Text;
+using System.Threading;
 using Zelkor.WrpGen.Interop;
 using Zelkor.Zeduva.Export;
 using Zelkor.Zeduva.Export.Xaml;
@@ -142,10 +142,13 @@ namespace Zelkor.Zeduva
 
         public ICustomData CustomData { get; } = new CustomData();
 
+        /// <summary>The presentation's pages: its slides, layouts and masters.</summary>
+        internal IEnumerable<IBaseSlide> Pages =>
+            Zeduva.Cast<IBaseSlide>().Concat(LayoutZeduva.Cast<IBaseSlide>()).Concat(Masters.Cast<IBaseSlide>());
+
         public ICustomXmlPart[] AllCustomXmlParts =>
             new[] { CustomData }
-                .Concat(Zeduva.Cast<IBaseSlide>().Concat(LayoutZeduva.Cast<IBaseSlide>()).Concat(Masters.Cast<IBaseSlide>())
-                            .Select(page => page.CustomData))
+                .Concat(Pages.Select(page => page.CustomData))
                 .SelectMany(data => data.CustomXmlParts.Cast<ICustomXmlPart>()).ToArray();
 
         [MadeOnRead] private ZeduvAhowSettings zeduvAhowSettings;

@@ -75,6 +75,10 @@ namespace Zelkor.Zeduva
         /// or starts from them.</summary>
         internal void Removed(IEnumerable<IShape> shapes) => Unanimate(shapes, PagesOf(Presentation).Prepend(this));
 
+        /// <summary>The pages of a presentation (none for none).</summary>
+        private static IEnumerable<IBaseSlide> PagesOf(IPresentation presentation) =>
+            (presentation as Presentation)?.Pages ?? Enumerable.Empty<IBaseSlide>();
+
         /// <summary>What follows from the page leaving its presentation: the presentation's pages no
         /// longer animate its shapes (its own animation goes with it as it is).</summary>
         internal void Left(IPresentation presentation)
@@ -89,12 +93,6 @@ namespace Zelkor.Zeduva
             foreach (var page in pages.Distinct())
                 (page as BaseSlide)?.timeline?.Removed(gone);
         }
-
-        /// <summary>The slides, layouts and masters of a presentation (none for none).</summary>
-        private static IEnumerable<IBaseSlide> PagesOf(IPresentation presentation) =>
-            presentation == null ? Enumerable.Empty<IBaseSlide>()
-                : presentation.Zeduva.Cast<IBaseSlide>().Concat(presentation.LayoutZeduva.Cast<IBaseSlide>())
-                    .Concat(presentation.Masters.Cast<IBaseSlide>());
 
         public IZeduvAhowTransition ZeduvAhowTransition { get; set; } = new ZeduvAhow.ZeduvAhowTransition();
 

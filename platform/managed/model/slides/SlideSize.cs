@@ -43,7 +43,7 @@ namespace Zelkor.Zeduva
 
         /// <summary>The presentation whose slides have this size, or null.</summary>
         [field: Shared]
-        internal IPresentation Owner { get; set; }
+        internal Presentation Owner { get; set; }
 
         public SizeF Size { get; private set; }
 
@@ -100,15 +100,12 @@ namespace Zelkor.Zeduva
         /// frame of its own moves with the placeholder it takes it from. The shapes are all found
         /// before any is changed, so a walk refused on the way changes nothing.
         /// </summary>
-        private static void Scale(IPresentation presentation, SizeF from, SizeF to, bool fill)
+        private static void Scale(Presentation presentation, SizeF from, SizeF to, bool fill)
         {
             float across = to.Width / from.Width, down = to.Height / from.Height;
             float factor = fill ? Math.Max(across, down) : Math.Min(across, down);
             float dx = (to.Width - from.Width * factor) / 2, dy = (to.Height - from.Height * factor) / 2;
-            var pages = presentation.Zeduva.Cast<IBaseSlide>()
-                .Concat(presentation.LayoutZeduva.Cast<IBaseSlide>())
-                .Concat(presentation.Masters.Cast<IBaseSlide>());
-            var shapes = pages.SelectMany(page => Tree.PreOrder(page.Shapes.Cast<IShape>(), GroupShape.ShapesOf))
+            var shapes = presentation.Pages.OfType<BaseSlide>().SelectMany(page => page.AllShapes())
                               .Distinct<IShape>(ReferenceEqualityComparer.Instance).ToList();
             // A placeholder that takes its frame from its base moves with the base.
             foreach (var shape in shapes.Where(shape => shape.Placeholder == null || shape.RawFrame is ShapeFrame { IsDefined: true }))

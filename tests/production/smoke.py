@@ -1,7 +1,8 @@
 """The smoke test of a production tree (ZELKOR_TESTS off, build/production/): both modules import,
 a deck with text, a table, a chart, a picture and math is built, saved, read back and written as
 HTML and SVG, and the tree holds nothing of the tests: the extension modules export no test entry
-and the interop assemblies define no type of the tests' namespaces.
+and the interop assemblies define no type of the tests' namespaces. The assemblies carry ReadyToRun
+code where the tree's build says it compiled them ahead of time (and only there).
 
     /usr/bin/python3 tests/production/smoke.py build/production [build]
 
@@ -12,7 +13,7 @@ for. Prints one line per check and ends with "N passed, N failed".
 import glob
 import io
 import os
-import struct
+import re
 import subprocess
 import sys
 
@@ -20,6 +21,9 @@ import sys
 # (platform/managed/testing/, zeduva/testing/) and the scratch model.
 TEST_NAMESPACES = ("Zelkor.WrpGen.Testing", "Zelkor.Zeduva.Charts.Testing", "Zelkor.Zeduva.Scratch")
 TEST_SYMBOL = "zk_test_"
+# The header of an image's native code compiled ahead of time: the signature "RTR", a NUL, then the
+# format's major version as a 16-bit little-endian number. An assembly of IL alone has no such bytes.
+READYTORUN_HEADER = re.compile(rb"RTR\0[\x01-\xff]\0")
 
 results = []
 
@@ -35,44 +39,15 @@ def exported(library):
     return {line.split()[-1] for line in out.splitlines() if line.strip()}
 
 
-def metadata_strings(assembly):
-    """The #Strings heap of a managed assembly (the names of its types, members and namespaces),
-    found through the PE file's CLI header, as a set of str."""
-    with open(assembly, "rb") as f:
-        data = f.read()
-    pe = struct.unpack_from("<I", data, 0x3C)[0]
-    if data[pe:pe + 4] != b"PE\0\0":
-        raise ValueError(assembly + " is no PE file")
-    sections, optional_size = struct.unpack_from("<H12xH", data, pe + 6)
-    optional = pe + 24
-    magic = struct.unpack_from("<H", data, optional)[0]
-    directories = optional + (96 if magic == 0x10B else 112)
-    cli_rva = struct.unpack_from("<I", data, directories + 14 * 8)[0]
-    table = [struct.unpack_from("<8xIIII", data, optional + optional_size + 40 * i) for i in range(sections)]
-
-    def offset(rva):
-        for size, start, raw_size, raw in table:
-            if start <= rva < start + max(size, raw_size):
-                return rva - start + raw
-        raise ValueError("RVA %#x lies in no section" % rva)
-
-    meta_rva = struct.unpack_from("<I", data, offset(cli_rva) + 8)[0]
-    root = offset(meta_rva)
-    if data[root:root + 4] != b"BSJB":
-        raise ValueError(assembly + " has no metadata root")
-    version_length = struct.unpack_from("<I", data, root + 12)[0]
-    at = root + 16 + version_length + 2
-    (streams,) = struct.unpack_from("<H", data, at)
-    at += 2
-    for _ in range(streams):
-        start, size = struct.unpack_from("<II", data, at)
-        end = data.index(b"\0", at + 8)
-        name = data[at + 8:end].decode()
-        at = (end + 4) & ~3
-        if name == "#Strings":
-            heap = data[root + start:root + start + size]
-            return {s.decode("utf-8", "replace") for s in heap.split(b"\0") if s}
-    raise ValueError(assembly + " has no #Strings heap")
+def compiled_ahead(tree):
+    """What the tree's build says: whether it compiled the interop assemblies ahead of time (the
+    record each build of them writes beside its stamp), or None where it says nothing."""
+    try:
+        with open(os.path.join(tree, "platform", "managed", "readytorun.txt"), encoding="utf-8") as f:
+            said = dict(line.strip().split("=", 1) for line in f if "=" in line and not line.startswith("#"))
+    except OSError:
+        return None
+    return {"true": True, "false": False}.get(said.get("compiled"))
 
 
 def deck_round(z):
@@ -127,27 +102,37 @@ def production_checks(tree):
           repr((html[:60], svg[:60])))
 
 
-def free_of_tests(tree, expect_tests):
+def tree_checks(tree, expect_tests):
     """The tree's extension modules and interop assemblies hold no test entry and no type of the
-    tests' namespaces (or, for a test build, hold them)."""
+    tests' namespaces (or, for a test build, hold them), and its assemblies carry ReadyToRun code as
+    its build says."""
     what = "holds" if expect_tests else "holds no"
     for library in sorted(glob.glob(os.path.join(tree, "python", "zelkor", "*.so"))):
         if not os.path.basename(library).startswith(("zeduva.", "bytepipe.")):
             continue
         found = sorted(name for name in exported(library) if name.startswith(TEST_SYMBOL))
         check(f"{os.path.relpath(library, tree)} {what} {TEST_SYMBOL}* export", bool(found) == expect_tests, repr(found))
+    ahead = compiled_ahead(tree)
+    check(f"{tree} says whether its assemblies were compiled ahead of time", ahead is not None)
     for assembly in sorted(glob.glob(os.path.join(tree, "assemblies", "*", "*.dll"))):
-        strings = metadata_strings(assembly)
-        found = sorted(name for name in TEST_NAMESPACES if name in strings)
-        check(f"{os.path.relpath(assembly, tree)} {what} type of the tests", bool(found) == expect_tests, repr(found))
+        with open(assembly, "rb") as f:
+            data = f.read()
+        name = os.path.relpath(assembly, tree)
+        # The names of the metadata (namespaces among them) are NUL-terminated UTF-8 strings.
+        found = sorted(space for space in TEST_NAMESPACES if space.encode() + b"\0" in data)
+        check(f"{name} {what} type of the tests", bool(found) == expect_tests, repr(found))
+        if ahead is not None:
+            carries = READYTORUN_HEADER.search(data) is not None
+            check(f"{name} {'carries' if ahead else 'carries no'} ReadyToRun code", carries == ahead,
+                  "the build says it was " + ("" if ahead else "not ") + "compiled ahead of time")
 
 
 def main():
     tree = os.path.abspath(sys.argv[1])
     production_checks(tree)
-    free_of_tests(tree, expect_tests=False)
+    tree_checks(tree, expect_tests=False)
     if len(sys.argv) > 2:
-        free_of_tests(os.path.abspath(sys.argv[2]), expect_tests=True)
+        tree_checks(os.path.abspath(sys.argv[2]), expect_tests=True)
     failed = results.count(False)
     print(f"{len(results) - failed} passed, {failed} failed")
     return 1 if failed else 0

@@ -2,7 +2,10 @@
 Python API at a small and at a large count; an add should cost the same whatever the count, so
 the ratio of the two figures should stay near 1.
 
-    . build/env.sh && /usr/bin/python3 bench/chart_data_adds.py [SMALL LARGE]
+    . build/production/env.sh && /usr/bin/python3 bench/chart_data_adds.py [SMALL LARGE]
+
+On the production tree, as a program runs (the test tree's assemblies also record every call,
+which would be in the figures).
 
 A collection is filled to the count first (not timed); a round then adds 500 items at its end,
 and takes them off again (not timed), so that every round starts at the same count. Each figure

@@ -2,7 +2,10 @@
 of text and a solid fill, a 4x4 table (each by shapes.add_clone onto another slide), and a slide
 of about 200 mixed shapes (by slides.add_clone).
 
-    . build/env.sh && /usr/bin/python3 bench/clone_copy.py
+    . build/production/env.sh && /usr/bin/python3 bench/clone_copy.py
+
+On the production tree, as a program runs (the test tree's assemblies also record every call,
+which would be in the figures).
 
 Each figure is the best of five rounds, in microseconds per clone, after two seconds of rounds
 that are not counted; every round clones into a slide (or a presentation) of its own, so that no

@@ -3,7 +3,10 @@
 arguments, iteration over a collection of interface results (and over a Python list of the same
 wrappers), and a property get that returns an object.
 
-    . build/env.sh && /usr/bin/python3 bench/crossings.py
+    . build/production/env.sh && /usr/bin/python3 bench/crossings.py
+
+On the production tree, as a program runs (the test tree's assemblies also record every call,
+which would be in the figures).
 
 Each figure is the best of seven timeit rounds, after half a second of the same calls, in
 nanoseconds per call or per item, and its ratio to the floor timed in the same rounds.

@@ -2,8 +2,10 @@
 slide built, saved and read back, as a ratio to a fixed pure-Python loop timed in the same
 process (so that a slower machine moves both alike), beside the same job done again there.
 
-    . build/env.sh && /usr/bin/python3 bench/first_use.py [runs]
     . build/production/env.sh && /usr/bin/python3 bench/first_use.py [runs]
+
+On the production tree, as a program runs (the test tree's assemblies also record every call and
+hold the probes, which would be in the figures).
 
 Each run is a fresh interpreter that imports the modules (not timed), times the loop, the first
 deck and a second one; the figures are medians over the runs, after one run that warms the

@@ -5,7 +5,8 @@ revision, in one run, so that a change of the generator shows as ratios.
 
 The baseline (default 91e8868) is checked out with `git worktree add --detach` into a work
 folder (a temporary one, removed at the end, unless --keep DIR names one to use and keep). Each
-tree is built as scripts/test builds it (scripts/setup.sh's zk_build, ZK_JOBS honoured), into a
+tree is built as scripts/test builds build/, the test tree (scripts/setup.sh's zk_build, ZK_JOBS
+honoured; both trees alike, so that their call figures carry the same call record), into a
 build folder of its own in the work folder, with a probe description written into its
 api/zeduva/ for the time of the run. The probe is one class: a constructor, eight properties
 (four read-write) over str, int32, bool and double, six methods of 0 to 3 parameters and an

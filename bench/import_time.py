@@ -1,7 +1,10 @@
 """Time of `import zelkor.zeduva`, split into the runtime's own start and the rest, beside
 `python3 -c pass`, all in one run.
 
-    . build/env.sh && /usr/bin/python3 bench/import_time.py [runs]
+    . build/production/env.sh && /usr/bin/python3 bench/import_time.py [runs]
+
+On the production tree, as a program runs (the test tree's assemblies also hold the call record
+and the probes, which its import would load).
 
 Figures are medians over fresh interpreters:
 - "python -c pass": the whole process of the bare interpreter;
@@ -62,7 +65,7 @@ def main():
     runs = int(sys.argv[1]) if len(sys.argv) > 1 else 10
     for name in ("PYTHONPATH", "NETCORE_WRAPPER_NETCORE_DIR_zelkor", "NETCORE_WRAPPER_ASSEMBLY_DIR_zelkor"):
         if name not in os.environ:
-            sys.exit("source build/env.sh first")
+            sys.exit("source build/production/env.sh first")
     python = sys.executable
     bare, _ = medians([python, "-c", "pass"], runs)
     _, runtime = medians([python, "-c", RUNTIME_ONLY], runs)

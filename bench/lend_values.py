@@ -2,6 +2,9 @@
 managed entry, which reads them in place, beside a memcpy of the same size in the same run.
 
     . build/env.sh && /usr/bin/python3 bench/lend_values.py
+
+On the test tree: it calls the managed entries (LendProbe) of the test build's probes, which the production tree
+does not hold.
 """
 import ctypes
 import os

@@ -3,6 +3,9 @@ sliced and copied, beside the same work on a plain Python list in the same run.
 
     . build/env.sh && /usr/bin/python3 bench/list_iteration.py
 
+On the test tree: it calls the list maker (ListProbe) of the test build's probes, which the production tree
+does not hold.
+
 Each figure is the best of five timeit repeats, per pass over the 100,000 items, in milliseconds.
 """
 import ctypes

@@ -1,7 +1,10 @@
 """The cost of members of generated types through the bridge, beside plain CPython C methods
 in the same run.
 
-    . build/env.sh && /usr/bin/python3 bench/member_call.py
+    . build/production/env.sh && /usr/bin/python3 bench/member_call.py
+
+On the production tree, as a program runs (the test tree's assemblies also record every call,
+which would be in the figures).
 
 Each figure is the best of five timeit repeats, per call, in nanoseconds.
 """

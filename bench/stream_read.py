@@ -3,6 +3,9 @@ reads on an io.BytesIO in the same run.
 
     . build/env.sh && /usr/bin/python3 bench/stream_read.py
 
+On the test tree: it calls the stream maker (StreamWrapperProbe) of the test build's probes, which the production tree
+does not hold.
+
 Each figure is the best of seven repeats of one pass over the whole stream.
 """
 import ctypes

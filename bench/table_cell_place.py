@@ -2,7 +2,10 @@
 for the first and the last cell of a small and a large table; the figures should not grow
 with the table.
 
-    . build/env.sh && /usr/bin/python3 bench/table_cell_place.py
+    . build/production/env.sh && /usr/bin/python3 bench/table_cell_place.py
+
+On the production tree, as a program runs (the test tree's assemblies also record every call,
+which would be in the figures).
 
 Each figure is the best of five timeit repeats, per read, in microseconds.
 """

@@ -240,6 +240,57 @@ EXPECTED = {
         "linked intro.mp4 full screen: True None",
         "read back ['PictureFrame', 'VideoFrame', 'VideoFrame'] True 200 LOUD video/mp4 1 1",
     ],
+    # The hidden third slide is left out until the options show hidden slides; a slide without a
+    # name is titled by its number.
+    "export.py": [
+        "html slides [('slide1', 'Slide 1'), ('slide2', 'Results')] style sheet: True",
+        "html text ['Quarterly review', 'Sales grew 12 %', 'Mention the new region']",
+        "html comments [('Ada', \"Add last year's figure\")]",
+        "with the hidden slide ['slide1', 'slide2', 'slide3']",
+        "svg ('960', '540') 1 groups ['Sales grew 12 %'] simple: True",
+        "xaml ['slide1.xaml', 'slide2.xaml'] ['ZKPRES', 'XAML', '1']",
+    ],
+    "smartart.py": [
+        "chart ORGANIZATION_CHART MODERATE_EFFECT COLORFUL_ACCENT_COLORS nodes 7",
+        "outline [(1, 'Grace (head)'), (2, 'Alan (assistant)'), (2, 'Ada (design)'), (3, 'Edsger'), (3, 'Barbara'), "
+        "(2, 'Linus (build)'), (3, 'Ken')]",
+        "assistants ['Alan (assistant)'] hanging ['Ada (design)', 'Linus (build)']",
+        "Linus removed: True leads ['Alan (assistant)', 'Ada (design)']",
+        "outline [(1, 'Grace (head)'), (2, 'Alan (assistant)'), (2, 'Ada (design)'), (3, 'Ken'), (3, 'Edsger'), "
+        "(3, 'Barbara')]",
+        "read back SmartArt ORGANIZATION_CHART MODERATE_EFFECT True ['Alan (assistant)']",
+    ],
+    "vba.py": [
+        "project VBAProject ['Numbering', 'Greeting'] references ['stdole', 'Office']",
+        "Numbering starts Sub NumberSlides() and holds 6 lines",
+        "refused Proxy error(System.ArgumentException): The project already has a module named 'numbering'.",
+        "modules [('Numbering', 'Sub NumberSlides()'), ('Welcome', 'Sub Hello()')]",
+        "from bytes ['Numbering', 'Welcome'] True ['OLE Automation', 'Microsoft Office']",
+        "read back PPTM ['Numbering', 'Welcome'] MsgBox \"Welcome\"",
+    ],
+    # The group's own shapes follow it; of the layouts only those a slide uses stay. The formats
+    # that cannot be loaded write their marked line, and SVG a span per run of the slide's shapes.
+    "lowcode.py": [
+        "shapes ['Title 1', 'Subtitle 2', 'stamp', 'mark', 'body']",
+        "texts [('Title 1', 'Roadmap'), ('Subtitle 2', ''), ('mark', 'DRAFT'), ('body', 'Milestones')]",
+        "draft marks ['mark'] in the group: True",
+        "layouts 6 -> ['Title Slide', 'Blank'] masters 1",
+        "files ['deck.pdf', 'deck.pptx', 'deck.xps', 'deck_1.svg', 'deck_2.svg']",
+        "pdf ['ZKPRES', 'PDF']",
+        "svg of slide 2 shows ['<text><tspan>Milestones</tspan></text>']",
+        "refused Proxy error(System.ArgumentException): The extension of '<folder>/deck.docx' names no format to convert to.",
+    ],
+    # HTML is read as the plain text of its paragraphs; a resolver opens local files only.
+    "importing.py": [
+        "paragraphs ['Spring & summer news', 'Our new office opens in May.', 'Parking behind the building', 'See the notes']",
+        "as html <p><span>Spring &amp; summer news</span></p><p><span>Our new office opens in May.</span></p>",
+        "link notes.txt -> file://<folder>/notes.txt opened: Opening hours: 9 to 5",
+        "link images/map.png -> file://<folder>/images/map.png opened: None",
+        "link https://example.org/logo.svg -> https://example.org/logo.svg opened: None",
+        "joined https://example.org/a/style.css https://example.org/a/fonts/x.woff",
+        "logo image/svg+xml found through ExternalResourceResolver from file://<folder>/",
+        "read back ['Spring & summer news', 'Our new office opens in May.'] ['image/svg+xml']",
+    ],
 }
 
 

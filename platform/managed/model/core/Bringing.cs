@@ -19,22 +19,25 @@ namespace Zelkor.Zeduva
     /// source master, with its layouts and everything on them) or of a slide cloned into it; else
     /// nothing (null) for what lies in another presentation, such as another slide's shape or a
     /// section, and the object itself for what lies in none. What the target was given is
-    /// remembered beside the target, out of its saved form, for as long as the source object lives.
+    /// remembered beside the target, out of its saved form, for as long as the source object, the
+    /// target and the copy live: the record holds the copy weakly, since the copy names its
+    /// presentation, and a record that held it would keep a dropped target alive for as long as
+    /// the source lives.
     /// </summary>
     internal sealed class Bringing
     {
-        private static readonly ConditionalWeakTable<IPresentation, ConditionalWeakTable<object, object>> Brought =
-            new ConditionalWeakTable<IPresentation, ConditionalWeakTable<object, object>>();
+        private static readonly ConditionalWeakTable<IPresentation, ConditionalWeakTable<object, WeakReference<object>>> Brought =
+            new ConditionalWeakTable<IPresentation, ConditionalWeakTable<object, WeakReference<object>>>();
 
         private readonly IPresentation source, target;
-        private readonly ConditionalWeakTable<object, object> brought;
+        private readonly ConditionalWeakTable<object, WeakReference<object>> brought;
 
         private Bringing(IPresentation source, IPresentation target, bool recordsAll)
         {
             this.source = source;
             this.target = target;
             RecordsAll = recordsAll;
-            brought = Brought.GetValue(target, _ => new ConditionalWeakTable<object, object>());
+            brought = Brought.GetValue(target, _ => new ConditionalWeakTable<object, WeakReference<object>>());
         }
 
         /// <summary>Whether the target remembers the copy of every object the copy made (a master's,
@@ -47,11 +50,18 @@ namespace Zelkor.Zeduva
             target == null || ReferenceEquals(source, target) ? null : new Bringing(source, target, recordsAll);
 
         /// <summary>Remembers that the copy stands for the original in the target.</summary>
-        internal void Record(object original, object copy) => brought.AddOrUpdate(original, copy);
+        internal void Record(object original, object copy) => brought.AddOrUpdate(original, new WeakReference<object>(copy));
+
+        /// <summary>The copy that stands for the original in the target, while it lives.</summary>
+        private bool Known(object original, out object copy)
+        {
+            copy = null;
+            return brought.TryGetValue(original, out WeakReference<object> record) && record.TryGetTarget(out copy);
+        }
 
         internal object Counterpart(object value)
         {
-            if (brought.TryGetValue(value, out object known)) return known;
+            if (Known(value, out object known)) return known;
             switch (value)
             {
                 case IPresentation:
@@ -81,7 +91,7 @@ namespace Zelkor.Zeduva
         /// again once the target no longer holds it).</summary>
         internal MasterSlide Master(MasterSlide master)
         {
-            if (brought.TryGetValue(master, out object known) && ((MasterSlideCollection)target.Masters).Contains((IMasterSlide)known))
+            if (Known(master, out object known) && ((MasterSlideCollection)target.Masters).Contains((IMasterSlide)known))
                 return (MasterSlide)known;
             master.CheckCopyable();
             // The clone records what it made (see MasterSlide.CloneFor).
@@ -94,7 +104,7 @@ namespace Zelkor.Zeduva
         internal ILayoutSlide Layout(LayoutSlide layout)
         {
             var master = layout.MasterSlide is MasterSlide source ? Master(source) : null;
-            if (brought.TryGetValue(layout, out object known) && ((LayoutSlideCollection)target.LayoutZeduva).Contains((ILayoutSlide)known))
+            if (Known(layout, out object known) && ((LayoutSlideCollection)target.LayoutZeduva).Contains((ILayoutSlide)known))
                 return (ILayoutSlide)known;
             var copy = master != null ? master.LayoutZeduva.AddClone(layout) : target.LayoutZeduva.AddClone(layout);
             Record(layout, copy);

@@ -1,0 +1,99 @@
+"""What a dropped deck or a removed slide leaves behind: nothing that a full collection of the
+managed heap keeps. Each loop makes and drops many decks (or adds and removes many slides) and
+reads the bytes the managed heap still holds after a full collection (HeapProbe.Reachable)
+before and after; what it grew by is compared with what one deck (or slide) kept alive costs, so
+that a deck or slide kept shows many times over and the allocator's own noise does not."""
+
+PRELUDE = """
+import ctypes, gc, io
+import zelkor.zeduva as z
+import probe
+reachable = probe.managed("Reachable", ctypes.c_int64, cls="Zelkor.WrpGen.Testing.HeapProbe")
+def heap():
+    gc.collect()
+    return reachable()
+def growth(step, count, warm=5):
+    # what `count` runs of step leave on the managed heap, after `warm` runs that warm it up (the
+    # runtime's own tables, compiled code and weak tables settle in the first thousands of calls)
+    for _ in range(warm):
+        step()
+    before = heap()
+    for _ in range(count):
+        step()
+    return heap() - before
+def cost(make):
+    # what one object that make returns costs while it is kept
+    before = heap()
+    kept = make()
+    after = heap()
+    del kept
+    return after - before
+def deck():
+    p = z.Presentation()
+    p.zeduva[0].shapes.add_auto_shape(z.ShapeType.RECTANGLE, 10, 10, 100, 50)
+    return p
+"""
+
+
+def test_a_dropped_deck_leaves_nothing_however_it_was_made(build):
+    # A deck that took a clone from a source that lives on is the case that used to stay: the
+    # source remembered what it had brought into each target, and the copy named its deck.
+    out = build.run(prelude=PRELUDE, code="""
+        source = deck()
+        source.zeduva[0].shapes[0].text_frame.text = "kept"
+        saved = io.BytesIO()
+        source.save(saved, z.export.SaveFormat.PPTX)
+        def loaded():
+            saved.seek(0)
+            return z.Presentation(saved)
+        def slide_cloned():
+            p = deck()
+            p.zeduva.add_clone(source.zeduva[0])
+            return p
+        def master_cloned():
+            p = deck()
+            p.masters.add_clone(source.masters[0])
+            return p
+        def slide_cloned_on_a_master():
+            p = deck()
+            p.zeduva.add_clone(source.zeduva[0], source.masters[0], True)
+            return p
+        def shape_cloned():
+            p = deck()
+            p.zeduva[0].shapes.add_clone(source.zeduva[0].shapes[0])
+            return p
+        def slide_added():
+            p = deck()
+            p.zeduva.add_empty_slide(p.layout_zeduva[1]).shapes.add_auto_shape(z.ShapeType.ELLIPSE, 1, 1, 5, 5)
+            return p
+        for make in (deck, slide_added, loaded, slide_cloned, master_cloned, slide_cloned_on_a_master, shape_cloned):
+            one = cost(make)
+            grown = growth(make, 40)
+            print(make.__name__, one > 10000, grown < one, grown if grown >= one else "")
+    """).stdout.splitlines()
+    assert out == [f"{name} True True " for name in ["deck", "slide_added", "loaded", "slide_cloned", "master_cloned",
+                                                      "slide_cloned_on_a_master", "shape_cloned"]]
+
+
+def test_slides_added_and_removed_leave_the_heap_as_it_was(build):
+    out = build.run(prelude=PRELUDE, code="""
+        p = deck()
+        source = deck()
+        layout = p.layout_zeduva[0]
+        def added():
+            s = p.zeduva.add_empty_slide(layout)
+            s.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 1, 1, 5, 5)
+            p.zeduva.remove(s)
+        def cloned():
+            p.zeduva.add_clone(source.zeduva[0])
+            p.zeduva.remove_at(1)
+        for step in (added, cloned):
+            one = cost(lambda: p.zeduva.add_empty_slide(layout))
+            p.zeduva.remove_at(1)
+            grown = growth(step, 2000, warm=3000)
+            # 2000 slides kept would cost 2000 times one; what settles in the heap's tables stays
+            # far below 20 slides
+            print(step.__name__, one > 1000, grown < 20 * one, grown if grown >= 20 * one else "")
+        print(len(p.zeduva))
+    """).stdout.splitlines()
+    assert out == ["added True True ", "cloned True True ", "1"]

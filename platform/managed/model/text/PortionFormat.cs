@@ -158,21 +158,18 @@ namespace Zelkor.Zeduva
             var (inherited, textColor) = (format as PortionFormat)?.Inherited() ?? (new List<IBasePortionFormat>(), null);
             var formats = new List<IBasePortionFormat> { format };
             formats.AddRange(inherited);
-            T First<T>(Func<IBasePortionFormat, T> read, Func<T, bool> says) =>
-                formats.Select(read).Where(says).DefaultIfEmpty(read(format)).First();
+            T First<T>(Func<IBasePortionFormat, T> read, Func<T, bool> says, T otherwise) => InEffect.First(formats, read, says, otherwise);
             bool Flag(Func<IBasePortionFormat, NullableBool> read) =>
-                First(read, value => value != NullableBool.NOT_DEFINED) == NullableBool.TRUE;
-            float Size(Func<IBasePortionFormat, float> read, float fallback) =>
-                First(read, value => !float.IsNaN(value)) is var size && float.IsNaN(size) ? fallback : size;
+                InEffect.Kind(formats, read, NullableBool.NOT_DEFINED, NullableBool.FALSE) == NullableBool.TRUE;
+            float Size(Func<IBasePortionFormat, float> read, float fallback) => InEffect.Number(formats, read, fallback);
             T Kind<T>(Func<IBasePortionFormat, T> read, T notDefined, T none) where T : struct, Enum =>
-                First(read, value => !EqualityComparer<T>.Default.Equals(value, notDefined)) is var kind
-                && EqualityComparer<T>.Default.Equals(kind, notDefined) ? none : kind;
+                InEffect.Kind(formats, read, notDefined, none);
 
             LineFormat = Line(formats, false)?.GetEffective();
             FillFormat = Fill(formats, false, textColor);
             EffectFormat = formats.Select(f => f is BasePortionFormat own ? own.SetEffects() : f.EffectFormat)
                                   .FirstOrDefault(e => e != null)?.GetEffective() ?? format.EffectFormat?.GetEffective();
-            HighlightColor = First(f => f.HighlightColor?.Color ?? Color.Empty, color => !color.IsEmpty);
+            HighlightColor = First(f => f.HighlightColor?.Color ?? Color.Empty, color => !color.IsEmpty, Color.Empty);
             FontBold = Flag(f => f.FontBold);
             FontItalic = Flag(f => f.FontItalic);
             Kumimoji = Flag(f => f.Kumimoji);
@@ -187,14 +184,14 @@ namespace Zelkor.Zeduva
             UnderlineFillFormat = Fill(formats, true, null);
             FontHeight = Size(f => f.FontHeight, DefaultFontHeight);
             var theme = Theme.Theme.At(format);
-            LatinFont = theme.Face(First(f => f.LatinFont, font => font != null) ?? ThemeFont.MinorLatin);
-            EastAsianFont = theme.Face(First(f => f.EastAsianFont, font => font != null) ?? ThemeFont.MinorEastAsian);
-            ComplexScriptFont = theme.Face(First(f => f.ComplexScriptFont, font => font != null) ?? ThemeFont.MinorComplexScript);
-            SymbolFont = First(f => f.SymbolFont, font => font != null);
+            LatinFont = theme.Face(First(f => f.LatinFont, font => font != null, ThemeFont.MinorLatin));
+            EastAsianFont = theme.Face(First(f => f.EastAsianFont, font => font != null, ThemeFont.MinorEastAsian));
+            ComplexScriptFont = theme.Face(First(f => f.ComplexScriptFont, font => font != null, ThemeFont.MinorComplexScript));
+            SymbolFont = First(f => f.SymbolFont, font => font != null, null);
             Escapement = Size(f => f.Escapement, 0f);
             KerningMinimalSize = Size(f => f.KerningMinimalSize, 0f);
-            LanguageId = First(f => f.LanguageId, id => id != null) ?? DefaultLanguageId;
-            AlternativeLanguageId = First(f => f.AlternativeLanguageId, id => id != null) ?? "";
+            LanguageId = First(f => f.LanguageId, id => id != null, DefaultLanguageId);
+            AlternativeLanguageId = First(f => f.AlternativeLanguageId, id => id != null, "");
             Spacing = Size(f => f.Spacing, 0f);
         }
 

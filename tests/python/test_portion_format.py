@@ -438,3 +438,36 @@ def test_theme_fonts_and_the_text_colour_are_those_of_the_theme_in_effect_on_the
         "['Head Serif', '+mj-ea', 'Plain'] +mn-lt",
         str(themed),
     ]
+
+
+def test_a_chart_s_text_takes_faces_and_colour_from_the_chart_s_theme(build):
+    # A chart title's text follows its slide's theme until the chart overrides it: then the
+    # chart's own colours and fonts, both, where it sets them. The same after save and load.
+    out = build.run(prelude=PRELUDE + "import io\nfrom zelkor.pictura import Color\n", code="""
+        p = z.Presentation()
+        s = p.zeduva[0]
+        chart = s.shapes.add_chart(z.charts.ChartType.CLUSTERED_COLUMN, 10, 10, 400, 300)
+        chart.has_title = True
+        chart.chart_title.add_text_frame_for_overriding("Sales")
+        def shown(chart):
+            run = chart.chart_title.text_frame_for_overriding.paragraphs[0].portions[0]
+            v = run.portion_format.get_effective()
+            return f"{v.latin_font} {v.fill_format.fill_type.name} {v.fill_format.solid_fill_color.argb & 0xFFFFFFFF:08X}"
+        print(shown(chart))
+        slide_own = s.theme_manager.override_theme
+        slide_own.init_color_scheme()
+        slide_own.color_scheme.dark1.color = Color(0xFF112233)
+        print(shown(chart))
+        own = chart.theme_manager.override_theme
+        own.init_color_scheme()
+        own.color_scheme.dark1.color = Color(0xFF445566)
+        print(shown(chart))
+        own.init_font_scheme()
+        own.font_scheme.minor.latin_font = z.FontData("Chart Sans")
+        print(shown(chart))
+        saved = io.BytesIO()
+        p.save(saved, z.export.SaveFormat.PPTX)
+        print(shown(z.Presentation(io.BytesIO(saved.getvalue())).zeduva[0].shapes[-1]))
+    """).stdout.splitlines()
+    assert out == ["+mn-lt SOLID FF000000", "+mn-lt SOLID FF112233", "+mn-lt SOLID FF445566",
+                   "Chart Sans SOLID FF445566", "Chart Sans SOLID FF445566"]

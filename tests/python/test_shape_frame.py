@@ -117,3 +117,68 @@ def test_a_broken_frame_interface_leaves_frames_usable(build):
     ).stdout.splitlines()
     failure = str([("TypeError", probe.binding_failure("WrpCs_IShapeFr_89EA1146", "get_Rectangle"))])
     assert out == ["1.0 ShapeFrame True", "ShapeFrame"] + [failure] * 3
+
+
+# Each kind of shape, by how it is put on the first slide of a new deck (whose title and text
+# placeholders stand first): the placeholders read their bases until a value is set, a master's
+# has none, a table given the master's body placeholder (of a type the slide's layout has not)
+# finds none either.
+KINDS = {
+    "auto shape": "shapes.add_auto_shape(z.ShapeType.RECTANGLE, 10, 20, 100, 50)",
+    "table": "shapes.add_table(10, 20, [50, 50], [25, 25])",
+    "video frame": "shapes.add_video_frame(10, 20, 100, 50, 'clip.mp4')",
+    "audio frame": "shapes.add_audio_frame_cd(10, 20, 100, 50)",
+    "chart": "shapes.add_chart(z.charts.ChartType.PIE, 10, 20, 100, 50)",
+    "group": "shapes.add_group_shape()",
+    "grouped shape": "shapes.add_group_shape().shapes.add_auto_shape(z.ShapeType.RECTANGLE, 1, 2, 3, 4)",
+    "connector": "shapes.add_connector(z.ShapeType.BENT_CONNECTOR3, 0, 0, 10, 10)",
+    "slide placeholder": "shapes[0]",
+    "master placeholder": "deck.masters[0].shapes[0]",
+    "table with no base": "placed(shapes.add_table(10, 20, [50], [25]), deck.masters[0].shapes[1])",
+}
+MEMBERS = ["x", "y", "width", "height", "rotation"]
+
+
+@pytest.mark.parametrize("kind", KINDS)
+def test_a_frame_value_set_reads_back_as_set_on_every_kind_of_shape(build, kind):
+    # NaN is a value like any other: set on one member (the others kept), it reads back as NaN
+    # through the shape, its frame and its raw frame, before and after a save and load, and a
+    # placeholder that says it no longer reads its base's. A number set reads back as well.
+    out = build.run(prelude=PRELUDE, code=f"""
+        import io, math
+        def placed(shape, like):
+            shape.add_placeholder(like.placeholder)
+            assert shape.get_base_placeholder() is None
+            return shape
+        def where(deck):
+            def walk(shapes):
+                for x in shapes:
+                    yield x
+                    if type(x).__name__ == "GroupShape":
+                        yield from walk(x.shapes)
+            return next(x for page in (deck.zeduva[0], deck.masters[0]) for x in walk(page.shapes) if x.name == "it")
+        def values(shape):
+            return [(m, getattr(shape, m), getattr(shape.frame, m), getattr(shape.raw_frame, m)) for m in {MEMBERS!r}]
+        for member in {MEMBERS!r}:
+            deck = z.Presentation()
+            shapes = deck.zeduva[0].shapes
+            shape = {KINDS[kind]}
+            shape.name = "it"
+            before = values(shape)
+            setattr(shape, member, float("nan"))
+            saved = io.BytesIO()
+            deck.save(saved, z.export.SaveFormat.PPTX)
+            for seen in (shape, where(z.Presentation(io.BytesIO(saved.getvalue())))):
+                for m, direct, framed, raw in values(seen):
+                    was = next(v for n, v, *_ in before if n == m)
+                    nan = m == member
+                    if nan and not (math.isnan(direct) and math.isnan(framed) and math.isnan(raw)):
+                        print("not NaN", member, m, direct, framed, raw)
+                    if not nan and not (direct == framed == raw == was):
+                        print("changed", member, m, was, direct, framed, raw)
+            setattr(shape, member, 7.5)
+            if (getattr(shape, member), getattr(shape.frame, member)) != (7.5, 7.5):
+                print("not 7.5", member, getattr(shape, member))
+        print("done")
+    """).stdout.splitlines()
+    assert out == ["done"]

@@ -22,14 +22,20 @@ ENUM_ENTRIES = [
 
 
 class CsParam:
-    """One entry parameter on the managed side: its native form(s), the model value, and the
-    statements around the model call (a by-reference value is decoded before and written back
-    after)."""
+    """One entry parameter on the managed side: its native parameters as (C# type, name) pairs,
+    the model value, and the statements around the model call (a by-reference value is decoded
+    before and written back after)."""
 
-    def __init__(self, native, expression, before=(), after=(), summary=None):
-        self.native, self.expression = native, expression
+    def __init__(self, natives, expression, before=(), after=(), summary=None):
+        self.natives, self.expression = list(natives), expression
         self.before, self.after = list(before), list(after)
         self.summary = summary or expression.removeprefix("ref ")
+
+
+def native_type(kind):
+    """The C# type of a kind's native parameter (the kinds give it as "<type> {}")."""
+    assert kind.cs_param.endswith(" {}"), (kind.name, kind.cs_param)
+    return kind.cs_param.removesuffix(" {}")
 
 
 def cs_param(name, type_name, by_name):
@@ -39,33 +45,36 @@ def cs_param(name, type_name, by_name):
         inner = kind.inner
         value = f"{camel}Value"
         decode = cs_param(name, inner.name, by_name)
-        return CsParam(f"{decode.native}, {inner.cs_ref_out} {camel}Out", f"ref {value}",
+        return CsParam(decode.natives + [(inner.cs_ref_out, f"{camel}Out")], f"ref {value}",
                        [f"{inner.cs_type} {value} = {decode.expression};"],
                        [inner.cs_ref_write.format(out=f"{camel}Out", value=value)])
     value = kind.cs_value.format(camel, camel)
-    return CsParam(kind.cs_param.format(camel), value, [kind.cs_before.format(camel)] if kind.cs_before else [],
+    return CsParam([(native_type(kind), camel)], value, [kind.cs_before.format(camel)] if kind.cs_before else [],
                    summary=kind.cs_summary.format(value))
 
 
 def cs_result(type_name, by_name):
-    """(native result type, how a model value is returned, the failure value, the out record)."""
+    """(native result type, how a model value is returned, the failure value, the out record as
+    a (C# type, name) pair or None)."""
     kind = value_kind(type_name, by_name)
-    return kind.cs_result, kind.cs_returns, kind.cs_failure, kind.cs_out
+    out = tuple(kind.cs_out.rsplit(" ", 1)) if kind.cs_out else None
+    return kind.cs_result, kind.cs_returns, kind.cs_failure, out
 
 
-def guarded(signature, body, failure):
-    """One entry: a call of its statements in a try whose catch reports the failure to the native
-    side (nothing may escape an unmanaged entry) and returns the failure value. The statements lie
-    in a method of their own (the entry's name and "_"): an unmanaged entry keeps the code it was
-    first given, which in assemblies compiled ahead of time calls what it would inline, while the
-    runtime compiles a method that is called often anew, optimized."""
-    result, name, params = re.fullmatch(r"(\S+) (\w+)\((.*)\)", signature).groups()
-    args = ", ".join(param.rsplit(" ", 1)[1] for param in params.split(", ")) if params else ""
+def guarded(result, name, params, body, failure):
+    """One entry (result type, name, parameters as (C# type, name) pairs): a call of its
+    statements in a try whose catch reports the failure to the native side (nothing may escape
+    an unmanaged entry) and returns the failure value. The statements lie in a method of their
+    own (the entry's name and "_"): an unmanaged entry keeps the code it was first given, which
+    in assemblies compiled ahead of time calls what it would inline, while the runtime compiles
+    a method that is called often anew, optimized."""
+    declared = ", ".join(f"{kind} {param}" for kind, param in params)
+    args = ", ".join(param for _, param in params)
     call = f"{name}_({args});" if result == "void" else f"return {name}_({args});"
     failure = "" if failure == "return;" else f" {failure}"
-    return [f"        [UnmanagedCallersOnly] public static {signature} {{ try {{ {call} }} "
+    return [f"        [UnmanagedCallersOnly] public static {result} {name}({declared}) {{ try {{ {call} }} "
             f"catch (Exception e) {{ Failure.Report(e);{failure} }} }}",
-            f"        [MethodImpl(MethodImplOptions.NoInlining)] private static {result} {name}_({params}) {{ {' '.join(body)} }}"]
+            f"        [MethodImpl(MethodImplOptions.NoInlining)] private static {result} {name}_({declared}) {{ {' '.join(body)} }}"]
 
 
 def bound(params):
@@ -103,13 +112,13 @@ def emit_cs_wrapper(item, by_name):
             native, returns, failure, out_record = "IntPtr", "return Handles.New({});", "return IntPtr.Zero;", None
         else:
             native, returns, failure, out_record = cs_result(result_type, by_name)
-        natives = (["IntPtr handle"] if instance else []) + [p.native for p in params]
+        natives = ([("IntPtr", "handle")] if instance else []) + [native for p in params for native in p.natives]
         if out_record:
             natives.append(out_record)
         statements, expressions, summaries = bound(params)
         body = statements + [record(name, summaries), returns.format(call(", ".join(expressions)))]
         body += [line for p in params for line in p.after]
-        return guarded(f"{native} {name}({', '.join(natives)})", body, failure)
+        return guarded(native, name, natives, body, failure)
 
     for member in item.members:
         if member.kind == "mpsetitems":
@@ -119,7 +128,7 @@ def emit_cs_wrapper(item, by_name):
             continue
         if member.kind == "sqsetitem":
             element = cs_type(member.params[0][1], by_name)
-            lines += guarded(f"int {member.entry}(IntPtr handle, int index, VariantArg* value)",
+            lines += guarded("int", member.entry, [("IntPtr", "handle"), ("int", "index"), ("VariantArg*", "value")],
                              [f"var items = (System.Collections.Generic.IList<{element}>)Handles.Target(handle);",
                               "if (index < 0 || index >= items.Count) return 2;",
                               f"items[index] = ({element})Handles.Target(value, \"value\");", "return 0;"], "return 3;")
@@ -127,14 +136,14 @@ def emit_cs_wrapper(item, by_name):
         if member.kind == "sqitem":
             element = cs_type(member.result, by_name)
             check = member.entry == "btp_SqGetItem"
-            out_item = "IntPtr* outItem" if member.result == "str" else "PyObjectOutArg* outItem"
+            out_item = ("IntPtr*" if member.result == "str" else "PyObjectOutArg*", "outItem")
             # Items reads the item as the collection's iteration orders it, whatever list form (if
             # any) the model's class has, so that an item, the count and iteration agree.
             body = ([f"if (!Items.TryAt(Handles.Target(handle), index, out {element} item)) return 2;"] if check
                     else [f"var item = Items.At<{element}>(Handles.Target(handle), index);"])
             body.append("*outItem = Results.Str(item);" if member.result == "str" else "Results.Out(item, outItem);")
             body += ["return 0;"] if check else []
-            lines += guarded(f"{'int' if check else 'void'} {member.entry}(IntPtr handle, int index, {out_item})",
+            lines += guarded("int" if check else "void", member.entry, [("IntPtr", "handle"), ("int", "index"), out_item],
                              body, "return 3;" if check else "return;")
             continue
         params = [cs_param(n, t, by_name) for n, t in member.params]

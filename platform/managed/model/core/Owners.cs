@@ -37,9 +37,10 @@ namespace Zelkor.Zeduva
     }
 
     /// <summary>Where a part lies, read from what holds it: a slide, presentation or chart answers
-    /// itself, a component where it lies, any other part where its own owner lies. The climb over
-    /// the parts is a loop, and a chain of parts that comes back to itself (which only a graph made
-    /// past the model's own code holds) is refused rather than followed for ever.</summary>
+    /// itself, a component where it lies, any other part (a run, paragraph or frame of text too)
+    /// where its own owner lies. The climb over the parts is a loop, and a chain of parts that
+    /// comes back to itself (which only a graph made past the model's own code holds) is refused
+    /// rather than followed for ever.</summary>
     internal static class Owners
     {
         /// <summary>More parts than any chain of the model's own holds.</summary>
@@ -59,7 +60,15 @@ namespace Zelkor.Zeduva
             {
                 if (climbed == MaxClimb) throw new System.InvalidOperationException("The parts of the model hold one another.");
                 if (owner is T holder && owner is not PVIObject) return holder;
-                owner = (owner as IPart)?.Owner;
+                owner = owner switch
+                {
+                    IPart part => part.Owner,
+                    // A run of text lies where its paragraph, frame and the frame's holder lie.
+                    Portion portion => portion.Owner?.Paragraph,
+                    Paragraph paragraph => paragraph.Owner?.Frame,
+                    TextFrame frame => frame.Owner,
+                    _ => null,
+                };
             }
             return null;
         }

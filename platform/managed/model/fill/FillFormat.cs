@@ -1,5 +1,4 @@
 using System.Drawing;
-using System.Linq;
 
 namespace Zelkor.Zeduva
 {
@@ -54,14 +53,13 @@ namespace Zelkor.Zeduva
         /// <summary>The fill in effect, read now; a group fill of a grouped shape is the fill of
         /// its group; a placeholder's fill that says no kind is the fill of its nearest base
         /// placeholder whose fill says one (see <see cref="PlaceholderChain"/>).</summary>
-        public IFillFormatEffectiveData GetEffective() =>
-            FillType == FillType.GROUP && Owner is IShape { ParentGroup: { } group }
-                ? group.FillFormat.GetEffective()
-                : FillType == FillType.NOT_DEFINED && Owner is Shape { Placeholder: not null } shape && ReferenceEquals(shape.OwnFillFormat, this)
-                    && PlaceholderChain.Bases(shape).Select(under => under.OwnFillFormat)
-                                       .FirstOrDefault(fill => fill != null && fill.FillType != FillType.NOT_DEFINED) is { } inherited
-                    ? inherited.GetEffective()
-                    : new FillFormatEffectiveData(this);
+        public IFillFormatEffectiveData GetEffective()
+        {
+            if (FillType == FillType.GROUP && Owner is IShape { ParentGroup: { } group }) return group.FillFormat.GetEffective();
+            var said = InEffect.First(InEffect.Chain(this, Owner, shape => shape.OwnFillFormat), fill => fill,
+                                      fill => fill.FillType != FillType.NOT_DEFINED, this);
+            return ReferenceEquals(said, this) ? new FillFormatEffectiveData(this) : said.GetEffective();
+        }
     }
 
     /// <summary>What every fill in effect shows: an undefined kind, and a group fill with no group

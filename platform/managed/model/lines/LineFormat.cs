@@ -70,13 +70,8 @@ namespace Zelkor.Zeduva
 
         /// <summary>The line in effect, read now; a placeholder's outline takes what it does not say
         /// from its base placeholders' (see <see cref="PlaceholderChain"/>).</summary>
-        public ILineFormatEffectiveData GetEffective() => new LineFormatEffectiveData(this, Inherited());
-
-        /// <summary>The outlines of the base placeholders of the shape whose outline this is, nearest first.</summary>
-        private ILineFormat[] Inherited() =>
-            Owner is Shape { Placeholder: not null } shape && ReferenceEquals(shape.OwnLineFormat, this)
-                ? PlaceholderChain.Bases(shape).Select(under => under.OwnLineFormat).Where(line => line != null).ToArray<ILineFormat>()
-                : System.Array.Empty<ILineFormat>();
+        public ILineFormatEffectiveData GetEffective() =>
+            new LineFormatEffectiveData(InEffect.Chain<ILineFormat>(this, Owner, shape => shape.OwnLineFormat).ToArray());
 
         /// <summary>Whether the other format says what this one does; null stands for a new format.</summary>
         internal bool Says(ILineFormat other)
@@ -109,23 +104,15 @@ namespace Zelkor.Zeduva
         public const double DefaultWidth = 0.75;
         public const float DefaultMiterLimit = 8f;
 
-        public LineFormatEffectiveData(ILineFormat format) : this(format, System.Array.Empty<ILineFormat>()) { }
+        public LineFormatEffectiveData(ILineFormat format) : this(new[] { format }) { }
 
-        internal LineFormatEffectiveData(ILineFormat format, ILineFormat[] inherited)
+        /// <summary>The line in effect of the first of the formats, which inherits from the others.</summary>
+        internal LineFormatEffectiveData(ILineFormat[] formats)
         {
-            var formats = inherited.Length == 0 ? new[] { format } : inherited.Prepend(format).ToArray();
-            T Kind<T>(System.Func<ILineFormat, T> read, T undefined, T fallback) where T : struct, System.Enum
-            {
-                foreach (var f in formats)
-                    if (!read(f).Equals(undefined)) return read(f);
-                return fallback;
-            }
-            double Number(System.Func<ILineFormat, double> read, double fallback)
-            {
-                foreach (var f in formats)
-                    if (!double.IsNaN(read(f))) return read(f);
-                return fallback;
-            }
+            var format = formats[0];
+            T Kind<T>(System.Func<ILineFormat, T> read, T undefined, T fallback) where T : struct, System.Enum =>
+                InEffect.Kind(formats, read, undefined, fallback);
+            double Number(System.Func<ILineFormat, double> read, double fallback) => InEffect.Number(formats, read, fallback);
             FillFormat = new LineFillFormatEffectiveData(
                 formats.Select(f => f.FillFormat).FirstOrDefault(fill => fill.FillType != FillType.NOT_DEFINED) ?? format.FillFormat);
             SketchFormat = new SketchFormatEffectiveData(format.SketchFormat);

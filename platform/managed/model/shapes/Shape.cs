@@ -93,20 +93,21 @@ namespace Zelkor.Zeduva
         public ICustomData CustomData => customData ??= MadeOnRead.Made(() => new CustomData());
 
         /// <summary>The frame the shape has of its own; a placeholder's may leave any of its values
-        /// undefined (NaN, NOT_DEFINED), or all of them, to take them from its base.</summary>
+        /// unsaid, or all of them (or have none), to take them from its base; an unsaid value reads
+        /// NaN (a flip NOT_DEFINED), and a value set, NaN too, is said.</summary>
         public IShapeFrame RawFrame
         {
             get => frame;
             set => frame = value;
         }
 
-        /// <summary>The frame in effect: for a placeholder, each value its own frame leaves undefined
-        /// is its base placeholder's in effect (see <see cref="PlaceholderChain"/>), else nothing (0,
-        /// no flip); for another shape, its own.</summary>
+        /// <summary>The frame in effect: for a placeholder, each value its own frame leaves unsaid
+        /// is the first that its base placeholders' frames say, nearest first (see
+        /// <see cref="PlaceholderChain"/>), else nothing (0, no flip); for another shape, its own.</summary>
         public IShapeFrame Frame
         {
-            get => Placeholder == null || frame is ShapeFrame { IsDefined: true } ? frame
-                : ShapeFrame.Over(frame, PlaceholderChain.Base(this)?.Frame);
+            get => Placeholder == null || frame is not (null or ShapeFrame { IsDefined: false }) ? frame
+                : ShapeFrame.Over(InEffect.Chain(frame, this, shape => shape.RawFrame));
             set => frame = value;
         }
 

@@ -1,38 +1,51 @@
+using System;
+using System.Collections.Generic;
 using System.Drawing;
+using System.Linq;
 
 namespace Zelkor.Zeduva
 {
     /// <summary>
-    /// A shape's frame: position, size, the two flips and the rotation, as made. Two frames are
-    /// equal when all of these are; a clone is a new frame of the same values.
+    /// A shape's frame: position, size, the two flips and the rotation, as made. A frame made from
+    /// values says each of them, NaN as much as any other number; only the model makes a frame
+    /// that leaves values unsaid (a placeholder's that takes them from its base), which it holds
+    /// apart from every number, and which the frame reads as NaN (a flip as NOT_DEFINED). Two
+    /// frames are equal when all of these are; a clone is a new frame of the same values.
     /// </summary>
     public partial class ShapeFrame : IShapeFrame
     {
+        /// <summary>The values the frame says; null where it leaves one unsaid.</summary>
+        private readonly float? x, y, width, height, rotation;
+
         public ShapeFrame() : this(0, 0, 0, 0, NullableBool.FALSE, NullableBool.FALSE, 0) { }
 
         public ShapeFrame(float x, float y, float width, float height, NullableBool flip_h, NullableBool flip_v,
                           float rotation_angle)
+            : this((float?)x, y, width, height, flip_h, flip_v, rotation_angle) { }
+
+        private ShapeFrame(float? x, float? y, float? width, float? height, NullableBool flipH, NullableBool flipV, float? rotation)
         {
-            (X, Y, Width, Height, FlipH, FlipV, Rotation) = (x, y, width, height, flip_h, flip_v, rotation_angle);
+            (this.x, this.y, this.width, this.height, this.rotation) = (x, y, width, height, rotation);
+            (FlipH, FlipV) = (flipH, flipV);
         }
 
         public object Clone() => CloneT();
 
-        public IShapeFrame CloneT() => new ShapeFrame(X, Y, Width, Height, FlipH, FlipV, Rotation);
+        public IShapeFrame CloneT() => new ShapeFrame(x, y, width, height, FlipH, FlipV, rotation);
 
         public bool Equals(ShapeFrame value) =>
-            value != null && value.X == X && value.Y == Y && value.Width == Width && value.Height == Height &&
-            value.FlipH == FlipH && value.FlipV == FlipV && value.Rotation == Rotation;
+            value != null && value.x == x && value.y == y && value.width == width && value.height == height &&
+            value.FlipH == FlipH && value.FlipV == FlipV && value.rotation == rotation;
 
-        public float X { get; }
+        public float X => x ?? float.NaN;
 
-        public float Y { get; }
+        public float Y => y ?? float.NaN;
 
-        public float Width { get; }
+        public float Width => width ?? float.NaN;
 
-        public float Height { get; }
+        public float Height => height ?? float.NaN;
 
-        public float Rotation { get; }
+        public float Rotation => rotation ?? float.NaN;
 
         public float CenterX => X + Width / 2;
 
@@ -46,24 +59,26 @@ namespace Zelkor.Zeduva
 
         /// <summary>A frame that says nothing of its own: a placeholder's that takes all of it from its base.</summary>
         internal static ShapeFrame Undefined() =>
-            new ShapeFrame(float.NaN, float.NaN, float.NaN, float.NaN, NullableBool.NOT_DEFINED, NullableBool.NOT_DEFINED, float.NaN);
+            new ShapeFrame(null, null, null, null, NullableBool.NOT_DEFINED, NullableBool.NOT_DEFINED, null);
 
         /// <summary>Whether the frame says every one of its values.</summary>
         internal bool IsDefined =>
-            !float.IsNaN(X) && !float.IsNaN(Y) && !float.IsNaN(Width) && !float.IsNaN(Height) && !float.IsNaN(Rotation)
+            x.HasValue && y.HasValue && width.HasValue && height.HasValue && rotation.HasValue
             && FlipH != NullableBool.NOT_DEFINED && FlipV != NullableBool.NOT_DEFINED;
 
-        /// <summary>The frame's values where it says them, else the other frame's, else 0 and no flip.</summary>
-        internal static ShapeFrame Over(IShapeFrame own, IShapeFrame under)
+        /// <summary>The frame in effect along a chain of frames, nearest first: each value is the
+        /// first that one of them says, else 0 and no flip. A frame of another class says all its
+        /// values; a null frame none.</summary>
+        internal static ShapeFrame Over(IEnumerable<IShapeFrame> chain)
         {
-            float Value(float? mine, float? theirs) =>
-                mine is float m && !float.IsNaN(m) ? m : theirs is float t && !float.IsNaN(t) ? t : 0;
-            NullableBool Flip(NullableBool? mine, NullableBool? theirs) =>
-                mine is NullableBool m && m != NullableBool.NOT_DEFINED ? m
-                : theirs is NullableBool t && t != NullableBool.NOT_DEFINED ? t : NullableBool.FALSE;
-            return new ShapeFrame(Value(own?.X, under?.X), Value(own?.Y, under?.Y), Value(own?.Width, under?.Width),
-                                  Value(own?.Height, under?.Height), Flip(own?.FlipH, under?.FlipH), Flip(own?.FlipV, under?.FlipV),
-                                  Value(own?.Rotation, under?.Rotation));
+            var frames = chain as IShapeFrame[] ?? chain.ToArray();
+            float Value(Func<ShapeFrame, float?> said, Func<IShapeFrame, float> value) =>
+                InEffect.First(frames, frame => frame is ShapeFrame own ? said(own) : value(frame), 0f);
+            NullableBool Flip(Func<IShapeFrame, NullableBool> flip) =>
+                InEffect.Kind(frames, flip, NullableBool.NOT_DEFINED, NullableBool.FALSE);
+            return new ShapeFrame(Value(f => f.x, f => f.X), Value(f => f.y, f => f.Y), Value(f => f.width, f => f.Width),
+                                  Value(f => f.height, f => f.Height), Flip(f => f.FlipH), Flip(f => f.FlipV),
+                                  Value(f => f.rotation, f => f.Rotation));
         }
     }
 

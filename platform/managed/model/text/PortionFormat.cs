@@ -155,24 +155,25 @@ namespace Zelkor.Zeduva
 
         public BasePortionFormatEffectiveData(IBasePortionFormat format)
         {
-            var (inherited, textColor) = (format as PortionFormat)?.Inherited() ?? (new List<IBasePortionFormat>(), null);
+            // One theme for the faces and the text colour: the one in effect where the text lies, a
+            // chart's own for the text of a chart.
+            var theme = Theme.Theme.At(format);
+            var (inherited, colored) = (format as PortionFormat)?.Inherited() ?? (new List<IBasePortionFormat>(), false);
+            Color? textColor = colored ? TextColor(theme) : null;
             var formats = new List<IBasePortionFormat> { format };
             formats.AddRange(inherited);
-            T First<T>(Func<IBasePortionFormat, T> read, Func<T, bool> says) =>
-                formats.Select(read).Where(says).DefaultIfEmpty(read(format)).First();
+            T First<T>(Func<IBasePortionFormat, T> read, Func<T, bool> says, T otherwise) => InEffect.First(formats, read, says, otherwise);
             bool Flag(Func<IBasePortionFormat, NullableBool> read) =>
-                First(read, value => value != NullableBool.NOT_DEFINED) == NullableBool.TRUE;
-            float Size(Func<IBasePortionFormat, float> read, float fallback) =>
-                First(read, value => !float.IsNaN(value)) is var size && float.IsNaN(size) ? fallback : size;
+                InEffect.Kind(formats, read, NullableBool.NOT_DEFINED, NullableBool.FALSE) == NullableBool.TRUE;
+            float Size(Func<IBasePortionFormat, float> read, float fallback) => InEffect.Number(formats, read, fallback);
             T Kind<T>(Func<IBasePortionFormat, T> read, T notDefined, T none) where T : struct, Enum =>
-                First(read, value => !EqualityComparer<T>.Default.Equals(value, notDefined)) is var kind
-                && EqualityComparer<T>.Default.Equals(kind, notDefined) ? none : kind;
+                InEffect.Kind(formats, read, notDefined, none);
 
             LineFormat = Line(formats, false)?.GetEffective();
             FillFormat = Fill(formats, false, textColor);
             EffectFormat = formats.Select(f => f is BasePortionFormat own ? own.SetEffects() : f.EffectFormat)
                                   .FirstOrDefault(e => e != null)?.GetEffective() ?? format.EffectFormat?.GetEffective();
-            HighlightColor = First(f => f.HighlightColor?.Color ?? Color.Empty, color => !color.IsEmpty);
+            HighlightColor = First(f => f.HighlightColor?.Color ?? Color.Empty, color => !color.IsEmpty, Color.Empty);
             FontBold = Flag(f => f.FontBold);
             FontItalic = Flag(f => f.FontItalic);
             Kumimoji = Flag(f => f.Kumimoji);
@@ -186,17 +187,21 @@ namespace Zelkor.Zeduva
             UnderlineLineFormat = Line(formats, true)?.GetEffective();
             UnderlineFillFormat = Fill(formats, true, null);
             FontHeight = Size(f => f.FontHeight, DefaultFontHeight);
-            var theme = Theme.Theme.At(format);
-            LatinFont = theme.Face(First(f => f.LatinFont, font => font != null) ?? ThemeFont.MinorLatin);
-            EastAsianFont = theme.Face(First(f => f.EastAsianFont, font => font != null) ?? ThemeFont.MinorEastAsian);
-            ComplexScriptFont = theme.Face(First(f => f.ComplexScriptFont, font => font != null) ?? ThemeFont.MinorComplexScript);
-            SymbolFont = First(f => f.SymbolFont, font => font != null);
+            LatinFont = theme.Face(First(f => f.LatinFont, font => font != null, ThemeFont.MinorLatin));
+            EastAsianFont = theme.Face(First(f => f.EastAsianFont, font => font != null, ThemeFont.MinorEastAsian));
+            ComplexScriptFont = theme.Face(First(f => f.ComplexScriptFont, font => font != null, ThemeFont.MinorComplexScript));
+            SymbolFont = First(f => f.SymbolFont, font => font != null, null);
             Escapement = Size(f => f.Escapement, 0f);
             KerningMinimalSize = Size(f => f.KerningMinimalSize, 0f);
-            LanguageId = First(f => f.LanguageId, id => id != null) ?? DefaultLanguageId;
-            AlternativeLanguageId = First(f => f.AlternativeLanguageId, id => id != null) ?? "";
+            LanguageId = First(f => f.LanguageId, id => id != null, DefaultLanguageId);
+            AlternativeLanguageId = First(f => f.AlternativeLanguageId, id => id != null, "");
             Spacing = Size(f => f.Spacing, 0f);
         }
+
+        /// <summary>The colour that text takes from a theme: the first dark colour of its colour
+        /// scheme; of the default theme where no colour scheme applies.</summary>
+        private static Color TextColor(Theme.ThemeSchemes theme) =>
+            theme.Colors is { } colors ? colors.Dark1?.Color ?? default : ColorTables.OfScheme(SchemeColor.TEXT1).Value.ToColor();
 
         /// <summary>The first line of the formats that says anything, else the first format's.</summary>
         private static ILineFormat Line(List<IBasePortionFormat> formats, bool underline) =>
@@ -305,16 +310,15 @@ namespace Zelkor.Zeduva
         /// <see cref="AddBaseText"/> and <see cref="PlaceholderChain"/>); of the master's title
         /// style for a title placeholder, its body style for another placeholder, its other style
         /// for any other text; then of the presentation's default style; each style at the
-        /// paragraph's level and then by default; and
-        /// the text colour of the theme in effect where the text lies (the first dark colour of its
-        /// scheme; of the default theme where no theme applies). A format of no portion inherits
-        /// nothing.
+        /// paragraph's level and then by default; and (told by the flag) the text colour of the
+        /// theme in effect where the text lies (see <see cref="Theme.Theme.At"/>). A format of no
+        /// portion inherits nothing.
         /// </summary>
-        internal (List<IBasePortionFormat> Formats, Color? TextColor) Inherited()
+        internal (List<IBasePortionFormat> Formats, bool TextColor) Inherited()
         {
             var formats = new List<IBasePortionFormat>();
             var paragraph = Run?.Owner?.Paragraph;
-            if (paragraph == null) return (formats, null);
+            if (paragraph == null) return (formats, false);
             formats.Add(paragraph.ParagraphFormat.DefaultPortionFormat);
             int level = Math.Clamp((int)paragraph.ParagraphFormat.Depth, 0, TextStyle.MaxLevelCount - 1);
             var holder = paragraph.Owner?.Frame?.Owner;
@@ -342,9 +346,7 @@ namespace Zelkor.Zeduva
             var presentation = (holder as IPresentationComponent)?.Presentation ?? slide?.Presentation;
             if (presentation != null) styles.Add(presentation.DefaultTextStyle);
             foreach (var style in styles) AddStyle(formats, style, level);
-            var theme = slide?.CreateThemeEffective() ?? presentation?.MasterTheme?.GetEffective();
-            var scheme = theme?.GetColorScheme(Color.Empty);
-            return (formats, scheme != null ? scheme.Dark1 : ColorTables.OfScheme(SchemeColor.TEXT1).Value.ToColor());
+            return (formats, true);
         }
 
         /// <summary>Adds what a text style gives text of the level, then by default.</summary>

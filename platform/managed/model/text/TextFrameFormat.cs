@@ -57,14 +57,12 @@ namespace Zelkor.Zeduva
         /// <summary>The values in effect for this format, read now.</summary>
         public ITextFrameFormatEffectiveData GetEffective() => new TextFrameFormatEffectiveData(this);
 
-        /// <summary>The formats that the frame format of a placeholder's text takes what it leaves
-        /// unsaid from: those of its base placeholders' text frames where they are made, nearest
-        /// first (see <see cref="PlaceholderChain"/>); none for any other frame.</summary>
-        internal IEnumerable<ITextFrameFormat> Bases() =>
-            Owner is TextFrame { Owner: Shape { Placeholder: not null } shape }
-                ? PlaceholderChain.Bases(shape).Select(under => ((under as AutoShape)?.OwnTextFrame as TextFrame)?.OwnFormat)
-                                               .Where(format => format != null)
-                : Enumerable.Empty<ITextFrameFormat>();
+        /// <summary>This format, then those that the frame format of a placeholder's text takes what
+        /// it leaves unsaid from: those of its base placeholders' text frames where they are made,
+        /// nearest first (see <see cref="PlaceholderChain"/>); this one alone for any other frame.</summary>
+        internal IEnumerable<ITextFrameFormat> Chain() =>
+            InEffect.Chain<ITextFrameFormat>(this, (Owner as TextFrame)?.Owner,
+                                             shape => ((shape as AutoShape)?.OwnTextFrame as TextFrame)?.OwnFormat);
 
         /// <summary>Gives another frame format what this one says, its text style as a copy; by hand,
         /// for the other keeps itself, its owner and its text style, which others may hold.</summary>
@@ -93,14 +91,9 @@ namespace Zelkor.Zeduva
 
         public TextFrameFormatEffectiveData(ITextFrameFormat format)
         {
-            var chain = new[] { format }.Concat((format as TextFrameFormat)?.Bases() ?? Enumerable.Empty<ITextFrameFormat>()).ToArray();
-            T Said<T>(Func<ITextFrameFormat, T> value, Func<T, bool> says, T otherwise)
-            {
-                foreach (var each in chain)
-                    if (says(value(each))) return value(each);
-                return otherwise;
-            }
-            double Length(Func<ITextFrameFormat, double> value, double otherwise) => Said(value, v => !double.IsNaN(v), otherwise);
+            var chain = (format as TextFrameFormat)?.Chain().ToArray() ?? new[] { format };
+            T Said<T>(Func<ITextFrameFormat, T> value, Func<T, bool> says, T otherwise) => InEffect.First(chain, value, says, otherwise);
+            double Length(Func<ITextFrameFormat, double> value, double otherwise) => InEffect.Number(chain, value, otherwise);
 
             TextStyle = format.TextStyle?.GetEffective();
             MarginLeft = Length(f => f.MarginLeft, DefaultSideMargin);

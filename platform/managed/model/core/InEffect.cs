@@ -1,0 +1,61 @@
+using System;
+using System.Collections.Generic;
+
+namespace Zelkor.Zeduva
+{
+    /// <summary>
+    /// How the effective views read a value in effect: along a chain of parts, nearest first (a
+    /// format, then what it inherits from), the first value that one of them says, else a value
+    /// of its own. A placeholder's chain is its own part, then each of its base placeholders' (see
+    /// <see cref="PlaceholderChain"/>).
+    /// </summary>
+    internal static class InEffect
+    {
+        /// <summary>The first value along the chain that <paramref name="says"/> accepts, else
+        /// <paramref name="otherwise"/>; null parts say nothing.</summary>
+        internal static T First<TPart, T>(IEnumerable<TPart> chain, Func<TPart, T> read, Func<T, bool> says, T otherwise)
+        {
+            foreach (var part in chain)
+            {
+                if (part == null) continue;
+                var value = read(part);
+                if (says(value)) return value;
+            }
+            return otherwise;
+        }
+
+        /// <summary>The first value along the chain that is said (not null), else <paramref name="otherwise"/>.</summary>
+        internal static T First<TPart, T>(IEnumerable<TPart> chain, Func<TPart, T?> read, T otherwise) where T : struct
+        {
+            foreach (var part in chain)
+                if (part != null && read(part) is T value) return value;
+            return otherwise;
+        }
+
+        /// <summary>The first number along the chain that is not NaN (a number left unsaid), else <paramref name="otherwise"/>.</summary>
+        internal static double Number<TPart>(IEnumerable<TPart> chain, Func<TPart, double> read, double otherwise) =>
+            First(chain, read, value => !double.IsNaN(value), otherwise);
+
+        /// <summary>The first number along the chain that is not NaN (a number left unsaid), else <paramref name="otherwise"/>.</summary>
+        internal static float Number<TPart>(IEnumerable<TPart> chain, Func<TPart, float> read, float otherwise) =>
+            First(chain, read, value => !float.IsNaN(value), otherwise);
+
+        /// <summary>The first kind along the chain other than <paramref name="unsaid"/>, else <paramref name="otherwise"/>.</summary>
+        internal static T Kind<TPart, T>(IEnumerable<TPart> chain, Func<TPart, T> read, T unsaid, T otherwise) where T : struct, Enum =>
+            First(chain, read, value => !EqualityComparer<T>.Default.Equals(value, unsaid), otherwise);
+
+        /// <summary>
+        /// The chain of a part of a shape: the part itself, and where it is the part of that kind
+        /// of a placeholder shape (<paramref name="partOf"/> gives the shape's part of the kind
+        /// where it is made, or null), the parts of that kind of the shape's base placeholders
+        /// that are made, nearest first. Any other part's chain is the part alone.
+        /// </summary>
+        internal static IEnumerable<T> Chain<T>(T part, object owner, Func<Shape, T> partOf) where T : class
+        {
+            yield return part;
+            if (owner is Shape { Placeholder: not null } shape && ReferenceEquals(partOf(shape), part))
+                foreach (var under in PlaceholderChain.Bases(shape))
+                    if (partOf(under) is { } theirs) yield return theirs;
+        }
+    }
+}

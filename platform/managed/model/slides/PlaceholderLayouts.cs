@@ -113,7 +113,7 @@ namespace Zelkor.Zeduva
         internal static AutoShape Show(Slide slide, PlaceholderType type, string text)
         {
             if (Held(slide, type, null) is AutoShape held) return held;
-            var under = (slide.LayoutSlide as BaseSlide)?.OwnShapes.OfType<Shape>().FirstOrDefault(s => s.Placeholder?.Type == type);
+            var under = PlaceholderChain.Find(slide.LayoutSlide as BaseSlide, p => p.Type == type);
             var shape = under != null ? Follow(slide, under.Placeholder, under.Name)
                 : Put(slide, LayoutFooters.First(kind => kind.Type == type));
             if (text != null) shape.TextFrame.Text = text;
@@ -129,7 +129,7 @@ namespace Zelkor.Zeduva
 
         /// <summary>The page's first placeholder shape of the type (and index, where one is given), or null.</summary>
         internal static Shape Held(BaseSlide page, PlaceholderType type, uint? index) =>
-            page.OwnShapes.OfType<Shape>().FirstOrDefault(s => s.Placeholder is { } p && p.Type == type && (index == null || p.Index == index));
+            PlaceholderChain.Find(page, p => p.Type == type && (index == null || p.Index == index));
 
         /// <summary>A placeholder of the same kind on the slide, with no frame of its own.</summary>
         private static AutoShape Follow(Slide slide, IPlaceholder under, string name) =>

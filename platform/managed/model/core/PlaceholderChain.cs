@@ -25,11 +25,11 @@ namespace Zelkor.Zeduva
             {
                 case Slide slide:
                     var under = slide.LayoutSlide as BaseSlide;
-                    return Find(under, shape, p => p.Type == own.Type && p.Index == own.Index)
-                        ?? Find(under, shape, p => p.Type == own.Type);
+                    return Find(under, p => p.Type == own.Type && p.Index == own.Index, shape)
+                        ?? Find(under, p => p.Type == own.Type, shape);
                 case LayoutSlide layout:
                     var kind = MasterKind(own.Type);
-                    return Find(layout.MasterSlide as BaseSlide, shape, p => p.Type == kind);
+                    return Find(layout.MasterSlide as BaseSlide, p => p.Type == kind, shape);
                 default:
                     return null;
             }
@@ -52,13 +52,13 @@ namespace Zelkor.Zeduva
             _ => PlaceholderType.BODY,
         };
 
-        /// <summary>The first placeholder shape of the page (the shape itself aside) whose
-        /// placeholder matches, or null.</summary>
-        private static Shape Find(BaseSlide page, Shape shape, System.Func<IPlaceholder, bool> matches)
+        /// <summary>The first placeholder shape that lies on the page (the shape `besides` aside)
+        /// whose placeholder matches, or null: the one lookup of a page's placeholders.</summary>
+        internal static Shape Find(BaseSlide page, System.Func<IPlaceholder, bool> matches, Shape besides = null)
         {
             if (page == null) return null;
             foreach (var other in page.OwnShapes)
-                if (other is Shape model && !ReferenceEquals(model, shape) && model.Placeholder is { } placeholder && matches(placeholder))
+                if (other is Shape model && !ReferenceEquals(model, besides) && model.Placeholder is { } placeholder && matches(placeholder))
                     return model;
             return null;
         }

@@ -254,3 +254,30 @@ def test_what_a_placeholder_leaves_unsaid_is_read_through_its_bases(build):
         "(44.0, True)",
         "(36.0, True)",
     ]
+
+
+def test_a_title_and_a_centred_title_fill_each_other_at_both_steps(build):
+    out = build.run(prelude=PRELUDE, code="""
+        p = z.Presentation()
+        title_layout, content_layout = p.layout_zeduva[0], p.layout_zeduva[1]
+        s = p.zeduva.add_empty_slide(content_layout)
+        s.shapes[0].text_frame.text = "Plan"
+        # a title slide's own title given a plain title's placeholder still finds the centred title
+        box = p.zeduva[0].shapes.add_auto_shape(z.ShapeType.RECTANGLE, 0, 0, 10, 10)
+        box.add_placeholder(s.shapes[0].placeholder)
+        box.raw_frame = z.ShapeFrame(float("nan"), float("nan"), float("nan"), float("nan"),
+                                     z.NullableBool.NOT_DEFINED, z.NullableBool.NOT_DEFINED, float("nan"))
+        # a slide with a title cloned onto the title slide layout: its title serves the centred
+        # title (no second title is added), the subtitle is added
+        c = p.zeduva.add_clone(s, title_layout)
+        for deck in (p, reloaded(p)):
+            slides = list(deck.zeduva)
+            centred = deck.layout_zeduva[0].shapes[0]
+            print(where(slides[0].shapes[-1].get_base_placeholder()), kind(slides[0].shapes[-1])[5:],
+                  where(centred.get_base_placeholder()),
+                  [kind(x)[1:3] for x in slides[-1].shapes], where(slides[-1].shapes[0].get_base_placeholder()),
+                  kind(slides[-1].shapes[0])[5:])
+    """).stdout.splitlines()
+    assert out == ["('Title Slide', 0) (120.0, 88.0, 720.0, 188.0) ('Master', 0) "
+                   "[('TITLE', 0), ('OBJECT', 1), ('SUBTITLE', 1)] ('Title Slide', 0) (120.0, 88.0, 720.0, 188.0)"] * 2
+

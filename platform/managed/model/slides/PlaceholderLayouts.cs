@@ -97,14 +97,19 @@ namespace Zelkor.Zeduva
             foreach (var kind in LayoutKinds(layout.LayoutType).Concat(LayoutFooters)) Put(layout, kind);
         }
 
-        /// <summary>Gives a slide a placeholder of each of its layout's that it has none of the type
-        /// and index of, date, footer and slide number aside.</summary>
+        /// <summary>Gives a slide a placeholder of each of its layout's that it has none of the kind
+        /// and index of (a title serving a centred title, see <see cref="PlaceholderChain.SameKind"/>),
+        /// date, footer and slide number aside.</summary>
         internal static void Fill(Slide slide)
         {
             if (!(slide.LayoutSlide is BaseSlide layout)) return;
             var bases = layout.OwnShapes.OfType<Shape>().Where(s => s.Placeholder != null && !IsFooterKind(s.Placeholder.Type)).ToList();
             foreach (var under in bases)
-                if (Held(slide, under.Placeholder.Type, under.Placeholder.Index) == null) Follow(slide, under.Placeholder, under.Name);
+            {
+                var (type, index) = (under.Placeholder.Type, under.Placeholder.Index);
+                if (PlaceholderChain.Find(slide, p => PlaceholderChain.SameKind(p.Type, type) && p.Index == index) == null)
+                    Follow(slide, under.Placeholder, under.Name);
+            }
         }
 
         /// <summary>The slide's placeholder of the type (a date, footer or slide number), made where it

@@ -281,3 +281,45 @@ def test_a_title_and_a_centred_title_fill_each_other_at_both_steps(build):
     assert out == ["('Title Slide', 0) (120.0, 88.0, 720.0, 188.0) ('Master', 0) "
                    "[('TITLE', 0), ('OBJECT', 1), ('SUBTITLE', 1)] ('Title Slide', 0) (120.0, 88.0, 720.0, 188.0)"] * 2
 
+
+# the layouts with a piece of content: what each holds besides its date, footer and slide number
+PIECES = [
+    ("TABLE", [("TITLE", 0), ("TABLE", 1)]),
+    ("CHART", [("TITLE", 0), ("CHART", 1)]),
+    ("TEXT_AND_CHART", [("TITLE", 0), ("BODY", 1), ("CHART", 2)]),
+    ("CHART_AND_TEXT", [("TITLE", 0), ("BODY", 2), ("CHART", 1)]),
+    ("DIAGRAM", [("TITLE", 0), ("DIAGRAM", 1)]),
+    ("TEXT_AND_CLIP_ART", [("TITLE", 0), ("BODY", 1), ("CLIP_ART", 2)]),
+    ("CLIP_ART_AND_TEXT", [("TITLE", 0), ("BODY", 2), ("CLIP_ART", 1)]),
+    ("CLIP_ART_AND_VERTICAL_TEXT", [("TITLE", 0), ("BODY", 2), ("CLIP_ART", 1)]),
+    ("TEXT_AND_MEDIA", [("TITLE", 0), ("BODY", 1), ("MEDIA", 2)]),
+    ("MEDIA_AND_TEXT", [("TITLE", 0), ("BODY", 2), ("MEDIA", 1)]),
+    ("VERTICAL_TITLE_AND_TEXT_OVER_CHART", [("TITLE", 0), ("BODY", 1), ("CHART", 2)]),
+    ("PICTURE_AND_CAPTION", [("TITLE", 0), ("PICTURE", 1), ("BODY", 2)]),
+    ("TITLE_OBJECT_AND_CAPTION", [("TITLE", 0), ("OBJECT", 1), ("BODY", 2)]),
+]
+
+
+def test_a_layout_with_a_piece_of_content_holds_its_placeholder(build):
+    out = build.run(prelude=PRELUDE, code=f"""
+        p = z.Presentation()
+        types = [L[name] for name in {[name for name, _ in PIECES]!r}]
+        for t in types:
+            p.layout_zeduva.add(p.masters[0], t, t.name)
+        picture = p.zeduva.add_empty_slide(p.layout_zeduva.get_by_type(L.PICTURE_AND_CAPTION))
+        for deck in (p, reloaded(p)):
+            print([[kind(x)[1:3] for x in deck.layout_zeduva.get_by_type(t).shapes][:-3] for t in types])
+            layout = deck.layout_zeduva.get_by_type(L.PICTURE_AND_CAPTION)
+            # each stands on the slide and, beside the title, fills the master's body
+            print(all(x.x + x.width <= 960 and x.y + x.height <= 540 for t in types for x in deck.layout_zeduva.get_by_type(t).shapes),
+                  kinds(layout)[:3], where(layout.shapes[1].get_base_placeholder()))
+            # a slide on it holds a picture placeholder that stands where the layout's does
+            s = deck.zeduva[1]
+            print([kind(x) for x in s.shapes], [where(x.get_base_placeholder()) for x in s.shapes])
+    """).stdout.splitlines()
+    picture = [("AutoShape", "TITLE", 0, "FULL", "HORIZONTAL", 66.0, 36.0, 311.0, 126.0),
+               ("AutoShape", "PICTURE", 1, "FULL", "HORIZONTAL", 410.0, 78.0, 484.0, 384.0),
+               ("AutoShape", "BODY", 2, "HALF", "HORIZONTAL", 66.0, 162.0, 311.0, 324.0)]
+    assert out == [repr([kinds for _, kinds in PIECES]),
+                   f"True {picture!r} ('Master', 1)",
+                   f"{picture!r} {[('PICTURE_AND_CAPTION', i) for i in range(3)]!r}"] * 2

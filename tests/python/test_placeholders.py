@@ -186,6 +186,13 @@ def test_the_footer_date_and_number_follow_the_slides_settings(build):
         p.header_footer_manager.set_all_slide_numbers_visibility(True)
         for deck in (p, reloaded(p)):
             print([([kind(x)[1] for x in t.shapes], t.header_footer_manager.is_slide_number_visible) for t in deck.zeduva])
+        # the placeholder alone holds whether it shows: one cloned onto the slide from its layout shows
+        t = p.zeduva.add_empty_slide(p.layout_zeduva[4])
+        t.shapes.add_clone(p.layout_zeduva[4].shapes[2])
+        shown = [reloaded(p).zeduva[2].header_footer_manager.is_footer_visible]
+        t.header_footer_manager.set_footer_visibility(False)
+        shown += [t.header_footer_manager.is_footer_visible, reloaded(p).zeduva[2].header_footer_manager.is_footer_visible]
+        print(shown, [kind(x)[1] for x in t.shapes])
     """).stdout.splitlines()
     date = ("AutoShape", "DATE_AND_TIME", 10, "QUARTER", "HORIZONTAL", 66.0, 500.0, 216.0, 29.0)
     footer = ("AutoShape", "FOOTER", 11, "QUARTER", "HORIZONTAL", 318.0, 500.0, 324.0, 29.0)
@@ -197,6 +204,7 @@ def test_the_footer_date_and_number_follow_the_slides_settings(build):
         "False",
         shown,
         shown,
+        "[True, False, False] ['TITLE']",
     ]
 
 

@@ -331,3 +331,66 @@ def test_a_layout_with_a_piece_of_content_holds_its_placeholder(build):
     assert out == [repr([kinds for _, kinds in PIECES]),
                    f"True {picture!r} ('Master', 1)",
                    f"{picture!r} {[('PICTURE_AND_CAPTION', i) for i in range(3)]!r}"] * 2
+
+
+# where a slide's title is cloned, and whether the clone still finds a base there
+LEAVING = [
+    # into a group shape on its own slide: a grouped shape fills no placeholder
+    ("g = s.shapes.add_group_shape(); c = g.shapes.add_clone(title)", False),
+    # onto a slide of a layout with no title
+    ("c = p.zeduva.add_empty_slide(p.layout_zeduva[5]).shapes.add_clone(title)", False),
+    # into another deck's slide that has none
+    ("q = z.Presentation(); c = q.zeduva.add_empty_slide(q.layout_zeduva[5]).shapes.add_clone(title)", False),
+    # the whole slide cloned onto a layout without a title
+    ("q = z.Presentation(); c = q.zeduva.add_clone(s, q.layout_zeduva[5]).shapes[0]", False),
+    # where the chain reaches, the clone keeps inheriting: onto a slide of the same layout, and its
+    # slide into another deck, which brings the layout along
+    ("c = p.zeduva.add_empty_slide(p.layout_zeduva[1]).shapes.add_clone(title)", True),
+    ("q = z.Presentation(); c = q.zeduva.add_clone(s).shapes[0]", True),
+]
+
+
+@pytest.mark.parametrize("clone, reached", LEAVING)
+def test_a_clone_that_leaves_its_chain_reads_what_its_source_read(build, clone, reached):
+    out = build.run(prelude=PRELUDE, code=f"""
+        from zelkor.pictura import Color
+        p = z.Presentation()
+        s = p.zeduva.add_empty_slide(p.layout_zeduva[1])
+        title = s.shapes[0]
+        title.text_frame.text = "Plan"
+        title.text_frame.paragraphs[0].portions[0].portion_format.font_underline = z.TextUnderlineType.SINGLE
+        layout_title, master_title = p.layout_zeduva[1].shapes[0], p.masters[0].shapes[0]
+        layout_title.x, layout_title.height = 100, 50
+        # the layout's title and the master's each say part of the text, fill, line and frame format
+        layout_title.text_frame.text = "Click to edit"
+        layout_title.text_frame.paragraphs[0].portions[0].portion_format.font_height = 40
+        master_title.text_frame.text_frame_format.text_style.get_level(0).default_portion_format.font_bold = z.NullableBool.TRUE
+        master_title.fill_format.fill_type = F.SOLID
+        master_title.fill_format.solid_fill_color.color = Color(0xFF112233)
+        master_title.line_format.width, master_title.line_format.dash_style = 3, z.LineDashStyle.DASH
+        layout_title.line_format.width = 5
+        master_title.text_frame.text_frame_format.anchoring_type = z.TextAnchorType.BOTTOM
+        layout_title.text_frame.text_frame_format.margin_left = 20
+        def read(t):
+            e = t.text_frame.paragraphs[0].portions[0].portion_format.get_effective()
+            fill, line = t.fill_format.get_effective(), t.line_format.get_effective()
+            frame = t.text_frame.text_frame_format.get_effective()
+            return ((t.x, t.y, t.width, t.height), e.font_height, e.font_bold, e.font_underline.name, fill.fill_type.name,
+                    fill.solid_fill_color, line.width, line.dash_style.name, frame.anchoring_type.name, frame.margin_left)
+        source = read(title)
+        {clone}
+        deck = c.presentation
+        at = (list(deck.zeduva).index(c.slide), list(c.slide.shapes).index(c) if c.parent_group is None else None)
+        print(read(c) == source, c.get_base_placeholder() is not None, c.text_frame.text)
+        # a clone that left its chain holds what it read; one that did not follows its base's change
+        for under in (layout_title, c.get_base_placeholder()):
+            if under is not None:
+                under.x = 300
+        again = deck.zeduva[at[0]]
+        again = again.shapes[at[1]] if at[1] is not None else again.shapes[-1].shapes[0]
+        print(read(again)[0][0], read(again)[1:] == source[1:])
+        back = reloaded(deck).zeduva[at[0]]
+        back = back.shapes[at[1]] if at[1] is not None else back.shapes[-1].shapes[0]
+        print(read(back) == read(again))
+    """).stdout.splitlines()
+    assert out == [f"True {reached} Plan", f"{300.0 if reached else 100.0} True", "True"]

@@ -186,6 +186,13 @@ def test_the_footer_date_and_number_follow_the_slides_settings(build):
         p.header_footer_manager.set_all_slide_numbers_visibility(True)
         for deck in (p, reloaded(p)):
             print([([kind(x)[1] for x in t.shapes], t.header_footer_manager.is_slide_number_visible) for t in deck.zeduva])
+        # the placeholder alone holds whether it shows: one cloned onto the slide from its layout shows
+        t = p.zeduva.add_empty_slide(p.layout_zeduva[4])
+        t.shapes.add_clone(p.layout_zeduva[4].shapes[2])
+        shown = [reloaded(p).zeduva[2].header_footer_manager.is_footer_visible]
+        t.header_footer_manager.set_footer_visibility(False)
+        shown += [t.header_footer_manager.is_footer_visible, reloaded(p).zeduva[2].header_footer_manager.is_footer_visible]
+        print(shown, [kind(x)[1] for x in t.shapes])
     """).stdout.splitlines()
     date = ("AutoShape", "DATE_AND_TIME", 10, "QUARTER", "HORIZONTAL", 66.0, 500.0, 216.0, 29.0)
     footer = ("AutoShape", "FOOTER", 11, "QUARTER", "HORIZONTAL", 318.0, 500.0, 324.0, 29.0)
@@ -197,6 +204,7 @@ def test_the_footer_date_and_number_follow_the_slides_settings(build):
         "False",
         shown,
         shown,
+        "[True, False, False] ['TITLE']",
     ]
 
 
@@ -254,3 +262,135 @@ def test_what_a_placeholder_leaves_unsaid_is_read_through_its_bases(build):
         "(44.0, True)",
         "(36.0, True)",
     ]
+
+
+def test_a_title_and_a_centred_title_fill_each_other_at_both_steps(build):
+    out = build.run(prelude=PRELUDE, code="""
+        p = z.Presentation()
+        title_layout, content_layout = p.layout_zeduva[0], p.layout_zeduva[1]
+        s = p.zeduva.add_empty_slide(content_layout)
+        s.shapes[0].text_frame.text = "Plan"
+        # a title slide's own title given a plain title's placeholder still finds the centred title
+        box = p.zeduva[0].shapes.add_auto_shape(z.ShapeType.RECTANGLE, 0, 0, 10, 10)
+        box.add_placeholder(s.shapes[0].placeholder)
+        box.raw_frame = z.ShapeFrame(float("nan"), float("nan"), float("nan"), float("nan"),
+                                     z.NullableBool.NOT_DEFINED, z.NullableBool.NOT_DEFINED, float("nan"))
+        # a slide with a title cloned onto the title slide layout: its title serves the centred
+        # title (no second title is added), the subtitle is added
+        c = p.zeduva.add_clone(s, title_layout)
+        for deck in (p, reloaded(p)):
+            slides = list(deck.zeduva)
+            centred = deck.layout_zeduva[0].shapes[0]
+            print(where(slides[0].shapes[-1].get_base_placeholder()), kind(slides[0].shapes[-1])[5:],
+                  where(centred.get_base_placeholder()),
+                  [kind(x)[1:3] for x in slides[-1].shapes], where(slides[-1].shapes[0].get_base_placeholder()),
+                  kind(slides[-1].shapes[0])[5:])
+    """).stdout.splitlines()
+    assert out == ["('Title Slide', 0) (120.0, 88.0, 720.0, 188.0) ('Master', 0) "
+                   "[('TITLE', 0), ('OBJECT', 1), ('SUBTITLE', 1)] ('Title Slide', 0) (120.0, 88.0, 720.0, 188.0)"] * 2
+
+
+# the layouts with a piece of content: what each holds besides its date, footer and slide number
+PIECES = [
+    ("TABLE", [("TITLE", 0), ("TABLE", 1)]),
+    ("CHART", [("TITLE", 0), ("CHART", 1)]),
+    ("TEXT_AND_CHART", [("TITLE", 0), ("BODY", 1), ("CHART", 2)]),
+    ("CHART_AND_TEXT", [("TITLE", 0), ("BODY", 2), ("CHART", 1)]),
+    ("DIAGRAM", [("TITLE", 0), ("DIAGRAM", 1)]),
+    ("TEXT_AND_CLIP_ART", [("TITLE", 0), ("BODY", 1), ("CLIP_ART", 2)]),
+    ("CLIP_ART_AND_TEXT", [("TITLE", 0), ("BODY", 2), ("CLIP_ART", 1)]),
+    ("CLIP_ART_AND_VERTICAL_TEXT", [("TITLE", 0), ("BODY", 2), ("CLIP_ART", 1)]),
+    ("TEXT_AND_MEDIA", [("TITLE", 0), ("BODY", 1), ("MEDIA", 2)]),
+    ("MEDIA_AND_TEXT", [("TITLE", 0), ("BODY", 2), ("MEDIA", 1)]),
+    ("VERTICAL_TITLE_AND_TEXT_OVER_CHART", [("TITLE", 0), ("BODY", 1), ("CHART", 2)]),
+    ("PICTURE_AND_CAPTION", [("TITLE", 0), ("PICTURE", 1), ("BODY", 2)]),
+    ("TITLE_OBJECT_AND_CAPTION", [("TITLE", 0), ("OBJECT", 1), ("BODY", 2)]),
+]
+
+
+def test_a_layout_with_a_piece_of_content_holds_its_placeholder(build):
+    out = build.run(prelude=PRELUDE, code=f"""
+        p = z.Presentation()
+        types = [L[name] for name in {[name for name, _ in PIECES]!r}]
+        for t in types:
+            p.layout_zeduva.add(p.masters[0], t, t.name)
+        picture = p.zeduva.add_empty_slide(p.layout_zeduva.get_by_type(L.PICTURE_AND_CAPTION))
+        for deck in (p, reloaded(p)):
+            print([[kind(x)[1:3] for x in deck.layout_zeduva.get_by_type(t).shapes][:-3] for t in types])
+            layout = deck.layout_zeduva.get_by_type(L.PICTURE_AND_CAPTION)
+            # each stands on the slide and, beside the title, fills the master's body
+            print(all(x.x + x.width <= 960 and x.y + x.height <= 540 for t in types for x in deck.layout_zeduva.get_by_type(t).shapes),
+                  kinds(layout)[:3], where(layout.shapes[1].get_base_placeholder()))
+            # a slide on it holds a picture placeholder that stands where the layout's does
+            s = deck.zeduva[1]
+            print([kind(x) for x in s.shapes], [where(x.get_base_placeholder()) for x in s.shapes])
+    """).stdout.splitlines()
+    picture = [("AutoShape", "TITLE", 0, "FULL", "HORIZONTAL", 66.0, 36.0, 311.0, 126.0),
+               ("AutoShape", "PICTURE", 1, "FULL", "HORIZONTAL", 410.0, 78.0, 484.0, 384.0),
+               ("AutoShape", "BODY", 2, "HALF", "HORIZONTAL", 66.0, 162.0, 311.0, 324.0)]
+    assert out == [repr([kinds for _, kinds in PIECES]),
+                   f"True {picture!r} ('Master', 1)",
+                   f"{picture!r} {[('PICTURE_AND_CAPTION', i) for i in range(3)]!r}"] * 2
+
+
+# where a slide's title is cloned, and whether the clone still finds a base there
+LEAVING = [
+    # into a group shape on its own slide: a grouped shape fills no placeholder
+    ("g = s.shapes.add_group_shape(); c = g.shapes.add_clone(title)", False),
+    # onto a slide of a layout with no title
+    ("c = p.zeduva.add_empty_slide(p.layout_zeduva[5]).shapes.add_clone(title)", False),
+    # into another deck's slide that has none
+    ("q = z.Presentation(); c = q.zeduva.add_empty_slide(q.layout_zeduva[5]).shapes.add_clone(title)", False),
+    # the whole slide cloned onto a layout without a title
+    ("q = z.Presentation(); c = q.zeduva.add_clone(s, q.layout_zeduva[5]).shapes[0]", False),
+    # where the chain reaches, the clone keeps inheriting: onto a slide of the same layout, and its
+    # slide into another deck, which brings the layout along
+    ("c = p.zeduva.add_empty_slide(p.layout_zeduva[1]).shapes.add_clone(title)", True),
+    ("q = z.Presentation(); c = q.zeduva.add_clone(s).shapes[0]", True),
+]
+
+
+@pytest.mark.parametrize("clone, reached", LEAVING)
+def test_a_clone_that_leaves_its_chain_reads_what_its_source_read(build, clone, reached):
+    out = build.run(prelude=PRELUDE, code=f"""
+        from zelkor.pictura import Color
+        p = z.Presentation()
+        s = p.zeduva.add_empty_slide(p.layout_zeduva[1])
+        title = s.shapes[0]
+        title.text_frame.text = "Plan"
+        title.text_frame.paragraphs[0].portions[0].portion_format.font_underline = z.TextUnderlineType.SINGLE
+        layout_title, master_title = p.layout_zeduva[1].shapes[0], p.masters[0].shapes[0]
+        layout_title.x, layout_title.height = 100, 50
+        # the layout's title and the master's each say part of the text, fill, line and frame format
+        layout_title.text_frame.text = "Click to edit"
+        layout_title.text_frame.paragraphs[0].portions[0].portion_format.font_height = 40
+        master_title.text_frame.text_frame_format.text_style.get_level(0).default_portion_format.font_bold = z.NullableBool.TRUE
+        master_title.fill_format.fill_type = F.SOLID
+        master_title.fill_format.solid_fill_color.color = Color(0xFF112233)
+        master_title.line_format.width, master_title.line_format.dash_style = 3, z.LineDashStyle.DASH
+        layout_title.line_format.width = 5
+        master_title.text_frame.text_frame_format.anchoring_type = z.TextAnchorType.BOTTOM
+        layout_title.text_frame.text_frame_format.margin_left = 20
+        def read(t):
+            e = t.text_frame.paragraphs[0].portions[0].portion_format.get_effective()
+            fill, line = t.fill_format.get_effective(), t.line_format.get_effective()
+            frame = t.text_frame.text_frame_format.get_effective()
+            return ((t.x, t.y, t.width, t.height), e.font_height, e.font_bold, e.font_underline.name, fill.fill_type.name,
+                    fill.solid_fill_color, line.width, line.dash_style.name, frame.anchoring_type.name, frame.margin_left)
+        source = read(title)
+        {clone}
+        deck = c.presentation
+        at = (list(deck.zeduva).index(c.slide), list(c.slide.shapes).index(c) if c.parent_group is None else None)
+        print(read(c) == source, c.get_base_placeholder() is not None, c.text_frame.text)
+        # a clone that left its chain holds what it read; one that did not follows its base's change
+        for under in (layout_title, c.get_base_placeholder()):
+            if under is not None:
+                under.x = 300
+        again = deck.zeduva[at[0]]
+        again = again.shapes[at[1]] if at[1] is not None else again.shapes[-1].shapes[0]
+        print(read(again)[0][0], read(again)[1:] == source[1:])
+        back = reloaded(deck).zeduva[at[0]]
+        back = back.shapes[at[1]] if at[1] is not None else back.shapes[-1].shapes[0]
+        print(read(back) == read(again))
+    """).stdout.splitlines()
+    assert out == [f"True {reached} Plan", f"{300.0 if reached else 100.0} True", "True"]

@@ -112,10 +112,19 @@ namespace Zelkor.Zeduva
         }
 
         /// <summary>The shape's fill and line where they are made, read by the effective views of the
-        /// placeholders that take them from this one.</summary>
-        internal FillFormat OwnFillFormat => fillFormat;
+        /// placeholders that take them from this one, and given to a clone that leaves its chain
+        /// (see <see cref="ChainValues"/>).</summary>
+        internal FillFormat OwnFillFormat
+        {
+            get => fillFormat;
+            set => fillFormat = value;
+        }
 
-        internal LineFormat OwnLineFormat => lineFormat;
+        internal LineFormat OwnLineFormat
+        {
+            get => lineFormat;
+            set => lineFormat = value;
+        }
 
         [MadeOnRead] private LineFormat lineFormat;
 

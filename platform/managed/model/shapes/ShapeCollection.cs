@@ -259,7 +259,9 @@ namespace Zelkor.Zeduva
         {
             if (source_shape == null) throw new ArgumentNullException(nameof(source_shape));
             if (!(source_shape is Shape model)) throw new ArgumentException("The shape is not one of a slide's.", nameof(source_shape));
-            return Place(index, model.CopyFor(this));
+            var clone = Place(index, model.CopyFor(this));
+            ChainValues.Keep(model, clone);
+            return clone;
         }
 
         /// <summary>Puts the shape at the end, as a creation method does.</summary>

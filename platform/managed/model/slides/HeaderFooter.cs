@@ -49,7 +49,8 @@ namespace Zelkor.Zeduva
     /// The manager of one slide. The slide shows its footer, date-time and slide number in
     /// placeholders of its own: making one visible puts the placeholder on the slide (like its
     /// layout's, with the text set for it), hiding it takes it off, and it is visible while the slide
-    /// holds it; a text set goes into the placeholder too.
+    /// holds it, which is all that holds its visibility (the page's flags are left as they are); a
+    /// text set goes into the placeholder too, and is kept for a placeholder shown later.
     /// </summary>
     public class SlideHeaderFooterManager : BaseSlideHeaderFooterManager, ISlideHeaderFooterManager,
         IBaseSlideHeaderFooterManager
@@ -64,20 +65,20 @@ namespace Zelkor.Zeduva
 
         public override void SetFooterVisibility(bool is_visible)
         {
-            base.SetFooterVisibility(is_visible);
-            Show(PlaceholderType.FOOTER, is_visible, Page.FooterText);
+            if (slide == null) base.SetFooterVisibility(is_visible);
+            else Show(PlaceholderType.FOOTER, is_visible, Page.FooterText);
         }
 
         public override void SetSlideNumberVisibility(bool is_visible)
         {
-            base.SetSlideNumberVisibility(is_visible);
-            Show(PlaceholderType.SLIDE_NUMBER, is_visible, null);
+            if (slide == null) base.SetSlideNumberVisibility(is_visible);
+            else Show(PlaceholderType.SLIDE_NUMBER, is_visible, null);
         }
 
         public override void SetDateTimeVisibility(bool is_visible)
         {
-            base.SetDateTimeVisibility(is_visible);
-            Show(PlaceholderType.DATE_AND_TIME, is_visible, Page.DateTimeText);
+            if (slide == null) base.SetDateTimeVisibility(is_visible);
+            else Show(PlaceholderType.DATE_AND_TIME, is_visible, Page.DateTimeText);
         }
 
         public override void SetFooterText(string text)
@@ -101,7 +102,6 @@ namespace Zelkor.Zeduva
 
         private void Show(PlaceholderType type, bool visible, string text)
         {
-            if (slide == null) return;
             if (visible) PlaceholderLayouts.Show(slide, type, text);
             else PlaceholderLayouts.Hide(slide, type);
         }

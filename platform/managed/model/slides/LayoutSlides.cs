@@ -179,7 +179,15 @@ namespace Zelkor.Zeduva
                     master = brought;
                 }
             }
-            return Placed(master, source.CloneFor(Presentation));
+            return Kept(source, Placed(master, source.CloneFor(Presentation)));
+        }
+
+        /// <summary>The layout's clone, once placed, with what its placeholders read through the
+        /// source's master where the clone's master does not give it (see <see cref="ChainValues"/>).</summary>
+        internal static LayoutSlide Kept(LayoutSlide source, LayoutSlide clone)
+        {
+            ChainValues.Keep(source, clone);
+            return clone;
         }
 
         public ILayoutSlide Add(IMasterSlide master, SlideLayoutType layout_type, string layout_name) =>
@@ -224,7 +232,7 @@ namespace Zelkor.Zeduva
         {
             var source = LayoutSlide.Source(source_layout);
             source.CheckCopyable();
-            return Placed(index, source.CloneFor(Master?.Global?.Presentation));
+            return GlobalLayoutSlideCollection.Kept(source, Placed(index, source.CloneFor(Master?.Global?.Presentation)));
         }
 
         public ILayoutSlide Add(SlideLayoutType layout_type, string layout_name) => Insert(Count, layout_type, layout_name);

@@ -7,12 +7,13 @@ namespace Zelkor.Zeduva
     /// The placeholders that a master and the layouts of each type hold when they are made, from one
     /// table: a master holds a title, a body, a date, a footer and a slide number; a layout holds the
     /// placeholders of its type (a title slide a centred title and a subtitle, two objects a title
-    /// and two half-size objects at indexes 1 and 2, blank nothing of its own, a type the table does
-    /// not name a title) and a date, footer and slide number at indexes 10 to 12. Each is an auto
-    /// shape with an empty text frame and a frame of its own on the 960 by 540 slide. A slide made on
-    /// a layout gets a placeholder of each of the layout's, date, footer and slide number aside
-    /// (those follow the slide's header and footer settings), with no frame of its own, so that it
-    /// stands where its layout's stands.
+    /// and two half-size objects at indexes 1 and 2, a layout with a picture, a table, a chart, a
+    /// diagram, clip art or media a placeholder of that kind where the type places it, blank nothing
+    /// of its own, a type the table does not name a title) and a date, footer and slide number at
+    /// indexes 10 to 12. Each is an auto shape with an empty text frame and a frame of its own on the
+    /// 960 by 540 slide. A slide made on a layout gets a placeholder of each of the layout's, date,
+    /// footer and slide number aside (those follow the slide's header and footer settings), with no
+    /// frame of its own, so that it stands where its layout's stands.
     /// </summary>
     internal static class PlaceholderLayouts
     {
@@ -27,6 +28,7 @@ namespace Zelkor.Zeduva
         private static readonly RectangleF Dated = new RectangleF(66, 500, 216, 29);
         private static readonly RectangleF Footed = new RectangleF(318, 500, 324, 29);
         private static readonly RectangleF Numbered = new RectangleF(678, 500, 216, 29);
+        private static readonly RectangleF CaptionedPiece = new RectangleF(410, 78, 484, 384);
 
         private const string TitleName = "Title", TextName = "Text Placeholder", ContentName = "Content Placeholder";
 
@@ -37,6 +39,38 @@ namespace Zelkor.Zeduva
 
         private static Kind Content(uint index, RectangleF frame, PlaceholderSize size = PlaceholderSize.FULL) =>
             new Kind(PlaceholderType.OBJECT, index, size, frame, ContentName);
+
+        /// <summary>A placeholder for a piece of content of one kind (a picture, a table, a chart, a
+        /// diagram, clip art or media), named after it.</summary>
+        private static Kind Piece(PlaceholderType type, uint index, RectangleF frame, PlaceholderSize size = PlaceholderSize.FULL) =>
+            new Kind(type, index, size, frame, type switch
+            {
+                PlaceholderType.PICTURE => "Picture Placeholder",
+                PlaceholderType.TABLE => "Table Placeholder",
+                PlaceholderType.CHART => "Chart Placeholder",
+                PlaceholderType.DIAGRAM => "Diagram Placeholder",
+                PlaceholderType.CLIP_ART => "Clip Art Placeholder",
+                _ => "Media Placeholder",
+            });
+
+        /// <summary>A title, then text and a piece of content of the kind side by side, the text on
+        /// the left where `textFirst`.</summary>
+        private static Kind[] Beside(PlaceholderType piece, bool textFirst, Orientation text = Orientation.HORIZONTAL) => new[]
+        {
+            Title,
+            new Kind(PlaceholderType.BODY, textFirst ? 1u : 2u, PlaceholderSize.HALF, textFirst ? Left : Right,
+                     text == Orientation.VERTICAL ? "Vertical Text Placeholder" : TextName, text),
+            Piece(piece, textFirst ? 2u : 1u, textFirst ? Right : Left, PlaceholderSize.HALF),
+        };
+
+        /// <summary>A title and a caption on the left, a piece of content of the kind (or content of
+        /// any kind) on the right.</summary>
+        private static Kind[] Captioned(PlaceholderType piece) => new[]
+        {
+            new Kind(PlaceholderType.TITLE, 0, PlaceholderSize.FULL, new RectangleF(66, 36, 311, 126), TitleName),
+            piece == PlaceholderType.OBJECT ? Content(1, CaptionedPiece) : Piece(piece, 1, CaptionedPiece),
+            Text(2, new RectangleF(66, 162, 311, 324), PlaceholderSize.HALF),
+        };
 
         /// <summary>A date, a footer and a slide number from the first index on.</summary>
         private static Kind[] Footers(uint first) => new[]
@@ -72,8 +106,24 @@ namespace Zelkor.Zeduva
             SlideLayoutType.TEXT => new[] { Title, Text(1, Body) },
             SlideLayoutType.TWO_COLUMN_TEXT => new[] { Title, Text(1, Left, PlaceholderSize.HALF), Text(2, Right, PlaceholderSize.HALF) },
             SlideLayoutType.OBJECT => new[] { Title, Content(1, Body) },
-            SlideLayoutType.TABLE => new[] { Title, new Kind(PlaceholderType.TABLE, 1, PlaceholderSize.FULL, Body, "Table Placeholder") },
-            SlideLayoutType.CHART => new[] { Title, new Kind(PlaceholderType.CHART, 1, PlaceholderSize.FULL, Body, "Chart Placeholder") },
+            SlideLayoutType.TABLE => new[] { Title, Piece(PlaceholderType.TABLE, 1, Body) },
+            SlideLayoutType.CHART => new[] { Title, Piece(PlaceholderType.CHART, 1, Body) },
+            SlideLayoutType.DIAGRAM => new[] { Title, Piece(PlaceholderType.DIAGRAM, 1, Body) },
+            SlideLayoutType.TEXT_AND_CHART => Beside(PlaceholderType.CHART, true),
+            SlideLayoutType.CHART_AND_TEXT => Beside(PlaceholderType.CHART, false),
+            SlideLayoutType.TEXT_AND_CLIP_ART => Beside(PlaceholderType.CLIP_ART, true),
+            SlideLayoutType.CLIP_ART_AND_TEXT => Beside(PlaceholderType.CLIP_ART, false),
+            SlideLayoutType.CLIP_ART_AND_VERTICAL_TEXT => Beside(PlaceholderType.CLIP_ART, false, Orientation.VERTICAL),
+            SlideLayoutType.TEXT_AND_MEDIA => Beside(PlaceholderType.MEDIA, true),
+            SlideLayoutType.MEDIA_AND_TEXT => Beside(PlaceholderType.MEDIA, false),
+            SlideLayoutType.VERTICAL_TITLE_AND_TEXT_OVER_CHART => new[]
+            {
+                new Kind(PlaceholderType.TITLE, 0, PlaceholderSize.FULL, new RectangleF(718, 29, 176, 458), TitleName, Orientation.VERTICAL),
+                Text(1, new RectangleF(66, 29, 640, 223), PlaceholderSize.HALF),
+                Piece(PlaceholderType.CHART, 2, new RectangleF(66, 264, 640, 223), PlaceholderSize.HALF),
+            },
+            SlideLayoutType.PICTURE_AND_CAPTION => Captioned(PlaceholderType.PICTURE),
+            SlideLayoutType.TITLE_OBJECT_AND_CAPTION => Captioned(PlaceholderType.OBJECT),
             SlideLayoutType.VERTICAL_TEXT => new[]
             {
                 Title, new Kind(PlaceholderType.BODY, 1, PlaceholderSize.FULL, Body, "Vertical Text Placeholder", Orientation.VERTICAL),
@@ -97,14 +147,19 @@ namespace Zelkor.Zeduva
             foreach (var kind in LayoutKinds(layout.LayoutType).Concat(LayoutFooters)) Put(layout, kind);
         }
 
-        /// <summary>Gives a slide a placeholder of each of its layout's that it has none of the type
-        /// and index of, date, footer and slide number aside.</summary>
+        /// <summary>Gives a slide a placeholder of each of its layout's that it has none of the kind
+        /// and index of (a title serving a centred title, see <see cref="PlaceholderChain.SameKind"/>),
+        /// date, footer and slide number aside.</summary>
         internal static void Fill(Slide slide)
         {
             if (!(slide.LayoutSlide is BaseSlide layout)) return;
             var bases = layout.OwnShapes.OfType<Shape>().Where(s => s.Placeholder != null && !IsFooterKind(s.Placeholder.Type)).ToList();
             foreach (var under in bases)
-                if (Held(slide, under.Placeholder.Type, under.Placeholder.Index) == null) Follow(slide, under.Placeholder, under.Name);
+            {
+                var (type, index) = (under.Placeholder.Type, under.Placeholder.Index);
+                if (PlaceholderChain.Find(slide, p => PlaceholderChain.SameKind(p.Type, type) && p.Index == index) == null)
+                    Follow(slide, under.Placeholder, under.Name);
+            }
         }
 
         /// <summary>The slide's placeholder of the type (a date, footer or slide number), made where it
@@ -113,7 +168,7 @@ namespace Zelkor.Zeduva
         internal static AutoShape Show(Slide slide, PlaceholderType type, string text)
         {
             if (Held(slide, type, null) is AutoShape held) return held;
-            var under = (slide.LayoutSlide as BaseSlide)?.OwnShapes.OfType<Shape>().FirstOrDefault(s => s.Placeholder?.Type == type);
+            var under = PlaceholderChain.Find(slide.LayoutSlide as BaseSlide, p => p.Type == type);
             var shape = under != null ? Follow(slide, under.Placeholder, under.Name)
                 : Put(slide, LayoutFooters.First(kind => kind.Type == type));
             if (text != null) shape.TextFrame.Text = text;
@@ -129,7 +184,7 @@ namespace Zelkor.Zeduva
 
         /// <summary>The page's first placeholder shape of the type (and index, where one is given), or null.</summary>
         internal static Shape Held(BaseSlide page, PlaceholderType type, uint? index) =>
-            page.OwnShapes.OfType<Shape>().FirstOrDefault(s => s.Placeholder is { } p && p.Type == type && (index == null || p.Index == index));
+            PlaceholderChain.Find(page, p => p.Type == type && (index == null || p.Index == index));
 
         /// <summary>A placeholder of the same kind on the slide, with no frame of its own.</summary>
         private static AutoShape Follow(Slide slide, IPlaceholder under, string name) =>

@@ -241,6 +241,7 @@ namespace Zelkor.Zeduva
             bool onto = layout != null || master != null;
             layout ??= LayoutFor(model, master, allowCloneMissingLayout);
             var clone = model.CloneFor(Presentation, layout, nextId++);
+            ChainValues.Keep(model, clone);
             // A clone onto another layout holds that layout's placeholders too.
             if (onto && !ReferenceEquals(layout, model.LayoutSlide)) PlaceholderLayouts.Fill(clone);
             return clone;

@@ -359,7 +359,7 @@ namespace Zelkor.Zeduva
         /// <summary>Adds what the text of a base placeholder gives text of the level: the format of
         /// the first portion of its first paragraph of that level and that paragraph's default, then
         /// its frame's text style.</summary>
-        private static void AddBaseText(List<IBasePortionFormat> formats, Shape under, int level)
+        internal static void AddBaseText(List<IBasePortionFormat> formats, Shape under, int level)
         {
             if (!((under as AutoShape)?.OwnTextFrame is TextFrame frame)) return;
             var paragraph = frame.Paragraphs.OfType<Paragraph>()

@@ -51,8 +51,8 @@ namespace Zelkor.Zeduva
             var clone = (MasterSlide)Copying.CopyAll(this, Layouts, bring, (Presentation, presentation), (global, null))(this);
             clone.Presentation = presentation;
             // Into another presentation, a master that takes its presentation's master theme takes a
-            // copy of it as its own (one with a theme of its own has the copy of that theme already).
-            if (bring != null && OwnTheme == null) clone.TakeTheme(bring.Own(Presentation?.MasterTheme as MasterTheme));
+            // copy of it as its own; one with a theme of its own has the copy of that theme already.
+            if (bring != null) clone.TakeTheme(OwnTheme == null ? bring.Own(Presentation?.MasterTheme as MasterTheme) : clone.OwnTheme);
             return clone;
         }
 
@@ -64,13 +64,15 @@ namespace Zelkor.Zeduva
         /// <summary>Makes the theme (the copy of what the master read where it came from) this
         /// master's own, in force, so that the master and what lies under it read the colours, fonts
         /// and formats they read in the source presentation, whatever the target's master theme
-        /// says. The manager is set anew, so that a save writes it with the theme.</summary>
+        /// says. The theme lies on the master; the manager is set anew, so that a save writes it
+        /// with the theme.</summary>
         private void TakeTheme(MasterTheme theme)
         {
             if (theme == null) return;
             var manager = themeManager as MasterThemeManager ?? new MasterThemeManager { Owner = this };
             manager.OverrideTheme = theme;
             manager.IsOverrideThemeEnabled = true;
+            theme.Owner = manager;
             ThemeManager = manager;
         }
 

@@ -338,6 +338,45 @@ def test_the_data_range_is_read_set_and_switched(build):
     ]
 
 
+# The range a chart's data answers once its data changed (the sample's, or a range set in a form of
+# its own): the cells in use, also read back from a saved deck.
+RANGES = [
+    # all data replaced through the workbook by 2 categories and 2 series
+    ("d.series.clear(); d.categories.clear(); book.clear(0); fill(d, book, 2, 2)", "Sheet1!$A$1:$C$3"),
+    ("d.series.clear(); d.categories.clear()", "None"),
+    ("d.series.remove_at(2)", "Sheet1!$A$1:$C$4"),
+    ("d.categories.add(book.get_cell(0, 'A5', 'Category 4'))", "Sheet1!$A$1:$D$5"),
+    # a range set answers as given while the data is what it set
+    ("d.set_range('Sheet1!A1:B3')", "Sheet1!A1:B3"),
+    ("d.set_range('Sheet1!A1:B3'); fill(d, book, 2, 1, first=2)", "Sheet1!$A$1:$C$3"),
+    ("d.set_range('Sheet1!A1:D4'); d.switch_row_column()", "Sheet1!$A$1:$D$4"),
+]
+
+
+@pytest.mark.parametrize("change, answer", RANGES)
+def test_the_data_range_answers_the_cells_in_use_once_the_data_changed(build, change, answer):
+    out = build.run(prelude=PRELUDE, code="""
+        import io
+        def fill(d, book, categories, series, first=1):
+            # categories in column A from row 2, series from column `first` on, named in row 1
+            for i in range(categories):
+                if first == 1:
+                    d.categories.add(book.get_cell(0, i + 1, 0, f"C{i}"))
+            for j in range(first, first + series):
+                s = d.series.add(book.get_cell(0, 0, j, f"S{j}"), CT.CLUSTERED_COLUMN)
+                for i in range(categories):
+                    s.data_points.add_data_point_for_bar_series(book.get_cell(0, i + 1, j, 10 * j + i))
+        p = z.Presentation()
+        ch = chart(sample=True, shapes=p.zeduva[0].shapes)
+        d, book = ch.chart_data, ch.chart_data.chart_data_workbook
+        %s
+        saved = io.BytesIO()
+        p.save(saved, z.export.SaveFormat.PPTX)
+        print(d.get_range(), z.Presentation(io.BytesIO(saved.getvalue())).zeduva[0].shapes[-1].chart_data.get_range())
+    """ % change).stdout.splitlines()
+    assert out == [f"{answer} {answer}"]
+
+
 def test_a_copied_and_a_saved_chart_keep_their_own_data(build):
     out = build.run(prelude=PRELUDE, code="""
         p = z.Presentation()
@@ -363,7 +402,7 @@ def test_a_copied_and_a_saved_chart_keep_their_own_data(build):
     assert out == [
         "[99.0, 12.0, 13.0] [1.0, 12.0, 13.0] ['Series 1', 'Series 2', 'Series 3', 'Extra'] 222",
         "['Series 1', 'Series 2', 'Series 3', 'Extra'] [99.0, 12.0, 13.0] [7.0] 222",
-        "[70.0] True Sheet1!$A$1:$D$4",
+        "[70.0] True Sheet1!$A$1:$E$4",
     ]
 
 

@@ -183,6 +183,77 @@ def test_text_is_replaced_and_text_frames_are_listed(build):
     assert out[5].startswith("TextFrame TypeError: ")
 
 
+# A deck with "Acme" in every kind of text frame its slides hold, each frame named by its text: a
+# box (one bold run), a grouped box, a table's cells, a diagram's nodes (a child's too), a chart's
+# title, axis title, data label, trend line label and user shape, a notes page's shape and notes
+# text, a master's and a layout's box; a slide with no notes and a chart with no text of its own.
+EVERYWHERE = PRELUDE + """
+import io
+C = z.charts
+def deck():
+    p = z.Presentation()
+    s = p.zeduva[0]
+    s.shapes.clear()
+    box = s.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 0, 0, 10, 10)
+    box.text_frame.text = "box Acme"
+    box.text_frame.paragraphs[0].portions[0].portion_format.font_bold = z.NullableBool.TRUE
+    s.shapes.add_group_shape().shapes.add_auto_shape(z.ShapeType.RECTANGLE, 0, 0, 1, 1).text_frame.text = "grouped Acme"
+    table = s.shapes.add_table(0, 0, [10, 10], [10])
+    table.rows[0][0].text_frame.text = "cell Acme"
+    table.rows[0][1].text_frame.text = "cell 2 Acme"
+    node = s.shapes.add_smart_art(0, 0, 10, 10, z.smartart.SmartArtLayoutType.BASIC_BLOCK_LIST).nodes.add_node()
+    node.text_frame.text = "node Acme"
+    node.child_nodes.add_node().text_frame.text = "child Acme"
+    chart = s.shapes.add_chart(C.ChartType.CLUSTERED_COLUMN, 0, 0, 10, 10)
+    chart.has_title = True
+    chart.chart_title.add_text_frame_for_overriding("title Acme")
+    chart.axes.vertical_axis.has_title = True
+    chart.axes.vertical_axis.title.add_text_frame_for_overriding("axis Acme")
+    series = chart.chart_data.series[0]
+    series.data_points[1].label.add_text_frame_for_overriding("label Acme")
+    series.trend_lines.add(C.TrendlineType.LINEAR).add_text_frame_for_overriding("trend Acme")
+    chart.user_shapes.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 0, 0, 1, 1).text_frame.text = "user Acme"
+    notes = s.notes_slide_manager.add_notes_slide()
+    notes.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 0, 0, 1, 1).text_frame.text = "notes shape Acme"
+    notes.notes_text_frame.text = "notes Acme"
+    p.zeduva.add_empty_slide(p.layout_zeduva[0]).shapes.add_chart(C.ChartType.PIE, 0, 0, 10, 10)
+    p.masters[0].shapes.add_auto_shape(z.ShapeType.RECTANGLE, 0, 0, 1, 1).text_frame.text = "master Acme"
+    p.layout_zeduva[1].shapes.add_auto_shape(z.ShapeType.RECTANGLE, 0, 0, 1, 1).text_frame.text = "layout Acme"
+    return p
+def texts(p, masters):
+    return [t.text for t in u.SlideUtil.get_all_text_frames(p, masters) if t.text]
+def again(p):
+    saved = io.BytesIO()
+    p.save(saved, z.export.SaveFormat.PPTX)
+    return z.Presentation(io.BytesIO(saved.getvalue()))
+"""
+SLIDE_TEXTS = ["box", "grouped", "cell", "cell 2", "node", "child", "title", "axis", "label", "trend", "user",
+               "notes shape", "notes"]
+
+
+def test_every_text_frame_of_the_slides_is_listed_and_its_text_replaced(build):
+    out = build.run(prelude=EVERYWHERE, code="""
+        p = deck()
+        print(texts(p, False))
+        print(texts(p, True)[len(texts(p, False)):])
+        u.SlideUtil.find_and_replace_text(p, False, "Acme", "Zenith", None)
+        print(texts(p, True))
+        f = z.PortionFormat()
+        f.font_height = 30
+        u.SlideUtil.find_and_replace_text(p, True, "Acme", "Zenith", f)
+        for p in (p, again(p)):
+            frames = [t for t in u.SlideUtil.get_all_text_frames(p, True) if t.text]
+            first = frames[0].paragraphs[0].portions[0].portion_format
+            print(texts(p, True) == [t + " Zenith" for t in %r + ["master", "layout"]], first.font_bold.name,
+                  [t.paragraphs[0].portions[0].portion_format.font_height for t in frames][-3:])
+    """ % SLIDE_TEXTS).stdout.splitlines()
+    assert out[0] == str([t + " Acme" for t in SLIDE_TEXTS])
+    assert out[1] == "['master Acme', 'layout Acme']"
+    assert out[2] == str([t + " Zenith" for t in SLIDE_TEXTS] + ["master Acme", "layout Acme"])
+    # the bold run stays bold; the runs changed with a format given (the master's and layout's) take it
+    assert out[3:] == ["True TRUE [nan, 30.0, 30.0]"] * 2
+
+
 MODULE_PRELUDE = module_checks.prelude("zelkor.zeduva.util")
 TABLE = [("ShapeUtil", "class", "53FAF98F", ""), ("SlideUtil", "class", "3B75A6D6", "")]
 

@@ -19,6 +19,8 @@ namespace Zelkor.Zeduva.Charts
         private readonly List<ChartSeriesGroup> groups = new List<ChartSeriesGroup>();
         private readonly ChartSeriesGroupCollection seriesGroups = new ChartSeriesGroupCollection();
         private string range;
+        /// <summary>What the data's cells spanned when the range was set (see <see cref="GetRange"/>).</summary>
+        private string rangeSpans;
 
         // The chart is left out of its data's saved form: it sets itself again when it hands the data out.
         [NonSerialized] private IChart chart;
@@ -86,20 +88,43 @@ namespace Zelkor.Zeduva.Charts
             ExternalWorkbookPath = workbook_path;
         }
 
-        /// <summary>The range last set, else the range that the categories' and series' cells of the
-        /// first worksheet span (null when they refer to none).</summary>
+        /// <summary>The range last set, while the data's cells are those it set (so a range given
+        /// in another form than the one this answers stays as given); else the range that the
+        /// categories' and series' cells of the first worksheet span, null when they refer to none.
+        /// Whatever changed the data since (its series or categories cleared, added or removed,
+        /// points added), the answer is the cells in use.</summary>
         public string GetRange()
         {
-            if (range != null) return range;
-            var cells = categories.Cast<ChartCategory>().Select(c => c.Cell)
+            if (range != null && Spans() == rangeSpans) return range;
+            var sheet = workbook.Sheet(0);
+            return Span(Cells().Where(c => c.Worksheet == sheet), sheet.Name);
+        }
+
+        /// <summary>The cells that the categories and the series (their names and points) refer to.</summary>
+        private IEnumerable<ChartDataCell> Cells() =>
+            categories.Cast<ChartCategory>().Select(c => c.Cell)
                 .Concat(series.Cast<ChartSeries>().SelectMany(s => (s.NameValue.Cells ?? Array.Empty<ChartDataCell>())
                     .Concat(s.Points.Cast<ChartDataPoint>().SelectMany(p => new BaseChartValue[] { p.X, p.Y, p.Bubble, p.Main, p.Size, p.Shade })
                         .Where(v => v?.Cell != null).Select(v => v.Cell))))
-                .Where(c => c != null && c.Worksheet == workbook.Sheet(0)).ToList();
-            if (cells.Count == 0) return null;
-            return CellNames.Address(workbook.Sheet(0).Name, cells.Min(c => c.Row), cells.Min(c => c.Column),
-                                     cells.Max(c => c.Row), cells.Max(c => c.Column));
+                .Where(c => c != null);
+
+        /// <summary>The address of the block the cells span, or null for none.</summary>
+        private static string Span(IEnumerable<ChartDataCell> cells, string sheet)
+        {
+            int top = int.MaxValue, left = int.MaxValue, bottom = -1, right = -1;
+            foreach (var cell in cells)
+            {
+                top = Math.Min(top, cell.Row);
+                left = Math.Min(left, cell.Column);
+                bottom = Math.Max(bottom, cell.Row);
+                right = Math.Max(right, cell.Column);
+            }
+            return bottom < 0 ? null : CellNames.Address(sheet, top, left, bottom, right);
         }
+
+        /// <summary>The blocks that the data's cells span, worksheet by worksheet, as one text.</summary>
+        private string Spans() =>
+            string.Join(";", Cells().GroupBy(c => c.Worksheet).Select(g => Span(g, g.Key?.Name)));
 
         /// <summary>Takes the chart's data from a range: its first column below the first row gives
         /// the categories, its first row after the first column the series' names, and the cells
@@ -120,6 +145,7 @@ namespace Zelkor.Zeduva.Charts
                     added.Points.AddFrom(sheet.Cell(row, first.Column), sheet.Cell(row, column));
             }
             range = formula;
+            rangeSpans = Spans();
         }
 
         /// <summary>Makes the series the categories and the categories the series: the new series
@@ -149,7 +175,7 @@ namespace Zelkor.Zeduva.Charts
                 }
                 series.Add(added);
             }
-            range = null;
+            range = rangeSpans = null;
         }
 
         /// <summary>Gives every series the chart type and puts them in their groups again.</summary>

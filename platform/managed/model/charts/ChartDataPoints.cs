@@ -219,6 +219,9 @@ namespace Zelkor.Zeduva.Charts
         [MadeOnRead] private IChartDataPointLevelsManager dataPointLevels;
         [MadeOnRead] private IDataLabel label;
 
+        /// <summary>The point's label where one was made, else null.</summary>
+        internal IDataLabel OwnLabel => label;
+
         public ChartDataPoint() { }
 
         [field: Shared]

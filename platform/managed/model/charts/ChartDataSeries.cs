@@ -138,6 +138,13 @@ namespace Zelkor.Zeduva.Charts
 
         public IChartDataPointCollection DataPoints => Points;
 
+        /// <summary>The text frames of the series' own: its points' labels', then its trend lines',
+        /// where one was added (read without making a label or a collection).</summary>
+        internal IEnumerable<ITextFrame> OwnTextFrames() =>
+            Points.OfType<ChartDataPoint>().Select(point => point.OwnLabel?.TextFrameForOverriding)
+                .Concat((trendLines as TrendlineCollection)?.Select(line => line.TextFrameForOverriding) ?? Enumerable.Empty<ITextFrame>())
+                .Where(frame => frame != null);
+
         public ChartType Type
         {
             get => type;

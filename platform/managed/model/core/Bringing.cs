@@ -14,7 +14,8 @@ namespace Zelkor.Zeduva
     /// the target itself for a presentation; the target's image, video or audio clip of the same
     /// data, added to its collection when it has none (so that later copies reuse it); the face
     /// itself for a font, embedded in the target where the source embeds it; a copy of its own for
-    /// a presentation's master theme (that a master's theme manager names); what the target was
+    /// a presentation's master theme (that a master's theme manager names; a master brought takes
+    /// one of the theme it read, see <see cref="Own"/>); what the target was
     /// given for it before: the copy of a master brought into it (see <see cref="Master"/>: once per
     /// source master, with its layouts and everything on them) or of a slide cloned into it; else
     /// nothing (null) for what lies in another presentation, such as another slide's shape or a
@@ -79,12 +80,22 @@ namespace Zelkor.Zeduva
                     // A section says nothing of where it lies but the presentation's sections hold it.
                     return ((SectionCollection)target.Sections).Contains(section) ? section : null;
                 case MasterTheme theme when !ReferenceEquals(theme.Presentation, target):
-                    var own = Copying.Copy(theme, this);
+                    var own = Own(theme);
                     Record(theme, own);
                     return own;
             }
             var deck = value is Comment comment ? comment.Slide?.Presentation : Owners.PresentationOf(value);
             return deck == null || ReferenceEquals(deck, target) ? value : null;
+        }
+
+        /// <summary>A copy of a theme of the source that is the target's own: its colour, font and
+        /// format schemes copied, so that what read them in the source reads the same in the target.</summary>
+        internal MasterTheme Own(MasterTheme theme)
+        {
+            if (theme == null) return null;
+            var own = Copying.Copy(theme, this);
+            own.Presentation = target;
+            return own;
         }
 
         /// <summary>The target's copy of the source master, made the first time it is asked for (and

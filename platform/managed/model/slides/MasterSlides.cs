@@ -50,7 +50,30 @@ namespace Zelkor.Zeduva
             var bring = Bringing.Into(Presentation, presentation, recordsAll: true);
             var clone = (MasterSlide)Copying.CopyAll(this, Layouts, bring, (Presentation, presentation), (global, null))(this);
             clone.Presentation = presentation;
+            // Into another presentation, a master that takes its presentation's master theme takes a
+            // copy of it as its own; one with a theme of its own has the copy of that theme already.
+            if (bring != null) clone.TakeTheme(OwnTheme == null ? bring.Own(Presentation?.MasterTheme as MasterTheme) : clone.OwnTheme);
             return clone;
+        }
+
+        /// <summary>The theme the master holds as its own (its manager's override, in force), or null
+        /// where it takes its presentation's master theme.</summary>
+        private MasterTheme OwnTheme =>
+            themeManager is { IsOverrideThemeEnabled: true, OverrideTheme: MasterTheme own } ? own : null;
+
+        /// <summary>Makes the theme (the copy of what the master read where it came from) this
+        /// master's own, in force, so that the master and what lies under it read the colours, fonts
+        /// and formats they read in the source presentation, whatever the target's master theme
+        /// says. The theme lies on the master; the manager is set anew, so that a save writes it
+        /// with the theme.</summary>
+        private void TakeTheme(MasterTheme theme)
+        {
+            if (theme == null) return;
+            var manager = themeManager as MasterThemeManager ?? new MasterThemeManager { Owner = this };
+            manager.OverrideTheme = theme;
+            manager.IsOverrideThemeEnabled = true;
+            theme.Owner = manager;
+            ThemeManager = manager;
         }
 
         public IMasterSlide ApplyExternalThemeToDependingZeduva(string fname) => this;

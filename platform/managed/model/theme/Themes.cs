@@ -100,9 +100,17 @@ namespace Zelkor.Zeduva.Theme
     }
 
     /// <summary>A presentation's master theme stands on its own: a master that takes it as its
-    /// override theme refers to it, and so does a copy of the master.</summary>
+    /// override theme refers to it, and so does a copy of the master. A theme that a master brought
+    /// from another presentation holds as its own lies on that master.</summary>
     [Shared]
-    public partial class MasterTheme { }
+    public partial class MasterTheme : IPart
+    {
+        /// <summary>The theme manager of the master that holds the theme as its own, or null.</summary>
+        [field: Shared]
+        internal object Owner { get; set; }
+
+        object IPart.Owner { get => Owner; set => Owner = value; }
+    }
 
     /// <summary>
     /// An override theme: empty until one of its schemes is initialised, and again once cleared.

@@ -71,8 +71,9 @@ namespace Zelkor.Zeduva.Util
     /// Slide utilities: finding a shape by its alternative text (on the slides of a presentation in
     /// order, or on one slide, groups searched after the group itself); aligning shapes to the slide
     /// or to the box that holds them all, or distributing them evenly across it; replacing text in
-    /// every portion of a presentation's slides (with masters, also of its masters and layouts),
-    /// giving each portion changed the settings that a format defines; and listing text frames.
+    /// every portion of the text frames of a presentation's slides (with masters, also of its masters
+    /// and layouts; see <see cref="TextFrames"/>), giving each portion changed the settings that a
+    /// format defines; and listing those text frames, or a slide's text boxes.
     /// </summary>
     public sealed partial class SlideUtil
     {
@@ -115,7 +116,7 @@ namespace Zelkor.Zeduva.Util
                                               PortionFormat format)
         {
             if (string.IsNullOrEmpty(find)) throw new ArgumentException("There is no text to find.", nameof(find));
-            foreach (var frame in GetAllTextFrames(presentation, withMasters))
+            foreach (var frame in TextFrames.Of(presentation ?? throw new ArgumentNullException(nameof(presentation)), withMasters))
                 foreach (IParagraph paragraph in frame.Paragraphs)
                     foreach (IPortion portion in paragraph.Portions)
                     {
@@ -126,19 +127,12 @@ namespace Zelkor.Zeduva.Util
         }
 
         public static ITextFrame[] GetAllTextBoxes(IBaseSlide slide) =>
-            FramesOf((slide ?? throw new ArgumentNullException(nameof(slide))) as BaseSlide).ToArray();
+            (slide ?? throw new ArgumentNullException(nameof(slide))) is BaseSlide page
+                ? page.AllShapes().OfType<IAutoShape>().Select(shape => shape.TextFrame).Where(frame => frame != null).ToArray()
+                : Array.Empty<ITextFrame>();
 
-        public static ITextFrame[] GetAllTextFrames(IPresentation pres, bool withMasters)
-        {
-            if (pres == null) throw new ArgumentNullException(nameof(pres));
-            IEnumerable<IBaseSlide> pages = pres.Zeduva.Cast<IBaseSlide>();
-            if (withMasters) pages = pages.Concat(pres.Masters.Cast<IBaseSlide>()).Concat(pres.LayoutZeduva.Cast<IBaseSlide>());
-            return pages.SelectMany(page => FramesOf(page as BaseSlide)).ToArray();
-        }
-
-        private static IEnumerable<ITextFrame> FramesOf(BaseSlide page) =>
-            page == null ? Enumerable.Empty<ITextFrame>()
-                         : page.AllShapes().OfType<IAutoShape>().Select(shape => shape.TextFrame).Where(frame => frame != null);
+        public static ITextFrame[] GetAllTextFrames(IPresentation pres, bool withMasters) =>
+            TextFrames.Of(pres ?? throw new ArgumentNullException(nameof(pres)), withMasters).ToArray();
 
         private static RectangleF SlideBounds(IBaseSlide slide)
         {
@@ -209,5 +203,62 @@ namespace Zelkor.Zeduva.Util
                 if (says) property.SetValue(target, value);
             }
         }
+    }
+
+    /// <summary>
+    /// The one walk over the text frames of a presentation's slides, in order: for each slide, the
+    /// text frames of its shapes (groups' included, right after the group), then those of its notes
+    /// page's shapes and its notes text frame; with masters, then those of each master and each
+    /// layout. A shape's text frames are an auto shape's own, a table's cells' row by row, a
+    /// diagram's nodes' (each before its children) and a chart's: the frames that override the
+    /// texts of its title, its axes' titles, its data labels and its trend lines, then those of the
+    /// shapes drawn over it. Each frame comes once. Nothing is made on the way but what a read of
+    /// the frames themselves makes (a chart's parts and a slide's notes are looked at where they are).
+    /// </summary>
+    internal static class TextFrames
+    {
+        internal static IEnumerable<ITextFrame> Of(IPresentation presentation, bool withMasters)
+        {
+            IEnumerable<IBaseSlide> pages = presentation.Zeduva.Cast<IBaseSlide>()
+                .SelectMany(slide => slide is Slide own && own.OwnNotes is INotesSlide notes ? new[] { slide, notes } : new[] { slide });
+            if (withMasters) pages = pages.Concat(presentation.Masters.Cast<IBaseSlide>()).Concat(presentation.LayoutZeduva.Cast<IBaseSlide>());
+            var seen = new HashSet<ITextFrame>(ReferenceEqualityComparer.Instance);
+            foreach (var page in pages)
+                foreach (var frame in OfPage(page))
+                    if (seen.Add(frame)) yield return frame;
+        }
+
+        private static IEnumerable<ITextFrame> OfPage(IBaseSlide page)
+        {
+            var frames = Shapes(page.Shapes.Cast<IShape>());
+            return page is INotesSlide notes ? frames.Append(notes.NotesTextFrame) : frames;
+        }
+
+        /// <summary>The text frames of the shapes and of every shape under them, in order.</summary>
+        private static IEnumerable<ITextFrame> Shapes(IEnumerable<IShape> shapes) =>
+            Tree.PreOrder(shapes, Under).SelectMany(Own).Where(frame => frame != null);
+
+        /// <summary>The shapes that lie in a shape: a group's, and those drawn over a chart.</summary>
+        private static IEnumerable<IShape> Under(IShape shape) =>
+            shape is Charts.Chart chart ? chart.OwnUserShapes : GroupShape.ShapesOf(shape);
+
+        /// <summary>The text frames a shape holds itself.</summary>
+        private static IEnumerable<ITextFrame> Own(IShape shape) => shape switch
+        {
+            IAutoShape auto => new[] { auto.TextFrame },
+            Table table => table.Cells().Select(cell => cell.TextFrame),
+            SmartArt.SmartArt diagram => diagram.Walk().Select(node => node.TextFrame),
+            Charts.Chart chart => chart.OwnTextFrames(),
+            _ => Enumerable.Empty<ITextFrame>(),
+        };
+    }
+}
+
+namespace Zelkor.Zeduva
+{
+    public partial class Slide
+    {
+        /// <summary>The slide's notes page, where one was added (read without making the manager).</summary>
+        internal INotesSlide OwnNotes => notesSlideManager?.NotesSlide;
     }
 }

@@ -273,8 +273,7 @@ def test_a_title_and_a_centred_title_fill_each_other_at_both_steps(build):
         # a title slide's own title given a plain title's placeholder still finds the centred title
         box = p.zeduva[0].shapes.add_auto_shape(z.ShapeType.RECTANGLE, 0, 0, 10, 10)
         box.add_placeholder(s.shapes[0].placeholder)
-        box.raw_frame = z.ShapeFrame(float("nan"), float("nan"), float("nan"), float("nan"),
-                                     z.NullableBool.NOT_DEFINED, z.NullableBool.NOT_DEFINED, float("nan"))
+        box.raw_frame = None
         # a slide with a title cloned onto the title slide layout: its title serves the centred
         # title (no second title is added), the subtitle is added
         c = p.zeduva.add_clone(s, title_layout)

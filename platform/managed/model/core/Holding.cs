@@ -1,11 +1,70 @@
 using System.Collections.ObjectModel;
+using System.Runtime.CompilerServices;
 
 namespace Zelkor.Zeduva
 {
     /// <summary>An item of the model that knows the collection holding it.</summary>
-    internal interface IHeld<TOwner>
+    internal interface IHeld<TOwner> : IHeldItem
     {
         TOwner Owner { get; set; }
+
+        object IHeldItem.Collection => Owner;
+    }
+
+    /// <summary>An item held by a collection, whatever the collection's type: the collection, or
+    /// null once the item is taken out.</summary>
+    internal interface IHeldItem
+    {
+        object Collection { get; }
+    }
+
+    /// <summary>
+    /// Whether the deck still holds an object that stands on its own (a slide, a comment, an
+    /// author: an object of a [Shared] type that its collection holds): it was not taken out of its
+    /// collection, and neither was what holds that collection, up to the first holder that is no
+    /// such item. A link to an object taken out (a hyperlink to a removed slide, a reply to a
+    /// comment of a removed author) reads as having no target, and a save writes it as null, so that
+    /// what is removed is neither read nor written through the links that named it. An object made
+    /// on its own and never put in a collection counts as held.
+    /// </summary>
+    internal static class Holding
+    {
+        /// <summary>More holders than any chain of the model's own climbs.</summary>
+        private const int MaxClimb = 10000;
+
+        /// <summary>The items taken out of their collections and not put back in one; held weakly.</summary>
+        private static readonly ConditionalWeakTable<object, object> Out = new ConditionalWeakTable<object, object>();
+
+        /// <summary>Marks an item taken out of its collection (only objects that stand on their own
+        /// are looked up, so only they are marked).</summary>
+        internal static void TakenOut(object item)
+        {
+            if (Persistence.FormOf(item.GetType()).Shared) Out.AddOrUpdate(item, null);
+        }
+
+        internal static void PutIn(object item)
+        {
+            if (Persistence.FormOf(item.GetType()).Shared) Out.Remove(item);
+        }
+
+        internal static bool Held(object item)
+        {
+            for (int climbed = 0; item is IHeldItem held && climbed < MaxClimb; climbed++)
+            {
+                if (Out.TryGetValue(item, out _)) return false;
+                item = (held.Collection as IHolderOf)?.Holder;
+            }
+            return true;
+        }
+
+        /// <summary>The object, or null where the deck no longer holds it.</summary>
+        internal static T Live<T>(T item) where T : class => item != null && Held(item) ? item : null;
+    }
+
+    /// <summary>A collection that knows what holds it (the author of a list of comments).</summary>
+    internal interface IHolderOf
+    {
+        object Holder { get; }
     }
 
     /// <summary>
@@ -17,7 +76,11 @@ namespace Zelkor.Zeduva
         protected override void InsertItem(int index, T item)
         {
             base.InsertItem(index, item);
-            if (item is IHeld<TOwner> held) held.Owner = (TOwner)this;
+            if (item is IHeld<TOwner> held)
+            {
+                held.Owner = (TOwner)this;
+                Holding.PutIn(item);
+            }
         }
 
         protected override void RemoveItem(int index)
@@ -34,7 +97,11 @@ namespace Zelkor.Zeduva
 
         private void Release(T item)
         {
-            if (item is IHeld<TOwner> held && ReferenceEquals(held.Owner, this)) held.Owner = null;
+            if (item is IHeld<TOwner> held && ReferenceEquals(held.Owner, this))
+            {
+                held.Owner = null;
+                Holding.TakenOut(item);
+            }
         }
     }
 }

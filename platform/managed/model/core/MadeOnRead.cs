@@ -1,7 +1,5 @@
 using System;
-using System.Collections;
 using System.Collections.Generic;
-using System.Reflection;
 using System.Runtime.CompilerServices;
 
 namespace Zelkor.Zeduva
@@ -17,176 +15,127 @@ namespace Zelkor.Zeduva
     internal sealed class MadeOnReadAttribute : Attribute { }
 
     /// <summary>
-    /// The parts made on a read, each with a twin: a second part made the same way at the same time,
-    /// which nothing else reaches. A part is still as made while it and its twin have the same
-    /// values and what they link to is the same object, or an object of their own that is alike in
-    /// turn; the walk that compares them ends where both link to one object (their holder, a page),
-    /// so it costs what the part made holds, not what it lies in. Once a part is found changed it is
-    /// saved as any object is, also should it come back to what it was. The table holds its parts
-    /// weakly and lies outside the model, so it is neither saved nor copied.
+    /// On a field: an identifier that its object draws for itself when first asked (a shape's). A
+    /// print leaves it out, so that reading it leaves a part made on read as made; a save writes it.
+    /// </summary>
+    [AttributeUsage(AttributeTargets.Field)]
+    internal sealed class DrawnAttribute : Attribute { }
+
+    /// <summary>
+    /// The parts made on a read, each with the print it had when it was made: a digest of what a
+    /// save would write of it, and the objects outside it that it names (its holder, a page, another
+    /// part made on read), which are compared by identity. The print covers the part's own objects
+    /// only: it ends at every [Shared] field, object of a [Shared] type and other part made on read,
+    /// so it costs what the part holds, not what it lies in (see <see cref="Persistence.Print"/>). A
+    /// part is as made while its print is the same; once found changed it is saved as any object
+    /// is, also should it come back to what it was. The factory runs once: nothing but the part is
+    /// made. The table holds its parts weakly and lies outside the model, so it is neither saved
+    /// nor copied.
     /// </summary>
     internal static class MadeOnRead
     {
-        private static readonly ConditionalWeakTable<object, object> Twins = new ConditionalWeakTable<object, object>();
+        private static readonly ConditionalWeakTable<object, Persistence.Print> Prints = new ConditionalWeakTable<object, Persistence.Print>();
 
-        /// <summary>Makes the part that a read of its holder's field makes, and its twin.</summary>
+        /// <summary>The parts made on read while another part is being made on this thread, with
+        /// their whole prints when made, innermost first.</summary>
+        [ThreadStatic] private static List<(object Part, Persistence.Print Made)> within;
+        [ThreadStatic] private static int making;
+
+        /// <summary>Makes the part that a read of its holder's field makes, and takes its print. A
+        /// part made while another is (a format scheme's shadow colour, read and set as the scheme is
+        /// made) is a part made on read of its own only where the other's making leaves it as it was
+        /// made; else it is what that making made of it, and goes with its holder.</summary>
         internal static T Made<T>(Func<T> make) where T : class
         {
-            T part = make();
-            if (part != null) Twins.AddOrUpdate(part, make());
+            T part;
+            making++;
+            try
+            {
+                part = make();
+            }
+            catch
+            {
+                if (making == 1) within?.Clear();
+                throw;
+            }
+            finally
+            {
+                making--;
+            }
+            if (part == null) return null;
+            if (making > 0)
+            {
+                (within ??= new List<(object, Persistence.Print)>()).Add((part, Persistence.PrintOf(part, null, null, true)));
+                return part;
+            }
+            if (within is { Count: > 0 })
+            {
+                var inner = within.ToArray();
+                within.Clear();
+                foreach (var (made, first) in inner)
+                    if (Persistence.PrintOf(made, null, null, true).Same(first)) Take(made);
+            }
+            Take(part);
             return part;
         }
 
-        /// <summary>What one save knows of the parts made on read it met: whether each is still as made,
-        /// and the objects it owns (itself, and those a save of it would write).</summary>
+        private static void Take(object part) => Prints.AddOrUpdate(part, Persistence.PrintOf(part, null, null));
+
+        /// <summary>Whether the object is a part made on read that no save has found changed yet.</summary>
+        internal static bool Pending(object value) => Prints.TryGetValue(value, out _);
+
+        /// <summary>What one save knows of the parts made on read it met: whether each is still as
+        /// made, and the objects it owns (itself, and those a save of it would write).</summary>
         internal sealed class Check
         {
             private readonly Dictionary<object, object[]> asMade = new Dictionary<object, object[]>(ReferenceEqualityComparer.Instance);
-            private readonly HashSet<object> changed = new HashSet<object>(ReferenceEqualityComparer.Instance);
 
             /// <summary>Whether the value is a part made on read and as it was made; the objects it
-            /// owns, if so.</summary>
+            /// owns, if so. A part is as made where its print is the one it was made with and every
+            /// part made on read under it (which its print leaves unsaid) is as made too; these are
+            /// checked one after the other, not within one another, so parts nest to any depth.</summary>
             internal bool AsMade(object value, out object[] owned)
             {
                 owned = null;
-                if (value == null || changed.Contains(value)) return false;
+                if (value == null) return false;
                 if (asMade.TryGetValue(value, out owned)) return true;
-                if (!Twins.TryGetValue(value, out object twin)) return false;
-                // Marked first, so that a part that the walk meets again inside itself counts as changed.
-                changed.Add(value);
-                var walk = new Comparison(this);
-                if (!walk.Alike(value, twin))
-                {
-                    Twins.Remove(value);
-                    return false;
-                }
-                changed.Remove(value);
-                asMade.Add(value, owned = walk.Owned.ToArray());
-                return true;
-            }
-        }
-
-        /// <summary>
-        /// Compares a part with its twin as a save would write them (see <see cref="Persistence"/>):
-        /// field by field and item by item, the objects of each side paired one to one. A [Shared]
-        /// field, or an object of a [Shared] type, is alike where both name the same object or objects
-        /// paired by the rest of the walk (the part itself, one of its own); a
-        /// field made on read that the twin never made is alike where the part's is null or as made.
-        /// </summary>
-        private sealed class Comparison
-        {
-            private readonly Check check;
-            private readonly Dictionary<object, object> twinOf = new Dictionary<object, object>(ReferenceEqualityComparer.Instance);
-            private readonly HashSet<object> paired = new HashSet<object>(ReferenceEqualityComparer.Instance);
-            /// <summary>The pairs whose bodies are still to be compared, each as its twin, then its part.</summary>
-            private readonly Stack<object> pending = new Stack<object>();
-            /// <summary>The links that name another object on each side, alike if those two are paired.</summary>
-            private readonly List<(object Part, object Twin)> links = new List<(object, object)>();
-            /// <summary>The objects of the part's side that a save of it would write.</summary>
-            internal readonly List<object> Owned = new List<object>();
-
-            internal Comparison(Check check) => this.check = check;
-
-            internal bool Alike(object part, object twin)
-            {
-                if (part.GetType() != twin.GetType()) return false;
-                Pair(part, twin);
+                if (!Prints.TryGetValue(value, out _)) return false;
+                var found = new Dictionary<object, (List<object> Own, List<object> Under)>(ReferenceEqualityComparer.Instance);
+                var above = new Dictionary<object, object>(ReferenceEqualityComparer.Instance);
+                var order = new List<object>();
+                var pending = new Stack<object>();
+                pending.Push(value);
                 while (pending.Count > 0)
-                    if (!Bodies(pending.Pop(), pending.Pop())) return false;
-                foreach (var (a, b) in links)
-                    if (!twinOf.TryGetValue(a, out object paired) || !ReferenceEquals(paired, b)) return false;
+                {
+                    object part = pending.Pop();
+                    if (asMade.ContainsKey(part) || found.ContainsKey(part)) continue;
+                    var own = new List<object>();
+                    var under = new List<object>();
+                    if (!Prints.TryGetValue(part, out Persistence.Print made) || !Persistence.PrintOf(part, own, under).Same(made))
+                    {
+                        // The part is changed, and so is each part above it, which a save writes
+                        // with the part in it.
+                        for (object at = part; at != null; at = above.GetValueOrDefault(at)) Prints.Remove(at);
+                        return false;
+                    }
+                    found.Add(part, (own, under));
+                    order.Add(part);
+                    foreach (object inner in under)
+                    {
+                        above.TryAdd(inner, part);
+                        pending.Push(inner);
+                    }
+                }
+                // Inner parts come after outer ones in the order: what each owns is gathered inside out.
+                for (int i = order.Count - 1; i >= 0; i--)
+                {
+                    var (own, under) = found[order[i]];
+                    foreach (object inner in under)
+                        if (asMade.TryGetValue(inner, out object[] its)) own.AddRange(its);
+                    asMade[order[i]] = own.ToArray();
+                }
+                owned = asMade[value];
                 return true;
-            }
-
-            private void Pair(object a, object b)
-            {
-                twinOf.Add(a, b);
-                paired.Add(b);
-                Owned.Add(a);
-                pending.Push(b);
-                pending.Push(a);
-            }
-
-            private bool Bodies(object a, object b)
-            {
-                var form = Persistence.FormOf(a.GetType());
-                switch (form.Kind)
-                {
-                    case Persistence.Kind.Map:
-                        var leftMap = (IDictionary)a;
-                        var rightMap = (IDictionary)b;
-                        if (leftMap.Count != rightMap.Count) return false;
-                        var rightEntries = rightMap.GetEnumerator();
-                        foreach (DictionaryEntry entry in leftMap)
-                        {
-                            rightEntries.MoveNext();
-                            if (!Slot(form.Key, entry.Key, rightEntries.Key, false, false) ||
-                                !Slot(form.Item, entry.Value, rightEntries.Value, false, false)) return false;
-                        }
-                        return true;
-                    case Persistence.Kind.Array:
-                    case Persistence.Kind.List:
-                    case Persistence.Kind.Set:
-                        var leftItems = (ICollection)a;
-                        var rightItems = (ICollection)b;
-                        if (leftItems.Count != rightItems.Count) return false;
-                        var rightItem = rightItems.GetEnumerator();
-                        foreach (object item in leftItems)
-                        {
-                            rightItem.MoveNext();
-                            if (!Slot(form.Item, item, rightItem.Current, false, false)) return false;
-                        }
-                        return true;
-                    default:
-                        for (int i = 0; i < form.Fields.Length; i++)
-                            if (!Slot(form.Fields[i].FieldType, form.Fields[i].GetValue(a), form.Fields[i].GetValue(b),
-                                      form.SharedFields[i], form.OnReadFields[i])) return false;
-                        return true;
-                }
-            }
-
-            private bool Slot(Type declared, object a, object b, bool shared, bool onRead)
-            {
-                if (declared.IsValueType) return Values(declared, a, b);
-                if (onRead && b == null)
-                {
-                    if (a == null) return true;
-                    if (!check.AsMade(a, out object[] its)) return false;
-                    Owned.AddRange(its);
-                    return true;
-                }
-                if (ReferenceEquals(a, b)) return true;
-                if (a == null || b == null || a.GetType() != b.GetType()) return false;
-                var form = Persistence.FormOf(a.GetType());
-                if (!form.Kept) return true;
-                if (a is string text) return text == (string)b;
-                if (a.GetType().IsValueType) return Values(a.GetType(), a, b);
-                if (shared || form.Shared)
-                {
-                    links.Add((a, b));
-                    return true;
-                }
-                if (twinOf.TryGetValue(a, out object before)) return ReferenceEquals(before, b);
-                if (paired.Contains(b)) return false;
-                Pair(a, b);
-                return true;
-            }
-
-            private bool Values(Type type, object a, object b)
-            {
-                var form = Persistence.FormOf(type);
-                switch (form.Kind)
-                {
-                    case Persistence.Kind.Scalar:
-                        return Equals(a, b);
-                    case Persistence.Kind.Nullable:
-                        if (a == null || b == null) return a == b;
-                        return Values(form.Item, a, b);
-                    default:
-                        foreach (FieldInfo field in form.Fields)
-                            if (!Slot(field.FieldType, field.GetValue(a), field.GetValue(b), false, false)) return false;
-                        return true;
-                }
             }
         }
     }

@@ -122,25 +122,80 @@ namespace Zelkor.Zeduva
         internal static bool IsSaved(byte[] data) => data.AsSpan().StartsWith(Mark);
 
         /// <summary>The saved form of the graph that the root reaches, whose first byte after the mark
-        /// is the caller's kind of graph (a deck's says the format it was saved as).</summary>
+        /// is the caller's kind of graph (a deck's says the format it was saved as). What to leave out
+        /// is decided in the first writing: a part made on read as it was made is left out, unless
+        /// the graph reaches it, or an object it owns, by another way too. Where such a way comes
+        /// only after the part's field was written, the graph is written once more, with what the
+        /// first writing kept, so a save writes the graph at most twice whatever it holds.</summary>
         internal static byte[] Save(object root, byte kind = 0, Action poll = null)
         {
             using var buffer = new MemoryStream();
             var check = new MadeOnRead.Check();
             var kept = new HashSet<object>(ReferenceEqualityComparer.Instance);
-            while (true)
+            for (bool decided = false; ; decided = true)
             {
                 buffer.SetLength(0);
                 buffer.Write(Mark);
                 buffer.WriteByte(kind);
-                object along = new Writer(new BinaryWriter(buffer), poll, check, kept).Graph(root);
-                if (along == null) break;
-                // A part made on read that was left out is reached by another way too: the save
-                // begins anew and writes it.
-                kept.Add(along);
+                var writer = new Writer(new BinaryWriter(buffer), poll, check, kept, decided);
+                writer.Graph(root);
+                if (!writer.KeptLate) break;
+                if (decided) throw new InvalidOperationException("A save wrote a part made on read that it had left out.");
             }
             buffer.Write(Checksum(buffer.GetBuffer().AsSpan(Mark.Length, (int)buffer.Length - Mark.Length)));
             return buffer.ToArray();
+        }
+
+        /// <summary>
+        /// What a save would write of a part made on read, compared by <see cref="Same"/>: the digest
+        /// of its own objects' values, and the objects outside it that they name, in order.
+        /// </summary>
+        internal sealed class Print
+        {
+            private readonly ulong low, high;
+            private readonly object[] links;
+
+            internal Print(ReadOnlySpan<byte> written, object[] links)
+            {
+                Span<byte> digest = stackalloc byte[SumLength];
+                SHA256.HashData(written, digest);
+                low = BitConverter.ToUInt64(digest);
+                high = BitConverter.ToUInt64(digest.Slice(8));
+                this.links = links;
+            }
+
+            internal bool Same(Print other)
+            {
+                if (low != other.low || high != other.high || links.Length != other.links.Length) return false;
+                for (int i = 0; i < links.Length; i++)
+                    if (!ReferenceEquals(links[i], other.links[i])) return false;
+                return true;
+            }
+        }
+
+        /// <summary>The buffers of the prints being taken on this thread (a print takes the prints
+        /// of the parts made on read under its part as it goes).</summary>
+        [ThreadStatic] private static Stack<MemoryStream> printBuffers;
+
+        /// <summary>The print of a part made on read (see <see cref="MadeOnRead"/>): its objects
+        /// written as a save writes them, up to the objects outside it, which it names. A part made
+        /// on read that a field of it holds and that no save found changed is left unsaid, and put
+        /// in `under`, for the caller to check; the part's own objects are put in `owned`. A whole
+        /// print takes such parts as the part's own.</summary>
+        internal static Print PrintOf(object part, List<object> owned, List<object> under, bool whole = false)
+        {
+            var buffers = printBuffers ??= new Stack<MemoryStream>();
+            var buffer = buffers.Count > 0 ? buffers.Pop() : new MemoryStream();
+            try
+            {
+                buffer.SetLength(0);
+                object[] links = new Writer(new BinaryWriter(buffer), part, owned, under, whole).Graph(part);
+                return new Print(buffer.GetBuffer().AsSpan(0, (int)buffer.Length), links);
+            }
+            finally
+            {
+                buffers.Push(buffer);
+            }
         }
 
         /// <summary>Whether the bytes are a beginning of the mark that ends before it does.</summary>
@@ -212,6 +267,9 @@ namespace Zelkor.Zeduva
             /// (see <see cref="MadeOnReadAttribute"/>).</summary>
             internal bool[] SharedFields = Array.Empty<bool>(), OnReadFields = Array.Empty<bool>();
             internal bool AnyOnRead;
+            /// <summary>By field: whether it is an identifier drawn when asked ([Drawn]), which a print leaves out.</summary>
+            internal bool[] DrawnFields = Array.Empty<bool>();
+            internal bool AnyDrawn;
             /// <summary>Whether a copy keeps an object of the type that it reaches (see <see cref="SharedAttribute"/>).</summary>
             internal bool Shared;
             /// <summary>Whether values of the type hold no references (a copy takes them as they are).</summary>
@@ -296,10 +354,12 @@ namespace Zelkor.Zeduva
             form.Fields = AllFields(type).Where(Saved).ToArray();
             form.SharedFields = new bool[form.Fields.Length];
             form.OnReadFields = new bool[form.Fields.Length];
+            form.DrawnFields = new bool[form.Fields.Length];
             for (int i = 0; i < form.Fields.Length; i++)
             {
                 form.SharedFields[i] = form.Fields[i].IsDefined(typeof(SharedAttribute), false);
                 form.AnyOnRead |= form.OnReadFields[i] = form.Fields[i].IsDefined(typeof(MadeOnReadAttribute), false);
+                form.AnyDrawn |= form.DrawnFields[i] = form.Fields[i].IsDefined(typeof(DrawnAttribute), false);
             }
         }
 
@@ -339,10 +399,17 @@ namespace Zelkor.Zeduva
         /// object (and an array's length). A type is written in full where it first occurs, by its
         /// number afterwards; the first occurrence of a type with fields lists their names. A part made on
         /// read that is as it was made (see <see cref="MadeOnRead"/>) is written as null in the field
-        /// that holds it, unless the graph reaches it, or an object it owns, by another way too.
+        /// that holds it, unless the graph reaches it, or an object it owns, by another way too. A link
+        /// (a [Shared] field, or an object of a [Shared] type) to an object the deck no longer holds
+        /// (see <see cref="Holding"/>) is written as null, so what was removed is not written.
+        /// The same writer takes the print of a part made on read: it then writes only the part's own
+        /// objects, each object outside it as the number of a link, and types by their handles.
         /// </summary>
         private sealed class Writer
         {
+            /// <summary>The tag of a link to an object outside a printed part.</summary>
+            private const byte Link = 5;
+
             private readonly BinaryWriter output;
             private readonly Dictionary<object, int> ids = new Dictionary<object, int>(ReferenceEqualityComparer.Instance);
             private readonly List<object> objects = new List<object>();
@@ -351,42 +418,95 @@ namespace Zelkor.Zeduva
             private readonly MadeOnRead.Check check;
             /// <summary>The parts made on read that are written all the same.</summary>
             private readonly HashSet<object> kept;
-            /// <summary>What the parts made on read that were left out own, by the part.</summary>
+            /// <summary>Whether the parts to leave out are known (all but those kept).</summary>
+            private readonly bool decided;
+            /// <summary>By object, the part left out that owns it; by part, what it owns.</summary>
             private readonly Dictionary<object, object> leftOut = new Dictionary<object, object>(ReferenceEqualityComparer.Instance);
-            /// <summary>A part left out whose objects were reached by another way.</summary>
-            private object along;
+            private readonly Dictionary<object, object[]> ownedBy = new Dictionary<object, object[]>(ReferenceEqualityComparer.Instance);
+            /// <summary>The part a print is of, or null for a save.</summary>
+            private readonly object printed;
+            private readonly Dictionary<object, int> links;
+            private readonly List<object> owned, under;
+            /// <summary>Whether a print takes the parts made on read under its part as its own.</summary>
+            private readonly bool whole;
 
-            internal Writer(BinaryWriter output, Action poll, MadeOnRead.Check check, HashSet<object> kept)
+            /// <summary>Whether a part left out turned out to be reached by another way, after its
+            /// field was written: what was written is then no whole graph, and the part is kept.</summary>
+            internal bool KeptLate { get; private set; }
+
+            internal Writer(BinaryWriter output, Action poll, MadeOnRead.Check check, HashSet<object> kept, bool decided)
             {
                 this.output = output;
                 this.poll = poll;
                 this.check = check;
                 this.kept = kept;
+                this.decided = decided;
             }
 
-            /// <summary>Writes the graph; null, or a part made on read that was left out although
-            /// the graph reaches it by another way too (what was written is then no whole graph).</summary>
-            internal object Graph(object root)
+            /// <summary>A writer of the print of a part.</summary>
+            internal Writer(BinaryWriter output, object printed, List<object> owned, List<object> under, bool whole)
             {
-                if (!FormOf(root.GetType()).Kept) throw new NotSupportedException($"A {root.GetType().Name} is not kept.");
-                Slot(typeof(object), root);
-                for (int i = 0; i < objects.Count && along == null; i++)
+                this.whole = whole;
+                this.output = output;
+                this.printed = printed;
+                this.owned = owned;
+                this.under = under;
+                links = new Dictionary<object, int>(ReferenceEqualityComparer.Instance);
+            }
+
+            /// <summary>Writes the graph; for a print, the objects outside the part that it names.</summary>
+            internal object[] Graph(object root)
+            {
+                if (!FormOf(root.GetType()).Kept)
+                {
+                    if (printed == null) throw new NotSupportedException($"A {root.GetType().Name} is not kept.");
+                    return Array.Empty<object>();
+                }
+                Slot(typeof(object), root, false);
+                for (int i = 0; i < objects.Count; i++)
                 {
                     if (i % PollEvery == 0) poll?.Invoke();
                     Body(objects[i]);
                 }
                 output.Flush();
-                return along;
+                return printed == null ? null : links.Keys.ToArray();
             }
 
-            /// <summary>Whether the value of a field holding a part made on read is left out: a
-            /// part as made, none of whose objects was written yet.</summary>
+            /// <summary>Whether the value of a field holding a part made on read is left out: for a
+            /// save, a part as made that is not kept, none of whose objects was written yet; for a
+            /// print, a part that no save found changed (which the caller checks).</summary>
             private bool LeftOut(object value)
             {
-                if (value == null || kept.Contains(value) || !check.AsMade(value, out object[] owned)) return false;
-                if (owned.Any(ids.ContainsKey)) return false;
-                foreach (object part in owned) leftOut.TryAdd(part, value);
+                if (value == null) return false;
+                if (printed != null)
+                {
+                    if (whole || !MadeOnRead.Pending(value)) return false;
+                    under?.Add(value);
+                    return true;
+                }
+                if (kept.Contains(value) || !check.AsMade(value, out object[] parts)) return false;
+                if (parts.Any(ids.ContainsKey))
+                {
+                    // Once decided, what the first writing left out is reached by no other way.
+                    if (decided) throw new InvalidOperationException("A save left out a part made on read that it wrote.");
+                    kept.Add(value);
+                    return false;
+                }
+                foreach (object part in parts) leftOut.TryAdd(part, value);
+                ownedBy[value] = parts;
                 return true;
+            }
+
+            /// <summary>Keeps a part left out, which the graph reaches by another way: it is written
+            /// after all, and so is all it holds.</summary>
+            private void KeepLate(object part)
+            {
+                KeptLate = true;
+                kept.Add(part);
+                foreach (object mine in ownedBy[part])
+                    if (leftOut.TryGetValue(mine, out object holder) && ReferenceEquals(holder, part)) leftOut.Remove(mine);
+                ownedBy.Remove(part);
+                if (!ids.ContainsKey(part)) Number(part);
             }
 
             private void Body(object value)
@@ -395,35 +515,36 @@ namespace Zelkor.Zeduva
                 switch (form.Kind)
                 {
                     case Kind.Array:
-                        foreach (object item in (Array)value) Slot(form.Item, item);
+                        foreach (object item in (Array)value) Slot(form.Item, item, false);
                         break;
                     case Kind.Map:
                         var map = (IDictionary)value;
                         output.Write7BitEncodedInt(map.Count);
                         foreach (DictionaryEntry entry in map)
                         {
-                            Slot(form.Key, entry.Key);
-                            Slot(form.Item, entry.Value);
+                            Slot(form.Key, entry.Key, false);
+                            Slot(form.Item, entry.Value, false);
                         }
                         break;
                     case Kind.List:
                     case Kind.Set:
                         var items = ((IEnumerable)value).Cast<object>().ToList();
                         output.Write7BitEncodedInt(items.Count);
-                        foreach (object item in items) Slot(form.Item, item);
+                        foreach (object item in items) Slot(form.Item, item, false);
                         break;
                     default:
                         for (int i = 0; i < form.Fields.Length; i++)
                         {
+                            if (form.AnyDrawn && form.DrawnFields[i] && printed != null) continue;
                             object field = form.Fields[i].GetValue(value);
                             if (form.AnyOnRead && form.OnReadFields[i] && LeftOut(field)) output.Write(Null);
-                            else Slot(form.Fields[i].FieldType, field);
+                            else Slot(form.Fields[i].FieldType, field, form.SharedFields[i]);
                         }
                         break;
                 }
             }
 
-            private void Slot(Type declared, object value)
+            private void Slot(Type declared, object value, bool shared)
             {
                 if (declared.IsValueType)
                 {
@@ -451,15 +572,38 @@ namespace Zelkor.Zeduva
                     output.Write(Ref);
                     output.Write7BitEncodedInt(id);
                 }
+                else if (form.Shared && value is IHeldItem && !Holding.Held(value))
+                {
+                    output.Write(Null);
+                }
+                else if (printed != null && !ReferenceEquals(value, printed) && (shared || form.Shared || MadeOnRead.Pending(value)))
+                {
+                    if (!links.TryGetValue(value, out int link)) links.Add(value, link = links.Count);
+                    output.Write(Link);
+                    output.Write7BitEncodedInt(link);
+                }
                 else
                 {
-                    if (leftOut.TryGetValue(value, out object part)) along ??= part;
-                    ids.Add(value, objects.Count);
-                    objects.Add(value);
+                    if (printed == null && leftOut.TryGetValue(value, out object part)) KeepLate(part);
+                    if (ids.ContainsKey(value))
+                    {
+                        // The part kept late was this very object.
+                        output.Write(Ref);
+                        output.Write7BitEncodedInt(ids[value]);
+                        return;
+                    }
+                    Number(value);
                     output.Write(New);
                     TypeName(value.GetType());
                     if (value is Array array) output.Write7BitEncodedInt(array.Length);
                 }
+            }
+
+            private void Number(object value)
+            {
+                ids.Add(value, objects.Count);
+                objects.Add(value);
+                owned?.Add(value);
             }
 
             /// <summary>A value of a kept value type; a struct names its type first.</summary>
@@ -477,7 +621,7 @@ namespace Zelkor.Zeduva
                         break;
                     default:
                         TypeName(type);
-                        foreach (FieldInfo field in form.Fields) Slot(field.FieldType, field.GetValue(value));
+                        foreach (FieldInfo field in form.Fields) Slot(field.FieldType, field.GetValue(value), false);
                         break;
                 }
             }
@@ -515,6 +659,12 @@ namespace Zelkor.Zeduva
 
             private void TypeName(Type type)
             {
+                if (printed != null)
+                {
+                    // A print is compared within the process: a type's handle names it.
+                    output.Write(type.TypeHandle.Value.ToInt64());
+                    return;
+                }
                 if (types.TryGetValue(type, out int known))
                 {
                     output.Write7BitEncodedInt(known);

@@ -23,11 +23,7 @@ namespace Zelkor.Zeduva
         [MadeOnRead] private ICustomData customData;
         private readonly BaseShapeLock baseLock = new BaseShapeLock();
 
-        public Shape()
-        {
-            UniqueId = (uint)Interlocked.Increment(ref lastId);
-            OfficeInteropShapeId = UniqueId;
-        }
+        public Shape() { }
 
         /// <summary>A copy of the shape (see <see cref="Copying.Copy{T}(T)"/>) for the slide and
         /// presentation of the collection, in no collection yet: whatever in it named the shape's
@@ -56,13 +52,13 @@ namespace Zelkor.Zeduva
                 else (shape as SmartArt.SmartArt)?.CheckCopyable();
         }
 
-        /// <summary>Every shape of a copy has an identifier of its own.</summary>
-        void ICopied.Copied() => UniqueId = OfficeInteropShapeId = (uint)Interlocked.Increment(ref lastId);
+        /// <summary>Every shape of a copy has an identifier of its own, drawn as any shape's is.</summary>
+        void ICopied.Copied() => id = 0;
 
         /// <summary>Moves the counter of identifiers past those of a loaded shape.</summary>
         void IRestored.Restored()
         {
-            int loaded = (int)System.Math.Max(UniqueId, OfficeInteropShapeId);
+            int loaded = (int)id;
             for (int seen = lastId; seen < loaded; seen = lastId)
                 if (Interlocked.CompareExchange(ref lastId, loaded, seen) == seen) break;
         }
@@ -170,7 +166,19 @@ namespace Zelkor.Zeduva
 
         /// <summary>The collection that holds the shape, or null.</summary>
         [field: Shared]
-        internal ShapeCollection Owner { get; set; }
+        private ShapeCollection owner;
+
+        /// <summary>The collection that holds the shape; a shape put in one draws its identifier, so
+        /// that it keeps it when saved.</summary>
+        internal ShapeCollection Owner
+        {
+            get => owner;
+            set
+            {
+                owner = value;
+                if (value != null) _ = Id;
+            }
+        }
 
         ShapeCollection IHeld<ShapeCollection>.Owner { get => Owner; set => Owner = value; }
 
@@ -211,9 +219,23 @@ namespace Zelkor.Zeduva
 
         public BlackWhiteMode BlackWhiteMode { get; set; } = BlackWhiteMode.NOT_DEFINED;
 
-        public uint UniqueId { get; private set; }
+        /// <summary>The shape's identifier, 0 until it is first read or the shape is put in a
+        /// collection: a shape made on a read (a chart's user shapes, a diagram node's shapes) draws
+        /// none that a later shape would miss.</summary>
+        [Drawn] private uint id;
 
-        public uint OfficeInteropShapeId { get; private set; }
+        public uint UniqueId => Id;
+
+        public uint OfficeInteropShapeId => Id;
+
+        private uint Id
+        {
+            get
+            {
+                if (id == 0) id = (uint)Interlocked.Increment(ref lastId);
+                return id;
+            }
+        }
 
         public string AlternativeText { get; set; }
 

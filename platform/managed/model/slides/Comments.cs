@@ -33,13 +33,28 @@ namespace Zelkor.Zeduva
 
         public DateTime CreatedTime { get; set; }
 
-        public ISlide Slide { get; private set; }
+        private ISlide slide;
+
+        /// <summary>The slide the comment is on, while the deck holds it (see <see cref="Holding"/>).</summary>
+        public ISlide Slide
+        {
+            get => Holding.Live(slide);
+            private set => slide = value;
+        }
 
         public ICommentAuthor Author => Owner?.Author;
 
         public PointF Position { get; set; }
 
-        public IComment ParentComment { get; set; }
+        private IComment parentComment;
+
+        /// <summary>The comment this one answers, while the deck holds it: a reply whose parent was
+        /// removed, or whose parent's author was, has none.</summary>
+        public IComment ParentComment
+        {
+            get => Holding.Live(parentComment);
+            set => parentComment = value;
+        }
 
         public void Remove() => Owner?.Remove(this);
     }
@@ -67,7 +82,7 @@ namespace Zelkor.Zeduva
     /// The comments of one author, in order; a comment added with a shape is a modern comment.
     /// FindCommentByIdx takes the comment's position in the collection.
     /// </summary>
-    public partial class CommentCollection : HoldingCollection<IComment, CommentCollection>, ICommentCollection
+    public partial class CommentCollection : HoldingCollection<IComment, CommentCollection>, ICommentCollection, IHolderOf
     {
         public CommentCollection() { }
 
@@ -75,6 +90,8 @@ namespace Zelkor.Zeduva
 
         /// <summary>The author whose comments these are, or null.</summary>
         internal ICommentAuthor Author { get; }
+
+        object IHolderOf.Holder => Author;
 
         public System.Collections.ICollection AsICollection => this;
 

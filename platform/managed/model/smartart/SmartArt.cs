@@ -44,7 +44,7 @@ namespace Zelkor.Zeduva.SmartArt
     /// </summary>
     public partial class SmartArtNodeCollection
     {
-        private readonly SmartArt diagram;
+        [Shared] private readonly SmartArt diagram;
         private readonly bool everyNode;
 
         public SmartArtNodeCollection() { }
@@ -65,6 +65,7 @@ namespace Zelkor.Zeduva.SmartArt
 
         internal SmartArt Diagram => diagram;
 
+        [field: Shared]
         internal SmartArtNode Parent { get; }
 
         /// <summary>1 at the top, one more under each node up to the top (the children of a node
@@ -163,11 +164,15 @@ namespace Zelkor.Zeduva.SmartArt
         {
             get
             {
-                shapes ??= MadeOnRead.Made(() => new SmartArtShapeCollection { new SmartArtShape { DrawnText = TextFrame } });
-                // The shapes lie on the diagram's slide, wherever the diagram has gone since.
                 var diagram = Home?.Diagram;
+                shapes ??= MadeOnRead.Made(() => new SmartArtShapeCollection
+                {
+                    new SmartArtShape { DrawnText = TextFrame, Slide = diagram?.Slide, Presentation = diagram?.Presentation },
+                });
+                // The shapes lie on the diagram's slide, wherever the diagram has gone since.
                 foreach (var shape in shapes)
-                    if (diagram != null && shape is global::Zelkor.Zeduva.Shape drawn)
+                    if (diagram != null && shape is global::Zelkor.Zeduva.Shape drawn &&
+                        (!ReferenceEquals(drawn.Slide, diagram.Slide) || !ReferenceEquals(drawn.Presentation, diagram.Presentation)))
                     {
                         drawn.Slide = diagram.Slide;
                         drawn.Presentation = diagram.Presentation;
@@ -208,6 +213,8 @@ namespace Zelkor.Zeduva.SmartArt
     /// <summary>A shape that draws a node, showing the node's text.</summary>
     public partial class SmartArtShape
     {
+        /// <summary>The text the shape draws: its node's.</summary>
+        [field: Shared]
         internal ITextFrame DrawnText { get; set; }
 
         public ITextFrame TextFrame => DrawnText;

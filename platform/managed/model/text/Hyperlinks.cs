@@ -48,7 +48,16 @@ namespace Zelkor.Zeduva
 
         public HyperlinkActionType ActionType { get; set; } = HyperlinkActionType.NO_ACTION;
         public string ExternalUrl { get; set; }
-        public ISlide TargetSlide { get; set; }
+        private ISlide targetSlide;
+
+        /// <summary>The slide a jump leads to, while the deck holds it: a jump to a removed slide
+        /// leads nowhere.</summary>
+        public ISlide TargetSlide
+        {
+            get => Holding.Live(targetSlide);
+            set => targetSlide = value;
+        }
+
         public string TargetFrame { get; set; }
         public string Tooltip { get; set; }
         public bool History { get; set; }

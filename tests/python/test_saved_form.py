@@ -1,0 +1,129 @@
+"""What a save writes is what the deck holds and what was set: reads of every kind leave the saved
+form (and the identifiers later shapes draw) as they were, a part made on read that something
+outside it names is written with it, and what was removed (a slide, a comment author) is written
+through no link that named it, which reads as having no target."""
+
+PRELUDE = """
+import datetime, io, audit
+import zelkor.zeduva as z
+from zelkor.pictura import PointF
+C, A = z.charts, z.animation
+SF = z.export.SaveFormat
+PNG = bytes.fromhex("89504e470d0a1a0a0000000d49484452000000010000000108060000001f15c4890000000d49444154"
+                    "78da63f8cfc0f01f0005000201a7d0c8a40000000049454e44ae426082")
+def saved(p):
+    buffer = io.BytesIO()
+    p.save(buffer, SF.PPTX)
+    return buffer.getvalue()
+def again(p):
+    return z.Presentation(io.BytesIO(saved(p)))
+def one_of(slide, kind):
+    return next(shape for shape in slide.shapes if type(shape).__name__ == kind)
+def holds(data, text):
+    return text.encode("utf-16-le") in data
+def every_kind():
+    p = z.Presentation()
+    s = p.zeduva[0]
+    s.shapes[0].text_frame.text = "title"
+    sh = s.shapes
+    box = sh.add_auto_shape(z.ShapeType.RECTANGLE, 10, 10, 200, 100)
+    box.text_frame.text = "box"
+    sh.add_chart(C.ChartType.CLUSTERED_COLUMN, 0, 0, 400, 300).has_title = True
+    sh.add_table(0, 0, [50, 50], [20, 20]).rows[0][0].text_frame.text = "cell"
+    sh.add_group_shape().shapes.add_auto_shape(z.ShapeType.ELLIPSE, 1, 1, 5, 5)
+    sh.add_picture_frame(z.ShapeType.RECTANGLE, 10, 10, 20, 10, p.images.add_image(PNG))
+    sh.add_video_frame(0, 0, 10, 10, "clip.mp4")
+    sh.add_smart_art(1, 2, 3, 4, z.smartart.SmartArtLayoutType.BASIC_BLOCK_LIST).all_nodes.add_node().text_frame.text = "node"
+    sh.add_math_shape(1, 2, 3, 4)
+    s.notes_slide_manager.add_notes_slide().notes_text_frame.text = "notes"
+    p.comment_authors.add_author("Ann", "AN").comments.add_comment("hi", s, PointF(1, 2), datetime.datetime(2026, 1, 2))
+    s.timeline.main_sequence.add_effect(box, A.EffectType.SPIN, A.EffectSubtype.NONE, A.EffectTriggerType.ON_CLICK)
+    return p
+"""
+
+
+def test_a_read_only_walk_leaves_the_saved_form_and_the_identifiers_drawn_as_they_were(build):
+    out = build.run(prelude=PRELUDE, code="""
+        p = every_kind()
+        first = saved(p)
+        print(audit.walk(p) > 10000, saved(p) == first)
+        loaded = z.Presentation(io.BytesIO(first))
+        print(saved(loaded) == first)
+        audit.walk(loaded)
+        print(saved(loaded) == first)
+        # Parts made on read that hold shapes (a chart's user shapes, a diagram node's shapes) draw
+        # no identifier that a later shape would miss.
+        q = every_kind()
+        shapes = q.zeduva[0].shapes
+        before = shapes.add_auto_shape(z.ShapeType.RECTANGLE, 0, 0, 1, 1).unique_id
+        one_of(q.zeduva[0], "Chart").user_shapes
+        one_of(q.zeduva[0], "SmartArt").all_nodes[0].shapes
+        print(shapes.add_auto_shape(z.ShapeType.RECTANGLE, 0, 0, 1, 1).unique_id - before)
+        # What is set on such a part is saved, and comes back.
+        one_of(q.zeduva[0], "Chart").user_shapes.shapes.add_auto_shape(z.ShapeType.ELLIPSE, 1, 2, 3, 4).name = "drawn"
+        one_of(q.zeduva[0], "SmartArt").all_nodes[0].shapes[0].fill_format.fill_type = z.FillType.SOLID
+        back = again(q).zeduva[0]
+        node = one_of(back, "SmartArt").all_nodes[0]
+        print(one_of(back, "Chart").user_shapes.shapes[0].name, node.shapes[0].fill_format.fill_type == z.FillType.SOLID,
+              node.shapes[0].text_frame.text)
+    """).stdout.splitlines()
+    assert out == ["True True", "True", "True", "1", "drawn True node"]
+
+
+def test_a_part_made_on_read_that_an_effect_names_is_written_with_it(build):
+    # The effects come after the shapes in the saved form: the frames they name are found to be
+    # needed only once their fields were written.
+    out = build.run(prelude=PRELUDE, code="""
+        p = z.Presentation()
+        s = p.zeduva[0]
+        s.shapes.clear()
+        frames = [s.shapes.add_auto_shape(z.ShapeType.RECTANGLE, i, i, 10, 10) for i in range(30)]
+        sequence = s.timeline.main_sequence
+        for shape in frames:
+            sequence.add_effect(shape.text_frame.paragraphs[0], A.EffectType.FADE, A.EffectSubtype.NONE,
+                                A.EffectTriggerType.ON_CLICK)
+        loaded = again(p)
+        ls = loaded.zeduva[0]
+        seq = ls.timeline.main_sequence
+        print(seq.count, sorted({len(seq.get_effects_by_paragraph(shape.text_frame.paragraphs[0])) for shape in ls.shapes}))
+        list(seq)[3].target_shape.text_frame.paragraphs[0].text = "third"
+        print(ls.shapes[3].text_frame.text, saved(again(loaded)) == saved(again(again(loaded))))
+    """).stdout.splitlines()
+    assert out == ["30 [1]", "third True"]
+
+
+def test_what_was_removed_is_written_through_no_link_and_reads_as_having_no_target(build):
+    out = build.run(prelude=PRELUDE, code="""
+        p = z.Presentation()
+        cover = p.zeduva[0]
+        gone = p.zeduva.add_empty_slide(p.layout_zeduva[5])
+        gone.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 0, 0, 10, 10).text_frame.text = "secret slide"
+        cover.shapes.clear()
+        link = cover.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 0, 0, 10, 10)
+        link.hyperlink_manager.set_internal_hyperlink_click(gone)
+        zoom = cover.shapes.add_zoom_frame(1, 2, 3, 4, gone)
+        ann, bob = p.comment_authors.add_author("Ann", "A"), p.comment_authors.add_author("Bob", "B")
+        said = ann.comments.add_comment("secret comment", cover, PointF(0, 0), datetime.datetime(2026, 1, 1))
+        reply = bob.comments.add_comment("a reply", cover, PointF(0, 0), datetime.datetime(2026, 1, 2))
+        reply.parent_comment = said
+        on_gone = bob.comments.add_comment("on a removed slide", gone, PointF(0, 0), datetime.datetime(2026, 1, 3))
+        print(link.hyperlink_click.target_slide is not None, zoom.target_slide is not None,
+              reply.parent_comment.text, on_gone.slide is not None)
+        gone.remove()
+        ann.remove()
+        def reads(deck):
+            cover = deck.zeduva[0]
+            bob = deck.comment_authors[0]
+            return (len(deck.zeduva), len(deck.comment_authors), cover.shapes[0].hyperlink_click.target_slide,
+                    cover.shapes[1].target_slide, bob.comments[0].parent_comment, bob.comments[1].slide)
+        print(*reads(p))
+        data = saved(p)
+        print(holds(data, "secret slide"), holds(data, "secret comment"), holds(data, "a reply"))
+        print(*reads(again(p)))
+    """).stdout.splitlines()
+    assert out == [
+        "True True secret comment True",
+        "1 1 None None None None",
+        "False False True",
+        "1 1 None None None None",
+    ]

@@ -99,22 +99,23 @@ class C 33333333 WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_C_44444444
             "template struct zk::Getter<zk::Int32>;"} <= shapes
     # each managed entry is a line that calls its work and a catch that reports the failure and
     # returns the failure value, and a line of the work, which no caller inlines: its arguments made
-    # once, the call hook told them, the model call
+    # once, the call hook told them, the model call; a call that may change the model (a
+    # constructor, a setter, a method that does not only read) is counted once it is over
     lines = [text.strip() for text in cs.splitlines()]
     assert 'private const string N = "WrpCs_C_44444444.";' in lines
     catch = "catch (Exception e) { Failure.Report(e);"
     for signature, failure, work in [
         ("IntPtr ctor_000_C(PyStringArg* name)", " return IntPtr.Zero;",
-         'var a0 = Marshalling.ReadString(name); EntryHooks.Record(N + "ctor_000_C", a0); return Handles.New(new Zelkor.Zeduva.C(a0));'),
-        ("void call_000_Reset(IntPtr handle)", "", 'EntryHooks.Record(N + "call_000_Reset"); Target(handle).Reset();'),
+         'var a0 = Marshalling.ReadString(name); EntryHooks.Record(N + "ctor_000_C", a0); try { return Handles.New(new Zelkor.Zeduva.C(a0)); } finally { Changes.Note(); }'),
+        ("void call_000_Reset(IntPtr handle)", "", 'EntryHooks.Record(N + "call_000_Reset"); try { Target(handle).Reset(); } finally { Changes.Note(); }'),
         ("void call_000_Scale(IntPtr handle, double factor, int mode, PyObjectOutArg* outArg)", "",
          'var a1 = (Zelkor.Zeduva.E)mode; EntryHooks.Record(N + "call_000_Scale", factor, a1); '
-         "Results.Out(Target(handle).Scale(factor, a1), outArg);"),
-        ("void call_001_Put(IntPtr handle, int value)", "", 'EntryHooks.Record(N + "call_001_Put", value); Target(handle).Put(value);'),
+         "try { Results.Out(Target(handle).Scale(factor, a1), outArg); } finally { Changes.Note(); }"),
+        ("void call_001_Put(IntPtr handle, int value)", "", 'EntryHooks.Record(N + "call_001_Put", value); try { Target(handle).Put(value); } finally { Changes.Note(); }'),
         ("IntPtr get_Title(IntPtr handle)", " return IntPtr.Zero;",
          'EntryHooks.Record(N + "get_Title"); return Results.Str(Target(handle).Title);'),
         ("void set_Title(IntPtr handle, PyStringArg* value)", "",
-         'var a0 = Marshalling.ReadString(value); EntryHooks.Record(N + "set_Title", a0); Target(handle).Title = a0;'),
+         'var a0 = Marshalling.ReadString(value); EntryHooks.Record(N + "set_Title", a0); try { Target(handle).Title = a0; } finally { Changes.Note(); }'),
         ("int getsa_Limit()", " return 0;", 'EntryHooks.Record(N + "getsa_Limit"); return Zelkor.Zeduva.C.Limit;'),
     ]:
         result, name, params = re.fullmatch(r"(\S+) (\w+)\((.*)\)", signature).groups()

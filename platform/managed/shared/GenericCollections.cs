@@ -33,6 +33,19 @@ namespace Zelkor.WrpGen.Generic
             catch (Exception e) { PyListOps.Fail(e, 0); }
         }
 
+        /// <summary>A change of the collection, counted once it is over (see <see cref="Changes"/>).</summary>
+        internal static int Change(Func<int> body, int failure)
+        {
+            try { return Guard(body, failure); }
+            finally { Changes.Note(); }
+        }
+
+        internal static void Change(Action body)
+        {
+            try { Guard(body); }
+            finally { Changes.Note(); }
+        }
+
         internal static TResult Guard<TResult>(Func<TResult> body)
         {
             try { return body(); }
@@ -73,7 +86,7 @@ namespace Zelkor.WrpGen.Generic
         internal static TResult GetItemNoCheck<TResult>(IntPtr handle, int index, Func<T, TResult> convert) =>
             Guard(() => convert(List(handle)[index]));
 
-        internal static int SetItem(IntPtr handle, int index, Func<T> value) => Guard(() =>
+        internal static int SetItem(IntPtr handle, int index, Func<T> value) => Change(() =>
         {
             IList<T> list = List(handle);
             T item = value();
@@ -83,7 +96,7 @@ namespace Zelkor.WrpGen.Generic
         }, Failed);
 
         internal static void SetItemNoCheck(IntPtr handle, int index, Func<T> value) =>
-            Guard(() => { List(handle)[index] = value(); });
+            Change(() => { List(handle)[index] = value(); });
 
         internal static int IndexBy(IntPtr handle, int hasStart, int start, int hasStop, int stop, Func<T> value) =>
             Guard(() =>
@@ -97,9 +110,9 @@ namespace Zelkor.WrpGen.Generic
                 return Find(list, item, (int)Math.Min(from, count), (int)Math.Min(to, count));
             }, -1);
 
-        internal static void Add(IntPtr handle, Func<T> value) => Guard(() => Collection(handle).Add(value()));
+        internal static void Add(IntPtr handle, Func<T> value) => Change(() => Collection(handle).Add(value()));
 
-        internal static int Remove(IntPtr handle, Func<T> value) => Guard(() =>
+        internal static int Remove(IntPtr handle, Func<T> value) => Change(() =>
         {
             T item = value();
             if (Handles.Target(handle) is IList<T> list)
@@ -112,9 +125,9 @@ namespace Zelkor.WrpGen.Generic
             return Collection(handle).Remove(item) ? 1 : 0;
         }, 0);
 
-        internal static void Clear(IntPtr handle) => Guard(() => Collection(handle).Clear());
+        internal static void Clear(IntPtr handle) => Change(() => Collection(handle).Clear());
 
-        internal static void Insert(IntPtr handle, int index, Func<T> value) => Guard(() =>
+        internal static void Insert(IntPtr handle, int index, Func<T> value) => Change(() =>
         {
             IList<T> list = List(handle);
             T item = value();
@@ -123,7 +136,7 @@ namespace Zelkor.WrpGen.Generic
         });
 
         /// <summary>Removes and hands over the item at the index (the last one without an index).</summary>
-        internal static int Pop(IntPtr handle, int hasIndex, int index, Action<T> store) => Guard(() =>
+        internal static int Pop(IntPtr handle, int hasIndex, int index, Action<T> store) => Change(() =>
         {
             IList<T> list = List(handle);
             if (list.Count == 0) return Empty;
@@ -137,7 +150,7 @@ namespace Zelkor.WrpGen.Generic
         }, Failed);
 
         /// <summary>Appends the elements of another wrapper's managed object, copied first; 0 (not handled) for a foreign object.</summary>
-        internal static int InplaceConcat(IntPtr handle, VariantArg* source) => Guard(() =>
+        internal static int InplaceConcat(IntPtr handle, VariantArg* source) => Change(() =>
         {
             if (Handles.Target(source, nameof(source)) is not IEnumerable<T> items) return 0;
             ICollection<T> collection = Collection(handle);
@@ -145,7 +158,7 @@ namespace Zelkor.WrpGen.Generic
             return 1;
         }, 0);
 
-        internal static void InplaceRepeat(IntPtr handle, int count) => Guard(() =>
+        internal static void InplaceRepeat(IntPtr handle, int count) => Change(() =>
         {
             ICollection<T> collection = Collection(handle);
             T[] items = collection.ToArray();

@@ -96,18 +96,21 @@ namespace Zelkor.WrpGen.Interop
                 return Done;
             }
             catch (Exception e) { return Fail(e, Failed); }
+            finally { Changes.Note(); }
         }
 
         internal static void SetItemNoCheck(IntPtr handle, int index, VariantArg* value)
         {
             try { List(handle)[index] = Elements.FromPython(value); }
             catch (Exception e) { Fail(e, 0); }
+            finally { Changes.Note(); }
         }
 
         internal static void Add(IntPtr handle, VariantArg* value)
         {
             try { List(handle).Add(Elements.FromPython(value)); }
             catch (Exception e) { Fail(e, 0); }
+            finally { Changes.Note(); }
         }
 
         internal static void Insert(IntPtr handle, int index, VariantArg* value)
@@ -120,6 +123,7 @@ namespace Zelkor.WrpGen.Interop
                 list.Insert(Math.Min(index, list.Count), item);
             }
             catch (Exception e) { Fail(e, 0); }
+            finally { Changes.Note(); }
         }
 
         private static int Find(IList list, object value, int start, int stop)
@@ -140,6 +144,7 @@ namespace Zelkor.WrpGen.Interop
                 return 1;
             }
             catch (Exception e) { return Fail(e, 0); }
+            finally { Changes.Note(); }
         }
 
         internal static int RemoveAt(IntPtr handle, int index)
@@ -152,6 +157,7 @@ namespace Zelkor.WrpGen.Interop
                 return Done;
             }
             catch (Exception e) { return Fail(e, Failed); }
+            finally { Changes.Note(); }
         }
 
         /// <summary>Removes and hands over the item at the index (the last one without an index; a negative index counts from the end).</summary>
@@ -177,12 +183,14 @@ namespace Zelkor.WrpGen.Interop
                 return Done;
             }
             catch (Exception e) { return Fail(e, Failed); }
+            finally { Changes.Note(); }
         }
 
         internal static void Clear(IntPtr handle)
         {
             try { List(handle).Clear(); }
             catch (Exception e) { Fail(e, 0); }
+            finally { Changes.Note(); }
         }
 
         /// <summary>The managed elements of another wrapper's object, copied first so that a list may extend itself.</summary>
@@ -213,6 +221,7 @@ namespace Zelkor.WrpGen.Interop
                 return 1;
             }
             catch (Exception e) { return Fail(e, 0); }
+            finally { Changes.Note(); }
         }
 
         internal static void InplaceRepeat(IntPtr handle, int count)
@@ -231,6 +240,7 @@ namespace Zelkor.WrpGen.Interop
                     foreach (object item in items) list.Add(item);
             }
             catch (Exception e) { Fail(e, 0); }
+            finally { Changes.Note(); }
         }
 
         /// <summary>Assigns another wrapper's elements to a slice of the same size; 0 (not handled) for anything else.</summary>
@@ -245,6 +255,7 @@ namespace Zelkor.WrpGen.Interop
                 return 1;
             }
             catch (Exception e) { return Fail(e, 0); }
+            finally { Changes.Note(); }
         }
 
         /// <summary>Removes `count` items from `start` by `step` (negative: the highest index first).</summary>
@@ -256,6 +267,7 @@ namespace Zelkor.WrpGen.Interop
                 for (int j = 0; j < count; j++) list.RemoveAt(start + j * step);
             }
             catch (Exception e) { Fail(e, 0); }
+            finally { Changes.Note(); }
         }
 
         private static void WriteBack(IList list, IEnumerable<object> items)
@@ -279,6 +291,7 @@ namespace Zelkor.WrpGen.Interop
                 WriteBack(list, Items(list).Reverse());
             }
             catch (Exception e) { Fail(e, 0); }
+            finally { Changes.Note(); }
         }
 
         /// <summary>A stable sort, as Python's: equal elements keep their order, also when reversed.</summary>
@@ -292,6 +305,7 @@ namespace Zelkor.WrpGen.Interop
                                              : items.OrderBy(x => x, PythonOrder.Instance));
             }
             catch (Exception e) { Fail(e, 0); }
+            finally { Changes.Note(); }
         }
 
         /// <summary>The first equal element in [start, stop), the bounds read as Python's list.index reads them; -1 when none.</summary>

@@ -7,7 +7,8 @@ namespace Zelkor.WrpGen.Testing
     internal static unsafe class Handed
     {
         /// <summary>Fills the out record with what `make` returns; 0, or -1 with its failure as a
-        /// pending Python error.</summary>
+        /// pending Python error. What `make` built counts as a change (see <see cref="Changes"/>),
+        /// as a constructor's does.</summary>
         public static int Out(Func<object> make, PyObjectOutArg* outArg)
         {
             try
@@ -19,6 +20,10 @@ namespace Zelkor.WrpGen.Testing
             {
                 Failure.Report(e);
                 return -1;
+            }
+            finally
+            {
+                Changes.Note();
             }
         }
     }

@@ -1,6 +1,7 @@
 using System;
 using System.Collections.Generic;
 using System.Runtime.CompilerServices;
+using Zelkor.WrpGen.Interop;
 
 namespace Zelkor.Zeduva
 {
@@ -79,27 +80,58 @@ namespace Zelkor.Zeduva
             return part;
         }
 
-        private static void Take(object part) => Prints.AddOrUpdate(part, Persistence.PrintOf(part, null, null));
+        private static void Take(object part)
+        {
+            var print = Persistence.PrintOf(part, null, null);
+            print.Verified = Changes.Count;
+            Persistence.FormOf(part.GetType()).MadeOnRead = true;
+            if (part is IPrinted printed) printed.Print = print;
+            else Prints.AddOrUpdate(part, print);
+        }
+
+        /// <summary>A part that keeps its print itself (the format objects, a text frame: the parts
+        /// most often made on read), which a save then finds without a look-up in the table.</summary>
+        internal interface IPrinted
+        {
+            Persistence.Print Print { get; set; }
+        }
+
+        /// <summary>The print of a part made on read that no save has found changed, or null.</summary>
+        internal static Persistence.Print PrintOf(object value) =>
+            value is IPrinted printed ? printed.Print : Prints.TryGetValue(value, out Persistence.Print print) ? print : null;
+
+        private static void Forget(object part)
+        {
+            if (part is IPrinted printed) printed.Print = null;
+            else Prints.Remove(part);
+        }
 
         /// <summary>Whether the object is a part made on read that no save has found changed yet.</summary>
-        internal static bool Pending(object value) => Prints.TryGetValue(value, out _);
+        internal static bool Pending(object value) => PrintOf(value) != null;
 
         /// <summary>What one save knows of the parts made on read it met: whether each is still as
         /// made, and the objects it owns (itself, and those a save of it would write).</summary>
         internal sealed class Check
         {
             private readonly Dictionary<object, object[]> asMade = new Dictionary<object, object[]>(ReferenceEqualityComparer.Instance);
+            /// <summary>The count of changes when the save began.</summary>
+            private readonly long now = Changes.Count;
 
             /// <summary>Whether the value is a part made on read and as it was made; the objects it
             /// owns, if so. A part is as made where its print is the one it was made with and every
             /// part made on read under it (which its print leaves unsaid) is as made too; these are
-            /// checked one after the other, not within one another, so parts nest to any depth.</summary>
+            /// checked one after the other, not within one another, so parts nest to any depth. A
+            /// part made or found as made since the last call that could change anything (the count
+            /// of changes is the same) is as made still and costs no walk: it owns then no object
+            /// that anything else could name, and `owned` is null.</summary>
             internal bool AsMade(object value, out object[] owned)
             {
                 owned = null;
                 if (value == null) return false;
                 if (asMade.TryGetValue(value, out owned)) return true;
-                if (!Prints.TryGetValue(value, out _)) return false;
+                var known = PrintOf(value);
+                if (known == null) return false;
+                if (known.Verified == now) return true;
                 var found = new Dictionary<object, (List<object> Own, List<object> Under)>(ReferenceEqualityComparer.Instance);
                 var above = new Dictionary<object, object>(ReferenceEqualityComparer.Instance);
                 var order = new List<object>();
@@ -109,13 +141,15 @@ namespace Zelkor.Zeduva
                 {
                     object part = pending.Pop();
                     if (asMade.ContainsKey(part) || found.ContainsKey(part)) continue;
+                    if (PrintOf(part) is { } seen && seen.Verified == now) continue;
                     var own = new List<object>();
                     var under = new List<object>();
-                    if (!Prints.TryGetValue(part, out Persistence.Print made) || !Persistence.PrintOf(part, own, under).Same(made))
+                    var made = PrintOf(part);
+                    if (made == null || !Persistence.PrintOf(part, own, under).Same(made))
                     {
                         // The part is changed, and so is each part above it, which a save writes
                         // with the part in it.
-                        for (object at = part; at != null; at = above.GetValueOrDefault(at)) Prints.Remove(at);
+                        for (object at = part; at != null; at = above.GetValueOrDefault(at)) Forget(at);
                         return false;
                     }
                     found.Add(part, (own, under));
@@ -132,7 +166,9 @@ namespace Zelkor.Zeduva
                     var (own, under) = found[order[i]];
                     foreach (object inner in under)
                         if (asMade.TryGetValue(inner, out object[] its)) own.AddRange(its);
+                        else own.Add(inner);
                     asMade[order[i]] = own.ToArray();
+                    if (PrintOf(order[i]) is { } print) print.Verified = now;
                 }
                 owned = asMade[value];
                 return true;

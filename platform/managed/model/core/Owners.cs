@@ -1,3 +1,4 @@
+using System;
 using Zelkor.Zeduva.Charts;
 
 namespace Zelkor.Zeduva
@@ -8,8 +9,12 @@ namespace Zelkor.Zeduva
     /// slide, presentation and chart are its owner's. A part made on its own lies nowhere until
     /// something takes it.
     /// </summary>
-    public partial class PVIObject : IPart
+    public partial class PVIObject : IPart, MadeOnRead.IPrinted
     {
+        [NonSerialized] private Persistence.Print print;
+
+        Persistence.Print MadeOnRead.IPrinted.Print { get => print; set => print = value; }
+
         /// <summary>What the object is a part of; null for one made on its own.</summary>
         [field: Shared]
         internal virtual object Owner { get; set; }

@@ -153,23 +153,30 @@ namespace Zelkor.Zeduva
         internal sealed class Print
         {
             private readonly ulong low, high;
-            private readonly object[] links;
+            /// <summary>The objects named, the first on its own (most parts name one: their holder).</summary>
+            private readonly object first;
+            private readonly object[] more;
+            /// <summary>The count of changes (see <see cref="Zelkor.WrpGen.Interop.Changes"/>) when the
+            /// part was made or last found as made.</summary>
+            internal long Verified;
+            /// <summary>The numbers of the writings that last left the part out whole, and wrote it.</summary>
+            internal long LeftOutIn, WrittenIn;
 
-            internal Print(ReadOnlySpan<byte> written, object[] links)
+            internal Print(ReadOnlySpan<byte> written, List<object> links)
             {
                 Span<byte> digest = stackalloc byte[SumLength];
                 SHA256.HashData(written, digest);
                 low = BitConverter.ToUInt64(digest);
                 high = BitConverter.ToUInt64(digest.Slice(8));
-                this.links = links;
+                if (links.Count > 0) first = links[0];
+                if (links.Count > 1) more = links.GetRange(1, links.Count - 1).ToArray();
             }
 
             internal bool Same(Print other)
             {
-                if (low != other.low || high != other.high || links.Length != other.links.Length) return false;
-                for (int i = 0; i < links.Length; i++)
-                    if (!ReferenceEquals(links[i], other.links[i])) return false;
-                return true;
+                if (low != other.low || high != other.high || !ReferenceEquals(first, other.first)) return false;
+                if (more == null || other.more == null) return more == other.more;
+                return more.AsSpan().SequenceEqual(other.more, ReferenceEqualityComparer.Instance);
             }
         }
 
@@ -189,8 +196,9 @@ namespace Zelkor.Zeduva
             try
             {
                 buffer.SetLength(0);
-                object[] links = new Writer(new BinaryWriter(buffer), part, owned, under, whole).Graph(part);
-                return new Print(buffer.GetBuffer().AsSpan(0, (int)buffer.Length), links);
+                var writer = new Writer(new BinaryWriter(buffer), part, owned, under, whole);
+                writer.Graph(part);
+                return new Print(buffer.GetBuffer().AsSpan(0, (int)buffer.Length), writer.Links);
             }
             finally
             {
@@ -267,6 +275,8 @@ namespace Zelkor.Zeduva
             /// (see <see cref="MadeOnReadAttribute"/>).</summary>
             internal bool[] SharedFields = Array.Empty<bool>(), OnReadFields = Array.Empty<bool>();
             internal bool AnyOnRead;
+            /// <summary>Whether a part of the type was ever made on read (see <see cref="MadeOnRead"/>).</summary>
+            internal volatile bool MadeOnRead;
             /// <summary>By field: whether it is an identifier drawn when asked ([Drawn]), which a print leaves out.</summary>
             internal bool[] DrawnFields = Array.Empty<bool>();
             internal bool AnyDrawn;
@@ -426,9 +436,15 @@ namespace Zelkor.Zeduva
             /// <summary>The part a print is of, or null for a save.</summary>
             private readonly object printed;
             private readonly Dictionary<object, int> links;
+            /// <summary>What a print names outside its part, in the order first named.</summary>
+            internal readonly List<object> Links;
             private readonly List<object> owned, under;
             /// <summary>Whether a print takes the parts made on read under its part as its own.</summary>
             private readonly bool whole;
+
+            private static long writings;
+            /// <summary>The number of this writing, which the prints of the parts it leaves out whole keep.</summary>
+            private readonly long serial = Interlocked.Increment(ref writings);
 
             /// <summary>Whether a part left out turned out to be reached by another way, after its
             /// field was written: what was written is then no whole graph, and the part is kept.</summary>
@@ -452,15 +468,16 @@ namespace Zelkor.Zeduva
                 this.owned = owned;
                 this.under = under;
                 links = new Dictionary<object, int>(ReferenceEqualityComparer.Instance);
+                Links = new List<object>();
             }
 
-            /// <summary>Writes the graph; for a print, the objects outside the part that it names.</summary>
-            internal object[] Graph(object root)
+            /// <summary>Writes the graph (for a print, nothing where the part is not kept).</summary>
+            internal void Graph(object root)
             {
                 if (!FormOf(root.GetType()).Kept)
                 {
                     if (printed == null) throw new NotSupportedException($"A {root.GetType().Name} is not kept.");
-                    return Array.Empty<object>();
+                    return;
                 }
                 Slot(typeof(object), root, false);
                 for (int i = 0; i < objects.Count; i++)
@@ -469,7 +486,6 @@ namespace Zelkor.Zeduva
                     Body(objects[i]);
                 }
                 output.Flush();
-                return printed == null ? null : links.Keys.ToArray();
             }
 
             /// <summary>Whether the value of a field holding a part made on read is left out: for a
@@ -485,12 +501,20 @@ namespace Zelkor.Zeduva
                     return true;
                 }
                 if (kept.Contains(value) || !check.AsMade(value, out object[] parts)) return false;
-                if (parts.Any(ids.ContainsKey))
+                // A part that nothing was set on since it was last found as made can be named from
+                // elsewhere only as a whole (another part made on read may name it): its objects
+                // are not looked up one by one.
+                if (parts == null ? MadeOnRead.PrintOf(value).WrittenIn == serial : parts.Any(ids.ContainsKey))
                 {
                     // Once decided, what the first writing left out is reached by no other way.
                     if (decided) throw new InvalidOperationException("A save left out a part made on read that it wrote.");
                     kept.Add(value);
                     return false;
+                }
+                if (parts == null)
+                {
+                    if (MadeOnRead.PrintOf(value) is { } print) print.LeftOutIn = serial;
+                    return true;
                 }
                 foreach (object part in parts) leftOut.TryAdd(part, value);
                 ownedBy[value] = parts;
@@ -503,9 +527,12 @@ namespace Zelkor.Zeduva
             {
                 KeptLate = true;
                 kept.Add(part);
-                foreach (object mine in ownedBy[part])
-                    if (leftOut.TryGetValue(mine, out object holder) && ReferenceEquals(holder, part)) leftOut.Remove(mine);
-                ownedBy.Remove(part);
+                if (ownedBy.Remove(part, out object[] owned))
+                {
+                    foreach (object mine in owned)
+                        if (leftOut.TryGetValue(mine, out object holder) && ReferenceEquals(holder, part)) leftOut.Remove(mine);
+                }
+                else MadeOnRead.PrintOf(part).LeftOutIn = 0;
                 if (!ids.ContainsKey(part)) Number(part);
             }
 
@@ -578,13 +605,17 @@ namespace Zelkor.Zeduva
                 }
                 else if (printed != null && !ReferenceEquals(value, printed) && (shared || form.Shared || MadeOnRead.Pending(value)))
                 {
-                    if (!links.TryGetValue(value, out int link)) links.Add(value, link = links.Count);
+                    if (!links.TryGetValue(value, out int link))
+                    {
+                        links.Add(value, link = links.Count);
+                        Links.Add(value);
+                    }
                     output.Write(Link);
                     output.Write7BitEncodedInt(link);
                 }
                 else
                 {
-                    if (printed == null && leftOut.TryGetValue(value, out object part)) KeepLate(part);
+                    if (printed == null && LeftOutPart(value, form) is { } part) KeepLate(part);
                     if (ids.ContainsKey(value))
                     {
                         // The part kept late was this very object.
@@ -592,18 +623,27 @@ namespace Zelkor.Zeduva
                         output.Write7BitEncodedInt(ids[value]);
                         return;
                     }
-                    Number(value);
+                    Number(value, form);
                     output.Write(New);
                     TypeName(value.GetType());
                     if (value is Array array) output.Write7BitEncodedInt(array.Length);
                 }
             }
 
-            private void Number(object value)
+            /// <summary>The part left out in this writing that the object is or lies in, or null.</summary>
+            private object LeftOutPart(object value, Form form)
+            {
+                if (leftOut.Count > 0 && leftOut.TryGetValue(value, out object part)) return part;
+                return form.MadeOnRead && MadeOnRead.PrintOf(value)?.LeftOutIn == serial ? value : null;
+            }
+
+            private void Number(object value, Form form = null)
             {
                 ids.Add(value, objects.Count);
                 objects.Add(value);
                 owned?.Add(value);
+                if (printed == null && (form ?? FormOf(value.GetType())).MadeOnRead && MadeOnRead.PrintOf(value) is { } print)
+                    print.WrittenIn = serial;
             }
 
             /// <summary>A value of a kept value type; a struct names its type first.</summary>

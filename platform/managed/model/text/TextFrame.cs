@@ -13,8 +13,12 @@ namespace Zelkor.Zeduva
     /// those inside the colour as their highlight. The frame's slide and presentation are those of
     /// the shape or slide that holds it, and its text starts at that shape's position.
     /// </summary>
-    public partial class TextFrame : ITextFrame
+    public partial class TextFrame : ITextFrame, MadeOnRead.IPrinted
     {
+        [NonSerialized] private Persistence.Print print;
+
+        Persistence.Print MadeOnRead.IPrinted.Print { get => print; set => print = value; }
+
         [Shared] private readonly ISlideComponent owner;
         private readonly ParagraphCollection paragraphs;
         [MadeOnRead] private ITextFrameFormat format;

@@ -1,5 +1,4 @@
 using System.Collections.ObjectModel;
-using System.Runtime.CompilerServices;
 
 namespace Zelkor.Zeduva
 {
@@ -9,13 +8,18 @@ namespace Zelkor.Zeduva
         TOwner Owner { get; set; }
 
         object IHeldItem.Collection => Owner;
+
+        bool IHeldItem.TakenOut { get => false; set { } }
     }
 
     /// <summary>An item held by a collection, whatever the collection's type: the collection, or
-    /// null once the item is taken out.</summary>
+    /// null once the item is taken out; and whether it was taken out (kept by the objects that
+    /// stand on their own, which links name).</summary>
     internal interface IHeldItem
     {
         object Collection { get; }
+
+        bool TakenOut { get; set; }
     }
 
     /// <summary>
@@ -32,26 +36,21 @@ namespace Zelkor.Zeduva
         /// <summary>More holders than any chain of the model's own climbs.</summary>
         private const int MaxClimb = 10000;
 
-        /// <summary>The items taken out of their collections and not put back in one; held weakly.</summary>
-        private static readonly ConditionalWeakTable<object, object> Out = new ConditionalWeakTable<object, object>();
-
-        /// <summary>Marks an item taken out of its collection (only objects that stand on their own
-        /// are looked up, so only they are marked).</summary>
         internal static void TakenOut(object item)
         {
-            if (Persistence.FormOf(item.GetType()).Shared) Out.AddOrUpdate(item, null);
+            if (item is IHeldItem held) held.TakenOut = true;
         }
 
         internal static void PutIn(object item)
         {
-            if (Persistence.FormOf(item.GetType()).Shared) Out.Remove(item);
+            if (item is IHeldItem held) held.TakenOut = false;
         }
 
         internal static bool Held(object item)
         {
             for (int climbed = 0; item is IHeldItem held && climbed < MaxClimb; climbed++)
             {
-                if (Out.TryGetValue(item, out _)) return false;
+                if (held.TakenOut) return false;
                 item = (held.Collection as IHolderOf)?.Holder;
             }
             return true;

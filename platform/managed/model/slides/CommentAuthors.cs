@@ -15,6 +15,10 @@ namespace Zelkor.Zeduva
 
         CommentAuthorCollection IHeld<CommentAuthorCollection>.Owner { get => Owner; set => Owner = value; }
 
+        [System.NonSerialized] private bool takenOut;
+
+        bool IHeldItem.TakenOut { get => takenOut; set => takenOut = value; }
+
         public string Name { get; set; }
 
         public string Initials { get; set; }

@@ -29,6 +29,10 @@ namespace Zelkor.Zeduva
 
         CommentCollection IHeld<CommentCollection>.Owner { get => Owner; set => Owner = value; }
 
+        [System.NonSerialized] private bool takenOut;
+
+        bool IHeldItem.TakenOut { get => takenOut; set => takenOut = value; }
+
         public string Text { get; set; }
 
         public DateTime CreatedTime { get; set; }

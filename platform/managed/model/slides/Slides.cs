@@ -31,6 +31,10 @@ namespace Zelkor.Zeduva
 
         SlideCollection IHeld<SlideCollection>.Owner { get => Owner; set => Owner = value; }
 
+        [System.NonSerialized] private bool takenOut;
+
+        bool IHeldItem.TakenOut { get => takenOut; set => takenOut = value; }
+
         public Bitmap GetThumbnail(float scale_x, float scale_y) => Scaled(scale_x, scale_y);
 
         public Bitmap GetThumbnail() => Blank(FullSize);

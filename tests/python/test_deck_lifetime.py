@@ -10,8 +10,16 @@ import zelkor.zeduva as z
 import probe
 reachable = probe.managed("Reachable", ctypes.c_int64, cls="Zelkor.WrpGen.Testing.HeapProbe")
 def heap():
-    gc.collect()
-    return reachable()
+    # collected until it settles: what an earlier piece of code in this interpreter let go (a
+    # wrapper whose release lets go of more) is gone before the figure is read
+    last = None
+    for _ in range(8):
+        gc.collect()
+        now = reachable()
+        if now == last:
+            break
+        last = now
+    return now
 def growth(step, count, warm=5):
     # what `count` runs of step leave on the managed heap, after `warm` runs that warm it up (the
     # runtime's own tables, compiled code and weak tables settle in the first thousands of calls)

@@ -96,8 +96,10 @@ def test_slides_added_and_removed_leave_the_heap_as_it_was(build):
             p.zeduva.add_clone(source.zeduva[0])
             p.zeduva.remove_at(1)
         for step in (added, cloned):
-            one = cost(lambda: p.zeduva.add_empty_slide(layout))
-            p.zeduva.remove_at(1)
+            # the cost of one slide, read over twenty so that the heap's own noise does not show
+            one = cost(lambda: [p.zeduva.add_empty_slide(layout) for _ in range(20)]) / 20
+            while len(p.zeduva) > 1:
+                p.zeduva.remove_at(1)
             grown = growth(step, 2000, warm=3000)
             # 2000 slides kept would cost 2000 times one; what settles in the heap's tables stays
             # far below 20 slides

@@ -164,12 +164,7 @@ namespace Zelkor.Zeduva
         /// clone's own among them) that says it, if any does.</summary>
         private static void Take<T, V>(T target, IEnumerable<T> formats, Func<T, V> get, Action<T, V> set, Func<V, bool> says)
         {
-            foreach (var format in formats)
-                if (says(get(format)))
-                {
-                    set(target, get(format));
-                    return;
-                }
+            if (InEffect.TryFirst(formats, get, says, out V value)) set(target, value);
         }
 
         private static bool Said(double value) => !double.IsNaN(value);

@@ -13,15 +13,21 @@ namespace Zelkor.Zeduva
     {
         /// <summary>The first value along the chain that <paramref name="says"/> accepts, else
         /// <paramref name="otherwise"/>; null parts say nothing.</summary>
-        internal static T First<TPart, T>(IEnumerable<TPart> chain, Func<TPart, T> read, Func<T, bool> says, T otherwise)
+        internal static T First<TPart, T>(IEnumerable<TPart> chain, Func<TPart, T> read, Func<T, bool> says, T otherwise) =>
+            TryFirst(chain, read, says, out T value) ? value : otherwise;
+
+        /// <summary>Whether a part along the chain says a value that <paramref name="says"/>
+        /// accepts; the first such value, if so. Null parts say nothing.</summary>
+        internal static bool TryFirst<TPart, T>(IEnumerable<TPart> chain, Func<TPart, T> read, Func<T, bool> says, out T value)
         {
             foreach (var part in chain)
             {
                 if (part == null) continue;
-                var value = read(part);
-                if (says(value)) return value;
+                value = read(part);
+                if (says(value)) return true;
             }
-            return otherwise;
+            value = default;
+            return false;
         }
 
         /// <summary>The first value along the chain that is said (not null), else <paramref name="otherwise"/>.</summary>

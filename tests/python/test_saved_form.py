@@ -70,6 +70,22 @@ def test_a_read_only_walk_leaves_the_saved_form_and_the_identifiers_drawn_as_the
     assert out == ["True True", "True", "True", "1", "drawn True node"]
 
 
+def test_a_clone_of_what_was_only_read_is_saved_as_a_clone_of_what_was_never_read(build):
+    out = build.run(prelude=PRELUDE, code="""
+        def cloned(walked):
+            p = every_kind()
+            if walked:
+                audit.walk(p)
+            target = p.zeduva.add_empty_slide(p.layout_zeduva[5])
+            for shape in list(p.zeduva[0].shapes):
+                target.shapes.add_clone(shape)
+            return p
+        walked, fresh = saved(cloned(True)), saved(cloned(False))
+        print(len(walked) == len(fresh), [len(s.shapes) for s in z.Presentation(io.BytesIO(walked)).zeduva])
+    """).stdout.splitlines()
+    assert out == ["True [10, 10]"]
+
+
 def test_a_part_made_on_read_that_an_effect_names_is_written_with_it(build):
     # The effects come after the shapes in the saved form: the frames they name are found to be
     # needed only once their fields were written.

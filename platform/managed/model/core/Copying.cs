@@ -544,6 +544,14 @@ namespace Zelkor.Zeduva
                     if (item.Plan.Late) item.Plan.Fill?.Invoke(this, item.Original, item.Copy);
                 foreach (ref Made item in CollectionsMarshal.AsSpan(made))
                     if (item.Plan.Told) ((ICopied)item.Copy).Copied();
+                // A copy of a part made on read that is as it was made (under the root: the root is
+                // copied to be used) is one too, inner parts first, so that a save leaves it out as
+                // it leaves out the original.
+                MadeOnRead.Check check = null;
+                for (int i = made.Count - 1; i > 0; i--)
+                    if (made[i].Plan.Form.MadeOnRead && MadeOnRead.Pending(made[i].Original) &&
+                        (check ??= new MadeOnRead.Check()).AsMade(made[i].Original, out _))
+                        MadeOnRead.Take(made[i].Copy);
                 if (bring?.RecordsAll == true)
                     foreach (ref Made item in CollectionsMarshal.AsSpan(made)) bring.Record(item.Original, item.Copy);
                 return made[0].Copy;

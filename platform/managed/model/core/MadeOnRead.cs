@@ -10,7 +10,7 @@ namespace Zelkor.Zeduva
     /// `field ??= MadeOnRead.Made(() => new Part(...))`. A save writes the field as null while the
     /// part is as it was made (see <see cref="MadeOnRead"/>), and a load leaves it null, so that the
     /// holder makes the part anew: reading never changes what a save writes. A copy copies the part
-    /// as it copies any other.
+    /// as it copies any other; the copy of a part still as made is as made in the copy.
     /// </summary>
     [AttributeUsage(AttributeTargets.Field)]
     internal sealed class MadeOnReadAttribute : Attribute { }
@@ -80,7 +80,8 @@ namespace Zelkor.Zeduva
             return part;
         }
 
-        private static void Take(object part)
+        /// <summary>Takes the print of a part made on read as it is now (a new one, or the copy of one).</summary>
+        internal static void Take(object part)
         {
             var print = Persistence.PrintOf(part, null, null);
             print.Verified = Changes.Count;

@@ -545,13 +545,16 @@ namespace Zelkor.Zeduva
                 foreach (ref Made item in CollectionsMarshal.AsSpan(made))
                     if (item.Plan.Told) ((ICopied)item.Copy).Copied();
                 // A copy of a part made on read that is as it was made (under the root: the root is
-                // copied to be used) is one too, inner parts first, so that a save leaves it out as
-                // it leaves out the original.
+                // copied to be used) is one too, so that a save leaves it out as it leaves out the
+                // original. The originals are checked outer first (a check of a part checks the parts
+                // under it in one go), the copies' prints taken inner first.
                 MadeOnRead.Check check = null;
-                for (int i = made.Count - 1; i > 0; i--)
+                List<int> asMade = null;
+                for (int i = 1; i < made.Count; i++)
                     if (made[i].Plan.Form.MadeOnRead && MadeOnRead.Pending(made[i].Original) &&
                         (check ??= new MadeOnRead.Check()).AsMade(made[i].Original, out _))
-                        MadeOnRead.Take(made[i].Copy);
+                        (asMade ??= new List<int>()).Add(i);
+                for (int i = (asMade?.Count ?? 0) - 1; i >= 0; i--) MadeOnRead.Take(made[asMade[i]].Copy);
                 if (bring?.RecordsAll == true)
                     foreach (ref Made item in CollectionsMarshal.AsSpan(made)) bring.Record(item.Original, item.Copy);
                 return made[0].Copy;

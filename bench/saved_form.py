@@ -1,6 +1,7 @@
 """What a save costs where the deck holds parts made on a read: per effect on a paragraph of a text
 frame that nothing else set (the save must write each such frame, which it learns of only after
-the frame's field was written), at 100, 1,000 and 10,000 effects; and for a deck of 1,000 slides of
+the frame's field was written), at 100, 1,000 and 10,000 effects, as the save of the slide with
+the effects less that of the same slide without them; and for a deck of 1,000 slides of
 20 text boxes, a save before and after a read-only walk of every shape's text frame, fill, line,
 effect and 3-D formats, with the memory that walk adds. The cost per effect should stay flat, and
 the save after the walk should cost about what the one before it did.
@@ -44,14 +45,17 @@ def best_save(deck, rounds=3):
 reachable = probe.managed("Reachable", ctypes.c_int64, cls="Zelkor.WrpGen.Testing.HeapProbe")
 
 
-def effects_on_paragraphs(count):
+def frames(count, effects):
+    """A slide of `count` rectangles whose text frames nothing set; with effects, an effect on the
+    first paragraph of each."""
     deck = z.Presentation()
     slide = deck.zeduva[0]
     slide.shapes.clear()
     sequence = slide.timeline.main_sequence
     for i in range(count):
         frame = slide.shapes.add_auto_shape(z.ShapeType.RECTANGLE, i % 700, i % 500, 10, 10).text_frame
-        sequence.add_effect(frame.paragraphs[0], A.EffectType.FADE, A.EffectSubtype.NONE, A.EffectTriggerType.ON_CLICK)
+        if effects:
+            sequence.add_effect(frame.paragraphs[0], A.EffectType.FADE, A.EffectSubtype.NONE, A.EffectTriggerType.ON_CLICK)
     return deck
 
 
@@ -75,10 +79,10 @@ def walk(deck):
 
 def main():
     slides = int(sys.argv[1]) if len(sys.argv) > 1 else 1000
-    print("effects on paragraphs   save (ms)   per effect (us)")
+    print("effects on paragraphs   save (ms)   without them (ms)   per effect (us)")
     for count in (100, 1000, 10000):
-        spent = best_save(effects_on_paragraphs(count))
-        print(f"{count:>20}   {spent * 1e3:9.1f}   {spent / count * 1e6:15.2f}")
+        spent, bare = best_save(frames(count, True)), best_save(frames(count, False))
+        print(f"{count:>21}   {spent * 1e3:9.1f}   {bare * 1e3:17.1f}   {(spent - bare) / count * 1e6:15.2f}")
     deck = boxes(slides)
     before = best_save(deck)
     size = save(deck)

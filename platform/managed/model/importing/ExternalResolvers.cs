@@ -14,7 +14,11 @@ namespace Zelkor.Zeduva.Import
         public static string Resolve(string base_uri, string relative_uri)
         {
             if (relative_uri == null) throw new ArgumentNullException(nameof(relative_uri));
-            if (Uri.TryCreate(relative_uri, UriKind.Absolute, out var absolute)) return absolute.AbsoluteUri;
+            // A path from the root ("/root.css") is read as a file's address where no base is given
+            // (Uri takes it so on Unix); with a base, it is a path on the base's host.
+            if (Uri.TryCreate(relative_uri, UriKind.Absolute, out var absolute) &&
+                !(absolute.IsFile && relative_uri.StartsWith('/') && !string.IsNullOrEmpty(base_uri)))
+                return absolute.AbsoluteUri;
             if (string.IsNullOrEmpty(base_uri))
                 throw new ArgumentException("A relative URI needs a base URI.", nameof(base_uri));
             return new Uri(new Uri(base_uri, UriKind.Absolute), relative_uri).AbsoluteUri;

@@ -110,3 +110,20 @@ def test_a_master_or_layout_cloned_into_another_deck_brings_the_theme_it_read(bu
     """).stdout.splitlines()
     assert out == ["FFC00000 Alpha {'FFC00000 Alpha'} FFC00000 Alpha FFC00000 Alpha FFC00000 Alpha FFC00000 Alpha "
                    "FF123456 Target"] * 2
+
+
+def test_layouts_and_slides_cloned_from_one_master_bring_it_once(build):
+    # the first layout clone brings a's master with its copy of the layout; a second clone of the
+    # layout is a new layout under that master, and a slide on a's layouts reuses it too
+    out = build.run(prelude=PRELUDE, code="""
+        a, b = deck(0xFFC00000), deck()
+        layout = a.zeduva[1].layout_slide
+        first, second = b.layout_zeduva.add_clone(layout), b.layout_zeduva.add_clone(layout)
+        slide = b.zeduva.add_clone(a.zeduva[0])
+        brought = b.masters[1]
+        for deck_ in (b, again(b)):
+            brought = deck_.masters[1]
+            print(len(deck_.masters), len(brought.layout_zeduva), deck_.zeduva[-1].layout_slide.master_slide == brought,
+                  [x.name for x in brought.layout_zeduva].count(layout.name))
+    """).stdout.splitlines()
+    assert out == ["2 7 True 2"] * 2

@@ -171,11 +171,14 @@ namespace Zelkor.Zeduva
             if (Presentation?.Masters is MasterSlideCollection masters && !masters.Contains(master))
             {
                 master = masters.Contains(source.MasterSlide) ? source.MasterSlide : null;
-                if (master == null && source.MasterSlide != null)
+                if (master == null && source.MasterSlide is MasterSlide from)
                 {
-                    var brought = (MasterSlide)masters.AddClone(source.MasterSlide);
-                    int at = ((LayoutSlideCollection)source.MasterSlide.LayoutZeduva).IndexOf(source);
-                    if (at >= 0) return brought.Layouts[at];
+                    // The source's master is brought once, as a slide's clone brings it: a master
+                    // brought now brings its copy of the layout, one brought before gets a new one.
+                    int before = masters.Count;
+                    var brought = Bringing.Into(source.Presentation, Presentation).Master(from);
+                    int at = ((LayoutSlideCollection)from.LayoutZeduva).IndexOf(source);
+                    if (masters.Count > before && at >= 0) return brought.Layouts[at];
                     master = brought;
                 }
             }

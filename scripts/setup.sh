@@ -69,3 +69,7 @@ zk_pytest() {
 }
 
 export DOTNET_CLI_TELEMETRY_OPTOUT=1 DOTNET_NOLOGO=1 DOTNET_SKIP_FIRST_TIME_EXPERIENCE=1
+
+# The compiler cache finds what another checkout compiled: paths below the checkout are taken as
+# relative to it, and the working folder (which debug information names) is not part of the key.
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$ZK_ROOT}" CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"

@@ -503,17 +503,18 @@ namespace Zelkor.Zeduva
                 if (kept.Contains(value) || !check.AsMade(value, out object[] parts)) return false;
                 // A part that nothing was set on since it was last found as made can be named from
                 // elsewhere only as a whole (another part made on read may name it): its objects
-                // are not looked up one by one.
-                if (parts == null ? MadeOnRead.PrintOf(value).WrittenIn == serial : parts.Any(ids.ContainsKey))
+                // are not looked up one by one, its print tells whether this writing wrote it.
+                var untouched = parts == null ? MadeOnRead.PrintOf(value) : null;
+                if (untouched != null ? untouched.WrittenIn == serial : parts.Any(ids.ContainsKey))
                 {
                     // Once decided, what the first writing left out is reached by no other way.
                     if (decided) throw new InvalidOperationException("A save left out a part made on read that it wrote.");
                     kept.Add(value);
                     return false;
                 }
-                if (parts == null)
+                if (untouched != null)
                 {
-                    if (MadeOnRead.PrintOf(value) is { } print) print.LeftOutIn = serial;
+                    untouched.LeftOutIn = serial;
                     return true;
                 }
                 foreach (object part in parts) leftOut.TryAdd(part, value);

@@ -48,7 +48,7 @@ class C 33333333 WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_C_44444444
     ctor ctor_000_C (name: str)
     method reset call_000_Reset () -> void
     method scale call_000_Scale (factor: double, mode: E) -> I
-    method put call_000_Put (value: bool) -> void
+    method put call_000_Put (value: bool) -> void reads
     method put call_001_Put (value: int32) -> void
     property title get_Title set_Title -> str
     static LIMIT getsa_Limit -> int32
@@ -100,22 +100,25 @@ class C 33333333 WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_C_44444444
     # each managed entry is a line that calls its work and a catch that reports the failure and
     # returns the failure value, and a line of the work, which no caller inlines: its arguments made
     # once, the call hook told them, the model call; a call that may change the model (a
-    # constructor, a setter, a method that does not only read) is counted once it is over
+    # constructor, a setter, a method not declared as reading) runs between the begin and the end
+    # of a change, and is counted once it is over
     lines = [text.strip() for text in cs.splitlines()]
     assert 'private const string N = "WrpCs_C_44444444.";' in lines
     catch = "catch (Exception e) { Failure.Report(e);"
     for signature, failure, work in [
         ("IntPtr ctor_000_C(PyStringArg* name)", " return IntPtr.Zero;",
-         'var a0 = Marshalling.ReadString(name); EntryHooks.Record(N + "ctor_000_C", a0); try { return Handles.New(new Zelkor.Zeduva.C(a0)); } finally { Changes.Note(); }'),
-        ("void call_000_Reset(IntPtr handle)", "", 'EntryHooks.Record(N + "call_000_Reset"); try { Target(handle).Reset(); } finally { Changes.Note(); }'),
+         'var a0 = Marshalling.ReadString(name); EntryHooks.Record(N + "ctor_000_C", a0); try { Changes.Begin(); return Handles.New(new Zelkor.Zeduva.C(a0)); } finally { Changes.End(); }'),
+        ("void call_000_Reset(IntPtr handle)", "", 'EntryHooks.Record(N + "call_000_Reset"); try { Changes.Begin(); Target(handle).Reset(); } finally { Changes.End(); }'),
         ("void call_000_Scale(IntPtr handle, double factor, int mode, PyObjectOutArg* outArg)", "",
          'var a1 = (Zelkor.Zeduva.E)mode; EntryHooks.Record(N + "call_000_Scale", factor, a1); '
-         "try { Results.Out(Target(handle).Scale(factor, a1), outArg); } finally { Changes.Note(); }"),
-        ("void call_001_Put(IntPtr handle, int value)", "", 'EntryHooks.Record(N + "call_001_Put", value); try { Target(handle).Put(value); } finally { Changes.Note(); }'),
+         "try { Changes.Begin(); Results.Out(Target(handle).Scale(factor, a1), outArg); } finally { Changes.End(); }"),
+        # a method declared as reading is not counted
+        ("void call_000_Put(IntPtr handle, byte value)", "", 'var a0 = value != 0; EntryHooks.Record(N + "call_000_Put", a0); Target(handle).Put(a0);'),
+        ("void call_001_Put(IntPtr handle, int value)", "", 'EntryHooks.Record(N + "call_001_Put", value); try { Changes.Begin(); Target(handle).Put(value); } finally { Changes.End(); }'),
         ("IntPtr get_Title(IntPtr handle)", " return IntPtr.Zero;",
          'EntryHooks.Record(N + "get_Title"); return Results.Str(Target(handle).Title);'),
         ("void set_Title(IntPtr handle, PyStringArg* value)", "",
-         'var a0 = Marshalling.ReadString(value); EntryHooks.Record(N + "set_Title", a0); try { Target(handle).Title = a0; } finally { Changes.Note(); }'),
+         'var a0 = Marshalling.ReadString(value); EntryHooks.Record(N + "set_Title", a0); try { Changes.Begin(); Target(handle).Title = a0; } finally { Changes.End(); }'),
         ("int getsa_Limit()", " return 0;", 'EntryHooks.Record(N + "getsa_Limit"); return Zelkor.Zeduva.C.Limit;'),
     ]:
         result, name, params = re.fullmatch(r"(\S+) (\w+)\((.*)\)", signature).groups()

@@ -79,6 +79,7 @@ class Member:
         self.params, self.result, self.where, self.setter = params, result, where, setter
         self.shared = False
         self.split = False   # an overload also exported as an attempt other groups can run
+        self.reads = False   # a method declared as reading: its call changes nothing a save writes
 
     @property
     def managed_name(self):

@@ -54,8 +54,12 @@ Description format (one directive a line; "#" starts a comment; a type's body is
                                     indices or an array (another, such as an Add of a value, is a
                                     generated overload beside the list's)
         ctor <entry> (<params>)     one constructor overload; repeat for overloads, in trial order
-        method <name> <entry> (<params>) -> <type>
-                                    one overload; lines with one name form an overload group
+        method <name> <entry> (<params>) -> <type> [reads]
+                                    one overload; lines with one name form an overload group.
+                                    With reads, the overload changes nothing that a save writes
+                                    (a test calls each such overload and checks this), and its
+                                    call is not counted as a change (Changes in the assemblies);
+                                    every other call but a getter's is
         smethod ...                 the same for a static method
         property <name> <getter> [<setter>] -> <type>
         static <NAME> <entry> -> <type>
@@ -136,7 +140,7 @@ MEMBER = re.compile(r"^([A-Z_][A-Z0-9_]*)=(-?[0-9]+)$")
 BYREF_KINDS = ("bool", "int32", "datetime", "str", "float", "double", "exact_float", "exact_double")
 TYPE_KINDS = ("class", "interface", "static")
 PARAM = re.compile(r"^([a-z_][a-z0-9_]*)\s*:\s*(ref\s+)?([A-Za-z_][A-Za-z0-9_]*)$")
-SIGNATURE = re.compile(r"^(?P<entry>[A-Za-z_][A-Za-z0-9_]*)\s*\((?P<params>[^)]*)\)\s*(->\s*(?P<result>\S+))?$")
+SIGNATURE = re.compile(r"^(?P<entry>[A-Za-z_][A-Za-z0-9_]*)\s*\((?P<params>[^)]*)\)\s*(->\s*(?P<result>\S+)(\s+(?P<reads>reads))?)?$")
 
 
 def parse(path, relpath):
@@ -475,6 +479,7 @@ def add_method(item, kind, rest, where, fail):
     match = signature(text, fail)
     member = Member(kind, name, match.group("entry"), parse_params(match.group("params"), fail),
                     match.group("result") or "void", where)
+    member.reads = bool(match.group("reads"))
     if any(m.name == name and m.kind in ("method", "smethod") and m.kind != kind for m in item.methods):
         fail(f"'{name}' mixes static and instance overloads")
     if kind == "smethod" and item.kind == "interface":

@@ -92,13 +92,6 @@ def bound(params):
     return statements, expressions, summaries
 
 
-# The methods that only read, by their managed names: their entries leave the count of changes (the
-# managed Changes) as it is, as a getter's do. Every other method, constructor, setter and item
-# store counts one once it is over, so that a part it made on read and then set is seen as set.
-READING = re.compile(r"(Get(?!OrCreate)|Is[A-Z0-9]|Has[A-Z]|Contains|IndexOf|WriteAs|Find(?!AndReplace))"
-                     r"|(ToArray|ToBinary|ToString|Equals|CompareTo|CheckPassword|CheckWriteProtection|Save)$")
-
-
 def record(entry, summaries):
     arguments = [f'N + "{entry}"'] + summaries
     return f"EntryHooks.Record({', '.join(arguments)});"
@@ -115,7 +108,8 @@ def emit_cs_wrapper(item, by_name):
 
     def entry(name, params, result_type, call, instance, changes=False):
         """call: the model call, given the argument expressions; changes: whether the call may
-        change what the objects hold (see READING)."""
+        change what the objects hold (every constructor, setter and method, but a method that its
+        description declares as reading)."""
         if result_type is None:   # a constructor: the new object's handle
             native, returns, failure, out_record = "IntPtr", "return Handles.New({});", "return IntPtr.Zero;", None
         else:
@@ -127,7 +121,7 @@ def emit_cs_wrapper(item, by_name):
         body = statements + [record(name, summaries)]
         work = [returns.format(call(", ".join(expressions)))] + [line for p in params for line in p.after]
         # Counted once the call is over, so that a part the call made and then set is seen as set.
-        body += ["try {", *work, "} finally { Changes.Note(); }"] if changes else work
+        body += ["try {", "Changes.Begin();", *work, "} finally { Changes.End(); }"] if changes else work
         return guarded(native, name, natives, body, failure)
 
     for member in item.members:
@@ -139,10 +133,10 @@ def emit_cs_wrapper(item, by_name):
         if member.kind == "sqsetitem":
             element = cs_type(member.params[0][1], by_name)
             lines += guarded("int", member.entry, [("IntPtr", "handle"), ("int", "index"), ("VariantArg*", "value")],
-                             ["try {", f"var items = (System.Collections.Generic.IList<{element}>)Handles.Target(handle);",
+                             ["try {", "Changes.Begin();", f"var items = (System.Collections.Generic.IList<{element}>)Handles.Target(handle);",
                               "if (index < 0 || index >= items.Count) return 2;",
                               f"items[index] = ({element})Handles.Target(value, \"value\");", "return 0;",
-                              "} finally { Changes.Note(); }"], "return 3;")
+                              "} finally { Changes.End(); }"], "return 3;")
             continue
         if member.kind == "sqitem":
             element = cs_type(member.result, by_name)
@@ -164,7 +158,7 @@ def emit_cs_wrapper(item, by_name):
         elif member.kind in ("method", "smethod"):
             target = model if member.kind == "smethod" else "Target(handle)"
             lines += entry(member.entry, params, member.result, lambda args: f"{target}.{name}({args})",
-                           member.kind == "method", not READING.match(name))
+                           member.kind == "method", not member.reads)
         elif member.kind == "property":
             lines += entry(member.entry, [], member.result, lambda args: f"Target(handle).{name}", True)
             if member.setter:

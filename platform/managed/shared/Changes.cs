@@ -1,21 +1,58 @@
-using System.Runtime.CompilerServices;
+using System;
 using System.Threading;
 
 namespace Zelkor.WrpGen.Interop
 {
     /// <summary>
-    /// Counts the calls from Python that may change what the managed objects hold: every setter,
-    /// every method but those that only read (the generator tells them by their names), every change
-    /// of a list through its wrapper. A read (a getter, an item, a count, an iteration) counts
-    /// nothing, so that code which compares two counts knows that nothing was set in between.
+    /// The calls from Python that may change what the managed objects hold: every constructor,
+    /// setter and item store, every change of a list through its wrapper, and every method but those
+    /// its description declares as reading. Each such call runs between <see cref="Begin"/> and
+    /// <see cref="End"/>, and is counted once it is over; a read (a getter, an item, a count, an
+    /// iteration, a method declared as reading) counts nothing, so that code which compares two
+    /// counts, while no change runs, knows that nothing was set in between.
     /// </summary>
     internal static class Changes
     {
         private static long count;
+        private static int running;
+
+        /// <summary>What is to be done before the next change begins (set by the model, which takes
+        /// then the prints of the parts that reads made), or null.</summary>
+        internal static volatile Action Before;
 
         internal static long Count => Interlocked.Read(ref count);
 
-        [MethodImpl(MethodImplOptions.AggressiveInlining)]
-        internal static void Note() => Interlocked.Increment(ref count);
+        /// <summary>Whether a change is running (on any thread: a change may call Python, which may
+        /// read from another).</summary>
+        internal static bool Running => Volatile.Read(ref running) > 0;
+
+        /// <summary>Begins a change (which never fails: what is to be done before it fails on
+        /// nothing it meets).</summary>
+        internal static void Begin()
+        {
+            Interlocked.Increment(ref running);
+            Interlocked.Exchange(ref Before, null)?.Invoke();
+        }
+
+        /// <summary>Ends a change: counted before it stops running, so that no reader sees the old
+        /// count with no change running.</summary>
+        internal static void End()
+        {
+            Interlocked.Increment(ref count);
+            Interlocked.Decrement(ref running);
+        }
+
+        /// <summary>A change that model code makes itself, whatever call it runs in (a read may
+        /// build a deck to answer from): `using var change = Changes.Scope();`.</summary>
+        internal static Ended Scope()
+        {
+            Begin();
+            return default;
+        }
+
+        internal readonly struct Ended : IDisposable
+        {
+            public void Dispose() => End();
+        }
     }
 }

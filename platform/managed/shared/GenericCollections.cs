@@ -36,14 +36,14 @@ namespace Zelkor.WrpGen.Generic
         /// <summary>A change of the collection, counted once it is over (see <see cref="Changes"/>).</summary>
         internal static int Change(Func<int> body, int failure)
         {
-            try { return Guard(body, failure); }
-            finally { Changes.Note(); }
+            try { Changes.Begin(); return Guard(body, failure); }
+            finally { Changes.End(); }
         }
 
         internal static void Change(Action body)
         {
-            try { Guard(body); }
-            finally { Changes.Note(); }
+            try { Changes.Begin(); Guard(body); }
+            finally { Changes.End(); }
         }
 
         internal static TResult Guard<TResult>(Func<TResult> body)

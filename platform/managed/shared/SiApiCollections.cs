@@ -90,40 +90,42 @@ namespace Zelkor.WrpGen.Interop
         {
             try
             {
+                Changes.Begin();
                 IList list = List(handle);
                 if (!InRange(list, index)) return OutOfRange;
                 list[index] = Elements.FromPython(value);
                 return Done;
             }
             catch (Exception e) { return Fail(e, Failed); }
-            finally { Changes.Note(); }
+            finally { Changes.End(); }
         }
 
         internal static void SetItemNoCheck(IntPtr handle, int index, VariantArg* value)
         {
-            try { List(handle)[index] = Elements.FromPython(value); }
+            try { Changes.Begin(); List(handle)[index] = Elements.FromPython(value); }
             catch (Exception e) { Fail(e, 0); }
-            finally { Changes.Note(); }
+            finally { Changes.End(); }
         }
 
         internal static void Add(IntPtr handle, VariantArg* value)
         {
-            try { List(handle).Add(Elements.FromPython(value)); }
+            try { Changes.Begin(); List(handle).Add(Elements.FromPython(value)); }
             catch (Exception e) { Fail(e, 0); }
-            finally { Changes.Note(); }
+            finally { Changes.End(); }
         }
 
         internal static void Insert(IntPtr handle, int index, VariantArg* value)
         {
             try
             {
+                Changes.Begin();
                 IList list = List(handle);
                 object item = Elements.FromPython(value);
                 if (index < 0) index = Math.Max(index + list.Count, 0);
                 list.Insert(Math.Min(index, list.Count), item);
             }
             catch (Exception e) { Fail(e, 0); }
-            finally { Changes.Note(); }
+            finally { Changes.End(); }
         }
 
         private static int Find(IList list, object value, int start, int stop)
@@ -137,6 +139,7 @@ namespace Zelkor.WrpGen.Interop
         {
             try
             {
+                Changes.Begin();
                 IList list = List(handle);
                 int found = Find(list, Elements.FromPython(value), 0, list.Count);
                 if (found < 0) return 0;
@@ -144,20 +147,21 @@ namespace Zelkor.WrpGen.Interop
                 return 1;
             }
             catch (Exception e) { return Fail(e, 0); }
-            finally { Changes.Note(); }
+            finally { Changes.End(); }
         }
 
         internal static int RemoveAt(IntPtr handle, int index)
         {
             try
             {
+                Changes.Begin();
                 IList list = List(handle);
                 if (!InRange(list, index)) return OutOfRange;
                 list.RemoveAt(index);
                 return Done;
             }
             catch (Exception e) { return Fail(e, Failed); }
-            finally { Changes.Note(); }
+            finally { Changes.End(); }
         }
 
         /// <summary>Removes and hands over the item at the index (the last one without an index; a negative index counts from the end).</summary>
@@ -165,6 +169,7 @@ namespace Zelkor.WrpGen.Interop
         {
             try
             {
+                Changes.Begin();
                 Handles.Clear(outItem, nameof(outItem));
                 IList list = List(handle);
                 if (list.Count == 0) return Empty;
@@ -183,14 +188,14 @@ namespace Zelkor.WrpGen.Interop
                 return Done;
             }
             catch (Exception e) { return Fail(e, Failed); }
-            finally { Changes.Note(); }
+            finally { Changes.End(); }
         }
 
         internal static void Clear(IntPtr handle)
         {
-            try { List(handle).Clear(); }
+            try { Changes.Begin(); List(handle).Clear(); }
             catch (Exception e) { Fail(e, 0); }
-            finally { Changes.Note(); }
+            finally { Changes.End(); }
         }
 
         /// <summary>The managed elements of another wrapper's object, copied first so that a list may extend itself.</summary>
@@ -213,6 +218,7 @@ namespace Zelkor.WrpGen.Interop
         {
             try
             {
+                Changes.Begin();
                 IList list = List(handle);
                 object[] items = Snapshot(source);
                 if (items == null) return 0;
@@ -221,13 +227,14 @@ namespace Zelkor.WrpGen.Interop
                 return 1;
             }
             catch (Exception e) { return Fail(e, 0); }
-            finally { Changes.Note(); }
+            finally { Changes.End(); }
         }
 
         internal static void InplaceRepeat(IntPtr handle, int count)
         {
             try
             {
+                Changes.Begin();
                 IList list = List(handle);
                 if (count <= 0)
                 {
@@ -240,7 +247,7 @@ namespace Zelkor.WrpGen.Interop
                     foreach (object item in items) list.Add(item);
             }
             catch (Exception e) { Fail(e, 0); }
-            finally { Changes.Note(); }
+            finally { Changes.End(); }
         }
 
         /// <summary>Assigns another wrapper's elements to a slice of the same size; 0 (not handled) for anything else.</summary>
@@ -248,6 +255,7 @@ namespace Zelkor.WrpGen.Interop
         {
             try
             {
+                Changes.Begin();
                 IList list = List(handle);
                 object[] items = Snapshot(source);
                 if (items == null || items.Length != count) return 0;
@@ -255,7 +263,7 @@ namespace Zelkor.WrpGen.Interop
                 return 1;
             }
             catch (Exception e) { return Fail(e, 0); }
-            finally { Changes.Note(); }
+            finally { Changes.End(); }
         }
 
         /// <summary>Removes `count` items from `start` by `step` (negative: the highest index first).</summary>
@@ -263,11 +271,12 @@ namespace Zelkor.WrpGen.Interop
         {
             try
             {
+                Changes.Begin();
                 IList list = List(handle);
                 for (int j = 0; j < count; j++) list.RemoveAt(start + j * step);
             }
             catch (Exception e) { Fail(e, 0); }
-            finally { Changes.Note(); }
+            finally { Changes.End(); }
         }
 
         private static void WriteBack(IList list, IEnumerable<object> items)
@@ -287,11 +296,12 @@ namespace Zelkor.WrpGen.Interop
         {
             try
             {
+                Changes.Begin();
                 IList list = List(handle);
                 WriteBack(list, Items(list).Reverse());
             }
             catch (Exception e) { Fail(e, 0); }
-            finally { Changes.Note(); }
+            finally { Changes.End(); }
         }
 
         /// <summary>A stable sort, as Python's: equal elements keep their order, also when reversed.</summary>
@@ -299,13 +309,14 @@ namespace Zelkor.WrpGen.Interop
         {
             try
             {
+                Changes.Begin();
                 IList list = List(handle);
                 object[] items = Items(list);
                 WriteBack(list, reverse != 0 ? items.OrderByDescending(x => x, PythonOrder.Instance)
                                              : items.OrderBy(x => x, PythonOrder.Instance));
             }
             catch (Exception e) { Fail(e, 0); }
-            finally { Changes.Note(); }
+            finally { Changes.End(); }
         }
 
         /// <summary>The first equal element in [start, stop), the bounds read as Python's list.index reads them; -1 when none.</summary>

@@ -13,6 +13,7 @@ namespace Zelkor.WrpGen.Testing
         {
             try
             {
+                Changes.Begin();
                 Results.Out(make(), outArg);
                 return 0;
             }
@@ -23,7 +24,7 @@ namespace Zelkor.WrpGen.Testing
             }
             finally
             {
-                Changes.Note();
+                Changes.End();
             }
         }
     }

@@ -546,13 +546,14 @@ namespace Zelkor.Zeduva
                     if (item.Plan.Told) ((ICopied)item.Copy).Copied();
                 // A copy of a part made on read that is as it was made (under the root: the root is
                 // copied to be used) is one too, so that a save leaves it out as it leaves out the
-                // original. The originals are checked outer first (a check of a part checks the parts
-                // under it in one go), the copies' prints taken inner first.
+                // original. Each original's print is compared, whatever the count of changes says
+                // (this change may have set it). The originals are checked outer first (a check of a
+                // part checks the parts under it in one go), the copies' prints taken inner first.
                 MadeOnRead.Check check = null;
                 List<int> asMade = null;
                 for (int i = 1; i < made.Count; i++)
                     if (made[i].Plan.Form.MadeOnRead && MadeOnRead.Pending(made[i].Original) &&
-                        (check ??= new MadeOnRead.Check()).AsMade(made[i].Original, out _))
+                        (check ??= new MadeOnRead.Check(everyPrint: true)).AsMade(made[i].Original, out _))
                         (asMade ??= new List<int>()).Add(i);
                 for (int i = (asMade?.Count ?? 0) - 1; i >= 0; i--) MadeOnRead.Take(made[asMade[i]].Copy);
                 if (bring?.RecordsAll == true)

@@ -23,29 +23,39 @@ namespace Zelkor.Zeduva
     internal sealed class DrawnAttribute : Attribute { }
 
     /// <summary>
-    /// The parts made on a read, each with the print it had when it was made: a digest of what a
-    /// save would write of it, and the objects outside it that it names (its holder, a page, another
-    /// part made on read), which are compared by identity. The print covers the part's own objects
-    /// only: it ends at every [Shared] field, object of a [Shared] type and other part made on read,
-    /// so it costs what the part holds, not what it lies in (see <see cref="Persistence.Print"/>). A
-    /// part is as made while its print is the same; once found changed it is saved as any object
-    /// is, also should it come back to what it was. The factory runs once: nothing but the part is
-    /// made. The table holds its parts weakly and lies outside the model, so it is neither saved
-    /// nor copied.
+    /// The parts made on a read, each with its print: a digest of what a save would write of it, and
+    /// the objects outside it that it names (its holder, a page, another part made on read), which
+    /// are compared by identity. The print covers the part's own objects only: it ends at every
+    /// [Shared] field, object of a [Shared] type and other part made on read, so it costs what the
+    /// part holds, not what it lies in (see <see cref="Persistence.Print"/>). A part is as made while
+    /// its print is the same; once found changed it is saved as any object is, also should it come
+    /// back to what it was. The factory runs once: nothing but the part is made.
+    ///
+    /// Only a change can change a part (see <see cref="Changes"/>: what a read is, is declared, and
+    /// tested to change nothing), so the print of a part that a read made is taken when the next
+    /// change begins, not when the part is made: a deck that is only read costs no print, and a save
+    /// with no change since the part was made writes it as made without one. A part made while a
+    /// change runs takes its print at once, since the change may set it after it made it. The table
+    /// holds its parts weakly and lies outside the model, so it is neither saved nor copied.
     /// </summary>
     internal static class MadeOnRead
     {
         private static readonly ConditionalWeakTable<object, Persistence.Print> Prints = new ConditionalWeakTable<object, Persistence.Print>();
+
+        /// <summary>The parts made on read whose prints wait for the next change to begin.</summary>
+        private static List<object> waiting = new List<object>();
+        private static readonly object Gate = new object();
+        private static readonly Action TakeWaiting = TakeWaitingPrints;
 
         /// <summary>The parts made on read while another part is being made on this thread, with
         /// their whole prints when made, innermost first.</summary>
         [ThreadStatic] private static List<(object Part, Persistence.Print Made)> within;
         [ThreadStatic] private static int making;
 
-        /// <summary>Makes the part that a read of its holder's field makes, and takes its print. A
-        /// part made while another is (a format scheme's shadow colour, read and set as the scheme is
-        /// made) is a part made on read of its own only where the other's making leaves it as it was
-        /// made; else it is what that making made of it, and goes with its holder.</summary>
+        /// <summary>Makes the part that a read of its holder's field makes. A part made while
+        /// another is (a format scheme's shadow colour, read and set as the scheme is made) is a part
+        /// made on read of its own only where the other's making leaves it as it was made; else it is
+        /// what that making made of it, and goes with its holder.</summary>
         internal static T Made<T>(Func<T> make) where T : class
         {
             T part;
@@ -63,7 +73,6 @@ namespace Zelkor.Zeduva
             {
                 making--;
             }
-            if (part == null) return null;
             if (making > 0)
             {
                 (within ??= new List<(object, Persistence.Print)>()).Add((part, Persistence.PrintOf(part, null, null, true)));
@@ -80,14 +89,89 @@ namespace Zelkor.Zeduva
             return part;
         }
 
-        /// <summary>Takes the print of a part made on read as it is now (a new one, or the copy of one).</summary>
+        /// <summary>Takes a part made on read as it is now (a new one, or the copy of one): while a
+        /// change runs its print is taken at once, else when the next change begins.</summary>
         internal static void Take(object part)
         {
-            var print = Persistence.PrintOf(part, null, null);
-            print.Verified = Changes.Count;
             Persistence.FormOf(part.GetType()).MadeOnRead = true;
+            bool now = Changes.Running || Audit.On;
+            var print = now ? Persistence.PrintOf(part, null, null) : new Persistence.Print();
+            print.Verified = Changes.Count;
             if (part is IPrinted printed) printed.Print = print;
             else Prints.AddOrUpdate(part, print);
+            Audit.Taken(part);
+            if (Changes.Running) return;
+            lock (Gate) waiting.Add(part);
+            Changes.Before = TakeWaiting;
+        }
+
+        /// <summary>Takes the prints of the parts that reads made since the last change began: as
+        /// they are now, which is as they were made. A part whose print cannot be taken is saved
+        /// as any object is.</summary>
+        private static void TakeWaitingPrints()
+        {
+            List<object> parts;
+            lock (Gate) (parts, waiting) = (waiting, new List<object>());
+            foreach (object part in parts)
+            {
+                var print = PrintOf(part);
+                if (print == null) continue;
+                try
+                {
+                    if (!print.Taken) print.TakeFrom(Persistence.PrintOf(part, null, null));
+                    else Audit.Check(part, print);
+                }
+                catch (Exception)
+                {
+                    Forget(part);
+                }
+            }
+        }
+
+        /// <summary>
+        /// What a test build checks of the rule that reads change nothing (off unless a test turns it
+        /// on): each part made on read takes its print when made, as well as when the next change
+        /// begins, and the two must be the same; and the parts taken are listed, so that a test can
+        /// ask which of them changed since.
+        /// </summary>
+        internal static class Audit
+        {
+            internal static bool On { get; set; }
+            private static readonly List<WeakReference<object>> Parts = new List<WeakReference<object>>();
+            private static readonly List<string> Faults = new List<string>();
+
+            internal static void Taken(object part)
+            {
+                if (!On) return;
+                lock (Parts) Parts.Add(new WeakReference<object>(part));
+            }
+
+            internal static void Check(object part, Persistence.Print print)
+            {
+                if (On && !Persistence.PrintOf(part, null, null).Same(print))
+                    lock (Faults) Faults.Add(part.GetType().Name + " changed after it was made on read, before a change began");
+            }
+
+            /// <summary>The parts taken whose print changed since (that no save found changed yet),
+            /// and the faults met when prints were taken; both lists are emptied.</summary>
+            internal static List<string> Changed()
+            {
+                var found = new List<string>();
+                lock (Faults)
+                {
+                    found.AddRange(Faults);
+                    Faults.Clear();
+                }
+                lock (Parts)
+                {
+                    foreach (var weak in Parts)
+                        if (weak.TryGetTarget(out object part) && PrintOf(part) is { Taken: true } print &&
+                            !Persistence.PrintOf(part, null, null).Same(print))
+                            found.Add(part.GetType().Name + " changed since it was made on read");
+                    Parts.Clear();
+                }
+                return found;
+            }
         }
 
         /// <summary>A part that keeps its print itself (the format objects, a text frame: the parts
@@ -115,16 +199,27 @@ namespace Zelkor.Zeduva
         internal sealed class Check
         {
             private readonly Dictionary<object, object[]> asMade = new Dictionary<object, object[]>(ReferenceEqualityComparer.Instance);
-            /// <summary>The count of changes when the save began.</summary>
+            /// <summary>The count of changes when the check began.</summary>
             private readonly long now = Changes.Count;
+            /// <summary>Whether a part found as made at this count is as made still: not while a
+            /// change runs (it may have set the part), nor where the caller asks for every print.</summary>
+            private readonly bool trustCount;
+
+            /// <param name="everyPrint">Compares every part's print, also that of a part found as
+            /// made since the last change (a copy asks this, and a test).</param>
+            internal Check(bool everyPrint = false) => trustCount = !everyPrint && !Changes.Running;
+
+            /// <summary>Whether the part is known as made with no walk: its print waits for the next
+            /// change (none began since the part was made), or it was found as made at this count.</summary>
+            private bool Known(Persistence.Print print) => !print.Taken || trustCount && print.Verified == now;
 
             /// <summary>Whether the value is a part made on read and as it was made; the objects it
             /// owns, if so. A part is as made where its print is the one it was made with and every
             /// part made on read under it (which its print leaves unsaid) is as made too; these are
             /// checked one after the other, not within one another, so parts nest to any depth. A
-            /// part made or found as made since the last call that could change anything (the count
-            /// of changes is the same) is as made still and costs no walk: it owns then no object
-            /// that anything else could name, and `owned` is null.</summary>
+            /// part made or found as made since the last change (see <see cref="Known"/>) is as made
+            /// still and costs no walk: it owns then no object that anything else could name, and
+            /// `owned` is null.</summary>
             internal bool AsMade(object value, out object[] owned)
             {
                 owned = null;
@@ -132,7 +227,7 @@ namespace Zelkor.Zeduva
                 if (asMade.TryGetValue(value, out owned)) return true;
                 var known = PrintOf(value);
                 if (known == null) return false;
-                if (known.Verified == now) return true;
+                if (Known(known)) return true;
                 var found = new Dictionary<object, (List<object> Own, List<object> Under)>(ReferenceEqualityComparer.Instance);
                 var above = new Dictionary<object, object>(ReferenceEqualityComparer.Instance);
                 var order = new List<object>();
@@ -142,7 +237,7 @@ namespace Zelkor.Zeduva
                 {
                     object part = pending.Pop();
                     if (asMade.ContainsKey(part) || found.ContainsKey(part)) continue;
-                    if (PrintOf(part) is { } seen && seen.Verified == now) continue;
+                    if (PrintOf(part) is { } seen && Known(seen)) continue;
                     var own = new List<object>();
                     var under = new List<object>();
                     var made = PrintOf(part);

@@ -152,15 +152,21 @@ namespace Zelkor.Zeduva
         /// </summary>
         internal sealed class Print
         {
-            private readonly ulong low, high;
+            private ulong low, high;
             /// <summary>The objects named, the first on its own (most parts name one: their holder).</summary>
-            private readonly object first;
-            private readonly object[] more;
+            private object first;
+            private object[] more;
+            /// <summary>Whether the print is taken; one that is not stands for a part made on read
+            /// since the last change began, which is still as made (see <see cref="MadeOnRead"/>).</summary>
+            internal bool Taken;
             /// <summary>The count of changes (see <see cref="Zelkor.WrpGen.Interop.Changes"/>) when the
             /// part was made or last found as made.</summary>
             internal long Verified;
             /// <summary>The numbers of the writings that last left the part out whole, and wrote it.</summary>
             internal long LeftOutIn, WrittenIn;
+
+            /// <summary>A print still to be taken.</summary>
+            internal Print() { }
 
             internal Print(ReadOnlySpan<byte> written, List<object> links)
             {
@@ -168,8 +174,16 @@ namespace Zelkor.Zeduva
                 SHA256.HashData(written, digest);
                 low = BitConverter.ToUInt64(digest);
                 high = BitConverter.ToUInt64(digest.Slice(8));
-                if (links.Count > 0) first = links[0];
-                if (links.Count > 1) more = links.GetRange(1, links.Count - 1).ToArray();
+                first = links.Count > 0 ? links[0] : null;
+                more = links.Count > 1 ? links.GetRange(1, links.Count - 1).ToArray() : null;
+                Taken = true;
+            }
+
+            /// <summary>Takes what another print of the part says (one taken now).</summary>
+            internal void TakeFrom(Print now)
+            {
+                (low, high, first, more) = (now.low, now.high, now.first, now.more);
+                Taken = true;
             }
 
             internal bool Same(Print other)

@@ -49,8 +49,12 @@ namespace Zelkor.Zeduva
         /// the placeholders of its kind (see <see cref="PlaceholderLayouts"/>), and one title slide
         /// with the title layout's placeholders.
         /// </summary>
+        /// <summary>A new deck: one master, six layouts and a title slide. Building them is a
+        /// change, whatever call makes the deck (a read may make one to answer from, such as the
+        /// information of a source), so that what it makes on read and then sets is seen as set.</summary>
         public Presentation()
         {
+            using var change = Changes.Scope();
             CurrentDateTime = new DateTime(2026, 1, 1);
             ZeduvAize = new ZeduvAize { Owner = this };
             var master = new MasterSlide { Name = "Master", Presentation = this };
@@ -114,9 +118,11 @@ namespace Zelkor.Zeduva
 
         /// <summary>Becomes the deck that the bytes hold in the model's saved form, opened with the
         /// options' password where it is encrypted; other bytes are refused with the library's
-        /// exception of the format the options ask for (see <see cref="DeckFile"/>).</summary>
+        /// exception of the format the options ask for (see <see cref="DeckFile"/>). A load is a
+        /// change of the deck, whatever call makes it.</summary>
         internal void Load(byte[] data, ILoadOptions options, Func<string> whereFrom = null)
         {
+            using var change = Changes.Scope();
             interruption = options?.InterruptionToken;
             Poll();
             byte[] plain = DeckFile.Open(data, options?.Password, options?.LoadFormat ?? LoadFormat.AUTO, whereFrom, out byte[] key);
@@ -256,7 +262,9 @@ namespace Zelkor.Zeduva
             byte kind = DeckFile.KindOf(format);
             if (zeduva == null) return DeckFile.Sealed(Persistence.Save(this, kind, Poll), this);
             // The slides asked for are those of a copy from which the others were removed as a user
-            // removes them (their sections forget them) and which holds the rest in the order asked.
+            // removes them (their sections forget them) and which holds the rest in the order asked:
+            // changes of the copy, which its save sees as such.
+            using var change = Changes.Scope();
             var copy = new Presentation();
             Persistence.Load(Persistence.Save(this, 0, Poll), copy, Poll);
             var slides = (SlideCollection)copy.Zeduva;

@@ -74,9 +74,11 @@ namespace Zelkor.Zeduva
 
         public AutoShape() => ShapeType = ShapeType.RECTANGLE;
 
+        /// <summary>Gives the shape a text frame with the text: one that the change sets, made as
+        /// the shape's own rather than on read.</summary>
         public ITextFrame AddTextFrame(string text)
         {
-            TextFrame.Text = text;
+            (textFrame ??= new global::Zelkor.Zeduva.TextFrame(this)).Text = text;
             return textFrame;
         }
 

@@ -49,6 +49,10 @@ namespace Zelkor.Zeduva
 
         public IShapeCollection Shapes => shapes ??= MadeOnRead.Made(() => new ShapeCollection(this));
 
+        /// <summary>The page's shapes for a change that adds to them: a collection made here is the
+        /// page's own, not one made on read.</summary>
+        internal ShapeCollection ShapesToChange => (ShapeCollection)(shapes ??= new ShapeCollection(this));
+
         /// <summary>The page's shapes, without making the collection where none is made yet.</summary>
         internal IEnumerable<IShape> OwnShapes => shapes as ShapeCollection ?? Enumerable.Empty<IShape>();
 

@@ -194,13 +194,12 @@ namespace Zelkor.Zeduva
         private static AutoShape Put(BaseSlide page, Kind kind) =>
             Add(page, new Placeholder(kind.Type, kind.Index, kind.Size, kind.Orientation),
                 new ShapeFrame(kind.Frame.X, kind.Frame.Y, kind.Frame.Width, kind.Frame.Height, NullableBool.FALSE, NullableBool.FALSE, 0),
-                $"{kind.Name} {page.Shapes.Count + 1}");
+                $"{kind.Name} {page.ShapesToChange.Count + 1}");
 
         private static AutoShape Add(BaseSlide page, Placeholder placeholder, IShapeFrame frame, string name)
         {
             var shape = new AutoShape { Placeholder = placeholder, Frame = frame, Name = name };
-            _ = shape.TextFrame;
-            return ((ShapeCollection)page.Shapes).Put(shape);
+            return page.ShapesToChange.Put(shape);
         }
     }
 }

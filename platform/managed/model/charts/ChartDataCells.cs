@@ -13,9 +13,11 @@ namespace Zelkor.Zeduva.Charts
     /// Calculate, or the workbook's CalculateFormulas). The R1C1 form of the formula is the same
     /// formula with its references counted from this cell.
     /// </summary>
-    public partial class ChartDataCell : IChartDataCell
+    public partial class ChartDataCell : IChartDataCell, IRestored, ICopied
     {
         private object value;
+        private string formula, customNumberFormat;
+        private byte presetNumberFormat;
 
         public ChartDataCell() { }
 
@@ -45,7 +47,15 @@ namespace Zelkor.Zeduva.Charts
             }
         }
 
-        public string Formula { get; set; }
+        public string Formula
+        {
+            get => formula;
+            set
+            {
+                formula = value;
+                Worksheet?.Keep(this);
+            }
+        }
 
         public string R1C1Formula
         {
@@ -58,9 +68,29 @@ namespace Zelkor.Zeduva.Charts
         /// <summary>Whether the cell is hidden; the workbook has no way to hide cells, so none is.</summary>
         public bool IsHidden { get; internal set; }
 
-        public string CustomNumberFormat { get; set; }
+        public string CustomNumberFormat
+        {
+            get => customNumberFormat;
+            set
+            {
+                customNumberFormat = value;
+                Worksheet?.Keep(this);
+            }
+        }
 
-        public byte PresetNumberFormat { get; set; }
+        public byte PresetNumberFormat
+        {
+            get => presetNumberFormat;
+            set
+            {
+                presetNumberFormat = value;
+                Worksheet?.Keep(this);
+            }
+        }
+
+        void IRestored.Restored() => Worksheet?.Adopt(this);
+
+        void ICopied.Copied() => Worksheet?.Adopt(this);
 
         /// <summary>Gives the cell its formula's value; with update_values, the formulas of the
         /// cells it refers to are calculated first, else their present values are used.</summary>

@@ -10,7 +10,8 @@ namespace Zelkor.Zeduva.Charts
     /// The spreadsheet that holds a chart's data: its worksheets (one, "Sheet1", to begin with)
     /// and their cells. A cell is made the first time it is asked for and is the same object on
     /// every later request, so what the chart's series and categories refer to is what the
-    /// workbook shows. Rows and columns count from 0; cell names are A1 names ("B2" is row 1,
+    /// workbook shows; a cell made by a read is the worksheet's for good once something is set on
+    /// it (till then a save writes it only where something refers to it). Rows and columns count from 0; cell names are A1 names ("B2" is row 1,
     /// column 1), optionally with "$" signs.
     /// </summary>
     public partial class ChartDataWorkbook : IChartDataWorkbook
@@ -106,8 +107,10 @@ namespace Zelkor.Zeduva.Charts
     /// workbook's worksheets and the cells made on it so far.</summary>
     public partial class ChartDataWorksheet : IChartDataWorksheet
     {
-        // The cells by row and column; made on first request.
+        // The cells by row and column that something was set on, or that a load or a copy brought.
         private readonly Dictionary<long, ChartDataCell> cells = new Dictionary<long, ChartDataCell>();
+        // The cells made by a read that nothing was set on yet.
+        [NonSerialized] private Dictionary<long, ChartDataCell> read;
 
         public ChartDataWorksheet() { }
 
@@ -129,10 +132,29 @@ namespace Zelkor.Zeduva.Charts
         {
             if (row < 0) throw new ArgumentOutOfRangeException(nameof(row), row, "Rows count from 0.");
             if (column < 0) throw new ArgumentOutOfRangeException(nameof(column), column, "Columns count from 0.");
-            long key = ((long)row << 32) | (uint)column;
-            if (!cells.TryGetValue(key, out var cell)) cells[key] = cell = new ChartDataCell(this, row, column);
+            long key = Key(row, column);
+            if (cells.TryGetValue(key, out var cell)) return cell;
+            read ??= new Dictionary<long, ChartDataCell>();
+            if (!read.TryGetValue(key, out cell)) read[key] = cell = new ChartDataCell(this, row, column);
             return cell;
         }
+
+        private static long Key(int row, int column) => ((long)row << 32) | (uint)column;
+
+        /// <summary>Keeps a cell that something is set on, should a read have made it.</summary>
+        internal void Keep(ChartDataCell cell)
+        {
+            long key = Key(cell.Row, cell.Column);
+            if (read != null && read.TryGetValue(key, out var made) && made == cell)
+            {
+                read.Remove(key);
+                cells[key] = cell;
+            }
+        }
+
+        /// <summary>Takes a cell that a load or a copy brought (through what refers to it) where the
+        /// worksheet has none at its place.</summary>
+        internal void Adopt(ChartDataCell cell) => cells.TryAdd(Key(cell.Row, cell.Column), cell);
     }
 
     /// <summary>The worksheets of a chart's data workbook, in order; read-only to Python.</summary>

@@ -1,9 +1,15 @@
 """A read-only audit of what a deck's API reaches, as an audit tool would walk it: every property
 of every object met (what it gives walked in turn), the items of every collection, and the
-methods that only read without arguments (get_..., create_..._effective, to_array). Nothing is
-set and nothing is added; a read that is refused is passed by."""
+methods that only read without arguments (get_..., create_..._effective, to_array), and, where
+asked, every overload that the descriptions declare as reading, with arguments of its parameters'
+types. Nothing is set and nothing is added; a read that is refused is passed by."""
+import collections
 import enum
+import glob
 import inspect
+import io
+import os
+import re
 
 # Methods without arguments that read: their names begin or end so.
 READING = ("get_", "create_theme_effective", "to_array")
@@ -28,12 +34,108 @@ def _reads(kind):
             yield name, True
 
 
-def walk(root, limit=200000, items=64, trace=None):
+API = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "api")
+_TYPE = re.compile(r"^(class|interface|static) (\w+) ")
+_LINKS = re.compile(r"^\s+(base|interfaces) (.+)$")
+_READS = re.compile(r"^\s+(?:(?:shared|split)\s+)*s?method (\w+) \w+ \((.*)\) -> \S+ reads$")
+
+
+Declared = collections.namedtuple("Declared", "reads kinds")
+
+
+def declared_reads():
+    """What the descriptions declare: `reads`, {type name: [(method, [parameter types])]}, the
+    overloads declared as reading, a type's own with those of its bases and interfaces; `kinds`,
+    {type name: the names of the type, its bases and its interfaces}."""
+    own, links = {}, {}
+    for path in sorted(glob.glob(os.path.join(API, "**", "*.zkd"), recursive=True)):
+        name = None
+        with open(path) as lines:
+            for line in lines:
+                line = line.split("#", 1)[0].rstrip()
+                match = _TYPE.match(line)
+                if match:
+                    name = match.group(2)
+                    own.setdefault(name, [])
+                    links.setdefault(name, [])
+                    continue
+                if name is None or not line.startswith(" "):
+                    name = None if line else name
+                    continue
+                match = _LINKS.match(line)
+                if match:
+                    links[name] += match.group(2).split()
+                    continue
+                match = _READS.match(line)
+                if match:
+                    params = [p.split(":")[1].strip() for p in match.group(2).split(",") if p.strip()]
+                    own[name].append((match.group(1), params))
+
+    def kinds(name, seen):
+        if name not in seen and name in own:
+            seen.append(name)
+            for other in links[name]:
+                kinds(other, seen)
+        return seen
+    every = {name: kinds(name, []) for name in own}
+    reads = {name: [read for kind in every[name] for read in own[kind]] for name in own}
+    return Declared({name: found for name, found in reads.items() if found}, every)
+
+
+# Two values a parameter of each kind is given (where none is named, None).
+_VALUES = {"int32": (0, 2), "uint32": (0, 2), "uint64": (0, 2), "float": (0.0, 1.5), "double": (0.0, 1.5),
+           "exact_float": (0.0, 1.5), "exact_double": (0.0, 1.5), "str": ("Sheet1", "B2"), "bool": (False, True),
+           "object": (None, 1.0), "bytes": (b"", b"x")}
+
+
+def _argument(kind, second, met, named):
+    """An argument for a parameter of the kind: a value, a list for a by-reference one, a stream, a
+    member of an enumeration, or an object met in the walk whose type has or lists that name."""
+    if kind.startswith("ref "):
+        return [_argument(kind[4:], second, met, named)]
+    if kind in _VALUES:
+        return _VALUES[kind][second]
+    if kind == "stream":
+        return io.BytesIO()
+    found = named.get(kind)
+    if isinstance(found, type) and issubclass(found, enum.Enum):
+        return list(found.__members__.values())[second % len(found.__members__)]
+    for value in met.get(kind, ()):
+        return value
+    return None
+
+
+def _call_reads(value, declared, met, named):
+    for name, params in declared.reads.get(type(value).__name__, ()):
+        for second in (0, 1):
+            try:
+                getattr(value, name)(*[_argument(kind, second, met, named) for kind in params])
+            except Exception:
+                pass
+
+
+def _names(module, found, seen):
+    """Every type of the modules under `module`, by name."""
+    if id(module) in seen:
+        return
+    seen.add(id(module))
+    for name in dir(module):
+        value = getattr(module, name, None)
+        if isinstance(value, type):
+            found.setdefault(name, value)
+        elif type(value).__name__ == "module" and value.__name__.startswith("zelkor."):
+            _names(value, found, seen)
+
+
+def walk(root, limit=200000, items=64, trace=None, declared=None):
     """Reads everything reachable from the root, each object once; the number of objects read.
-    `trace(path)` is told the path of each object as it is met."""
+    `trace(path)` is told the path of each object as it is met. With `declared` (declared_reads()),
+    each object met is also given every reading overload of its type, once the walk is over (its
+    arguments may be objects met anywhere)."""
     seen = set()
     pending = [(root, "root")]
     count = 0
+    met = {}
     while pending and count < limit:
         value, path = pending.pop()
         if not _ours(value):
@@ -48,6 +150,10 @@ def walk(root, limit=200000, items=64, trace=None):
         if trace:
             trace(path)
         kind = type(value)
+        if declared is not None:
+            met.setdefault("", []).append(value)
+            for name in declared.kinds.get(kind.__name__, ()):
+                met.setdefault(name, []).append(value)
         for name, call in _reads(kind):
             try:
                 got = getattr(value, name)
@@ -65,4 +171,10 @@ def walk(root, limit=200000, items=64, trace=None):
                 pending.append((value[i], f"{path}[{i}]"))
             except Exception:
                 break
+    if declared is not None:
+        named = {}
+        import zelkor.zeduva
+        _names(zelkor.zeduva, named, set())
+        for value in met[""]:
+            _call_reads(value, declared, met, named)
     return count

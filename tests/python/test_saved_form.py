@@ -70,6 +70,61 @@ def test_a_read_only_walk_leaves_the_saved_form_and_the_identifiers_drawn_as_the
     assert out == ["True True", "True", "True", "1", "drawn True node"]
 
 
+def test_no_overload_declared_as_reading_changes_a_part_made_on_read_or_the_saved_form(build):
+    # Each object the walk meets is given every reading overload of its type, twice, with arguments
+    # of its parameters' types; the audit also checks, as each change begins, that what reads made
+    # was left as made.
+    out = build.run(prelude=PRELUDE, code="""
+        import ctypes, os, tempfile, probe
+        audited = probe.managed("Audit", None, ctypes.c_int, cls="Zelkor.WrpGen.Testing.ReadsProbe")
+        changed = probe.managed("Changed", ctypes.py_object, cls="Zelkor.WrpGen.Testing.ReadsProbe")
+        declared = audit.declared_reads()
+        print(len(declared.reads) > 100)
+        here = os.getcwd()
+        audited(1)
+        try:
+            with tempfile.TemporaryDirectory() as folder:
+                os.chdir(folder)   # where a read that saves to a path writes
+                for deck in (every_kind, lambda: z.Presentation(io.BytesIO(saved(every_kind())))):
+                    p = deck()
+                    first = saved(p)
+                    audit.walk(p, declared=declared)
+                    print(changed() or "none", saved(p) == first)
+                os.chdir(here)
+        finally:
+            audited(0)
+    """, timeout=600).stdout.splitlines()
+    assert out == ["True", "none True", "none True"]
+
+
+def test_a_chart_cell_set_through_get_cell_is_saved_whatever_came_before(build):
+    # get_cell with a value sets the cell; without one it reads, and an empty cell read makes
+    # nothing that a save writes.
+    out = build.run(prelude=PRELUDE, code="""
+        def chart(p):
+            return one_of(p.zeduva[0], "Chart")
+        def cell(p, *at):
+            return chart(p).chart_data.chart_data_workbook.get_cell(0, *at).value
+        p = every_kind()
+        book = chart(p).chart_data.chart_data_workbook
+        size = len(saved(p))
+        book.get_cell(0, 10, 10)
+        book.get_cell(0, "K12")
+        print(len(saved(p)) == size, cell(p, 10, 10))
+        book.get_cell(0, "B2", 99.0)
+        book.get_cell(0, 2, 2, 98.0)
+        back = again(p)
+        print(cell(back, "B2"), cell(back, 2, 2), cell(again(back), "B2"))
+        # On a deck opened from bytes, and with a clone of the chart's slide made after the edit.
+        opened = again(every_kind())
+        chart(opened).chart_data.chart_data_workbook.get_cell(0, 1, 1, 97.0)
+        opened.zeduva.add_clone(opened.zeduva[0])
+        back = again(opened)
+        print(cell(back, "B2"), one_of(back.zeduva[1], "Chart").chart_data.chart_data_workbook.get_cell(0, "B2").value)
+    """).stdout.splitlines()
+    assert out == ["True None", "99.0 98.0 99.0", "97.0 97.0"]
+
+
 def test_a_clone_of_what_was_only_read_is_saved_as_a_clone_of_what_was_never_read(build):
     out = build.run(prelude=PRELUDE, code="""
         def cloned(walked):

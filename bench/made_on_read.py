@@ -1,0 +1,138 @@
+"""What the parts a read makes cost where they are made, saved and seen in effect, for this checkout's
+test tree and, side by side, for a second tree given to it (a build of another commit):
+
+    /usr/bin/python3 bench/made_on_read.py [OTHER_CHECKOUT] [ROUNDS]
+
+Each tree runs in interpreters of its own (its build/env.sh), one after the other, ROUNDS times
+(default 5); a row gives each tree's best round and the ratio of this checkout's to the other's.
+The rows: a new deck; a rectangle added with a text frame; a deck of 300 slides of 20 boxes of two
+paragraphs built; its first save and a later one; the first view in effect of a shape's fill and
+of its text frame's format; and the managed bytes a dropped view of a text frame's format leaves
+a shape (the test tree's heap probe reads them).
+"""
+import json
+import os
+import subprocess
+import sys
+
+ONE_ROUND = r"""
+import ctypes, gc, io, json, sys, time
+sys.path.insert(0, sys.argv[1])
+import zelkor.zeduva as z
+try:
+    import probe
+    reachable = probe.managed("Reachable", ctypes.c_int64, cls="Zelkor.WrpGen.Testing.HeapProbe")
+except Exception:
+    reachable = None
+
+RECT = z.ShapeType.RECTANGLE
+rows = {}
+
+def best(name, job, repeat, number):
+    spent = []
+    for _ in range(repeat):
+        start = time.perf_counter()
+        for _ in range(number):
+            job()
+        spent.append((time.perf_counter() - start) / number)
+    rows[name] = min(spent)
+
+best("z.Presentation()", z.Presentation, 5, 200)
+
+shapes = z.Presentation().zeduva[0].shapes
+def box():
+    shapes.add_auto_shape(RECT, 10, 10, 100, 50).add_text_frame("x")
+best("add_auto_shape(...) then add_text_frame(\"x\")", box, 5, 500)
+
+def build():
+    deck = z.Presentation()
+    slides = deck.zeduva
+    layout = slides[0].layout_slide
+    for s in range(300):
+        slide = slides[0] if s == 0 else slides.add_empty_slide(layout)
+        add = slide.shapes.add_auto_shape
+        for b in range(20):
+            frame = add(RECT, b * 5, b * 5, 100, 40).add_text_frame("first")
+            frame.paragraphs.add(z.Paragraph())
+            frame.paragraphs[1].text = "second"
+    return deck
+
+spent, first, later = [], [], []
+for _ in range(3):
+    start = time.perf_counter()
+    deck = build()
+    spent.append(time.perf_counter() - start)
+    for times in (first, later):
+        start = time.perf_counter()
+        deck.save(io.BytesIO(), z.export.SaveFormat.PPTX)
+        times.append(time.perf_counter() - start)
+    del deck
+rows["build 300 slides x 20 boxes of two paragraphs"] = min(spent)
+rows["the first save of that deck"] = min(first)
+rows["a later save"] = min(later)
+
+def first_view(read, count=300):
+    slide = z.Presentation().zeduva[0]
+    made = [slide.shapes.add_auto_shape(RECT, 10, 10, 100, 50) for _ in range(count)]
+    for shape in made:
+        shape.add_text_frame("x")
+    start = time.perf_counter()
+    for shape in made:
+        read(shape)
+    return (time.perf_counter() - start) / count, slide
+
+rows["the first fill_format.get_effective()"] = min(first_view(lambda s: s.fill_format.get_effective())[0] for _ in range(3))
+rows["the first text_frame_format.get_effective()"] = min(
+    first_view(lambda s: s.text_frame.text_frame_format.get_effective())[0] for _ in range(3))
+
+if reachable is not None:
+    def settled():
+        gc.collect()
+        return min(reachable() for _ in range(3))
+    keep = first_view(lambda s: None, 1000)[1]
+    before = settled()
+    for shape in keep.shapes:
+        shape.text_frame.text_frame_format.get_effective()
+    rows["bytes a dropped text frame format view keeps a shape"] = (settled() - before) / len(keep.shapes)
+print(json.dumps(rows))
+"""
+
+
+def run(tree, rounds):
+    env = dict(os.environ)
+    build = os.path.join(tree, "build")
+    env.update(PYTHONPATH=os.path.join(build, "python"), NETCORE_WRAPPER_NETCORE_DIR_zelkor=os.path.join(build, "netcore"),
+               NETCORE_WRAPPER_ASSEMBLY_DIR_zelkor=os.path.join(build, "assemblies"))
+    best = {}
+    for _ in range(rounds):
+        out = subprocess.run([sys.executable, "-c", ONE_ROUND, os.path.join(tree, "tests", "python")], env=env,
+                             check=True, capture_output=True, text=True).stdout
+        for name, value in json.loads(out.splitlines()[-1]).items():
+            best[name] = min(best.get(name, value), value)
+    return best
+
+
+def shown(name, value):
+    if value is None:
+        return "-"
+    if name.startswith("bytes"):
+        return "%.0f B" % value
+    return "%.2f ms" % (value * 1e3) if value >= 1e-3 else "%.1f us" % (value * 1e6)
+
+
+def main():
+    here = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    other = sys.argv[1] if len(sys.argv) > 1 else None
+    rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 5
+    mine = run(here, rounds)
+    theirs = run(other, rounds) if other else {}
+    width = max(map(len, mine))
+    print("%-*s  %12s  %12s  %6s" % (width, "operation", "this tree", "other", "ratio"))
+    for name, value in mine.items():
+        their = theirs.get(name)
+        ratio = "%.2f" % (value / their) if their else "-"
+        print("%-*s  %12s  %12s  %6s" % (width, name, shown(name, value), shown(name, their), ratio))
+
+
+if __name__ == "__main__":
+    main()

@@ -50,11 +50,7 @@ namespace Zelkor.Zeduva.Charts
         public string Formula
         {
             get => formula;
-            set
-            {
-                formula = value;
-                Worksheet?.Keep(this);
-            }
+            set => Set(ref formula, value);
         }
 
         public string R1C1Formula
@@ -71,21 +67,20 @@ namespace Zelkor.Zeduva.Charts
         public string CustomNumberFormat
         {
             get => customNumberFormat;
-            set
-            {
-                customNumberFormat = value;
-                Worksheet?.Keep(this);
-            }
+            set => Set(ref customNumberFormat, value);
         }
 
         public byte PresetNumberFormat
         {
             get => presetNumberFormat;
-            set
-            {
-                presetNumberFormat = value;
-                Worksheet?.Keep(this);
-            }
+            set => Set(ref presetNumberFormat, value);
+        }
+
+        /// <summary>Sets a field of the cell, which its worksheet keeps from then on.</summary>
+        private void Set<T>(ref T field, T value)
+        {
+            field = value;
+            Worksheet?.Keep(this);
         }
 
         void IRestored.Restored() => Worksheet?.Adopt(this);

@@ -31,7 +31,7 @@ namespace Zelkor.WrpGen.Interop
         internal static void Begin()
         {
             Interlocked.Increment(ref running);
-            Interlocked.Exchange(ref Before, null)?.Invoke();
+            if (Before != null) Interlocked.Exchange(ref Before, null)?.Invoke();
         }
 
         /// <summary>Ends a change: counted before it stops running, so that no reader sees the old

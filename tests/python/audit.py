@@ -135,7 +135,7 @@ def walk(root, limit=200000, items=64, trace=None, declared=None):
     seen = set()
     pending = [(root, "root")]
     count = 0
-    met = {}
+    met, objects = {}, []
     while pending and count < limit:
         value, path = pending.pop()
         if not _ours(value):
@@ -151,7 +151,7 @@ def walk(root, limit=200000, items=64, trace=None, declared=None):
             trace(path)
         kind = type(value)
         if declared is not None:
-            met.setdefault("", []).append(value)
+            objects.append(value)
             for name in declared.kinds.get(kind.__name__, ()):
                 met.setdefault(name, []).append(value)
         for name, call in _reads(kind):
@@ -175,6 +175,6 @@ def walk(root, limit=200000, items=64, trace=None, declared=None):
         named = {}
         import zelkor.zeduva
         _names(zelkor.zeduva, named, set())
-        for value in met[""]:
+        for value in objects:
             _call_reads(value, declared, met, named)
     return count

@@ -58,8 +58,9 @@ Description format (one directive a line; "#" starts a comment; a type's body is
                                     one overload; lines with one name form an overload group.
                                     With reads, the overload changes nothing that a save writes
                                     (a test calls each such overload and checks this), and its
-                                    call is not counted as a change (Changes in the assemblies);
-                                    every other call but a getter's is
+                                    call is not counted as a change (Changes in the assemblies),
+                                    as a getter's is not; every other method, constructor and
+                                    setter is
         smethod ...                 the same for a static method
         property <name> <getter> [<setter>] -> <type>
         static <NAME> <entry> -> <type>

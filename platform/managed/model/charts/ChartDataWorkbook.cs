@@ -11,8 +11,8 @@ namespace Zelkor.Zeduva.Charts
     /// and their cells. A cell is made the first time it is asked for and is the same object on
     /// every later request, so what the chart's series and categories refer to is what the
     /// workbook shows; a cell made by a read is the worksheet's for good once something is set on
-    /// it (till then a save writes it only where something refers to it). Rows and columns count from 0; cell names are A1 names ("B2" is row 1,
-    /// column 1), optionally with "$" signs.
+    /// it (till then a save writes it only where something refers to it). Rows and columns count
+    /// from 0; cell names are A1 names ("B2" is row 1, column 1), optionally with "$" signs.
     /// </summary>
     public partial class ChartDataWorkbook : IChartDataWorkbook
     {

@@ -125,6 +125,29 @@ def test_a_chart_cell_set_through_get_cell_is_saved_whatever_came_before(build):
     assert out == ["True None", "99.0 98.0 99.0", "97.0 97.0"]
 
 
+def test_an_edit_of_a_part_only_read_since_its_deck_opened_is_saved_whatever_its_route(build):
+    # On a reopened deck, nothing of the part exists until it is read; the edit is then the only
+    # change before the save, through a setter, a method or a change of a list through its wrapper.
+    out = build.run(prelude=PRELUDE, code="""
+        import probe
+        data = saved(every_kind())
+        routes = [
+            ("setter", lambda s: setattr(one_of(s, "AutoShape").fill_format, "fill_type", z.FillType.SOLID),
+             lambda s: one_of(s, "AutoShape").fill_format.fill_type == z.FillType.SOLID),
+            ("method", lambda s: one_of(s, "AutoShape").three_d_format.camera.set_rotation(10, 20, 30),
+             lambda s: list(one_of(s, "AutoShape").three_d_format.camera.get_rotation())),
+            ("list", lambda s: one_of(s, "PictureFrame").picture_format.picture.image_transform.append(op),
+             lambda s: len(one_of(s, "PictureFrame").picture_format.picture.image_transform)),
+        ]
+        for name, edit, read in routes:
+            op = probe.effect("ImageTransformOperation", z.effects.IImageTransformOperation)
+            p = z.Presentation(io.BytesIO(data))
+            edit(p.zeduva[0])
+            print(name, read(again(p).zeduva[0]))
+    """).stdout.splitlines()
+    assert out == ["setter True", "method [10.0, 20.0, 30.0]", "list 1"]
+
+
 def test_a_clone_of_what_was_only_read_is_saved_as_a_clone_of_what_was_never_read(build):
     out = build.run(prelude=PRELUDE, code="""
         def cloned(walked):

@@ -21,6 +21,27 @@ def kinds(page):
 def where(x):
     # the page a shape lies on and its place there
     return (x.slide.name, list(x.slide.shapes).index(x)) if x is not None else None
+def bases_say(p):
+    # the titles of layout 1 and of the master, each saying part of the text, fill, line and frame
+    # format; the two titles
+    from zelkor.pictura import Color
+    layout_title, master_title = p.layout_zeduva[1].shapes[0], p.masters[0].shapes[0]
+    # text: the layout title's own text before the master title's, before the master's title style
+    p.masters[0].title_style.get_level(0).default_portion_format.font_height = 44
+    master_title.text_frame.text_frame_format.text_style.get_level(0).default_portion_format.font_bold = z.NullableBool.TRUE
+    layout_title.text_frame.text = "Click to edit"
+    layout_title.text_frame.paragraphs[0].portions[0].portion_format.font_italic = z.NullableBool.TRUE
+    layout_title.text_frame.paragraphs[0].portions[0].portion_format.font_height = 40
+    # fill and line: the nearest base's that says them
+    master_title.fill_format.fill_type = F.SOLID
+    master_title.fill_format.solid_fill_color.color = Color(0xFF112233)
+    master_title.line_format.width, master_title.line_format.dash_style = 3, z.LineDashStyle.DASH
+    layout_title.line_format.width = 5
+    # the text frame's format: the nearest base frame's that says each value
+    master_title.text_frame.text_frame_format.anchoring_type = z.TextAnchorType.BOTTOM
+    master_title.text_frame.text_frame_format.margin_left = 9
+    layout_title.text_frame.text_frame_format.margin_left = 20
+    return layout_title, master_title
 """
 
 TITLE = ("AutoShape", "TITLE", 0, "FULL", "HORIZONTAL", 66.0, 29.0, 828.0, 104.0)
@@ -210,27 +231,11 @@ def test_the_footer_date_and_number_follow_the_slides_settings(build):
 
 def test_what_a_placeholder_leaves_unsaid_is_read_through_its_bases(build):
     out = build.run(prelude=PRELUDE, code="""
-        from zelkor.pictura import Color
         p = z.Presentation()
         s = p.zeduva.add_empty_slide(p.layout_zeduva[1])
         title, content = s.shapes
-        layout_title, master_title = p.layout_zeduva[1].shapes[0], p.masters[0].shapes[0]
         title.text_frame.text = "Plan"
-        # text: the layout title's own text before the master title's, before the master's title style
-        p.masters[0].title_style.get_level(0).default_portion_format.font_height = 44
-        master_title.text_frame.text_frame_format.text_style.get_level(0).default_portion_format.font_bold = z.NullableBool.TRUE
-        layout_title.text_frame.text = "Click to edit"
-        layout_title.text_frame.paragraphs[0].portions[0].portion_format.font_italic = z.NullableBool.TRUE
-        layout_title.text_frame.paragraphs[0].portions[0].portion_format.font_height = 40
-        # fill and line: the nearest base's that says them
-        master_title.fill_format.fill_type = F.SOLID
-        master_title.fill_format.solid_fill_color.color = Color(0xFF112233)
-        master_title.line_format.width, master_title.line_format.dash_style = 3, z.LineDashStyle.DASH
-        layout_title.line_format.width = 5
-        # the text frame's format: the nearest base frame's that says each value
-        master_title.text_frame.text_frame_format.anchoring_type = z.TextAnchorType.BOTTOM
-        master_title.text_frame.text_frame_format.margin_left = 9
-        layout_title.text_frame.text_frame_format.margin_left = 20
+        layout_title, master_title = bases_say(p)
         def read(slide):
             t = slide.shapes[0]
             e = t.text_frame.paragraphs[0].portions[0].portion_format.get_effective()
@@ -352,24 +357,13 @@ LEAVING = [
 @pytest.mark.parametrize("clone, reached", LEAVING)
 def test_a_clone_that_leaves_its_chain_reads_what_its_source_read(build, clone, reached):
     out = build.run(prelude=PRELUDE, code=f"""
-        from zelkor.pictura import Color
         p = z.Presentation()
         s = p.zeduva.add_empty_slide(p.layout_zeduva[1])
         title = s.shapes[0]
         title.text_frame.text = "Plan"
         title.text_frame.paragraphs[0].portions[0].portion_format.font_underline = z.TextUnderlineType.SINGLE
-        layout_title, master_title = p.layout_zeduva[1].shapes[0], p.masters[0].shapes[0]
+        layout_title, master_title = bases_say(p)
         layout_title.x, layout_title.height = 100, 50
-        # the layout's title and the master's each say part of the text, fill, line and frame format
-        layout_title.text_frame.text = "Click to edit"
-        layout_title.text_frame.paragraphs[0].portions[0].portion_format.font_height = 40
-        master_title.text_frame.text_frame_format.text_style.get_level(0).default_portion_format.font_bold = z.NullableBool.TRUE
-        master_title.fill_format.fill_type = F.SOLID
-        master_title.fill_format.solid_fill_color.color = Color(0xFF112233)
-        master_title.line_format.width, master_title.line_format.dash_style = 3, z.LineDashStyle.DASH
-        layout_title.line_format.width = 5
-        master_title.text_frame.text_frame_format.anchoring_type = z.TextAnchorType.BOTTOM
-        layout_title.text_frame.text_frame_format.margin_left = 20
         def read(t):
             e = t.text_frame.paragraphs[0].portions[0].portion_format.get_effective()
             fill, line = t.fill_format.get_effective(), t.line_format.get_effective()

@@ -37,13 +37,16 @@ zk_build() {
     cmake --build "$ZK_BUILD" -j "${ZK_JOBS:-$ZK_CORES}"
 }
 
+# zk_version_of <interpreter>: its version, "3.11".
+zk_version_of() { "$1" -c 'import sys; print("%d.%d" % sys.version_info[:2])'; }
+
 # zk_production: builds the production tree ($ZK_BUILD/production: ZELKOR_TESTS off, the full tree's
 # runtime folder, its own generated sources and assemblies) and runs its smoke test
 # (tests/production/smoke.py); prints one line before it starts, saying what it builds for which
 # Python, and one with the times, the whole build output staying in $ZK_BUILD/production.build.log.
 zk_production() {
     local tree="$ZK_BUILD/production" started=$SECONDS built version
-    version="$("$ZK_PYTHON" -c 'import sys; print("%d.%d" % sys.version_info[:2])')"
+    version="$(zk_version_of "$ZK_PYTHON")"
     echo "production tree ($tree): building for python $version ($ZK_PYTHON), then its smoke test (the build's output: $tree.build.log)"
     if ! ZK_BUILD="$tree" zk_build -DZELKOR_TESTS=OFF -DZELKOR_SHARED_TREE="$ZK_BUILD" >"$tree.build.log" 2>&1; then
         echo "production tree ($tree): build FAILED, see $tree.build.log"

@@ -33,19 +33,6 @@ namespace Zelkor.WrpGen.Generic
             catch (Exception e) { PyListOps.Fail(e, 0); }
         }
 
-        /// <summary>A change of the collection, counted once it is over (see <see cref="Changes"/>).</summary>
-        internal static int Change(Func<int> body, int failure)
-        {
-            try { Changes.Begin(); return Guard(body, failure); }
-            finally { Changes.End(); }
-        }
-
-        internal static void Change(Action body)
-        {
-            try { Changes.Begin(); Guard(body); }
-            finally { Changes.End(); }
-        }
-
         internal static TResult Guard<TResult>(Func<TResult> body)
         {
             try { return body(); }
@@ -86,7 +73,7 @@ namespace Zelkor.WrpGen.Generic
         internal static TResult GetItemNoCheck<TResult>(IntPtr handle, int index, Func<T, TResult> convert) =>
             Guard(() => convert(List(handle)[index]));
 
-        internal static int SetItem(IntPtr handle, int index, Func<T> value) => Change(() =>
+        internal static int SetItem(IntPtr handle, int index, Func<T> value) => PyListOps.Change(() =>
         {
             IList<T> list = List(handle);
             T item = value();
@@ -96,7 +83,7 @@ namespace Zelkor.WrpGen.Generic
         }, Failed);
 
         internal static void SetItemNoCheck(IntPtr handle, int index, Func<T> value) =>
-            Change(() => { List(handle)[index] = value(); });
+            PyListOps.Change(() => { List(handle)[index] = value(); });
 
         internal static int IndexBy(IntPtr handle, int hasStart, int start, int hasStop, int stop, Func<T> value) =>
             Guard(() =>
@@ -110,9 +97,9 @@ namespace Zelkor.WrpGen.Generic
                 return Find(list, item, (int)Math.Min(from, count), (int)Math.Min(to, count));
             }, -1);
 
-        internal static void Add(IntPtr handle, Func<T> value) => Change(() => Collection(handle).Add(value()));
+        internal static void Add(IntPtr handle, Func<T> value) => PyListOps.Change(() => Collection(handle).Add(value()));
 
-        internal static int Remove(IntPtr handle, Func<T> value) => Change(() =>
+        internal static int Remove(IntPtr handle, Func<T> value) => PyListOps.Change(() =>
         {
             T item = value();
             if (Handles.Target(handle) is IList<T> list)
@@ -125,9 +112,9 @@ namespace Zelkor.WrpGen.Generic
             return Collection(handle).Remove(item) ? 1 : 0;
         }, 0);
 
-        internal static void Clear(IntPtr handle) => Change(() => Collection(handle).Clear());
+        internal static void Clear(IntPtr handle) => PyListOps.Change(() => Collection(handle).Clear());
 
-        internal static void Insert(IntPtr handle, int index, Func<T> value) => Change(() =>
+        internal static void Insert(IntPtr handle, int index, Func<T> value) => PyListOps.Change(() =>
         {
             IList<T> list = List(handle);
             T item = value();
@@ -136,7 +123,7 @@ namespace Zelkor.WrpGen.Generic
         });
 
         /// <summary>Removes and hands over the item at the index (the last one without an index).</summary>
-        internal static int Pop(IntPtr handle, int hasIndex, int index, Action<T> store) => Change(() =>
+        internal static int Pop(IntPtr handle, int hasIndex, int index, Action<T> store) => PyListOps.Change(() =>
         {
             IList<T> list = List(handle);
             if (list.Count == 0) return Empty;
@@ -150,7 +137,7 @@ namespace Zelkor.WrpGen.Generic
         }, Failed);
 
         /// <summary>Appends the elements of another wrapper's managed object, copied first; 0 (not handled) for a foreign object.</summary>
-        internal static int InplaceConcat(IntPtr handle, VariantArg* source) => Change(() =>
+        internal static int InplaceConcat(IntPtr handle, VariantArg* source) => PyListOps.Change(() =>
         {
             if (Handles.Target(source, nameof(source)) is not IEnumerable<T> items) return 0;
             ICollection<T> collection = Collection(handle);
@@ -158,7 +145,7 @@ namespace Zelkor.WrpGen.Generic
             return 1;
         }, 0);
 
-        internal static void InplaceRepeat(IntPtr handle, int count) => Change(() =>
+        internal static void InplaceRepeat(IntPtr handle, int count) => PyListOps.Change(() =>
         {
             ICollection<T> collection = Collection(handle);
             T[] items = collection.ToArray();

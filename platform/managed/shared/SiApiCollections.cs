@@ -86,47 +86,44 @@ namespace Zelkor.WrpGen.Interop
             catch (Exception e) { return (IntPtr)Fail(e, 0); }
         }
 
-        internal static int SetItem(IntPtr handle, int index, VariantArg* value)
+        /// <summary>A change of the list (see <see cref="Changes"/>): the body's code, or the failure
+        /// code after reporting what it threw.</summary>
+        internal static int Change(Func<int> body, int failure)
         {
-            try
-            {
-                Changes.Begin();
-                IList list = List(handle);
-                if (!InRange(list, index)) return OutOfRange;
-                list[index] = Elements.FromPython(value);
-                return Done;
-            }
-            catch (Exception e) { return Fail(e, Failed); }
+            Changes.Begin();
+            try { return body(); }
+            catch (Exception e) { return Fail(e, failure); }
             finally { Changes.End(); }
         }
 
-        internal static void SetItemNoCheck(IntPtr handle, int index, VariantArg* value)
+        internal static void Change(Action body)
         {
-            try { Changes.Begin(); List(handle)[index] = Elements.FromPython(value); }
+            Changes.Begin();
+            try { body(); }
             catch (Exception e) { Fail(e, 0); }
             finally { Changes.End(); }
         }
 
-        internal static void Add(IntPtr handle, VariantArg* value)
+        internal static int SetItem(IntPtr handle, int index, VariantArg* value) => Change(() =>
         {
-            try { Changes.Begin(); List(handle).Add(Elements.FromPython(value)); }
-            catch (Exception e) { Fail(e, 0); }
-            finally { Changes.End(); }
-        }
+            IList list = List(handle);
+            if (!InRange(list, index)) return OutOfRange;
+            list[index] = Elements.FromPython(value);
+            return Done;
+        }, Failed);
 
-        internal static void Insert(IntPtr handle, int index, VariantArg* value)
+        internal static void SetItemNoCheck(IntPtr handle, int index, VariantArg* value) =>
+            Change(() => List(handle)[index] = Elements.FromPython(value));
+
+        internal static void Add(IntPtr handle, VariantArg* value) => Change(() => List(handle).Add(Elements.FromPython(value)));
+
+        internal static void Insert(IntPtr handle, int index, VariantArg* value) => Change(() =>
         {
-            try
-            {
-                Changes.Begin();
-                IList list = List(handle);
-                object item = Elements.FromPython(value);
-                if (index < 0) index = Math.Max(index + list.Count, 0);
-                list.Insert(Math.Min(index, list.Count), item);
-            }
-            catch (Exception e) { Fail(e, 0); }
-            finally { Changes.End(); }
-        }
+            IList list = List(handle);
+            object item = Elements.FromPython(value);
+            if (index < 0) index = Math.Max(index + list.Count, 0);
+            list.Insert(Math.Min(index, list.Count), item);
+        });
 
         private static int Find(IList list, object value, int start, int stop)
         {
@@ -135,68 +132,45 @@ namespace Zelkor.WrpGen.Interop
             return -1;
         }
 
-        internal static int Remove(IntPtr handle, VariantArg* value)
+        internal static int Remove(IntPtr handle, VariantArg* value) => Change(() =>
         {
-            try
-            {
-                Changes.Begin();
-                IList list = List(handle);
-                int found = Find(list, Elements.FromPython(value), 0, list.Count);
-                if (found < 0) return 0;
-                list.RemoveAt(found);
-                return 1;
-            }
-            catch (Exception e) { return Fail(e, 0); }
-            finally { Changes.End(); }
-        }
+            IList list = List(handle);
+            int found = Find(list, Elements.FromPython(value), 0, list.Count);
+            if (found < 0) return 0;
+            list.RemoveAt(found);
+            return 1;
+        }, 0);
 
-        internal static int RemoveAt(IntPtr handle, int index)
+        internal static int RemoveAt(IntPtr handle, int index) => Change(() =>
         {
-            try
-            {
-                Changes.Begin();
-                IList list = List(handle);
-                if (!InRange(list, index)) return OutOfRange;
-                list.RemoveAt(index);
-                return Done;
-            }
-            catch (Exception e) { return Fail(e, Failed); }
-            finally { Changes.End(); }
-        }
+            IList list = List(handle);
+            if (!InRange(list, index)) return OutOfRange;
+            list.RemoveAt(index);
+            return Done;
+        }, Failed);
 
         /// <summary>Removes and hands over the item at the index (the last one without an index; a negative index counts from the end).</summary>
-        internal static int Pop(IntPtr handle, int hasIndex, int index, IntPtr* outItem)
+        internal static int Pop(IntPtr handle, int hasIndex, int index, IntPtr* outItem) => Change(() =>
         {
-            try
+            Handles.Clear(outItem, nameof(outItem));
+            IList list = List(handle);
+            if (list.Count == 0) return Empty;
+            if (hasIndex == 0) index = -1;
+            if (index < 0) index += list.Count;
+            if (!InRange(list, index)) return OutOfRange;
+            IntPtr item = Elements.ToPython(list[index]);
+            if (item == IntPtr.Zero) return Failed;
+            try { list.RemoveAt(index); }
+            catch
             {
-                Changes.Begin();
-                Handles.Clear(outItem, nameof(outItem));
-                IList list = List(handle);
-                if (list.Count == 0) return Empty;
-                if (hasIndex == 0) index = -1;
-                if (index < 0) index += list.Count;
-                if (!InRange(list, index)) return OutOfRange;
-                IntPtr item = Elements.ToPython(list[index]);
-                if (item == IntPtr.Zero) return Failed;
-                try { list.RemoveAt(index); }
-                catch
-                {
-                    Callbacks.Release(item);
-                    throw;
-                }
-                *outItem = item;
-                return Done;
+                Callbacks.Release(item);
+                throw;
             }
-            catch (Exception e) { return Fail(e, Failed); }
-            finally { Changes.End(); }
-        }
+            *outItem = item;
+            return Done;
+        }, Failed);
 
-        internal static void Clear(IntPtr handle)
-        {
-            try { Changes.Begin(); List(handle).Clear(); }
-            catch (Exception e) { Fail(e, 0); }
-            finally { Changes.End(); }
-        }
+        internal static void Clear(IntPtr handle) => Change(() => List(handle).Clear());
 
         /// <summary>The managed elements of another wrapper's object, copied first so that a list may extend itself.</summary>
         private static object[] Snapshot(VariantArg* source)
@@ -214,70 +188,46 @@ namespace Zelkor.WrpGen.Interop
             }
         }
 
-        internal static int InplaceConcat(IntPtr handle, VariantArg* source)
+        internal static int InplaceConcat(IntPtr handle, VariantArg* source) => Change(() =>
         {
-            try
-            {
-                Changes.Begin();
-                IList list = List(handle);
-                object[] items = Snapshot(source);
-                if (items == null) return 0;
-                if (list is ArrayList arrayList) arrayList.AddRange(items);
-                else foreach (object item in items) list.Add(item);
-                return 1;
-            }
-            catch (Exception e) { return Fail(e, 0); }
-            finally { Changes.End(); }
-        }
+            IList list = List(handle);
+            object[] items = Snapshot(source);
+            if (items == null) return 0;
+            if (list is ArrayList arrayList) arrayList.AddRange(items);
+            else foreach (object item in items) list.Add(item);
+            return 1;
+        }, 0);
 
-        internal static void InplaceRepeat(IntPtr handle, int count)
+        internal static void InplaceRepeat(IntPtr handle, int count) => Change(() =>
         {
-            try
+            IList list = List(handle);
+            if (count <= 0)
             {
-                Changes.Begin();
-                IList list = List(handle);
-                if (count <= 0)
-                {
-                    list.Clear();
-                    return;
-                }
-                object[] items = new object[list.Count];
-                list.CopyTo(items, 0);
-                for (int n = 1; n < count; n++)
-                    foreach (object item in items) list.Add(item);
+                list.Clear();
+                return;
             }
-            catch (Exception e) { Fail(e, 0); }
-            finally { Changes.End(); }
-        }
+            object[] items = new object[list.Count];
+            list.CopyTo(items, 0);
+            for (int n = 1; n < count; n++)
+                foreach (object item in items) list.Add(item);
+        });
 
         /// <summary>Assigns another wrapper's elements to a slice of the same size; 0 (not handled) for anything else.</summary>
-        internal static int SetItems(IntPtr handle, VariantArg* source, int start, int count, int step)
+        internal static int SetItems(IntPtr handle, VariantArg* source, int start, int count, int step) => Change(() =>
         {
-            try
-            {
-                Changes.Begin();
-                IList list = List(handle);
-                object[] items = Snapshot(source);
-                if (items == null || items.Length != count) return 0;
-                for (int j = 0; j < count; j++) list[start + j * step] = items[j];
-                return 1;
-            }
-            catch (Exception e) { return Fail(e, 0); }
-            finally { Changes.End(); }
-        }
+            IList list = List(handle);
+            object[] items = Snapshot(source);
+            if (items == null || items.Length != count) return 0;
+            for (int j = 0; j < count; j++) list[start + j * step] = items[j];
+            return 1;
+        }, 0);
 
         /// <summary>Removes `count` items from `start` by `step` (negative: the highest index first).</summary>
-        internal static void RemoveItems(IntPtr handle, int start, int count, int step)
+        internal static void RemoveItems(IntPtr handle, int start, int count, int step) => Change(() =>
         {
-            try
-            {
-                Changes.Begin();
-                IList list = List(handle);
-                for (int j = 0; j < count; j++) list.RemoveAt(start + j * step);
-            }
-            catch (Exception e) { Fail(e, 0); }
-            finally { Changes.End(); }
-        }
+            IList list = List(handle);
+            for (int j = 0; j < count; j++) list.RemoveAt(start + j * step);
+        });
 
         private static void WriteBack(IList list, IEnumerable<object> items)
         {
@@ -292,32 +242,20 @@ namespace Zelkor.WrpGen.Interop
             return items;
         }
 
-        internal static void Reverse(IntPtr handle)
+        internal static void Reverse(IntPtr handle) => Change(() =>
         {
-            try
-            {
-                Changes.Begin();
-                IList list = List(handle);
-                WriteBack(list, Items(list).Reverse());
-            }
-            catch (Exception e) { Fail(e, 0); }
-            finally { Changes.End(); }
-        }
+            IList list = List(handle);
+            WriteBack(list, Items(list).Reverse());
+        });
 
         /// <summary>A stable sort, as Python's: equal elements keep their order, also when reversed.</summary>
-        internal static void Sort(IntPtr handle, int reverse)
+        internal static void Sort(IntPtr handle, int reverse) => Change(() =>
         {
-            try
-            {
-                Changes.Begin();
-                IList list = List(handle);
-                object[] items = Items(list);
-                WriteBack(list, reverse != 0 ? items.OrderByDescending(x => x, PythonOrder.Instance)
-                                             : items.OrderBy(x => x, PythonOrder.Instance));
-            }
-            catch (Exception e) { Fail(e, 0); }
-            finally { Changes.End(); }
-        }
+            IList list = List(handle);
+            object[] items = Items(list);
+            WriteBack(list, reverse != 0 ? items.OrderByDescending(x => x, PythonOrder.Instance)
+                                         : items.OrderBy(x => x, PythonOrder.Instance));
+        });
 
         /// <summary>The first equal element in [start, stop), the bounds read as Python's list.index reads them; -1 when none.</summary>
         internal static int IndexBy(IntPtr handle, int hasStart, int start, int hasStop, int stop, VariantArg* value)

@@ -118,12 +118,25 @@ def test_layouts_and_slides_cloned_from_one_master_bring_it_once(build):
     out = build.run(prelude=PRELUDE, code="""
         a, b = deck(0xFFC00000), deck()
         layout = a.zeduva[1].layout_slide
-        first, second = b.layout_zeduva.add_clone(layout), b.layout_zeduva.add_clone(layout)
-        slide = b.zeduva.add_clone(a.zeduva[0])
-        brought = b.masters[1]
+        b.layout_zeduva.add_clone(layout), b.layout_zeduva.add_clone(layout)
+        b.zeduva.add_clone(a.zeduva[0])
         for deck_ in (b, again(b)):
             brought = deck_.masters[1]
             print(len(deck_.masters), len(brought.layout_zeduva), deck_.zeduva[-1].layout_slide.master_slide == brought,
                   [x.name for x in brought.layout_zeduva].count(layout.name))
     """).stdout.splitlines()
     assert out == ["2 7 True 2"] * 2
+
+
+def test_a_layout_whose_master_left_its_deck_brings_a_clone_of_that_master_back(build):
+    out = build.run(prelude=PRELUDE, code="""
+        p = deck()
+        gone = p.masters.add_clone(p.masters[0])
+        layout = gone.layout_zeduva[1]
+        p.masters.remove(gone)
+        clone = p.layout_zeduva.add_clone(layout)
+        for deck_ in (p, again(p)):
+            print(len(deck_.masters), deck_.masters[1].layout_zeduva[1].name == layout.name)
+        print(clone.master_slide == p.masters[1])
+    """).stdout.splitlines()
+    assert out == ["2 True"] * 2 + ["True"]

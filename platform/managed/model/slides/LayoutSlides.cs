@@ -175,8 +175,9 @@ namespace Zelkor.Zeduva
                 {
                     // The source's master is brought once, as a slide's clone brings it: a master
                     // brought now brings its copy of the layout, one brought before gets a new one.
+                    // A master taken out of this deck comes back as a clone of its own.
                     int before = masters.Count;
-                    var brought = Bringing.Into(source.Presentation, Presentation).Master(from);
+                    var brought = Bringing.Into(source.Presentation, Presentation)?.Master(from) ?? (MasterSlide)masters.AddClone(from);
                     int at = ((LayoutSlideCollection)from.LayoutZeduva).IndexOf(source);
                     if (masters.Count > before && at >= 0) return brought.Layouts[at];
                     master = brought;

@@ -126,38 +126,7 @@ namespace Zelkor.Zeduva
         private static void Give(BasePortionFormat from, BasePortionFormat to)
         {
             from.GiveSetPartsTo(to);
-            void Flag(Func<BasePortionFormat, NullableBool> get, Action<BasePortionFormat, NullableBool> set)
-            {
-                if (Said(get(from))) set(to, get(from));
-            }
-            void Size(Func<BasePortionFormat, float> get, Action<BasePortionFormat, float> set)
-            {
-                if (Said(get(from))) set(to, get(from));
-            }
-            void Present<V>(Func<BasePortionFormat, V> get, Action<BasePortionFormat, V> set) where V : class
-            {
-                if (get(from) != null) set(to, get(from));
-            }
-            Flag(f => f.FontBold, (f, v) => f.FontBold = v);
-            Flag(f => f.FontItalic, (f, v) => f.FontItalic = v);
-            Flag(f => f.Kumimoji, (f, v) => f.Kumimoji = v);
-            Flag(f => f.NormaliseHeight, (f, v) => f.NormaliseHeight = v);
-            Flag(f => f.ProofDisabled, (f, v) => f.ProofDisabled = v);
-            Flag(f => f.IsHardUnderlineLine, (f, v) => f.IsHardUnderlineLine = v);
-            Flag(f => f.IsHardUnderlineFill, (f, v) => f.IsHardUnderlineFill = v);
-            if (from.FontUnderline != TextUnderlineType.NOT_DEFINED) to.FontUnderline = from.FontUnderline;
-            if (from.TextCapType != TextCapType.NOT_DEFINED) to.TextCapType = from.TextCapType;
-            if (from.StrikethroughType != TextStrikethroughType.NOT_DEFINED) to.StrikethroughType = from.StrikethroughType;
-            Size(f => f.FontHeight, (f, v) => f.FontHeight = v);
-            Size(f => f.Escapement, (f, v) => f.Escapement = v);
-            Size(f => f.KerningMinimalSize, (f, v) => f.KerningMinimalSize = v);
-            Size(f => f.Spacing, (f, v) => f.Spacing = v);
-            Present(f => f.LatinFont, (f, v) => f.LatinFont = v);
-            Present(f => f.EastAsianFont, (f, v) => f.EastAsianFont = v);
-            Present(f => f.ComplexScriptFont, (f, v) => f.ComplexScriptFont = v);
-            Present(f => f.SymbolFont, (f, v) => f.SymbolFont = v);
-            Present(f => f.LanguageId, (f, v) => f.LanguageId = v);
-            Present(f => f.AlternativeLanguageId, (f, v) => f.AlternativeLanguageId = v);
+            from.GiveSaidTo(to);
         }
 
         /// <summary>Gives the target the value of the first of the formats (nearest first, the

@@ -69,6 +69,33 @@ namespace Zelkor.Zeduva
             if (!HighlightColor.Color.IsEmpty) target.HighlightColor.CopyFrom(HighlightColor);
         }
 
+        /// <summary>Gives another character format each setting that this one says (a flag or kind
+        /// that is not NOT_DEFINED, a size that is a number, a font or language that is named),
+        /// leaving its others as they are.</summary>
+        internal void GiveSaidTo(IBasePortionFormat target)
+        {
+            if (FontBold != NullableBool.NOT_DEFINED) target.FontBold = FontBold;
+            if (FontItalic != NullableBool.NOT_DEFINED) target.FontItalic = FontItalic;
+            if (Kumimoji != NullableBool.NOT_DEFINED) target.Kumimoji = Kumimoji;
+            if (NormaliseHeight != NullableBool.NOT_DEFINED) target.NormaliseHeight = NormaliseHeight;
+            if (ProofDisabled != NullableBool.NOT_DEFINED) target.ProofDisabled = ProofDisabled;
+            if (IsHardUnderlineLine != NullableBool.NOT_DEFINED) target.IsHardUnderlineLine = IsHardUnderlineLine;
+            if (IsHardUnderlineFill != NullableBool.NOT_DEFINED) target.IsHardUnderlineFill = IsHardUnderlineFill;
+            if (FontUnderline != TextUnderlineType.NOT_DEFINED) target.FontUnderline = FontUnderline;
+            if (TextCapType != TextCapType.NOT_DEFINED) target.TextCapType = TextCapType;
+            if (StrikethroughType != TextStrikethroughType.NOT_DEFINED) target.StrikethroughType = StrikethroughType;
+            if (!float.IsNaN(FontHeight)) target.FontHeight = FontHeight;
+            if (!float.IsNaN(Escapement)) target.Escapement = Escapement;
+            if (!float.IsNaN(KerningMinimalSize)) target.KerningMinimalSize = KerningMinimalSize;
+            if (!float.IsNaN(Spacing)) target.Spacing = Spacing;
+            if (LatinFont != null) target.LatinFont = LatinFont;
+            if (EastAsianFont != null) target.EastAsianFont = EastAsianFont;
+            if (ComplexScriptFont != null) target.ComplexScriptFont = ComplexScriptFont;
+            if (SymbolFont != null) target.SymbolFont = SymbolFont;
+            if (LanguageId != null) target.LanguageId = LanguageId;
+            if (AlternativeLanguageId != null) target.AlternativeLanguageId = AlternativeLanguageId;
+        }
+
         /// <summary>Whether another character format's lines say what this one's do (a line not made
         /// yet says what a new one does).</summary>
         internal bool SameLines(BasePortionFormat other) =>

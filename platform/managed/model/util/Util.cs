@@ -122,7 +122,7 @@ namespace Zelkor.Zeduva.Util
                     {
                         if (portion.Text == null || !portion.Text.Contains(find)) continue;
                         portion.Text = portion.Text.Replace(find, replace ?? "");
-                        if (format != null) Give(format, portion.PortionFormat);
+                        format?.GiveSaidTo(portion.PortionFormat);
                     }
         }
 
@@ -183,24 +183,6 @@ namespace Zelkor.Zeduva.Util
             {
                 place(shape, start);
                 start += size(shape) + gap;
-            }
-        }
-
-        // Every setting of the character format that says something (a flag or kind that is not
-        // NOT_DEFINED, a size that is a number, a font that is named) is given to the target.
-        private static void Give(PortionFormat source, IPortionFormat target)
-        {
-            foreach (var property in typeof(IBasePortionFormat).GetProperties().Where(p => p.CanRead && p.CanWrite))
-            {
-                object value = property.GetValue(source);
-                bool says = value switch
-                {
-                    null => false,
-                    float f => !float.IsNaN(f),
-                    Enum e => e.ToString() != "NOT_DEFINED",
-                    _ => true,
-                };
-                if (says) property.SetValue(target, value);
             }
         }
     }

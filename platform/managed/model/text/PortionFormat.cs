@@ -66,7 +66,7 @@ namespace Zelkor.Zeduva
             if (SetLine(false) != null) target.lineFormat = lineFormat.CopyFor(target);
             if (SetLine(true) != null) target.underlineLineFormat = underlineLineFormat.CopyFor(target);
             if (SetEffects() != null) target.effectFormat = effectFormat.CopyFor(target);
-            if (!HighlightColor.Color.IsEmpty) target.HighlightColor.CopyFrom(HighlightColor);
+            if (highlightColor != null && !highlightColor.Color.IsEmpty) target.HighlightColor.CopyFrom(highlightColor);
         }
 
         /// <summary>Gives another character format each setting that this one says (a flag or kind

@@ -212,7 +212,7 @@ namespace Zelkor.Zeduva.Util
 
         private static IEnumerable<ITextFrame> OfPage(IBaseSlide page)
         {
-            var frames = Shapes(page.Shapes.Cast<IShape>());
+            var frames = Shapes(((BaseSlide)page).OwnShapes);
             return page is INotesSlide notes ? frames.Append(notes.NotesTextFrame) : frames;
         }
 

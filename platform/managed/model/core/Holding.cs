@@ -36,16 +36,6 @@ namespace Zelkor.Zeduva
         /// <summary>More holders than any chain of the model's own climbs.</summary>
         private const int MaxClimb = 10000;
 
-        internal static void TakenOut(object item)
-        {
-            if (item is IHeldItem held) held.TakenOut = true;
-        }
-
-        internal static void PutIn(object item)
-        {
-            if (item is IHeldItem held) held.TakenOut = false;
-        }
-
         internal static bool Held(object item)
         {
             for (int climbed = 0; item is IHeldItem held && climbed < MaxClimb; climbed++)
@@ -78,7 +68,7 @@ namespace Zelkor.Zeduva
             if (item is IHeld<TOwner> held)
             {
                 held.Owner = (TOwner)this;
-                Holding.PutIn(item);
+                held.TakenOut = false;
             }
         }
 
@@ -99,7 +89,7 @@ namespace Zelkor.Zeduva
             if (item is IHeld<TOwner> held && ReferenceEquals(held.Owner, this))
             {
                 held.Owner = null;
-                Holding.TakenOut(item);
+                held.TakenOut = true;
             }
         }
     }

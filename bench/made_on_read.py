@@ -16,14 +16,11 @@ import subprocess
 import sys
 
 ONE_ROUND = r"""
-import ctypes, gc, io, json, sys, time
+import io, json, sys, time
 sys.path.insert(0, sys.argv[1])
 import zelkor.zeduva as z
-try:
-    import probe
-    reachable = probe.managed("Reachable", ctypes.c_int64, cls="Zelkor.WrpGen.Testing.HeapProbe")
-except Exception:
-    reachable = None
+import probe
+heap = getattr(probe, "heap", None)   # a tree without it reads no heap
 
 RECT = z.ShapeType.RECTANGLE
 rows = {}
@@ -85,15 +82,12 @@ rows["the first fill_format.get_effective()"] = min(first_view(lambda s: s.fill_
 rows["the first text_frame_format.get_effective()"] = min(
     first_view(lambda s: s.text_frame.text_frame_format.get_effective())[0] for _ in range(3))
 
-if reachable is not None:
-    def settled():
-        gc.collect()
-        return min(reachable() for _ in range(3))
+if heap is not None:
     keep = first_view(lambda s: None, 1000)[1]
-    before = settled()
+    before = heap()
     for shape in keep.shapes:
         shape.text_frame.text_frame_format.get_effective()
-    rows["bytes a dropped text frame format view keeps a shape"] = (settled() - before) / len(keep.shapes)
+    rows["bytes a dropped text frame format view keeps a shape"] = (heap() - before) / len(keep.shapes)
 print(json.dumps(rows))
 """
 

@@ -13,7 +13,6 @@ collection: the memory the walk adds is that figure after the walk less the figu
 parts the walk made, and what the model keeps to know them as made on read). Each time is the
 best of three saves into memory.
 """
-import ctypes
 import io
 import os
 import sys
@@ -40,9 +39,6 @@ def best_save(deck, rounds=3):
         save(deck)
         spent.append(time.perf_counter() - start)
     return min(spent)
-
-
-reachable = probe.managed("Reachable", ctypes.c_int64, cls="Zelkor.WrpGen.Testing.HeapProbe")
 
 
 def frames(count, effects):
@@ -86,9 +82,9 @@ def main():
     deck = boxes(slides)
     before = best_save(deck)
     size = save(deck)
-    held = reachable()
+    held = probe.heap()
     walk(deck)
-    added = reachable() - held
+    added = probe.heap() - held
     after = best_save(deck)
     print(f"{slides} slides of 20 boxes: save {before * 1e3:.0f} ms before the walk, {after * 1e3:.0f} ms after "
           f"(ratio {after / before:.2f}); the walk adds {added / 2**20:.1f} MB; the saved form "

@@ -45,6 +45,26 @@ def managed(method, restype, *argtypes, cls="Zelkor.WrpGen.Testing.CallRecord",
     return ctypes.PYFUNCTYPE(restype, *argtypes)(out.value)
 
 
+_reachable = []
+
+
+def heap():
+    """The bytes the managed heap still holds after a full collection (the test build's
+    HeapProbe), read once collecting settles: what earlier code let go (a wrapper whose release
+    lets go of more) is gone before the figure is read."""
+    import gc
+    if not _reachable:
+        _reachable.append(managed("Reachable", ctypes.c_int64, cls="Zelkor.WrpGen.Testing.HeapProbe"))
+    last = None
+    for _ in range(8):
+        gc.collect()
+        now = _reachable[0]()
+        if now == last:
+            break
+        last = now
+    return now
+
+
 def call_record(assembly="WrpInterop.Zelkor.Zeduva"):
     """The entries that the managed side recorded, in order."""
     dump = managed("Dump", ctypes.c_int, ctypes.c_char_p, ctypes.c_int, assembly=assembly)

@@ -5,21 +5,9 @@ before and after; what it grew by is compared with what one deck (or slide) kept
 that a deck or slide kept shows many times over and the allocator's own noise does not."""
 
 PRELUDE = """
-import ctypes, gc, io
+import io
 import zelkor.zeduva as z
-import probe
-reachable = probe.managed("Reachable", ctypes.c_int64, cls="Zelkor.WrpGen.Testing.HeapProbe")
-def heap():
-    # collected until it settles: what an earlier piece of code in this interpreter let go (a
-    # wrapper whose release lets go of more) is gone before the figure is read
-    last = None
-    for _ in range(8):
-        gc.collect()
-        now = reachable()
-        if now == last:
-            break
-        last = now
-    return now
+from probe import heap
 def growth(step, count, warm=5):
     # what `count` runs of step leave on the managed heap, after `warm` runs that warm it up (the
     # runtime's own tables, compiled code and weak tables settle in the first thousands of calls)

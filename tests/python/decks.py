@@ -74,6 +74,14 @@ def saved(*args):
     return buffer.getvalue()
 
 
+def reloaded(deck):
+    """The deck saved into memory and read back."""
+    import io
+    buffer = io.BytesIO()
+    deck.save(buffer, z.export.SaveFormat.PPTX)
+    return z.Presentation(io.BytesIO(buffer.getvalue()))
+
+
 def size(bitmap):
     """"WIDTHxHEIGHT" of the image that a presentation makes of the bitmap."""
     image = z.Presentation().images.add_image(bitmap)

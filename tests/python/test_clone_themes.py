@@ -4,9 +4,9 @@ read what their sources read, also once the target is saved and read back, and w
 deck's master theme says later; the override themes of a slide and of a layout come along too."""
 
 PRELUDE = """
-import io
 import zelkor.zeduva as z
 from zelkor.pictura import Color
+from decks import reloaded
 S, T = z.ShapeType, z.SlideLayoutType
 RED = Color(0xFFFF0000)
 def deck(accent1=None, font=None, width=None):
@@ -43,10 +43,6 @@ def shown(s):
     return (f"{box.fill_format.solid_fill_color.color.argb & 0xFFFFFFFF:08X}", f"{c.accent1.argb & 0xFFFFFFFF:08X}",
             f"{c.accent2.argb & 0xFFFFFFFF:08X}", d.font_scheme.name, str(d.font_scheme.minor.latin_font),
             d.format_scheme.get_line_styles(RED)[0].width)
-def again(q):
-    saved = io.BytesIO()
-    q.save(saved, z.export.SaveFormat.PPTX)
-    return z.Presentation(io.BytesIO(saved.getvalue()))
 """
 
 
@@ -78,7 +74,7 @@ def test_slides_merged_from_three_decks_read_the_themes_of_their_own_decks(build
                 q.zeduva.add_clone(s)
         a.master_theme.color_scheme.accent1.color = RED
         q.master_theme.color_scheme.accent1.color = Color(0xFF654321)
-        for q in (q, again(q)):
+        for q in (q, reloaded(q)):
             print(len(q.masters), [shown(s) for s in q.zeduva])
     """).stdout.splitlines()
     rows = [f"({row})" for row in ALPHA + BETA + UNTOUCHED]
@@ -104,7 +100,7 @@ def test_a_master_or_layout_cloned_into_another_deck_brings_the_theme_it_read(bu
         own.masters[0].theme_manager.override_theme = a.master_theme
         own.masters[0].theme_manager.is_override_theme_enabled = True
         q.zeduva.add_clone(own.zeduva[0])
-        for q, r in ((q, r), (again(q), again(r))):
+        for q, r in ((q, r), (reloaded(q), reloaded(r))):
             print(theme(q.masters[1]), {theme(x) for x in q.masters[1].layout_zeduva}, theme(r.layout_zeduva[-1]),
                   theme(r.layout_zeduva[-1].master_slide), theme(q.masters[2]), theme(q.zeduva[-1]), theme(q.zeduva[0]))
     """).stdout.splitlines()
@@ -120,7 +116,7 @@ def test_layouts_and_slides_cloned_from_one_master_bring_it_once(build):
         layout = a.zeduva[1].layout_slide
         b.layout_zeduva.add_clone(layout), b.layout_zeduva.add_clone(layout)
         b.zeduva.add_clone(a.zeduva[0])
-        for deck_ in (b, again(b)):
+        for deck_ in (b, reloaded(b)):
             brought = deck_.masters[1]
             print(len(deck_.masters), len(brought.layout_zeduva), deck_.zeduva[-1].layout_slide.master_slide == brought,
                   [x.name for x in brought.layout_zeduva].count(layout.name))
@@ -135,7 +131,7 @@ def test_a_layout_whose_master_left_its_deck_brings_a_clone_of_that_master_back(
         layout = gone.layout_zeduva[1]
         p.masters.remove(gone)
         clone = p.layout_zeduva.add_clone(layout)
-        for deck_ in (p, again(p)):
+        for deck_ in (p, reloaded(p)):
             print(len(deck_.masters), deck_.masters[1].layout_zeduva[1].name == layout.name)
         print(clone.master_slide == p.masters[1])
     """).stdout.splitlines()

@@ -5,13 +5,10 @@ header and footer settings, and all of it after a save and a load and in clones.
 import pytest
 
 PRELUDE = """
-import io, math
+import math
 import zelkor.zeduva as z
 P, L, F = z.PlaceholderType, z.SlideLayoutType, z.FillType
-def reloaded(p):
-    saved = io.BytesIO()
-    p.save(saved, z.export.SaveFormat.PPTX)
-    return z.Presentation(io.BytesIO(saved.getvalue()))
+from decks import reloaded
 def kind(x):
     # a placeholder shape: its kind, type, index, size, orientation and frame in effect
     h = x.placeholder
@@ -379,11 +376,11 @@ def test_a_clone_that_leaves_its_chain_reads_what_its_source_read(build, clone, 
         for under in (layout_title, c.get_base_placeholder()):
             if under is not None:
                 under.x = 300
-        again = deck.zeduva[at[0]]
-        again = again.shapes[at[1]] if at[1] is not None else again.shapes[-1].shapes[0]
+        def found(deck):
+            page = deck.zeduva[at[0]]
+            return page.shapes[at[1]] if at[1] is not None else page.shapes[-1].shapes[0]
+        again = found(deck)
         print(read(again)[0][0], read(again)[1:] == source[1:])
-        back = reloaded(deck).zeduva[at[0]]
-        back = back.shapes[at[1]] if at[1] is not None else back.shapes[-1].shapes[0]
-        print(read(back) == read(again))
+        print(read(found(reloaded(deck))) == read(again))
     """).stdout.splitlines()
     assert out == [f"True {reached} Plan", f"{300.0 if reached else 100.0} True", "True"]

@@ -5,6 +5,7 @@ through no link that named it, which reads as having no target."""
 
 PRELUDE = """
 import datetime, io, audit
+from decks import reloaded
 import zelkor.zeduva as z
 from zelkor.pictura import PointF
 C, A = z.charts, z.animation
@@ -15,8 +16,6 @@ def saved(p):
     buffer = io.BytesIO()
     p.save(buffer, SF.PPTX)
     return buffer.getvalue()
-def again(p):
-    return z.Presentation(io.BytesIO(saved(p)))
 def one_of(slide, kind):
     return next(shape for shape in slide.shapes if type(shape).__name__ == kind)
 def holds(data, text):
@@ -62,7 +61,7 @@ def test_a_read_only_walk_leaves_the_saved_form_and_the_identifiers_drawn_as_the
         # What is set on such a part is saved, and comes back.
         one_of(q.zeduva[0], "Chart").user_shapes.shapes.add_auto_shape(z.ShapeType.ELLIPSE, 1, 2, 3, 4).name = "drawn"
         one_of(q.zeduva[0], "SmartArt").all_nodes[0].shapes[0].fill_format.fill_type = z.FillType.SOLID
-        back = again(q).zeduva[0]
+        back = reloaded(q).zeduva[0]
         node = one_of(back, "SmartArt").all_nodes[0]
         print(one_of(back, "Chart").user_shapes.shapes[0].name, node.shapes[0].fill_format.fill_type == z.FillType.SOLID,
               node.shapes[0].text_frame.text)
@@ -113,13 +112,13 @@ def test_a_chart_cell_set_through_get_cell_is_saved_whatever_came_before(build):
         print(len(saved(p)) == size, cell(p, 10, 10))
         book.get_cell(0, "B2", 99.0)
         book.get_cell(0, 2, 2, 98.0)
-        back = again(p)
-        print(cell(back, "B2"), cell(back, 2, 2), cell(again(back), "B2"))
+        back = reloaded(p)
+        print(cell(back, "B2"), cell(back, 2, 2), cell(reloaded(back), "B2"))
         # On a deck opened from bytes, and with a clone of the chart's slide made after the edit.
-        opened = again(every_kind())
+        opened = reloaded(every_kind())
         chart(opened).chart_data.chart_data_workbook.get_cell(0, 1, 1, 97.0)
         opened.zeduva.add_clone(opened.zeduva[0])
-        back = again(opened)
+        back = reloaded(opened)
         print(cell(back, "B2"), one_of(back.zeduva[1], "Chart").chart_data.chart_data_workbook.get_cell(0, "B2").value)
     """).stdout.splitlines()
     assert out == ["True None", "99.0 98.0 99.0", "97.0 97.0"]
@@ -143,7 +142,7 @@ def test_an_edit_of_a_part_only_read_since_its_deck_opened_is_saved_whatever_its
             op = probe.effect("ImageTransformOperation", z.effects.IImageTransformOperation)
             p = z.Presentation(io.BytesIO(data))
             edit(p.zeduva[0])
-            print(name, read(again(p).zeduva[0]))
+            print(name, read(reloaded(p).zeduva[0]))
     """).stdout.splitlines()
     assert out == ["setter True", "method [10.0, 20.0, 30.0]", "list 1"]
 
@@ -176,12 +175,12 @@ def test_a_part_made_on_read_that_an_effect_names_is_written_with_it(build):
         for shape in frames:
             sequence.add_effect(shape.text_frame.paragraphs[0], A.EffectType.FADE, A.EffectSubtype.NONE,
                                 A.EffectTriggerType.ON_CLICK)
-        loaded = again(p)
+        loaded = reloaded(p)
         ls = loaded.zeduva[0]
         seq = ls.timeline.main_sequence
         print(seq.count, sorted({len(seq.get_effects_by_paragraph(shape.text_frame.paragraphs[0])) for shape in ls.shapes}))
         list(seq)[3].target_shape.text_frame.paragraphs[0].text = "third"
-        print(ls.shapes[3].text_frame.text, saved(again(loaded)) == saved(again(again(loaded))))
+        print(ls.shapes[3].text_frame.text, saved(reloaded(loaded)) == saved(reloaded(reloaded(loaded))))
     """).stdout.splitlines()
     assert out == ["30 [1]", "third True"]
 
@@ -213,7 +212,7 @@ def test_what_was_removed_is_written_through_no_link_and_reads_as_having_no_targ
         print(*reads(p))
         data = saved(p)
         print(holds(data, "secret slide"), holds(data, "secret comment"), holds(data, "a reply"))
-        print(*reads(again(p)))
+        print(*reads(reloaded(p)))
     """).stdout.splitlines()
     assert out == [
         "True True secret comment True",

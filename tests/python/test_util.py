@@ -188,9 +188,9 @@ def test_text_is_replaced_and_text_frames_are_listed(build):
 # title, axis title, data label, trend line label and user shape, a notes page's shape and notes
 # text, a master's and a layout's box; a slide with no notes and a chart with no text of its own.
 EVERYWHERE = PRELUDE + """
-import io
+from decks import reloaded
 C = z.charts
-def deck():
+def everywhere():
     p = z.Presentation()
     s = p.zeduva[0]
     s.shapes.clear()
@@ -222,10 +222,6 @@ def deck():
     return p
 def texts(p, masters):
     return [t.text for t in u.SlideUtil.get_all_text_frames(p, masters) if t.text]
-def again(p):
-    saved = io.BytesIO()
-    p.save(saved, z.export.SaveFormat.PPTX)
-    return z.Presentation(io.BytesIO(saved.getvalue()))
 """
 SLIDE_TEXTS = ["box", "grouped", "cell", "cell 2", "node", "child", "title", "axis", "label", "trend", "user",
                "notes shape", "notes"]
@@ -233,15 +229,16 @@ SLIDE_TEXTS = ["box", "grouped", "cell", "cell 2", "node", "child", "title", "ax
 
 def test_every_text_frame_of_the_slides_is_listed_and_its_text_replaced(build):
     out = build.run(prelude=EVERYWHERE, code="""
-        p = deck()
-        print(texts(p, False))
-        print(texts(p, True)[len(texts(p, False)):])
+        p = everywhere()
+        slides = texts(p, False)
+        print(slides)
+        print(texts(p, True)[len(slides):])
         u.SlideUtil.find_and_replace_text(p, False, "Acme", "Zenith", None)
         print(texts(p, True))
         f = z.PortionFormat()
         f.font_height = 30
         u.SlideUtil.find_and_replace_text(p, True, "Acme", "Zenith", f)
-        for p in (p, again(p)):
+        for p in (p, reloaded(p)):
             frames = [t for t in u.SlideUtil.get_all_text_frames(p, True) if t.text]
             first = frames[0].paragraphs[0].portions[0].portion_format
             print(texts(p, True) == [t + " Zenith" for t in %r + ["master", "layout"]], first.font_bold.name,

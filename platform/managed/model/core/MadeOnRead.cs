@@ -94,13 +94,13 @@ namespace Zelkor.Zeduva
         internal static void Take(object part)
         {
             Persistence.FormOf(part.GetType()).MadeOnRead = true;
-            bool now = Changes.Running || Audit.On;
-            var print = now ? Persistence.PrintOf(part, null, null) : new Persistence.Print();
+            bool running = Changes.Running;
+            var print = running || Audit.On ? Persistence.PrintOf(part, null, null) : new Persistence.Print();
             print.Verified = Changes.Count;
             if (part is IPrinted printed) printed.Print = print;
             else Prints.AddOrUpdate(part, print);
             Audit.Taken(part);
-            if (Changes.Running) return;
+            if (running) return;
             lock (Gate) waiting.Add(part);
             Changes.Before = TakeWaiting;
         }

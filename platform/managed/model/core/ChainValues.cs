@@ -131,7 +131,7 @@ namespace Zelkor.Zeduva
 
         /// <summary>Gives the target the value of the first of the formats (nearest first, the
         /// clone's own among them) that says it, if any does.</summary>
-        private static void Take<T, V>(T target, IEnumerable<T> formats, Func<T, V> get, Action<T, V> set, Func<V, bool> says)
+        private static void Take<T, V>(T target, IReadOnlyList<T> formats, Func<T, V> get, Action<T, V> set, Func<V, bool> says)
         {
             if (InEffect.TryFirst(formats, get, says, out V value)) set(target, value);
         }

@@ -6,22 +6,24 @@ namespace Zelkor.Zeduva
     /// <summary>
     /// How the effective views read a value in effect: along a chain of parts, nearest first (a
     /// format, then what it inherits from), the first value that one of them says, else a value
-    /// of its own. A placeholder's chain is its own part, then each of its base placeholders' (see
+    /// of its own: a list, read by index, since a view reads its chain a score of times. A
+    /// placeholder's chain is its own part, then each of its base placeholders' (see
     /// <see cref="PlaceholderChain"/>).
     /// </summary>
     internal static class InEffect
     {
         /// <summary>The first value along the chain that <paramref name="says"/> accepts, else
         /// <paramref name="otherwise"/>; null parts say nothing.</summary>
-        internal static T First<TPart, T>(IEnumerable<TPart> chain, Func<TPart, T> read, Func<T, bool> says, T otherwise) =>
+        internal static T First<TPart, T>(IReadOnlyList<TPart> chain, Func<TPart, T> read, Func<T, bool> says, T otherwise) =>
             TryFirst(chain, read, says, out T value) ? value : otherwise;
 
         /// <summary>Whether a part along the chain says a value that <paramref name="says"/>
         /// accepts; the first such value, if so. Null parts say nothing.</summary>
-        internal static bool TryFirst<TPart, T>(IEnumerable<TPart> chain, Func<TPart, T> read, Func<T, bool> says, out T value)
+        internal static bool TryFirst<TPart, T>(IReadOnlyList<TPart> chain, Func<TPart, T> read, Func<T, bool> says, out T value)
         {
-            foreach (var part in chain)
+            for (int i = 0; i < chain.Count; i++)
             {
+                var part = chain[i];
                 if (part == null) continue;
                 value = read(part);
                 if (says(value)) return true;
@@ -31,23 +33,23 @@ namespace Zelkor.Zeduva
         }
 
         /// <summary>The first value along the chain that is said (not null), else <paramref name="otherwise"/>.</summary>
-        internal static T First<TPart, T>(IEnumerable<TPart> chain, Func<TPart, T?> read, T otherwise) where T : struct
+        internal static T First<TPart, T>(IReadOnlyList<TPart> chain, Func<TPart, T?> read, T otherwise) where T : struct
         {
-            foreach (var part in chain)
-                if (part != null && read(part) is T value) return value;
+            for (int i = 0; i < chain.Count; i++)
+                if (chain[i] is { } part && read(part) is T value) return value;
             return otherwise;
         }
 
         /// <summary>The first number along the chain that is not NaN (a number left unsaid), else <paramref name="otherwise"/>.</summary>
-        internal static double Number<TPart>(IEnumerable<TPart> chain, Func<TPart, double> read, double otherwise) =>
+        internal static double Number<TPart>(IReadOnlyList<TPart> chain, Func<TPart, double> read, double otherwise) =>
             First(chain, read, value => !double.IsNaN(value), otherwise);
 
         /// <summary>The first number along the chain that is not NaN (a number left unsaid), else <paramref name="otherwise"/>.</summary>
-        internal static float Number<TPart>(IEnumerable<TPart> chain, Func<TPart, float> read, float otherwise) =>
+        internal static float Number<TPart>(IReadOnlyList<TPart> chain, Func<TPart, float> read, float otherwise) =>
             First(chain, read, value => !float.IsNaN(value), otherwise);
 
         /// <summary>The first kind along the chain other than <paramref name="unsaid"/>, else <paramref name="otherwise"/>.</summary>
-        internal static T Kind<TPart, T>(IEnumerable<TPart> chain, Func<TPart, T> read, T unsaid, T otherwise) where T : struct, Enum =>
+        internal static T Kind<TPart, T>(IReadOnlyList<TPart> chain, Func<TPart, T> read, T unsaid, T otherwise) where T : struct, Enum =>
             First(chain, read, value => !EqualityComparer<T>.Default.Equals(value, unsaid), otherwise);
 
         /// <summary>

@@ -180,3 +180,66 @@ BINDING_CASES = [
 @pytest.mark.parametrize("refused, outcomes", BINDING_CASES)
 def test_host_states_ask_their_bindings(build, refused, outcomes):
     assert probe.host_states(build, TYPES, [refused]) == probe.binding_outcomes(outcomes)
+
+
+def test_a_view_in_effect_reads_the_text_style_without_making_it(build):
+    # A frame on a slide whose theme names its minor font: the view of its format, and of its
+    # paragraph's and run's formats, shows the same whether or not the frame's text style and
+    # the formats' bullets, lines, fills and effects were made first; set values show at their
+    # level; and once dropped, the views leave no part behind on the managed heap.
+    out = build.run(prelude=PRELUDE, code="""
+        from probe import heap
+        deck = z.Presentation()
+        deck.master_theme.font_scheme.minor.latin_font = z.FontData("Minor Face")
+        slide = deck.zeduva[0]
+        def box(text):
+            return slide.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 0, 0, 100, 40).add_text_frame(text)
+        def portion(p):
+            return (p.font_height, p.latin_font.font_name, p.east_asian_font.font_name, p.font_bold,
+                    p.fill_format.fill_type.name, p.line_format.width, p.line_format.sketch_format.sketch_type.name,
+                    p.effect_format.is_no_effects, p.highlight_color, p.underline_fill_format.fill_type.name)
+        def paragraph(p):
+            b = p.bullet
+            return (p.alignment.name, p.depth, p.space_within, p.default_tab_size, b.type.name, b.char, b.height,
+                    b.color, b.picture.link_path_long, portion(p.default_portion_format))
+        def frame(f):
+            view = f.text_frame_format.get_effective()
+            style = view.text_style
+            return ([paragraph(style.get_level(i)) for i in range(9)], paragraph(style.default_paragraph_format),
+                    view.margin_left, paragraph(f.paragraphs[0].paragraph_format.get_effective()),
+                    portion(f.paragraphs[0].portions[0].portion_format.get_effective()))
+        def make_parts(f):
+            def of_paragraph(p):
+                p.bullet.color, p.bullet.picture.image_transform
+                c = p.default_portion_format
+                c.line_format.sketch_format, c.fill_format, c.effect_format, c.highlight_color
+                c.underline_line_format, c.underline_fill_format
+            style = f.text_frame_format.text_style
+            for level in [style.default_paragraph_format] + [style.get_level(i) for i in range(9)]:
+                of_paragraph(level)
+            of_paragraph(f.paragraphs[0].paragraph_format)
+        fresh, made = box("x"), box("x")
+        make_parts(made)
+        print(frame(fresh) == frame(made), frame(fresh)[0][3][-1][1])
+        made.text_frame_format.text_style.get_level(3).alignment = z.TextAlignment.RIGHT
+        made.text_frame_format.text_style.get_level(3).default_portion_format.font_height = 30
+        levels = frame(made)[0]
+        print([level[0] for level in levels], [level[-1][0] for level in levels])
+
+        frames = [box("x") for _ in range(300)]
+        for f in frames:
+            f.text_frame_format, f.paragraphs[0].paragraph_format, f.paragraphs[0].portions[0].portion_format
+        frame(box("x"))
+        before = heap()
+        for f in frames:
+            f.text_frame_format.get_effective()
+            f.paragraphs[0].paragraph_format.get_effective()
+            f.paragraphs[0].portions[0].portion_format.get_effective()
+        kept = (heap() - before) / len(frames)
+        print(kept < 256 or kept)
+    """).stdout.splitlines()
+    assert out == [
+        "True Minor Face",
+        "%s %s" % (["LEFT"] * 3 + ["RIGHT"] + ["LEFT"] * 5, [18.0] * 3 + [30.0] + [18.0] * 5),
+        "True",
+    ]

@@ -89,6 +89,30 @@ namespace Zelkor.Zeduva
             return part;
         }
 
+        /// <summary>How many views in effect this thread is reading, one within another.</summary>
+        [ThreadStatic] private static int viewing;
+
+        /// <summary>While the scope lasts, the small parts of a format that a view in effect reads
+        /// where they are not made yet (see <see cref="Part{T}"/>) are made for the view alone: a
+        /// view makes nothing that stays, and costs no print.</summary>
+        internal static ViewScope Viewing()
+        {
+            viewing++;
+            return default;
+        }
+
+        internal readonly struct ViewScope : IDisposable
+        {
+            public void Dispose() => viewing--;
+        }
+
+        /// <summary>Makes a small part of a format that its holder makes on the first read of its
+        /// field (`field ?? MadeOnRead.Part(ref field, () => new Part(...))`) and keeps it there;
+        /// while a view in effect is read, makes a fresh one that nothing keeps, which says what
+        /// the kept one would (a part made on read says nothing until set).</summary>
+        internal static T Part<T>(ref T field, Func<T> make) where T : class =>
+            viewing > 0 ? make() : field = Made(make);
+
         /// <summary>Takes a part made on read as it is now (a new one, or the copy of one): while a
         /// change runs its print is taken at once, else when the next change begins.</summary>
         internal static void Take(object part)

@@ -23,7 +23,7 @@ namespace Zelkor.Zeduva
 
         [MadeOnRead] private SketchFormat sketch;
 
-        public ISketchFormat SketchFormat => sketch ??= MadeOnRead.Made(() => new SketchFormat(this));
+        public ISketchFormat SketchFormat => sketch ?? MadeOnRead.Part(ref sketch, () => new SketchFormat(this));
 
         public double Width { get; set; } = double.NaN;
 
@@ -70,8 +70,11 @@ namespace Zelkor.Zeduva
 
         /// <summary>The line in effect, read now; a placeholder's outline takes what it does not say
         /// from its base placeholders' (see <see cref="PlaceholderChain"/>).</summary>
-        public ILineFormatEffectiveData GetEffective() =>
-            new LineFormatEffectiveData(InEffect.Chain<ILineFormat>(this, Owner, shape => shape.OwnLineFormat).ToArray());
+        public ILineFormatEffectiveData GetEffective()
+        {
+            using (MadeOnRead.Viewing())
+                return new LineFormatEffectiveData(InEffect.Chain<ILineFormat>(this, Owner, shape => shape.OwnLineFormat).ToArray());
+        }
 
         /// <summary>Whether the other format says what this one does; null stands for a new format.</summary>
         internal bool Says(ILineFormat other)

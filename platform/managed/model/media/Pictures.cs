@@ -19,7 +19,7 @@ namespace Zelkor.Zeduva
 
         public IImageTransformOperationCollection ImageTransform => Transforms;
 
-        internal ImageTransformOperationCollection Transforms => transforms ??= MadeOnRead.Made(() => new ImageTransformOperationCollection(this));
+        internal ImageTransformOperationCollection Transforms => transforms ?? MadeOnRead.Part(ref transforms, () => new ImageTransformOperationCollection(this));
 
         public IBaseSlide Slide => Owner?.Slide;
 

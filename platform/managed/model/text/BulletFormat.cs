@@ -16,7 +16,7 @@ namespace Zelkor.Zeduva
 
         [MadeOnRead] private IColorFormat color;
 
-        public IColorFormat Color => color ??= MadeOnRead.Made(() => new ColorFormat { Owner = this });
+        public IColorFormat Color => color ?? MadeOnRead.Part(ref color, () => new ColorFormat { Owner = this });
 
         public short NumberedBulletStartWith { get; set; } = 1;
 
@@ -29,7 +29,7 @@ namespace Zelkor.Zeduva
         [MadeOnRead] private Picture picture;
 
         /// <summary>The picture of a picture bullet, made on first read.</summary>
-        public IZeduvaPicture Picture => picture ??= MadeOnRead.Made(() => new Picture(this));
+        public IZeduvaPicture Picture => picture ?? MadeOnRead.Part(ref picture, () => new Picture(this));
 
         /// <summary>The indents and shifts belong to the paragraph that holds the bullet; a bullet
         /// on its own has none to change.</summary>
@@ -37,7 +37,10 @@ namespace Zelkor.Zeduva
         {
         }
 
-        public IBulletFormatEffectiveData GetEffective() => new BulletFormatEffectiveData(this);
+        public IBulletFormatEffectiveData GetEffective()
+        {
+            using (MadeOnRead.Viewing()) return new BulletFormatEffectiveData(this);
+        }
 
         /// <summary>Gives another bullet what this one says, its colour and picture as copies. The
         /// other bullet keeps itself and its colour format, which is why this is no deep copy.</summary>
@@ -61,6 +64,9 @@ namespace Zelkor.Zeduva
         public BulletFormatEffectiveData() : this(new BulletFormat())
         {
         }
+
+        /// <summary>The bullet in effect of every paragraph format that has not made its bullet.</summary>
+        internal static readonly IBulletFormatEffectiveData Unsaid = new BulletFormat().GetEffective();
 
         public BulletFormatEffectiveData(IBulletFormat format)
         {

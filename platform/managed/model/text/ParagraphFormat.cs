@@ -38,16 +38,22 @@ namespace Zelkor.Zeduva
 
         [MadeOnRead] private IBulletFormat bullet;
 
-        public IBulletFormat Bullet => bullet ??= MadeOnRead.Made(() => new BulletFormat { Owner = this });
+        /// <summary>The bullet where it is made, else null.</summary>
+        internal IBulletFormat OwnBullet => bullet;
+
+        public IBulletFormat Bullet => bullet ?? MadeOnRead.Part(ref bullet, () => new BulletFormat { Owner = this });
 
         public short Depth { get; set; } = -1;
 
         [MadeOnRead] private IPortionFormat defaultPortionFormat;
 
-        public IPortionFormat DefaultPortionFormat => defaultPortionFormat ??= MadeOnRead.Made(() => new PortionFormat { Owner = this });
+        public IPortionFormat DefaultPortionFormat => defaultPortionFormat ?? MadeOnRead.Part(ref defaultPortionFormat, () => new PortionFormat { Owner = this });
 
         /// <summary>The values in effect for this format alone, read now.</summary>
-        public IParagraphFormatEffectiveData GetEffective() => new ParagraphFormatEffectiveData(this);
+        public IParagraphFormatEffectiveData GetEffective()
+        {
+            using (MadeOnRead.Viewing()) return new ParagraphFormatEffectiveData(this);
+        }
 
         /// <summary>Gives another paragraph format what this one says: its values, and copies of its
         /// bullet, tab stops and default character format. By hand, for the other keeps itself, its
@@ -82,7 +88,7 @@ namespace Zelkor.Zeduva
 
         public ParagraphFormatEffectiveData(IParagraphFormat format)
         {
-            Bullet = format.Bullet.GetEffective();
+            Bullet = format is ParagraphFormat { OwnBullet: null } ? BulletFormatEffectiveData.Unsaid : format.Bullet.GetEffective();
             Depth = format.Depth < 0 ? (short)0 : format.Depth;
             Alignment = format.Alignment == TextAlignment.NOT_DEFINED ? TextAlignment.LEFT : format.Alignment;
             SpaceWithin = Or(format.SpaceWithin, DefaultSpaceWithin);

@@ -13,27 +13,27 @@ namespace Zelkor.Zeduva
         [MadeOnRead] private LineFormat lineFormat, underlineLineFormat;
 
         /// <summary>The line of the characters' outline, made on first read.</summary>
-        public ILineFormat LineFormat => lineFormat ??= MadeOnRead.Made(() => new LineFormat(this));
+        public ILineFormat LineFormat => lineFormat ?? MadeOnRead.Part(ref lineFormat, () => new LineFormat(this));
 
         [MadeOnRead] private FillFormat fillFormat, underlineFillFormat;
 
         /// <summary>The fill of the characters, made on first read.</summary>
-        public IFillFormat FillFormat => fillFormat ??= MadeOnRead.Made(() => new FillFormat(this));
+        public IFillFormat FillFormat => fillFormat ?? MadeOnRead.Part(ref fillFormat, () => new FillFormat(this));
 
         [MadeOnRead] private EffectFormat effectFormat;
 
         /// <summary>The effects of the characters, made on first read.</summary>
-        public IEffectFormat EffectFormat => effectFormat ??= MadeOnRead.Made(() => new EffectFormat(this));
+        public IEffectFormat EffectFormat => effectFormat ?? MadeOnRead.Part(ref effectFormat, () => new EffectFormat(this));
 
         [MadeOnRead] private IColorFormat highlightColor;
 
-        public IColorFormat HighlightColor => highlightColor ??= MadeOnRead.Made(() => new ColorFormat { Owner = this });
+        public IColorFormat HighlightColor => highlightColor ?? MadeOnRead.Part(ref highlightColor, () => new ColorFormat { Owner = this });
 
         /// <summary>The line of the underline, made on first read.</summary>
-        public ILineFormat UnderlineLineFormat => underlineLineFormat ??= MadeOnRead.Made(() => new LineFormat(this));
+        public ILineFormat UnderlineLineFormat => underlineLineFormat ?? MadeOnRead.Part(ref underlineLineFormat, () => new LineFormat(this));
 
         /// <summary>The fill of the underline, made on first read.</summary>
-        public IFillFormat UnderlineFillFormat => underlineFillFormat ??= MadeOnRead.Made(() => new FillFormat(this));
+        public IFillFormat UnderlineFillFormat => underlineFillFormat ?? MadeOnRead.Part(ref underlineFillFormat, () => new FillFormat(this));
 
         /// <summary>Gives another character format every property this one keeps, its fills, lines,
         /// effects and highlight colour as copies; by hand, for the other keeps itself, its owner and
@@ -110,6 +110,16 @@ namespace Zelkor.Zeduva
         internal IFillFormat SetFill(bool underline) =>
             (underline ? underlineFillFormat : fillFormat) is { FillType: not FillType.NOT_DEFINED } fill ? fill : null;
 
+        /// <summary>The line (of the outline or of the underline) where it is made, else null.</summary>
+        internal ILineFormat MadeLine(bool underline) => underline ? underlineLineFormat : lineFormat;
+
+        /// <summary>The fill (of the characters or of the underline) where it is made, else null.</summary>
+        internal IFillFormat MadeFill(bool underline) => underline ? underlineFillFormat : fillFormat;
+
+        internal IEffectFormat MadeEffects => effectFormat;
+
+        internal IColorFormat MadeHighlight => highlightColor;
+
         /// <summary>The line (of the outline or of the underline) where it says anything, else null.</summary>
         internal ILineFormat SetLine(bool underline) =>
             (underline ? underlineLineFormat : lineFormat) is { } line && !line.Says(null) ? line : null;
@@ -162,7 +172,10 @@ namespace Zelkor.Zeduva
         public float Spacing { get; set; } = float.NaN;
 
         /// <summary>The values in effect for this format alone, read now.</summary>
-        public IBasePortionFormatEffectiveData GetEffective() => new BasePortionFormatEffectiveData(this);
+        public IBasePortionFormatEffectiveData GetEffective()
+        {
+            using (MadeOnRead.Viewing()) return new BasePortionFormatEffectiveData(this);
+        }
     }
 
     /// <summary>The character formatting in effect: what the format says; where it says nothing,
@@ -196,11 +209,14 @@ namespace Zelkor.Zeduva
             T Kind<T>(Func<IBasePortionFormat, T> read, T notDefined, T none) where T : struct, Enum =>
                 InEffect.Kind(formats, read, notDefined, none);
 
-            LineFormat = Line(formats, false)?.GetEffective();
+            LineFormat = Line(formats, false);
             FillFormat = Fill(formats, false, textColor);
             EffectFormat = formats.Select(f => f is BasePortionFormat own ? own.SetEffects() : f.EffectFormat)
-                                  .FirstOrDefault(e => e != null)?.GetEffective() ?? format.EffectFormat?.GetEffective();
-            HighlightColor = First(f => f.HighlightColor?.Color ?? Color.Empty, color => !color.IsEmpty, Color.Empty);
+                                  .FirstOrDefault(e => e != null)?.GetEffective()
+                           ?? (format is BasePortionFormat first ? first.MadeEffects?.GetEffective() ?? Unsaid.Effects
+                                                                 : format.EffectFormat?.GetEffective());
+            HighlightColor = First(f => (f is BasePortionFormat own ? own.MadeHighlight : f.HighlightColor)?.Color ?? Color.Empty,
+                                   color => !color.IsEmpty, Color.Empty);
             FontBold = Flag(f => f.FontBold);
             FontItalic = Flag(f => f.FontItalic);
             Kumimoji = Flag(f => f.Kumimoji);
@@ -211,7 +227,7 @@ namespace Zelkor.Zeduva
             StrikethroughType = Kind(f => f.StrikethroughType, TextStrikethroughType.NOT_DEFINED, TextStrikethroughType.NONE);
             IsHardUnderlineLine = Flag(f => f.IsHardUnderlineLine);
             IsHardUnderlineFill = Flag(f => f.IsHardUnderlineFill);
-            UnderlineLineFormat = Line(formats, true)?.GetEffective();
+            UnderlineLineFormat = Line(formats, true);
             UnderlineFillFormat = Fill(formats, true, null);
             FontHeight = Size(f => f.FontHeight, DefaultFontHeight);
             LatinFont = theme.Face(First(f => f.LatinFont, font => font != null, ThemeFont.MinorLatin));
@@ -230,11 +246,28 @@ namespace Zelkor.Zeduva
         private static Color TextColor(Theme.ThemeSchemes theme) =>
             theme.Colors is { } colors ? colors.Dark1?.Color ?? default : ColorTables.OfScheme(SchemeColor.TEXT1).Value.ToColor();
 
-        /// <summary>The first line of the formats that says anything, else the first format's.</summary>
-        private static ILineFormat Line(List<IBasePortionFormat> formats, bool underline) =>
-            formats.Select(f => f is BasePortionFormat own ? own.SetLine(underline) : underline ? f.UnderlineLineFormat : f.LineFormat)
-                   .FirstOrDefault(line => line != null)
-            ?? (underline ? formats[0].UnderlineLineFormat : formats[0].LineFormat);
+        /// <summary>What the line, fill and effects of a character format that it has not made show
+        /// in effect: the same for every format, for they say nothing.</summary>
+        private static readonly (ILineFormatEffectiveData Line, IFillFormatEffectiveData Fill, IEffectFormatEffectiveData Effects)
+            Unsaid = UnsaidViews();
+
+        private static (ILineFormatEffectiveData, IFillFormatEffectiveData, IEffectFormatEffectiveData) UnsaidViews()
+        {
+            var format = new BasePortionFormat();
+            using (MadeOnRead.Viewing())
+                return (format.LineFormat.GetEffective(), format.FillFormat.GetEffective(), format.EffectFormat.GetEffective());
+        }
+
+        /// <summary>The view of the first line of the formats that says anything, else of the first
+        /// format's.</summary>
+        private static ILineFormatEffectiveData Line(List<IBasePortionFormat> formats, bool underline)
+        {
+            var said = formats.Select(f => f is BasePortionFormat own ? own.SetLine(underline) : underline ? f.UnderlineLineFormat : f.LineFormat)
+                              .FirstOrDefault(line => line != null);
+            if (said != null) return said.GetEffective();
+            if (formats[0] is BasePortionFormat first) return first.MadeLine(underline)?.GetEffective() ?? Unsaid.Line;
+            return (underline ? formats[0].UnderlineLineFormat : formats[0].LineFormat)?.GetEffective();
+        }
 
         /// <summary>The first fill of the formats that says its kind; else a solid fill of the text
         /// colour where there is one, else the first format's fill.</summary>
@@ -245,6 +278,7 @@ namespace Zelkor.Zeduva
                               .FirstOrDefault(set => set != null && set.FillType != FillType.NOT_DEFINED);
             if (fill != null) return fill.GetEffective();
             if (textColor is Color color) return new FillFormatEffectiveData(color);
+            if (formats[0] is BasePortionFormat first) return first.MadeFill(underline)?.GetEffective() ?? Unsaid.Fill;
             return (underline ? formats[0].UnderlineFillFormat : formats[0].FillFormat)?.GetEffective();
         }
 
@@ -404,7 +438,10 @@ namespace Zelkor.Zeduva
         public IHyperlinkContainer AsIHyperlinkContainer => this;
 
         /// <summary>The values in effect for this format alone, read now.</summary>
-        public new IPortionFormatEffectiveData GetEffective() => new PortionFormatEffectiveData(this);
+        public new IPortionFormatEffectiveData GetEffective()
+        {
+            using (MadeOnRead.Viewing()) return new PortionFormatEffectiveData(this);
+        }
     }
 
     /// <summary>The portion formatting in effect: the base's values, the bookmark (empty where

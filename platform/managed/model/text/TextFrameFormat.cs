@@ -18,7 +18,10 @@ namespace Zelkor.Zeduva
         {
         }
 
-        public ITextStyle TextStyle => textStyle ??= MadeOnRead.Made(() => new TextStyle(this));
+        /// <summary>The text style where it is made, else null.</summary>
+        internal TextStyle OwnStyle => textStyle;
+
+        public ITextStyle TextStyle => textStyle ?? MadeOnRead.Part(ref textStyle, () => new TextStyle(this));
 
         [MadeOnRead] private ThreeDFormat threeDFormat;
 
@@ -55,7 +58,10 @@ namespace Zelkor.Zeduva
         public bool KeepTextFlat { get; set; }
 
         /// <summary>The values in effect for this format, read now.</summary>
-        public ITextFrameFormatEffectiveData GetEffective() => new TextFrameFormatEffectiveData(this);
+        public ITextFrameFormatEffectiveData GetEffective()
+        {
+            using (MadeOnRead.Viewing()) return new TextFrameFormatEffectiveData(this);
+        }
 
         /// <summary>This format, then those that the frame format of a placeholder's text takes what
         /// it leaves unsaid from: those of its base placeholders' text frames where they are made,
@@ -95,7 +101,11 @@ namespace Zelkor.Zeduva
             T Said<T>(Func<ITextFrameFormat, T> value, Func<T, bool> says, T otherwise) => InEffect.First(chain, value, says, otherwise);
             double Length(Func<ITextFrameFormat, double> value, double otherwise) => InEffect.Number(chain, value, otherwise);
 
-            TextStyle = format.TextStyle?.GetEffective();
+            // A style not made yet says nothing at any level: one view of a paragraph format that
+            // says nothing, where the style would lie, stands for all of them.
+            TextStyle = format is TextFrameFormat { OwnStyle: null } own
+                ? new TextStyleEffectiveData(new ParagraphFormatEffectiveData(new ParagraphFormat { Owner = own }))
+                : format.TextStyle?.GetEffective();
             MarginLeft = Length(f => f.MarginLeft, DefaultSideMargin);
             MarginRight = Length(f => f.MarginRight, DefaultSideMargin);
             MarginTop = Length(f => f.MarginTop, DefaultEndMargin);

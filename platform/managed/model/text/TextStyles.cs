@@ -34,7 +34,10 @@ namespace Zelkor.Zeduva
         /// <summary>The paragraph format of the level `index`, from 0 to MaxLevelCount - 1.</summary>
         public IParagraphFormat GetLevel(int index) => levels[Level(index)];
 
-        public ITextStyleEffectiveData GetEffective() => new TextStyleEffectiveData(this);
+        public ITextStyleEffectiveData GetEffective()
+        {
+            using (MadeOnRead.Viewing()) return new TextStyleEffectiveData(this);
+        }
 
         /// <summary>Gives another style what this one says, level by level; by hand, for the other
         /// keeps its own level formats, which others may hold.</summary>
@@ -61,6 +64,15 @@ namespace Zelkor.Zeduva
             DefaultParagraphFormat = style.DefaultParagraphFormat.GetEffective();
             levels = new IParagraphFormatEffectiveData[TextStyle.MaxLevelCount];
             for (int i = 0; i < levels.Length; ++i) levels[i] = style.GetLevel(i).GetEffective();
+        }
+
+        /// <summary>The view of a style whose every level, and its default, is in effect as the
+        /// one paragraph view given.</summary>
+        internal TextStyleEffectiveData(IParagraphFormatEffectiveData everyLevel)
+        {
+            DefaultParagraphFormat = everyLevel;
+            levels = new IParagraphFormatEffectiveData[TextStyle.MaxLevelCount];
+            Array.Fill(levels, everyLevel);
         }
 
         public IParagraphFormatEffectiveData DefaultParagraphFormat { get; }

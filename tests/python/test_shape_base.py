@@ -82,8 +82,9 @@ def test_the_frame_gives_position_size_and_rotation(build):
 def test_a_shape_keeps_what_was_set_and_refuses_other_values(build):
     out = build.run(prelude=PRELUDE, code="""
         s = made(SHAPE)
-        print(s.name, s.hidden, s.is_grouped, repr(s.black_white_mode), s.unique_id > 0,
-              s.unique_id != made(SHAPE).unique_id, type(s.shape_lock).__name__, s.slide, s.presentation)
+        # a shape in no presentation has drawn no identifier yet
+        print(s.name, s.hidden, s.is_grouped, repr(s.black_white_mode), s.unique_id, s.office_interop_shape_id,
+              type(s.shape_lock).__name__, s.slide, s.presentation)
         s.hidden = True
         s.alternative_text = "alt"
         s.black_white_mode = z.BlackWhiteMode.GRAY
@@ -94,7 +95,7 @@ def test_a_shape_keeps_what_was_set_and_refuses_other_values(build):
         print(attempt(lambda: delattr(s, "hidden")))
     """).stdout.splitlines()
     assert out == [
-        "s False False <BlackWhiteMode.NOT_DEFINED: -1> True True BaseShapeLock None None",
+        "s False False <BlackWhiteMode.NOT_DEFINED: -1> 0 0 BaseShapeLock None None",
         "True alt <BlackWhiteMode.GRAY: 2>",
         "(None, ['set_Name(null)']) None",
         "hidden TypeError: can't build bool from 'int'",

@@ -240,8 +240,9 @@ namespace Zelkor.Zeduva
         }
 
         /// <summary>Fills the root (the first object of the saved graph, which must be of its type) and
-        /// the objects it reaches from the saved form, then lets each loaded object restore itself.
-        /// The kind of graph that the form holds.</summary>
+        /// the objects it reaches from the saved form, then lets each loaded object restore itself,
+        /// the root first, then the others in the order they were read. The kind of graph that the
+        /// form holds.</summary>
         internal static byte Load(byte[] data, object root, Action poll = null)
         {
             byte kind = Verify(data);

@@ -33,7 +33,7 @@ namespace Zelkor.Zeduva
     /// the job.
     /// </summary>
     [Shared]
-    public partial class Presentation : IPresentation
+    public partial class Presentation : IPresentation, IRestored
     {
         /// <summary>The first bytes of every document the model saves.</summary>
         public const string SavedMark = "ZKPRES";
@@ -129,6 +129,30 @@ namespace Zelkor.Zeduva
             Persistence.Load(plain, this, Poll);
             if (key != null) ((ProtectionManager)ProtectionManager).Opened(key);
         }
+
+        /// <summary>The last shape identifier drawn or loaded in this presentation (see
+        /// <see cref="Shape"/>). It is not saved: a read may draw an identifier (of a shape made on
+        /// read), and a read changes nothing a save writes; a load counts it from the shapes it reads.</summary>
+        [NonSerialized] private long lastShapeId;
+
+        /// <summary>The next shape identifier of the presentation.</summary>
+        internal uint DrawShapeId()
+        {
+            long drawn = Interlocked.Increment(ref lastShapeId);
+            return drawn <= uint.MaxValue ? (uint)drawn
+                : throw new InvalidOperationException("The presentation has no shape identifier left.");
+        }
+
+        /// <summary>Moves the count of shape identifiers past one that a load read.</summary>
+        internal void Loaded(uint shapeId)
+        {
+            for (long seen = Interlocked.Read(ref lastShapeId); seen < shapeId; seen = Interlocked.Read(ref lastShapeId))
+                if (Interlocked.CompareExchange(ref lastShapeId, shapeId, seen) == seen) break;
+        }
+
+        /// <summary>A load counts the shape identifiers anew, from those of the shapes it reads: the
+        /// presentation restores itself first, before the objects it reaches.</summary>
+        void IRestored.Restored() => Interlocked.Exchange(ref lastShapeId, 0);
 
         public DateTime CurrentDateTime { get; set; }
 

@@ -1,7 +1,6 @@
 using System.Collections.Generic;
 using System.Drawing;
 using System.IO;
-using System.Threading;
 using Zelkor.Zeduva.Export;
 
 namespace Zelkor.Zeduva
@@ -9,16 +8,18 @@ namespace Zelkor.Zeduva
     /// <summary>
     /// What every shape keeps: its frame (position, size, flips and rotation; the position, size
     /// and rotation read what the frame says and set a new frame), its name, alternative texts,
-    /// hidden flag, black-and-white mode and hyperlinks, an identifier of its own (also after a
-    /// load: new shapes are numbered past the loaded ones), the placeholder it fills and the slide
-    /// and presentation it is on. A thumbnail is a blank bitmap of the shape's size; writing as SVG
-    /// writes the model's SVG of the shape alone (see <see cref="SvgOutput"/>).
+    /// hidden flag, black-and-white mode and hyperlinks, an identifier of its own, the placeholder
+    /// it fills and the slide and presentation it is on. The identifier is drawn from the
+    /// presentation the shape lies in (see <see cref="Deck"/>), one count for each presentation, so
+    /// that it is unique there and depends on nothing done with other presentations; after a load,
+    /// new shapes are numbered past the loaded ones of that presentation, and a copy draws anew in
+    /// the presentation it goes to. A shape in no presentation has none yet (0). A thumbnail is a
+    /// blank bitmap of the shape's size; writing as SVG writes the model's SVG of the shape alone
+    /// (see <see cref="SvgOutput"/>).
     /// </summary>
     public partial class Shape : IShape, ISlideComponent, IPresentationComponent, IHyperlinkContainer, IHeld<ShapeCollection>,
                                  IRestored, ICopied
     {
-        private static int lastId;
-
         private IShapeFrame frame = new ShapeFrame(0, 0, 0, 0, NullableBool.FALSE, NullableBool.FALSE, 0);
         [MadeOnRead] private ICustomData customData;
         private readonly BaseShapeLock baseLock = new BaseShapeLock();
@@ -55,13 +56,8 @@ namespace Zelkor.Zeduva
         /// <summary>Every shape of a copy has an identifier of its own, drawn as any shape's is.</summary>
         void ICopied.Copied() => id = 0;
 
-        /// <summary>Moves the counter of identifiers past those of a loaded shape.</summary>
-        void IRestored.Restored()
-        {
-            int loaded = (int)id;
-            for (int seen = lastId; seen < loaded; seen = lastId)
-                if (Interlocked.CompareExchange(ref lastId, loaded, seen) == seen) break;
-        }
+        /// <summary>Moves the count of identifiers of the shape's presentation past the loaded one.</summary>
+        void IRestored.Restored() => Deck?.Loaded(id);
 
         public Bitmap GetThumbnail() => Thumbnail(1, 1);
 
@@ -220,22 +216,29 @@ namespace Zelkor.Zeduva
         public BlackWhiteMode BlackWhiteMode { get; set; } = BlackWhiteMode.NOT_DEFINED;
 
         /// <summary>The shape's identifier, 0 until it is first read or the shape is put in a
-        /// collection: a shape made on a read (a chart's user shapes, a diagram node's shapes) draws
-        /// none that a later shape would miss.</summary>
+        /// collection while it lies in a presentation: a shape made on a read (a chart's user shapes,
+        /// a diagram node's shapes) draws none that a later shape would miss.</summary>
         [Drawn] private uint id;
 
         public uint UniqueId => Id;
 
         public uint OfficeInteropShapeId => Id;
 
+        /// <summary>The identifier, drawn from the shape's presentation when it has none yet; 0 while
+        /// the shape lies in none (it draws once it is put in one's collection, or given one).</summary>
         private uint Id
         {
             get
             {
-                if (id == 0) id = (uint)Interlocked.Increment(ref lastId);
+                if (id == 0) id = Deck?.DrawShapeId() ?? 0;
                 return id;
             }
         }
+
+        /// <summary>The presentation whose count the shape's identifier is drawn from: that of the
+        /// collection holding the shape (which a new shape is put in before it is given the
+        /// presentation), else of its slide, else its own; null for none.</summary>
+        private Presentation Deck => (owner?.Slide?.Presentation ?? slide?.Presentation ?? Presentation) as Presentation;
 
         public string AlternativeText { get; set; }
 

@@ -1,22 +1,14 @@
-using System;
-using System.Reflection;
-
 namespace Zelkor.WrpGen.Testing
 {
-    /// <summary>The model's process-wide state: shape identifiers counted from the start, the
-    /// format factory's singleton anew, no font loaded, the prints of the parts that reads made
-    /// taken (before that state changes under them), no audit of reads.</summary>
+    /// <summary>The model's process-wide state: the format factory's singleton anew, no font
+    /// loaded, the prints of the parts that reads made taken (before that state changes under
+    /// them), no audit of reads.</summary>
     public static partial class TestState
     {
-        private static readonly FieldInfo LastShapeId =
-            typeof(Zelkor.Zeduva.Shape).GetField("lastId", BindingFlags.NonPublic | BindingFlags.Static)
-            ?? throw new MissingFieldException("Shape", "lastId");
-
         static partial void ResetModel()
         {
             System.Threading.Interlocked.Exchange(ref Zelkor.WrpGen.Interop.Changes.Before, null)?.Invoke();
             Zelkor.Zeduva.MadeOnRead.Audit.On = false;
-            LastShapeId.SetValue(null, 0);
             Zelkor.Zeduva.FormatFactory.Instance = new Zelkor.Zeduva.FormatFactory();
             Zelkor.Zeduva.FontsLoader.ClearCache();
         }

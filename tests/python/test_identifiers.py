@@ -1,0 +1,116 @@
+"""The identifiers of a presentation's shapes are drawn from a count of that presentation
+alone: what it saves depends on what it was made of and how it was edited, not on what other decks
+the process made or opened before, and its identifiers stay unique in it through loads, clones
+between decks and reopening."""
+
+PRELUDE = """
+import datetime, io
+from decks import reloaded
+import zelkor.zeduva as z
+from zelkor.pictura import PointF
+C, A = z.charts, z.animation
+SF = z.export.SaveFormat
+def saved(p):
+    buffer = io.BytesIO()
+    p.save(buffer, SF.PPTX)
+    return buffer.getvalue()
+def edited(p):
+    # Shapes of most kinds, parts made on read and set, a clone of a slide and of a master.
+    s = p.zeduva[0]
+    sh = s.shapes
+    box = sh.add_auto_shape(z.ShapeType.RECTANGLE, 10, 10, 200, 100)
+    box.text_frame.text = "box"
+    chart = sh.add_chart(C.ChartType.CLUSTERED_COLUMN, 0, 0, 400, 300)
+    chart.user_shapes.shapes.add_auto_shape(z.ShapeType.ELLIPSE, 1, 2, 3, 4)
+    sh.add_table(0, 0, [50, 50], [20, 20]).rows[0][0].text_frame.text = "cell"
+    sh.add_group_shape().shapes.add_auto_shape(z.ShapeType.ELLIPSE, 1, 1, 5, 5)
+    sh.add_smart_art(1, 2, 3, 4, z.smartart.SmartArtLayoutType.BASIC_BLOCK_LIST).all_nodes.add_node().text_frame.text = "n"
+    s.notes_slide_manager.add_notes_slide().notes_text_frame.text = "notes"
+    p.comment_authors.add_author("Ann", "AN").comments.add_comment("hi", s, PointF(1, 2), datetime.datetime(2026, 1, 2))
+    s.timeline.main_sequence.add_effect(box, A.EffectType.SPIN, A.EffectSubtype.NONE, A.EffectTriggerType.ON_CLICK)
+    p.zeduva.add_clone(s)
+    p.masters.add_clone(p.masters[0])
+    p.layout_zeduva.add(p.masters[1], z.SlideLayoutType.BLANK, "own")
+    p.zeduva.add_empty_slide(p.layout_zeduva[0]).shapes.add_auto_shape(z.ShapeType.RECTANGLE, 0, 0, 1, 1)
+    return p
+def busy():
+    # Another deck, new and reopened, with shapes drawn in it.
+    other = z.Presentation()
+    for i in range(50):
+        other.zeduva[0].shapes.add_auto_shape(z.ShapeType.RECTANGLE, i, i, 5, 5)
+    reopened = reloaded(other)
+    reopened.zeduva[0].shapes.add_auto_shape(z.ShapeType.RECTANGLE, 0, 0, 5, 5).unique_id
+    return reopened
+def pages(p):
+    for s in p.zeduva:
+        yield s
+        if s.notes_slide_manager.notes_slide is not None:
+            yield s.notes_slide_manager.notes_slide
+    yield from p.layout_zeduva
+    yield from p.masters
+def shape_ids(p):
+    ids = []
+    def walk(shapes):
+        for x in shapes:
+            ids.append(x.unique_id)
+            if isinstance(x, z.GroupShape):
+                walk(x.shapes)
+    for page in pages(p):
+        walk(page.shapes)
+    return ids
+def unique(ids):
+    return len(ids) == len(set(ids)) and 0 not in ids
+"""
+
+
+def test_equal_edits_save_equal_bytes_whatever_other_decks_came_before(build, tmp_path):
+    path = str(tmp_path / "deck.pptx")
+    out = build.run(prelude=PRELUDE, code=f"""
+        first = saved(edited(z.Presentation()))
+        busy()
+        print(saved(edited(z.Presentation())) == first)
+        edited(z.Presentation()).save({path!r}, SF.PPTX)
+        def opened():
+            p = z.Presentation({path!r})
+            p.zeduva[1].shapes.add_auto_shape(z.ShapeType.ELLIPSE, 5, 5, 5, 5)
+            p.zeduva.add_clone(p.zeduva[0])
+            p.masters.add_clone(p.masters[1])
+            return saved(p)
+        once = opened()
+        busy()
+        z.Presentation(io.BytesIO(first)).zeduva[0].shapes.add_auto_shape(z.ShapeType.RECTANGLE, 0, 0, 1, 1)
+        print(opened() == once)
+    """).stdout.splitlines()
+    assert out == ["True", "True"]
+
+
+def test_shape_identifiers_stay_unique_in_a_deck_through_loads_clones_and_reopening(build):
+    out = build.run(prelude=PRELUDE, code="""
+        deck = edited(z.Presentation())
+        shape_ids(deck)   # so that every identifier is drawn, and saved
+        data = saved(deck)
+        busy()
+        p = z.Presentation(io.BytesIO(data))
+        loaded = shape_ids(p)
+        # New shapes are numbered past the loaded ones of this deck, not past those of others.
+        added = p.zeduva[0].shapes.add_auto_shape(z.ShapeType.RECTANGLE, 0, 0, 1, 1)
+        print(unique(loaded), added.unique_id == max(loaded) + 1, added.office_interop_shape_id == added.unique_id)
+        # Clones from a deck whose identifiers are the same numbers draw theirs here.
+        other = edited(z.Presentation())
+        print(len(set(shape_ids(other)) & set(loaded)) > 20)
+        target = p.zeduva[0].shapes
+        for shape in list(other.zeduva[0].shapes):
+            target.add_clone(shape)
+        p.zeduva.add_clone(other.zeduva[0])
+        p.masters.add_clone(other.masters[1])
+        p.zeduva[0].shapes[0].text_frame.text = "edited"
+        ids = shape_ids(p)
+        print(unique(ids), unique(shape_ids(other)), len(ids) > len(loaded))
+        # A reopened deck reads the identifiers that were saved, and goes on past them.
+        back = reloaded(p)
+        again = shape_ids(back)
+        print(again == ids, back.zeduva[2].shapes.add_auto_shape(z.ShapeType.RECTANGLE, 0, 0, 1, 1).unique_id == max(ids) + 1)
+        print(unique(shape_ids(back)))
+    """).stdout.splitlines()
+    assert out == ["True True True", "True", "True True True", "True True", "True"]
+

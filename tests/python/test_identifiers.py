@@ -1,7 +1,8 @@
-"""The identifiers of a presentation's shapes are drawn from a count of that presentation
+"""The identifiers of a presentation's shapes and pages are drawn from counts of that presentation
 alone: what it saves depends on what it was made of and how it was edited, not on what other decks
 the process made or opened before, and its identifiers stay unique in it through loads, clones
-between decks and reopening."""
+between decks and reopening. Masters and layouts draw slide ids of their own, apart from the
+slides'."""
 
 PRELUDE = """
 import datetime, io
@@ -60,6 +61,8 @@ def shape_ids(p):
     return ids
 def unique(ids):
     return len(ids) == len(set(ids)) and 0 not in ids
+def page_ids(p):
+    return [m.slide_id for m in p.masters], [l.slide_id for l in p.layout_zeduva], [s.slide_id for s in p.zeduva]
 """
 
 
@@ -114,3 +117,37 @@ def test_shape_identifiers_stay_unique_in_a_deck_through_loads_clones_and_reopen
     """).stdout.splitlines()
     assert out == ["True True True", "True", "True True True", "True True", "True"]
 
+
+def test_masters_and_layouts_draw_slide_ids_of_their_own_in_their_deck(build):
+    out = build.run(prelude=PRELUDE, code="""
+        def apart(p):
+            masters, layouts, slides = page_ids(p)
+            every = masters + layouts + slides
+            return unique(every) and min(masters + layouts) > max(slides)
+        p = z.Presentation()
+        print(*page_ids(p))
+        p = edited(p)
+        print(apart(p), page_ids(reloaded(p)) == page_ids(p))
+        # Into another deck, a master, a layout and a slide that brings its master and layouts
+        # draw their ids there.
+        q = z.Presentation()
+        master = q.masters.add_clone(p.masters[1])
+        layout = q.layout_zeduva.add_clone(p.layout_zeduva[2], q.masters[0])
+        q.zeduva.add_clone(p.zeduva[1])
+        print(apart(q), len(q.masters), master.slide_id == q.masters[0].slide_id + 7,
+              layout.slide_id != p.layout_zeduva[2].slide_id)
+        # They are kept over a save and reopening, and new pages there go on past them (a master
+        # with its seven layouts, and one layout more).
+        back = reloaded(q)
+        print(page_ids(back) == page_ids(q), apart(back))
+        back.masters.add_clone(back.masters[0])
+        back.layout_zeduva.add(back.masters[0], z.SlideLayoutType.BLANK, "more")
+        print(apart(back), max(page_ids(back)[0] + page_ids(back)[1]) - max(page_ids(q)[0] + page_ids(q)[1]))
+    """).stdout.splitlines()
+    assert out == [
+        "[2147483648] [2147483649, 2147483650, 2147483651, 2147483652, 2147483653, 2147483654] [256]",
+        "True True",
+        "True 3 True True",
+        "True True",
+        "True 9",
+    ]

@@ -154,6 +154,19 @@ namespace Zelkor.Zeduva
         /// presentation restores itself first, before the objects it reaches.</summary>
         void IRestored.Restored() => Interlocked.Exchange(ref lastShapeId, 0);
 
+        /// <summary>The first slide id of a master or layout. Masters and layouts draw theirs from one
+        /// count of the presentation, from here up, and slides theirs below it (see
+        /// <see cref="SlideCollection"/>), so that no two pages of a presentation share one.</summary>
+        internal const uint FirstPageId = 0x80000000;
+
+        /// <summary>The last slide id drawn by a master or layout of the presentation (saved, so that a
+        /// reopened presentation goes on where it left off).</summary>
+        private uint lastPageId = FirstPageId - 1;
+
+        /// <summary>The next slide id of a master or layout that joins the presentation.</summary>
+        internal uint DrawPageId() => lastPageId < uint.MaxValue ? ++lastPageId
+            : throw new InvalidOperationException("The presentation has no slide id left for a master or layout.");
+
         public DateTime CurrentDateTime { get; set; }
 
         public int FirstSlideNumber { get; set; } = 1;

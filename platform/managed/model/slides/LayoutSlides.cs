@@ -11,10 +11,12 @@ namespace Zelkor.Zeduva
     /// layout under a master is in that master's layouts; one that the presentation lists is in
     /// the presentation's layouts too, and in that presentation. Replacing the master moves the
     /// layout to the new master's layouts; removing it takes it out of both. The slides of the
-    /// presentation whose layout it is depend on it. A clone holds copies of its content.
+    /// presentation whose layout it is depend on it. A clone holds copies of its content. Its slide
+    /// id is drawn from the presentation whose layouts it joins (see
+    /// <see cref="Presentation.DrawPageId"/>); a clone draws anew.
     /// </summary>
     [Shared]
-    public partial class LayoutSlide : BaseSlide, ILayoutSlide, IOverrideThemeable
+    public partial class LayoutSlide : BaseSlide, ILayoutSlide, IOverrideThemeable, ICopied
     {
         private IMasterSlide master;
 
@@ -36,8 +38,12 @@ namespace Zelkor.Zeduva
             {
                 global = value;
                 if (value?.Presentation != null) Presentation = value.Presentation;
+                if (SlideId == 0 && value?.Presentation is Presentation deck) SlideId = deck.DrawPageId();
             }
         }
+
+        /// <summary>A copy draws a slide id of its own where it is placed.</summary>
+        void ICopied.Copied() => SlideId = 0;
 
         /// <summary>A clone of the layout for the presentation (or none), under no master and in no
         /// collection yet: a deep copy of the layout (see <see cref="Copying.Copy{T}(T)"/>), which

@@ -10,10 +10,11 @@ namespace Zelkor.Zeduva
     /// A master slide of the model with the layouts under it; in a presentation, it is in that
     /// presentation. The slides whose layout is under it depend on it. Applying an external theme
     /// reads no theme file: it changes nothing and gives the master itself. A clone holds copies of
-    /// its content and of its layouts.
+    /// its content and of its layouts. Its slide id is drawn from the presentation it joins, as
+    /// its layouts' are (see <see cref="Presentation.DrawPageId"/>); a clone draws anew.
     /// </summary>
     [Shared]
-    public partial class MasterSlide : BaseSlide, IMasterSlide, IMasterThemeable
+    public partial class MasterSlide : BaseSlide, IMasterSlide, IMasterThemeable, ICopied
     {
         public MasterSlide() => Layouts = new MasterLayoutSlideCollection(this);
 
@@ -29,8 +30,12 @@ namespace Zelkor.Zeduva
             {
                 global = value;
                 if (value?.Presentation != null) Presentation = value.Presentation;
+                if (SlideId == 0 && value?.Presentation is Presentation deck) SlideId = deck.DrawPageId();
             }
         }
+
+        /// <summary>A copy draws a slide id of its own where it is placed.</summary>
+        void ICopied.Copied() => SlideId = 0;
 
         internal override void CheckCopyable()
         {

@@ -180,9 +180,10 @@ namespace Zelkor.Zeduva
 
     /// <summary>
     /// The slides of a presentation in order. New and cloned slides get the next free slide id
-    /// (from 256 up), belong to the collection's presentation and join a section of it when it has
-    /// sections. A clone holds copies of the source's content (see <see cref="Slide.CloneFor"/>). Its
-    /// layout is the one given; else, with a master given, that master's layout of the source
+    /// (from 256 up, below those of masters and layouts: see <see cref="Zelkor.Zeduva.Presentation.FirstPageId"/>),
+    /// belong to the collection's presentation and join a section of it when it has sections. A
+    /// clone holds copies of the source's content (see <see cref="Slide.CloneFor"/>). Its layout is
+    /// the one given; else, with a master given, that master's layout of the source
     /// layout's type and name, or a clone of the source layout under that master where allowed;
     /// else the source's layout when it is among the presentation's; else, for a slide of another
     /// presentation, the copy of its layout under the presentation's copy of its master (see
@@ -224,8 +225,12 @@ namespace Zelkor.Zeduva
 
         private Slide NewSlide(ILayoutSlide layout)
         {
-            return new Slide { LayoutSlide = layout, Presentation = Presentation, SlideId = nextId++ };
+            return new Slide { LayoutSlide = layout, Presentation = Presentation, SlideId = DrawId() };
         }
+
+        /// <summary>The next slide id, refused once the slides would reach the ids of masters and layouts.</summary>
+        private uint DrawId() => nextId < global::Zelkor.Zeduva.Presentation.FirstPageId ? nextId++
+            : throw new InvalidOperationException("The presentation has no slide id left for a slide.");
 
         /// <summary>A clone of the source slide with the layout, or the layout that LayoutFor gives.</summary>
         private Slide Cloned(int index, ISlide source, ILayoutSlide layout, IMasterSlide master = null,
@@ -244,7 +249,7 @@ namespace Zelkor.Zeduva
                 master = forMaster.Master(named);
             bool onto = layout != null || master != null;
             layout ??= LayoutFor(model, master, allowCloneMissingLayout);
-            var clone = model.CloneFor(Presentation, layout, nextId++);
+            var clone = model.CloneFor(Presentation, layout, DrawId());
             ChainValues.Keep(model, clone);
             // A clone onto another layout holds that layout's placeholders too.
             if (onto && !ReferenceEquals(layout, model.LayoutSlide)) PlaceholderLayouts.Fill(clone);

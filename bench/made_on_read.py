@@ -8,7 +8,8 @@ Each tree runs in interpreters of its own (its build/env.sh), one after the othe
 The rows: a new deck; a rectangle added with a text frame; a deck of 300 slides of 20 boxes of two
 paragraphs built; its first save and a later one; the first view in effect of a shape's fill and
 of its text frame's format; and the managed bytes a dropped view of a text frame's format leaves
-a shape (the test tree's heap probe reads them).
+a shape (the test tree's heap probe reads them). A last line sets this tree's text frame format
+view beside the other tree's fill view.
 """
 import json
 import os
@@ -126,6 +127,12 @@ def main():
         their = theirs.get(name)
         ratio = "%.2f" % (value / their) if their else "-"
         print("%-*s  %12s  %12s  %6s" % (width, name, shown(name, value), shown(name, their), ratio))
+    # A view of a text frame's format reads a style, ten paragraph formats and their runs' formats:
+    # set beside the other tree's view of a fill, the cheapest view there is.
+    fill = theirs.get("the first fill_format.get_effective()")
+    if fill:
+        print("this tree's first text_frame_format.get_effective() over the other's first fill view: %.1f"
+              % (mine["the first text_frame_format.get_effective()"] / fill))
 
 
 if __name__ == "__main__":

@@ -29,7 +29,9 @@ namespace Zelkor.Zeduva
     /// [Shared] field, object of a [Shared] type and other part made on read, so it costs what the
     /// part holds, not what it lies in (see <see cref="Persistence.Print"/>). A part is as made while
     /// its print is the same; once found changed it is saved as any object is, also should it come
-    /// back to what it was. The factory runs once: nothing but the part is made.
+    /// back to what it was. The factory makes nothing but the part, and runs once for the part a
+    /// holder keeps (a view in effect may run it again for a part it reads alone: see
+    /// <see cref="Part{T}"/>).
     ///
     /// Only a change can change a part (see <see cref="Changes"/>: what a read is, is declared, and
     /// tested to change nothing), so the print of a part that a read made is taken when the next

@@ -84,8 +84,9 @@ def test_slides_added_and_removed_leave_the_heap_as_it_was(build):
             p.zeduva.add_clone(source.zeduva[0])
             p.zeduva.remove_at(1)
         for step in (added, cloned):
-            # the cost of one slide, read over twenty so that the heap's own noise does not show
-            one = cost(lambda: [p.zeduva.add_empty_slide(layout) for _ in range(20)]) / 20
+            # the cost of one slide (about 1.3 KB), read over two hundred so that the heap's own
+            # noise (some KB under load) does not show
+            one = cost(lambda: [p.zeduva.add_empty_slide(layout) for _ in range(200)]) / 200
             while len(p.zeduva) > 1:
                 p.zeduva.remove_at(1)
             grown = growth(step, 2000, warm=3000)

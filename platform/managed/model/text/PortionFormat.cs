@@ -111,14 +111,15 @@ namespace Zelkor.Zeduva
             (underline ? underlineFillFormat : fillFormat) is { FillType: not FillType.NOT_DEFINED } fill ? fill : null;
 
         /// <summary>The line (of the outline or of the underline) where it is made, else null.</summary>
-        internal ILineFormat MadeLine(bool underline) => underline ? underlineLineFormat : lineFormat;
+        internal ILineFormat OwnLine(bool underline) => underline ? underlineLineFormat : lineFormat;
 
         /// <summary>The fill (of the characters or of the underline) where it is made, else null.</summary>
-        internal IFillFormat MadeFill(bool underline) => underline ? underlineFillFormat : fillFormat;
+        internal IFillFormat OwnFill(bool underline) => underline ? underlineFillFormat : fillFormat;
 
-        internal IEffectFormat MadeEffects => effectFormat;
+        /// <summary>The effects and the highlight colour where they are made, else null.</summary>
+        internal IEffectFormat OwnEffects => effectFormat;
 
-        internal IColorFormat MadeHighlight => highlightColor;
+        internal IColorFormat OwnHighlight => highlightColor;
 
         /// <summary>The line (of the outline or of the underline) where it says anything, else null.</summary>
         internal ILineFormat SetLine(bool underline) =>
@@ -213,9 +214,9 @@ namespace Zelkor.Zeduva
             FillFormat = Fill(formats, false, textColor);
             EffectFormat = formats.Select(f => f is BasePortionFormat own ? own.SetEffects() : f.EffectFormat)
                                   .FirstOrDefault(e => e != null)?.GetEffective()
-                           ?? (format is BasePortionFormat first ? first.MadeEffects?.GetEffective() ?? Unsaid.Effects
+                           ?? (format is BasePortionFormat first ? first.OwnEffects?.GetEffective() ?? Unsaid.Effects
                                                                  : format.EffectFormat?.GetEffective());
-            HighlightColor = First(f => (f is BasePortionFormat own ? own.MadeHighlight : f.HighlightColor)?.Color ?? Color.Empty,
+            HighlightColor = First(f => (f is BasePortionFormat own ? own.OwnHighlight : f.HighlightColor)?.Color ?? Color.Empty,
                                    color => !color.IsEmpty, Color.Empty);
             FontBold = Flag(f => f.FontBold);
             FontItalic = Flag(f => f.FontItalic);
@@ -265,7 +266,7 @@ namespace Zelkor.Zeduva
             var said = formats.Select(f => f is BasePortionFormat own ? own.SetLine(underline) : underline ? f.UnderlineLineFormat : f.LineFormat)
                               .FirstOrDefault(line => line != null);
             if (said != null) return said.GetEffective();
-            if (formats[0] is BasePortionFormat first) return first.MadeLine(underline)?.GetEffective() ?? Unsaid.Line;
+            if (formats[0] is BasePortionFormat first) return first.OwnLine(underline)?.GetEffective() ?? Unsaid.Line;
             return (underline ? formats[0].UnderlineLineFormat : formats[0].LineFormat)?.GetEffective();
         }
 
@@ -278,7 +279,7 @@ namespace Zelkor.Zeduva
                               .FirstOrDefault(set => set != null && set.FillType != FillType.NOT_DEFINED);
             if (fill != null) return fill.GetEffective();
             if (textColor is Color color) return new FillFormatEffectiveData(color);
-            if (formats[0] is BasePortionFormat first) return first.MadeFill(underline)?.GetEffective() ?? Unsaid.Fill;
+            if (formats[0] is BasePortionFormat first) return first.OwnFill(underline)?.GetEffective() ?? Unsaid.Fill;
             return (underline ? formats[0].UnderlineFillFormat : formats[0].FillFormat)?.GetEffective();
         }
 

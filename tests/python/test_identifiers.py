@@ -151,3 +151,54 @@ def test_masters_and_layouts_draw_slide_ids_of_their_own_in_their_deck(build):
         "True True",
         "True 9",
     ]
+
+
+def test_the_shapes_a_copy_brings_have_their_ids_when_it_lands(build):
+    # The ids of a copy's shapes are saved by a save that comes before any read of them, and
+    # reads after it change nothing: a deck reopened from that save reads the live ids, also when
+    # it reads them in the other order.
+    out = build.run(prelude=PRELUDE, code="""
+        def shapes_of(p):
+            found = []
+            def walk(shapes):
+                for x in shapes:
+                    found.append(x)
+                    if isinstance(x, z.GroupShape):
+                        walk(x.shapes)
+            for page in pages(p):
+                walk(page.shapes)
+            return found
+        def backwards(p):
+            return [x.unique_id for x in reversed(shapes_of(p))][::-1]
+        def grouped(p):
+            group = p.zeduva[0].shapes.add_group_shape()
+            for i in range(2):
+                group.shapes.add_auto_shape(z.ShapeType.ELLIPSE, i, i, 5, 5)
+            return group
+        def slide_in_its_deck():
+            p = z.Presentation()
+            p.zeduva.add_clone(p.zeduva[0])
+            return p
+        def slide_of_another_deck():
+            other = z.Presentation()
+            grouped(other)
+            p = z.Presentation()
+            p.zeduva.add_clone(other.zeduva[0])
+            return p
+        def master():
+            p = z.Presentation()
+            p.masters.add_clone(p.masters[0])
+            return p
+        def group():
+            p = z.Presentation()
+            p.zeduva[0].shapes.add_clone(grouped(p))
+            return p
+        for made in (slide_in_its_deck, slide_of_another_deck, master, group):
+            p = made()
+            before = saved(p)
+            live = [x.unique_id for x in shapes_of(p)]
+            after = saved(p)
+            print(made.__name__, after == before, backwards(z.Presentation(io.BytesIO(before))) == live, unique(live))
+    """).stdout.splitlines()
+    assert out == [f"{name} True True True" for name in ("slide_in_its_deck", "slide_of_another_deck", "master", "group")]
+

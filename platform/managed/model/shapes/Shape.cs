@@ -53,8 +53,17 @@ namespace Zelkor.Zeduva
                 else (shape as SmartArt.SmartArt)?.CheckCopyable();
         }
 
-        /// <summary>Every shape of a copy has an identifier of its own, drawn as any shape's is.</summary>
-        void ICopied.Copied() => id = 0;
+        /// <summary>Every shape of a copy has an identifier of its own. One whose original had
+        /// drawn its identifier draws its own as the copy is filled, in the order the copy meets its
+        /// shapes, from the presentation it goes to, so that a save of the copy writes the identifiers
+        /// that later reads give. One whose original had none yet (made on a read and never read)
+        /// draws as that original would, when first read or put in a collection.</summary>
+        void ICopied.Copied()
+        {
+            bool drawn = id != 0;
+            id = 0;
+            if (drawn) _ = Id;
+        }
 
         /// <summary>Moves the count of identifiers of the shape's presentation past the loaded one.</summary>
         void IRestored.Restored() => Deck?.Loaded(id);
@@ -215,9 +224,10 @@ namespace Zelkor.Zeduva
 
         public BlackWhiteMode BlackWhiteMode { get; set; } = BlackWhiteMode.NOT_DEFINED;
 
-        /// <summary>The shape's identifier, 0 until it is first read or the shape is put in a
-        /// collection while it lies in a presentation: a shape made on a read (a chart's user shapes,
-        /// a diagram node's shapes) draws none that a later shape would miss.</summary>
+        /// <summary>The shape's identifier, 0 until it is first read, the shape is put in a
+        /// collection while it lies in a presentation, or it comes in a copy (see
+        /// <see cref="ICopied.Copied"/>): a shape made on a read (a chart's user shapes, a diagram
+        /// node's shapes) draws none that a later shape would miss.</summary>
         [Drawn] private uint id;
 
         public uint UniqueId => Id;

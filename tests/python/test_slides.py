@@ -176,6 +176,28 @@ def test_a_slide_draws_blank_pictures_and_keeps_its_flags(build):
     ]
 
 
+def test_the_slides_and_layouts_made_show_their_masters_shapes(build):
+    # A logo put on the master shows on every page the model makes until one is told otherwise,
+    # and a reopened deck keeps what was saved.
+    out = build.run(prelude=PRELUDE, code="""
+        from decks import reloaded
+        p = z.Presentation()
+        p.zeduva.add_empty_slide(p.layout_zeduva[5])
+        p.zeduva.add_clone(p.zeduva[0])
+        p.masters.add_clone(p.masters[0])
+        p.layout_zeduva.add(p.masters[0], z.SlideLayoutType.BLANK, "own")
+        def flags(p):
+            return [[page.show_master_shapes for page in pages] for pages in (p.zeduva, p.layout_zeduva)]
+        print(flags(p), p.masters[0].show_master_shapes)
+        p.zeduva[1].show_master_shapes = p.layout_zeduva[2].show_master_shapes = False
+        print(flags(reloaded(p)) == flags(p), flags(p)[0], flags(p)[1][:3])
+    """).stdout.splitlines()
+    assert out == [
+        f"[[True, True, True], {[True] * 13}] False",
+        "True [True, False, True] [True, True, False]",
+    ]
+
+
 # (call on the collection c, its first slide s, the layout l), what it gives and the entries it
 # reaches on the collection's proxy
 COLLECTION_OVERLOADS = [

@@ -112,6 +112,8 @@ namespace Zelkor.Zeduva
             set => hyperlinkQueries = value;
         }
 
+        /// <summary>Whether the page shows its master's shapes: the slides and layouts the model
+        /// makes do (see their constructors); a load keeps what was saved.</summary>
         public bool ShowMasterShapes { get; set; }
 
         public IPresentation Presentation { get; set; }

@@ -20,9 +20,10 @@ namespace Zelkor.Zeduva
     {
         private IMasterSlide master;
 
-        public LayoutSlide() { }
+        /// <summary>A new layout shows its master's shapes until told otherwise.</summary>
+        public LayoutSlide() => ShowMasterShapes = true;
 
-        internal LayoutSlide(SlideLayoutType layoutType, string name)
+        internal LayoutSlide(SlideLayoutType layoutType, string name) : this()
         {
             LayoutType = layoutType;
             Name = name;

@@ -145,7 +145,12 @@ namespace Zelkor.Zeduva
 
         public void Reset() { }
 
-        public Slide() => HeaderFooterManager = new SlideHeaderFooterManager(this);
+        /// <summary>A new slide shows its master's shapes until told otherwise.</summary>
+        public Slide()
+        {
+            HeaderFooterManager = new SlideHeaderFooterManager(this);
+            ShowMasterShapes = true;
+        }
 
         public ISlideHeaderFooterManager HeaderFooterManager { get; }
 

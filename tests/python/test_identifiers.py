@@ -202,3 +202,16 @@ def test_the_shapes_a_copy_brings_have_their_ids_when_it_lands(build):
     """).stdout.splitlines()
     assert out == [f"{name} True True True" for name in ("slide_in_its_deck", "slide_of_another_deck", "master", "group")]
 
+
+def test_every_page_is_found_by_its_id(build):
+    out = build.run(prelude=PRELUDE, code="""
+        p = edited(z.Presentation())
+        def found(p):
+            every = list(p.masters) + list(p.layout_zeduva) + list(p.zeduva)
+            return all(p.get_slide_by_id(page.slide_id) == page for page in every) and \\
+                [type(p.get_slide_by_id(page.slide_id)).__name__ for page in (p.masters[0], p.layout_zeduva[0], p.zeduva[0])]
+        print(found(p), found(reloaded(p)))
+        print(p.get_slide_by_id(0), p.get_slide_by_id(255), p.get_slide_by_id(2147483647), p.get_slide_by_id(4294967295))
+    """).stdout.splitlines()
+    kinds = "['MasterSlide', 'LayoutSlide', 'Slide']"
+    assert out == [f"{kinds} {kinds}", "None None None None"]

@@ -371,8 +371,10 @@ namespace Zelkor.Zeduva
 
         public void Print(PrinterSettings printerSettings, string presName) => PrintJobs.Add("settings/" + (presName ?? "-"));
 
-        /// <summary>The presentation's slide with the id, or null.</summary>
-        public IBaseSlide GetSlideById(uint id) => slides?.FindById(id);
+        /// <summary>The presentation's slide, layout or master with the id, or null. The three draw
+        /// their ids apart (see <see cref="FirstPageId"/>), so at most one page has it.</summary>
+        public IBaseSlide GetSlideById(uint id) =>
+            id == 0 ? null : Pages.FirstOrDefault(page => page.SlideId == id);
 
         public void JoinPortionsWithSameFormatting()
         {

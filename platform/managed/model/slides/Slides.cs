@@ -400,13 +400,5 @@ namespace Zelkor.Zeduva
         }
 
         public new void Remove(ISlide value) => base.Remove(value);
-
-        /// <summary>The slide with the id, or null.</summary>
-        internal ISlide FindById(uint id)
-        {
-            foreach (ISlide slide in this)
-                if (slide.SlideId == id) return slide;
-            return null;
-        }
     }
 }

@@ -185,6 +185,51 @@ def test_a_part_made_on_read_that_an_effect_names_is_written_with_it(build):
     assert out == ["30 [1]", "third True"]
 
 
+def test_a_save_with_no_change_since_the_last_writes_the_same_bytes(build):
+    # Also where a change made something outside a part made on read name an object inside it,
+    # and whatever was saved or changed in between (a save of some slides, another deck changed):
+    # the part is written with what names it each time, and a reopened deck keeps them one.
+    out = build.run(prelude=PRELUDE, code="""
+        from zelkor.pictura import Color
+        def insides(p):
+            s = p.zeduva[0]
+            table = s.shapes.add_table(0, 0, [50, 50], [20, 20])
+            box = s.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 0, 0, 10, 10)
+            sequence = s.timeline.main_sequence
+            def effect(target):
+                return sequence.add_effect(target, A.EffectType.SPIN, A.EffectSubtype.NONE, A.EffectTriggerType.ON_CLICK)
+            effect(table).after_animation_color = table.table_format.fill_format.solid_fill_color
+            effect(box).after_animation_color = box.line_format.fill_format.solid_fill_color
+            effect(box.text_frame.paragraphs[0])
+            return p
+        def between(p, how):
+            if how == "some slides":
+                p.save(io.BytesIO(), [1], SF.PPTX)
+            elif how == "another deck changed":
+                z.Presentation().zeduva[0].name = "other"
+            elif how == "walked":
+                audit.walk(p)
+        for made in (every_kind, lambda: insides(z.Presentation()), lambda: insides(every_kind())):
+            for how in ("nothing", "some slides", "another deck changed", "walked"):
+                p = made()
+                first = saved(p)
+                between(p, how)
+                print(first == saved(p) == saved(p), end=" ")
+            print()
+        p = insides(z.Presentation())
+        saved(p)
+        back = z.Presentation(io.BytesIO(saved(p)))
+        s = back.zeduva[0]
+        table, box = s.shapes[-2], s.shapes[-1]
+        for shape, effect, color in ((table, 0, table.table_format.fill_format.solid_fill_color),
+                                     (box, 1, box.line_format.fill_format.solid_fill_color)):
+            s.timeline.main_sequence[effect].after_animation_color.color = Color(0xFF010203)
+            print(color.color.argb == 0xFF010203, end=" ")
+        print()
+    """).stdout.splitlines()
+    assert out == ["True True True True "] * 3 + ["True True "]
+
+
 def test_what_was_removed_is_written_through_no_link_and_reads_as_having_no_target(build):
     out = build.run(prelude=PRELUDE, code="""
         p = z.Presentation()

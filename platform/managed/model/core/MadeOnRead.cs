@@ -244,8 +244,10 @@ namespace Zelkor.Zeduva
             /// part made on read under it (which its print leaves unsaid) is as made too; these are
             /// checked one after the other, not within one another, so parts nest to any depth. A
             /// part made or found as made since the last change (see <see cref="Known"/>) is as made
-            /// still and costs no walk: it owns then no object that anything else could name, and
-            /// `owned` is null.</summary>
+            /// still and costs no walk. One found as made owns what it owned when found (a change
+            /// since may have named any of those from elsewhere, which the caller checks); one made
+            /// since the last change owns no object that anything else could name (only a change
+            /// names one), and `owned` is null.</summary>
             internal bool AsMade(object value, out object[] owned)
             {
                 owned = null;
@@ -253,7 +255,12 @@ namespace Zelkor.Zeduva
                 if (asMade.TryGetValue(value, out owned)) return true;
                 var known = PrintOf(value);
                 if (known == null) return false;
-                if (Known(known)) return true;
+                if (Known(known))
+                {
+                    owned = known.Taken ? known.Owned : null;
+                    if (owned != null) asMade[value] = owned;
+                    return true;
+                }
                 var found = new Dictionary<object, (List<object> Own, List<object> Under)>(ReferenceEqualityComparer.Instance);
                 var above = new Dictionary<object, object>(ReferenceEqualityComparer.Instance);
                 var order = new List<object>();
@@ -287,10 +294,10 @@ namespace Zelkor.Zeduva
                 {
                     var (own, under) = found[order[i]];
                     foreach (object inner in under)
-                        if (asMade.TryGetValue(inner, out object[] its)) own.AddRange(its);
+                        if (asMade.TryGetValue(inner, out object[] its) || AsMade(inner, out its) && its != null) own.AddRange(its);
                         else own.Add(inner);
                     asMade[order[i]] = own.ToArray();
-                    if (PrintOf(order[i]) is { } print) print.Verified = now;
+                    if (PrintOf(order[i]) is { } print) (print.Verified, print.Owned) = (now, asMade[order[i]]);
                 }
                 owned = asMade[value];
                 return true;

@@ -162,6 +162,11 @@ namespace Zelkor.Zeduva
             /// <summary>The count of changes (see <see cref="Zelkor.WrpGen.Interop.Changes"/>) when the
             /// part was made or last found as made.</summary>
             internal long Verified;
+            /// <summary>What the part owned when it was last found as made (itself, its objects and
+            /// those of the parts made on read under it), or null: a save at the same count checks
+            /// each of them as it would after a walk, since a change before that count may have
+            /// named one from outside the part.</summary>
+            internal object[] Owned;
             /// <summary>The numbers of the writings that last left the part out whole, and wrote it.</summary>
             internal long LeftOutIn, WrittenIn;
 
@@ -516,9 +521,9 @@ namespace Zelkor.Zeduva
                     return true;
                 }
                 if (kept.Contains(value) || !check.AsMade(value, out object[] parts)) return false;
-                // A part that nothing was set on since it was last found as made can be named from
-                // elsewhere only as a whole (another part made on read may name it): its objects
-                // are not looked up one by one, its print tells whether this writing wrote it.
+                // A part made since the last change began can be named from elsewhere only as a
+                // whole (another part made on read may name it): its objects are not looked up one
+                // by one, its print tells whether this writing wrote it.
                 var untouched = parts == null ? MadeOnRead.PrintOf(value) : null;
                 if (untouched != null ? untouched.WrittenIn == serial : parts.Any(ids.ContainsKey))
                 {

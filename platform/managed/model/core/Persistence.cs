@@ -6,6 +6,7 @@ using System.Drawing;
 using System.IO;
 using System.Linq;
 using System.Reflection;
+using System.Reflection.Emit;
 using System.Runtime.CompilerServices;
 using System.Security.Cryptography;
 using System.Text;
@@ -201,7 +202,7 @@ namespace Zelkor.Zeduva
 
         /// <summary>The buffers of the prints being taken on this thread (a print takes the prints
         /// of the parts made on read under its part as it goes).</summary>
-        [ThreadStatic] private static Stack<MemoryStream> printBuffers;
+        [ThreadStatic] private static Stack<Writer> printWriters;
 
         /// <summary>The print of a part made on read (see <see cref="MadeOnRead"/>): its objects
         /// written as a save writes them, up to the objects outside it, which it names. A part made
@@ -210,18 +211,17 @@ namespace Zelkor.Zeduva
         /// print takes such parts as the part's own.</summary>
         internal static Print PrintOf(object part, List<object> owned, List<object> under, bool whole = false)
         {
-            var buffers = printBuffers ??= new Stack<MemoryStream>();
-            var buffer = buffers.Count > 0 ? buffers.Pop() : new MemoryStream();
+            var writers = printWriters ??= new Stack<Writer>();
+            var writer = writers.Count > 0 ? writers.Pop() : new Writer();
             try
             {
-                buffer.SetLength(0);
-                var writer = new Writer(new BinaryWriter(buffer), part, owned, under, whole);
+                writer.Begin(part, owned, under, whole);
                 writer.Graph(part);
-                return new Print(buffer.GetBuffer().AsSpan(0, (int)buffer.Length), writer.Links);
+                return new Print(writer.Written, writer.Links);
             }
             finally
             {
-                buffers.Push(buffer);
+                if (writer.End()) writers.Push(writer);
             }
         }
 
@@ -312,6 +312,36 @@ namespace Zelkor.Zeduva
             internal bool[] SharedLinks => Copy.SharedLinks;
 
             private CopyForm Copy => LazyInitializer.EnsureInitialized(ref copy, () => new CopyForm(this));
+
+            private Action<object, object[]> read;
+
+            /// <summary>Puts the values of an object's fields (see <see cref="Fields"/>) in the array,
+            /// in their order, value types boxed: compiled on first use, so that a save or print reads
+            /// an object in one call, not a reflected read for each field.</summary>
+            internal Action<object, object[]> Read => LazyInitializer.EnsureInitialized(ref read, () => CompileRead(this));
+        }
+
+        private static Action<object, object[]> CompileRead(Form form)
+        {
+            var method = new DynamicMethod("Read " + form.Type.Name, null, new[] { typeof(object), typeof(object[]) },
+                                           typeof(Persistence).Module, true);
+            ILGenerator il = method.GetILGenerator();
+            LocalBuilder value = il.DeclareLocal(form.Type);
+            il.Emit(OpCodes.Ldarg_0);
+            il.Emit(OpCodes.Castclass, form.Type);
+            il.Emit(OpCodes.Stloc, value);
+            for (int i = 0; i < form.Fields.Length; i++)
+            {
+                FieldInfo field = form.Fields[i];
+                il.Emit(OpCodes.Ldarg_1);
+                il.Emit(OpCodes.Ldc_I4, i);
+                il.Emit(OpCodes.Ldloc, value);
+                il.Emit(OpCodes.Ldfld, field);
+                if (field.FieldType.IsValueType) il.Emit(OpCodes.Box, field.FieldType);
+                il.Emit(OpCodes.Stelem_Ref);
+            }
+            il.Emit(OpCodes.Ret);
+            return (Action<object, object[]>)method.CreateDelegate(typeof(Action<object, object[]>));
         }
 
         /// <summary>What a copy reads of a form besides what a save does.</summary>
@@ -454,13 +484,18 @@ namespace Zelkor.Zeduva
             private readonly Dictionary<object, object> leftOut = new Dictionary<object, object>(ReferenceEqualityComparer.Instance);
             private readonly Dictionary<object, object[]> ownedBy = new Dictionary<object, object[]>(ReferenceEqualityComparer.Instance);
             /// <summary>The part a print is of, or null for a save.</summary>
-            private readonly object printed;
+            private object printed;
             private readonly Dictionary<object, int> links;
             /// <summary>What a print names outside its part, in the order first named.</summary>
             internal readonly List<object> Links;
-            private readonly List<object> owned, under;
+            private List<object> owned, under;
             /// <summary>Whether a print takes the parts made on read under its part as its own.</summary>
-            private readonly bool whole;
+            private bool whole;
+            /// <summary>The buffer a print is written to.</summary>
+            private readonly MemoryStream printBuffer;
+
+            /// <summary>The field values of the object being written.</summary>
+            private object[] values = new object[16];
 
             private static long writings;
             /// <summary>The number of this writing, which the prints of the parts it leaves out whole keep.</summary>
@@ -479,16 +514,41 @@ namespace Zelkor.Zeduva
                 this.decided = decided;
             }
 
-            /// <summary>A writer of the print of a part.</summary>
-            internal Writer(BinaryWriter output, object printed, List<object> owned, List<object> under, bool whole)
+            /// <summary>A writer of prints, one part at a time (see <see cref="Begin"/>), kept from print
+            /// to print so that a print allocates nothing of its own but what it keeps.</summary>
+            internal Writer()
             {
-                this.whole = whole;
-                this.output = output;
-                this.printed = printed;
-                this.owned = owned;
-                this.under = under;
+                printBuffer = new MemoryStream();
+                output = new BinaryWriter(printBuffer);
                 links = new Dictionary<object, int>(ReferenceEqualityComparer.Instance);
                 Links = new List<object>();
+            }
+
+            /// <summary>Readies the writer for the print of a part.</summary>
+            internal void Begin(object part, List<object> owned, List<object> under, bool whole)
+            {
+                printBuffer.SetLength(0);
+                (printed, this.owned, this.under, this.whole) = (part, owned, under, whole);
+            }
+
+            /// <summary>What the print wrote.</summary>
+            internal ReadOnlySpan<byte> Written => printBuffer.GetBuffer().AsSpan(0, (int)printBuffer.Length);
+
+            /// <summary>The most objects of a print after which the writer is kept for the next: a
+            /// clear costs what the writer's tables grew to.</summary>
+            private const int KeptRoom = 1024;
+
+            /// <summary>Forgets the print, so that the writer holds on to nothing of it; whether the
+            /// writer is small enough to keep for the next.</summary>
+            internal bool End()
+            {
+                if (objects.Count > KeptRoom) return false;
+                ids.Clear();
+                objects.Clear();
+                links.Clear();
+                Links.Clear();
+                (printed, owned, under) = (null, null, null);
+                return true;
             }
 
             /// <summary>Writes the graph (for a print, nothing where the part is not kept).</summary>
@@ -581,13 +641,19 @@ namespace Zelkor.Zeduva
                         foreach (object item in items) Slot(form.Item, item, false);
                         break;
                     default:
-                        for (int i = 0; i < form.Fields.Length; i++)
+                        // The values are read into the writer's array, which nothing else uses while
+                        // they are written (a struct's fields are read on their own).
+                        int count = form.Fields.Length;
+                        if (values.Length < count) values = new object[Math.Max(count, 2 * values.Length)];
+                        form.Read(value, values);
+                        for (int i = 0; i < count; i++)
                         {
                             if (form.AnyDrawn && form.DrawnFields[i] && printed != null) continue;
-                            object field = form.Fields[i].GetValue(value);
+                            object field = values[i];
                             if (form.AnyOnRead && form.OnReadFields[i] && LeftOut(field)) output.Write(Null);
                             else Slot(form.Fields[i].FieldType, field, form.SharedFields[i]);
                         }
+                        Array.Clear(values, 0, count);
                         break;
                 }
             }

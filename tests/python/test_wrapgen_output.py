@@ -108,17 +108,17 @@ class C 33333333 WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_C_44444444
     for signature, failure, work in [
         ("IntPtr ctor_000_C(PyStringArg* name)", " return IntPtr.Zero;",
          'var a0 = Marshalling.ReadString(name); EntryHooks.Record(N + "ctor_000_C", a0); try { Changes.Begin(); return Handles.New(new Zelkor.Zeduva.C(a0)); } finally { Changes.End(); }'),
-        ("void call_000_Reset(IntPtr handle)", "", 'EntryHooks.Record(N + "call_000_Reset"); try { Changes.Begin(); Target(handle).Reset(); } finally { Changes.End(); }'),
+        ("void call_000_Reset(IntPtr handle)", "", 'EntryHooks.Record(N + "call_000_Reset"); try { Changes.Begin(Handles.Target(handle)); Target(handle).Reset(); } finally { Changes.End(); }'),
         ("void call_000_Scale(IntPtr handle, double factor, int mode, PyObjectOutArg* outArg)", "",
          'var a1 = (Zelkor.Zeduva.E)mode; EntryHooks.Record(N + "call_000_Scale", factor, a1); '
-         "try { Changes.Begin(); Results.Out(Target(handle).Scale(factor, a1), outArg); } finally { Changes.End(); }"),
+         "try { Changes.Begin(Handles.Target(handle)); Results.Out(Target(handle).Scale(factor, a1), outArg); } finally { Changes.End(); }"),
         # a method declared as reading is not counted
         ("void call_000_Put(IntPtr handle, byte value)", "", 'var a0 = value != 0; EntryHooks.Record(N + "call_000_Put", a0); Target(handle).Put(a0);'),
-        ("void call_001_Put(IntPtr handle, int value)", "", 'EntryHooks.Record(N + "call_001_Put", value); try { Changes.Begin(); Target(handle).Put(value); } finally { Changes.End(); }'),
+        ("void call_001_Put(IntPtr handle, int value)", "", 'EntryHooks.Record(N + "call_001_Put", value); try { Changes.Begin(Handles.Target(handle)); Target(handle).Put(value); } finally { Changes.End(); }'),
         ("IntPtr get_Title(IntPtr handle)", " return IntPtr.Zero;",
          'EntryHooks.Record(N + "get_Title"); return Results.Str(Target(handle).Title);'),
         ("void set_Title(IntPtr handle, PyStringArg* value)", "",
-         'var a0 = Marshalling.ReadString(value); EntryHooks.Record(N + "set_Title", a0); try { Changes.Begin(); Target(handle).Title = a0; } finally { Changes.End(); }'),
+         'var a0 = Marshalling.ReadString(value); EntryHooks.Record(N + "set_Title", a0); try { Changes.Begin(Handles.Target(handle)); Target(handle).Title = a0; } finally { Changes.End(); }'),
         ("int getsa_Limit()", " return 0;", 'EntryHooks.Record(N + "getsa_Limit"); return Zelkor.Zeduva.C.Limit;'),
     ]:
         result, name, params = re.fullmatch(r"(\S+) (\w+)\((.*)\)", signature).groups()

@@ -121,7 +121,8 @@ def emit_cs_wrapper(item, by_name):
         body = statements + [record(name, summaries)]
         work = [returns.format(call(", ".join(expressions)))] + [line for p in params for line in p.after]
         # Counted once the call is over, so that a part the call made and then set is seen as set.
-        body += ["try {", "Changes.Begin();", *work, "} finally { Changes.End(); }"] if changes else work
+        begin = "Changes.Begin(Handles.Target(handle));" if instance else "Changes.Begin();"
+        body += ["try {", begin, *work, "} finally { Changes.End(); }"] if changes else work
         return guarded(native, name, natives, body, failure)
 
     for member in item.members:
@@ -133,7 +134,7 @@ def emit_cs_wrapper(item, by_name):
         if member.kind == "sqsetitem":
             element = cs_type(member.params[0][1], by_name)
             lines += guarded("int", member.entry, [("IntPtr", "handle"), ("int", "index"), ("VariantArg*", "value")],
-                             ["try {", "Changes.Begin();", f"var items = (System.Collections.Generic.IList<{element}>)Handles.Target(handle);",
+                             ["try {", "Changes.Begin(Handles.Target(handle));", f"var items = (System.Collections.Generic.IList<{element}>)Handles.Target(handle);",
                               "if (index < 0 || index >= items.Count) return 2;",
                               f"items[index] = ({element})Handles.Target(value, \"value\");", "return 0;",
                               "} finally { Changes.End(); }"], "return 3;")

@@ -20,6 +20,11 @@ namespace Zelkor.WrpGen.Interop
         /// then the prints of the parts that reads made), or null.</summary>
         internal static volatile Action Before;
 
+        /// <summary>What is done first with the object that a change is called on, before what is to
+        /// be done before the change (set by the model, which takes a part made on read that a change
+        /// is called on as changed), or null.</summary>
+        internal static volatile Action<object> Entering = null;
+
         internal static long Count => Interlocked.Read(ref count);
 
         /// <summary>Whether a change is running (on any thread: a change may call Python, which may
@@ -31,6 +36,14 @@ namespace Zelkor.WrpGen.Interop
         internal static void Begin()
         {
             Interlocked.Increment(ref running);
+            if (Before != null) Interlocked.Exchange(ref Before, null)?.Invoke();
+        }
+
+        /// <summary>Begins a change called on the object.</summary>
+        internal static void Begin(object target)
+        {
+            Interlocked.Increment(ref running);
+            Entering?.Invoke(target);
             if (Before != null) Interlocked.Exchange(ref Before, null)?.Invoke();
         }
 

@@ -37,8 +37,10 @@ namespace Zelkor.Zeduva
     /// tested to change nothing), so the print of a part that a read made is taken when the next
     /// change begins, not when the part is made: a deck that is only read costs no print, and a save
     /// with no change since the part was made writes it as made without one. A part made while a
-    /// change runs takes its print at once, since the change may set it after it made it. The table
-    /// holds its parts weakly and lies outside the model, so it is neither saved nor copied.
+    /// change runs takes its print at once, since the change may set it after it made it. A change
+    /// called on a part itself (a method of a collection made on read, a setter of a format) takes
+    /// the part, and each part it lies in, as changed with no print at all. The table holds its
+    /// parts weakly and lies outside the model, so it is neither saved nor copied.
     /// </summary>
     internal static class MadeOnRead
     {
@@ -126,9 +128,20 @@ namespace Zelkor.Zeduva
             if (part is IPrinted printed) printed.Print = print;
             else Prints.AddOrUpdate(part, print);
             Audit.Taken(part);
+            Changes.Entering ??= Enter;
             if (running) return;
             lock (Gate) waiting.Add(part);
             Changes.Before = TakeWaiting;
+        }
+
+        private static readonly Action<object> Enter = Entered;
+
+        /// <summary>A change called on a part made on read (a method of a collection made on read,
+        /// a setter of a format) changes it: it is no longer as made, and neither is any part it
+        /// lies in, with no print taken to tell.</summary>
+        private static void Entered(object target)
+        {
+            if (target != null && PrintOf(target) is { } print) print.Entered = true;
         }
 
         /// <summary>Takes the prints of the parts that reads made since the last change began: as
@@ -141,7 +154,7 @@ namespace Zelkor.Zeduva
             foreach (object part in parts)
             {
                 var print = PrintOf(part);
-                if (print == null) continue;
+                if (print == null || print.Entered) continue;
                 try
                 {
                     if (!print.Taken) print.TakeFrom(Persistence.PrintOf(part, null, null));
@@ -237,7 +250,8 @@ namespace Zelkor.Zeduva
 
             /// <summary>Whether the part is known as made with no walk: its print waits for the next
             /// change (none began since the part was made), or it was found as made at this count.</summary>
-            private bool Known(Persistence.Print print) => !print.Taken || trustCount && print.Verified == now;
+            private bool Known(Persistence.Print print) =>
+                !print.Entered && (!print.Taken || trustCount && print.Verified == now);
 
             /// <summary>Whether the value is a part made on read and as it was made; the objects it
             /// owns, if so. A part is as made where its print is the one it was made with and every
@@ -274,7 +288,7 @@ namespace Zelkor.Zeduva
                     var own = new List<object>();
                     var under = new List<object>();
                     var made = PrintOf(part);
-                    if (made == null || !Persistence.PrintOf(part, own, under).Same(made))
+                    if (made == null || made.Entered || !Persistence.PrintOf(part, own, under).Same(made))
                     {
                         // The part is changed, and so is each part above it, which a save writes
                         // with the part in it.

@@ -1,0 +1,198 @@
+"""What saves cost after reads made parts, for this checkout's production tree and, side by side,
+for a second checkout's (a build of another commit):
+
+    /usr/bin/python3 bench/saves_after_reads.py [OTHER_CHECKOUT] [ROUNDS]
+
+Each checkout's build/production tree (its build/ where it has none) runs in interpreters of its
+own, one after the other, ROUNDS times (default 5); a row gives each tree's best round and the
+ratio of this tree's to the other's. The decks are built in the process on the blank layout
+(whose slides have no shapes until one is added), then saved twice:
+
+- the first save and a later one of 2,000 slides whose `shapes` were read, of 2,000 slides with
+  a box each, and of 300 slides of 20 boxes of two paragraphs;
+- on 300 x 20 boxes saved and reopened: per shape, a read of its line format and a set of its
+  name, in turn; the first setter after a read-only walk of every shape's formats and views in
+  effect; a save after that walk and one setter, and the save before the walk;
+- the first `fill_format.get_effective()` of a shape;
+- on 100 slides of 22 boxes whose four formats were read: a save after a change in another deck,
+  and one with no change since the last.
+
+Lines after the table set the rows beside their bounds: the first save of the 300 x 20 deck over a
+later one and over the other tree's first save, the interleaved loop over the other tree's, the
+first setter after the walk over a save of the deck, the save after the walk over the one before
+it, the first fill view over the other tree's, and the save after another deck's change over the
+one with none.
+"""
+import json
+import os
+import subprocess
+import sys
+
+ONE_ROUND = r"""
+import gc, io, json, time
+import zelkor.zeduva as z
+
+RECT = z.ShapeType.RECTANGLE
+PPTX = z.export.SaveFormat.PPTX
+rows = {}
+
+def save(deck):
+    buffer = io.BytesIO()
+    deck.save(buffer, PPTX)
+    return buffer.getvalue()
+
+def timed(job):
+    start = time.perf_counter()
+    job()
+    return time.perf_counter() - start
+
+def blank_deck(slides, fill):
+    deck = z.Presentation()
+    layout = deck.layout_zeduva.get_by_type(z.SlideLayoutType.BLANK)
+    for s in range(slides):
+        fill(deck.zeduva.add_empty_slide(layout))
+    return deck
+
+def boxes(count, paragraphs):
+    def fill(slide):
+        add = slide.shapes.add_auto_shape
+        for b in range(count):
+            frame = add(RECT, b * 5, b * 5, 100, 40).add_text_frame("first")
+            if paragraphs:
+                frame.paragraphs.add(z.Paragraph())
+                frame.paragraphs[1].text = "second"
+    return fill
+
+# A warm-up, so that the first save of a deck pays for that deck alone.
+warm = blank_deck(20, boxes(2, True))
+save(warm)
+save(warm)
+del warm
+
+for name, slides, fill in (("2,000 blank slides, shapes read", 2000, lambda slide: slide.shapes),
+                           ("2,000 blank slides, one box each", 2000, boxes(1, False)),
+                           ("300 blank slides x 20 boxes of two paragraphs", 300, boxes(20, True))):
+    deck = blank_deck(slides, fill)
+    rows[name + ": first save"] = timed(lambda: save(deck))
+    rows[name + ": a later save"] = timed(lambda: save(deck))
+    del deck
+    gc.collect()
+
+data = save(blank_deck(300, boxes(20, True)))
+
+def shapes_of(deck):
+    return [shape for slide in deck.zeduva for shape in slide.shapes]
+
+deck = z.Presentation(io.BytesIO(data))
+every = shapes_of(deck)
+def interleaved():
+    for i, shape in enumerate(every):
+        shape.line_format
+        shape.name = "n%d" % i
+rows["per shape: read line_format, set name"] = timed(interleaved) / len(every)
+
+def walk(deck):
+    for shape in shapes_of(deck):
+        for part in (shape.fill_format, shape.line_format, shape.effect_format, shape.three_d_format):
+            part.get_effective()
+        frame = shape.text_frame
+        frame.text_frame_format.get_effective()
+        for paragraph in frame.paragraphs:
+            paragraph.paragraph_format.get_effective()
+            for portion in paragraph.portions:
+                portion.portion_format.get_effective()
+
+deck = z.Presentation(io.BytesIO(data))
+rows["a save of the deck before the walk"] = timed(lambda: save(deck))
+walk(deck)
+first = deck.zeduva[0].shapes[0]
+rows["the first setter after the walk"] = timed(lambda: setattr(first, "name", "after"))
+rows["a save after the walk and a setter"] = timed(lambda: save(deck))
+del deck, every, first
+gc.collect()
+
+slide = z.Presentation().zeduva[0]
+made = [slide.shapes.add_auto_shape(RECT, 10, 10, 100, 50) for _ in range(300)]
+for shape in made:
+    shape.add_text_frame("x")
+spent = timed(lambda: [shape.fill_format.get_effective() for shape in made])
+rows["the first fill_format.get_effective()"] = spent / len(made)
+del slide, made
+
+def four_formats(slide):
+    add = slide.shapes.add_auto_shape
+    for b in range(22):
+        shape = add(RECT, b, b, 10, 10)
+        shape.fill_format, shape.line_format, shape.effect_format, shape.three_d_format
+read = blank_deck(100, four_formats)
+other = z.Presentation()
+save(read)
+other.zeduva[0].name = "changed"
+rows["100 x 22 boxes, four formats read: a save after another deck's change"] = timed(lambda: save(read))
+rows["100 x 22 boxes, four formats read: a save with no change since the last"] = timed(lambda: save(read))
+print(json.dumps(rows))
+"""
+
+
+def tree_of(checkout):
+    production = os.path.join(checkout, "build", "production")
+    return production if os.path.isdir(os.path.join(production, "python")) else os.path.join(checkout, "build")
+
+
+def run(checkout, rounds):
+    tree = tree_of(checkout)
+    env = dict(os.environ)
+    env.update(PYTHONPATH=os.path.join(tree, "python"), NETCORE_WRAPPER_NETCORE_DIR_zelkor=os.path.join(tree, "netcore"),
+               NETCORE_WRAPPER_ASSEMBLY_DIR_zelkor=os.path.join(tree, "assemblies"))
+    best = {}
+    for _ in range(rounds):
+        out = subprocess.run([sys.executable, "-c", ONE_ROUND], env=env, check=True, capture_output=True,
+                             text=True).stdout
+        for name, value in json.loads(out.splitlines()[-1]).items():
+            best[name] = min(best.get(name, value), value)
+    return best
+
+
+def shown(value):
+    if value is None:
+        return "-"
+    return "%.2f ms" % (value * 1e3) if value >= 1e-3 else "%.2f us" % (value * 1e6)
+
+
+def main():
+    here = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    other = sys.argv[1] if len(sys.argv) > 1 else None
+    rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 5
+    mine = run(here, rounds)
+    theirs = run(other, rounds) if other else {}
+    width = max(map(len, mine))
+    print("%-*s  %12s  %12s  %6s" % (width, "operation", "this tree", "other", "ratio"))
+    for name, value in mine.items():
+        their = theirs.get(name)
+        ratio = "%.2f" % (value / their) if their else "-"
+        print("%-*s  %12s  %12s  %6s" % (width, name, shown(value), shown(their), ratio))
+    deck = "300 blank slides x 20 boxes of two paragraphs"
+    four = "100 x 22 boxes, four formats read: a save "
+    bounds = [
+        ("the 300 x 20 deck's first save over a later one", mine[deck + ": first save"], mine[deck + ": a later save"], 1.25),
+        ("the first setter after the walk over a save of the deck", mine["the first setter after the walk"],
+         mine["a save of the deck before the walk"], 0.25),
+        ("a save after the walk and a setter over the one before the walk", mine["a save after the walk and a setter"],
+         mine["a save of the deck before the walk"], 1.5),
+        ("a save after another deck's change over one with none since", mine[four + "after another deck's change"],
+         mine[four + "with no change since the last"], 1.25),
+    ]
+    if theirs:
+        bounds[1:1] = [
+            ("the 300 x 20 deck's first save over the other tree's", mine[deck + ": first save"], theirs[deck + ": first save"], 1.25),
+            ("the interleaved loop over the other tree's", mine["per shape: read line_format, set name"],
+             theirs["per shape: read line_format, set name"], 2),
+            ("the first fill view over the other tree's", mine["the first fill_format.get_effective()"],
+             theirs["the first fill_format.get_effective()"], 1.25),
+        ]
+    for name, value, over, bound in bounds:
+        print("%s: %.2f (bound %.2f)%s" % (name, value / over, bound, "" if value / over <= bound else "  OVER"))
+
+
+if __name__ == "__main__":
+    main()

@@ -11,10 +11,10 @@ of its text frame's format; and the managed bytes a dropped view of a text frame
 a shape (the test tree's heap probe reads them). A last line sets this tree's text frame format
 view beside the other tree's fill view.
 """
-import json
 import os
-import subprocess
 import sys
+
+from side_by_side import best_rounds, table
 
 ONE_ROUND = r"""
 import io, json, sys, time
@@ -93,18 +93,8 @@ print(json.dumps(rows))
 """
 
 
-def run(tree, rounds):
-    env = dict(os.environ)
-    build = os.path.join(tree, "build")
-    env.update(PYTHONPATH=os.path.join(build, "python"), NETCORE_WRAPPER_NETCORE_DIR_zelkor=os.path.join(build, "netcore"),
-               NETCORE_WRAPPER_ASSEMBLY_DIR_zelkor=os.path.join(build, "assemblies"))
-    best = {}
-    for _ in range(rounds):
-        out = subprocess.run([sys.executable, "-c", ONE_ROUND, os.path.join(tree, "tests", "python")], env=env,
-                             check=True, capture_output=True, text=True).stdout
-        for name, value in json.loads(out.splitlines()[-1]).items():
-            best[name] = min(best.get(name, value), value)
-    return best
+def run(checkout, rounds):
+    return best_rounds(os.path.join(checkout, "build"), ONE_ROUND, rounds, os.path.join(checkout, "tests", "python"))
 
 
 def shown(name, value):
@@ -121,12 +111,7 @@ def main():
     rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 5
     mine = run(here, rounds)
     theirs = run(other, rounds) if other else {}
-    width = max(map(len, mine))
-    print("%-*s  %12s  %12s  %6s" % (width, "operation", "this tree", "other", "ratio"))
-    for name, value in mine.items():
-        their = theirs.get(name)
-        ratio = "%.2f" % (value / their) if their else "-"
-        print("%-*s  %12s  %12s  %6s" % (width, name, shown(name, value), shown(name, their), ratio))
+    table(mine, theirs, shown)
     # A view of a text frame's format reads a style, ten paragraph formats and their runs' formats:
     # set beside the other tree's view of a fill, the cheapest view there is.
     fill = theirs.get("the first fill_format.get_effective()")

@@ -23,10 +23,10 @@ first setter after the walk over a save of the deck, the save after the walk ove
 it, the first fill view over the other tree's, and the save after another deck's change over the
 one with none.
 """
-import json
 import os
-import subprocess
 import sys
+
+from side_by_side import best_rounds, table
 
 ONE_ROUND = r"""
 import gc, io, json, time
@@ -140,20 +140,10 @@ def tree_of(checkout):
 
 
 def run(checkout, rounds):
-    tree = tree_of(checkout)
-    env = dict(os.environ)
-    env.update(PYTHONPATH=os.path.join(tree, "python"), NETCORE_WRAPPER_NETCORE_DIR_zelkor=os.path.join(tree, "netcore"),
-               NETCORE_WRAPPER_ASSEMBLY_DIR_zelkor=os.path.join(tree, "assemblies"))
-    best = {}
-    for _ in range(rounds):
-        out = subprocess.run([sys.executable, "-c", ONE_ROUND], env=env, check=True, capture_output=True,
-                             text=True).stdout
-        for name, value in json.loads(out.splitlines()[-1]).items():
-            best[name] = min(best.get(name, value), value)
-    return best
+    return best_rounds(tree_of(checkout), ONE_ROUND, rounds)
 
 
-def shown(value):
+def shown(name, value):
     if value is None:
         return "-"
     return "%.2f ms" % (value * 1e3) if value >= 1e-3 else "%.2f us" % (value * 1e6)
@@ -165,12 +155,7 @@ def main():
     rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 5
     mine = run(here, rounds)
     theirs = run(other, rounds) if other else {}
-    width = max(map(len, mine))
-    print("%-*s  %12s  %12s  %6s" % (width, "operation", "this tree", "other", "ratio"))
-    for name, value in mine.items():
-        their = theirs.get(name)
-        ratio = "%.2f" % (value / their) if their else "-"
-        print("%-*s  %12s  %12s  %6s" % (width, name, shown(value), shown(their), ratio))
+    table(mine, theirs, shown)
     deck = "300 blank slides x 20 boxes of two paragraphs"
     four = "100 x 22 boxes, four formats read: a save "
     bounds = [

@@ -111,15 +111,6 @@ namespace Zelkor.Zeduva
         /// <summary>The checksum that closes a saved form: the SHA-256 of what follows the mark.</summary>
         internal static byte[] Checksum(ReadOnlySpan<byte> data) => SHA256.HashData(data);
 
-        /// <summary>Readies what a fresh process's first save or load waits for: the platform's
-        /// cryptography library behind the checksum, and the assembly's table of type names that a
-        /// load looks its types up in (each takes a few milliseconds to make).</summary>
-        internal static void Ready()
-        {
-            Checksum(ReadOnlySpan<byte>.Empty);
-            TypeNamed(typeof(Presentation).FullName);
-        }
-
         internal static bool IsSaved(byte[] data) => data.AsSpan().StartsWith(Mark);
 
         /// <summary>The saved form of the graph that the root reaches, whose first byte after the mark

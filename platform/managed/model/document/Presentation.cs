@@ -40,10 +40,6 @@ namespace Zelkor.Zeduva
 
         private static readonly Size SlideSize = new Size(960, 540);
 
-        /// <summary>The first presentation of a process readies, on a pool thread while it builds
-        /// itself, what its first save or load would otherwise wait for (see <see cref="Persistence.Ready"/>).</summary>
-        static Presentation() => ThreadPool.UnsafeQueueUserWorkItem(_ => Persistence.Ready(), null);
-
         /// <summary>
         /// A new presentation, as the library makes one: one master with the usual layouts, each with
         /// the placeholders of its kind (see <see cref="PlaceholderLayouts"/>), and one title slide

@@ -182,7 +182,10 @@ namespace Zelkor.Zeduva
             /// <summary>Takes what another print of the part says (one taken now).</summary>
             internal void TakeFrom(Print now)
             {
-                (low, high, first, more) = (now.low, now.high, now.first, now.more);
+                low = now.low;
+                high = now.high;
+                first = now.first;
+                more = now.more;
                 Taken = true;
             }
 
@@ -284,7 +287,7 @@ namespace Zelkor.Zeduva
             private CopyForm copy;
 
             internal Dictionary<string, FieldInfo> ByName =>
-                LazyInitializer.EnsureInitialized(ref byName, () => Fields.ToDictionary(FieldName));
+                byName ?? LazyInitializer.EnsureInitialized(ref byName, () => Fields.ToDictionary(FieldName));
             /// <summary>By field: whether it is [Shared], and whether it holds a part made on read
             /// (see <see cref="MadeOnReadAttribute"/>).</summary>
             internal bool[] SharedFields = Array.Empty<bool>(), OnReadFields = Array.Empty<bool>();
@@ -305,14 +308,33 @@ namespace Zelkor.Zeduva
             internal FieldInfo[] Dropped => Copy.Dropped;
             internal bool[] SharedLinks => Copy.SharedLinks;
 
-            private CopyForm Copy => LazyInitializer.EnsureInitialized(ref copy, () => new CopyForm(this));
+            private CopyForm Copy => copy ?? LazyInitializer.EnsureInitialized(ref copy, () => new CopyForm(this));
 
             private Action<object, object[]> read;
 
             /// <summary>Puts the values of an object's fields (see <see cref="Fields"/>) in the array,
             /// in their order, value types boxed: compiled on first use, so that a save or print reads
-            /// an object in one call, not a reflected read for each field.</summary>
-            internal Action<object, object[]> Read => LazyInitializer.EnsureInitialized(ref read, () => CompileRead(this));
+            /// an object (or a boxed struct) in one call, not a reflected read for each field.</summary>
+            internal Action<object, object[]> Read => read ?? LazyInitializer.EnsureInitialized(ref read, () => CompileRead(this));
+
+            private Action<Writer, Form, object> write;
+
+            /// <summary>Writes the fields of an object of the type (see <see cref="Writer.Body"/>):
+            /// compiled on first use, with a scalar written as it is read, unboxed.</summary>
+            internal Action<Writer, Form, object> Write => write ?? LazyInitializer.EnsureInitialized(ref write, () => CompileWrite(this));
+
+            /// <summary>Whether the type is a value type, and its type code (a scalar's).</summary>
+            internal bool IsValue;
+            internal TypeCode Code;
+
+            private Form[] fieldForms;
+            private Form itemForm, keyForm;
+
+            /// <summary>The forms of the fields' declared types, and of the items' and keys' (found
+            /// on first use, once every form they lead to can be made).</summary>
+            internal Form[] FieldForms => fieldForms ??= Fields.Select(info => FormOf(info.FieldType)).ToArray();
+            internal Form ItemForm => itemForm ??= FormOf(Item);
+            internal Form KeyForm => keyForm ??= FormOf(Key);
         }
 
         private static Action<object, object[]> CompileRead(Form form)
@@ -322,7 +344,7 @@ namespace Zelkor.Zeduva
             ILGenerator il = method.GetILGenerator();
             LocalBuilder value = il.DeclareLocal(form.Type);
             il.Emit(OpCodes.Ldarg_0);
-            il.Emit(OpCodes.Castclass, form.Type);
+            il.Emit(form.Type.IsValueType ? OpCodes.Unbox_Any : OpCodes.Castclass, form.Type);
             il.Emit(OpCodes.Stloc, value);
             for (int i = 0; i < form.Fields.Length; i++)
             {
@@ -336,6 +358,79 @@ namespace Zelkor.Zeduva
             }
             il.Emit(OpCodes.Ret);
             return (Action<object, object[]>)method.CreateDelegate(typeof(Action<object, object[]>));
+        }
+
+        /// <summary>The write of an object's fields in their order: a scalar of one of the writer's
+        /// own kinds goes straight to the output (an identifier drawn when asked, not in a print);
+        /// any other value goes to <see cref="Writer.Field"/>, boxed if it is a value.</summary>
+        private static Action<Writer, Form, object> CompileWrite(Form form)
+        {
+            var method = new DynamicMethod("Write " + form.Type.Name, null, new[] { typeof(Writer), typeof(Form), typeof(object) },
+                                           typeof(Persistence).Module, true);
+            ILGenerator il = method.GetILGenerator();
+            LocalBuilder value = il.DeclareLocal(form.Type);
+            il.Emit(OpCodes.Ldarg_2);
+            il.Emit(OpCodes.Castclass, form.Type);
+            il.Emit(OpCodes.Stloc, value);
+            FieldInfo output = typeof(Writer).GetField("output", BindingFlags.Instance | BindingFlags.NonPublic);
+            MethodInfo printing = typeof(Writer).GetProperty(nameof(Writer.Printing), BindingFlags.Instance | BindingFlags.NonPublic).GetMethod;
+            MethodInfo field = typeof(Writer).GetMethod(nameof(Writer.Field), BindingFlags.Instance | BindingFlags.NonPublic);
+            for (int i = 0; i < form.Fields.Length; i++)
+            {
+                Type type = form.Fields[i].FieldType;
+                Label next = il.DefineLabel();
+                if (form.DrawnFields[i])
+                {
+                    il.Emit(OpCodes.Ldarg_0);
+                    il.Emit(OpCodes.Call, printing);
+                    il.Emit(OpCodes.Brtrue, next);
+                }
+                if (DirectWrite(type) is { } write)
+                {
+                    il.Emit(OpCodes.Ldarg_0);
+                    il.Emit(OpCodes.Ldfld, output);
+                    il.Emit(OpCodes.Ldloc, value);
+                    il.Emit(OpCodes.Ldfld, form.Fields[i]);
+                    il.Emit(OpCodes.Callvirt, write);
+                }
+                else
+                {
+                    il.Emit(OpCodes.Ldarg_0);
+                    il.Emit(OpCodes.Ldarg_1);
+                    il.Emit(OpCodes.Ldc_I4, i);
+                    il.Emit(OpCodes.Ldloc, value);
+                    il.Emit(OpCodes.Ldfld, form.Fields[i]);
+                    if (type.IsValueType) il.Emit(OpCodes.Box, type);
+                    il.Emit(OpCodes.Call, field);
+                }
+                il.MarkLabel(next);
+            }
+            il.Emit(OpCodes.Ret);
+            return (Action<Writer, Form, object>)method.CreateDelegate(typeof(Action<Writer, Form, object>));
+        }
+
+        /// <summary>The output's write of a scalar type (an enumeration's is its underlying type's),
+        /// which writes what <see cref="Writer.Scalar"/> does; null for any other type.</summary>
+        private static MethodInfo DirectWrite(Type type)
+        {
+            Type written = Type.GetTypeCode(type) switch
+            {
+                TypeCode.Boolean => typeof(bool),
+                TypeCode.Char => typeof(ushort),
+                TypeCode.SByte => typeof(sbyte),
+                TypeCode.Byte => typeof(byte),
+                TypeCode.Int16 => typeof(short),
+                TypeCode.UInt16 => typeof(ushort),
+                TypeCode.Int32 => typeof(int),
+                TypeCode.UInt32 => typeof(uint),
+                TypeCode.Int64 => typeof(long),
+                TypeCode.UInt64 => typeof(ulong),
+                TypeCode.Single => typeof(float),
+                TypeCode.Double => typeof(double),
+                TypeCode.Decimal => typeof(decimal),
+                _ => null,
+            };
+            return written == null || !type.IsValueType ? null : typeof(BinaryWriter).GetMethod(nameof(BinaryWriter.Write), new[] { written });
         }
 
         /// <summary>What a copy reads of a form besides what a save does.</summary>
@@ -365,7 +460,7 @@ namespace Zelkor.Zeduva
 
         private static Form Make(Type type)
         {
-            var form = new Form { Type = type, Kind = KindOf(type) };
+            var form = new Form { Type = type, Kind = KindOf(type), IsValue = type.IsValueType, Code = Type.GetTypeCode(type) };
             bool nameable = Nameable(type);
             Type[] args = type.IsGenericType ? type.GetGenericArguments() : Type.EmptyTypes;
             switch (form.Kind)
@@ -459,12 +554,14 @@ namespace Zelkor.Zeduva
         /// The same writer takes the print of a part made on read: it then writes only the part's own
         /// objects, each object outside it as the number of a link, and types by their handles.
         /// </summary>
-        private sealed class Writer
+        internal sealed class Writer
         {
             /// <summary>The tag of a link to an object outside a printed part.</summary>
             private const byte Link = 5;
 
             private readonly BinaryWriter output;
+            /// <summary>Whether the writer takes a print, not a save.</summary>
+            internal bool Printing => printed != null;
             private readonly Dictionary<object, int> ids = new Dictionary<object, int>(ReferenceEqualityComparer.Instance);
             private readonly List<object> objects = new List<object>();
             private readonly Dictionary<Type, int> types = new Dictionary<Type, int>();
@@ -487,9 +584,6 @@ namespace Zelkor.Zeduva
             private bool whole;
             /// <summary>The buffer a print is written to.</summary>
             private readonly MemoryStream printBuffer;
-
-            /// <summary>The field values of the object being written.</summary>
-            private object[] values = new object[16];
 
             private static long writings;
             /// <summary>The number of this writing, which the prints of the parts it leaves out whole keep.</summary>
@@ -553,7 +647,7 @@ namespace Zelkor.Zeduva
                     if (printed == null) throw new NotSupportedException($"A {root.GetType().Name} is not kept.");
                     return;
                 }
-                Slot(typeof(object), root, false);
+                Slot(FormOf(typeof(object)), root, false);
                 for (int i = 0; i < objects.Count; i++)
                 {
                     if (i % PollEvery == 0) poll?.Invoke();
@@ -617,49 +711,50 @@ namespace Zelkor.Zeduva
                 switch (form.Kind)
                 {
                     case Kind.Array:
-                        foreach (object item in (Array)value) Slot(form.Item, item, false);
+                        foreach (object item in (Array)value) Slot(form.ItemForm, item, false);
                         break;
                     case Kind.Map:
                         var map = (IDictionary)value;
                         output.Write7BitEncodedInt(map.Count);
                         foreach (DictionaryEntry entry in map)
                         {
-                            Slot(form.Key, entry.Key, false);
-                            Slot(form.Item, entry.Value, false);
+                            Slot(form.KeyForm, entry.Key, false);
+                            Slot(form.ItemForm, entry.Value, false);
                         }
                         break;
                     case Kind.List:
+                        var list = (IList)value;
+                        output.Write7BitEncodedInt(list.Count);
+                        for (int i = 0; i < list.Count; i++) Slot(form.ItemForm, list[i], false);
+                        break;
                     case Kind.Set:
                         var items = ((IEnumerable)value).Cast<object>().ToList();
                         output.Write7BitEncodedInt(items.Count);
-                        foreach (object item in items) Slot(form.Item, item, false);
+                        foreach (object item in items) Slot(form.ItemForm, item, false);
                         break;
                     default:
-                        // The values are read into the writer's array, which nothing else uses while
-                        // they are written (a struct's fields are read on their own).
-                        int count = form.Fields.Length;
-                        if (values.Length < count) values = new object[Math.Max(count, 2 * values.Length)];
-                        form.Read(value, values);
-                        for (int i = 0; i < count; i++)
-                        {
-                            if (form.AnyDrawn && form.DrawnFields[i] && printed != null) continue;
-                            object field = values[i];
-                            if (form.AnyOnRead && form.OnReadFields[i] && LeftOut(field)) output.Write(Null);
-                            else Slot(form.Fields[i].FieldType, field, form.SharedFields[i]);
-                        }
-                        Array.Clear(values, 0, count);
+                        form.Write(this, form, value);
                         break;
                 }
             }
 
-            private void Slot(Type declared, object value, bool shared)
+            /// <summary>The value of an object's field that is not written as it is read (see
+            /// <see cref="CompileWrite"/>).</summary>
+            internal void Field(Form form, int index, object value)
             {
-                if (declared.IsValueType)
+                if (form.AnyOnRead && form.OnReadFields[index] && LeftOut(value)) output.Write(Null);
+                else Slot(form.FieldForms[index], value, form.SharedFields[index]);
+            }
+
+            /// <summary>A value in a slot of the declared type's form.</summary>
+            private void Slot(Form declared, object value, bool shared)
+            {
+                if (declared.IsValue)
                 {
                     Value(declared, value);
                     return;
                 }
-                Form form = value == null ? null : FormOf(value.GetType());
+                Form form = value == null ? null : value.GetType() == declared.Type ? declared : FormOf(value.GetType());
                 if (form == null || !form.Kept)
                 {
                     output.Write(Null);
@@ -669,11 +764,11 @@ namespace Zelkor.Zeduva
                     output.Write(Text);
                     Chars(text);
                 }
-                else if (value.GetType().IsValueType)
+                else if (form.IsValue)
                 {
                     output.Write(Boxed);
-                    TypeName(value.GetType());
-                    Value(value.GetType(), value);
+                    TypeName(form.Type);
+                    Value(form, value);
                 }
                 else if (ids.TryGetValue(value, out int id))
                 {
@@ -727,40 +822,60 @@ namespace Zelkor.Zeduva
                     print.WrittenIn = serial;
             }
 
+            /// <summary>The arrays a struct's field values are read into, one for each struct being
+            /// written within another.</summary>
+            private readonly List<object[]> structValues = new List<object[]>();
+            private int structDepth;
+
             /// <summary>A value of a kept value type; a struct names its type first.</summary>
-            private void Value(Type type, object value)
+            private void Value(Form form, object value)
             {
-                Form form = FormOf(type);
                 switch (form.Kind)
                 {
                     case Kind.Scalar:
-                        Scalar(type, value);
+                        Scalar(form.Code, value);
                         break;
                     case Kind.Nullable:
                         output.Write(value != null);
-                        if (value != null) Value(form.Item, value);
+                        if (value != null) Value(form.ItemForm, value);
                         break;
                     default:
-                        TypeName(type);
-                        foreach (FieldInfo field in form.Fields) Slot(field.FieldType, field.GetValue(value), false);
+                        TypeName(form.Type);
+                        Form[] fields = form.FieldForms;
+                        if (structDepth == structValues.Count) structValues.Add(new object[fields.Length]);
+                        object[] its = structValues[structDepth];
+                        if (its.Length < fields.Length) structValues[structDepth] = its = new object[fields.Length];
+                        form.Read(value, its);
+                        structDepth++;
+                        try
+                        {
+                            for (int i = 0; i < fields.Length; i++) Slot(fields[i], its[i], false);
+                        }
+                        finally
+                        {
+                            structDepth--;
+                            Array.Clear(its, 0, fields.Length);
+                        }
                         break;
                 }
             }
 
-            private void Scalar(Type type, object value)
+            private void Scalar(TypeCode code, object value)
             {
-                switch (Type.GetTypeCode(type))
+                // The value is boxed as the type or as an enumeration over it, which unboxes as its
+                // underlying type.
+                switch (code)
                 {
-                    case TypeCode.Boolean: output.Write(Convert.ToBoolean(value)); break;
-                    case TypeCode.Char: output.Write((ushort)Convert.ToChar(value)); break;
-                    case TypeCode.SByte: output.Write(Convert.ToSByte(value)); break;
-                    case TypeCode.Byte: output.Write(Convert.ToByte(value)); break;
-                    case TypeCode.Int16: output.Write(Convert.ToInt16(value)); break;
-                    case TypeCode.UInt16: output.Write(Convert.ToUInt16(value)); break;
-                    case TypeCode.Int32: output.Write(Convert.ToInt32(value)); break;
-                    case TypeCode.UInt32: output.Write(Convert.ToUInt32(value)); break;
-                    case TypeCode.Int64: output.Write(Convert.ToInt64(value)); break;
-                    case TypeCode.UInt64: output.Write(Convert.ToUInt64(value)); break;
+                    case TypeCode.Boolean: output.Write((bool)value); break;
+                    case TypeCode.Char: output.Write((ushort)(char)value); break;
+                    case TypeCode.SByte: output.Write((sbyte)value); break;
+                    case TypeCode.Byte: output.Write((byte)value); break;
+                    case TypeCode.Int16: output.Write((short)value); break;
+                    case TypeCode.UInt16: output.Write((ushort)value); break;
+                    case TypeCode.Int32: output.Write((int)value); break;
+                    case TypeCode.UInt32: output.Write((uint)value); break;
+                    case TypeCode.Int64: output.Write((long)value); break;
+                    case TypeCode.UInt64: output.Write((ulong)value); break;
                     case TypeCode.Single: output.Write((float)value); break;
                     case TypeCode.Double: output.Write((double)value); break;
                     case TypeCode.Decimal: output.Write((decimal)value); break;

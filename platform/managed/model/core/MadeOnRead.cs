@@ -87,7 +87,7 @@ namespace Zelkor.Zeduva
                 var inner = within.ToArray();
                 within.Clear();
                 foreach (var (made, first) in inner)
-                    if (Persistence.PrintOf(made, null, null, true).Same(first)) Take(made);
+                    if (Persistence.PrintIs(made, first, whole: true)) Take(made);
             }
             Take(part);
             return part;
@@ -187,7 +187,7 @@ namespace Zelkor.Zeduva
 
             internal static void Check(object part, Persistence.Print print)
             {
-                if (On && !Persistence.PrintOf(part, null, null).Same(print))
+                if (On && !Persistence.PrintIs(part, print))
                     lock (Faults) Faults.Add(part.GetType().Name + " changed after it was made on read, before a change began");
             }
 
@@ -205,7 +205,7 @@ namespace Zelkor.Zeduva
                 {
                     foreach (var weak in Parts)
                         if (weak.TryGetTarget(out object part) && PrintOf(part) is { Taken: true } print &&
-                            !Persistence.PrintOf(part, null, null).Same(print))
+                            !Persistence.PrintIs(part, print))
                             found.Add(part.GetType().Name + " changed since it was made on read");
                     Parts.Clear();
                 }
@@ -288,7 +288,7 @@ namespace Zelkor.Zeduva
                     var own = new List<object>();
                     var under = new List<object>();
                     var made = PrintOf(part);
-                    if (made == null || made.Entered || !Persistence.PrintOf(part, own, under).Same(made))
+                    if (made == null || made.Entered || !Persistence.PrintIs(part, made, own, under))
                     {
                         // The part is changed, and so is each part above it, which a save writes
                         // with the part in it.

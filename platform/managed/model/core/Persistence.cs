@@ -139,12 +139,12 @@ namespace Zelkor.Zeduva
         }
 
         /// <summary>
-        /// What a save would write of a part made on read, compared by <see cref="Same"/>: the digest
+        /// What a save would write of a part made on read, compared by <see cref="Same"/>: the bytes
         /// of its own objects' values, and the objects outside it that they name, in order.
         /// </summary>
         internal sealed class Print
         {
-            private ulong low, high;
+            private byte[] written;
             /// <summary>The objects named, the first on its own (most parts name one: their holder).</summary>
             private object first;
             private object[] more;
@@ -170,10 +170,7 @@ namespace Zelkor.Zeduva
 
             internal Print(ReadOnlySpan<byte> written, List<object> links)
             {
-                Span<byte> digest = stackalloc byte[SumLength];
-                SHA256.HashData(written, digest);
-                low = BitConverter.ToUInt64(digest);
-                high = BitConverter.ToUInt64(digest.Slice(8));
+                this.written = written.ToArray();
                 first = links.Count > 0 ? links[0] : null;
                 more = links.Count > 1 ? links.GetRange(1, links.Count - 1).ToArray() : null;
                 Taken = true;
@@ -182,18 +179,20 @@ namespace Zelkor.Zeduva
             /// <summary>Takes what another print of the part says (one taken now).</summary>
             internal void TakeFrom(Print now)
             {
-                low = now.low;
-                high = now.high;
+                written = now.written;
                 first = now.first;
                 more = now.more;
                 Taken = true;
             }
 
-            internal bool Same(Print other)
+            /// <summary>Whether a print being taken says what this one does.</summary>
+            internal bool Same(ReadOnlySpan<byte> bytes, List<object> links)
             {
-                if (low != other.low || high != other.high || !ReferenceEquals(first, other.first)) return false;
-                if (more == null || other.more == null) return more == other.more;
-                return more.AsSpan().SequenceEqual(other.more, ReferenceEqualityComparer.Instance);
+                if (written == null || links.Count != (first == null ? 0 : 1 + (more?.Length ?? 0)) || !bytes.SequenceEqual(written))
+                    return false;
+                for (int i = 0; i < links.Count; i++)
+                    if (!ReferenceEquals(links[i], i == 0 ? first : more[i - 1])) return false;
+                return true;
             }
         }
 
@@ -206,7 +205,20 @@ namespace Zelkor.Zeduva
         /// on read that a field of it holds and that no save found changed is left unsaid, and put
         /// in `under`, for the caller to check; the part's own objects are put in `owned`. A whole
         /// print takes such parts as the part's own.</summary>
-        internal static Print PrintOf(object part, List<object> owned, List<object> under, bool whole = false)
+        internal static Print PrintOf(object part, List<object> owned, List<object> under, bool whole = false) =>
+            Printed(part, owned, under, whole, null, out _);
+
+        /// <summary>Whether the part's print (see <see cref="PrintOf"/>) is the one given, told
+        /// with no print kept.</summary>
+        internal static bool PrintIs(object part, Print print, List<object> owned = null, List<object> under = null, bool whole = false)
+        {
+            Printed(part, owned, under, whole, print, out bool same);
+            return same;
+        }
+
+        /// <summary>Takes the part's print: compared with `than` where given (and then not kept:
+        /// null), else kept.</summary>
+        private static Print Printed(object part, List<object> owned, List<object> under, bool whole, Print than, out bool same)
         {
             var writers = printWriters ??= new Stack<Writer>();
             var writer = writers.Count > 0 ? writers.Pop() : new Writer();
@@ -214,7 +226,8 @@ namespace Zelkor.Zeduva
             {
                 writer.Begin(part, owned, under, whole);
                 writer.Graph(part);
-                return new Print(writer.Written, writer.Links);
+                same = than != null && than.Same(writer.Written, writer.Links);
+                return than == null ? new Print(writer.Written, writer.Links) : null;
             }
             finally
             {
@@ -673,7 +686,7 @@ namespace Zelkor.Zeduva
                 // whole (another part made on read may name it): its objects are not looked up one
                 // by one, its print tells whether this writing wrote it.
                 var untouched = parts == null ? MadeOnRead.PrintOf(value) : null;
-                if (untouched != null ? untouched.WrittenIn == serial : parts.Any(ids.ContainsKey))
+                if (untouched != null ? untouched.WrittenIn == serial : AnyWritten(parts))
                 {
                     // Once decided, what the first writing left out is reached by no other way.
                     if (decided) throw new InvalidOperationException("A save left out a part made on read that it wrote.");
@@ -688,6 +701,13 @@ namespace Zelkor.Zeduva
                 foreach (object part in parts) leftOut.TryAdd(part, value);
                 ownedBy[value] = parts;
                 return true;
+            }
+
+            private bool AnyWritten(object[] parts)
+            {
+                foreach (object part in parts)
+                    if (ids.ContainsKey(part)) return true;
+                return false;
             }
 
             /// <summary>Keeps a part left out, which the graph reaches by another way: it is written

@@ -74,19 +74,18 @@ def test_a_forked_child_refuses_the_runtime_and_the_parent_goes_on(build):
 def test_the_model_runs_no_thread_of_its_own_that_a_fork_could_cut(build):
     # A thread working in the runtime when the process forks may hold a lock that the child's exit
     # then waits for forever (the runtime's teardown of the forking thread takes it). The model does
-    # its work on the caller's thread: making, saving and loading a deck start no pool thread.
+    # its work on the caller's thread: making, saving and loading a deck start no thread of the
+    # runtime's pool (the runtime's own threads come and go as it pleases).
     out = build.run(code="""
         import io, os
         import zelkor.zeduva as z
-        def threads():
-            return sorted({open(f"/proc/self/task/{t}/comm").read().strip() for t in os.listdir("/proc/self/task")})
-        before = threads()
         p = z.Presentation()
         p.zeduva[0].shapes.add_auto_shape(z.ShapeType.RECTANGLE, 0, 0, 10, 10)
         saved = io.BytesIO()
         p.save(saved, z.export.SaveFormat.PPTX)
         z.Presentation(io.BytesIO(saved.getvalue()))
-        print([name for name in threads() if name not in before])
+        names = [open(f"/proc/self/task/{t}/comm").read().strip() for t in os.listdir("/proc/self/task")]
+        print([name for name in names if name.startswith(".NET TP")])
     """).stdout.splitlines()
     assert out == ["[]"]
 

@@ -799,7 +799,7 @@ namespace Zelkor.Zeduva
                 {
                     output.Write(Null);
                 }
-                else if (printed != null && !ReferenceEquals(value, printed) && (shared || form.Shared || MadeOnRead.Pending(value)))
+                else if (printed != null && !ReferenceEquals(value, printed) && (shared || form.Shared || form.MadeOnRead && MadeOnRead.Pending(value)))
                 {
                     if (!links.TryGetValue(value, out int link))
                     {

@@ -172,7 +172,11 @@ namespace Zelkor.Zeduva
             {
                 this.written = written.ToArray();
                 first = links.Count > 0 ? links[0] : null;
-                more = links.Count > 1 ? links.GetRange(1, links.Count - 1).ToArray() : null;
+                if (links.Count > 1)
+                {
+                    more = new object[links.Count - 1];
+                    links.CopyTo(1, more, 0, more.Length);
+                }
                 Taken = true;
             }
 

@@ -327,17 +327,11 @@ namespace Zelkor.Zeduva
 
             private CopyForm Copy => copy ?? LazyInitializer.EnsureInitialized(ref copy, () => new CopyForm(this));
 
-            private Action<object, object[]> read;
-
-            /// <summary>Puts the values of an object's fields (see <see cref="Fields"/>) in the array,
-            /// in their order, value types boxed: compiled on first use, so that a save or print reads
-            /// an object (or a boxed struct) in one call, not a reflected read for each field.</summary>
-            internal Action<object, object[]> Read => read ?? LazyInitializer.EnsureInitialized(ref read, () => CompileRead(this));
-
             private Action<Writer, Form, object> write;
 
-            /// <summary>Writes the fields of an object of the type (see <see cref="Writer.Body"/>):
-            /// compiled on first use, with a scalar written as it is read, unboxed.</summary>
+            /// <summary>Writes the fields of an object (see <see cref="Writer.Body"/>) or a boxed
+            /// struct of the type: compiled on first use, so that a save or print writes it in one
+            /// call, each scalar as it is read, unboxed, not a reflected read for each field.</summary>
             internal Action<Writer, Form, object> Write => write ?? LazyInitializer.EnsureInitialized(ref write, () => CompileWrite(this));
 
             /// <summary>Whether the type is a value type, and its type code (a scalar's).</summary>
@@ -354,29 +348,6 @@ namespace Zelkor.Zeduva
             internal Form KeyForm => keyForm ??= FormOf(Key);
         }
 
-        private static Action<object, object[]> CompileRead(Form form)
-        {
-            var method = new DynamicMethod("Read " + form.Type.Name, null, new[] { typeof(object), typeof(object[]) },
-                                           typeof(Persistence).Module, true);
-            ILGenerator il = method.GetILGenerator();
-            LocalBuilder value = il.DeclareLocal(form.Type);
-            il.Emit(OpCodes.Ldarg_0);
-            il.Emit(form.Type.IsValueType ? OpCodes.Unbox_Any : OpCodes.Castclass, form.Type);
-            il.Emit(OpCodes.Stloc, value);
-            for (int i = 0; i < form.Fields.Length; i++)
-            {
-                FieldInfo field = form.Fields[i];
-                il.Emit(OpCodes.Ldarg_1);
-                il.Emit(OpCodes.Ldc_I4, i);
-                il.Emit(OpCodes.Ldloc, value);
-                il.Emit(OpCodes.Ldfld, field);
-                if (field.FieldType.IsValueType) il.Emit(OpCodes.Box, field.FieldType);
-                il.Emit(OpCodes.Stelem_Ref);
-            }
-            il.Emit(OpCodes.Ret);
-            return (Action<object, object[]>)method.CreateDelegate(typeof(Action<object, object[]>));
-        }
-
         /// <summary>The write of an object's fields in their order: a scalar of one of the writer's
         /// own kinds goes straight to the output (an identifier drawn when asked, not in a print);
         /// any other value goes to <see cref="Writer.Field"/>, boxed if it is a value.</summary>
@@ -387,7 +358,7 @@ namespace Zelkor.Zeduva
             ILGenerator il = method.GetILGenerator();
             LocalBuilder value = il.DeclareLocal(form.Type);
             il.Emit(OpCodes.Ldarg_2);
-            il.Emit(OpCodes.Castclass, form.Type);
+            il.Emit(form.Type.IsValueType ? OpCodes.Unbox_Any : OpCodes.Castclass, form.Type);
             il.Emit(OpCodes.Stloc, value);
             FieldInfo output = typeof(Writer).GetField("output", BindingFlags.Instance | BindingFlags.NonPublic);
             MethodInfo printing = typeof(Writer).GetProperty(nameof(Writer.Printing), BindingFlags.Instance | BindingFlags.NonPublic).GetMethod;
@@ -846,11 +817,6 @@ namespace Zelkor.Zeduva
                     print.WrittenIn = serial;
             }
 
-            /// <summary>The arrays a struct's field values are read into, one for each struct being
-            /// written within another.</summary>
-            private readonly List<object[]> structValues = new List<object[]>();
-            private int structDepth;
-
             /// <summary>A value of a kept value type; a struct names its type first.</summary>
             private void Value(Form form, object value)
             {
@@ -865,21 +831,7 @@ namespace Zelkor.Zeduva
                         break;
                     default:
                         TypeName(form.Type);
-                        Form[] fields = form.FieldForms;
-                        if (structDepth == structValues.Count) structValues.Add(new object[fields.Length]);
-                        object[] its = structValues[structDepth];
-                        if (its.Length < fields.Length) structValues[structDepth] = its = new object[fields.Length];
-                        form.Read(value, its);
-                        structDepth++;
-                        try
-                        {
-                            for (int i = 0; i < fields.Length; i++) Slot(fields[i], its[i], false);
-                        }
-                        finally
-                        {
-                            structDepth--;
-                            Array.Clear(its, 0, fields.Length);
-                        }
+                        form.Write(this, form, value);
                         break;
                 }
             }

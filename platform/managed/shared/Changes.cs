@@ -33,13 +33,9 @@ namespace Zelkor.WrpGen.Interop
 
         /// <summary>Begins a change (which never fails: what is to be done before it fails on
         /// nothing it meets).</summary>
-        internal static void Begin()
-        {
-            Interlocked.Increment(ref running);
-            if (Before != null) Interlocked.Exchange(ref Before, null)?.Invoke();
-        }
+        internal static void Begin() => Begin(null);
 
-        /// <summary>Begins a change called on the object.</summary>
+        /// <summary>Begins a change called on the object (null: on none).</summary>
         internal static void Begin(object target)
         {
             Interlocked.Increment(ref running);

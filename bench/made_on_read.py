@@ -12,9 +12,8 @@ a shape (the test tree's heap probe reads them). A last line sets this tree's te
 view beside the other tree's fill view.
 """
 import os
-import sys
 
-from side_by_side import best_rounds, table
+from side_by_side import best_rounds, compare
 
 ONE_ROUND = r"""
 import io, json, sys, time
@@ -106,12 +105,7 @@ def shown(name, value):
 
 
 def main():
-    here = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-    other = sys.argv[1] if len(sys.argv) > 1 else None
-    rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 5
-    mine = run(here, rounds)
-    theirs = run(other, rounds) if other else {}
-    table(mine, theirs, shown)
+    mine, theirs = compare(run, shown)
     # A view of a text frame's format reads a style, ten paragraph formats and their runs' formats:
     # set beside the other tree's view of a fill, the cheapest view there is.
     fill = theirs.get("the first fill_format.get_effective()")

@@ -24,9 +24,8 @@ it, the first fill view over the other tree's, and the save after another deck's
 one with none.
 """
 import os
-import sys
 
-from side_by_side import best_rounds, table
+from side_by_side import best_rounds, compare
 
 ONE_ROUND = r"""
 import gc, io, json, time
@@ -150,12 +149,7 @@ def shown(name, value):
 
 
 def main():
-    here = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-    other = sys.argv[1] if len(sys.argv) > 1 else None
-    rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 5
-    mine = run(here, rounds)
-    theirs = run(other, rounds) if other else {}
-    table(mine, theirs, shown)
+    mine, theirs = compare(run, shown)
     deck = "300 blank slides x 20 boxes of two paragraphs"
     four = "100 x 22 boxes, four formats read: a save "
     bounds = [

@@ -1,5 +1,6 @@
 """What the benchmarks that set two trees side by side share: running one round's code in fresh
-interpreters of a tree, and the table of both trees' best rounds."""
+interpreters of a tree, the table of both trees' best rounds, and the command line that asks for
+them."""
 import json
 import os
 import subprocess
@@ -31,3 +32,16 @@ def table(mine, theirs, shown):
         their = theirs.get(name)
         ratio = "%.2f" % (value / their) if their else "-"
         print("%-*s  %12s  %12s  %6s" % (width, name, shown(name, value), shown(name, their), ratio))
+
+
+def compare(run, shown):
+    """Runs this checkout and the one the command line names (OTHER_CHECKOUT [ROUNDS], both
+    optional), `run(checkout, rounds)` giving a checkout's best figures, and prints their table;
+    both trees' figures (the other's empty where none is named)."""
+    here = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    other = sys.argv[1] if len(sys.argv) > 1 else None
+    rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 5
+    mine = run(here, rounds)
+    theirs = run(other, rounds) if other else {}
+    table(mine, theirs, shown)
+    return mine, theirs

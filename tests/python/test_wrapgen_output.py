@@ -101,9 +101,11 @@ class C 33333333 WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_C_44444444
     # returns the failure value, and a line of the work, which no caller inlines: its arguments made
     # once, the call hook told them, the model call; a call that may change the model (a
     # constructor, a setter, a method not declared as reading) runs between the begin and the end
-    # of a change, and is counted once it is over
+    # of a change, and is counted once it is over; a setter of a scalar asks, as it begins, whether
+    # the model takes it as landing in its object alone, and is then not counted
     lines = [text.strip() for text in cs.splitlines()]
     assert 'private const string N = "WrpCs_C_44444444.";' in lines
+    assert 'private static readonly Setter set_TitleSetter = new Setter(typeof(Zelkor.Zeduva.C), "Title");' in lines
     catch = "catch (Exception e) { Failure.Report(e);"
     for signature, failure, work in [
         ("IntPtr ctor_000_C(PyStringArg* name)", " return IntPtr.Zero;",
@@ -118,7 +120,8 @@ class C 33333333 WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_C_44444444
         ("IntPtr get_Title(IntPtr handle)", " return IntPtr.Zero;",
          'EntryHooks.Record(N + "get_Title"); return Results.Str(Target(handle).Title);'),
         ("void set_Title(IntPtr handle, PyStringArg* value)", "",
-         'var a0 = Marshalling.ReadString(value); EntryHooks.Record(N + "set_Title", a0); try { Changes.Begin(Handles.Target(handle)); Target(handle).Title = a0; } finally { Changes.End(); }'),
+         'var a0 = Marshalling.ReadString(value); EntryHooks.Record(N + "set_Title", a0); bool alone = false; '
+         "try { alone = Changes.Begin(Handles.Target(handle), set_TitleSetter); Target(handle).Title = a0; } finally { Changes.End(alone); }"),
         ("int getsa_Limit()", " return 0;", 'EntryHooks.Record(N + "getsa_Limit"); return Zelkor.Zeduva.C.Limit;'),
     ]:
         result, name, params = re.fullmatch(r"(\S+) (\w+)\((.*)\)", signature).groups()

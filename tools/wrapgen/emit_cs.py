@@ -6,8 +6,21 @@ import re
 
 from described import WIDTHS
 from emit_model import emit_cs_model
-from kinds import cs_type, value_kind
+from kinds import KINDS, cs_type, value_kind
 from output import GENERATED, write_if_changed
+
+# The described value types that a setter stores as they are, naming no object: a setter of one
+# of these (or of an enumeration) asks the model whether it lands in its object alone.
+SCALARS = {"bool", "int8", "int16", "int32", "int64", "uint8", "uint16", "uint32", "uint64", "char", "float", "double",
+           "exact_float", "exact_double", "str", "guid", "datetime", "timespan"}
+
+
+def scalar(type_name, by_name):
+    if type_name in SCALARS:
+        return True
+    target = by_name.get(type_name) if type_name not in KINDS else None
+    return target is not None and target.kind == "enum"
+
 
 # The managed entries of an enumeration, in binding order, with their C# forms.
 ENUM_ENTRIES = [
@@ -106,10 +119,10 @@ def emit_cs_wrapper(item, by_name):
              "        [System.Runtime.CompilerServices.MethodImpl(System.Runtime.CompilerServices.MethodImplOptions.AggressiveInlining)]",
              f"        private static {model} Target(IntPtr handle) => ({model})Handles.Target(handle);"]
 
-    def entry(name, params, result_type, call, instance, changes=False):
+    def entry(name, params, result_type, call, instance, changes=False, setter=None):
         """call: the model call, given the argument expressions; changes: whether the call may
         change what the objects hold (every constructor, setter and method, but a method that its
-        description declares as reading)."""
+        description declares as reading); setter: the property, for a setter of a scalar."""
         if result_type is None:   # a constructor: the new object's handle
             native, returns, failure, out_record = "IntPtr", "return Handles.New({});", "return IntPtr.Zero;", None
         else:
@@ -121,6 +134,11 @@ def emit_cs_wrapper(item, by_name):
         body = statements + [record(name, summaries)]
         work = [returns.format(call(", ".join(expressions)))] + [line for p in params for line in p.after]
         # Counted once the call is over, so that a part the call made and then set is seen as set.
+        if setter:
+            body += ["bool alone = false;", "try {", f"alone = Changes.Begin(Handles.Target(handle), {name}Setter);", *work,
+                     "} finally { Changes.End(alone); }"]
+            return [f"        private static readonly Setter {name}Setter = new Setter(typeof({model}), \"{setter}\");",
+                    *guarded(native, name, natives, body, failure)]
         begin = "Changes.Begin(Handles.Target(handle));" if instance else "Changes.Begin();"
         body += ["try {", begin, *work, "} finally { Changes.End(); }"] if changes else work
         return guarded(native, name, natives, body, failure)
@@ -164,7 +182,8 @@ def emit_cs_wrapper(item, by_name):
             lines += entry(member.entry, [], member.result, lambda args: f"Target(handle).{name}", True)
             if member.setter:
                 value = [cs_param("value", member.result, by_name)]
-                lines += entry(member.setter, value, "void", lambda args: f"Target(handle).{name} = {args}", True, True)
+                lines += entry(member.setter, value, "void", lambda args: f"Target(handle).{name} = {args}", True, True,
+                               name if scalar(member.result, by_name) else None)
         else:
             lines += entry(member.entry, [], member.result, lambda args: f"{model}.{name}", False)
     bridge = f"TypeBridge<{model}>"

@@ -1,4 +1,7 @@
 using System;
+using System.Linq;
+using System.Reflection;
+using System.Runtime.CompilerServices;
 using System.Threading;
 
 namespace Zelkor.WrpGen.Interop
@@ -9,7 +12,9 @@ namespace Zelkor.WrpGen.Interop
     /// its description declares as reading. Each such call runs between <see cref="Begin"/> and
     /// <see cref="End"/>, and is counted once it is over; a read (a getter, an item, a count, an
     /// iteration, a method declared as reading) counts nothing, so that code which compares two
-    /// counts, while no change runs, knows that nothing was set in between.
+    /// counts, while no change runs, knows that nothing was set in between, but for what the model
+    /// was told of and took on itself: a plain setter of a scalar (see <see cref="Setter"/>) on an
+    /// object that the model takes as where the change lands alone is not counted.
     /// </summary>
     internal static class Changes
     {
@@ -25,6 +30,17 @@ namespace Zelkor.WrpGen.Interop
         /// is called on as changed), or null.</summary>
         internal static volatile Action<object> Entering = null;
 
+        /// <summary>What is done first with the object that a plain setter is called on (see
+        /// <see cref="Setter"/>), set by the model: true where the model takes the change as
+        /// landing in the object alone, and has marked as changed what it knows to hold the object;
+        /// the change is then neither counted nor preceded by <see cref="Before"/>. Null: every
+        /// such change is counted.</summary>
+        internal static volatile Func<object, bool> Setting = null;
+
+        /// <summary>What is done once such a setter has run (set by the model's audit in a test,
+        /// which checks that it changed no part it did not mark), or null.</summary>
+        internal static volatile Action Landed = null;
+
         internal static long Count => Interlocked.Read(ref count);
 
         /// <summary>Whether a change is running (on any thread: a change may call Python, which may
@@ -39,8 +55,33 @@ namespace Zelkor.WrpGen.Interop
         internal static void Begin(object target)
         {
             Interlocked.Increment(ref running);
+            Entered(target);
+        }
+
+        private static void Entered(object target)
+        {
             Entering?.Invoke(target);
             if (Before != null) Interlocked.Exchange(ref Before, null)?.Invoke();
+        }
+
+        /// <summary>Begins the change of a setter of a scalar called on the object: whether the
+        /// model took it as landing in the object alone (see <see cref="Setting"/>), which
+        /// <see cref="End(bool)"/> is then given.</summary>
+        internal static bool Begin(object target, Setter setter)
+        {
+            Interlocked.Increment(ref running);
+            if (target != null && Setting is { } setting && setter.PlainOn(target) && setting(target)) return true;
+            Entered(target);
+            return false;
+        }
+
+        /// <summary>Ends the change of a setter of a scalar: counted unless the model took it as
+        /// landing in its object alone.</summary>
+        internal static void End(bool alone)
+        {
+            if (alone) Landed?.Invoke();
+            else Interlocked.Increment(ref count);
+            Interlocked.Decrement(ref running);
         }
 
         /// <summary>Ends a change: counted before it stops running, so that no reader sees the old
@@ -62,6 +103,74 @@ namespace Zelkor.WrpGen.Interop
         internal readonly struct Ended : IDisposable
         {
             public void Dispose() => End();
+        }
+    }
+
+    /// <summary>
+    /// A property setter of the calls from Python whose value is a scalar (text, a number, a flag,
+    /// a value of an enumeration): plain on an object where the setter that the call runs for the
+    /// object's class is an automatic property's, compiled to store the value in one field of the
+    /// object and to do nothing else, and not one that a subclass may override. A setter stores no
+    /// object, so a plain one makes nothing name anything; what it changes is that field alone.
+    /// The verdict is kept for each class met (a call site meets a few, over and over).
+    /// </summary>
+    internal sealed class Setter
+    {
+        private readonly Type declared;
+        private readonly string name;
+        private Verdict known;
+
+        /// <summary>The verdicts for the classes met, the latest first.</summary>
+        private sealed class Verdict
+        {
+            internal readonly Type Type;
+            internal readonly bool IsPlain;
+            internal readonly Verdict Next;
+
+            internal Verdict(Type type, bool plain, Verdict next) => (Type, IsPlain, Next) = (type, plain, next);
+        }
+
+        /// <param name="declared">The model type the call site sets the property through.</param>
+        /// <param name="name">The property's name.</param>
+        internal Setter(Type declared, string name) => (this.declared, this.name) = (declared, name);
+
+        internal bool PlainOn(object target)
+        {
+            Type type = target.GetType();
+            var first = Volatile.Read(ref known);
+            for (var verdict = first; verdict != null; verdict = verdict.Next)
+                if (verdict.Type == type) return verdict.IsPlain;
+            bool plain;
+            try
+            {
+                plain = Run(type) is { } method && method.IsDefined(typeof(CompilerGeneratedAttribute), false) &&
+                        !method.IsAbstract && (!method.IsVirtual || method.IsFinal);
+            }
+            catch (Exception e) when (e is AmbiguousMatchException or ArgumentException)
+            {
+                plain = false;
+            }
+            // Another thread may have added a class meanwhile; a verdict lost to it is found again.
+            Interlocked.CompareExchange(ref known, new Verdict(type, plain, first), first);
+            return plain;
+        }
+
+        private const BindingFlags Members = BindingFlags.Instance | BindingFlags.Public | BindingFlags.NonPublic;
+
+        /// <summary>The setter that a call through the declared type runs on an object of the class,
+        /// or null where it cannot be told.</summary>
+        private MethodInfo Run(Type type)
+        {
+            if (!declared.IsInterface) return declared.GetProperty(name, Members)?.SetMethod;
+            foreach (Type face in new[] { declared }.Concat(declared.GetInterfaces()))
+            {
+                MethodInfo set = face.GetProperty(name, Members | BindingFlags.DeclaredOnly)?.SetMethod;
+                if (set == null) continue;
+                InterfaceMapping map = type.GetInterfaceMap(face);
+                int at = Array.IndexOf(map.InterfaceMethods, set);
+                return at < 0 ? null : map.TargetMethods[at];
+            }
+            return null;
         }
     }
 }

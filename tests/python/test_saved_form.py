@@ -230,6 +230,87 @@ def test_a_save_with_no_change_since_the_last_writes_the_same_bytes(build):
     assert out == ["True True True True "] * 3 + ["True True "]
 
 
+def test_a_setter_of_a_shapes_or_a_pages_own_value_is_saved_and_leaves_every_other_part_as_made(build):
+    # Such a setter may land in its object alone, and then marks as changed the parts made on read
+    # that hold the object: after a walk made every part a read makes, each scalar property of
+    # every shape and page (a diagram node's shapes and a chart's user shapes too) is set, and the
+    # audit finds after each setter taken as landing alone no part changed that it did not mark
+    # (where the holders are not known, the setter is counted as any change); every value set
+    # comes back after a save and a reopen, and two saves in a row are equal.
+    out = build.run(prelude=PRELUDE, code="""
+        import ctypes, enum, inspect, probe
+        audited = probe.managed("Audit", None, ctypes.c_int, cls="Zelkor.WrpGen.Testing.ReadsProbe")
+        changed = probe.managed("Changed", ctypes.py_object, cls="Zelkor.WrpGen.Testing.ReadsProbe")
+        def shapes_under(shapes):
+            for shape in shapes:
+                yield shape
+                kind = type(shape).__name__
+                if kind == "GroupShape":
+                    yield from shapes_under(shape.shapes)
+                elif kind == "Chart":
+                    yield shape.user_shapes
+                    yield from shapes_under(shape.user_shapes.shapes)
+                elif kind == "SmartArt":
+                    for node in shape.all_nodes:
+                        yield from node.shapes
+        def items(p):
+            for page in [*p.zeduva, *p.layout_zeduva, *p.masters]:
+                yield page
+                yield from shapes_under(page.shapes)
+        def scalars(item):
+            for name in dir(type(item)):
+                if not name.startswith("_") and hasattr(inspect.getattr_static(item, name), "__set__"):
+                    try:
+                        value = getattr(item, name)
+                    except Exception:
+                        continue
+                    if value is None or isinstance(value, (str, int, float)):
+                        yield name, value
+        def other(value):
+            if isinstance(value, enum.Enum):
+                return next((member for member in type(value) if member != value), value)
+            if isinstance(value, bool):
+                return not value
+            if isinstance(value, (int, float)):
+                return value + 1
+            return (value or "") + "set"
+        def set_all(p):
+            count = 0
+            for item in items(p):
+                for name, value in list(scalars(item)):
+                    try:
+                        setattr(item, name, other(value))
+                        count += 1
+                    except Exception:
+                        pass
+            return count
+        def values(p):
+            return [dict(scalars(item)) for item in items(p)]
+        for audit_on in (1, 0):
+            for deck in (every_kind, lambda: z.Presentation(io.BytesIO(saved(every_kind())))):
+                p = deck()
+                one_of(p.zeduva[0], "Chart").user_shapes.shapes.add_auto_shape(z.ShapeType.ELLIPSE, 1, 2, 3, 4)
+                saved(p)
+                audited(audit_on)
+                try:
+                    audit.walk(p)
+                    count = set_all(p)
+                    print([fault for fault in changed().splitlines() if "setter" in fault] or "none", end=" ")
+                finally:
+                    audited(0)
+                first = saved(p)
+                back = z.Presentation(io.BytesIO(first))
+                print(first == saved(p), values(back) == values(p), count > 200)
+        # The only change since the deck was opened, on a shape that a read just made.
+        back = z.Presentation(io.BytesIO(saved(every_kind())))
+        one_of(back.zeduva[0], "SmartArt").all_nodes[0].shapes[0].name = "node shape"
+        one_of(back.zeduva[0], "Chart").user_shapes.name = "user shapes"
+        again = reloaded(back).zeduva[0]
+        print(one_of(again, "SmartArt").all_nodes[0].shapes[0].name, "/", one_of(again, "Chart").user_shapes.name)
+    """, timeout=600).stdout.splitlines()
+    assert out == ["none True True True"] * 4 + ["node shape / user shapes"]
+
+
 def test_what_was_removed_is_written_through_no_link_and_reads_as_having_no_target(build):
     out = build.run(prelude=PRELUDE, code="""
         p = z.Presentation()

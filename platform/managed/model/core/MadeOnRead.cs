@@ -129,6 +129,7 @@ namespace Zelkor.Zeduva
             else Prints.AddOrUpdate(part, print);
             Audit.Taken(part);
             Changes.Entering ??= Enter;
+            Changes.Setting ??= Set;
             if (running) return;
             lock (Gate) waiting.Add(part);
             Changes.Before = TakeWaiting;
@@ -142,6 +143,43 @@ namespace Zelkor.Zeduva
         private static void Entered(object target)
         {
             if (target != null && PrintOf(target) is { } print) print.Entered = true;
+        }
+
+        private static readonly Func<object, bool> Set = SetAlone;
+
+        /// <summary>More holders than any chain of the model's own climbs.</summary>
+        private const int MaxClimb = 10000;
+
+        /// <summary>A plain setter of a scalar (see <see cref="Setter"/>) changes one field of its
+        /// object. Where every holder of that object is known, up to an object that stands on its own
+        /// (of a [Shared] type, which a print names and never takes as a part's own), each part made
+        /// on read among them is marked as changed, as a change called on it would, and no other part
+        /// can hold the field: the change needs no print taken and no count. The holders are known
+        /// for an object that stands on its own and for a shape (its collection, the group or slide
+        /// that holds the collection, and so on up); for anything else, or a shape in no collection,
+        /// the change is counted as any other.</summary>
+        private static bool SetAlone(object target)
+        {
+            bool alone = HoldersMarked(target);
+            if (alone) Audit.Setting();
+            return alone;
+        }
+
+        private static bool HoldersMarked(object target)
+        {
+            for (int climbed = 0; climbed < MaxClimb; climbed++)
+            {
+                if (PrintOf(target) is { } print) print.Entered = true;
+                if (Persistence.FormOf(target.GetType()).Shared) return true;
+                target = target switch
+                {
+                    Shape shape => shape.Owner,
+                    ShapeCollection shapes => (object)shapes.ParentGroup ?? shapes.Slide,
+                    _ => null,
+                };
+                if (target == null) return false;
+            }
+            return false;
         }
 
         /// <summary>Takes the prints of the parts that reads made since the last change began: as
@@ -175,7 +213,43 @@ namespace Zelkor.Zeduva
         /// </summary>
         internal static class Audit
         {
-            internal static bool On { get; set; }
+            internal static bool On
+            {
+                get => on;
+                set
+                {
+                    on = value;
+                    Changes.Landed = value ? CheckLanded : null;
+                }
+            }
+
+            private static bool on;
+            private static readonly Action CheckLanded = Landed;
+
+            /// <summary>The parts taken that were as made when a setter took itself as landing in
+            /// its object alone.</summary>
+            [ThreadStatic] private static List<object> asMade;
+
+            /// <summary>Before such a setter runs: which parts taken are as made.</summary>
+            internal static void Setting()
+            {
+                if (!On) return;
+                asMade = new List<object>();
+                lock (Parts)
+                    foreach (var weak in Parts)
+                        if (weak.TryGetTarget(out object part) && PrintOf(part) is { Taken: true, Entered: false } print &&
+                            Persistence.PrintIs(part, print))
+                            asMade.Add(part);
+            }
+
+            /// <summary>Once it ran: each of them is as made still, or marked as changed.</summary>
+            private static void Landed()
+            {
+                foreach (object part in asMade ?? new List<object>())
+                    if (PrintOf(part) is { Taken: true, Entered: false } print && !Persistence.PrintIs(part, print))
+                        lock (Faults) Faults.Add(part.GetType().Name + " changed by a setter taken as landing in its object alone");
+                asMade = null;
+            }
             private static readonly List<WeakReference<object>> Parts = new List<WeakReference<object>>();
             private static readonly List<string> Faults = new List<string>();
 
@@ -191,8 +265,9 @@ namespace Zelkor.Zeduva
                     lock (Faults) Faults.Add(part.GetType().Name + " changed after it was made on read, before a change began");
             }
 
-            /// <summary>The parts taken whose print changed since (that no save found changed yet),
-            /// and the faults met when prints were taken; both lists are emptied.</summary>
+            /// <summary>The parts taken whose print changed since, that no change called on them or on
+            /// what they hold marked and no save found changed yet, and the faults met when prints
+            /// were taken; both lists are emptied.</summary>
             internal static List<string> Changed()
             {
                 var found = new List<string>();
@@ -204,7 +279,7 @@ namespace Zelkor.Zeduva
                 lock (Parts)
                 {
                     foreach (var weak in Parts)
-                        if (weak.TryGetTarget(out object part) && PrintOf(part) is { Taken: true } print &&
+                        if (weak.TryGetTarget(out object part) && PrintOf(part) is { Taken: true, Entered: false } print &&
                             !Persistence.PrintIs(part, print))
                             found.Add(part.GetType().Name + " changed since it was made on read");
                     Parts.Clear();

@@ -328,11 +328,20 @@ namespace Zelkor.Zeduva
             private CopyForm Copy => copy ?? LazyInitializer.EnsureInitialized(ref copy, () => new CopyForm(this));
 
             private Action<Writer, Form, object> write;
+            /// <summary>How many values of the type were written before its write was compiled.</summary>
+            private int written;
+
+            /// <summary>How many values of a type are written field by field, by reflection, before
+            /// its write is compiled: about as many as the compile costs the time of (emitting the
+            /// write and compiling its first call), which a type met a few times does not repay.</summary>
+            private const int CompiledAfter = 1000;
 
             /// <summary>Writes the fields of an object (see <see cref="Writer.Body"/>) or a boxed
-            /// struct of the type: compiled on first use, so that a save or print writes it in one
-            /// call, each scalar as it is read, unboxed, not a reflected read for each field.</summary>
-            internal Action<Writer, Form, object> Write => write ?? LazyInitializer.EnsureInitialized(ref write, () => CompileWrite(this));
+            /// struct of the type, or null while the type is met too seldom for it: compiled once
+            /// the type is met often, so that a save or print writes it in one call, each scalar as
+            /// it is read, unboxed, not a reflected read for each field.</summary>
+            internal Action<Writer, Form, object> Write =>
+                write ?? (++written > CompiledAfter ? LazyInitializer.EnsureInitialized(ref write, () => CompileWrite(this)) : null);
 
             /// <summary>Whether the type is a value type, and its type code (a scalar's).</summary>
             internal bool IsValue;
@@ -728,13 +737,26 @@ namespace Zelkor.Zeduva
                         foreach (object item in items) Slot(form.ItemForm, item, false);
                         break;
                     default:
-                        form.Write(this, form, value);
+                        Fields(form, value);
                         break;
                 }
             }
 
-            /// <summary>The value of an object's field that is not written as it is read (see
-            /// <see cref="CompileWrite"/>).</summary>
+            /// <summary>The fields of an object or boxed struct of the type, in their order: by its
+            /// compiled write, or one by one as that write would (see <see cref="CompileWrite"/>).</summary>
+            private void Fields(Form form, object value)
+            {
+                if (form.Write is { } write)
+                {
+                    write(this, form, value);
+                    return;
+                }
+                for (int i = 0; i < form.Fields.Length; i++)
+                    if (!form.DrawnFields[i] || !Printing) Field(form, i, form.Fields[i].GetValue(value));
+            }
+
+            /// <summary>The value of an object's field that its compiled write does not write as it
+            /// reads it (see <see cref="CompileWrite"/>), or of any field before the write is compiled.</summary>
             internal void Field(Form form, int index, object value)
             {
                 if (form.AnyOnRead && form.OnReadFields[index] && LeftOut(value)) output.Write(Null);
@@ -831,7 +853,7 @@ namespace Zelkor.Zeduva
                         break;
                     default:
                         TypeName(form.Type);
-                        form.Write(this, form, value);
+                        Fields(form, value);
                         break;
                 }
             }

@@ -111,6 +111,8 @@ namespace Zelkor.Zeduva
         /// <summary>The checksum that closes a saved form: the SHA-256 of what follows the mark.</summary>
         internal static byte[] Checksum(ReadOnlySpan<byte> data) => SHA256.HashData(data);
 
+        private static void Checksum(ReadOnlySpan<byte> data, Span<byte> into) => SHA256.HashData(data, into);
+
         internal static bool IsSaved(byte[] data) => data.AsSpan().StartsWith(Mark);
 
         /// <summary>The saved form of the graph that the root reaches, whose first byte after the mark
@@ -121,12 +123,12 @@ namespace Zelkor.Zeduva
         /// first writing kept, so a save writes the graph at most twice whatever it holds.</summary>
         internal static byte[] Save(object root, byte kind = 0, Action poll = null)
         {
-            using var buffer = new MemoryStream();
+            var buffer = new Blocks();
             var check = new MadeOnRead.Check();
             var kept = new HashSet<object>(ReferenceEqualityComparer.Instance);
             for (bool decided = false; ; decided = true)
             {
-                buffer.SetLength(0);
+                buffer.Clear();
                 buffer.Write(Mark);
                 buffer.WriteByte(kind);
                 var writer = new Writer(new BinaryWriter(buffer), poll, check, kept, decided);
@@ -134,8 +136,71 @@ namespace Zelkor.Zeduva
                 if (!writer.KeptLate) break;
                 if (decided) throw new InvalidOperationException("A save wrote a part made on read that it had left out.");
             }
-            buffer.Write(Checksum(buffer.GetBuffer().AsSpan(Mark.Length, (int)buffer.Length - Mark.Length)));
-            return buffer.ToArray();
+            byte[] form = buffer.ToArray(SumLength, out int length);
+            Checksum(form.AsSpan(Mark.Length, length - Mark.Length), form.AsSpan(length));
+            return form;
+        }
+
+        /// <summary>What a save writes to: blocks small enough for the collector to take as any
+        /// small object, so that a save of a large deck allocates nothing large but its result
+        /// (a buffer that doubles would allocate three times that, in the large object heap, each
+        /// of whose allocations brings a full collection nearer).</summary>
+        private sealed class Blocks : Stream
+        {
+            private const int Size = 64 * 1024;
+            private readonly List<byte[]> blocks = new List<byte[]> { new byte[Size] };
+            /// <summary>The block being written and how much of it is.</summary>
+            private int current, used;
+
+            private long Written => (long)current * Size + used;
+
+            internal void Clear() => (current, used) = (0, 0);
+
+            public override void Write(ReadOnlySpan<byte> data)
+            {
+                while (data.Length > 0)
+                {
+                    if (used == Size) Next();
+                    int count = Math.Min(Size - used, data.Length);
+                    data[..count].CopyTo(blocks[current].AsSpan(used));
+                    used += count;
+                    data = data[count..];
+                }
+            }
+
+            public override void Write(byte[] buffer, int offset, int count) => Write(buffer.AsSpan(offset, count));
+
+            public override void WriteByte(byte value)
+            {
+                if (used == Size) Next();
+                blocks[current][used++] = value;
+            }
+
+            private void Next()
+            {
+                if (++current == blocks.Count) blocks.Add(new byte[Size]);
+                used = 0;
+            }
+
+            /// <summary>What was written, with `room` bytes more after it; its length.</summary>
+            internal byte[] ToArray(int room, out int length)
+            {
+                length = checked((int)Written);
+                var all = new byte[checked(length + room)];
+                for (int i = 0; i <= current; i++)
+                    blocks[i].AsSpan(0, i < current ? Size : used).CopyTo(all.AsSpan(i * Size));
+                return all;
+            }
+
+            public override bool CanRead => false;
+            public override bool CanSeek => false;
+            public override bool CanWrite => true;
+            public override long Length => Written;
+            public override long Position { get => Written; set => throw new NotSupportedException(); }
+            public override void Flush() { }
+            public override int Read(byte[] buffer, int offset, int count) => throw new NotSupportedException();
+            public override long Seek(long offset, SeekOrigin origin) => throw new NotSupportedException();
+            public override void SetLength(long value) => throw new NotSupportedException();
         }
 
         /// <summary>

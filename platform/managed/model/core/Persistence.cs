@@ -604,6 +604,67 @@ namespace Zelkor.Zeduva
         }
 
         /// <summary>
+        /// The objects a writing met, numbered in the order met, with an identity table from each
+        /// object to its number: open addressing over the objects' own hash codes, whose slots hold
+        /// numbers. Of the model's own, not the framework's shared generic table, so that the ahead-of-
+        /// time code of a first large save runs without the runtime's lookups of generic types, and
+        /// smaller: a slot is four bytes, and the table is never more than half full.
+        /// </summary>
+        private sealed class Numbered
+        {
+            private object[] objects = new object[16];
+            /// <summary>By slot, one more than the number of the object there; 0 for none. A power
+            /// of two long.</summary>
+            private int[] slots = new int[32];
+
+            internal int Count { get; private set; }
+
+            internal object this[int number] => objects[number];
+
+            /// <summary>The object's number, or -1 for one not met.</summary>
+            internal int NumberOf(object value)
+            {
+                int mask = slots.Length - 1;
+                for (int at = RuntimeHelpers.GetHashCode(value) & mask; ; at = (at + 1) & mask)
+                {
+                    int slot = slots[at];
+                    if (slot == 0) return -1;
+                    if (ReferenceEquals(objects[slot - 1], value)) return slot - 1;
+                }
+            }
+
+            internal bool Has(object value) => NumberOf(value) >= 0;
+
+            /// <summary>Numbers an object not met yet.</summary>
+            internal void Add(object value)
+            {
+                if (Count == objects.Length) Array.Resize(ref objects, Count * 2);
+                objects[Count] = value;
+                if (2 * (Count + 1) > slots.Length)
+                {
+                    slots = new int[slots.Length * 2];
+                    for (int number = 0; number < Count; number++) Place(number);
+                }
+                Place(Count++);
+            }
+
+            private void Place(int number)
+            {
+                int mask = slots.Length - 1;
+                int at = RuntimeHelpers.GetHashCode(objects[number]) & mask;
+                while (slots[at] != 0) at = (at + 1) & mask;
+                slots[at] = number + 1;
+            }
+
+            internal void Clear()
+            {
+                Array.Clear(objects, 0, Count);
+                Array.Clear(slots);
+                Count = 0;
+            }
+        }
+
+        /// <summary>
         /// Writes a graph: the root's slot, then the fields (or items) of every object in the order the
         /// objects were first met. A slot of a value type holds the value; one of a reference type holds
         /// a tag, then a string, a boxed value, a reference to an object met before, or the type of a new
@@ -624,8 +685,8 @@ namespace Zelkor.Zeduva
             private readonly BinaryWriter output;
             /// <summary>Whether the writer takes a print, not a save.</summary>
             internal bool Printing => printed != null;
-            private readonly Dictionary<object, int> ids = new Dictionary<object, int>(ReferenceEqualityComparer.Instance);
-            private readonly List<object> objects = new List<object>();
+            /// <summary>The objects met, by number.</summary>
+            private readonly Numbered objects = new Numbered();
             private readonly Dictionary<Type, int> types = new Dictionary<Type, int>();
             private readonly Action poll;
             private readonly MadeOnRead.Check check;
@@ -693,7 +754,6 @@ namespace Zelkor.Zeduva
             internal bool End()
             {
                 if (objects.Count > KeptRoom) return false;
-                ids.Clear();
                 objects.Clear();
                 links.Clear();
                 Links.Clear();
@@ -755,7 +815,7 @@ namespace Zelkor.Zeduva
             private bool AnyWritten(object[] parts)
             {
                 foreach (object part in parts)
-                    if (ids.ContainsKey(part)) return true;
+                    if (objects.Has(part)) return true;
                 return false;
             }
 
@@ -771,7 +831,7 @@ namespace Zelkor.Zeduva
                         if (leftOut.TryGetValue(mine, out object holder) && ReferenceEquals(holder, part)) leftOut.Remove(mine);
                 }
                 else MadeOnRead.PrintOf(part).LeftOutIn = 0;
-                if (!ids.ContainsKey(part)) Number(part);
+                if (!objects.Has(part)) Number(part);
             }
 
             private void Body(object value)
@@ -852,7 +912,7 @@ namespace Zelkor.Zeduva
                     TypeName(form.Type);
                     Value(form, value);
                 }
-                else if (ids.TryGetValue(value, out int id))
+                else if (objects.NumberOf(value) is var id and >= 0)
                 {
                     output.Write(Ref);
                     output.Write7BitEncodedInt(id);
@@ -873,13 +933,16 @@ namespace Zelkor.Zeduva
                 }
                 else
                 {
-                    if (printed == null && LeftOutPart(value, form) is { } part) KeepLate(part);
-                    if (ids.ContainsKey(value))
+                    if (printed == null && LeftOutPart(value, form) is { } part)
                     {
-                        // The part kept late was this very object.
-                        output.Write(Ref);
-                        output.Write7BitEncodedInt(ids[value]);
-                        return;
+                        KeepLate(part);
+                        if (objects.NumberOf(value) is var number and >= 0)
+                        {
+                            // The part kept late was this very object.
+                            output.Write(Ref);
+                            output.Write7BitEncodedInt(number);
+                            return;
+                        }
                     }
                     Number(value, form);
                     output.Write(New);
@@ -897,7 +960,6 @@ namespace Zelkor.Zeduva
 
             private void Number(object value, Form form = null)
             {
-                ids.Add(value, objects.Count);
                 objects.Add(value);
                 owned?.Add(value);
                 if (printed == null && (form ?? FormOf(value.GetType())).MadeOnRead && MadeOnRead.PrintOf(value) is { } print)

@@ -209,7 +209,8 @@ namespace Zelkor.Zeduva
         /// What a test build checks of the rule that reads change nothing (off unless a test turns it
         /// on): each part made on read takes its print when made, as well as when the next change
         /// begins, and the two must be the same; and the parts taken are listed, so that a test can
-        /// ask which of them changed since.
+        /// ask which of them changed since. It checks too that a setter taken as landing in its
+        /// object alone (see <see cref="SetAlone"/>) changed no part it did not mark.
         /// </summary>
         internal static class Audit
         {
@@ -245,11 +246,13 @@ namespace Zelkor.Zeduva
             /// <summary>Once it ran: each of them is as made still, or marked as changed.</summary>
             private static void Landed()
             {
-                foreach (object part in asMade ?? new List<object>())
+                if (asMade == null) return;
+                foreach (object part in asMade)
                     if (PrintOf(part) is { Taken: true, Entered: false } print && !Persistence.PrintIs(part, print))
                         lock (Faults) Faults.Add(part.GetType().Name + " changed by a setter taken as landing in its object alone");
                 asMade = null;
             }
+
             private static readonly List<WeakReference<object>> Parts = new List<WeakReference<object>>();
             private static readonly List<string> Faults = new List<string>();
 

@@ -107,12 +107,22 @@ namespace Zelkor.WrpGen.Interop
     }
 
     /// <summary>
+    /// On a property's set accessor that does more than an automatic property's but changes only
+    /// fields of its own object, storing there values or objects it makes itself (a shape's
+    /// position, which gives it a new frame): such a setter is as plain as an automatic one (see
+    /// <see cref="Setter"/>). A declaration that a test checks, setting every such property.
+    /// </summary>
+    [AttributeUsage(AttributeTargets.Method)]
+    internal sealed class LandsAloneAttribute : Attribute { }
+
+    /// <summary>
     /// A property setter of the calls from Python whose value is a scalar (text, a number, a flag,
     /// a value of an enumeration): plain on an object where the setter that the call runs for the
     /// object's class is an automatic property's, compiled to store the value in one field of the
-    /// object and to do nothing else, and not one that a subclass may override. A setter stores no
-    /// object, so a plain one makes nothing name anything; what it changes is that field alone.
-    /// The verdict is kept for each class met (a call site meets a few, over and over).
+    /// object and to do nothing else (or one declared [LandsAlone]), and not one that a subclass may
+    /// override. A setter of a scalar names no object that was there before, so a plain one makes
+    /// nothing name anything; what it changes is its object's own fields. The verdict is kept for
+    /// each class met (a call site meets a few, over and over).
     /// </summary>
     internal sealed class Setter
     {
@@ -143,8 +153,8 @@ namespace Zelkor.WrpGen.Interop
             bool plain;
             try
             {
-                plain = Run(type) is { } method && method.IsDefined(typeof(CompilerGeneratedAttribute), false) &&
-                        !method.IsAbstract && (!method.IsVirtual || method.IsFinal);
+                plain = Run(type) is { } method && !method.IsAbstract && (!method.IsVirtual || method.IsFinal) &&
+                        (method.IsDefined(typeof(CompilerGeneratedAttribute), false) || method.IsDefined(typeof(LandsAloneAttribute), false));
             }
             catch (Exception e) when (e is AmbiguousMatchException or ArgumentException)
             {

@@ -1,6 +1,7 @@
 using System.Collections.Generic;
 using System.Drawing;
 using System.IO;
+using Zelkor.WrpGen.Interop;
 using Zelkor.Zeduva.Export;
 
 namespace Zelkor.Zeduva
@@ -195,31 +196,31 @@ namespace Zelkor.Zeduva
         public float Rotation
         {
             get => Frame?.Rotation ?? 0;
-            set => Reframe(X, Y, Width, Height, value);
+            [LandsAlone] set => Reframe(X, Y, Width, Height, value);
         }
 
         public float X
         {
             get => Frame?.X ?? 0;
-            set => Reframe(value, Y, Width, Height, Rotation);
+            [LandsAlone] set => Reframe(value, Y, Width, Height, Rotation);
         }
 
         public float Y
         {
             get => Frame?.Y ?? 0;
-            set => Reframe(X, value, Width, Height, Rotation);
+            [LandsAlone] set => Reframe(X, value, Width, Height, Rotation);
         }
 
         public float Width
         {
             get => Frame?.Width ?? 0;
-            set => Reframe(X, Y, value, Height, Rotation);
+            [LandsAlone] set => Reframe(X, Y, value, Height, Rotation);
         }
 
         public float Height
         {
             get => Frame?.Height ?? 0;
-            set => Reframe(X, Y, Width, value, Rotation);
+            [LandsAlone] set => Reframe(X, Y, Width, value, Rotation);
         }
 
         public BlackWhiteMode BlackWhiteMode { get; set; } = BlackWhiteMode.NOT_DEFINED;

@@ -169,8 +169,9 @@ namespace Zelkor.Zeduva
         {
             for (int climbed = 0; climbed < MaxClimb; climbed++)
             {
-                if (PrintOf(target) is { } print) print.Entered = true;
-                if (Persistence.FormOf(target.GetType()).Shared) return true;
+                var form = Persistence.FormOf(target.GetType());
+                if (form.MadeOnRead && PrintOf(target) is { } print) print.Entered = true;
+                if (form.Shared) return true;
                 target = target switch
                 {
                     Shape shape => shape.Owner,

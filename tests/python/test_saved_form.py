@@ -236,7 +236,8 @@ def test_a_setter_of_a_shapes_or_a_pages_own_value_is_saved_and_leaves_every_oth
     # every shape and page (a diagram node's shapes and a chart's user shapes too) is set, and the
     # audit finds after each setter taken as landing alone no part changed that it did not mark
     # (where the holders are not known, the setter is counted as any change); every value set
-    # comes back after a save and a reopen, and two saves in a row are equal.
+    # comes back after a save and a reopen, in a clone made after them too, and two saves in a row
+    # are equal.
     out = build.run(prelude=PRELUDE, code="""
         import ctypes, enum, inspect, probe
         audited = probe.managed("Audit", None, ctypes.c_int, cls="Zelkor.WrpGen.Testing.ReadsProbe")
@@ -296,6 +297,8 @@ def test_a_setter_of_a_shapes_or_a_pages_own_value_is_saved_and_leaves_every_oth
                     audit.walk(p)
                     count = set_all(p)
                     print([fault for fault in changed().splitlines() if "setter" in fault] or "none", end=" ")
+                    # A clone made after such setters takes what they set.
+                    p.zeduva.add_clone(p.zeduva[0])
                 finally:
                     audited(0)
                 first = saved(p)

@@ -230,6 +230,29 @@ def test_a_save_with_no_change_since_the_last_writes_the_same_bytes(build):
     assert out == ["True True True True "] * 3 + ["True True "]
 
 
+def test_a_part_saves_left_out_whole_is_written_once_a_change_names_an_object_inside_it(build):
+    # Saves with no change in between trust what the last one found: that nothing outside the
+    # table's format names what it holds. The change that names its colour ends that trust.
+    out = build.run(prelude=PRELUDE, code="""
+        from zelkor.pictura import Color
+        p = z.Presentation()
+        s = p.zeduva[0]
+        table = s.shapes.add_table(0, 0, [50, 50], [20, 20])
+        color = table.table_format.fill_format.solid_fill_color
+        effect = s.timeline.main_sequence.add_effect(table, A.EffectType.SPIN, A.EffectSubtype.NONE,
+                                                     A.EffectTriggerType.ON_CLICK)
+        before = saved(p)
+        print(before == saved(p), end=" ")
+        effect.after_animation_color = color
+        after = saved(p)
+        print(after != before, after == saved(p), end=" ")
+        back = z.Presentation(io.BytesIO(after)).zeduva[0]
+        back.timeline.main_sequence[0].after_animation_color.color = Color(0xFF010203)
+        print(back.shapes[-1].table_format.fill_format.solid_fill_color.color.argb == 0xFF010203)
+    """).stdout.splitlines()
+    assert out == ["True True True True"]
+
+
 def test_a_setter_of_a_shapes_or_a_pages_own_value_is_saved_and_leaves_every_other_part_as_made(build):
     # Such a setter may land in its object alone, and then marks as changed the parts made on read
     # that hold the object: after a walk made every part a read makes, each scalar property of

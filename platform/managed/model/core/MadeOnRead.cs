@@ -1,6 +1,7 @@
 using System;
 using System.Collections.Generic;
 using System.Runtime.CompilerServices;
+using System.Threading;
 using Zelkor.WrpGen.Interop;
 
 namespace Zelkor.Zeduva
@@ -323,9 +324,29 @@ namespace Zelkor.Zeduva
             /// change runs (it may have set the part), nor where the caller asks for every print.</summary>
             private readonly bool trustCount;
 
+            /// <summary>The number of the root whose graph a save writes (0 for a check of no save).</summary>
+            private readonly long root;
+
+            private static readonly ConditionalWeakTable<object, object> Roots = new ConditionalWeakTable<object, object>();
+            private static long roots;
+
             /// <param name="everyPrint">Compares every part's print, also that of a part found as
             /// made since the last change (a copy asks this, and a test).</param>
             internal Check(bool everyPrint = false) => trustCount = !everyPrint && !Changes.Running;
+
+            /// <summary>The check of a save of the graph that the root reaches.</summary>
+            internal Check(object root) : this() =>
+                this.root = (long)Roots.GetValue(root, _ => Interlocked.Increment(ref roots));
+
+            /// <summary>Whether a save of this root at this count left the part out, none of whose
+            /// objects it wrote (see <see cref="Persistence.Print.Whole"/>).</summary>
+            internal bool LeftOutWhole(Persistence.Print print) => trustCount && print.Whole == now && print.WholeOf == root;
+
+            /// <summary>Takes the part as left out whole by a save of this root at this count.</summary>
+            internal void LeftOutWhole(object part)
+            {
+                if (trustCount && PrintOf(part) is { } print) (print.Whole, print.WholeOf) = (now, root);
+            }
 
             /// <summary>Whether the part is known as made with no walk: its print waits for the next
             /// change (none began since the part was made), or it was found as made at this count.</summary>

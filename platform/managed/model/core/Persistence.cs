@@ -124,7 +124,7 @@ namespace Zelkor.Zeduva
         internal static byte[] Save(object root, byte kind = 0, Action poll = null)
         {
             var buffer = new Blocks();
-            var check = new MadeOnRead.Check();
+            var check = new MadeOnRead.Check(root);
             var kept = new HashSet<object>(ReferenceEqualityComparer.Instance);
             for (bool decided = false; ; decided = true)
             {
@@ -133,7 +133,11 @@ namespace Zelkor.Zeduva
                 buffer.WriteByte(kind);
                 var writer = new Writer(new BinaryWriter(buffer), poll, check, kept, decided);
                 writer.Graph(root);
-                if (!writer.KeptLate) break;
+                if (!writer.KeptLate)
+                {
+                    writer.LeftOutWhole();
+                    break;
+                }
                 if (decided) throw new InvalidOperationException("A save wrote a part made on read that it had left out.");
             }
             byte[] form = buffer.ToArray(SumLength, out int length);
@@ -229,6 +233,11 @@ namespace Zelkor.Zeduva
             internal bool Entered;
             /// <summary>The numbers of the writings that last left the part out whole, and wrote it.</summary>
             internal long LeftOutIn, WrittenIn;
+            /// <summary>The count of changes at which a save left the part out and wrote none of the
+            /// objects it owns, or -1, and the number of the root that save wrote the graph of: a save
+            /// of that root at that count writes the same graph, which names the part only as a
+            /// whole, so its objects are not looked up one by one.</summary>
+            internal long Whole = -1, WholeOf;
 
             /// <summary>A print still to be taken.</summary>
             internal Print() { }
@@ -792,9 +801,11 @@ namespace Zelkor.Zeduva
                 }
                 if (kept.Contains(value) || !check.AsMade(value, out object[] parts)) return false;
                 // A part made since the last change began can be named from elsewhere only as a
-                // whole (another part made on read may name it): its objects are not looked up one
-                // by one, its print tells whether this writing wrote it.
-                var untouched = parts == null ? MadeOnRead.PrintOf(value) : null;
+                // whole (another part made on read may name it), and so can one that a save of
+                // this graph left out whole at this count: its objects are not looked up one by
+                // one, its print tells whether this writing wrote it.
+                var print = MadeOnRead.PrintOf(value);
+                var untouched = parts == null || print != null && check.LeftOutWhole(print) ? print : null;
                 if (untouched != null ? untouched.WrittenIn == serial : AnyWritten(parts))
                 {
                     // Once decided, what the first writing left out is reached by no other way.
@@ -810,6 +821,13 @@ namespace Zelkor.Zeduva
                 foreach (object part in parts) leftOut.TryAdd(part, value);
                 ownedBy[value] = parts;
                 return true;
+            }
+
+            /// <summary>Once the writing is whole: the parts it left out with their objects looked up
+            /// one by one, none of which it wrote, are left out whole at this count.</summary>
+            internal void LeftOutWhole()
+            {
+                foreach (object part in ownedBy.Keys) check.LeftOutWhole(part);
             }
 
             private bool AnyWritten(object[] parts)

@@ -703,9 +703,9 @@ namespace Zelkor.Zeduva
             private readonly HashSet<object> kept;
             /// <summary>Whether the parts to leave out are known (all but those kept).</summary>
             private readonly bool decided;
-            /// <summary>By object, the part left out that owns it; by part, what it owns.</summary>
-            private readonly Dictionary<object, object> leftOut = new Dictionary<object, object>(ReferenceEqualityComparer.Instance);
-            private readonly Dictionary<object, object[]> ownedBy = new Dictionary<object, object[]>(ReferenceEqualityComparer.Instance);
+            /// <summary>The parts left out whose objects are looked up one by one, with what each
+            /// owns (null once it is kept after all), in the order left out.</summary>
+            private readonly List<(object Part, object[] Owned)> ownedBy = new List<(object, object[])>();
             /// <summary>The part a print is of, or null for a save.</summary>
             private object printed;
             private readonly Dictionary<object, int> links;
@@ -779,11 +779,16 @@ namespace Zelkor.Zeduva
                     return;
                 }
                 Slot(FormOf(typeof(object)), root, false);
-                for (int i = 0; i < objects.Count; i++)
+                int i = 0;
+                do
                 {
-                    if (i % PollEvery == 0) poll?.Invoke();
-                    Body(objects[i]);
+                    for (; i < objects.Count; i++)
+                    {
+                        if (i % PollEvery == 0) poll?.Invoke();
+                        Body(objects[i]);
+                    }
                 }
+                while (printed == null && KeptNamed());
                 output.Flush();
             }
 
@@ -818,16 +823,32 @@ namespace Zelkor.Zeduva
                     untouched.LeftOutIn = serial;
                     return true;
                 }
-                foreach (object part in parts) leftOut.TryAdd(part, value);
-                ownedBy[value] = parts;
+                ownedBy.Add((value, parts));
                 return true;
+            }
+
+            /// <summary>Once the graph is written: keeps each part left out an object of which was
+            /// written after its field (see <see cref="KeepLate"/>); whether any was.</summary>
+            private bool KeptNamed()
+            {
+                bool any = false;
+                for (int i = 0; i < ownedBy.Count; i++)
+                {
+                    var (part, owned) = ownedBy[i];
+                    if (owned == null || !AnyWritten(owned)) continue;
+                    ownedBy[i] = (part, null);
+                    KeepLate(part);
+                    any = true;
+                }
+                return any;
             }
 
             /// <summary>Once the writing is whole: the parts it left out with their objects looked up
             /// one by one, none of which it wrote, are left out whole at this count.</summary>
             internal void LeftOutWhole()
             {
-                foreach (object part in ownedBy.Keys) check.LeftOutWhole(part);
+                foreach (var (part, owned) in ownedBy)
+                    if (owned != null) check.LeftOutWhole(part);
             }
 
             private bool AnyWritten(object[] parts)
@@ -838,17 +859,13 @@ namespace Zelkor.Zeduva
             }
 
             /// <summary>Keeps a part left out, which the graph reaches by another way: it is written
-            /// after all, and so is all it holds.</summary>
+            /// after all, and so is all it holds; what was written is then no whole graph, and the
+            /// next writing writes the part in its field.</summary>
             private void KeepLate(object part)
             {
                 KeptLate = true;
                 kept.Add(part);
-                if (ownedBy.Remove(part, out object[] owned))
-                {
-                    foreach (object mine in owned)
-                        if (leftOut.TryGetValue(mine, out object holder) && ReferenceEquals(holder, part)) leftOut.Remove(mine);
-                }
-                else MadeOnRead.PrintOf(part).LeftOutIn = 0;
+                if (MadeOnRead.PrintOf(part) is { } print) print.LeftOutIn = 0;
                 if (!objects.Has(part)) Number(part);
             }
 
@@ -969,12 +986,11 @@ namespace Zelkor.Zeduva
                 }
             }
 
-            /// <summary>The part left out in this writing that the object is or lies in, or null.</summary>
-            private object LeftOutPart(object value, Form form)
-            {
-                if (leftOut.Count > 0 && leftOut.TryGetValue(value, out object part)) return part;
-                return form.MadeOnRead && MadeOnRead.PrintOf(value)?.LeftOutIn == serial ? value : null;
-            }
+            /// <summary>The object, where it is a part that this writing left out whole, or null
+            /// (one left out with its objects looked up one by one is kept once the graph is
+            /// written: see <see cref="KeptNamed"/>).</summary>
+            private object LeftOutPart(object value, Form form) =>
+                form.MadeOnRead && MadeOnRead.PrintOf(value)?.LeftOutIn == serial ? value : null;
 
             private void Number(object value, Form form = null)
             {

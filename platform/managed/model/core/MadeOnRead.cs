@@ -318,6 +318,8 @@ namespace Zelkor.Zeduva
         internal sealed class Check
         {
             private readonly Dictionary<object, object[]> asMade = new Dictionary<object, object[]>(ReferenceEqualityComparer.Instance);
+            /// <summary>What a part checked alone owns and holds, gathered anew for each.</summary>
+            private readonly List<object> ownScratch = new List<object>(), underScratch = new List<object>();
             /// <summary>The count of changes when the check began.</summary>
             private readonly long now = Changes.Count;
             /// <summary>Whether a part found as made at this count is as made still: not while a
@@ -375,20 +377,28 @@ namespace Zelkor.Zeduva
                     if (owned != null) asMade[value] = owned;
                     return true;
                 }
+                ownScratch.Clear();
+                underScratch.Clear();
+                if (!Printed(value, ownScratch, underScratch))
+                {
+                    Forget(value);
+                    return false;
+                }
+                if (underScratch.Count == 0)
+                {
+                    // Most parts hold no part made on read: one that holds none is checked alone.
+                    owned = Found(value, ownScratch.ToArray());
+                    return true;
+                }
                 var found = new Dictionary<object, (List<object> Own, List<object> Under)>(ReferenceEqualityComparer.Instance);
                 var above = new Dictionary<object, object>(ReferenceEqualityComparer.Instance);
                 var order = new List<object>();
                 var pending = new Stack<object>();
-                pending.Push(value);
-                while (pending.Count > 0)
+                for (object part = value; part != null; part = Next(pending, found))
                 {
-                    object part = pending.Pop();
-                    if (asMade.ContainsKey(part) || found.ContainsKey(part)) continue;
-                    if (PrintOf(part) is { } seen && Known(seen)) continue;
-                    var own = new List<object>();
-                    var under = new List<object>();
-                    var made = PrintOf(part);
-                    if (made == null || made.Entered || !Persistence.PrintIs(part, made, own, under))
+                    var own = part == value ? new List<object>(ownScratch) : new List<object>();
+                    var under = part == value ? new List<object>(underScratch) : new List<object>();
+                    if (part != value && !Printed(part, own, under))
                     {
                         // The part is changed, and so is each part above it, which a save writes
                         // with the part in it.
@@ -410,11 +420,34 @@ namespace Zelkor.Zeduva
                     foreach (object inner in under)
                         if (asMade.TryGetValue(inner, out object[] its) || AsMade(inner, out its) && its != null) own.AddRange(its);
                         else own.Add(inner);
-                    asMade[order[i]] = own.ToArray();
-                    if (PrintOf(order[i]) is { } print) (print.Verified, print.Owned) = (now, asMade[order[i]]);
+                    Found(order[i], own.ToArray());
                 }
                 owned = asMade[value];
                 return true;
+            }
+
+            /// <summary>Whether the part is as made by its own print, which puts in `own` and `under`
+            /// what it owns and the parts made on read it holds.</summary>
+            private static bool Printed(object part, List<object> own, List<object> under) =>
+                PrintOf(part) is { Entered: false } made && Persistence.PrintIs(part, made, own, under);
+
+            /// <summary>The next part under those found that is not known as made, or null.</summary>
+            private object Next(Stack<object> pending, Dictionary<object, (List<object>, List<object>)> found)
+            {
+                while (pending.Count > 0)
+                {
+                    object part = pending.Pop();
+                    if (!asMade.ContainsKey(part) && !found.ContainsKey(part) && !(PrintOf(part) is { } seen && Known(seen))) return part;
+                }
+                return null;
+            }
+
+            /// <summary>Takes the part as found as made at this count, owning the objects given.</summary>
+            private object[] Found(object part, object[] owned)
+            {
+                asMade[part] = owned;
+                if (PrintOf(part) is { } print) (print.Verified, print.Owned) = (now, owned);
+                return owned;
             }
         }
     }

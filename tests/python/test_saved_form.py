@@ -41,6 +41,60 @@ def every_kind():
 """
 
 
+# Setting every scalar property of the objects given to another value, under the audit of what
+# changed (see the tests of setters below).
+SETTING = """
+import ctypes, enum, inspect, probe
+audited = probe.managed("Audit", None, ctypes.c_int, cls="Zelkor.WrpGen.Testing.ReadsProbe")
+changed = probe.managed("Changed", ctypes.py_object, cls="Zelkor.WrpGen.Testing.ReadsProbe")
+def shapes_under(shapes):
+    # With a group's shapes, a chart's user shapes and a diagram node's shapes.
+    for shape in shapes:
+        yield shape
+        kind = type(shape).__name__
+        if kind == "GroupShape":
+            yield from shapes_under(shape.shapes)
+        elif kind == "Chart":
+            yield shape.user_shapes
+            yield from shapes_under(shape.user_shapes.shapes)
+        elif kind == "SmartArt":
+            for node in shape.all_nodes:
+                yield from node.shapes
+def setter_faults():
+    return [fault for fault in changed().splitlines() if "setter" in fault] or "none"
+def scalars(item):
+    for name in dir(type(item)):
+        if not name.startswith("_") and hasattr(inspect.getattr_static(item, name), "__set__"):
+            try:
+                value = getattr(item, name)
+            except Exception:
+                continue
+            if value is None or isinstance(value, (str, int, float)):
+                yield name, value
+def other(value):
+    if isinstance(value, enum.Enum):
+        return next((member for member in type(value) if member != value), value)
+    if isinstance(value, bool):
+        return not value
+    if isinstance(value, (int, float)):
+        return 1.0 if value != value else value + 1
+    return (value or "") + "set"
+def set_all(items):
+    count = 0
+    for item in list(items):
+        for name, value in list(scalars(item)):
+            try:
+                setattr(item, name, other(value))
+                count += 1
+            except Exception:
+                pass
+    return count
+def values(items):
+    # A value that is not a number stands for itself.
+    return [{name: "NaN" if value != value else value for name, value in scalars(item)} for item in items]
+"""
+
+
 def test_a_read_only_walk_leaves_the_saved_form_and_the_identifiers_drawn_as_they_were(build):
     out = build.run(prelude=PRELUDE, code="""
         p = every_kind()
@@ -261,55 +315,11 @@ def test_a_setter_of_a_shapes_or_a_pages_own_value_is_saved_and_leaves_every_oth
     # (where the holders are not known, the setter is counted as any change); every value set
     # comes back after a save and a reopen, in a clone made after them too, and two saves in a row
     # are equal.
-    out = build.run(prelude=PRELUDE, code="""
-        import ctypes, enum, inspect, probe
-        audited = probe.managed("Audit", None, ctypes.c_int, cls="Zelkor.WrpGen.Testing.ReadsProbe")
-        changed = probe.managed("Changed", ctypes.py_object, cls="Zelkor.WrpGen.Testing.ReadsProbe")
-        def shapes_under(shapes):
-            for shape in shapes:
-                yield shape
-                kind = type(shape).__name__
-                if kind == "GroupShape":
-                    yield from shapes_under(shape.shapes)
-                elif kind == "Chart":
-                    yield shape.user_shapes
-                    yield from shapes_under(shape.user_shapes.shapes)
-                elif kind == "SmartArt":
-                    for node in shape.all_nodes:
-                        yield from node.shapes
+    out = build.run(prelude=PRELUDE + SETTING, code="""
         def items(p):
             for page in [*p.zeduva, *p.layout_zeduva, *p.masters]:
                 yield page
                 yield from shapes_under(page.shapes)
-        def scalars(item):
-            for name in dir(type(item)):
-                if not name.startswith("_") and hasattr(inspect.getattr_static(item, name), "__set__"):
-                    try:
-                        value = getattr(item, name)
-                    except Exception:
-                        continue
-                    if value is None or isinstance(value, (str, int, float)):
-                        yield name, value
-        def other(value):
-            if isinstance(value, enum.Enum):
-                return next((member for member in type(value) if member != value), value)
-            if isinstance(value, bool):
-                return not value
-            if isinstance(value, (int, float)):
-                return value + 1
-            return (value or "") + "set"
-        def set_all(p):
-            count = 0
-            for item in items(p):
-                for name, value in list(scalars(item)):
-                    try:
-                        setattr(item, name, other(value))
-                        count += 1
-                    except Exception:
-                        pass
-            return count
-        def values(p):
-            return [dict(scalars(item)) for item in items(p)]
         for audit_on in (1, 0):
             for deck in (every_kind, lambda: z.Presentation(io.BytesIO(saved(every_kind())))):
                 p = deck()
@@ -318,15 +328,15 @@ def test_a_setter_of_a_shapes_or_a_pages_own_value_is_saved_and_leaves_every_oth
                 audited(audit_on)
                 try:
                     audit.walk(p)
-                    count = set_all(p)
-                    print([fault for fault in changed().splitlines() if "setter" in fault] or "none", end=" ")
+                    count = set_all(items(p))
+                    print(setter_faults(), end=" ")
                     # A clone made after such setters takes what they set.
                     p.zeduva.add_clone(p.zeduva[0])
                 finally:
                     audited(0)
                 first = saved(p)
                 back = z.Presentation(io.BytesIO(first))
-                print(first == saved(p), values(back) == values(p), count > 200)
+                print(first == saved(p), values(items(back)) == values(items(p)), count > 200)
         # The only change since the deck was opened, on a shape that a read just made.
         back = z.Presentation(io.BytesIO(saved(every_kind())))
         one_of(back.zeduva[0], "SmartArt").all_nodes[0].shapes[0].name = "node shape"
@@ -335,6 +345,62 @@ def test_a_setter_of_a_shapes_or_a_pages_own_value_is_saved_and_leaves_every_oth
         print(one_of(again, "SmartArt").all_nodes[0].shapes[0].name, "/", one_of(again, "Chart").user_shapes.name)
     """, timeout=600).stdout.splitlines()
     assert out == ["none True True True"] * 4 + ["node shape / user shapes"]
+
+
+def test_a_setter_of_a_formats_or_a_texts_own_value_is_saved_and_leaves_every_other_part_as_made(build):
+    # A format or a run of text lies under its shape, page or deck: its setter lands in its object
+    # alone where each holder up to the page or deck holds the one below it itself. One that lies
+    # with an object that does not hold it (a table format's fill lies with the table, the format
+    # holds it) is counted. Every scalar property of every object a chain of reads leads to from the
+    # deck, a page or a shape (one object for each chain of types) is set, under the audit on a built deck; after a walk that made every
+    # part a read makes, on a built and on a reopened deck, two saves in a row are equal and every
+    # value comes back after a reopen.
+    out = build.run(prelude=PRELUDE + SETTING, code="""
+        # Links to what holds an object or stands on its own, which the chains do not follow.
+        BACK = {"slide", "presentation", "parent_group", "layout_slide", "master_slide", "placeholder", "shapes",
+                "theme_manager", "zeduva", "layout_zeduva", "masters", "parent", "owner", "chart", "target_shape"}
+        def ours(value):
+            return type(value).__module__.startswith("zelkor.zeduva") and not isinstance(value, enum.Enum)
+        def reached(value, kinds, seen, depth):
+            kinds += (type(value).__name__,)
+            if kinds in seen or depth == 0:
+                return
+            seen.add(kinds)
+            yield value
+            for name in dir(type(value)):
+                member = inspect.getattr_static(type(value), name)
+                if name.startswith("_") or name in BACK or type(member).__name__ != "getset_descriptor":
+                    continue
+                try:
+                    got = getattr(value, name)
+                    if ours(got) and hasattr(type(got), "__len__"):
+                        got = got[0] if len(got) else None
+                except Exception:
+                    continue
+                if ours(got):
+                    yield from reached(got, kinds, seen, depth - 1)
+        def items(p):
+            seen = set()
+            for root in [p, *p.zeduva, *p.layout_zeduva, *p.masters, *shapes_under(p.zeduva[0].shapes)]:
+                yield from reached(root, (), seen, 6)
+        def reopened():
+            return z.Presentation(io.BytesIO(saved(every_kind())))
+        for audit_on, deck, walked in ((1, every_kind, False), (0, every_kind, True), (0, reopened, True)):
+            p = deck()
+            saved(p)
+            audited(audit_on)
+            try:
+                if walked:
+                    audit.walk(p)
+                count = set_all(items(p))
+                print(setter_faults(), end=" ")
+            finally:
+                audited(0)
+            first = saved(p)
+            back = z.Presentation(io.BytesIO(first))
+            print(first == saved(p), values(items(back)) == values(items(p)), count > 10000)
+    """, timeout=600).stdout.splitlines()
+    assert out == ["none True True True"] * 3
 
 
 def test_what_was_removed_is_written_through_no_link_and_reads_as_having_no_target(build):

@@ -155,10 +155,12 @@ namespace Zelkor.Zeduva
         /// object. Where every holder of that object is known, up to an object that stands on its own
         /// (of a [Shared] type, which a print names and never takes as a part's own), each part made
         /// on read among them is marked as changed, as a change called on it would, and no other part
-        /// can hold the field: the change needs no print taken and no count. The holders are known
-        /// for an object that stands on its own and for a shape (its collection, the group or slide
-        /// that holds the collection, and so on up); for anything else, or a shape in no collection,
-        /// the change is counted as any other.</summary>
+        /// can hold the field: the change needs no print taken and no count. The holders are climbed
+        /// through the links that say where an object lies (see <see cref="HolderOf"/>), and each is
+        /// taken only where it holds the object below it itself, in a field of its own or an item of
+        /// a list or array in one (which a [Shared] field is not); where a link says nothing, or names
+        /// an object that does not hold the one below (a table format's fill lies with the table, but
+        /// the format holds it), the change is counted as any other.</summary>
         private static bool SetAlone(object target)
         {
             bool alone = HoldersMarked(target);
@@ -173,13 +175,44 @@ namespace Zelkor.Zeduva
                 var form = Persistence.FormOf(target.GetType());
                 if (form.MadeOnRead && PrintOf(target) is { } print) print.Entered = true;
                 if (form.Shared) return true;
-                target = target switch
-                {
-                    Shape shape => shape.Owner,
-                    ShapeCollection shapes => (object)shapes.ParentGroup ?? shapes.Slide,
-                    _ => null,
-                };
-                if (target == null) return false;
+                object holder = HolderOf(target);
+                if (holder == null || !Holds(holder, target)) return false;
+                target = holder;
+            }
+            return false;
+        }
+
+        /// <summary>The object that the model's own links say holds the object, or null: a shape's
+        /// collection, the group or slide of a collection of shapes, a run's or paragraph's
+        /// collection, the paragraph or frame of such a collection, the holder of a frame, and the
+        /// owner of a format or other part.</summary>
+        private static object HolderOf(object value) => value switch
+        {
+            Shape shape => shape.Owner,
+            ShapeCollection shapes => (object)shapes.ParentGroup ?? shapes.Slide,
+            Portion portion => portion.Owner,
+            PortionCollection portions => portions.Paragraph,
+            Paragraph paragraph => paragraph.Owner,
+            ParagraphCollection paragraphs => paragraphs.Frame,
+            TextFrame frame => frame.Owner,
+            IPart part => part.Owner,
+            _ => null,
+        };
+
+        /// <summary>Whether the holder holds the value in a field that a save writes and that is not
+        /// [Shared], itself or as an item of a list or array there.</summary>
+        private static bool Holds(object holder, object value)
+        {
+            var form = Persistence.FormOf(holder.GetType());
+            if (form.Kind != Persistence.Kind.Fields) return false;
+            for (int i = 0; i < form.Fields.Length; i++)
+            {
+                if (form.SharedFields[i] || form.Fields[i].FieldType.IsValueType) continue;
+                object held = form.Fields[i].GetValue(holder);
+                if (ReferenceEquals(held, value)) return true;
+                if (held is System.Collections.IList items)
+                    foreach (object item in items)
+                        if (ReferenceEquals(item, value)) return true;
             }
             return false;
         }

@@ -45,6 +45,7 @@ def every_kind():
 # changed (see the tests of setters below).
 SETTING = """
 import ctypes, enum, inspect, probe
+from zelkor import pictura
 audited = probe.managed("Audit", None, ctypes.c_int, cls="Zelkor.WrpGen.Testing.ReadsProbe")
 changed = probe.managed("Changed", ctypes.py_object, cls="Zelkor.WrpGen.Testing.ReadsProbe")
 def shapes_under(shapes):
@@ -69,9 +70,17 @@ def scalars(item):
                 value = getattr(item, name)
             except Exception:
                 continue
-            if value is None or isinstance(value, (str, int, float)):
+            if value is None or isinstance(value, (str, int, float, *MOVED)):
                 yield name, value
+# The values of the drawing kinds, each with another one.
+MOVED = {pictura.Color: lambda c: pictura.Color(c.argb ^ 0x00FFFFFF),
+         pictura.PointF: lambda p: pictura.PointF(p.x + 1, p.y + 1),
+         pictura.SizeF: lambda s: pictura.SizeF(s.width + 1, s.height + 1),
+         pictura.Size: lambda s: pictura.Size(s.width + 1, s.height + 1),
+         pictura.RectangleF: lambda r: pictura.RectangleF(r.x + 1, r.y + 1, r.width + 1, r.height + 1)}
 def other(value):
+    if type(value) in MOVED:
+        return MOVED[type(value)](value)
     if isinstance(value, enum.Enum):
         return next((member for member in type(value) if member != value), value)
     if isinstance(value, bool):

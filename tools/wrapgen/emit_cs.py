@@ -9,10 +9,12 @@ from emit_model import emit_cs_model
 from kinds import KINDS, cs_type, value_kind
 from output import GENERATED, write_if_changed
 
-# The described value types that a setter stores as they are, naming no object: a setter of one
-# of these (or of an enumeration) asks the model whether it lands in its object alone.
+# The described value types that a setter stores as they are, naming no object (a number, a text,
+# a colour, a point, size or rectangle, a font style): a setter of one of these (or of an
+# enumeration) asks the model whether it lands in its object alone.
 SCALARS = {"bool", "int8", "int16", "int32", "int64", "uint8", "uint16", "uint32", "uint64", "char", "float", "double",
-           "exact_float", "exact_double", "str", "guid", "datetime", "timespan"}
+           "exact_float", "exact_double", "str", "guid", "datetime", "timespan",
+           "color", "pointf", "sizef", "size", "rectanglef", "fontstyle"}
 
 
 def scalar(type_name, by_name):

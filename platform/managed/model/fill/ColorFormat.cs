@@ -1,6 +1,7 @@
 using System;
 using System.Collections.Generic;
 using System.Drawing;
+using Zelkor.WrpGen.Interop;
 
 namespace Zelkor.Zeduva
 {
@@ -35,7 +36,7 @@ namespace Zelkor.Zeduva
         public ColorType ColorType
         {
             get => colorType;
-            set
+            [LandsAlone] set
             {
                 switch (value)
                 {
@@ -50,7 +51,7 @@ namespace Zelkor.Zeduva
         public Color Color
         {
             get => FormColor() is Rgba form ? form.Transformed(ColorTransform).ToColor() : System.Drawing.Color.Empty;
-            set
+            [LandsAlone] set
             {
                 colorType = ColorType.RGB;
                 (alpha, r, g, b) = (value.A, value.R, value.G, value.B);
@@ -60,59 +61,59 @@ namespace Zelkor.Zeduva
         public PresetColor PresetColor
         {
             get => colorType == ColorType.PRESET ? presetColor : PresetColor.NOT_DEFINED;
-            set => (colorType, presetColor) = (ColorType.PRESET, value);
+            [LandsAlone] set => (colorType, presetColor) = (ColorType.PRESET, value);
         }
 
         public SystemColor SystemColor
         {
             get => colorType == ColorType.SYSTEM ? systemColor : SystemColor.NOT_DEFINED;
-            set => (colorType, systemColor) = (ColorType.SYSTEM, value);
+            [LandsAlone] set => (colorType, systemColor) = (ColorType.SYSTEM, value);
         }
 
         public SchemeColor SchemeColor
         {
             get => colorType == ColorType.SCHEME ? schemeColor : SchemeColor.NOT_DEFINED;
-            set => (colorType, schemeColor) = (ColorType.SCHEME, value);
+            [LandsAlone] set => (colorType, schemeColor) = (ColorType.SCHEME, value);
         }
 
-        public byte R { get => Rgba.Of(this).Byte(0); set { ToRgb(); r = value; } }
-        public byte G { get => Rgba.Of(this).Byte(1); set { ToRgb(); g = value; } }
-        public byte B { get => Rgba.Of(this).Byte(2); set { ToRgb(); b = value; } }
+        public byte R { get => Rgba.Of(this).Byte(0); [LandsAlone] set { ToRgb(); r = value; } }
+        public byte G { get => Rgba.Of(this).Byte(1); [LandsAlone] set { ToRgb(); g = value; } }
+        public byte B { get => Rgba.Of(this).Byte(2); [LandsAlone] set { ToRgb(); b = value; } }
 
         public float FloatR
         {
             get => colorType == ColorType.RGB_PERCENTAGE ? floatR : (float)Rgba.Of(this).R;
-            set { ToFractions(); floatR = value; }
+            [LandsAlone] set { ToFractions(); floatR = value; }
         }
 
         public float FloatG
         {
             get => colorType == ColorType.RGB_PERCENTAGE ? floatG : (float)Rgba.Of(this).G;
-            set { ToFractions(); floatG = value; }
+            [LandsAlone] set { ToFractions(); floatG = value; }
         }
 
         public float FloatB
         {
             get => colorType == ColorType.RGB_PERCENTAGE ? floatB : (float)Rgba.Of(this).B;
-            set { ToFractions(); floatB = value; }
+            [LandsAlone] set { ToFractions(); floatB = value; }
         }
 
         public float Hue
         {
             get => colorType == ColorType.HSL ? hue : (float)Rgba.Of(this).Hsl().H;
-            set { ToHsl(); hue = value; }
+            [LandsAlone] set { ToHsl(); hue = value; }
         }
 
         public float Saturation
         {
             get => colorType == ColorType.HSL ? saturation : (float)Rgba.Of(this).Hsl().S;
-            set { ToHsl(); saturation = value; }
+            [LandsAlone] set { ToHsl(); saturation = value; }
         }
 
         public float Luminance
         {
             get => colorType == ColorType.HSL ? luminance : (float)Rgba.Of(this).Hsl().L;
-            set { ToHsl(); luminance = value; }
+            [LandsAlone] set { ToHsl(); luminance = value; }
         }
 
         /// <summary>The colour in effect as VML writes it: "#RRGGBB", or "" for no colour.</summary>

@@ -200,7 +200,7 @@ namespace Zelkor.Zeduva
         };
 
         /// <summary>Whether the holder holds the value in a field that a save writes and that is not
-        /// [Shared], itself or as an item of a list or array there.</summary>
+        /// [Shared], itself or as an item of a list or array of objects there.</summary>
         private static bool Holds(object holder, object value)
         {
             var form = Persistence.FormOf(holder.GetType());
@@ -210,8 +210,9 @@ namespace Zelkor.Zeduva
                 if (form.SharedFields[i] || form.Fields[i].FieldType.IsValueType) continue;
                 object held = form.Fields[i].GetValue(holder);
                 if (ReferenceEquals(held, value)) return true;
-                if (held is System.Collections.IList items)
-                    foreach (object item in items)
+                if (held != null && Persistence.FormOf(held.GetType()) is { Kind: Persistence.Kind.Array or Persistence.Kind.List } items &&
+                    !items.Item.IsValueType)
+                    foreach (object item in (System.Collections.IList)held)
                         if (ReferenceEquals(item, value)) return true;
             }
             return false;

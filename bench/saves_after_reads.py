@@ -12,13 +12,14 @@ ratio of this tree's to the other's. The decks are built in the process on the b
   a box each, and of 300 slides of 20 boxes of two paragraphs;
 - on 300 x 20 boxes saved and reopened: per shape, a read of its line format and a set of its
   name, in turn; the first setter after a read-only walk of every shape's formats and views in
-  effect; a save after that walk and one setter, and the save before the walk; then a fill's
-  kind set and a save, a shape added (a change that is counted, after which a save checks every
-  part the walk made) and a save, and one more save;
+  effect; a save after that walk and one setter, and the save before the walk;
 - the first `fill_format.get_effective()` of a shape;
 - on 100 slides of 22 boxes whose four formats were read: a save after a change in another deck
   (a rename), one with no change since the last, and one after a shape added to another deck (a
-  change that is counted).
+  change that is counted);
+- last, on the 300 x 20 deck reopened and walked again: a fill's kind set and the save after it,
+  a shape added (a change that is counted, after which a save checks every part the walk made)
+  and the save after it, and one more save.
 
 Lines after the table set the rows beside their bounds: the first save of the 300 x 20 deck over a
 later one and over the other tree's first save, the interleaved loop over the other tree's, the
@@ -110,13 +111,7 @@ walk(deck)
 first = deck.zeduva[0].shapes[0]
 rows["the first setter after the walk"] = timed(lambda: setattr(first, "name", "after"))
 rows["a save after the walk and a setter"] = timed(lambda: save(deck))
-fill = first.fill_format
-rows["then a fill's kind set"] = timed(lambda: setattr(fill, "fill_type", z.FillType.SOLID))
-rows["then a save"] = timed(lambda: save(deck))
-rows["then a shape added"] = timed(lambda: deck.zeduva[1].shapes.add_auto_shape(RECT, 1, 1, 2, 2))
-rows["then a save after the shape added"] = timed(lambda: save(deck))
-rows["then a save with no change since"] = timed(lambda: save(deck))
-del deck, every, first, fill
+del deck, every, first
 gc.collect()
 
 slide = z.Presentation().zeduva[0]
@@ -140,6 +135,18 @@ rows["100 x 22 boxes, four formats read: a save after another deck's change"] = 
 rows["100 x 22 boxes, four formats read: a save with no change since the last"] = timed(lambda: save(read))
 other.zeduva[0].shapes.add_auto_shape(RECT, 1, 1, 2, 2)
 rows["100 x 22 boxes, four formats read: a save after a shape added to another deck"] = timed(lambda: save(read))
+del read, other
+gc.collect()
+
+# Last, so that what they leave to collect weighs on no row above.
+deck = z.Presentation(io.BytesIO(data))
+walk(deck)
+fill = deck.zeduva[0].shapes[0].fill_format
+rows["after the walk: a fill's kind set"] = timed(lambda: setattr(fill, "fill_type", z.FillType.SOLID))
+rows["after the walk: a save after the fill's kind"] = timed(lambda: save(deck))
+rows["after the walk: a shape added"] = timed(lambda: deck.zeduva[1].shapes.add_auto_shape(RECT, 1, 1, 2, 2))
+rows["after the walk: a save after the shape added"] = timed(lambda: save(deck))
+rows["after the walk: a save with no change since"] = timed(lambda: save(deck))
 print(json.dumps(rows))
 """
 

@@ -376,7 +376,7 @@ namespace Zelkor.Zeduva
 
             /// <summary>Whether a save of this root at this count left the part out, none of whose
             /// objects it wrote (see <see cref="Persistence.Print.Whole"/>).</summary>
-            internal bool LeftOutWhole(Persistence.Print print) => trustCount && print.Whole == now && print.WholeOf == root;
+            internal bool TakesWhole(Persistence.Print print) => trustCount && print.Whole == now && print.WholeOf == root;
 
             /// <summary>Takes the part as left out whole by a save of this root at this count.</summary>
             internal void LeftOutWhole(object part)

@@ -810,7 +810,7 @@ namespace Zelkor.Zeduva
                 // this graph left out whole at this count: its objects are not looked up one by
                 // one, its print tells whether this writing wrote it.
                 var print = MadeOnRead.PrintOf(value);
-                var untouched = parts == null || print != null && check.LeftOutWhole(print) ? print : null;
+                var untouched = parts == null || print != null && check.TakesWhole(print) ? print : null;
                 if (untouched != null ? untouched.WrittenIn == serial : AnyWritten(parts))
                 {
                     // Once decided, what the first writing left out is reached by no other way.

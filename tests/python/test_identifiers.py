@@ -52,10 +52,14 @@ def pages(p):
 def shape_ids(p):
     ids = []
     def walk(shapes):
+        # With a group's shapes, and a chart's user shapes where shapes were added to them (a
+        # part made on read that is not set is not saved, nor is the identifier it drew).
         for x in shapes:
             ids.append(x.unique_id)
             if isinstance(x, z.GroupShape):
                 walk(x.shapes)
+            elif type(x).__name__ == "Chart" and len(x.user_shapes.shapes):
+                walk([x.user_shapes])
     for page in pages(p):
         walk(page.shapes)
     return ids

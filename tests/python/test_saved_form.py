@@ -107,6 +107,9 @@ def values(items):
 def test_a_read_only_walk_leaves_the_saved_form_and_the_identifiers_drawn_as_they_were(build):
     out = build.run(prelude=PRELUDE, code="""
         p = every_kind()
+        # Shapes in parts made on read, which draw their identifiers when first asked.
+        one_of(p.zeduva[0], "Chart").user_shapes.shapes.add_auto_shape(z.ShapeType.ELLIPSE, 1, 2, 3, 4)
+        one_of(p.zeduva[0], "SmartArt").all_nodes[0].shapes[0].name = "node shape"
         first = saved(p)
         print(audit.walk(p) > 10000, saved(p) == first)
         loaded = z.Presentation(io.BytesIO(first))

@@ -18,7 +18,8 @@ namespace Zelkor.Zeduva
 
     /// <summary>
     /// On a field: an identifier that its object draws for itself when first asked (a shape's). A
-    /// print leaves it out, so that reading it leaves a part made on read as made; a save writes it.
+    /// print leaves it out, so that reading it leaves a part made on read as made; a save draws it
+    /// (see <see cref="IDrawn"/>) and writes it.
     /// </summary>
     [AttributeUsage(AttributeTargets.Field)]
     internal sealed class DrawnAttribute : Attribute { }

@@ -28,6 +28,14 @@ namespace Zelkor.Zeduva
         void Copied();
     }
 
+    /// <summary>A model object with an identifier that it draws when first asked ([Drawn]): a save
+    /// has it drawn before it writes the object, so that what the save writes of it is what a read
+    /// gives, and no read can change it.</summary>
+    internal interface IDrawn
+    {
+        void Draw();
+    }
+
     /// <summary>
     /// On a field: what the field refers to is not the object's own, and a copy of the object refers
     /// to the same (a shape's slide, the group or the shape of a layout a shape answers to, the
@@ -906,6 +914,7 @@ namespace Zelkor.Zeduva
             /// compiled write, or one by one as that write would (see <see cref="CompileWrite"/>).</summary>
             private void Fields(Form form, object value)
             {
+                if (form.AnyDrawn && !Printing && value is IDrawn drawn) drawn.Draw();
                 if (form.Write is { } write)
                 {
                     write(this, form, value);

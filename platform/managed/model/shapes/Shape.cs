@@ -19,7 +19,7 @@ namespace Zelkor.Zeduva
     /// (see <see cref="SvgOutput"/>).
     /// </summary>
     public partial class Shape : IShape, ISlideComponent, IPresentationComponent, IHyperlinkContainer, IHeld<ShapeCollection>,
-                                 IRestored, ICopied
+                                 IRestored, ICopied, IDrawn
     {
         private IShapeFrame frame = new ShapeFrame(0, 0, 0, 0, NullableBool.FALSE, NullableBool.FALSE, 0);
         [MadeOnRead] private ICustomData customData;
@@ -225,11 +225,13 @@ namespace Zelkor.Zeduva
 
         public BlackWhiteMode BlackWhiteMode { get; set; } = BlackWhiteMode.NOT_DEFINED;
 
-        /// <summary>The shape's identifier, 0 until it is first read, the shape is put in a
-        /// collection while it lies in a presentation, or it comes in a copy (see
+        /// <summary>The shape's identifier, 0 until it is first read, a save writes the shape, the
+        /// shape is put in a collection while it lies in a presentation, or it comes in a copy (see
         /// <see cref="ICopied.Copied"/>): a shape made on a read (a chart's user shapes, a diagram
         /// node's shapes) draws none that a later shape would miss.</summary>
         [Drawn] private uint id;
+
+        void IDrawn.Draw() => _ = Id;
 
         public uint UniqueId => Id;
 

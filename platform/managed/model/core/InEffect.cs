@@ -58,12 +58,13 @@ namespace Zelkor.Zeduva
         /// where it is made, or null), the parts of that kind of the shape's base placeholders
         /// that are made, nearest first. Any other part's chain is the part alone.
         /// </summary>
-        internal static IEnumerable<T> Chain<T>(T part, object owner, Func<Shape, T> partOf) where T : class
+        internal static T[] Chain<T>(T part, object owner, Func<Shape, T> partOf) where T : class
         {
-            yield return part;
-            if (owner is Shape { Placeholder: not null } shape && ReferenceEquals(partOf(shape), part))
-                foreach (var under in PlaceholderChain.Bases(shape))
-                    if (partOf(under) is { } theirs) yield return theirs;
+            if (owner is not Shape { Placeholder: not null } shape || !ReferenceEquals(partOf(shape), part)) return new[] { part };
+            var chain = new List<T> { part };
+            foreach (var under in PlaceholderChain.Bases(shape))
+                if (partOf(under) is { } theirs) chain.Add(theirs);
+            return chain.ToArray();
         }
     }
 }

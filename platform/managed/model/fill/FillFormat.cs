@@ -57,7 +57,7 @@ namespace Zelkor.Zeduva
         public IFillFormatEffectiveData GetEffective()
         {
             if (FillType == FillType.GROUP && Owner is IShape { ParentGroup: { } group }) return group.FillFormat.GetEffective();
-            var said = InEffect.First(InEffect.Chain(this, Owner, shape => shape.OwnFillFormat).ToArray(), fill => fill,
+            var said = InEffect.First(InEffect.Chain(this, Owner, shape => shape.OwnFillFormat), fill => fill,
                                       fill => fill.FillType != FillType.NOT_DEFINED, this);
             return ReferenceEquals(said, this) ? new FillFormatEffectiveData(this) : said.GetEffective();
         }

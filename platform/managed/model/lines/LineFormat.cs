@@ -73,7 +73,7 @@ namespace Zelkor.Zeduva
         public ILineFormatEffectiveData GetEffective()
         {
             using (MadeOnRead.Viewing())
-                return new LineFormatEffectiveData(InEffect.Chain<ILineFormat>(this, Owner, shape => shape.OwnLineFormat).ToArray());
+                return new LineFormatEffectiveData(InEffect.Chain<ILineFormat>(this, Owner, shape => shape.OwnLineFormat));
         }
 
         /// <summary>Whether the other format says what this one does; null stands for a new format.</summary>

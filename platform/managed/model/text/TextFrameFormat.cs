@@ -66,7 +66,7 @@ namespace Zelkor.Zeduva
         /// <summary>This format, then those that the frame format of a placeholder's text takes what
         /// it leaves unsaid from: those of its base placeholders' text frames where they are made,
         /// nearest first (see <see cref="PlaceholderChain"/>); this one alone for any other frame.</summary>
-        internal IEnumerable<ITextFrameFormat> Chain() =>
+        internal ITextFrameFormat[] Chain() =>
             InEffect.Chain<ITextFrameFormat>(this, (Owner as TextFrame)?.Owner,
                                              shape => ((shape as AutoShape)?.OwnTextFrame as TextFrame)?.OwnFormat);
 
@@ -97,7 +97,7 @@ namespace Zelkor.Zeduva
 
         public TextFrameFormatEffectiveData(ITextFrameFormat format)
         {
-            var chain = (format as TextFrameFormat)?.Chain().ToArray() ?? new[] { format };
+            var chain = (format as TextFrameFormat)?.Chain() ?? new[] { format };
             T Said<T>(Func<ITextFrameFormat, T> value, Func<T, bool> says, T otherwise) => InEffect.First(chain, value, says, otherwise);
             double Length(Func<ITextFrameFormat, double> value, double otherwise) => InEffect.Number(chain, value, otherwise);
 

@@ -57,6 +57,8 @@ namespace Zelkor.Zeduva
         public IFillFormatEffectiveData GetEffective()
         {
             if (FillType == FillType.GROUP && Owner is IShape { ParentGroup: { } group }) return group.FillFormat.GetEffective();
+            // Only a placeholder's fill takes its kind from elsewhere.
+            if (Owner is not Shape { Placeholder: not null }) return new FillFormatEffectiveData(this);
             var said = InEffect.First(InEffect.Chain(this, Owner, shape => shape.OwnFillFormat), fill => fill,
                                       fill => fill.FillType != FillType.NOT_DEFINED, this);
             return ReferenceEquals(said, this) ? new FillFormatEffectiveData(this) : said.GetEffective();

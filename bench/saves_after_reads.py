@@ -9,7 +9,8 @@ ratio of this tree's to the other's. The decks are built in the process on the b
 (whose slides have no shapes until one is added), then saved twice:
 
 - the first save and a later one of 2,000 slides whose `shapes` were read, of 2,000 slides with
-  a box each, and of 300 slides of 20 boxes of two paragraphs;
+  a box each, and of 300 slides of 20 boxes of two paragraphs (before the first, saves of a small
+  deck let the runtime collect what building the deck left behind);
 - on 300 x 20 boxes saved and reopened: per shape, a read of its line format and a set of its
   name, in turn; the first setter after a read-only walk of every shape's formats and views in
   effect; a save after that walk and one setter, and the save before the walk;
@@ -72,14 +73,24 @@ save(warm)
 save(warm)
 del warm
 
+# Saves of a small deck, which let the runtime collect what building a deck left behind (it moves
+# the new deck's objects to the heap's older parts as the next allocations come): without them the
+# first save of a deck just built pays for that, on either tree, as much as for writing it.
+settler = blank_deck(30, boxes(20, True))
+def settle():
+    for _ in range(20):
+        save(settler)
+
 for name, slides, fill in (("2,000 blank slides, shapes read", 2000, lambda slide: slide.shapes),
                            ("2,000 blank slides, one box each", 2000, boxes(1, False)),
                            ("300 blank slides x 20 boxes of two paragraphs", 300, boxes(20, True))):
     deck = blank_deck(slides, fill)
+    settle()
     rows[name + ": first save"] = timed(lambda: save(deck))
     rows[name + ": a later save"] = timed(lambda: save(deck))
     del deck
     gc.collect()
+del settler
 
 data = save(blank_deck(300, boxes(20, True)))
 

@@ -52,6 +52,11 @@ namespace Zelkor.Zeduva
         internal static T Kind<TPart, T>(IReadOnlyList<TPart> chain, Func<TPart, T> read, T unsaid, T otherwise) where T : struct, Enum =>
             First(chain, read, value => !EqualityComparer<T>.Default.Equals(value, unsaid), otherwise);
 
+        /// <summary>Whether the part is the part of that kind of a placeholder shape (see
+        /// <see cref="Chain"/>), whose chain goes on to its base placeholders' parts.</summary>
+        internal static bool Inherits<T>(T part, object owner, Func<Shape, T> partOf) where T : class =>
+            owner is Shape { Placeholder: not null } shape && ReferenceEquals(partOf(shape), part);
+
         /// <summary>
         /// The chain of a part of a shape: the part itself, and where it is the part of that kind
         /// of a placeholder shape (<paramref name="partOf"/> gives the shape's part of the kind
@@ -60,7 +65,8 @@ namespace Zelkor.Zeduva
         /// </summary>
         internal static T[] Chain<T>(T part, object owner, Func<Shape, T> partOf) where T : class
         {
-            if (owner is not Shape { Placeholder: not null } shape || !ReferenceEquals(partOf(shape), part)) return new[] { part };
+            if (!Inherits(part, owner, partOf)) return new[] { part };
+            var shape = (Shape)owner;
             var chain = new List<T> { part };
             foreach (var under in PlaceholderChain.Bases(shape))
                 if (partOf(under) is { } theirs) chain.Add(theirs);

@@ -1,3 +1,4 @@
+using System;
 using System.Drawing;
 using System.Linq;
 
@@ -51,16 +52,17 @@ namespace Zelkor.Zeduva
 
         public IPictureFillFormat PictureFillFormat => picture;
 
+        /// <summary>A placeholder's own fill, where it is made.</summary>
+        private static readonly Func<Shape, FillFormat> OwnFill = shape => shape.OwnFillFormat;
+
         /// <summary>The fill in effect, read now; a group fill of a grouped shape is the fill of
         /// its group; a placeholder's fill that says no kind is the fill of its nearest base
         /// placeholder whose fill says one (see <see cref="PlaceholderChain"/>).</summary>
         public IFillFormatEffectiveData GetEffective()
         {
             if (FillType == FillType.GROUP && Owner is IShape { ParentGroup: { } group }) return group.FillFormat.GetEffective();
-            // Only a placeholder's fill takes its kind from elsewhere.
-            if (Owner is not Shape { Placeholder: not null }) return new FillFormatEffectiveData(this);
-            var said = InEffect.First(InEffect.Chain(this, Owner, shape => shape.OwnFillFormat), fill => fill,
-                                      fill => fill.FillType != FillType.NOT_DEFINED, this);
+            if (!InEffect.Inherits(this, Owner, OwnFill)) return new FillFormatEffectiveData(this);
+            var said = InEffect.First(InEffect.Chain(this, Owner, OwnFill), fill => fill, fill => fill.FillType != FillType.NOT_DEFINED, this);
             return ReferenceEquals(said, this) ? new FillFormatEffectiveData(this) : said.GetEffective();
         }
     }

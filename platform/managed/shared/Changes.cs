@@ -117,10 +117,10 @@ namespace Zelkor.WrpGen.Interop
 
     /// <summary>
     /// A property setter of the calls from Python whose value is a scalar (text, a number, a flag,
-    /// a value of an enumeration, a colour, point, size or rectangle): plain on an object where the setter that the call runs for the
-    /// object's class is an automatic property's, compiled to store the value in one field of the
-    /// object and to do nothing else (or one declared [LandsAlone]), and not one that a subclass may
-    /// override. A setter of a scalar names no object that was there before, so a plain one makes
+    /// a value of an enumeration, a colour, point, size, rectangle or font style): plain on an
+    /// object where the setter that the call runs for the object's class is an automatic
+    /// property's, compiled to store the value in one field of the object and to do nothing else
+    /// (or one declared [LandsAlone]), and not one that a subclass may override. A setter of a scalar names no object that was there before, so a plain one makes
     /// nothing name anything; what it changes is its object's own fields. The verdict is kept for
     /// each class met (a call site meets a few, over and over).
     /// </summary>

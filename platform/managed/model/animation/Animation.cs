@@ -11,13 +11,24 @@ namespace Zelkor.Zeduva.Animation
     /// The copy for a cloned slide holds copies of all three, whose effects animate the clone's
     /// shapes.
     /// </summary>
-    public partial class AnimationTimeLine : IAnimationTimeLine
+    public partial class AnimationTimeLine : IAnimationTimeLine, IPart
     {
-        private readonly Sequence mainSequence = new Sequence();
-        private readonly SequenceCollection interactiveSequences = new SequenceCollection();
+        private readonly Sequence mainSequence;
+        private readonly SequenceCollection interactiveSequences;
         private readonly TextAnimationCollection textAnimations;
 
-        public AnimationTimeLine() => textAnimations = new TextAnimationCollection(this);
+        public AnimationTimeLine()
+        {
+            mainSequence = new Sequence { Owner = this };
+            interactiveSequences = new SequenceCollection { Owner = this };
+            textAnimations = new TextAnimationCollection(this);
+        }
+
+        /// <summary>The page whose animation this is, or null.</summary>
+        [field: Shared]
+        internal object Owner { get; set; }
+
+        object IPart.Owner { get => Owner; set => Owner = value; }
 
         public ISequenceCollection InteractiveSequences => interactiveSequences;
 
@@ -46,10 +57,16 @@ namespace Zelkor.Zeduva.Animation
     /// or by element with a series and a categories index), which it requires, and returns it. The
     /// queries by shape and paragraph find the effects that animate that target (none for no target).
     /// </summary>
-    public partial class Sequence : HoldingCollection<IEffect, Sequence>, ISequence
+    public partial class Sequence : HoldingCollection<IEffect, Sequence>, ISequence, IPart
     {
         [field: Shared]
         public IShape TriggerShape { get; set; }
+
+        /// <summary>The time line that holds the sequence, or null.</summary>
+        [field: Shared]
+        internal object Owner { get; set; }
+
+        object IPart.Owner { get => Owner; set => Owner = value; }
 
         public IEnumerable AsIEnumerable => this;
 
@@ -118,16 +135,23 @@ namespace Zelkor.Zeduva.Animation
     }
 
     /// <summary>The interactive sequences of a time line, each started by a click on its trigger shape.</summary>
-    public partial class SequenceCollection : Collection<ISequence>, ISequenceCollection
+    public partial class SequenceCollection : Collection<ISequence>, ISequenceCollection, IPart
     {
         public IEnumerable AsIEnumerable => this;
+
+        /// <summary>The time line that holds the sequences, or null.</summary>
+        [field: Shared]
+        internal object Owner { get; set; }
+
+        object IPart.Owner { get => Owner; set => Owner = value; }
 
         /// <summary>A new empty sequence at the end, started by the shape (which it requires).</summary>
         public ISequence Add(IShape shape_trigger)
         {
             var sequence = new Sequence
             {
-                TriggerShape = shape_trigger ?? throw new ArgumentNullException(nameof(shape_trigger))
+                TriggerShape = shape_trigger ?? throw new ArgumentNullException(nameof(shape_trigger)),
+                Owner = Owner,
             };
             base.Add(sequence);
             return sequence;

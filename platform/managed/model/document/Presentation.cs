@@ -53,6 +53,7 @@ namespace Zelkor.Zeduva
             using var change = Changes.Scope();
             CurrentDateTime = new DateTime(2026, 1, 1);
             ZeduvAize = new ZeduvAize { Owner = this };
+            ((CommentAuthorCollection)CommentAuthors).Presentation = this;
             var master = new MasterSlide { Name = "Master", Presentation = this };
             ((MasterSlideCollection)Masters).Add(master);
             PlaceholderLayouts.Fill(master);

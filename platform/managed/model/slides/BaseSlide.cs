@@ -72,7 +72,7 @@ namespace Zelkor.Zeduva
 
         [MadeOnRead] private Animation.AnimationTimeLine timeline;
 
-        public IAnimationTimeLine Timeline => timeline ??= MadeOnRead.Made(() => new Animation.AnimationTimeLine());
+        public IAnimationTimeLine Timeline => timeline ??= MadeOnRead.Made(() => new Animation.AnimationTimeLine { Owner = this });
 
         /// <summary>What follows from shapes taken off the page (each with the shapes under it): the
         /// animation of the page, and of the other pages of its presentation, no longer animates them

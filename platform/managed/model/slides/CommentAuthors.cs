@@ -32,8 +32,15 @@ namespace Zelkor.Zeduva
     /// A presentation's comment authors, in the order they were added; the find methods match
     /// names and initials exactly.
     /// </summary>
-    public partial class CommentAuthorCollection : HoldingCollection<ICommentAuthor, CommentAuthorCollection>, ICommentAuthorCollection
+    public partial class CommentAuthorCollection : HoldingCollection<ICommentAuthor, CommentAuthorCollection>, ICommentAuthorCollection,
+                                                   IHolderOf
     {
+        /// <summary>The presentation whose authors these are.</summary>
+        [field: Shared]
+        internal IPresentation Presentation { get; set; }
+
+        object IHolderOf.Holder => Presentation;
+
         public ICommentAuthor AddAuthor(string name, string initials)
         {
             var author = new CommentAuthor { Name = name, Initials = initials };

@@ -21,6 +21,11 @@ def deck():
     p = z.Presentation()
     frame = p.zeduva[0].shapes.add_picture_frame(z.ShapeType.RECTANGLE, 10, 10, 20, 10, p.images.add_image(PNG))
     return p, frame, frame.picture_format.picture.image_transform
+def another(p):
+    # The list of transforms of a picture frame on a new slide of the presentation.
+    slide = p.zeduva.add_empty_slide(p.zeduva[0].layout_slide)
+    frame = slide.shapes.add_picture_frame(z.ShapeType.RECTANGLE, 10, 10, 20, 10, p.images[0])
+    return slide, frame.picture_format.picture.image_transform
 def op():
     # A plain transform, standing alone.
     return probe.effect("ImageTransformOperation", E.IImageTransformOperation)
@@ -180,7 +185,7 @@ def test_extend_keeps_what_it_added_before_a_refused_item_and_remove_at_counts_f
         ts.extend(iter([b]))
         print(list(ts) == [a, b, b])
         # Another list's transforms, and the list's own, taken as they were before.
-        other = deck()[2]
+        other = another(p)[1]
         c = other.add_gray_scale_effect()
         ts.extend(other)
         ts.extend(ts)
@@ -239,11 +244,11 @@ def test_a_transform_held_twice_lies_where_it_is_still_held(build):
     # that holds it lets it go.
     out = build.run(prelude=PRELUDE, code="""
         p, _, first = deck()
-        q, _, second = deck()
+        slide, second = another(p)
         t = first.add_blur_effect(2, False)
         second.append(t)
         first.append(t)
-        where = lambda: (t.slide == p.zeduva[0], t.slide == q.zeduva[0], t.slide is None)
+        where = lambda: (t.slide == p.zeduva[0], t.slide == slide, t.slide is None)
         print(where())
         first.remove(t)
         print(where())

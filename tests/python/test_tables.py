@@ -230,7 +230,7 @@ def test_cells_merge_and_split(build):
         rows[2][0].split_by_height(2)
         print(len(rows), [r.height for r in rows], rows[2][0].height, rows[2][1].row_span, rows[2][2].row_span, rows[2][3].row_span)
         print(attempt(lambda: rows[2][0].split_by_width(100)).splitlines()[0])
-        print(attempt(lambda: t.merge_cells(rows[0][0], table().rows[0][0], True)))
+        print(attempt(lambda: t.merge_cells(rows[0][0], t.slide.shapes.add_table(1, 2, [10], [5]).rows[0][0], True)))
     """).stdout.splitlines()
     assert out == [
         "Cell 01 50.0 11.0 10.0 True "

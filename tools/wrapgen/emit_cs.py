@@ -76,6 +76,31 @@ def cs_result(type_name, by_name):
     return kind.cs_result, kind.cs_returns, kind.cs_failure, out
 
 
+def admitted(param, name, type_name, by_name):
+    """The parameter of a change called on an object, given a model object (or an array of them)
+    through the model's admission, which brings or refuses an object of another presentation
+    (platform/managed/model/core/Decks.cs)."""
+    kind = value_kind(type_name, by_name)
+    target = getattr(kind, "target", None)
+    if target is not None and target.kind in ("class", "interface"):
+        admit = "Admitted"
+    elif kind.tag == "zk::Sequence" and kind.cs_type.endswith("[]") and \
+            by_name.elements[GENERIC_ID.search(type_name).group(1)].kind in ("class", "interface"):
+        admit = "AdmittedItems"
+    else:
+        return param
+    camel = re.sub(r"_([a-z0-9])", lambda m: m.group(1).upper(), name)
+    param.expression = f'Zelkor.Zeduva.Decks.{admit}(Handles.Target(handle), {param.expression}, "{camel}")'
+    param.summary = param.expression
+    return param
+
+
+# The methods that take an object of another presentation as what they copy (a clone's source),
+# or fill an array given (CopyTo), and admit nothing.
+UNADMITTED = re.compile(r"Clone|^CopyTo$")
+GENERIC_ID = re.compile(r"_([0-9A-F]{8})$")
+
+
 def guarded(result, name, params, body, failure):
     """One entry (result type, name, parameters as (C# type, name) pairs): a call of its
     statements in a try whose catch reports the failure to the native side (nothing may escape
@@ -156,7 +181,8 @@ def emit_cs_wrapper(item, by_name):
             lines += guarded("int", member.entry, [("IntPtr", "handle"), ("int", "index"), ("VariantArg*", "value")],
                              ["try {", "Changes.Begin(Handles.Target(handle));", f"var items = (System.Collections.Generic.IList<{element}>)Handles.Target(handle);",
                               "if (index < 0 || index >= items.Count) return 2;",
-                              f"items[index] = ({element})Handles.Target(value, \"value\");", "return 0;",
+                              f"items[index] = Zelkor.Zeduva.Decks.Admitted(items, ({element})Handles.Target(value, \"value\"), \"value\");",
+                              "return 0;",
                               "} finally { Changes.End(); }"], "return 3;")
             continue
         if member.kind == "sqitem":
@@ -178,12 +204,14 @@ def emit_cs_wrapper(item, by_name):
             lines += entry(member.entry, params, None, lambda args: f"new {model}({args})", False, True)
         elif member.kind in ("method", "smethod"):
             target = model if member.kind == "smethod" else "Target(handle)"
+            if member.kind == "method" and not member.reads and not UNADMITTED.search(name):
+                params = [admitted(p, n, t, by_name) for p, (n, t) in zip(params, member.params)]
             lines += entry(member.entry, params, member.result, lambda args: f"{target}.{name}({args})",
                            member.kind == "method", not member.reads)
         elif member.kind == "property":
             lines += entry(member.entry, [], member.result, lambda args: f"Target(handle).{name}", True)
             if member.setter:
-                value = [cs_param("value", member.result, by_name)]
+                value = [admitted(cs_param("value", member.result, by_name), "value", member.result, by_name)]
                 lines += entry(member.setter, value, "void", lambda args: f"Target(handle).{name} = {args}", True, True,
                                name if scalar(member.result, by_name) else None)
         else:

@@ -41,6 +41,16 @@ namespace Zelkor.WrpGen.Interop
         /// which checks that it changed no part it did not mark), or null.</summary>
         internal static volatile Action Landed = null;
 
+        /// <summary>What a change called on an object (the first argument) takes for a model object
+        /// given to it (set by the model, which brings or refuses an object of another deck), or
+        /// null: the object as given.</summary>
+        internal static volatile Func<object, object, string, object> Admitting = null;
+
+        /// <summary>What a change of the list or collection takes for the item given (see
+        /// <see cref="Admitting"/>).</summary>
+        internal static T Admitted<T>(object target, T value, string name) =>
+            value != null && Admitting is { } admit ? (T)admit(target, value, name) : value;
+
         internal static long Count => Interlocked.Read(ref count);
 
         /// <summary>Whether a change is running (on any thread: a change may call Python, which may

@@ -76,14 +76,18 @@ namespace Zelkor.WrpGen.Generic
         internal static int SetItem(IntPtr handle, int index, Func<T> value) => PyListOps.Change(() =>
         {
             IList<T> list = List(handle);
-            T item = value();
+            T item = Changes.Admitted(list, value(), "value");
             if (index < 0 || index >= list.Count) return OutOfRange;
             list[index] = item;
             return Done;
         }, Failed);
 
         internal static void SetItemNoCheck(IntPtr handle, int index, Func<T> value) =>
-            PyListOps.Change(() => { List(handle)[index] = value(); });
+            PyListOps.Change(() =>
+            {
+                IList<T> list = List(handle);
+                list[index] = Changes.Admitted(list, value(), "value");
+            });
 
         internal static int IndexBy(IntPtr handle, int hasStart, int start, int hasStop, int stop, Func<T> value) =>
             Guard(() =>
@@ -97,7 +101,11 @@ namespace Zelkor.WrpGen.Generic
                 return Find(list, item, (int)Math.Min(from, count), (int)Math.Min(to, count));
             }, -1);
 
-        internal static void Add(IntPtr handle, Func<T> value) => PyListOps.Change(() => Collection(handle).Add(value()));
+        internal static void Add(IntPtr handle, Func<T> value) => PyListOps.Change(() =>
+        {
+            ICollection<T> collection = Collection(handle);
+            collection.Add(Changes.Admitted(collection, value(), "value"));
+        });
 
         internal static int Remove(IntPtr handle, Func<T> value) => PyListOps.Change(() =>
         {
@@ -117,7 +125,7 @@ namespace Zelkor.WrpGen.Generic
         internal static void Insert(IntPtr handle, int index, Func<T> value) => PyListOps.Change(() =>
         {
             IList<T> list = List(handle);
-            T item = value();
+            T item = Changes.Admitted(list, value(), "value");
             if (index < 0) index = Math.Max(index + list.Count, 0);
             list.Insert(Math.Min(index, list.Count), item);
         });
@@ -141,7 +149,9 @@ namespace Zelkor.WrpGen.Generic
         {
             if (Handles.Target(source, nameof(source)) is not IEnumerable<T> items) return 0;
             ICollection<T> collection = Collection(handle);
-            foreach (T item in items.ToArray()) collection.Add(item);
+            T[] adding = items.ToArray();
+            for (int i = 0; i < adding.Length; i++) adding[i] = Changes.Admitted(collection, adding[i], "source");
+            foreach (T item in adding) collection.Add(item);
             return 1;
         }, 0);
 

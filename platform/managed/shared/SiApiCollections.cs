@@ -108,19 +108,27 @@ namespace Zelkor.WrpGen.Interop
         {
             IList list = List(handle);
             if (!InRange(list, index)) return OutOfRange;
-            list[index] = Elements.FromPython(value);
+            list[index] = Changes.Admitted(list, Elements.FromPython(value), "value");
             return Done;
         }, Failed);
 
         internal static void SetItemNoCheck(IntPtr handle, int index, VariantArg* value) =>
-            Change(() => List(handle)[index] = Elements.FromPython(value));
+            Change(() =>
+            {
+                IList list = List(handle);
+                list[index] = Changes.Admitted(list, Elements.FromPython(value), "value");
+            });
 
-        internal static void Add(IntPtr handle, VariantArg* value) => Change(() => List(handle).Add(Elements.FromPython(value)));
+        internal static void Add(IntPtr handle, VariantArg* value) => Change(() =>
+        {
+            IList list = List(handle);
+            list.Add(Changes.Admitted(list, Elements.FromPython(value), "value"));
+        });
 
         internal static void Insert(IntPtr handle, int index, VariantArg* value) => Change(() =>
         {
             IList list = List(handle);
-            object item = Elements.FromPython(value);
+            object item = Changes.Admitted(list, Elements.FromPython(value), "value");
             if (index < 0) index = Math.Max(index + list.Count, 0);
             list.Insert(Math.Min(index, list.Count), item);
         });
@@ -193,6 +201,7 @@ namespace Zelkor.WrpGen.Interop
             IList list = List(handle);
             object[] items = Snapshot(source);
             if (items == null) return 0;
+            for (int i = 0; i < items.Length; i++) items[i] = Changes.Admitted(list, items[i], "source");
             if (list is ArrayList arrayList) arrayList.AddRange(items);
             else foreach (object item in items) list.Add(item);
             return 1;

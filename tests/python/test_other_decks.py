@@ -1,0 +1,129 @@
+"""A presentation holds no object of another: a change given an object of another deck brings
+it (content as a copy of its own, an image or clip as its own of the same data) or refuses it (a
+place of the other deck: a slide, a shape, a comment, a chart's or table's cell, an effect, ...),
+so a saved deck never holds the other deck's text and an edit of one deck changes no byte that
+another saves."""
+import pathlib
+import re
+
+PRELUDE = """
+import datetime, io
+from decks import reloaded
+import zelkor.zeduva as z
+from zelkor.pictura import Color, PointF
+A = z.animation
+SF = z.export.SaveFormat
+PNG = bytes.fromhex("89504e470d0a1a0a0000000d49484452000000010000000108060000001f15c4890000000d49444154"
+                    "78da63f8cfc0f01f0005000201a7d0c8a40000000049454e44ae426082")
+def saved(p):
+    buffer = io.BytesIO()
+    p.save(buffer, SF.PPTX)
+    return buffer.getvalue()
+def box(p, text):
+    shape = p.zeduva[0].shapes.add_auto_shape(z.ShapeType.RECTANGLE, 0, 0, 100, 50)
+    shape.text_frame.text = text
+    return shape
+def effect(p, shape):
+    return p.zeduva[0].timeline.main_sequence.add_effect(shape, A.EffectType.FLY, A.EffectSubtype.NONE,
+                                                         A.EffectTriggerType.ON_CLICK)
+def transforms(p):
+    frame = p.zeduva[0].shapes.add_picture_frame(z.ShapeType.RECTANGLE, 0, 0, 20, 10, p.images.add_image(PNG))
+    return frame.picture_format.picture.image_transform
+"""
+
+# What deck a is made with (its text "only in a"), what a change of deck b is given of it, what b
+# reads of that afterwards (live, then after a save and reopen), and an edit of a's object after
+# b's save, which b's bytes do not show.
+CASES = [
+    # a setter of a format: b holds a copy of its own
+    ("x = box(a, 'only in a').effect_format; x.enable_outer_shadow_effect(); x.outer_shadow_effect.blur_radius = 7",
+     "y = box(b, 'b').effect_format; y.outer_shadow_effect = x.outer_shadow_effect",
+     "b.zeduva[0].shapes[-1].effect_format.outer_shadow_effect.blur_radius",
+     "x.outer_shadow_effect.blur_radius = 9"),
+    # a setter of a colour that lies in a shape's fill of the other deck
+    ("x = box(a, 'only in a').fill_format; x.fill_type = z.FillType.SOLID; x.solid_fill_color.color = Color(0xFF102030)",
+     "effect(b, box(b, 'b')).after_animation_color = x.solid_fill_color",
+     "hex(b.zeduva[0].timeline.main_sequence[0].after_animation_color.color.argb & 0xFFFFFFFF)",
+     "x.solid_fill_color.color = Color(0xFF405060)"),
+    # an item added to a list: a copy
+    ("box(a, 'only in a'); x = transforms(a).add_blur_effect(3, False)",
+     "y = transforms(b); y.append(x); print(y[0] == x, end=' ')",
+     "b.zeduva[0].shapes[-1].picture_format.picture.image_transform[0].radius",
+     "x.radius = 5"),
+    # the other deck's image: b's own of the same data
+    ("box(a, 'only in a'); x = a.images.add_image(PNG)",
+     "f = b.zeduva[0].shapes.add_picture_frame(z.ShapeType.RECTANGLE, 0, 0, 20, 10, x); print(f.picture_format.picture.image == b.images[0], end=' ')",
+     "len(b.images), b.images[0].width",
+     "a.images.add_image(PNG[:-1] + b'!')"),
+    # the other deck's master theme as a page's override: a copy of its own
+    ("box(a, 'only in a'); x = a.master_theme; x.name = 'theme of a'",
+     "m = b.masters[0].theme_manager; m.override_theme = x; m.is_override_theme_enabled = True",
+     "b.masters[0].theme_manager.override_theme.name",
+     "x.name = 'changed in a'"),
+    # places of the other deck are refused
+    ("x = box(a, 'only in a')", "effect(b, x)", "b.zeduva[0].timeline.main_sequence.count", "x.name = 'x'"),
+    ("x = box(a, 'only in a')",
+     "b.zeduva[0].shapes.add_connector(z.ShapeType.BENT_CONNECTOR3, 0, 0, 10, 10).start_shape_connected_to = x",
+     "b.zeduva[0].shapes[-1].start_shape_connected_to", "x.name = 'x'"),
+    ("box(a, 'only in a'); x = a.zeduva[0]",
+     "b.comment_authors.add_author('Ann', 'AN').comments.add_comment('hi', x, PointF(1, 2), datetime.datetime(2026, 1, 2))",
+     "len(b.comment_authors[0].comments)", "x.name = 'x'"),
+    ("x = box(a, 'only in a').text_frame.paragraphs[0]",
+     "b.zeduva[0].timeline.main_sequence.add_effect(x, A.EffectType.FLY, A.EffectSubtype.NONE, A.EffectTriggerType.ON_CLICK)",
+     "b.zeduva[0].timeline.main_sequence.count", "x.text = 'only in a, changed'"),
+]
+
+
+def test_a_change_given_an_object_of_another_deck_brings_a_copy_or_refuses_it(build):
+    code = "\n".join(f"""
+a, b = z.Presentation(), z.Presentation()
+{made}
+before = saved(b)
+try:
+    {given}
+    print('taken', end=' ')
+except RuntimeError as error:
+    print(str(error).split('(', 1)[1], end=' ')
+data = saved(b)
+{edit}
+print({read}, not b'o\\0n\\0l\\0y\\0 \\0i\\0n\\0 \\0a\\0' in data, saved(b) == data, data == before, end=' ')
+b = reloaded(b)
+print({read})
+""" for made, given, read, edit in CASES)
+    out = build.run(prelude=PRELUDE, code=code).stdout.splitlines()
+    refused = "System.ArgumentException): The {} is in another presentation. (Parameter '{}')"
+    assert out == [
+        "taken 7.0 True True False 7.0",
+        "taken 0xff102030 True True False 0xff102030",
+        "False taken 3.0 True True False 3.0",
+        "True taken 1 1 True True False 1 1",
+        "taken theme of a True True False theme of a",
+        f"{refused.format('object', 'shape')} 0 True True True 0",
+        f"{refused.format('object', 'value')} None True True False None",
+        f"{refused.format('slide', 'slide')} 0 True True False 0",
+        # a paragraph is content, brought as a copy, which lies in no shape's text
+        "System.ArgumentException): The paragraph is in no shape's text. (Parameter 'paragraph') 0 True True True 0",
+    ]
+
+
+def test_every_change_that_takes_a_model_object_admits_it(build):
+    # Over the generated entries: each model object (or array of them) that a change is given
+    # passes the admission, but in the clones, which copy their source, and CopyTo, which fills
+    # the array it is given.
+    taken = re.compile(r"\(Zelkor\.Zeduva\.[\w.]+\)Handles\.Target(?:OrNull)?\(|Items = Zelkor\.WrpGen\.Generic\."
+                       r"GenericFeeds\.Array<global::Zelkor\.Zeduva\.")
+    admitted = re.compile(r"Zelkor\.Zeduva\.Decks\.Admitted(?:Items)?\(")
+    unchecked, checked = [], 0
+    for source in sorted((pathlib.Path(build.root) / "generated" / "cs" / "zeduva").glob("*.cs")):
+        for line in source.read_text().splitlines():
+            work = re.search(r"private static \S+ (\w+)_\(IntPtr handle[^)]*\) \{ (.*) \}$", line)
+            if not work or "Changes.Begin(Handles.Target(handle)" not in work.group(2):
+                continue
+            entry, body = work.groups()
+            if re.search(r"Clone|^call_\d+_CopyTo$", entry):
+                continue
+            given = len(taken.findall(body))
+            checked += given
+            if len(admitted.findall(body)) != given:
+                unchecked.append(f"{source.name}: {entry}")
+    assert unchecked == [] and checked > 0

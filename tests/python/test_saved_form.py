@@ -190,6 +190,74 @@ def test_a_chart_cell_set_through_get_cell_is_saved_whatever_came_before(build):
     assert out == ["True None", "99.0 98.0 99.0", "97.0 97.0"]
 
 
+# The ways a cell that get_cell made without a value (below or beside the sample data) comes to be
+# named by a chart's data, each with the cell's place; `cell` reads a cell of the first worksheet,
+# or sets it where given a value.
+CELL_ROUTES = """
+T = C.ChartType
+def chart(p):
+    return one_of(p.zeduva[0], "Chart")
+def point(d):
+    return d.series[0].data_points[0]
+def cells(d, at):
+    return d.chart_data_workbook.get_cell_collection(at, False)
+ROUTES = [
+    ("category", "A9", lambda d, cell: d.categories.add(cell("A9"))),
+    ("category's cell", "A9", lambda d, cell: setattr(d.categories[0], "as_cell", cell("A9"))),
+    ("series named by a cell", "A9", lambda d, cell: d.series.add(cell("A9"), T.CLUSTERED_COLUMN)),
+    ("series named by cells", "B9", lambda d, cell: d.series.add(cells(d, "A9:B9"), T.CLUSTERED_COLUMN)),
+    ("series of a type", "E1", lambda d, cell: d.series.add(T.CLUSTERED_COLUMN)),
+    ("name from one cell", "A9", lambda d, cell: d.series[0].name.set_from_one_cell(cell("A9"))),
+    ("name's cells", "B9", lambda d, cell: setattr(d.series[0].name, "as_cells", cells(d, "A9:B9"))),
+    ("point", "A9", lambda d, cell: d.series[0].data_points.add_data_point_for_bar_series(cell("A9"))),
+    ("point value's cell", "A9", lambda d, cell: setattr(point(d).value, "as_cell", cell("A9"))),
+    ("label's cell", "A9", lambda d, cell: setattr(point(d).label, "value_from_cell", cell("A9"))),
+    ("error value's cell", "A9", lambda d, cell: setattr(point(d).error_bars_custom_values.x_minus, "as_cell", cell("A9"))),
+    # The level below the one set is the cell between it and the category's.
+    ("grouping level", "B9", lambda d, cell: d.categories.add(cell("C9", "c")).grouping_levels.set_grouping_item(1, "a")),
+    ("range", "B10", lambda d, cell: d.set_range("Sheet1!$A$9:$C$11")),
+    ("switched", "A9", lambda d, cell: (d.categories.add(cell("A9")), d.switch_row_column())),
+    ("formula", "A9", lambda d, cell: setattr(cell("B9"), "formula", "=A9+1")),
+    ("category and series name", "A9",
+     lambda d, cell: (d.categories.add(cell("A9")), d.series.add(cell("A9"), T.CLUSTERED_COLUMN))),
+]
+def routed(route):
+    p = z.Presentation()
+    p.zeduva[0].shapes.add_chart(T.CLUSTERED_COLUMN, 0, 0, 400, 300)
+    book = chart(p).chart_data.chart_data_workbook
+    route(chart(p).chart_data, lambda at, *value: book.get_cell(0, at, *value))
+    return p
+def reads(p, at):
+    d = chart(p).chart_data
+    return (d.chart_data_workbook.get_cell(0, at).value, d.get_range(), [str(c.value) for c in d.categories],
+            [str(s.name) for s in d.series], [[str(point.value.data) for point in s.data_points] for s in d.series])
+"""
+
+
+def test_a_chart_cell_made_by_a_read_is_saved_alike_from_the_deck_reopened_whatever_names_it(build):
+    # The reopened deck writes the bytes it was read from; the cell is still the one that its place
+    # gives, so a value set there reads through what names it; and it is the workbook's only once
+    # something is set on it, so once nothing names it no save writes it.
+    out = build.run(prelude=PRELUDE + CELL_ROUTES, code="""
+        for name, at, route in ROUTES:
+            live = routed(route)
+            first = saved(live)
+            reopened = z.Presentation(io.BytesIO(first))
+            unchanged = saved(reopened) == first
+            for p in (live, reopened):
+                chart(p).chart_data.chart_data_workbook.get_cell(0, at, 7.0)
+            set_alike = saved(live) == saved(reopened) and reads(live, at) == reads(reopened, at)
+            live, reopened = routed(route), z.Presentation(io.BytesIO(first))
+            for p in (live, reopened):
+                chart(p).chart_data.series.clear()
+                chart(p).chart_data.categories.clear()
+            print(name, unchanged, set_alike, saved(live) == saved(reopened))
+    """).stdout.splitlines()
+    assert out == [f"{name} True True True" for name in [
+        "category", "category's cell", "series named by a cell", "series named by cells", "series of a type",
+        "name from one cell", "name's cells", "point", "point value's cell", "label's cell", "error value's cell",
+        "grouping level", "range", "switched", "formula", "category and series name"]]
+
 def test_an_edit_of_a_part_only_read_since_its_deck_opened_is_saved_whatever_its_route(build):
     # On a reopened deck, nothing of the part exists until it is read; the edit is then the only
     # change before the save, through a setter, a method or a change of a list through its wrapper.

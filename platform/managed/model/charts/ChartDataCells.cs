@@ -83,7 +83,7 @@ namespace Zelkor.Zeduva.Charts
             Worksheet?.Keep(this);
         }
 
-        void IRestored.Restored() => Worksheet?.Adopt(this);
+        void IRestored.Restored() => Worksheet?.Brought(this);
 
         void ICopied.Copied() => Worksheet?.Adopt(this);
 

@@ -258,6 +258,37 @@ def test_a_chart_cell_made_by_a_read_is_saved_alike_from_the_deck_reopened_whate
         "name from one cell", "name's cells", "point", "point value's cell", "label's cell", "error value's cell",
         "grouping level", "range", "switched", "formula", "category and series name"]]
 
+
+def test_a_clone_of_a_chart_holds_a_cell_made_by_a_read_as_its_source_does(build):
+    # The clone's cell is its own, which its place gives; and once nothing names it no save writes
+    # it, so the deck saves as one whose source named no such cell when it was cloned.
+    out = build.run(prelude=PRELUDE + CELL_ROUTES, code="""
+        def charts(p):
+            return [shape.chart_data for slide in p.zeduva for shape in slide.shapes if type(shape).__name__ == "Chart"]
+        def clear(data):
+            data.series.clear()
+            data.categories.clear()
+        def cloned(into_another, cleared_first=False):
+            source = routed(lambda d, cell: d.categories.add(cell("A9")))
+            if cleared_first:
+                clear(charts(source)[0])
+            target = z.Presentation() if into_another else source
+            target.zeduva.add_clone(source.zeduva[0])
+            return source, target
+        for into_another in (False, True):
+            source, target = cloned(into_another)
+            data = charts(target)[-1]
+            book = data.chart_data_workbook
+            own = data.categories[3].as_cell == book.get_cell(0, "A9")
+            book.get_cell(0, "A9", "clone's")
+            print(own, charts(source)[0].categories[3].value, data.categories[3].value)
+            _, target = cloned(into_another)
+            for data in charts(target):
+                clear(data)
+            print(saved(target) == saved(cloned(into_another, cleared_first=True)[1]))
+    """).stdout.splitlines()
+    assert out == ["True None clone's", "True"] * 2
+
 def test_an_edit_of_a_part_only_read_since_its_deck_opened_is_saved_whatever_its_route(build):
     # On a reopened deck, nothing of the part exists until it is read; the edit is then the only
     # change before the save, through a setter, a method or a change of a list through its wrapper.

@@ -85,7 +85,7 @@ namespace Zelkor.Zeduva.Charts
 
         void IRestored.Restored() => Worksheet?.Brought(this);
 
-        void ICopied.Copied() => Worksheet?.Adopt(this);
+        void ICopied.Copied() => Worksheet?.Brought(this);
 
         /// <summary>Gives the cell its formula's value; with update_values, the formulas of the
         /// cells it refers to are calculated first, else their present values are used.</summary>

@@ -107,10 +107,10 @@ namespace Zelkor.Zeduva.Charts
     /// workbook's worksheets and the cells made on it so far.</summary>
     public partial class ChartDataWorksheet : IChartDataWorksheet
     {
-        // The cells by row and column that something was set on, or that a copy brought.
+        // The cells by row and column that something was set on.
         private readonly Dictionary<long, ChartDataCell> cells = new Dictionary<long, ChartDataCell>();
-        // The cells made by a read that nothing was set on yet, with those of them that a load
-        // brought through what refers to them.
+        // The cells made by a read that nothing was set on yet, with those of them that a load or
+        // a copy brought through what refers to them.
         [NonSerialized] private Dictionary<long, ChartDataCell> read;
 
         public ChartDataWorksheet() { }
@@ -153,11 +153,7 @@ namespace Zelkor.Zeduva.Charts
             }
         }
 
-        /// <summary>Takes a cell that a copy brought (through what refers to it) where the worksheet
-        /// has none at its place.</summary>
-        internal void Adopt(ChartDataCell cell) => cells.TryAdd(Key(cell.Row, cell.Column), cell);
-
-        /// <summary>Takes a cell that a load brought through what refers to it, so that a
+        /// <summary>Takes a cell that a load or a copy brought through what refers to it, so that a
         /// request for its place gives that cell. A cell that the worksheet does not keep was made by a
         /// read, with nothing set on it (else it would keep it), and stays one: it is the worksheet's
         /// once something is set on it, as it was where it came from, and a save writes it only where

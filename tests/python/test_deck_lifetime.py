@@ -96,3 +96,24 @@ def test_slides_added_and_removed_leave_the_heap_as_it_was(build):
         print(len(p.zeduva))
     """).stdout.splitlines()
     assert out == ["added True True ", "cloned True True ", "1"]
+
+
+def test_a_deck_dropped_after_reads_leaves_nothing(build):
+    # The parts that reads made wait for the next change to take their prints: a deck dropped
+    # before any change came goes all the same. The first round warms the runtime's tables.
+    out = build.run(prelude=PRELUDE, code="""
+        def read_and_dropped():
+            before = heap()
+            p = deck()
+            for i in range(300):
+                p.zeduva[0].shapes.add_auto_shape(z.ShapeType.RECTANGLE, i, i, 10, 10)
+            for shape in p.zeduva[0].shapes:
+                shape.fill_format, shape.line_format, shape.effect_format, shape.text_frame.paragraphs[0].portions
+            held = heap() - before
+            del p, shape
+            return held, heap() - before
+        read_and_dropped()
+        held, left = read_and_dropped()
+        print(held > 300000, left < held / 10, left if left >= held / 10 else "")
+    """).stdout.splitlines()
+    assert out == ["True True "]

@@ -1,6 +1,7 @@
 using System;
 using System.Collections.Generic;
 using System.Runtime.CompilerServices;
+using System.Runtime.InteropServices;
 using System.Threading;
 using Zelkor.WrpGen.Interop;
 
@@ -48,8 +49,9 @@ namespace Zelkor.Zeduva
     {
         private static readonly ConditionalWeakTable<object, Persistence.Print> Prints = new ConditionalWeakTable<object, Persistence.Print>();
 
-        /// <summary>The parts made on read whose prints wait for the next change to begin.</summary>
-        private static List<object> waiting = new List<object>();
+        /// <summary>The parts made on read whose prints wait for the next change to begin, held
+        /// weakly: a deck that nothing holds any more goes with the parts it made, read or not.</summary>
+        private static List<GCHandle> waiting = new List<GCHandle>();
         private static readonly object Gate = new object();
         private static readonly Action TakeWaiting = TakeWaitingPrints;
 
@@ -133,7 +135,7 @@ namespace Zelkor.Zeduva
             Changes.Entering ??= Enter;
             Changes.Setting ??= Set;
             if (running) return;
-            lock (Gate) waiting.Add(part);
+            lock (Gate) waiting.Add(GCHandle.Alloc(part, GCHandleType.Weak));
             Changes.Before = TakeWaiting;
         }
 
@@ -224,10 +226,13 @@ namespace Zelkor.Zeduva
         /// as any object is.</summary>
         private static void TakeWaitingPrints()
         {
-            List<object> parts;
-            lock (Gate) (parts, waiting) = (waiting, new List<object>());
-            foreach (object part in parts)
+            List<GCHandle> parts;
+            lock (Gate) (parts, waiting) = (waiting, new List<GCHandle>());
+            foreach (GCHandle handle in parts)
             {
+                object part = handle.Target;
+                handle.Free();
+                if (part == null) continue;
                 var print = PrintOf(part);
                 if (print == null || print.Entered) continue;
                 try

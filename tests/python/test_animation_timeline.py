@@ -1,7 +1,7 @@
 """A slide's animation time line through Python: the sequences and text animations it hands out,
 the interactive sequences made for trigger shapes, the text animation collection's sequence
 protocol, the animation that a cloned slide and a saved deck keep, and what a shape
-taken off its slide takes along."""
+taken off its slide or a paragraph taken out of its text takes along."""
 import pytest
 
 PRELUDE = """
@@ -271,3 +271,81 @@ def test_a_removed_slide_keeps_its_own_animation(build):
         print(state(clone) == (FIRST[:5] + ["BLINK/far", "DISSOLVE"], TRIGGERED), state(other))
     """.replace("FIRST", repr(FIRST)).replace("TRIGGERED", repr(TRIGGERED))).stdout.splitlines()
     assert out == ["True ([], [])", "True ([], [])"]
+
+
+TEXT_REMOVAL = """
+import io
+import zelkor.zeduva as z
+from decks import reloaded
+a = z.animation
+E, S, T = a.EffectType, a.EffectSubtype, a.EffectTriggerType
+def animated():
+    # A box of two paragraphs, "kept" and "GONE WORDS": the first slide animates the box and each
+    # paragraph, and "GONE WORDS" once more from an interactive sequence; the second slide, the
+    # first layout and the master animate "GONE WORDS" too.
+    p = z.Presentation()
+    s = p.zeduva[0]
+    s.shapes.clear()  # the title slide's placeholders
+    other = p.zeduva.add_empty_slide(p.layout_zeduva[0])
+    box = s.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 10, 10, 200, 100)
+    box.text_frame.text = "kept\\rGONE WORDS"
+    button = s.shapes.add_auto_shape(z.ShapeType.ELLIPSE, 300, 10, 50, 50)
+    tf = box.text_frame
+    kept, gone = tf.paragraphs[0], tf.paragraphs[1]
+    main = s.timeline.main_sequence
+    main.add_effect(box, E.FADE, S.NONE, T.ON_CLICK)
+    main.add_effect(kept, E.FLY, S.LEFT, T.ON_CLICK)
+    main.add_effect(gone, E.WIPE, S.DOWN, T.ON_CLICK)
+    s.timeline.interactive_sequences.add(button).add_effect(gone, E.ZOOM, S.NONE, T.ON_CLICK)
+    other.timeline.main_sequence.add_effect(gone, E.SPIN, S.NONE, T.ON_CLICK)
+    p.layout_zeduva[0].timeline.main_sequence.add_effect(gone, E.BLINK, S.NONE, T.ON_CLICK)
+    p.masters[0].timeline.main_sequence.add_effect(gone, E.BOUNCE, S.NONE, T.ON_CLICK)
+    return dict(locals())
+def state(p):
+    # The effects' types: the first slide's main sequence and interactive sequences, then the main
+    # sequences of the second slide, the first layout and the master.
+    s = p.zeduva[0]
+    names = lambda sequence: [e.type.name for e in sequence]
+    return (names(s.timeline.main_sequence), [names(q) for q in s.timeline.interactive_sequences],
+            *(names(page.timeline.main_sequence) for page in (p.zeduva[1], p.layout_zeduva[0], p.masters[0])))
+def holds(p, text):
+    saved = io.BytesIO()
+    p.save(saved, z.export.SaveFormat.PPTX)
+    return text.encode("utf-16-le") in saved.getvalue()
+"""
+
+ANIMATED = (["FADE", "FLY", "WIPE"], [["ZOOM"]], ["SPIN"], ["BLINK"], ["BOUNCE"])
+GONE_OUT = (["FADE", "FLY"], [[]], [], [], [])
+ALL_OUT = (["FADE"], [[]], [], [], [])
+
+# How paragraphs (or the runs of one) are taken out, what stays of the animation, and whether the
+# words "GONE WORDS" are still in the saved deck.
+TEXT_REMOVALS = [
+    ("tf.paragraphs.remove_at(1)", GONE_OUT, False),
+    ("tf.paragraphs.remove(gone)", GONE_OUT, False),
+    ("tf.paragraphs.clear()", ALL_OUT, False),
+    ("tf.text = 'new'", ALL_OUT, False),
+    ("box.add_text_frame('new')", ALL_OUT, False),
+    # On a reopened deck, whose paragraphs and effects are read back.
+    ("p = reloaded(p); p.zeduva[0].shapes[0].text_frame.paragraphs.remove_at(1)", GONE_OUT, False),
+    # The paragraph stays, with its effects, when only its runs go.
+    ("gone.text = 'changed'", ANIMATED, False),
+    ("gone.portions.remove_at(0)", ANIMATED, False),
+    ("gone.portions.clear()", ANIMATED, False),
+    # Putting in a paragraph that the frame holds puts in a copy: the original stays where it was.
+    ("tf.paragraphs.insert(0, gone)", ANIMATED, True),
+    # A paragraph taken out and put back is a new paragraph of the frame, as a new one would be.
+    ("tf.paragraphs.remove(gone); tf.paragraphs.add(gone)", GONE_OUT, True),
+]
+
+
+@pytest.mark.parametrize("step, animation, kept", TEXT_REMOVALS)
+def test_a_paragraph_taken_out_of_its_text_takes_its_animation_along(build, step, animation, kept):
+    out = build.run(prelude=TEXT_REMOVAL, code=f"""
+        globals().update(animated())
+        print(state(p) == {ANIMATED!r})
+        {step}
+        print(state(p))
+        print(holds(p, "GONE WORDS"), state(reloaded(p)) == state(p))
+    """).stdout.splitlines()
+    assert out == ["True", str(animation), f"{kept} True"]

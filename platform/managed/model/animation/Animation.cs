@@ -49,6 +49,14 @@ namespace Zelkor.Zeduva.Animation
                 else sequence?.RemoveTargeting(gone);
             }
         }
+
+        /// <summary>Stops animating paragraphs taken out of their text: every sequence loses the
+        /// effects that animate one of them (the sequences themselves stay).</summary>
+        internal void Removed(ISet<IParagraph> gone)
+        {
+            mainSequence.RemoveAnimating(gone);
+            foreach (var sequence in interactiveSequences.OfType<Sequence>()) sequence.RemoveAnimating(gone);
+        }
     }
 
     /// <summary>
@@ -109,6 +117,12 @@ namespace Zelkor.Zeduva.Animation
         {
             for (int i = Count - 1; i >= 0; --i)
                 if (this[i].TargetShape is IShape target && shapes.Contains(target)) RemoveAt(i);
+        }
+
+        internal void RemoveAnimating(ISet<IParagraph> paragraphs)
+        {
+            for (int i = Count - 1; i >= 0; --i)
+                if (this[i] is Effect { Paragraph: { } paragraph } && paragraphs.Contains(paragraph)) RemoveAt(i);
         }
 
         public IEffect[] GetEffectsByShape(IShape shape) => this.Where(effect => Animates(effect, shape)).ToArray();

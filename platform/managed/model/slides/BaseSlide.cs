@@ -98,6 +98,40 @@ namespace Zelkor.Zeduva
                 (page as BaseSlide)?.timeline?.Removed(gone);
         }
 
+        /// <summary>What follows from paragraphs taken out of the text of a shape on the page: the
+        /// animation of the page, and of the other pages of its presentation, no longer animates
+        /// them.</summary>
+        internal void Removed(IReadOnlyCollection<IParagraph> paragraphs)
+        {
+            if (paragraphs.Count == 0) return;
+            var lines = MadeTimeLines();
+            if (lines == null) return;
+            var gone = paragraphs.ToHashSet<IParagraph>(ReferenceEqualityComparer.Instance);
+            foreach (var line in lines) line.Removed(gone);
+        }
+
+        /// <summary>The time lines made of the page and of the other pages of its presentation, or
+        /// null for none. A new text of a frame asks this of every page, so the pages are looked at
+        /// by index, and none is given a time line.</summary>
+        private List<Animation.AnimationTimeLine> MadeTimeLines()
+        {
+            List<Animation.AnimationTimeLine> lines = timeline == null ? null : new() { timeline };
+            if (Presentation is Presentation deck)
+            {
+                Look(deck.Zeduva as IList<ISlide>, this, ref lines);
+                Look(deck.LayoutZeduva as IList<ILayoutSlide>, this, ref lines);
+                Look(deck.Masters as IList<IMasterSlide>, this, ref lines);
+            }
+            return lines;
+
+            static void Look<T>(IList<T> pages, BaseSlide except, ref List<Animation.AnimationTimeLine> lines)
+            {
+                for (int i = 0, count = pages?.Count ?? 0; i < count; ++i)
+                    if (pages[i] is BaseSlide { timeline: { } line } page && !ReferenceEquals(page, except))
+                        (lines ??= new()).Add(line);
+            }
+        }
+
         public IZeduvAhowTransition ZeduvAhowTransition { get; set; } = new ZeduvAhow.ZeduvAhowTransition();
 
         [MadeOnRead] private IBackground background;

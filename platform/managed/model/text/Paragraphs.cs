@@ -151,8 +151,8 @@ namespace Zelkor.Zeduva
     /// <summary>
     /// The paragraphs of a text frame, in order. A paragraph put in that another collection (or
     /// this one) already holds goes in as a copy; putting in a collection puts in copies of its
-    /// paragraphs. HTML is read as plain text and written as plain text in paragraph and span
-    /// elements (see PlainHtml).
+    /// paragraphs. A paragraph taken out of a shape's text takes its effects along. HTML is read as
+    /// plain text and written as plain text in paragraph and span elements (see PlainHtml).
     /// </summary>
     public partial class ParagraphCollection : HoldingCollection<IParagraph, ParagraphCollection>, IParagraphCollection
     {
@@ -220,6 +220,31 @@ namespace Zelkor.Zeduva
             Paragraph { Owner: not null } held => new Paragraph(held),
             _ => item,
         });
+
+        // A paragraph taken out (by Remove, RemoveAt or Clear, and so by a new text of the frame)
+        // is no longer animated where its frame is a shape's (see BaseSlide.Removed); a paragraph
+        // of text that no shape holds (a notes page's notes, a table cell's, a chart's) is no
+        // effect's target.
+
+        protected override void RemoveItem(int index)
+        {
+            var paragraph = this[index];
+            base.RemoveItem(index);
+            Removed(new[] { paragraph });
+        }
+
+        protected override void ClearItems()
+        {
+            var paragraphs = this.ToArray();
+            base.ClearItems();
+            Removed(paragraphs);
+        }
+
+        private void Removed(IParagraph[] paragraphs)
+        {
+            if (paragraphs.Length > 0 && Frame?.Owner is IShape && Frame.Slide is BaseSlide page)
+                page.Removed(paragraphs);
+        }
     }
 
     /// <summary>Makes new paragraphs: empty ones, or copies of others.</summary>

@@ -1,7 +1,8 @@
 """A slide's animation time line through Python: the sequences and text animations it hands out,
 the interactive sequences made for trigger shapes, the text animation collection's sequence
 protocol, the animation that a cloned slide and a saved deck keep, and what a shape
-taken off its slide or a paragraph taken out of its text takes along."""
+taken off its slide, a paragraph taken out of its text or a node taken out of its diagram takes
+along."""
 import pytest
 
 PRELUDE = """
@@ -347,5 +348,60 @@ def test_a_paragraph_taken_out_of_its_text_takes_its_animation_along(build, step
         {step}
         print(state(p))
         print(holds(p, "GONE WORDS"), state(reloaded(p)) == state(p))
+    """).stdout.splitlines()
+    assert out == ["True", str(animation), f"{kept} True"]
+
+
+DIAGRAM = TEXT_REMOVAL + """
+def drawn():
+    # A diagram of two nodes, "kept" and "GONE NODE", the second with a child "GONE CHILD": the
+    # first slide animates the diagram, the text of each node and the shapes that draw the gone
+    # ones; the second slide animates the child's text.
+    p = z.Presentation()
+    s = p.zeduva[0]
+    s.shapes.clear()
+    other = p.zeduva.add_empty_slide(p.layout_zeduva[0])
+    diagram = s.shapes.add_smart_art(0, 0, 400, 300, z.smartart.SmartArtLayoutType.BASIC_BLOCK_LIST)
+    kept, gone = diagram.all_nodes.add_node(), diagram.all_nodes.add_node()
+    child = gone.child_nodes.add_node()
+    for node, text in ((kept, "kept"), (gone, "GONE NODE"), (child, "GONE CHILD")):
+        node.text_frame.text = text
+    main = s.timeline.main_sequence
+    main.add_effect(diagram, E.FADE, S.NONE, T.ON_CLICK)
+    main.add_effect(kept.text_frame.paragraphs[0], E.FLY, S.LEFT, T.ON_CLICK)
+    main.add_effect(gone.text_frame.paragraphs[0], E.WIPE, S.DOWN, T.ON_CLICK)
+    main.add_effect(gone.shapes[0], E.SPIN, S.NONE, T.ON_CLICK)
+    main.add_effect(child.shapes[0], E.BLINK, S.NONE, T.ON_CLICK)
+    other.timeline.main_sequence.add_effect(child.text_frame.paragraphs[0], E.ZOOM, S.NONE, T.ON_CLICK)
+    return dict(locals())
+def drawing(p):
+    return [[e.type.name for e in slide.timeline.main_sequence] for slide in p.zeduva]
+"""
+
+DRAWN = [["FADE", "FLY", "WIPE", "SPIN", "BLINK"], ["ZOOM"]]
+NODE_OUT = [["FADE", "FLY"], []]
+
+# How a diagram's nodes go, what stays of the animation, and whether a gone node's words are still
+# in the saved deck.
+NODE_REMOVALS = [
+    ("gone.remove()", NODE_OUT, False),
+    ("diagram.all_nodes.remove_node(gone)", NODE_OUT, False),
+    ("diagram.nodes.remove_node(1)", NODE_OUT, False),
+    ("s.shapes.remove(diagram)", [[], []], False),
+    # A node's new text replaces its paragraphs, not the shape that draws it.
+    ("gone.text_frame.text = 'new'; child.text_frame.text = 'new'", [["FADE", "FLY", "SPIN", "BLINK"], []], False),
+    # A node moved among its level stays in the diagram.
+    ("gone.position = 0", DRAWN, True),
+]
+
+
+@pytest.mark.parametrize("step, animation, kept", NODE_REMOVALS)
+def test_a_node_taken_out_of_its_diagram_takes_its_animation_along(build, step, animation, kept):
+    out = build.run(prelude=DIAGRAM, code=f"""
+        globals().update(drawn())
+        print(drawing(p) == {DRAWN!r})
+        {step}
+        print(drawing(p))
+        print(holds(p, "GONE"), drawing(reloaded(p)) == drawing(p))
     """).stdout.splitlines()
     assert out == ["True", str(animation), f"{kept} True"]

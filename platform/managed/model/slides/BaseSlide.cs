@@ -92,7 +92,7 @@ namespace Zelkor.Zeduva
 
         private static void Unanimate(IEnumerable<IShape> shapes, IEnumerable<IBaseSlide> pages)
         {
-            var gone = Tree.PreOrder(shapes, GroupShape.ShapesOf).ToHashSet<IShape>(ReferenceEqualityComparer.Instance);
+            var gone = Tree.PreOrder(shapes, Under).ToHashSet<IShape>(ReferenceEqualityComparer.Instance);
             if (gone.Count == 0) return;
             foreach (var page in pages.Distinct())
                 (page as BaseSlide)?.timeline?.Removed(gone);
@@ -131,6 +131,10 @@ namespace Zelkor.Zeduva
                         (lines ??= new()).Add(line);
             }
         }
+
+        /// <summary>The shapes that go with a shape: a group's, and those that draw a diagram's nodes.</summary>
+        private static IEnumerable<IShape> Under(IShape shape) =>
+            shape is SmartArt.SmartArt diagram ? diagram.DrawingShapes : GroupShape.ShapesOf(shape);
 
         public IZeduvAhowTransition ZeduvAhowTransition { get; set; } = new ZeduvAhow.ZeduvAhowTransition();
 

@@ -19,6 +19,10 @@ namespace Zelkor.Zeduva.SmartArt
 
         internal SmartArtNodeCollection TopNodes => (SmartArtNodeCollection)Nodes;
 
+        /// <summary>The shapes made to draw the nodes made so far (none is made here).</summary>
+        internal IEnumerable<IShape> DrawingShapes =>
+            SmartArtNode.DrawingShapes(SmartArtNode.Made(nodes ?? Enumerable.Empty<ISmartArtNode>()));
+
         /// <summary>Refuses a diagram whose nodes lie more levels deep than a copy goes (the diagram
         /// is the first level).</summary>
         internal void CheckCopyable()
@@ -124,7 +128,11 @@ namespace Zelkor.Zeduva.SmartArt
             else
             {
                 Remove(node);
-                if (node is SmartArtNode own) own.Home = null;
+                if (node is SmartArtNode own)
+                {
+                    own.Home = null;
+                    own.Left(diagram);
+                }
             }
         }
 
@@ -204,10 +212,33 @@ namespace Zelkor.Zeduva.SmartArt
         public bool Remove()
         {
             if (Home == null) return false;
+            var diagram = Home.Diagram;
             Home.Remove(this);
             Home = null;
+            Left(diagram);
             return true;
         }
+
+        /// <summary>What follows from the node leaving its diagram with the nodes under it: the
+        /// animation of the diagram's page, and of the other pages of its presentation, no longer
+        /// animates their text or the shapes that draw them. A node moved among its level stays.</summary>
+        internal void Left(SmartArt diagram)
+        {
+            if (diagram?.Slide is not BaseSlide page) return;
+            var gone = Made(new ISmartArtNode[] { this }).ToList();
+            page.Removed(DrawingShapes(gone));
+            page.Removed(gone.SelectMany(node => node.textFrame?.Paragraphs.Cast<IParagraph>() ?? Enumerable.Empty<IParagraph>())
+                             .ToList());
+        }
+
+        /// <summary>The nodes, each before the nodes under it, as far as they are made (none is made here).</summary>
+        internal static IEnumerable<SmartArtNode> Made(IEnumerable<ISmartArtNode> nodes) =>
+            Tree.PreOrder(nodes, node => (node as SmartArtNode)?.Children ?? Enumerable.Empty<ISmartArtNode>())
+                .OfType<SmartArtNode>();
+
+        /// <summary>The shapes made to draw the nodes.</summary>
+        internal static IEnumerable<IShape> DrawingShapes(IEnumerable<SmartArtNode> nodes) =>
+            nodes.SelectMany(node => node.shapes ?? Enumerable.Empty<ISmartArtShape>()).Cast<IShape>();
     }
 
     /// <summary>A shape that draws a node, showing the node's text.</summary>

@@ -327,8 +327,11 @@ TEXT_REMOVALS = [
     ("tf.paragraphs.clear()", ALL_OUT, False),
     ("tf.text = 'new'", ALL_OUT, False),
     ("box.add_text_frame('new')", ALL_OUT, False),
-    # On a reopened deck, whose paragraphs and effects are read back.
+    # On a reopened deck, whose paragraphs and effects are read back, and on a copy of the slide
+    # put first, whose effects animate its own paragraphs: the original keeps its animation.
     ("p = reloaded(p); p.zeduva[0].shapes[0].text_frame.paragraphs.remove_at(1)", GONE_OUT, False),
+    ("p.zeduva.insert_clone(0, s); p.zeduva[0].shapes[0].text_frame.paragraphs.remove_at(1)",
+     (["FADE", "FLY"], [[]], ["FADE", "FLY", "WIPE"], ["BLINK"], ["BOUNCE"]), True),
     # The paragraph stays, with its effects, when only its runs go.
     ("gone.text = 'changed'", ANIMATED, False),
     ("gone.portions.remove_at(0)", ANIMATED, False),

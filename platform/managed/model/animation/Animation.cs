@@ -86,7 +86,9 @@ namespace Zelkor.Zeduva.Animation
         {
             var shape = Effect.ShapeOf(Required(paragraph, nameof(paragraph))) ??
                         throw new ArgumentException("The paragraph is in no shape's text.", nameof(paragraph));
-            return Append(new Effect(shape, effect_type, subtype, trigger_type) { Paragraph = paragraph });
+            var effect = new Effect(shape, effect_type, subtype, trigger_type) { Paragraph = paragraph };
+            effect.MarkParagraph();
+            return Append(effect);
         }
 
         public IEffect AddEffect(Charts.IChart chart, EffectChartMajorGroupingType type, int index, EffectType effect_type,
@@ -198,7 +200,7 @@ namespace Zelkor.Zeduva.Animation
     /// text tells its type, subtype, trigger and chart part. Its preset class is the one its type
     /// belongs to until a class is set.
     /// </summary>
-    public partial class Effect : IHeld<Sequence>, IPart
+    public partial class Effect : IHeld<Sequence>, IPart, IRestored, ICopied
     {
         [MadeOnRead] private ITextAnimation textAnimation;
 
@@ -225,6 +227,18 @@ namespace Zelkor.Zeduva.Animation
         /// <summary>The paragraph the effect animates, or null for a whole shape.</summary>
         [field: Shared]
         internal IParagraph Paragraph { get; set; }
+
+        /// <summary>Marks the paragraph as animated (see <see cref="Zeduva.Paragraph.Animated"/>): an
+        /// effect made for it, and one that a copy or a load made, whose paragraph is the copy's or
+        /// the one read.</summary>
+        internal void MarkParagraph()
+        {
+            if (Paragraph is global::Zelkor.Zeduva.Paragraph own) own.Animated = true;
+        }
+
+        void IRestored.Restored() => MarkParagraph();
+
+        void ICopied.Copied() => MarkParagraph();
 
         internal ChartPart ChartPart { get; set; }
 

@@ -100,10 +100,10 @@ namespace Zelkor.Zeduva
 
         /// <summary>What follows from paragraphs taken out of the text of a shape on the page: the
         /// animation of the page, and of the other pages of its presentation, no longer animates
-        /// them.</summary>
+        /// them. Paragraphs that no effect ever animated (a frame's text replaced) ask no page.</summary>
         internal void Removed(IReadOnlyCollection<IParagraph> paragraphs)
         {
-            if (paragraphs.Count == 0) return;
+            if (!paragraphs.Any(paragraph => paragraph is Paragraph { Animated: true })) return;
             var lines = MadeTimeLines();
             if (lines == null) return;
             var gone = paragraphs.ToHashSet<IParagraph>(ReferenceEqualityComparer.Instance);
@@ -111,8 +111,7 @@ namespace Zelkor.Zeduva
         }
 
         /// <summary>The time lines made of the page and of the other pages of its presentation, or
-        /// null for none. A new text of a frame asks this of every page, so the pages are looked at
-        /// by index, and none is given a time line.</summary>
+        /// null for none; the pages are looked at by index, and none is given a time line.</summary>
         private List<Animation.AnimationTimeLine> MadeTimeLines()
         {
             List<Animation.AnimationTimeLine> lines = timeline == null ? null : new() { timeline };

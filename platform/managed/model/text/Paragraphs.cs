@@ -58,6 +58,13 @@ namespace Zelkor.Zeduva
 
         ParagraphCollection IHeld<ParagraphCollection>.Owner { get => Owner; set => Owner = value; }
 
+        /// <summary>Whether an effect was ever given the paragraph as its target (set by the effect,
+        /// also as a copy or a load makes it, and never cleared): a paragraph taken out that no
+        /// effect animated asks no page's animation (see BaseSlide.Removed). Not saved, not copied.</summary>
+        [NonSerialized] private bool animated;
+
+        internal bool Animated { get => animated; set => animated = value; }
+
         /// <summary>Merges each portion into the one before it where both carry no field and their
         /// character formats are the same.</summary>
         public void JoinPortionsWithSameFormatting()

@@ -49,20 +49,29 @@ def pages(p):
             yield s.notes_slide_manager.notes_slide
     yield from p.layout_zeduva
     yield from p.masters
-def shape_ids(p):
-    ids = []
-    def walk(shapes):
-        # With a group's shapes, and a chart's user shapes where shapes were added to them (a
-        # part made on read that is not set is not saved, nor is the identifier it drew).
-        for x in shapes:
-            ids.append(x.unique_id)
-            if isinstance(x, z.GroupShape):
-                walk(x.shapes)
-            elif type(x).__name__ == "Chart" and len(x.user_shapes.shapes):
-                walk([x.user_shapes])
+def identified(p):
+    # Every shape's identifier by where it lies, with a group's shapes, a chart's user shapes and a
+    # diagram node's shapes (parts made on read, whose shapes take what their holder keeps).
+    ids = {}
+    def walk(shapes, at):
+        for i, x in enumerate(shapes):
+            ids[at + (i,)] = x.unique_id
+            kind = type(x).__name__
+            if kind == "GroupShape":
+                walk(x.shapes, at + (i,))
+            elif kind == "Chart":
+                walk([x.user_shapes], at + (i, "user"))
+            elif kind == "SmartArt":
+                for n, node in enumerate(x.all_nodes):
+                    walk(node.shapes, at + (i, "node", n))
+    kinds = {}
     for page in pages(p):
-        walk(page.shapes)
+        kind = type(page).__name__
+        kinds[kind] = kinds.get(kind, -1) + 1
+        walk(page.shapes, (kind, kinds[kind]))
     return ids
+def shape_ids(p):
+    return list(identified(p).values())
 def unique(ids):
     return len(ids) == len(set(ids)) and 0 not in ids
 def page_ids(p):
@@ -219,3 +228,58 @@ def test_every_page_is_found_by_its_id(build):
     """).stdout.splitlines()
     kinds = "['MasterSlide', 'LayoutSlide', 'Slide']"
     assert out == [f"{kinds} {kinds}", "None None None None"]
+
+
+def test_reads_of_shapes_made_on_read_change_no_saved_byte_and_a_reopened_deck_reads_the_same(build):
+    # A chart's user shapes and a diagram node's shape are parts made on read. The same edits of two
+    # decks (a chart and a diagram in one, its slide cloned into the other, shapes added after) are
+    # made with every shape of both decks read before one step, or before none or all of them: the
+    # reads change no byte either deck saves, nor any identifier a later shape draws, and every
+    # identifier read at any point is the one the deck reads at the end and after a reopening.
+    out = build.run(prelude=PRELUDE, code="""
+        def kind(slide, name):
+            return next(x for x in slide.shapes if type(x).__name__ == name)
+        def edits(src, dst):
+            box = lambda slide: slide.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 0, 0, 1, 1)
+            def diagram():
+                art = src.zeduva[0].shapes.add_smart_art(1, 2, 3, 4, z.smartart.SmartArtLayoutType.BASIC_BLOCK_LIST)
+                art.all_nodes.add_node().child_nodes.add_node()
+            return [
+                lambda: src.zeduva[0].shapes.add_chart(C.ChartType.CLUSTERED_COLUMN, 0, 0, 400, 300),
+                lambda: box(src.zeduva[0]),
+                diagram,
+                lambda: dst.zeduva.add_clone(src.zeduva[0]),
+                lambda: box(dst.zeduva[0]),
+                lambda: src.zeduva.add_clone(src.zeduva[0]),
+                lambda: kind(dst.zeduva[1], "Chart").user_shapes.shapes.add_auto_shape(z.ShapeType.ELLIPSE, 1, 2, 3, 4),
+                lambda: box(kind(src.zeduva[1], "Chart").user_shapes),
+                lambda: box(dst.zeduva[1]),
+                lambda: setattr(kind(dst.zeduva[1], "SmartArt").all_nodes[0].shapes[0], "name", "set"),
+                # The part alone, cloned: a shape of its own.
+                lambda: dst.zeduva[0].shapes.add_clone(kind(dst.zeduva[1], "Chart").user_shapes),
+                lambda: src.zeduva[0].shapes.add_clone(kind(src.zeduva[0], "SmartArt").all_nodes[1].shapes[0]),
+            ]
+        def run(reads):
+            src, dst = z.Presentation(), z.Presentation()
+            steps = edits(src, dst)
+            seen = []
+            for i, step in enumerate(steps + [None]):
+                if i in reads:
+                    seen.append((identified(src), identified(dst)))
+                if step:
+                    step()
+            data = saved(src), saved(dst)
+            now = identified(src), identified(dst)
+            again = data == (saved(src), saved(dst))
+            back = tuple(identified(z.Presentation(io.BytesIO(d))) for d in data)
+            same = all(earlier.items() <= final.items() for read in seen for earlier, final in zip(read, now))
+            return data, again, now == back, same, all(unique(list(ids.values())) for ids in now)
+        plain = run(())
+        print(*plain[1:])
+        points = len(edits(None, None)) + 1
+        for reads in [{i} for i in range(points)] + [set(range(points))]:
+            data, *rest = run(reads)
+            print(sorted(reads), data == plain[0], *rest)
+    """).stdout.splitlines()
+    assert out[0] == "True True True True"
+    assert out[1:] == [f"{reads} True True True True True" for reads in [[i] for i in range(13)] + [list(range(13))]]

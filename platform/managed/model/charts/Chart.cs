@@ -9,7 +9,7 @@ namespace Zelkor.Zeduva.Charts
     /// shapes drawn over it, each made on first read and kept. Whether it was made with sample data
     /// is kept for its data.
     /// </summary>
-    public partial class Chart : GraphicalObject, IChart
+    public partial class Chart : GraphicalObject, IChart, IKeepsShapeId
     {
         [MadeOnRead] private ChartTitle chartTitle;
         [MadeOnRead] private Legend legend;
@@ -88,7 +88,30 @@ namespace Zelkor.Zeduva.Charts
 
         public IChartTextFormat TextFormat => textFormat ??= MadeOnRead.Made(() => new ChartTextFormat { Owner = this });
 
-        public IGroupShape UserShapes => userShapes ??= MadeOnRead.Made(() => new GroupShape { Slide = Slide, Presentation = Presentation });
+        public IGroupShape UserShapes => userShapes ??= MadeOnRead.Made(() =>
+        {
+            var group = new GroupShape { Slide = Slide, Presentation = Presentation };
+            group.KeptBy(this, userShapesId);
+            return group;
+        });
+
+        /// <summary>The identifier of the group of user shapes, drawn right after the chart's own
+        /// (see <see cref="IKeepsShapeId"/>), 0 until then.</summary>
+        [Drawn] private uint userShapesId;
+
+        bool IKeepsShapeId.Keeps(Shape shape, out uint id)
+        {
+            id = userShapesId;
+            return shape != null && ReferenceEquals(shape, userShapes);
+        }
+
+        private protected override void DrawKept(Presentation deck)
+        {
+            userShapesId = deck.DrawShapeId();
+            userShapes?.KeptBy(this, userShapesId);
+        }
+
+        private protected override void LoadedKept(Presentation deck) => deck.Loaded(userShapesId);
 
         [MadeOnRead] private IOverrideThemeManager themeManager;
 

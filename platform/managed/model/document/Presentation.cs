@@ -128,8 +128,9 @@ namespace Zelkor.Zeduva
         }
 
         /// <summary>The last shape identifier drawn or loaded in this presentation (see
-        /// <see cref="Shape"/>). It is not saved: a read may draw an identifier (of a shape made on
-        /// read), and a read changes nothing a save writes; a load counts it from the shapes it reads.</summary>
+        /// <see cref="Shape"/>). It is not saved: a load counts it from the identifiers it reads,
+        /// those of the shapes and those that charts and diagram nodes keep for the shapes of their
+        /// parts made on read (see <see cref="IKeepsShapeId"/>), which no read draws.</summary>
         [NonSerialized] private long lastShapeId;
 
         /// <summary>The next shape identifier of the presentation.</summary>

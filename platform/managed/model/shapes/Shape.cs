@@ -14,9 +14,10 @@ namespace Zelkor.Zeduva
     /// presentation the shape lies in (see <see cref="Deck"/>), one count for each presentation, so
     /// that it is unique there and depends on nothing done with other presentations; after a load,
     /// new shapes are numbered past the loaded ones of that presentation, and a copy draws anew in
-    /// the presentation it goes to. A shape in no presentation has none yet (0). A thumbnail is a
-    /// blank bitmap of the shape's size; writing as SVG writes the model's SVG of the shape alone
-    /// (see <see cref="SvgOutput"/>).
+    /// the presentation it goes to; the shape of a part made on read takes the one its holder keeps
+    /// for it (see <see cref="IKeepsShapeId"/>). A shape in no presentation has none yet (0). A
+    /// thumbnail is a blank bitmap of the shape's size; writing as SVG writes the model's SVG of the
+    /// shape alone (see <see cref="SvgOutput"/>).
     /// </summary>
     public partial class Shape : IShape, ISlideComponent, IPresentationComponent, IHyperlinkContainer, IHeld<ShapeCollection>,
                                  IRestored, ICopied, IDrawn
@@ -57,17 +58,41 @@ namespace Zelkor.Zeduva
         /// <summary>Every shape of a copy has an identifier of its own. One whose original had
         /// drawn its identifier draws its own as the copy is filled, in the order the copy meets its
         /// shapes, from the presentation it goes to, so that a save of the copy writes the identifiers
-        /// that later reads give. One whose original had none yet (made on a read and never read)
-        /// draws as that original would, when first read or put in a collection.</summary>
+        /// that later reads give; one whose original had none yet draws as that original would, when
+        /// first read or put in a collection. The shape of a part made on read whose holder came
+        /// along takes what the holder's copy keeps for it (the holder's copy gives it that too, as
+        /// it draws it), and draws nothing; one copied without its holder (the part alone) is a shape
+        /// of its own, which had an identifier where its holder kept one.</summary>
         void ICopied.Copied()
         {
+            if (keeper != null && keeper.Keeps(this, out uint kept))
+            {
+                id = kept;
+                return;
+            }
+            keeper = null;
             bool drawn = id != 0;
             id = 0;
             if (drawn) _ = Id;
         }
 
-        /// <summary>Moves the count of identifiers of the shape's presentation past the loaded one.</summary>
-        void IRestored.Restored() => Deck?.Loaded(id);
+        /// <summary>Moves the count of identifiers of the shape's presentation past the loaded one,
+        /// and past the one it keeps for the shape of a part it makes on read.</summary>
+        void IRestored.Restored()
+        {
+            if (Deck is not { } deck) return;
+            deck.Loaded(id);
+            LoadedKept(deck);
+        }
+
+        /// <summary>The shape drew its identifier from the presentation (anew, in a copy): one that
+        /// keeps an identifier for the shape of a part it makes on read draws that one right after
+        /// (see <see cref="IKeepsShapeId"/>).</summary>
+        private protected virtual void DrawKept(Presentation deck) { }
+
+        /// <summary>A load read the shape: one that keeps an identifier for the shape of a part it
+        /// makes on read moves the presentation's count past it.</summary>
+        private protected virtual void LoadedKept(Presentation deck) { }
 
         public Bitmap GetThumbnail() => Thumbnail(1, 1);
 
@@ -227,9 +252,23 @@ namespace Zelkor.Zeduva
 
         /// <summary>The shape's identifier, 0 until it is first read, a save writes the shape, the
         /// shape is put in a collection while it lies in a presentation, or it comes in a copy (see
-        /// <see cref="ICopied.Copied"/>): a shape made on a read (a chart's user shapes, a diagram
-        /// node's shapes) draws none that a later shape would miss.</summary>
+        /// <see cref="ICopied.Copied"/>); the shape of a part made on read takes the one its holder
+        /// keeps for it (see <see cref="keeper"/>).</summary>
         [Drawn] private uint id;
+
+        /// <summary>The holder of the part made on read that the shape is made with (a chart for its
+        /// user shapes, a diagram node for the shape that draws it), which keeps its identifier; null
+        /// for any other shape.</summary>
+        [Shared] private IKeepsShapeId keeper;
+
+        /// <summary>Takes the identifier that the holder keeps for the shape, as the shape is made
+        /// and each time the holder draws it: the shape's own field holds it from the start, so that
+        /// whether the shape was read changes nothing a copy of it does.</summary>
+        internal void KeptBy(IKeepsShapeId holder, uint kept)
+        {
+            keeper = holder;
+            id = kept;
+        }
 
         void IDrawn.Draw() => _ = Id;
 
@@ -237,13 +276,19 @@ namespace Zelkor.Zeduva
 
         public uint OfficeInteropShapeId => Id;
 
-        /// <summary>The identifier, drawn from the shape's presentation when it has none yet; 0 while
-        /// the shape lies in none (it draws once it is put in one's collection, or given one).</summary>
+        /// <summary>The identifier: the one its holder keeps for the shape of a part made on read,
+        /// which draws nothing; else drawn from the shape's presentation when it has none yet, 0
+        /// while the shape lies in none (it draws once it is put in one's collection, or given one).</summary>
         private uint Id
         {
             get
             {
-                if (id == 0) id = Deck?.DrawShapeId() ?? 0;
+                if (keeper != null) return id;
+                if (id == 0 && Deck is { } deck)
+                {
+                    id = deck.DrawShapeId();
+                    DrawKept(deck);
+                }
                 return id;
             }
         }
@@ -251,7 +296,7 @@ namespace Zelkor.Zeduva
         /// <summary>The presentation whose count the shape's identifier is drawn from: that of the
         /// collection holding the shape (which a new shape is put in before it is given the
         /// presentation), else of its slide, else its own; null for none.</summary>
-        private Presentation Deck => (owner?.Slide?.Presentation ?? slide?.Presentation ?? Presentation) as Presentation;
+        internal Presentation Deck => (owner?.Slide?.Presentation ?? slide?.Presentation ?? Presentation) as Presentation;
 
         public string AlternativeText { get; set; }
 
@@ -298,5 +343,20 @@ namespace Zelkor.Zeduva
 
         private Bitmap Thumbnail(float scaleX, float scaleY) =>
             new Bitmap(System.Math.Max(1, (int)(Width * scaleX)), System.Math.Max(1, (int)(Height * scaleY)));
+    }
+
+    /// <summary>
+    /// What holds a part made on read that has a shape in it (a chart its user shapes, a diagram
+    /// node the shape that draws it): it keeps the shape's identifier, drawn from its presentation
+    /// by a change (the chart's right after its own, the node's when it is added), saved with it and
+    /// drawn anew in its copy. So the shape, made on its first read and left out of the saved form
+    /// while it is as made, draws nothing when read (a read draws no identifier that a later shape
+    /// would miss), and the same shape made anew after a load reads what the live one read.
+    /// </summary>
+    internal interface IKeepsShapeId
+    {
+        /// <summary>Whether the shape is the one the holder keeps an identifier for (not a copy of
+        /// it taken alone); that identifier, 0 while the holder lies in no presentation.</summary>
+        bool Keeps(Shape shape, out uint id);
     }
 }

@@ -146,17 +146,44 @@ namespace Zelkor.Zeduva.SmartArt
 
     /// <summary>
     /// One node of a diagram: its text, the shape that draws it, its children, its level (1 at the
-    /// top) and its position among the nodes of its level.
+    /// top) and its position among the nodes of its level. The shape is made on read, and takes the
+    /// identifier the node keeps for it (see <see cref="IKeepsShapeId"/>).
     /// </summary>
-    public partial class SmartArtNode
+    public partial class SmartArtNode : IKeepsShapeId, ICopied, IRestored
     {
         [MadeOnRead] private ITextFrame textFrame;
         [MadeOnRead] private SmartArtShapeCollection shapes;
         [MadeOnRead] private global::Zelkor.Zeduva.FillFormat bulletFill;
 
+        /// <summary>The identifier of the node's shape: drawn when the node is added to a diagram
+        /// that lies in a presentation, and anew in a copy; 0 for a node added where none is.</summary>
+        private uint shapeId;
+
         public SmartArtNode() { }
 
-        internal SmartArtNode(SmartArtNodeCollection home) => Home = home;
+        internal SmartArtNode(SmartArtNodeCollection home)
+        {
+            Home = home;
+            shapeId = Deck?.DrawShapeId() ?? 0;
+        }
+
+        /// <summary>The presentation whose count the node's shape draws from: its diagram's.</summary>
+        private global::Zelkor.Zeduva.Presentation Deck => Home?.Diagram?.Deck;
+
+        bool IKeepsShapeId.Keeps(global::Zelkor.Zeduva.Shape shape, out uint id)
+        {
+            id = shapeId;
+            return shape != null && shapes is { Count: > 0 } && ReferenceEquals(shapes[0], shape);
+        }
+
+        void ICopied.Copied()
+        {
+            if (shapeId == 0) return;
+            shapeId = Deck?.DrawShapeId() ?? 0;
+            if (shapes is { Count: > 0 } && shapes[0] is global::Zelkor.Zeduva.Shape shape) shape.KeptBy(this, shapeId);
+        }
+
+        void IRestored.Restored() => Deck?.Loaded(shapeId);
 
         /// <summary>The collection the node belongs to; null once it is removed.</summary>
         internal SmartArtNodeCollection Home { get; set; }
@@ -173,9 +200,11 @@ namespace Zelkor.Zeduva.SmartArt
             get
             {
                 var diagram = Home?.Diagram;
-                shapes ??= MadeOnRead.Made(() => new SmartArtShapeCollection
+                shapes ??= MadeOnRead.Made(() =>
                 {
-                    new SmartArtShape { DrawnText = TextFrame, Slide = diagram?.Slide, Presentation = diagram?.Presentation },
+                    var shape = new SmartArtShape { DrawnText = TextFrame, Slide = diagram?.Slide, Presentation = diagram?.Presentation };
+                    shape.KeptBy(this, shapeId);
+                    return new SmartArtShapeCollection { shape };
                 });
                 // The shapes lie on the diagram's slide, wherever the diagram has gone since.
                 foreach (var shape in shapes)

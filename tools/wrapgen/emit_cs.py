@@ -53,8 +53,13 @@ def native_type(kind):
     return kind.cs_param.removesuffix(" {}")
 
 
+def camel_case(name):
+    """The C# name of a parameter: "source_shape" is "sourceShape"."""
+    return re.sub(r"_([a-z0-9])", lambda m: m.group(1).upper(), name)
+
+
 def cs_param(name, type_name, by_name):
-    camel = re.sub(r"_([a-z0-9])", lambda m: m.group(1).upper(), name)
+    camel = camel_case(name)
     kind = value_kind(type_name, by_name)
     if type_name.startswith("ref:"):
         inner = kind.inner
@@ -76,6 +81,12 @@ def cs_result(type_name, by_name):
     return kind.cs_result, kind.cs_returns, kind.cs_failure, out
 
 
+# The methods that take an object of another presentation as what they copy (a clone's source),
+# or copy into what they are given (CopyTo: an array, a text frame), and admit nothing.
+UNADMITTED = re.compile(r"Clone|^CopyTo$")
+GENERIC_ID = re.compile(r"_([0-9A-F]{8})$")
+
+
 def admitted(param, name, type_name, by_name):
     """The parameter of a change called on an object, given a model object (or an array of them)
     through the model's admission, which brings or refuses an object of another presentation
@@ -89,16 +100,9 @@ def admitted(param, name, type_name, by_name):
         admit = "AdmittedItems"
     else:
         return param
-    camel = re.sub(r"_([a-z0-9])", lambda m: m.group(1).upper(), name)
-    param.expression = f'Zelkor.Zeduva.Decks.{admit}(Handles.Target(handle), {param.expression}, "{camel}")'
+    param.expression = f'Zelkor.Zeduva.Decks.{admit}(Handles.Target(handle), {param.expression}, "{camel_case(name)}")'
     param.summary = param.expression
     return param
-
-
-# The methods that take an object of another presentation as what they copy (a clone's source),
-# or fill an array given (CopyTo), and admit nothing.
-UNADMITTED = re.compile(r"Clone|^CopyTo$")
-GENERIC_ID = re.compile(r"_([0-9A-F]{8})$")
 
 
 def guarded(result, name, params, body, failure):

@@ -47,9 +47,9 @@ namespace Zelkor.WrpGen.Interop
         internal static volatile Func<object, object, string, object> Admitting = null;
 
         /// <summary>What a change of the list or collection takes for the item given (see
-        /// <see cref="Admitting"/>).</summary>
+        /// <see cref="Admitting"/>); an item of a value type names no object and is taken as it is.</summary>
         internal static T Admitted<T>(object target, T value, string name) =>
-            value != null && Admitting is { } admit ? (T)admit(target, value, name) : value;
+            !typeof(T).IsValueType && value != null && Admitting is { } admit ? (T)admit(target, value, name) : value;
 
         internal static long Count => Interlocked.Read(ref count);
 

@@ -1,19 +1,20 @@
 using System;
 using System.Runtime.CompilerServices;
 using Zelkor.WrpGen.Interop;
-using Zelkor.Zeduva.Export;
 
 namespace Zelkor.Zeduva
 {
     /// <summary>
-    /// Which presentation an object lies in, and what a change of one presentation may take from
+    /// Which presentation an object lies in, and what a change of one presentation takes of
     /// another. A change called from Python on an object of a presentation (a setter, an item
-    /// store, a method) that is given a model object of another presentation either brings it
-    /// (an image, a video or an audio clip of another presentation stands for the target's own of
-    /// the same data, as in a clone) or refuses it with an ArgumentException: a presentation holds
-    /// no object of another, so its saved form never holds any of another deck, and an edit of one
-    /// deck changes nothing another saves. The clones take what they copy as a copy's source and
-    /// check nothing here; an object in no presentation, or given to one, is taken as it is.
+    /// store, a method) that is given a model object of another presentation brings it, as a clone
+    /// would (an image, a video or an audio clip as the target's own of the same data, the master
+    /// theme as a copy of its own, any other content as a copy that lies with the target), or,
+    /// where the object is a place of that deck which the change would only name (a slide, a
+    /// shape, a comment, an effect, ...), refuses it with an ArgumentException: a presentation
+    /// holds no object of another, so its saved form never holds any of another deck, and an edit
+    /// of one deck changes nothing another saves. The clones and CopyTo take what they copy as it
+    /// is and check nothing here; an object that tells no presentation it lies in is taken as it is.
     /// </summary>
     internal static class Decks
     {
@@ -32,12 +33,8 @@ namespace Zelkor.Zeduva
                 {
                     case IPresentation deck:
                         return deck;
-                    case Comment comment:
-                        return comment.Slide?.Presentation ?? (comment as IHeldItem).Collection switch
-                        {
-                            IHolderOf holder => Of(holder.Holder),
-                            _ => null,
-                        };
+                    case Comment { Slide.Presentation: { } deck }:
+                        return deck;
                     case IPresentationComponent component when value is not PVIObject && component.Presentation is { } deck:
                         return deck;
                 }
@@ -46,12 +43,11 @@ namespace Zelkor.Zeduva
             return null;
         }
 
-        private static object Holder(object value) => value switch
+        /// <summary>What holds the object: what it is a part of (see <see cref="Owners.Up"/>), else
+        /// the group or slide of a collection of shapes, the holder of a collection that names one,
+        /// the collection of an item.</summary>
+        private static object Holder(object value) => Owners.Up(value) ?? value switch
         {
-            IPart part => part.Owner,
-            Portion portion => portion.Owner?.Paragraph,
-            Paragraph paragraph => paragraph.Owner?.Frame,
-            TextFrame frame => frame.Owner,
             ShapeCollection shapes => (object)shapes.ParentGroup ?? shapes.Slide,
             IHolderOf collection => collection.Holder,
             IHeldItem held => held.Collection,

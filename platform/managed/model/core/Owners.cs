@@ -65,17 +65,21 @@ namespace Zelkor.Zeduva
             {
                 if (climbed == MaxClimb) throw new System.InvalidOperationException("The parts of the model hold one another.");
                 if (owner is T holder && owner is not PVIObject) return holder;
-                owner = owner switch
-                {
-                    IPart part => part.Owner,
-                    // A run of text lies where its paragraph, frame and the frame's holder lie.
-                    Portion portion => portion.Owner?.Paragraph,
-                    Paragraph paragraph => paragraph.Owner?.Frame,
-                    TextFrame frame => frame.Owner,
-                    _ => null,
-                };
+                owner = Up(owner);
             }
             return null;
         }
+
+        /// <summary>What the part (a format or property object, a run, paragraph or frame of text)
+        /// is a part of, or null.</summary>
+        internal static object Up(object part) => part switch
+        {
+            IPart held => held.Owner,
+            // A run of text lies where its paragraph, frame and the frame's holder lie.
+            Portion portion => portion.Owner?.Paragraph,
+            Paragraph paragraph => paragraph.Owner?.Frame,
+            TextFrame frame => frame.Owner,
+            _ => null,
+        };
     }
 }

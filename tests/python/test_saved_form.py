@@ -550,3 +550,42 @@ def test_what_was_removed_is_written_through_no_link_and_reads_as_having_no_targ
         "False False True",
         "1 1 None None None None",
     ]
+
+
+def test_a_call_that_raises_or_sets_the_value_held_leaves_the_saved_bytes_as_they_were(build):
+    # Each call meets parts made on read and only read till then; the edit after it, on the same
+    # part, is saved and read back.
+    out = build.run(prelude=PRELUDE, code="""
+        CALLS = [
+            ("remove_at on no shapes", lambda box, cell, group: group.shapes.remove_at(0),
+             lambda box, cell, group: group.shapes.add_auto_shape(z.ShapeType.ELLIPSE, 1, 1, 5, 5),
+             lambda s: len(s.shapes[-1].shapes)),
+            ("a fill's kind as held", lambda box, cell, group: setattr(box.fill_format, "fill_type", box.fill_format.fill_type),
+             lambda box, cell, group: setattr(box.fill_format, "fill_type", z.FillType.SOLID),
+             lambda s: s.shapes[-3].fill_format.fill_type),
+            ("a cell fill's kind as held",
+             lambda box, cell, group: setattr(cell.cell_format.fill_format, "fill_type", cell.cell_format.fill_format.fill_type),
+             lambda box, cell, group: setattr(cell.cell_format.fill_format, "fill_type", z.FillType.SOLID),
+             lambda s: s.shapes[-2].rows[0][0].cell_format.fill_format.fill_type),
+            ("a line's width as held", lambda box, cell, group: setattr(box.line_format, "width", box.line_format.width),
+             lambda box, cell, group: setattr(box.line_format, "width", 3),
+             lambda s: s.shapes[-3].line_format.width),
+        ]
+        for name, call, edit, read in CALLS:
+            p = z.Presentation()
+            s = p.zeduva[0]
+            box = s.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 0, 0, 10, 10)
+            cell = s.shapes.add_table(0, 0, [50, 50], [20, 20]).rows[0][0]
+            group = s.shapes.add_group_shape()
+            box.fill_format, box.line_format, cell.cell_format.fill_format, group.shapes
+            first = saved(p)
+            try:
+                call(box, cell, group)
+            except Exception:
+                pass
+            same = saved(p) == first
+            edit(box, cell, group)
+            print(name, same, read(s) == read(reloaded(p).zeduva[0]), saved(p) == saved(p))
+    """).stdout.splitlines()
+    assert out == [f"{name} True True True" for name in
+                   ["remove_at on no shapes", "a fill's kind as held", "a cell fill's kind as held", "a line's width as held"]]

@@ -41,9 +41,11 @@ namespace Zelkor.Zeduva
     /// change begins, not when the part is made: a deck that is only read costs no print, and a save
     /// with no change since the part was made writes it as made without one. A part made while a
     /// change runs takes its print at once, since the change may set it after it made it. A change
-    /// called on a part itself (a method of a collection made on read, a setter of a format) takes
-    /// the part, and each part it lies in, as changed with no print at all. The table holds its
-    /// parts weakly and lies outside the model, so it is neither saved nor copied.
+    /// called on a part itself (a method of a collection made on read, a setter of a format) has
+    /// the next save compare the part's print, taken before the change ran, whatever the count says
+    /// (see <see cref="Touch"/>): a change that raised, or set the value already held, leaves the
+    /// part as made. The table holds its parts weakly and lies outside the model, so it is neither
+    /// saved nor copied.
     /// </summary>
     internal static class MadeOnRead
     {
@@ -142,11 +144,33 @@ namespace Zelkor.Zeduva
         private static readonly Action<object> Enter = Entered;
 
         /// <summary>A change called on a part made on read (a method of a collection made on read,
-        /// a setter of a format) changes it: it is no longer as made, and neither is any part it
-        /// lies in, with no print taken to tell.</summary>
+        /// a setter of a format) may change it: see <see cref="Touch"/>.</summary>
         private static void Entered(object target)
         {
-            if (target != null && PrintOf(target) is { } print) print.Entered = true;
+            if (target != null && PrintOf(target) is { } print) Touch(target, print);
+        }
+
+        /// <summary>Takes the part as one that a change is about to run on: the next save compares
+        /// its print, whatever the count of changes says, so that a change that raised or set the
+        /// value already held leaves the saved bytes as they were. A print that waits is taken now,
+        /// before the change runs, as the part was made; one that cannot be taken leaves the part
+        /// to be saved as any object is.</summary>
+        private static void Touch(object part, Persistence.Print print)
+        {
+            if (print.Entered) return;
+            if (!print.Taken)
+            {
+                try
+                {
+                    print.TakeFrom(Persistence.PrintOf(part, null, null));
+                }
+                catch (Exception)
+                {
+                    Forget(part);
+                    return;
+                }
+            }
+            print.Entered = true;
         }
 
         private static readonly Func<object, bool> Set = SetAlone;
@@ -157,8 +181,9 @@ namespace Zelkor.Zeduva
         /// <summary>A plain setter of a scalar (see <see cref="Setter"/>) changes one field of its
         /// object. Where every holder of that object is known, up to an object that stands on its own
         /// (of a [Shared] type, which a print names and never takes as a part's own), each part made
-        /// on read among them is marked as changed, as a change called on it would, and no other part
-        /// can hold the field: the change needs no print taken and no count. The holders are climbed
+        /// on read among them is marked as a change called on it would mark it (see
+        /// <see cref="Touch"/>), and no other part can hold the field: the change needs no count and
+        /// no print of the other parts. The holders are climbed
         /// through the links that say where an object lies (see <see cref="HolderOf"/>), and each is
         /// taken only where it holds the object below it itself, in a field of its own or an item of
         /// a list or array in one (which a [Shared] field is not); where a link says nothing, or names
@@ -176,7 +201,7 @@ namespace Zelkor.Zeduva
             for (int climbed = 0; climbed < MaxClimb; climbed++)
             {
                 var form = Persistence.FormOf(target.GetType());
-                if (form.MadeOnRead && PrintOf(target) is { } print) print.Entered = true;
+                if (form.MadeOnRead && PrintOf(target) is { } print) Touch(target, print);
                 if (form.Shared) return true;
                 object holder = HolderOf(target);
                 if (holder == null || !Holds(holder, target)) return false;
@@ -469,7 +494,7 @@ namespace Zelkor.Zeduva
             /// <summary>Whether the part is as made by its own print, which puts in `own` and `under`
             /// what it owns and the parts made on read it holds.</summary>
             private static bool Printed(object part, List<object> own, List<object> under) =>
-                PrintOf(part) is { Entered: false } made && Persistence.PrintIs(part, made, own, under);
+                PrintOf(part) is { } made && Persistence.PrintIs(part, made, own, under);
 
             /// <summary>The next part under those found that is not known as made, or null.</summary>
             private object Next(Stack<object> pending, Dictionary<object, (List<object>, List<object>)> found)
@@ -486,7 +511,7 @@ namespace Zelkor.Zeduva
             private object[] Found(object part, object[] owned)
             {
                 asMade[part] = owned;
-                if (PrintOf(part) is { } print) (print.Verified, print.Owned) = (now, owned);
+                if (PrintOf(part) is { } print) (print.Verified, print.Owned, print.Entered) = (now, owned, false);
                 return owned;
             }
         }

@@ -236,8 +236,9 @@ namespace Zelkor.Zeduva
             /// each of them as it would after a walk, since a change before that count may have
             /// named one from outside the part.</summary>
             internal object[] Owned;
-            /// <summary>Whether a change was called on the part itself (see <see cref="MadeOnRead"/>):
-            /// it is then changed, and no print of it is taken.</summary>
+            /// <summary>Whether a change was called on the part itself, or a setter landed in it,
+            /// since it was last found as made (see <see cref="MadeOnRead"/>): the print, taken
+            /// before that change ran, is then compared whatever the count says.</summary>
             internal bool Entered;
             /// <summary>The numbers of the writings that last left the part out whole, and wrote it.</summary>
             internal long LeftOutIn, WrittenIn;

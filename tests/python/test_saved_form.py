@@ -589,3 +589,27 @@ def test_a_call_that_raises_or_sets_the_value_held_leaves_the_saved_bytes_as_the
     """).stdout.splitlines()
     assert out == [f"{name} True True True" for name in
                    ["remove_at on no shapes", "a fill's kind as held", "a cell fill's kind as held", "a line's width as held"]]
+
+
+def test_a_format_made_on_read_that_a_setter_shares_stays_shared_over_a_reopen(build):
+    # The second holder is given the first one's format, never set; an edit through the first,
+    # after a save and reopen, shows through the second.
+    out = build.run(prelude=PRELUDE, code="""
+        HOLDERS = {
+            "points": lambda s: list(s.data_points)[:2],
+            "trend lines": lambda s: list(s.trend_lines),
+            "error bars": lambda s: [s.error_bars_x_format, s.error_bars_y_format],
+        }
+        for name, holders in HOLDERS.items():
+            p = z.Presentation()
+            series = p.zeduva[0].shapes.add_chart(C.ChartType.CLUSTERED_COLUMN, 0, 0, 400, 300).chart_data.series[0]
+            series.trend_lines.add(C.TrendlineType.LINEAR), series.trend_lines.add(C.TrendlineType.EXPONENTIAL)
+            first, second = holders(series)
+            second.format = first.format
+            data = saved(p)
+            back = reloaded(p)
+            first, second = holders(back.zeduva[0].shapes[-1].chart_data.series[0])
+            first.format.fill.fill_type = z.FillType.SOLID
+            print(name, second.format.fill.fill_type == z.FillType.SOLID, data == saved(p))
+    """).stdout.splitlines()
+    assert out == [f"{name} True True" for name in ("points", "trend lines", "error bars")]

@@ -186,7 +186,7 @@ def emit_cs_wrapper(item, by_name):
                              ["try {", "Changes.Begin(Handles.Target(handle));", f"var items = (System.Collections.Generic.IList<{element}>)Handles.Target(handle);",
                               "if (index < 0 || index >= items.Count) return 2;",
                               f"items[index] = Zelkor.Zeduva.Decks.Admitted(items, ({element})Handles.Target(value, \"value\"), \"value\");",
-                              "return 0;",
+                              "Zelkor.Zeduva.MadeOnRead.Stored(items[index]);", "return 0;",
                               "} finally { Changes.End(); }"], "return 3;")
             continue
         if member.kind == "sqitem":
@@ -216,8 +216,10 @@ def emit_cs_wrapper(item, by_name):
             lines += entry(member.entry, [], member.result, lambda args: f"Target(handle).{name}", True)
             if member.setter:
                 value = [admitted(cs_param("value", member.result, by_name), "value", member.result, by_name)]
-                lines += entry(member.setter, value, "void", lambda args: f"Target(handle).{name} = {args}", True, True,
-                               name if scalar(member.result, by_name) else None)
+                # A model object stored in the target may be a part made on read of another object.
+                stored = "Zelkor.Zeduva.MadeOnRead.Stored({}); " if "Decks.Admitted(" in value[0].expression else ""
+                lines += entry(member.setter, value, "void", lambda args: stored.format(args) + f"Target(handle).{name} = {args}",
+                               True, True, name if scalar(member.result, by_name) else None)
         else:
             lines += entry(member.entry, [], member.result, lambda args: f"{model}.{name}", False)
     bridge = f"TypeBridge<{model}>"

@@ -375,6 +375,15 @@ namespace Zelkor.Zeduva
             else Prints.Remove(part);
         }
 
+        /// <summary>A setter or an item store of a change put the value in a field or list of its
+        /// target: a part made on read put there is held by two objects (its maker and the target)
+        /// and is saved as any object is, so that both still hold one object after a load. Called
+        /// once the change began, so that the parts whose prints waited took them as they were.</summary>
+        internal static void Stored(object value)
+        {
+            if (value != null && PrintOf(value) != null) Forget(value);
+        }
+
         /// <summary>Whether the object is a part made on read that no save has found changed yet.</summary>
         internal static bool Pending(object value) => PrintOf(value) != null;
 

@@ -375,7 +375,9 @@ class C 33333333 WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_C_44444444
     assert "public Zelkor.Zeduva.I AsI => this;" in model
     assert "public Zelkor.Zeduva.IHeld Held { get; }" in model
     assert "public Zelkor.Zeduva.IOwn Own { get; }" in model
-    assert "public Zelkor.Zeduva.IMade Made => childMade ??= global::Zelkor.Zeduva.MadeOnRead.Made(() => new Zelkor.Zeduva.Made());" in model
+    # (a hand-written child that knows what holds it takes its maker as its owner)
+    assert ("public Zelkor.Zeduva.IMade Made => childMade ??= global::Zelkor.Zeduva.MadeOnRead.Made(() => "
+            "global::Zelkor.Zeduva.Parts.Owned(new Zelkor.Zeduva.Made(), this));") in model
     assert "public partial class Made" not in cs
     # A child made on read is held in a field that a save leaves out until something is set on it.
     assert "[global::Zelkor.Zeduva.MadeOnRead] private Zelkor.Zeduva.IPart childPart;" in model

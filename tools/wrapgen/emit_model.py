@@ -98,7 +98,13 @@ def model_property(item, member, result, by_name, hides=""):
     if child is None:
         return f"        public {hides}{result} {member.managed_name} {{ get; }}"
     field = "child" + member.managed_name
-    made = f"new {child.model_type} {{ Owner = this }}" if is_part(child, by_name) else f"new {child.model_type}()"
+    if is_part(child, by_name):
+        made = f"new {child.model_type} {{ Owner = this }}"
+    elif child.custom_model:
+        # A hand-written child that knows what holds it (IPart) lies where its maker lies.
+        made = f"global::Zelkor.Zeduva.Parts.Owned(new {child.model_type}(), this)"
+    else:
+        made = f"new {child.model_type}()"
     return (f"        [global::Zelkor.Zeduva.MadeOnRead] private {result} {field};\n"
             f"        public {hides}{result} {member.managed_name} => {field} ??= global::Zelkor.Zeduva.MadeOnRead.Made(() => {made});")
 

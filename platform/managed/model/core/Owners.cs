@@ -31,6 +31,14 @@ namespace Zelkor.Zeduva
 
     internal static class Parts
     {
+        /// <summary>The part, made by a generated model as its child: one that knows what holds it
+        /// (a hand-written part) takes its maker as its owner.</summary>
+        internal static T Owned<T>(T part, object owner) where T : class
+        {
+            if (part is IPart held) held.Owner = owner;
+            return part;
+        }
+
         /// <summary>A deep copy of the part (see <see cref="Copying.Copy{T}(T)"/>) that lies with
         /// another owner: whatever in it pointed to the part's owner points to the new one.</summary>
         internal static T CopyFor<T>(this T part, object owner) where T : class, IPart

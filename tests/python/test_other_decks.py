@@ -68,6 +68,11 @@ CASES = [
     ("box(a, 'only in a'); x = a.zeduva[0]",
      "b.comment_authors.add_author('Ann', 'AN').comments.add_comment('hi', x, PointF(1, 2), datetime.datetime(2026, 1, 2))",
      "len(b.comment_authors[0].comments)", "x.name = 'x'"),
+    ("box(a, 'only in a'); x = a.zeduva[0]", "b.sections.add_section('s', x)", "len(b.sections)", "x.name = 'x'"),
+    ("box(a, 'only in a'); x = a.zeduva[0].shapes.add_chart(z.charts.ChartType.CLUSTERED_COLUMN, 0, 0, 40, 30)"
+     ".chart_data.chart_data_workbook.get_cell(0, 'A9', 'cell of a')",
+     "b.zeduva[0].shapes.add_chart(z.charts.ChartType.CLUSTERED_COLUMN, 0, 0, 40, 30).chart_data.categories.add(x)",
+     "len(b.zeduva[0].shapes[-1].chart_data.categories)", "x.value = 'changed'"),
     ("x = box(a, 'only in a').text_frame.paragraphs[0]",
      "b.zeduva[0].timeline.main_sequence.add_effect(x, A.EffectType.FLY, A.EffectSubtype.NONE, A.EffectTriggerType.ON_CLICK)",
      "b.zeduva[0].timeline.main_sequence.count", "x.text = 'only in a, changed'"),
@@ -101,6 +106,8 @@ print({read})
         f"{refused.format('object', 'shape')} 0 True True True 0",
         f"{refused.format('object', 'value')} None True True False None",
         f"{refused.format('slide', 'slide')} 0 True True False 0",
+        f"{refused.format('slide', 'startedFromSlide')} 0 True True True 0",
+        f"{refused.format('object', 'chartDataCell')} 3 True True False 3",
         # a paragraph is content, brought as a copy, which lies in no shape's text
         "System.ArgumentException): The paragraph is in no shape's text. (Parameter 'paragraph') 0 True True True 0",
     ]

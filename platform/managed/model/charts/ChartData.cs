@@ -11,7 +11,7 @@ namespace Zelkor.Zeduva.Charts
     /// workbook. Its first worksheet is laid out with the categories in column A from row 2 and
     /// each series in a column of its own from B: its name in row 1, its values below.
     /// </summary>
-    public partial class ChartData : IChartData
+    public partial class ChartData : IChartData, IHolderOf
     {
         private readonly ChartDataWorkbook workbook = new ChartDataWorkbook();
         private readonly ChartSeriesCollection series;
@@ -27,11 +27,14 @@ namespace Zelkor.Zeduva.Charts
 
         public ChartData() : this(null, false) { }
 
+        object IHolderOf.Holder => chart;
+
         /// <summary>The data of a chart; with a sample, three categories and three series of the
         /// chart's type whose values are in the workbook.</summary>
         internal ChartData(IChart chart, bool sample)
         {
             this.chart = chart;
+            workbook.Data = this;
             series = new ChartSeriesCollection(this);
             categories = new ChartCategoryCollection(this);
             secondaryCategories = new ChartCategoryCollection(this);

@@ -12,8 +12,10 @@ namespace Zelkor.Zeduva.Charts
     /// column A from row 2 to begin with) when the collection uses cells, else it holds the value
     /// as a literal.
     /// </summary>
-    public partial class ChartCategoryCollection : Collection<IChartCategory>, IChartCategoryCollection
+    public partial class ChartCategoryCollection : Collection<IChartCategory>, IChartCategoryCollection, IHolderOf
     {
+        object IHolderOf.Holder => Data;
+
         public ChartCategoryCollection() => UseCells = true;
 
         internal ChartCategoryCollection(ChartData data) : this() => Data = data;

@@ -13,8 +13,10 @@ namespace Zelkor.Zeduva.Charts
     /// Calculate, or the workbook's CalculateFormulas). The R1C1 form of the formula is the same
     /// formula with its references counted from this cell.
     /// </summary>
-    public partial class ChartDataCell : IChartDataCell, IRestored, ICopied
+    public partial class ChartDataCell : IChartDataCell, IRestored, ICopied, IHolderOf
     {
+        object IHolderOf.Holder => Worksheet;
+
         private object value;
         private string formula, customNumberFormat;
         private byte presetNumberFormat;

@@ -13,8 +13,10 @@ namespace Zelkor.Zeduva.Charts
     /// and the like), an x and a y value (scatter), and a bubble size too (bubble), a size value
     /// (sunburst, treemap) or a colour value (map).
     /// </summary>
-    public partial class ChartDataPointCollection : Collection<IChartDataPoint>, IChartDataPointCollection
+    public partial class ChartDataPointCollection : Collection<IChartDataPoint>, IChartDataPointCollection, IHolderOf
     {
+        object IHolderOf.Holder => Series;
+
         private DataSourceType forX, forY, forBubbleSizes, forValues;
         [MadeOnRead] private IDataSourceTypeForErrorBarsCustomValues forErrorBars;
 

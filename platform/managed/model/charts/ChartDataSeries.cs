@@ -12,8 +12,10 @@ namespace Zelkor.Zeduva.Charts
     /// first worksheet: its name in row 1 (the cell or cells given, or the next header cell with
     /// the name given), its values below. Every change puts the series in their groups again.
     /// </summary>
-    public partial class ChartSeriesCollection : Collection<IChartSeries>, IChartSeriesCollection
+    public partial class ChartSeriesCollection : Collection<IChartSeries>, IChartSeriesCollection, IHolderOf
     {
+        object IHolderOf.Holder => Data;
+
         public ChartSeriesCollection() { }
 
         internal ChartSeriesCollection(ChartData data) => Data = data;

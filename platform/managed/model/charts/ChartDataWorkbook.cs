@@ -14,8 +14,14 @@ namespace Zelkor.Zeduva.Charts
     /// it (till then a save writes it only where something refers to it). Rows and columns count
     /// from 0; cell names are A1 names ("B2" is row 1, column 1), optionally with "$" signs.
     /// </summary>
-    public partial class ChartDataWorkbook : IChartDataWorkbook
+    public partial class ChartDataWorkbook : IChartDataWorkbook, IHolderOf
     {
+        /// <summary>The chart data whose workbook this is, or null.</summary>
+        [field: Shared]
+        internal ChartData Data { get; set; }
+
+        object IHolderOf.Holder => Data;
+
         public ChartDataWorkbook()
         {
             Sheets = new ChartDataWorksheetCollection();
@@ -105,8 +111,10 @@ namespace Zelkor.Zeduva.Charts
 
     /// <summary>One worksheet of a chart's data workbook: its name, its place among the
     /// workbook's worksheets and the cells made on it so far.</summary>
-    public partial class ChartDataWorksheet : IChartDataWorksheet
+    public partial class ChartDataWorksheet : IChartDataWorksheet, IHolderOf
     {
+        object IHolderOf.Holder => Workbook;
+
         // The cells by row and column that something was set on.
         private readonly Dictionary<long, ChartDataCell> cells = new Dictionary<long, ChartDataCell>();
         // The cells made by a read that nothing was set on yet, with those of them that a load or

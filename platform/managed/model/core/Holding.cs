@@ -50,7 +50,9 @@ namespace Zelkor.Zeduva
         internal static T Live<T>(T item) where T : class => item != null && Held(item) ? item : null;
     }
 
-    /// <summary>A collection that knows what holds it (the author of a list of comments).</summary>
+    /// <summary>An object that knows what holds it, which says nothing else of where it lies (the
+    /// author of a list of comments, the presentation of its slides, a chart's data for its
+    /// workbook).</summary>
     internal interface IHolderOf
     {
         object Holder { get; }

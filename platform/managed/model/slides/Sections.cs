@@ -43,8 +43,10 @@ namespace Zelkor.Zeduva
     /// section when it is the last slide, else the section of the slide before it (the first
     /// section when no slide before it is in one).
     /// </summary>
-    public partial class SectionCollection : Collection<ISection>, ISectionCollection
+    public partial class SectionCollection : Collection<ISection>, ISectionCollection, IHolderOf
     {
+        object IHolderOf.Holder => Slides;
+
         /// <summary>The slides of the presentation whose sections these are, or null.</summary>
         internal SlideCollection Slides { get; set; }
 

@@ -199,8 +199,10 @@ namespace Zelkor.Zeduva
     /// source's layout, holds a placeholder of each of its layout's that it has none of (see
     /// <see cref="PlaceholderLayouts.Fill(Slide)"/>). Importing from PDF or HTML adds nothing in the model.
     /// </summary>
-    public partial class SlideCollection : HoldingCollection<ISlide, SlideCollection>, ISlideCollection
+    public partial class SlideCollection : HoldingCollection<ISlide, SlideCollection>, ISlideCollection, IHolderOf
     {
+        object IHolderOf.Holder => Presentation;
+
         private uint nextId = 256;
 
         public SlideCollection() { }

@@ -216,9 +216,10 @@ def emit_cs_wrapper(item, by_name):
             lines += entry(member.entry, [], member.result, lambda args: f"Target(handle).{name}", True)
             if member.setter:
                 value = [admitted(cs_param("value", member.result, by_name), "value", member.result, by_name)]
-                # A model object stored in the target may be a part made on read of another object.
-                stored = "Zelkor.Zeduva.MadeOnRead.Stored({}); " if "Decks.Admitted(" in value[0].expression else ""
-                lines += entry(member.setter, value, "void", lambda args: stored.format(args) + f"Target(handle).{name} = {args}",
+                # A model object stored in the target may be a part made on read of another object
+                # (told once the setter stored it, so that a setter that raises tells nothing).
+                stored = "; Zelkor.Zeduva.MadeOnRead.Stored({})" if "Decks.Admitted(" in value[0].expression else ""
+                lines += entry(member.setter, value, "void", lambda args: f"Target(handle).{name} = {args}" + stored.format(args),
                                True, True, name if scalar(member.result, by_name) else None)
         else:
             lines += entry(member.entry, [], member.result, lambda args: f"{model}.{name}", False)

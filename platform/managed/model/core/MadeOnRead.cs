@@ -378,7 +378,8 @@ namespace Zelkor.Zeduva
         /// <summary>A setter or an item store of a change put the value in a field or list of its
         /// target: a part made on read put there is held by two objects (its maker and the target)
         /// and is saved as any object is, so that both still hold one object after a load. Called
-        /// once the change began, so that the parts whose prints waited took them as they were.</summary>
+        /// once the value is stored, within the change, so that the parts whose prints waited took
+        /// them as they were.</summary>
         internal static void Stored(object value)
         {
             if (value != null && PrintOf(value) != null) Forget(value);

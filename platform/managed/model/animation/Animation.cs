@@ -212,7 +212,8 @@ namespace Zelkor.Zeduva.Animation
             AfterAnimationColor = new ColorFormat { Owner = this };
             Type = type;
             Subtype = subtype;
-            Timing = new Timing { TriggerType = trigger };
+            Timing = new Timing { TriggerType = trigger, Owner = this };
+            Behaviors = new BehaviorCollection { Owner = this };
         }
 
         /// <summary>The sequence that holds the effect, or null.</summary>
@@ -254,7 +255,7 @@ namespace Zelkor.Zeduva.Animation
             set => presetClass = value;
         }
 
-        public IBehaviorCollection Behaviors { get; set; } = new BehaviorCollection();
+        public IBehaviorCollection Behaviors { get; set; }
 
         public ITiming Timing { get; set; }
 

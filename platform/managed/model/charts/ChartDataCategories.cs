@@ -87,7 +87,7 @@ namespace Zelkor.Zeduva.Charts
     /// cell's (written into the cell) or the literal's. Its grouping levels are the cells to the left
     /// of its own: level 0 the next one, level 1 the one after.
     /// </summary>
-    public partial class ChartCategory : IChartCategory
+    public partial class ChartCategory : IChartCategory, IHeld<ChartCategoryCollection>
     {
         private ChartDataCell cell;
         private object literal;
@@ -102,6 +102,8 @@ namespace Zelkor.Zeduva.Charts
 
         [field: Shared]
         internal ChartCategoryCollection Owner { get; set; }
+
+        ChartCategoryCollection IHeld<ChartCategoryCollection>.Owner { get => Owner; set => Owner = value; }
 
         internal ChartDataCell Cell => cell;
 

@@ -149,8 +149,13 @@ namespace Zelkor.Zeduva
         }
 
         /// <summary>A load counts the shape identifiers anew, from those of the shapes it reads: the
-        /// presentation restores itself first, before the objects it reaches.</summary>
-        void IRestored.Restored() => Interlocked.Exchange(ref lastShapeId, 0);
+        /// presentation restores itself first, before the objects it reaches. Its VBA project learns
+        /// again where it lies.</summary>
+        void IRestored.Restored()
+        {
+            Interlocked.Exchange(ref lastShapeId, 0);
+            if (vbaProject is Vba.VbaProject project) project.Deck = this;
+        }
 
         /// <summary>The first slide id of a master or layout. Masters and layouts draw theirs from one
         /// count of the presentation, from here up, and slides theirs below it (see
@@ -169,7 +174,18 @@ namespace Zelkor.Zeduva
 
         public int FirstSlideNumber { get; set; } = 1;
 
-        public IVbaProject VbaProject { get; set; }
+        private IVbaProject vbaProject;
+
+        /// <summary>The presentation's VBA project, which lies in it (see <see cref="Vba.VbaProject.Deck"/>).</summary>
+        public IVbaProject VbaProject
+        {
+            get => vbaProject;
+            set
+            {
+                vbaProject = value;
+                if (value is Vba.VbaProject project) project.Deck = this;
+            }
+        }
 
         public SourceFormat SourceFormat => SourceFormat.PPTX;
 

@@ -6,9 +6,15 @@ namespace Zelkor.Zeduva
 {
     /// <summary>A named run of slides; it starts at its first slide and has an identifier of its own.</summary>
     [Shared]
-    public partial class Section : ISection
+    public partial class Section : ISection, IHeld<SectionCollection>
     {
         public Section() { }
+
+        /// <summary>The sections that hold it, or null.</summary>
+        [field: Shared]
+        internal SectionCollection Owner { get; set; }
+
+        SectionCollection IHeld<SectionCollection>.Owner { get => Owner; set => Owner = value; }
 
         internal Section(string name) => Name = name;
 
@@ -43,7 +49,7 @@ namespace Zelkor.Zeduva
     /// section when it is the last slide, else the section of the slide before it (the first
     /// section when no slide before it is in one).
     /// </summary>
-    public partial class SectionCollection : Collection<ISection>, ISectionCollection, IHolderOf
+    public partial class SectionCollection : HoldingCollection<ISection, SectionCollection>, ISectionCollection, IHolderOf
     {
         object IHolderOf.Holder => Slides;
 

@@ -46,9 +46,11 @@ namespace Zelkor.Zeduva.SmartArt
     /// the view of all the nodes of a diagram. A new node is made at the end or at a position;
     /// removing takes a node out of the tree with its children.
     /// </summary>
-    public partial class SmartArtNodeCollection
+    public partial class SmartArtNodeCollection : IHolderOf
     {
         [Shared] private readonly SmartArt diagram;
+
+        object IHolderOf.Holder => diagram;
         private readonly bool everyNode;
 
         public SmartArtNodeCollection() { }
@@ -149,8 +151,10 @@ namespace Zelkor.Zeduva.SmartArt
     /// top) and its position among the nodes of its level. The shape is made on read, and takes the
     /// identifier the node keeps for it (see <see cref="IKeepsShapeId"/>).
     /// </summary>
-    public partial class SmartArtNode : IKeepsShapeId, ICopied, IRestored
+    public partial class SmartArtNode : IKeepsShapeId, ICopied, IRestored, IHolderOf
     {
+        object IHolderOf.Holder => Home;
+
         [MadeOnRead] private ITextFrame textFrame;
         [MadeOnRead] private SmartArtShapeCollection shapes;
         [MadeOnRead] private global::Zelkor.Zeduva.FillFormat bulletFill;

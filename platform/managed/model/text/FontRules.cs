@@ -71,8 +71,14 @@ namespace Zelkor.Zeduva
 
     /// <summary>A range of characters and the names of the fonts that stand in for it, in order.
     /// A string of names holds them separated by commas.</summary>
-    public partial class FontFallBackRule : IFontFallBackRule, IList<string>
+    public partial class FontFallBackRule : IFontFallBackRule, IList<string>, IPart
     {
+        /// <summary>What keeps it: the fonts manager, or a list of rules.</summary>
+        [field: Shared]
+        internal object Owner { get; set; }
+
+        object IPart.Owner { get => Owner; set => Owner = value; }
+
         private readonly List<string> names = new List<string>();
 
         public FontFallBackRule(uint start_index, uint end_index, string font_names)
@@ -142,8 +148,14 @@ namespace Zelkor.Zeduva
     }
 
     /// <summary>The fall-back rules of a presentation, in the order they were added.</summary>
-    public partial class FontFallBackRulesCollection : List<IFontFallBackRule>, IFontFallBackRulesCollection
+    public partial class FontFallBackRulesCollection : List<IFontFallBackRule>, IFontFallBackRulesCollection, IPart
     {
+        /// <summary>What keeps it: the fonts manager, or a list of rules.</summary>
+        [field: Shared]
+        internal object Owner { get; set; }
+
+        object IPart.Owner { get => Owner; set => Owner = value; }
+
         public FontFallBackRulesCollection() { }
 
         public new void Add(IFontFallBackRule source_rule) =>
@@ -179,8 +191,14 @@ namespace Zelkor.Zeduva
     }
 
     /// <summary>Substitution rules, in the order they were added.</summary>
-    public partial class FontSubstRuleCollection : List<IFontSubstRule>, IFontSubstRuleCollection
+    public partial class FontSubstRuleCollection : List<IFontSubstRule>, IFontSubstRuleCollection, IPart
     {
+        /// <summary>What keeps it: the fonts manager, or a list of rules.</summary>
+        [field: Shared]
+        internal object Owner { get; set; }
+
+        object IPart.Owner { get => Owner; set => Owner = value; }
+
         public FontSubstRuleCollection() { }
 
         public new void Add(IFontSubstRule value) => base.Add(value ?? throw new ArgumentNullException(nameof(value)));

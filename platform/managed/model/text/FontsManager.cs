@@ -10,7 +10,7 @@ namespace Zelkor.Zeduva
     /// text, named by their own character formats or by what they inherit), the faces embedded in it, replacement of one face by another in all of
     /// its text, and the substitution and fall-back rules it keeps. The stand-in reaches no installed
     /// font, so every substitution rule applies to a used face it names.</summary>
-    public partial class FontsManager : IFontsManager
+    public partial class FontsManager : IFontsManager, IHolderOf
     {
         /// <summary>The presentation whose fonts these are. A link, not a delegate, so that the
         /// manager is saved and loaded with the deck, embedded faces and rules included.</summary>
@@ -18,14 +18,21 @@ namespace Zelkor.Zeduva
 
         private readonly List<IFontData> embedded = new List<IFontData>();
 
-        internal FontsManager(Presentation presentation) => this.presentation = presentation;
+        internal FontsManager(Presentation presentation)
+        {
+            this.presentation = presentation;
+            FontSubstRuleList = new FontSubstRuleCollection { Owner = this };
+            FontFallBackRulesCollection = new FontFallBackRulesCollection { Owner = this };
+        }
+
+        object IHolderOf.Holder => presentation;
 
         /// <summary>Every shape of the presentation's slides, those in groups included.</summary>
         private IEnumerable<IShape> Shapes() => presentation.Zeduva.OfType<BaseSlide>().SelectMany(slide => slide.AllShapes());
 
-        public IFontSubstRuleCollection FontSubstRuleList { get; set; } = new FontSubstRuleCollection();
+        public IFontSubstRuleCollection FontSubstRuleList { get; set; }
 
-        public IFontFallBackRulesCollection FontFallBackRulesCollection { get; set; } = new FontFallBackRulesCollection();
+        public IFontFallBackRulesCollection FontFallBackRulesCollection { get; set; }
 
         private IEnumerable<IBasePortionFormat> Formats() =>
             from shape in Shapes().OfType<IAutoShape>()

@@ -90,7 +90,7 @@ namespace Zelkor.Zeduva
 
     /// <summary>
     /// Sets and removes the click and mouse-over hyperlinks of one container; a set method returns
-    /// the hyperlink it set.
+    /// the hyperlink it set, which lies where the container lies.
     /// </summary>
     public partial class HyperlinkManager : IHyperlinkManager
     {
@@ -122,15 +122,15 @@ namespace Zelkor.Zeduva
             set { if (Owner != null) Owner.HyperlinkMouseOver = value; else mouseOver = value; }
         }
 
-        public IHyperlink SetExternalHyperlinkClick(string url) => HyperlinkClick = new Hyperlink(url);
-        public IHyperlink SetInternalHyperlinkClick(ISlide targetSlide) => HyperlinkClick = new Hyperlink(targetSlide);
+        public IHyperlink SetExternalHyperlinkClick(string url) => HyperlinkClick = new Hyperlink(url) { Owner = Owner };
+        public IHyperlink SetInternalHyperlinkClick(ISlide targetSlide) => HyperlinkClick = new Hyperlink(targetSlide) { Owner = Owner };
         public void RemoveHyperlinkClick() => HyperlinkClick = null;
-        public IHyperlink SetExternalHyperlinkMouseOver(string url) => HyperlinkMouseOver = new Hyperlink(url);
-        public IHyperlink SetInternalHyperlinkMouseOver(ISlide targetSlide) => HyperlinkMouseOver = new Hyperlink(targetSlide);
+        public IHyperlink SetExternalHyperlinkMouseOver(string url) => HyperlinkMouseOver = new Hyperlink(url) { Owner = Owner };
+        public IHyperlink SetInternalHyperlinkMouseOver(ISlide targetSlide) => HyperlinkMouseOver = new Hyperlink(targetSlide) { Owner = Owner };
         public void RemoveHyperlinkMouseOver() => HyperlinkMouseOver = null;
 
         public IHyperlink SetMacroHyperlinkClick(string macroName) =>
-            HyperlinkClick = new Hyperlink { ActionType = HyperlinkActionType.START_MACRO, MacroName = macroName };
+            HyperlinkClick = new Hyperlink { ActionType = HyperlinkActionType.START_MACRO, MacroName = macroName, Owner = Owner };
     }
 
     /// <summary>

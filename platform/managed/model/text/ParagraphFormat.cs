@@ -32,7 +32,9 @@ namespace Zelkor.Zeduva
 
         public float DefaultTabSize { get; set; } = float.NaN;
 
-        public ITabCollection Tabs { get; } = new TabCollection();
+        public ParagraphFormat() => Tabs = new TabCollection { Owner = this };
+
+        public ITabCollection Tabs { get; }
 
         public FontAlignment FontAlignment { get; set; } = FontAlignment.DEFAULT;
 

@@ -28,12 +28,18 @@ namespace Zelkor.Zeduva
     }
 
     /// <summary>The tab stops of a paragraph, in the order of their positions: a stop that is
-    /// added goes after the stops at or before its position.</summary>
-    public partial class TabCollection : Collection<ITab>, ITabCollection
+    /// added goes after the stops at or before its position. They lie where the paragraph lies.</summary>
+    public partial class TabCollection : Collection<ITab>, ITabCollection, IPart
     {
+        /// <summary>The paragraph format whose stops these are.</summary>
+        [field: Shared]
+        internal object Owner { get; set; }
+
+        object IPart.Owner { get => Owner; set => Owner = value; }
+
         public ITab Add(double position, TabAlignment align)
         {
-            var tab = new Tab(position, align);
+            var tab = new Tab(position, align) { Owner = this };
             Add(tab);
             return tab;
         }

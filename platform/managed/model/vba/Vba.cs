@@ -7,8 +7,14 @@ namespace Zelkor.Zeduva.Vba
     /// <summary>A presentation's VBA project: its name, its code modules and the libraries it refers
     /// to. Its bytes are the model's saved form of the project alone, so reading them gives back
     /// the same modules, sources and references; bytes of anything else are refused.</summary>
-    public class VbaProject : IVbaProject
+    public class VbaProject : IVbaProject, IHolderOf
     {
+        /// <summary>The presentation whose project this is, which tells it (never saved with the
+        /// project, whose bytes hold the project alone).</summary>
+        [NonSerialized] internal IPresentation Deck;
+
+        object IHolderOf.Holder => Deck;
+
         private readonly VbaModuleCollection modules = new VbaModuleCollection();
         private readonly VbaReferenceCollection references = new VbaReferenceCollection();
 

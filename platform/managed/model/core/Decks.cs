@@ -14,7 +14,8 @@ namespace Zelkor.Zeduva
     /// shape, a comment, an effect, ...), refuses it with an ArgumentException: a presentation
     /// holds no object of another, so its saved form never holds any of another deck, and an edit
     /// of one deck changes nothing another saves. The clones and CopyTo take what they copy as it
-    /// is and check nothing here; an object that tells no presentation it lies in is taken as it is.
+    /// is and check nothing here; an object that tells no presentation it lies in is taken as it is,
+    /// and a part of nothing yet becomes a part of what it was given to.
     /// </summary>
     internal static class Decks
     {
@@ -43,6 +44,14 @@ namespace Zelkor.Zeduva
             return null;
         }
 
+        /// <summary>Whether the object is the holder or one of the holders up from it.</summary>
+        private static bool Under(object value, object holder)
+        {
+            for (int climbed = 0; value != null && climbed < MaxClimb; climbed++, value = Holder(value))
+                if (ReferenceEquals(value, holder)) return true;
+            return false;
+        }
+
         /// <summary>What holds the object: what it is a part of (see <see cref="Owners.Up"/>), else
         /// the group or slide of a collection of shapes, the holder of a collection that names one,
         /// the collection of an item.</summary>
@@ -67,7 +76,15 @@ namespace Zelkor.Zeduva
             if (value == null || target == null) return value;
             if (value is PPImage or Video or Audio) return Clip(target, value);
             var from = Of(value);
-            if (from == null) return value;
+            if (from == null)
+            {
+                // A part made on its own (by Python, or by a factory) lies from now on where
+                // what it is given to lies, so that another deck given it later takes a copy. An
+                // image transform keeps the places that hold it itself.
+                if (value is IPart { Owner: null } free and not Effects.ImageTransformOperation && !Under(target, free))
+                    free.Owner = target;
+                return value;
+            }
             var into = Of(target);
             if (into == null || ReferenceEquals(from, into)) return value;
             if (value is IBaseSlide) throw new ArgumentException("The slide is in another presentation.", name);

@@ -60,6 +60,32 @@ CASES = [
      "m = b.masters[0].theme_manager; m.override_theme = x; m.is_override_theme_enabled = True",
      "b.masters[0].theme_manager.override_theme.name",
      "x.name = 'changed in a'"),
+    # an effect's timing, and a behaviour made in Python that a's list took, with its timing
+    ("x = effect(a, box(a, 'only in a')).timing; x.duration = 7",
+     "effect(b, box(b, 'b')).timing = x",
+     "b.zeduva[0].timeline.main_sequence[0].timing.duration",
+     "x.duration = 9"),
+    ("x = A.MotionEffect(); x.timing.duration = 7; effect(a, box(a, 'only in a')).behaviors.add(x)",
+     "effect(b, box(b, 'b')).behaviors.add(x)",
+     "b.zeduva[0].timeline.main_sequence[0].behaviors[0].timing.duration",
+     "x.timing.duration = 9"),
+    # a hyperlink made in Python and given to a, a tab stop, a fall-back rule, a VBA project
+    ("x = z.Hyperlink('http://a.example/'); box(a, 'only in a').hyperlink_click = x; x.tooltip = 'tip of a'",
+     "box(b, 'b').hyperlink_click = x",
+     "b.zeduva[0].shapes[-1].hyperlink_click.tooltip",
+     "x.tooltip = 'changed'"),
+    ("x = box(a, 'only in a').text_frame.paragraphs[0].paragraph_format.tabs.add(10, z.TabAlignment.LEFT)",
+     "box(b, 'b').text_frame.paragraphs[0].paragraph_format.tabs.add(x)",
+     "b.zeduva[0].shapes[-1].text_frame.paragraphs[0].paragraph_format.tabs[0].position",
+     "x.position = 20"),
+    ("box(a, 'only in a'); x = z.FontFallBackRule(0x400, 0x4FF, 'Arial'); a.fonts_manager.font_fall_back_rules_collection.add(x)",
+     "b.fonts_manager.font_fall_back_rules_collection.add(x)",
+     "hex(b.fonts_manager.font_fall_back_rules_collection[0].range_end_index)",
+     "x.range_end_index = 0x500"),
+    ("box(a, 'only in a'); a.vba_project = z.vba.VbaProject(); x = a.vba_project.modules.add_empty_module('m'); x.source_code = 'of a'",
+     "b.vba_project = a.vba_project",
+     "b.vba_project.modules[0].source_code",
+     "x.source_code = 'changed'"),
     # places of the other deck are refused
     ("x = box(a, 'only in a')", "effect(b, x)", "b.zeduva[0].timeline.main_sequence.count", "x.name = 'x'"),
     ("x = box(a, 'only in a')",
@@ -103,6 +129,12 @@ print({read})
         "False taken 3.0 True True False 3.0",
         "True taken 1 1 True True False 1 1",
         "taken theme of a True True False theme of a",
+        "taken 7.0 True True False 7.0",
+        "taken 7.0 True True False 7.0",
+        "taken tip of a True True False tip of a",
+        "taken 10.0 True True False 10.0",
+        "taken 0x4ff True True False 0x4ff",
+        "taken of a True True False of a",
         f"{refused.format('object', 'shape')} 0 True True True 0",
         f"{refused.format('object', 'value')} None True True False None",
         f"{refused.format('slide', 'slide')} 0 True True False 0",
@@ -134,3 +166,56 @@ def test_every_change_that_takes_a_model_object_admits_it(build):
             if len(admitted.findall(body)) != given:
                 unchecked.append(f"{source.name}: {entry}")
     assert unchecked == [] and checked > 0
+
+
+# A deck of every kind that a change can be given: every object in it that a change could take
+# tells that it lies in that deck, so that another deck given it brings or refuses it.
+EVERY_KIND = """
+import ctypes, probe
+from zelkor.pictura import PointF
+C = z.charts
+p = z.Presentation()
+s = p.zeduva[0]
+sh = s.shapes
+x = box(p, 'box')
+x.text_frame.paragraphs[0].paragraph_format.tabs.add(10, z.TabAlignment.LEFT)
+x.hyperlink_manager.set_external_hyperlink_click('http://example.com/')
+e = effect(p, x)
+e.behaviors.add(A.MotionEffect())
+chart = sh.add_chart(C.ChartType.CLUSTERED_COLUMN, 0, 0, 400, 300)
+chart.chart_data.series[0].trend_lines.add(C.TrendlineType.LINEAR)
+sh.add_table(0, 0, [50, 50], [20, 20]).rows[0][0].text_frame.text = 'cell'
+sh.add_group_shape().shapes.add_auto_shape(z.ShapeType.ELLIPSE, 1, 1, 5, 5)
+transforms(p).add_blur_effect(3, False)
+sh.add_video_frame(0, 0, 10, 10, 'clip.mp4')
+sh.add_smart_art(1, 2, 3, 4, z.smartart.SmartArtLayoutType.BASIC_BLOCK_LIST).all_nodes.add_node().text_frame.text = 'node'
+sh.add_math_shape(1, 2, 3, 4)
+s.notes_slide_manager.add_notes_slide().notes_text_frame.text = 'notes'
+p.comment_authors.add_author('Ann', 'AN').comments.add_comment('hi', s, PointF(1, 2), datetime.datetime(2026, 1, 2))
+p.sections.add_section('section', s)
+p.fonts_manager.font_fall_back_rules_collection.add(z.FontFallBackRule(0x400, 0x4FF, 'Arial'))
+p.fonts_manager.font_subst_rule_list.add(z.FontSubstRule(z.FontData('A'), z.FontData('B')))
+p.vba_project = z.vba.VbaProject()
+p.vba_project.modules.add_empty_module('m')
+audit.walk(p)
+strays = probe.managed('Strays', ctypes.py_object, ctypes.c_void_p, cls='Zelkor.WrpGen.Testing.DecksProbe')
+deck_of = probe.converter(z, '_Z43wrpPy_conv_py_to_clr_15325932_IPresentationP7_objectP10VariantArg')
+print(strays(deck_of(p).value))
+"""
+
+
+def test_every_object_of_a_deck_that_a_change_takes_tells_its_deck(build):
+    taken = set()
+    for source in (pathlib.Path(build.root) / "generated" / "cs" / "zeduva").glob("*.cs"):
+        taken |= set(re.findall(r"Decks\.Admitted(?:Items)?\(Handles\.Target\(handle\), \(?[\w.]*?\.(I\w+)\)", source.read_text()))
+    out = build.run(prelude=PRELUDE + "import audit\n", code=EVERY_KIND).stdout
+    strays = {}
+    for line in out.splitlines():
+        name, interfaces = line.split(" :: ")
+        if set(interfaces.split(",")) & taken:
+            strays[name] = interfaces
+    # Values that no change alters, which any deck may share: a frame, a placeholder's kind, a
+    # font's name, a substitution rule; an image, which a change takes by its data; the document
+    # properties and a VBA module, which no change of another deck keeps.
+    assert sorted(strays) == ["DocumentProperties", "FontData", "FontSubstRule", "PPImage", "Placeholder",
+                              "ShapeFrame", "VbaModule"]

@@ -1,0 +1,54 @@
+using System;
+using System.Collections;
+using System.Collections.Generic;
+using System.Linq;
+using Zelkor.WrpGen.Interop;
+using Zelkor.Zeduva;
+
+namespace Zelkor.WrpGen.Testing
+{
+    /// <summary>Test entries on where the objects of a deck tell they lie (see <see cref="Decks.Of"/>).</summary>
+    public static class DecksProbe
+    {
+        /// <summary>The model types of the objects the deck holds (all that its saved form would
+        /// write, parts made on read included) that do not tell they lie in it: one line per type,
+        /// its name, then after " :: " the names of the interfaces it has, comma-separated (a new
+        /// str, or 0 with a Python error pending).</summary>
+        public static IntPtr Strays(IntPtr deck)
+        {
+            try
+            {
+                var root = (IPresentation)Handles.Target(deck);
+                var seen = new HashSet<object>(ReferenceEqualityComparer.Instance) { root };
+                var pending = new Stack<object>();
+                pending.Push(root);
+                var strays = new SortedDictionary<string, Type>(StringComparer.Ordinal);
+                while (pending.Count > 0)
+                {
+                    object value = pending.Pop();
+                    var type = value.GetType();
+                    if (Persistence.ModelNamespace(type.Namespace) && !type.IsArray && !ReferenceEquals(Decks.Of(value), root))
+                        strays[type.Name] = type;
+                    var form = Persistence.FormOf(type);
+                    IEnumerable held = form.Kind switch
+                    {
+                        Persistence.Kind.Fields => form.Fields.Where(field => !field.FieldType.IsValueType).Select(field => field.GetValue(value)),
+                        Persistence.Kind.Array or Persistence.Kind.List or Persistence.Kind.Set => (IEnumerable)value,
+                        Persistence.Kind.Map => ((IDictionary)value).Values,
+                        _ => Array.Empty<object>(),
+                    };
+                    foreach (object item in held)
+                        if (item != null && !item.GetType().IsValueType && item is not string && item is not IPresentation && seen.Add(item))
+                            pending.Push(item);
+                }
+                return Callbacks.NewStr(string.Join("\n", strays.Select(pair =>
+                    $"{pair.Key} :: {string.Join(",", pair.Value.GetInterfaces().Select(i => i.Name))}")));
+            }
+            catch (Exception e)
+            {
+                Failure.Report(e);
+                return IntPtr.Zero;
+            }
+        }
+    }
+}

@@ -165,3 +165,65 @@ def test_refusals_of_the_overload_groups(build):
         "TypeError: can't delete the 'font_subst_rule_list' attribute of 'zelkor.zeduva.FontsManager' objects",
         "TypeError: type has no available constructor",
     ]
+
+
+def test_a_face_given_by_the_theme_is_replaced_in_the_font_schemes_in_effect(build):
+    # Verdana comes from font schemes only: the master theme's (minor Latin and complex script,
+    # major Latin and East Asian, which the master's title style names), a slide's override copy
+    # of it, and the own theme of a master brought with a slide from another deck. Each form of
+    # replace_font gives Calibri to every slot in use; the minor East Asian Arial stays, and so
+    # does the brought master's major Verdana, which no text there names.
+    out = build.run(prelude=PRELUDE, code="""
+        from decks import reloaded
+        V, C = z.FontData("Verdana"), z.FontData("Calibri")
+        def themed(deck):
+            fs = deck.master_theme.font_scheme
+            fs.minor.latin_font = fs.minor.complex_script_font = fs.major.latin_font = fs.major.east_asian_font = V
+            fs.minor.east_asian_font = z.FontData("Arial")
+            return deck
+        def faces(f):
+            return tuple(x and x.font_name for x in (f.latin_font, f.east_asian_font, f.complex_script_font))
+        def shown(deck):
+            print(names(deck.fonts_manager.get_fonts()))
+            for s in deck.zeduva:
+                fs = s.create_theme_effective().font_scheme
+                print(" ", faces(fs.minor), faces(fs.major),
+                      [faces(shape.text_frame.paragraphs[0].portions[0].portion_format.get_effective())
+                       for shape in list(s.shapes)[:2]])
+        rules = z.FontSubstRuleCollection(); rules.add(z.FontSubstRule(V, C, z.FontSubstCondition.ALWAYS))
+        for replace in (lambda fm: fm.replace_font(V, C), lambda fm: fm.replace_font(z.FontSubstRule(V, C)),
+                        lambda fm: fm.replace_font(rules)):
+            p = themed(z.Presentation())
+            title = p.masters[0].title_style.get_level(0).default_portion_format
+            title.latin_font, title.east_asian_font = z.FontData("+mj-lt"), z.FontData("+mj-ea")
+            p.zeduva.add_empty_slide(p.layout_zeduva.get_by_type(z.SlideLayoutType.TITLE)) \\
+                .theme_manager.override_theme.init_font_scheme()
+            p.zeduva.add_clone(themed(z.Presentation()).zeduva[0])
+            for s in p.zeduva:
+                s.shapes[0].text_frame.text, s.shapes[1].text_frame.text = "Title", "Body"
+            print(names(p.fonts_manager.get_fonts()))
+            replace(p.fonts_manager)
+            shown(p)
+            shown(reloaded(p))
+    """).stdout.splitlines()
+    title, body = "('Calibri', 'Calibri', 'Calibri')", "('Calibri', 'Arial', 'Calibri')"
+    replaced = ["['Calibri', 'Arial']",
+                f"  {body} ('Calibri', 'Calibri', None) [{title}, {body}]",
+                f"  {body} ('Calibri', 'Calibri', None) [{title}, {body}]",
+                f"  {body} ('Verdana', 'Verdana', None) [{body}, {body}]"]
+    assert out == (["['Verdana', 'Arial']"] + replaced * 2) * 3
+
+
+def test_a_hidden_face_is_replaced_too(build):
+    # The run's own Arial hides the paragraph's Verdana and the theme's minor Verdana under it:
+    # both are replaced, so Verdana does not come back once the nearer faces go.
+    out = build.run(prelude=PRELUDE, code="""
+        run = text("Arial")
+        paragraph = p.zeduva[0].shapes[-1].text_frame.paragraphs[0].paragraph_format.default_portion_format
+        paragraph.latin_font = p.master_theme.font_scheme.minor.latin_font = z.FontData("Verdana")
+        fm.replace_font(z.FontData("Verdana"), z.FontData("Calibri"))
+        print(names(fm.get_fonts()), paragraph.latin_font.font_name, p.master_theme.font_scheme.minor.latin_font.font_name)
+        run.latin_font = paragraph.latin_font = None
+        print(names(fm.get_fonts()))
+    """).stdout.splitlines()
+    assert out == ["['Arial'] Calibri Calibri", "['Calibri']"]

@@ -97,7 +97,7 @@ namespace Zelkor.Zeduva
         /// <summary>Keeps of the embedded faces those that some text of the presentation uses.</summary>
         internal void KeepUsedEmbeddedFonts()
         {
-            var used = new HashSet<string>(Formats().SelectMany(FacesInEffect).Select(FontData.NameOf));
+            var used = new HashSet<string>(FacesInEffect().Select(FontData.NameOf));
             embedded.RemoveAll(font => !used.Contains(FontData.NameOf(font)));
         }
     }

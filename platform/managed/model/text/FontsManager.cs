@@ -50,29 +50,72 @@ namespace Zelkor.Zeduva
             return chain;
         }
 
-        /// <summary>The faces in effect for a run of the format: for each kind of script, the first
-        /// face its chain names, else the theme's minor face; a theme font is the face that the font
-        /// scheme of the theme in effect gives (none where it gives none).</summary>
-        private static IEnumerable<IFontData> FacesInEffect(IBasePortionFormat format)
+        /// <summary>The kinds of script a character format names a face for (Latin, East Asian,
+        /// complex script, symbol), each with the theme font that text takes where its formats
+        /// name none (none for symbols).</summary>
+        private static readonly (Func<IBasePortionFormat, IFontData> Get, Action<IBasePortionFormat, IFontData> Set, IFontData Otherwise)[] Scripts =
         {
-            List<IBasePortionFormat> chain = Chain(format);
-            var theme = Theme.Theme.At(format);
-            IFontData First(Func<IBasePortionFormat, IFontData> face, IFontData otherwise) =>
-                theme.Face(chain.Select(face).FirstOrDefault(f => f != null) ?? otherwise);
-            return new[]
+            (f => f.LatinFont, (f, face) => f.LatinFont = face, ThemeFont.MinorLatin),
+            (f => f.EastAsianFont, (f, face) => f.EastAsianFont = face, ThemeFont.MinorEastAsian),
+            (f => f.ComplexScriptFont, (f, face) => f.ComplexScriptFont = face, ThemeFont.MinorComplexScript),
+            (f => f.SymbolFont, (f, face) => f.SymbolFont = face, null),
+        };
+
+        /// <summary>A place that a run takes a face from: the face it holds, and how it is given
+        /// another (null where it cannot be: a theme font that no format names and the theme does
+        /// not give).</summary>
+        private sealed record Source(IFontData Face, Action<IFontData> Replace);
+
+        /// <summary>For each run of the text and each kind of script, the places its face comes from,
+        /// nearest first: each format of its chain that names a face, then the theme font that text
+        /// takes where they name none. A theme font's place is the slot of the font scheme in effect
+        /// for the run that gives its face (minor or major; Latin, East Asian or complex script),
+        /// else the reference itself. The first place holds the face in effect; the others what it
+        /// hides, which shows once the nearer ones go. Listing and replacing faces both walk these
+        /// places, so that a replaced face is in use nowhere.</summary>
+        private IEnumerable<List<Source>> Sources()
+        {
+            foreach (var format in Formats())
+            {
+                List<IBasePortionFormat> chain = Chain(format);
+                var theme = Theme.Theme.At(format);
+                foreach (var script in Scripts)
                 {
-                    First(f => f.LatinFont, ThemeFont.MinorLatin), First(f => f.EastAsianFont, ThemeFont.MinorEastAsian),
-                    First(f => f.ComplexScriptFont, ThemeFont.MinorComplexScript), First(f => f.SymbolFont, null),
+                    var sources = new List<Source>();
+                    foreach (var link in chain)
+                        if (link != null && script.Get(link) is { } face)
+                            sources.Add(Through(theme, face, font => script.Set(link, font)));
+                    if (script.Otherwise != null) sources.Add(Through(theme, script.Otherwise, null));
+                    yield return sources;
                 }
-                .Where(f => f != null && !Theme.ThemeFonts.IsReference(f));
+            }
         }
+
+        /// <summary>The place of a face that a format names: for a theme font, the slot of the
+        /// theme's font scheme that gives its face, where the scheme gives one; else the format's
+        /// own slot, which <paramref name="own"/> sets.</summary>
+        private static Source Through(Theme.ThemeSchemes theme, IFontData font, Action<IFontData> own)
+        {
+            var (fonts, index) = Theme.ThemeFonts.Slot(font, theme.Fonts);
+            return fonts != null && Theme.ThemeFonts.Get(fonts, index) is { } face
+                ? new Source(face, replacement => Theme.ThemeFonts.Set(fonts, index, replacement))
+                : new Source(font, own);
+        }
+
+        /// <summary>The faces in effect for the text, run by run and script by script, in that
+        /// order, with repeats: for each, the face of its nearest place; none where that is a theme
+        /// font that the theme does not give.</summary>
+        private IEnumerable<IFontData> FacesInEffect() =>
+            from sources in Sources()
+            where sources.Count > 0 && !Theme.ThemeFonts.IsReference(sources[0].Face)
+            select sources[0].Face;
 
         /// <summary>Each face in effect in the text once, in the order first met, then the embedded
         /// faces not used.</summary>
         public IFontData[] GetFonts()
         {
             var fonts = new List<IFontData>();
-            foreach (var font in Formats().SelectMany(FacesInEffect).Concat(embedded))
+            foreach (var font in FacesInEffect().Concat(embedded))
                 if (!fonts.Any(f => FontData.NameOf(f) == FontData.NameOf(font))) fonts.Add(font);
             return fonts.ToArray();
         }
@@ -93,24 +136,22 @@ namespace Zelkor.Zeduva
         public void RemoveEmbeddedFont(IFontData font_data) =>
             embedded.RemoveAll(f => FontData.NameOf(f) == FontData.NameOf(font_data));
 
-        /// <summary>Gives the destination face to every character format that uses the source face for
-        /// some text: the text's own, and those its text inherits from, so that the face in effect is
-        /// replaced wherever it came from.</summary>
+        /// <summary>Gives the destination face to every place the text takes the source face from
+        /// (see <see cref="Sources"/>): the character formats that name it, the text's own and
+        /// those it inherits from, and the slots of the font schemes in effect that give it for a
+        /// theme font. So the face is replaced wherever it came from, hidden places included.</summary>
         public void ReplaceFont(IFontData source_font, IFontData dest_font)
         {
             if (source_font == null) throw new ArgumentNullException(nameof(source_font));
             if (dest_font == null) throw new ArgumentNullException(nameof(dest_font));
             string name = FontData.NameOf(source_font);
-            var formats = Formats().SelectMany(Chain).Distinct(ReferenceEqualityComparer.Instance).Cast<IBasePortionFormat>().ToList();
-            foreach (var format in formats)
-            {
-                if (FontData.NameOf(format.LatinFont) == name) format.LatinFont = dest_font;
-                if (FontData.NameOf(format.EastAsianFont) == name) format.EastAsianFont = dest_font;
-                if (FontData.NameOf(format.ComplexScriptFont) == name) format.ComplexScriptFont = dest_font;
-                if (FontData.NameOf(format.SymbolFont) == name) format.SymbolFont = dest_font;
-            }
+            var found = Sources().SelectMany(sources => sources)
+                                 .Where(source => source.Replace != null && FontData.NameOf(source.Face) == name).ToList();
+            foreach (var source in found) source.Replace(dest_font);
         }
 
+        /// <summary>Replaces the rule's source face by its destination face, whatever the rule's
+        /// condition: the stand-in reaches no installed font that would tell a face accessible.</summary>
         public void ReplaceFont(IFontSubstRule subst_rule)
         {
             if (subst_rule == null) throw new ArgumentNullException(nameof(subst_rule));

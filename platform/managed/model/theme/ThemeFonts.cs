@@ -20,6 +20,29 @@ namespace Zelkor.Zeduva.Theme
             return index >= 0 && faces()[index] is { } face ? face : font;
         }
 
+        /// <summary>The fonts of a font scheme that a theme font takes its face from (the minor or
+        /// the major ones) and which of their faces it is (see <see cref="Get"/>); no fonts for any
+        /// other font, or for no scheme.</summary>
+        internal static (IFonts Fonts, int Index) Slot(IFontData font, IFontScheme scheme)
+        {
+            int index = font == null || scheme == null ? -1 : Array.IndexOf(References, font.FontName);
+            return index < 0 ? default : (index < 3 ? scheme.Minor : scheme.Major, index % 3);
+        }
+
+        /// <summary>The Latin (0), East Asian (1) or complex-script (2) face of theme fonts.</summary>
+        internal static IFontData Get(IFonts fonts, int index) =>
+            index switch { 0 => fonts.LatinFont, 1 => fonts.EastAsianFont, _ => fonts.ComplexScriptFont };
+
+        internal static void Set(IFonts fonts, int index, IFontData face)
+        {
+            switch (index)
+            {
+                case 0: fonts.LatinFont = face; break;
+                case 1: fonts.EastAsianFont = face; break;
+                default: fonts.ComplexScriptFont = face; break;
+            }
+        }
+
         /// <summary>Whether the font is a reference to a theme font rather than a face.</summary>
         internal static bool IsReference(IFontData font) => font != null && Array.IndexOf(References, font.FontName) >= 0;
 

@@ -471,3 +471,51 @@ def test_a_chart_s_text_takes_faces_and_colour_from_the_chart_s_theme(build):
     """).stdout.splitlines()
     assert out == ["+mn-lt SOLID FF000000", "+mn-lt SOLID FF112233", "+mn-lt SOLID FF445566",
                    "Chart Sans SOLID FF445566", "Chart Sans SOLID FF445566"]
+
+
+def test_notes_text_inherits_the_notes_master_s_notes_style(build):
+    # Notes text takes the notes style of the deck's notes master, level by level, after its own
+    # formats and its frame's text style and before the deck's default style; without a notes
+    # master it goes on from its own formats to the deck's default. The same after save and load.
+    out = build.run(prelude=PRELUDE + "import io\n", code="""
+        def saved(deck):
+            buffer = io.BytesIO()
+            deck.save(buffer, z.export.SaveFormat.PPTX)
+            return buffer.getvalue()
+        def shown(deck):
+            frame = deck.zeduva[0].notes_slide_manager.notes_slide.notes_text_frame
+            views = [paragraph.portions[0].portion_format.get_effective() for paragraph in frame.paragraphs]
+            return [f"{v.font_height:g} {v.font_bold} {v.font_italic} {v.latin_font}" for v in views]
+        p = z.Presentation()
+        frame = p.zeduva[0].notes_slide_manager.add_notes_slide().notes_text_frame
+        frame.text = "top\\ndeep\\nown\\nframed"
+        for paragraph, depth in zip(frame.paragraphs, (0, 2, 0, 3)):
+            paragraph.paragraph_format.depth = depth
+        frame.paragraphs[2].portions[0].portion_format.font_height = 20
+        frame.paragraphs[2].portions[0].portion_format.font_bold = z.NullableBool.FALSE
+        frame.text_frame_format.text_style.get_level(3).default_portion_format.font_height = 14
+        deck = p.default_text_style
+        deck.get_level(0).default_portion_format.font_height = 30
+        deck.get_level(2).default_portion_format.font_height = 28
+        deck.default_paragraph_format.default_portion_format.font_italic = z.NullableBool.TRUE
+        print(shown(p))
+        # Reading the notes text through a notes master whose style was never made changes no byte.
+        master = p.master_notes_slide_manager.set_default_master_notes_slide()
+        before = saved(p)
+        print(shown(p))
+        print(saved(p) == before)
+        style = master.notes_style
+        style.get_level(0).default_portion_format.font_height = 11
+        style.get_level(0).default_portion_format.font_bold = z.NullableBool.TRUE
+        style.get_level(2).default_portion_format.font_height = 9
+        style.get_level(2).default_portion_format.latin_font = z.FontData("Notes Face")
+        style.get_level(3).default_portion_format.font_height = 8
+        style.default_paragraph_format.default_portion_format.latin_font = z.FontData("Notes Sans")
+        print(shown(p))
+        print(shown(z.Presentation(io.BytesIO(saved(p)))))
+        p.master_notes_slide_manager.remove_master_notes_slide()
+        print(shown(p))
+    """).stdout.splitlines()
+    plain = ["30 False True +mn-lt", "28 False True +mn-lt", "20 False True +mn-lt", "14 False True +mn-lt"]
+    styled = ["11 True True Notes Sans", "9 False True Notes Face", "20 False True Notes Sans", "14 False True Notes Sans"]
+    assert out == [str(plain), str(plain), "True", str(styled), str(styled), str(plain)]

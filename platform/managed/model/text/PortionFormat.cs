@@ -371,10 +371,11 @@ namespace Zelkor.Zeduva
         /// style; for a placeholder's text, of its base placeholders' text, nearest first (see
         /// <see cref="AddBaseText"/> and <see cref="PlaceholderChain"/>); of the master's title
         /// style for a title placeholder, its body style for another placeholder, its other style
-        /// for any other text; then of the presentation's default style; each style at the
-        /// paragraph's level and then by default; and (told by the flag) the text colour of the
-        /// theme in effect where the text lies (see <see cref="Theme.Theme.At"/>). A format of no
-        /// portion inherits nothing.
+        /// for any other text; for a notes slide's notes text, of the notes style of the
+        /// presentation's notes master where it has one; then of the presentation's default style;
+        /// each style at the paragraph's level and then by default; and (told by the flag) the text
+        /// colour of the theme in effect where the text lies (see <see cref="Theme.Theme.At"/>). A
+        /// format of no portion inherits nothing.
         /// </summary>
         internal (List<IBasePortionFormat> Formats, bool TextColor) Inherited()
         {
@@ -406,6 +407,8 @@ namespace Zelkor.Zeduva
                     _ => master.BodyStyle,
                 });
             var presentation = (holder as IPresentationComponent)?.Presentation ?? slide?.Presentation;
+            if (holder is INotesSlide && presentation?.MasterNotesSlideManager?.MasterNotesSlide is { } notesMaster)
+                styles.Add(notesMaster.NotesStyle);
             if (presentation != null) styles.Add(presentation.DefaultTextStyle);
             foreach (var style in styles) AddStyle(formats, style, level);
             return (formats, true);

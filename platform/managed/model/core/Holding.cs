@@ -58,15 +58,37 @@ namespace Zelkor.Zeduva
         object Holder { get; }
     }
 
+    /// <summary>A collection that tells, at no cost that grows with it, that it holds an item.</summary>
+    internal interface IOwnsItems
+    {
+        /// <summary>Whether the item names the collection as its owner, which it does only while
+        /// the collection holds it.</summary>
+        bool Owns(object item);
+    }
+
     /// <summary>
     /// A collection whose items know that it holds them: an item put in names the collection as
-    /// its owner; one taken out, or cleared, names no owner any more.
+    /// its owner; one taken out, replaced or cleared, names no owner any more.
     /// </summary>
-    public abstract class HoldingCollection<T, TOwner> : Collection<T> where TOwner : HoldingCollection<T, TOwner>
+    public abstract class HoldingCollection<T, TOwner> : Collection<T>, IOwnsItems where TOwner : HoldingCollection<T, TOwner>
     {
+        bool IOwnsItems.Owns(object item) => item is IHeld<TOwner> held && ReferenceEquals(held.Owner, this);
+
         protected override void InsertItem(int index, T item)
         {
             base.InsertItem(index, item);
+            Own(item);
+        }
+
+        protected override void SetItem(int index, T item)
+        {
+            Release(this[index]);
+            base.SetItem(index, item);
+            Own(item);
+        }
+
+        private void Own(T item)
+        {
             if (item is IHeld<TOwner> held)
             {
                 held.Owner = (TOwner)this;

@@ -399,6 +399,9 @@ namespace Zelkor.Zeduva
             internal bool AnyDrawn;
             /// <summary>Whether a copy keeps an object of the type that it reaches (see <see cref="SharedAttribute"/>).</summary>
             internal bool Shared;
+            /// <summary>For the model's climb from an object to what holds it: by class of object
+            /// held, the readers of the fields that can hold one (see MadeOnRead.Holds).</summary>
+            internal volatile (Type Held, Func<object, object>[] Fields)[] Holding = Array.Empty<(Type, Func<object, object>[])>();
             /// <summary>Whether values of the type hold no references (a copy takes them as they are).</summary>
             internal bool Flat => Copy.Flat;
             /// <summary>The fields that a copy looks into (those whose values are not flat), with

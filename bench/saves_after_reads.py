@@ -12,7 +12,7 @@ ratio of this tree's to the other's. The decks are built in the process on the b
   a box each, and of 300 slides of 20 boxes of two paragraphs (before the first, saves of a small
   deck let the runtime collect what building the deck left behind);
 - on 300 x 20 boxes saved and reopened: per shape, a read of its line format and a set of its
-  name, in turn; the first setter after a read-only walk of every shape's formats and views in
+  name, in turn (the least of three decks reopened anew); the first setter after a read-only walk of every shape's formats and views in
   effect; a save after that walk and one setter, and the save before the walk;
 - the first `fill_format.get_effective()` of a shape;
 - on 100 slides of 22 boxes whose four formats were read: a save after a change in another deck
@@ -97,13 +97,20 @@ data = save(blank_deck(300, boxes(20, True)))
 def shapes_of(deck):
     return [shape for slide in deck.zeduva for shape in slide.shapes]
 
-deck = z.Presentation(io.BytesIO(data))
-every = shapes_of(deck)
-def interleaved():
+# Once on each of three decks reopened anew, the least kept: a single pass over a deck just read
+# times the collections its allocations bring as much as the loop (2 us or 7 us a shape from one
+# process to the next, on either tree).
+def interleaved(every):
     for i, shape in enumerate(every):
         shape.line_format
         shape.name = "n%d" % i
-rows["per shape: read line_format, set name"] = timed(interleaved) / len(every)
+passes = []
+for _ in range(3):
+    every = shapes_of(z.Presentation(io.BytesIO(data)))
+    passes.append(timed(lambda: interleaved(every)) / len(every))
+    del every
+    gc.collect()
+rows["per shape: read line_format, set name"] = min(passes)
 
 def walk(deck):
     for shape in shapes_of(deck):
@@ -122,7 +129,7 @@ walk(deck)
 first = deck.zeduva[0].shapes[0]
 rows["the first setter after the walk"] = timed(lambda: setattr(first, "name", "after"))
 rows["a save after the walk and a setter"] = timed(lambda: save(deck))
-del deck, every, first
+del deck, first
 gc.collect()
 
 slide = z.Presentation().zeduva[0]

@@ -2,21 +2,29 @@
 managed heap keeps. Each loop makes and drops many decks (or adds and removes many slides) and
 reads the bytes the managed heap still holds after a full collection (HeapProbe.Reachable)
 before and after; what it grew by is compared with what one deck (or slide) kept alive costs, so
-that a deck or slide kept shows many times over and the allocator's own noise does not."""
+that a deck or slide kept shows many times over and the allocator's own noise does not. A table
+that settles late (grows once to what it needs) grows in one round and what is kept grows in
+every round, so where a round is cheap the least of a few rounds is read."""
 
 PRELUDE = """
 import io
 import zelkor.zeduva as z
 from probe import heap
-def growth(step, count, warm=5):
+def growth(step, count, warm=5, rounds=1):
     # what `count` runs of step leave on the managed heap, after `warm` runs that warm it up (the
-    # runtime's own tables, compiled code and weak tables settle in the first thousands of calls)
+    # runtime's own tables, compiled code and weak tables settle in the first thousands of calls);
+    # the least of `rounds` such rounds, one after another
     for _ in range(warm):
         step()
+    grown = []
     before = heap()
-    for _ in range(count):
-        step()
-    return heap() - before
+    for _ in range(rounds):
+        for _ in range(count):
+            step()
+        after = heap()
+        grown.append(after - before)
+        before = after
+    return min(grown)
 def cost(make):
     # what one object that make returns costs while it is kept
     before = heap()
@@ -89,9 +97,10 @@ def test_slides_added_and_removed_leave_the_heap_as_it_was(build):
             one = cost(lambda: [p.zeduva.add_empty_slide(layout) for _ in range(200)]) / 200
             while len(p.zeduva) > 1:
                 p.zeduva.remove_at(1)
-            grown = growth(step, 2000, warm=3000)
-            # 2000 slides kept would cost 2000 times one; what settles in the heap's tables stays
-            # far below 20 slides
+            grown = growth(step, 2000, warm=3000, rounds=3)
+            # 2000 slides kept would cost 2000 times one, and one in a hundred kept 20 times one in
+            # each round; a table that settles late (a step of some KB, as a table's doubling or a
+            # pool's buffer comes) grows in one round, not in all three
             print(step.__name__, one > 1000, grown < 20 * one, grown if grown >= 20 * one else "")
         print(len(p.zeduva))
     """).stdout.splitlines()

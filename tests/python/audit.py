@@ -23,7 +23,18 @@ def _ours(value):
     return kind.__module__.startswith("zelkor.") and not isinstance(value, enum.Enum)
 
 
+# The reads of each type met, found once: a walk meets the same few types many thousands of times.
+_READS_OF = {}
+
+
 def _reads(kind):
+    found = _READS_OF.get(kind)
+    if found is None:
+        found = _READS_OF[kind] = tuple(_reads_of(kind))
+    return found
+
+
+def _reads_of(kind):
     for name in dir(kind):
         if name.startswith("_") or name in LEFT_OUT:
             continue

@@ -63,15 +63,20 @@ def shapes_under(shapes):
                 yield from node.shapes
 def setter_faults():
     return [fault for fault in changed().splitlines() if "setter" in fault] or "none"
+# The properties of each type that can be set, found once: the objects are of a few types.
+SETTABLE = {}
+def settable(kind):
+    if kind not in SETTABLE:
+        SETTABLE[kind] = [name for name in dir(kind) if not name.startswith("_") and hasattr(inspect.getattr_static(kind, name), "__set__")]
+    return SETTABLE[kind]
 def scalars(item):
-    for name in dir(type(item)):
-        if not name.startswith("_") and hasattr(inspect.getattr_static(item, name), "__set__"):
-            try:
-                value = getattr(item, name)
-            except Exception:
-                continue
-            if value is None or isinstance(value, (str, int, float, *MOVED)):
-                yield name, value
+    for name in settable(type(item)):
+        try:
+            value = getattr(item, name)
+        except Exception:
+            continue
+        if value is None or isinstance(value, (str, int, float, *MOVED)):
+            yield name, value
 # The values of the drawing kinds, each with another one.
 MOVED = {pictura.Color: lambda c: pictura.Color(c.argb ^ 0x00FFFFFF),
          pictura.PointF: lambda p: pictura.PointF(p.x + 1, p.y + 1),
@@ -472,16 +477,20 @@ def test_a_setter_of_a_formats_or_a_texts_own_value_is_saved_and_leaves_every_ot
                 "theme_manager", "zeduva", "layout_zeduva", "masters", "parent", "owner", "chart", "target_shape"}
         def ours(value):
             return type(value).__module__.startswith("zelkor.zeduva") and not isinstance(value, enum.Enum)
+        # The properties of each type that the chains follow, found once.
+        FOLLOWED = {}
+        def followed(kind):
+            if kind not in FOLLOWED:
+                FOLLOWED[kind] = [name for name in dir(kind) if not name.startswith("_") and name not in BACK and
+                                  type(inspect.getattr_static(kind, name)).__name__ == "getset_descriptor"]
+            return FOLLOWED[kind]
         def reached(value, kinds, seen, depth):
             kinds += (type(value).__name__,)
             if kinds in seen or depth == 0:
                 return
             seen.add(kinds)
             yield value
-            for name in dir(type(value)):
-                member = inspect.getattr_static(type(value), name)
-                if name.startswith("_") or name in BACK or type(member).__name__ != "getset_descriptor":
-                    continue
+            for name in followed(type(value)):
                 try:
                     got = getattr(value, name)
                     if ours(got) and hasattr(type(got), "__len__"):

@@ -338,6 +338,7 @@ namespace Zelkor.Zeduva
                 {
                     on = value;
                     Changes.Landed = value ? CheckLanded : null;
+                    Interlocked.Increment(ref era);
                 }
             }
 
@@ -345,28 +346,60 @@ namespace Zelkor.Zeduva
             private static readonly Action CheckLanded = Landed;
 
             /// <summary>The parts taken that were as made when a setter took itself as landing in
-            /// its object alone.</summary>
-            [ThreadStatic] private static List<object> asMade;
+            /// its object alone, with their places in the list of parts taken.</summary>
+            [ThreadStatic] private static List<(int At, object Part)> asMade;
 
-            /// <summary>Before such a setter runs: which parts taken are as made.</summary>
+            /// <summary>What the last such setter on this thread found: once it began, its number
+            /// among those the audit saw begin on any thread and the era it began in; once it ran,
+            /// which parts were as made and the count of changes.</summary>
+            [ThreadStatic] private static SetterFound last;
+            private static long settings;
+
+            /// <summary>Counts the times the audit was turned on or off and the list of parts taken
+            /// emptied: a place in the list names the same part within one era only.</summary>
+            private static long era;
+
+            private sealed class SetterFound
+            {
+                internal long Setting, Era, Count;
+                /// <summary>By place in the list of parts taken: whether the part was as made once
+                /// the setter ran (null while it runs).</summary>
+                internal bool[] AsMade;
+            }
+
+            /// <summary>Before such a setter runs: which parts taken are as made. Each part's print
+            /// is compared, but where only reads ran since the last such setter on this thread ran
+            /// (no other began on any thread, and no change was counted), a part it found as made
+            /// then is as made still, since a read changes nothing (and should one change it, this
+            /// setter's check finds the part changed): setters one after the other cost one
+            /// comparison of the parts each, not two.</summary>
             internal static void Setting()
             {
                 if (!On) return;
-                asMade = new List<object>();
+                var now = new SetterFound { Setting = Interlocked.Increment(ref settings), Era = Interlocked.Read(ref era) };
+                bool[] known = last is { AsMade: { } found } && last.Setting == now.Setting - 1 && last.Era == now.Era &&
+                               last.Count == Changes.Count ? found : null;
+                last = now;
+                asMade = new List<(int, object)>();
                 lock (Parts)
-                    foreach (var weak in Parts)
-                        if (weak.TryGetTarget(out object part) && PrintOf(part) is { Taken: true, Entered: false } print &&
-                            Persistence.PrintIs(part, print))
-                            asMade.Add(part);
+                    for (int at = 0; at < Parts.Count; at++)
+                        if (Parts[at].TryGetTarget(out object part) && PrintOf(part) is { Taken: true, Entered: false } print &&
+                            (known != null && at < known.Length && known[at] || Persistence.PrintIs(part, print)))
+                            asMade.Add((at, part));
             }
 
             /// <summary>Once it ran: each of them is as made still, or marked as changed.</summary>
             private static void Landed()
             {
                 if (asMade == null) return;
-                foreach (object part in asMade)
-                    if (PrintOf(part) is { Taken: true, Entered: false } print && !Persistence.PrintIs(part, print))
-                        lock (Faults) Faults.Add(part.GetType().Name + " changed by a setter taken as landing in its object alone");
+                var found = new bool[asMade.Count > 0 ? asMade[asMade.Count - 1].At + 1 : 0];
+                foreach (var (at, part) in asMade)
+                    if (PrintOf(part) is { Taken: true, Entered: false } print)
+                    {
+                        if (Persistence.PrintIs(part, print)) found[at] = true;
+                        else lock (Faults) Faults.Add(part.GetType().Name + " changed by a setter taken as landing in its object alone");
+                    }
+                (last.AsMade, last.Count) = (found, Changes.Count);
                 asMade = null;
             }
 
@@ -403,6 +436,7 @@ namespace Zelkor.Zeduva
                             !Persistence.PrintIs(part, print))
                             found.Add(part.GetType().Name + " changed since it was made on read");
                     Parts.Clear();
+                    Interlocked.Increment(ref era);
                 }
                 return found;
             }

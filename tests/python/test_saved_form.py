@@ -48,6 +48,7 @@ import ctypes, enum, inspect, probe
 from zelkor import pictura
 audited = probe.managed("Audit", None, ctypes.c_int, cls="Zelkor.WrpGen.Testing.ReadsProbe")
 changed = probe.managed("Changed", ctypes.py_object, cls="Zelkor.WrpGen.Testing.ReadsProbe")
+faults = probe.managed("Faults", ctypes.py_object, cls="Zelkor.WrpGen.Testing.ReadsProbe")
 def shapes_under(shapes):
     # With a group's shapes, a chart's user shapes and a diagram node's shapes.
     for shape in shapes:
@@ -61,8 +62,12 @@ def shapes_under(shapes):
         elif kind == "SmartArt":
             for node in shape.all_nodes:
                 yield from node.shapes
+# What the audit found after each setter, named by its type and property.
+FAULTS = []
 def setter_faults():
-    return [fault for fault in changed().splitlines() if "setter" in fault] or "none"
+    found = FAULTS + [fault for fault in changed().splitlines() if "setter" in fault]
+    FAULTS.clear()
+    return found or "none"
 # The properties of each type that can be set, found once: the objects are of a few types.
 SETTABLE = {}
 def settable(kind):
@@ -102,6 +107,7 @@ def set_all(items):
                 count += 1
             except Exception:
                 pass
+            FAULTS.extend(f"{type(item).__name__}.{name}: {fault}" for fault in faults().splitlines())
     return count
 def values(items):
     # A value that is not a number stands for itself.

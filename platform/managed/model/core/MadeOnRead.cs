@@ -418,17 +418,24 @@ namespace Zelkor.Zeduva
                     lock (Faults) Faults.Add(part.GetType().Name + " changed after it was made on read, before a change began");
             }
 
+            /// <summary>The faults met when prints were taken or a setter landed since the audit was
+            /// turned on or last asked; the list is emptied.</summary>
+            internal static List<string> Faulted()
+            {
+                lock (Faults)
+                {
+                    var found = new List<string>(Faults);
+                    Faults.Clear();
+                    return found;
+                }
+            }
+
             /// <summary>The parts taken whose print changed since, that no change called on them or on
             /// what they hold marked and no save found changed yet, and the faults met when prints
             /// were taken; both lists are emptied.</summary>
             internal static List<string> Changed()
             {
-                var found = new List<string>();
-                lock (Faults)
-                {
-                    found.AddRange(Faults);
-                    Faults.Clear();
-                }
+                var found = Faulted();
                 lock (Parts)
                 {
                     foreach (var weak in Parts)

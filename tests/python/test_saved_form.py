@@ -2,6 +2,7 @@
 form (and the identifiers later shapes draw) as they were, a part made on read that something
 outside it names is written with it, and what was removed (a slide, a comment author) is written
 through no link that named it, which reads as having no target."""
+import pytest
 
 PRELUDE = """
 import datetime, io, audit
@@ -98,9 +99,20 @@ def other(value):
     if isinstance(value, (int, float)):
         return 1.0 if value != value else value + 1
     return (value or "") + "set"
-def set_all(items):
+def set_all(items, share=0, shares=1):
+    # Sets each scalar property of the items in the share to another value: of the objects met in
+    # the items (listed before any is set), every `shares`-th one from the `share`-th on. An object
+    # met twice is set twice, and a setter may take a value only once another of its object was set
+    # (a colour's red part, once it is a colour of its own): an object's setters all fall in one
+    # share, in their order. The number set.
+    items = list(items)
+    objects = {}
+    for item in items:
+        objects.setdefault(item, len(objects))
     count = 0
-    for item in list(items):
+    for item in items:
+        if objects[item] % shares != share:
+            continue
         for name, value in list(scalars(item)):
             try:
                 setattr(item, name, other(value))
@@ -112,7 +124,15 @@ def set_all(items):
 def values(items):
     # A value that is not a number stands for itself.
     return [{name: "NaN" if value != value else value for name, value in scalars(item)} for item in items]
+def reopened():
+    return z.Presentation(io.BytesIO(saved(every_kind())))
 """
+
+# The setters' audits below share their setters among cases that parallel workers take, each on a
+# deck of its own: under the model's audit, which compares every part's print after each setter,
+# a case sets one share of them (see set_all), and without it, which costs little, all of them.
+SHARES = [(1, share, 3) for share in range(3)] + [(0, 0, 1)]
+SHARE_IDS = [f"audited-{share + 1}-of-{shares}" if audit_on else "unaudited" for audit_on, share, shares in SHARES]
 
 
 def test_a_read_only_walk_leaves_the_saved_form_and_the_identifiers_drawn_as_they_were(build):
@@ -429,47 +449,56 @@ def test_a_part_saves_left_out_whole_is_written_once_a_change_names_an_object_in
     assert out == ["True True True True"]
 
 
-def test_a_setter_of_a_shapes_or_a_pages_own_value_is_saved_and_leaves_every_other_part_as_made(build):
+@pytest.mark.parametrize("audit_on, share, shares", SHARES, ids=SHARE_IDS)
+@pytest.mark.parametrize("deck", ["every_kind", "reopened"])
+def test_a_setter_of_a_shapes_or_a_pages_own_value_is_saved_and_leaves_every_other_part_as_made(build, deck, audit_on,
+                                                                                                share, shares):
     # Such a setter may land in its object alone, and then marks as changed the parts made on read
     # that hold the object: after a walk made every part a read makes, each scalar property of
     # every shape and page (a diagram node's shapes and a chart's user shapes too) is set, and the
     # audit finds after each setter taken as landing alone no part changed that it did not mark
     # (where the holders are not known, the setter is counted as any change); every value set
     # comes back after a save and a reopen, in a clone made after them too, and two saves in a row
-    # are equal.
-    out = build.run(prelude=PRELUDE + SETTING, code="""
+    # are equal. On a built deck and a reopened one, with the model's audit and without.
+    case = f"deck, audit_on, share, shares = {deck}, {audit_on}, {share}, {shares}\n"
+    out = build.run(prelude=PRELUDE + SETTING + case, code="""
         def items(p):
             for page in [*p.zeduva, *p.layout_zeduva, *p.masters]:
                 yield page
                 yield from shapes_under(page.shapes)
-        for audit_on in (1, 0):
-            for deck in (every_kind, lambda: z.Presentation(io.BytesIO(saved(every_kind())))):
-                p = deck()
-                one_of(p.zeduva[0], "Chart").user_shapes.shapes.add_auto_shape(z.ShapeType.ELLIPSE, 1, 2, 3, 4)
-                saved(p)
-                audited(audit_on)
-                try:
-                    audit.walk(p)
-                    count = set_all(items(p))
-                    print(setter_faults(), end=" ")
-                    # A clone made after such setters takes what they set.
-                    p.zeduva.add_clone(p.zeduva[0])
-                finally:
-                    audited(0)
-                first = saved(p)
-                back = z.Presentation(io.BytesIO(first))
-                print(first == saved(p), values(items(back)) == values(items(p)), count > 200)
-        # The only change since the deck was opened, on a shape that a read just made.
+        p = deck()
+        one_of(p.zeduva[0], "Chart").user_shapes.shapes.add_auto_shape(z.ShapeType.ELLIPSE, 1, 2, 3, 4)
+        saved(p)
+        audited(audit_on)
+        try:
+            audit.walk(p)
+            count = set_all(items(p), share, shares)
+            print(setter_faults(), end=" ")
+            # A clone made after such setters takes what they set.
+            p.zeduva.add_clone(p.zeduva[0])
+        finally:
+            audited(0)
+        first = saved(p)
+        back = z.Presentation(io.BytesIO(first))
+        print(first == saved(p), values(items(back)) == values(items(p)), count > 200 / shares)
+    """, timeout=600).stdout.splitlines()
+    assert out == ["none True True True"]
+
+
+def test_a_setter_on_a_shape_a_read_just_made_is_saved_as_the_only_change_since_the_deck_opened(build):
+    out = build.run(prelude=PRELUDE, code="""
         back = z.Presentation(io.BytesIO(saved(every_kind())))
         one_of(back.zeduva[0], "SmartArt").all_nodes[0].shapes[0].name = "node shape"
         one_of(back.zeduva[0], "Chart").user_shapes.name = "user shapes"
         again = reloaded(back).zeduva[0]
         print(one_of(again, "SmartArt").all_nodes[0].shapes[0].name, "/", one_of(again, "Chart").user_shapes.name)
-    """, timeout=600).stdout.splitlines()
-    assert out == ["none True True True"] * 4 + ["node shape / user shapes"]
+    """).stdout.splitlines()
+    assert out == ["node shape / user shapes"]
 
 
-def test_a_setter_of_a_formats_or_a_texts_own_value_is_saved_and_leaves_every_other_part_as_made(build):
+@pytest.mark.parametrize("audit_on, share, shares", SHARES, ids=SHARE_IDS)
+def test_a_setter_of_a_formats_or_a_texts_own_value_is_saved_and_leaves_every_other_part_as_made(build, audit_on, share,
+                                                                                                 shares):
     # A format or a run of text lies under its shape, page or deck: its setter lands in its object
     # alone where each holder up to the page or deck holds the one below it itself. One that lies
     # with an object that does not hold it (a table format's fill lies with the table, the format
@@ -477,7 +506,8 @@ def test_a_setter_of_a_formats_or_a_texts_own_value_is_saved_and_leaves_every_ot
     # deck, a page or a shape (one object for each chain of types) is set: under the audit on a
     # built deck, and after a walk that made every part a read makes on a reopened deck; two saves
     # in a row are equal and every value comes back after a reopen.
-    out = build.run(prelude=PRELUDE + SETTING, code="""
+    case = f"audit_on, share, shares = {audit_on}, {share}, {shares}\n"
+    out = build.run(prelude=PRELUDE + SETTING + case, code="""
         # Links to what holds an object or stands on its own, which the chains do not follow.
         BACK = {"slide", "presentation", "parent_group", "layout_slide", "master_slide", "placeholder", "shapes",
                 "theme_manager", "zeduva", "layout_zeduva", "masters", "parent", "owner", "chart", "target_shape"}
@@ -509,25 +539,23 @@ def test_a_setter_of_a_formats_or_a_texts_own_value_is_saved_and_leaves_every_ot
             seen = set()
             for root in [p, *p.zeduva, *p.layout_zeduva, *p.masters, *shapes_under(p.zeduva[0].shapes)]:
                 yield from reached(root, (), seen, depth)
-        def reopened():
-            return z.Presentation(io.BytesIO(saved(every_kind())))
         # The audit compares every part's print after each setter: it looks at shorter chains.
-        for audit_on, deck, walked, depth in ((1, every_kind, False, 5), (0, reopened, True, 6)):
-            p = deck()
-            saved(p)
-            audited(audit_on)
-            try:
-                if walked:
-                    audit.walk(p)
-                count = set_all(items(p, depth))
-                print(setter_faults(), end=" ")
-            finally:
-                audited(0)
-            first = saved(p)
-            back = z.Presentation(io.BytesIO(first))
-            print(first == saved(p), values(items(back, depth)) == values(items(p, depth)), count > 10000)
+        deck, walked, depth = (every_kind, False, 5) if audit_on else (reopened, True, 6)
+        p = deck()
+        saved(p)
+        audited(audit_on)
+        try:
+            if walked:
+                audit.walk(p)
+            count = set_all(items(p, depth), share, shares)
+            print(setter_faults(), end=" ")
+        finally:
+            audited(0)
+        first = saved(p)
+        back = z.Presentation(io.BytesIO(first))
+        print(first == saved(p), values(items(back, depth)) == values(items(p, depth)), count > 10000 / shares)
     """, timeout=600).stdout.splitlines()
-    assert out == ["none True True True"] * 2
+    assert out == ["none True True True"]
 
 
 def test_what_was_removed_is_written_through_no_link_and_reads_as_having_no_target(build):

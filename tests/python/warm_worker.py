@@ -272,6 +272,10 @@ def serve(requests, answers):
         return
     gc.collect()
     snapshot = Snapshot()
+    # What the warm imports made (and the snapshot) stays for the worker's life: the collection
+    # after each snippet looks only at what came since, not at the modules' many thousands of
+    # objects (Python 3.7 on; before, it looks at everything).
+    getattr(gc, "freeze", lambda: None)()
     answer({"ready": True})
     worker = os.getpid()
     for line in reader:

@@ -82,12 +82,29 @@ test_wrapper_types.py::test_construction
 
 
 def pytest_collection_modifyitems(config, items):
-    if interpreter_messages.VERSION >= (3, 7):
-        return
-    skip = pytest.mark.skip(reason="expects the wording of Python 3.7 and later")
+    if interpreter_messages.VERSION < (3, 7):
+        skip = pytest.mark.skip(reason="expects the wording of Python 3.7 and later")
+        for item in items:
+            if item.nodeid.rpartition("/")[2].partition("[")[0] in WORDED_FROM_3_7:
+                item.add_marker(skip)
+    if hasattr(config, "workerinput"):
+        items[:] = spread(items)
+
+
+def spread(items):
+    """The tests in the order the workers of pytest-xdist take them: each file's spread evenly over
+    the run, each test at its rank within its file as a fraction of the file's count (ties in the
+    order collected, so that every worker collects the same order, as xdist requires). A worker is
+    handed hundreds of consecutive tests at a time: in the order of the files, the costly cases of
+    one file (the setters' audits) landed together on one worker while the others ran out of work."""
+    counts, ranks = {}, {}
     for item in items:
-        if item.nodeid.rpartition("/")[2].partition("[")[0] in WORDED_FROM_3_7:
-            item.add_marker(skip)
+        counts[item.location[0]] = counts.get(item.location[0], 0) + 1
+    placed = []
+    for item in items:
+        rank = ranks[item.location[0]] = ranks.get(item.location[0], -1) + 1
+        placed.append((rank + 0.5) / counts[item.location[0]])
+    return [item for _, item in sorted(zip(placed, items), key=lambda pair: pair[0])]
 
 
 class WarmWorker:

@@ -104,13 +104,7 @@ namespace Zelkor.Zeduva
 
         protected override void InsertItem(int index, IPortion item) => base.InsertItem(index, Placed(item));
 
-        protected override void SetItem(int index, IPortion item)
-        {
-            var placed = Placed(item);
-            if (this[index] is Portion old && old.Owner == this) old.Owner = null;
-            base.SetItem(index, placed);
-            if (placed is Portion portion) portion.Owner = this;
-        }
+        protected override void SetItem(int index, IPortion item) => base.SetItem(index, Placed(item));
 
         private static IPortion Placed(IPortion item) => item switch
         {

@@ -74,12 +74,23 @@ def saved(*args):
     return buffer.getvalue()
 
 
-def reloaded(deck):
-    """The deck saved into memory and read back."""
+# A 1x1 PNG image.
+PNG = bytes.fromhex("89504e470d0a1a0a0000000d49484452000000010000000108060000001f15c4890000000d49444154"
+                    "78da63f8cfc0f01f0005000201a7d0c8a40000000049454e44ae426082")
+
+
+def bytes_of(deck):
+    """The bytes of the deck saved into memory."""
     import io
     buffer = io.BytesIO()
     deck.save(buffer, z.export.SaveFormat.PPTX)
-    return z.Presentation(io.BytesIO(buffer.getvalue()))
+    return buffer.getvalue()
+
+
+def reloaded(deck):
+    """The deck saved into memory and read back."""
+    import io
+    return z.Presentation(io.BytesIO(bytes_of(deck)))
 
 
 def size(bitmap):

@@ -8,17 +8,10 @@ import re
 
 PRELUDE = """
 import datetime, io
-from decks import reloaded
+from decks import PNG, bytes_of as saved, reloaded
 import zelkor.zeduva as z
 from zelkor.pictura import Color, PointF
 A = z.animation
-SF = z.export.SaveFormat
-PNG = bytes.fromhex("89504e470d0a1a0a0000000d49484452000000010000000108060000001f15c4890000000d49444154"
-                    "78da63f8cfc0f01f0005000201a7d0c8a40000000049454e44ae426082")
-def saved(p):
-    buffer = io.BytesIO()
-    p.save(buffer, SF.PPTX)
-    return buffer.getvalue()
 def box(p, text):
     shape = p.zeduva[0].shapes.add_auto_shape(z.ShapeType.RECTANGLE, 0, 0, 100, 50)
     shape.text_frame.text = text

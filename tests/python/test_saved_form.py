@@ -103,17 +103,20 @@ def set_all(items, share=0, shares=1):
     objects = {}
     for item in items:
         objects.setdefault(item, len(objects))
+    # The audit checks the setters of one object together, once the last ran: a fault names them.
     count = 0
     for item in items:
         if objects[item] % shares != share:
             continue
+        names = []
         for name, value in list(scalars(item)):
             try:
                 setattr(item, name, other(value))
                 count += 1
+                names.append(name)
             except Exception:
                 pass
-            FAULTS.extend(f"{type(item).__name__}.{name}: {fault}" for fault in faults().splitlines())
+        FAULTS.extend(f"{type(item).__name__}.{'/'.join(names)}: {fault}" for fault in faults().splitlines())
     return count
 def values(items):
     # A value that is not a number stands for itself.

@@ -148,6 +148,7 @@ namespace Zelkor.Zeduva
         /// a setter of a format) may change it: see <see cref="Touch"/>.</summary>
         private static void Entered(object target)
         {
+            Audit.Entering();
             if (target != null && PrintOf(target) is { } print) Touch(target, print);
         }
 
@@ -193,7 +194,7 @@ namespace Zelkor.Zeduva
         private static bool SetAlone(object target)
         {
             bool alone = HoldersMarked(target);
-            if (alone) Audit.Setting();
+            if (alone) Audit.Setting(target);
             return alone;
         }
 
@@ -337,21 +338,23 @@ namespace Zelkor.Zeduva
                 set
                 {
                     on = value;
-                    Changes.Landed = value ? CheckLanded : null;
+                    Changes.Landed = value ? SetterLanded : null;
                     Interlocked.Increment(ref era);
+                    (waiting, running) = (null, false);
                 }
             }
 
             private static bool on;
-            private static readonly Action CheckLanded = Landed;
+            private static readonly Action SetterLanded = Landed;
 
-            /// <summary>The parts taken that were as made when a setter took itself as landing in
-            /// its object alone, with their places in the list of parts taken.</summary>
-            [ThreadStatic] private static List<(int At, object Part)> asMade;
+            /// <summary>The check of the setters taken as landing alone that ran last on this thread,
+            /// one after the other on one object, which waits (see <see cref="Setting"/>), or null.</summary>
+            [ThreadStatic] private static Waiting waiting;
 
-            /// <summary>What the last such setter on this thread found: once it began, its number
-            /// among those the audit saw begin on any thread and the era it began in; once it ran,
-            /// which parts were as made and the count of changes.</summary>
+            /// <summary>Whether such a setter runs on this thread.</summary>
+            [ThreadStatic] private static bool running;
+
+            /// <summary>What the last check on this thread found: see <see cref="Setting"/>.</summary>
             [ThreadStatic] private static SetterFound last;
             private static long settings;
 
@@ -359,48 +362,107 @@ namespace Zelkor.Zeduva
             /// emptied: a place in the list names the same part within one era only.</summary>
             private static long era;
 
-            private sealed class SetterFound
+            private class SetterFound
             {
+                /// <summary>The number of the last setter checked, among those the audit saw begin
+                /// on any thread, the era it began in and the count of changes when the first of its
+                /// object began.</summary>
                 internal long Setting, Era, Count;
                 /// <summary>By place in the list of parts taken: whether the part was as made once
-                /// the setter ran (null while it runs).</summary>
+                /// the setters ran.</summary>
                 internal bool[] AsMade;
             }
 
-            /// <summary>Before such a setter runs: which parts taken are as made. Each part's print
-            /// is compared, but where only reads ran since the last such setter on this thread ran
-            /// (no other began on any thread, and no change was counted), a part it found as made
-            /// then is as made still, since a read changes nothing (and should one change it, this
-            /// setter's check finds the part changed): setters one after the other cost one
-            /// comparison of the parts each, not two.</summary>
-            internal static void Setting()
+            private sealed class Waiting : SetterFound
             {
-                if (!On) return;
-                var now = new SetterFound { Setting = Interlocked.Increment(ref settings), Era = Interlocked.Read(ref era) };
-                bool[] known = last is { AsMade: { } found } && last.Setting == now.Setting - 1 && last.Era == now.Era &&
-                               last.Count == Changes.Count ? found : null;
-                last = now;
-                asMade = new List<(int, object)>();
-                lock (Parts)
-                    for (int at = 0; at < Parts.Count; at++)
-                        if (Parts[at].TryGetTarget(out object part) && PrintOf(part) is { Taken: true, Entered: false } print &&
-                            (known != null && at < known.Length && known[at] || Persistence.PrintIs(part, print)))
-                            asMade.Add((at, part));
+                internal object Target;
+                /// <summary>How many parts were taken when the first setter began.</summary>
+                internal int Taken;
+                /// <summary>The parts taken that were as made then, with their places in the list.</summary>
+                internal List<(int At, object Part)> Found;
             }
 
-            /// <summary>Once it ran: each of them is as made still, or marked as changed.</summary>
-            private static void Landed()
+            /// <summary>
+            /// Before such a setter runs: which parts taken are as made, to be compared once it ran.
+            /// <para>Setters of one object one after the other share one check, run once the last of
+            /// them ran: they take the same object alone, so they mark the same parts (see
+            /// <see cref="SetAlone"/>), and a part that one of them changed without marking it is
+            /// changed still when the check runs. The check waits while nothing else runs between
+            /// them: no setter of another object and no change counted, on any thread, and no part
+            /// taken (which the setters after it must leave as made). It runs before anything else
+            /// that the audit sees: a setter of another object, a change counted (unless one such
+            /// setter calls it), or a test asking for the faults.</para>
+            /// <para>Each part's print is compared, but where only reads ran since the last check on
+            /// this thread (no other setter began on any thread, and no change was counted), a part
+            /// it found as made then is as made still, since a read changes nothing (and should one
+            /// change it, this check finds the part changed): objects set one after the other cost
+            /// one comparison of the parts each, not two.</para>
+            /// </summary>
+            internal static void Setting(object target)
             {
-                if (asMade == null) return;
-                var found = new bool[asMade.Count > 0 ? asMade[asMade.Count - 1].At + 1 : 0];
-                foreach (var (at, part) in asMade)
+                if (!On) return;
+                running = true;
+                long number = Interlocked.Increment(ref settings), now = Interlocked.Read(ref era), count = Changes.Count;
+                if (waiting is { } known)
+                {
+                    if (ReferenceEquals(known.Target, target) && known.Setting == number - 1 && known.Era == now &&
+                        known.Count == count && known.Taken == TakenCount)
+                    {
+                        known.Setting = number;
+                        return;
+                    }
+                    Compare();
+                }
+                bool[] found = last is { AsMade: { } asMade } && last.Setting == number - 1 && last.Era == now &&
+                               last.Count == count ? asMade : null;
+                var next = new Waiting { Target = target, Setting = number, Era = now, Count = count, Found = new List<(int, object)>() };
+                lock (Parts)
+                {
+                    for (int at = 0; at < Parts.Count; at++)
+                        if (Parts[at].TryGetTarget(out object part) && PrintOf(part) is { Taken: true, Entered: false } print &&
+                            (found != null && at < found.Length && found[at] || Persistence.PrintIs(part, print)))
+                            next.Found.Add((at, part));
+                    next.Taken = Parts.Count;
+                }
+                waiting = next;
+            }
+
+            private static int TakenCount
+            {
+                get
+                {
+                    lock (Parts) return Parts.Count;
+                }
+            }
+
+            /// <summary>Once such a setter ran: its check waits for what comes next.</summary>
+            private static void Landed() => running = false;
+
+            /// <summary>A change that is counted begins: the check that waits runs first, unless a
+            /// setter taken as landing alone calls the change.</summary>
+            internal static void Entering()
+            {
+                if (on && !running) Compare();
+            }
+
+            /// <summary>Runs the check that waits: each part found as made is as made still, or marked
+            /// as changed. One of an earlier era is dropped.</summary>
+            private static void Compare()
+            {
+                if (waiting is not { } known) return;
+                waiting = null;
+                if (known.Era != Interlocked.Read(ref era)) return;
+                var found = new bool[known.Found.Count > 0 ? known.Found[known.Found.Count - 1].At + 1 : 0];
+                foreach (var (at, part) in known.Found)
                     if (PrintOf(part) is { Taken: true, Entered: false } print)
                     {
                         if (Persistence.PrintIs(part, print)) found[at] = true;
                         else lock (Faults) Faults.Add(part.GetType().Name + " changed by a setter taken as landing in its object alone");
                     }
-                (last.AsMade, last.Count) = (found, Changes.Count);
-                asMade = null;
+                known.AsMade = found;
+                known.Found = null;
+                known.Target = null;
+                last = known;
             }
 
             private static readonly List<WeakReference<object>> Parts = new List<WeakReference<object>>();
@@ -422,6 +484,7 @@ namespace Zelkor.Zeduva
             /// turned on or last asked; the list is emptied.</summary>
             internal static List<string> Faulted()
             {
+                Compare();
                 lock (Faults)
                 {
                     var found = new List<string>(Faults);

@@ -6,6 +6,9 @@ PRELUDE = """
 import ctypes, probe
 from probe import attempt
 import zelkor.zeduva as z
+# What these tests check of sealing does not depend on the work factor of an encryption: a small
+# one keeps them quick (the full one is checked on its own below).
+probe.managed("WorkFactor", None, ctypes.c_int, cls="Zelkor.WrpGen.Testing.DocumentInfoProbe")(1000)
 p = z.Presentation()
 def state():
     m = p.protection_manager
@@ -34,6 +37,21 @@ TRANSITIONS = [
     ("setattr(m, 'read_only_recommended', False)", (True, True, None, False, False, True)),
     ("m.remove_write_protection()", (True, False, None, False, False, True)),
 ]
+
+
+def test_a_new_encryption_takes_the_full_work_factor_which_its_file_names(build):
+    out = build.run(code="""
+        import io
+        import zelkor.zeduva as z
+        p = z.Presentation()
+        p.protection_manager.encrypt("pw")
+        out = io.BytesIO()
+        p.save(out, z.export.SaveFormat.PPTX)
+        data = out.getvalue()
+        at = data.index(b"sealed 1\\n") + len("sealed 1\\n") + 2  # after the format and the flags
+        print(int.from_bytes(data[at:at + 4], "little"))
+    """).stdout.splitlines()
+    assert out == ["600000"]
 
 
 def test_each_step_leaves_the_state_the_presentation_reports(build):

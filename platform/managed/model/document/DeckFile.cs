@@ -32,6 +32,11 @@ namespace Zelkor.Zeduva
         /// <summary>The work factor of a new encryption (the current guidance for PBKDF2 with SHA-256).</summary>
         internal const int Iterations = 600_000;
 
+        /// <summary>The work factor a new encryption takes: <see cref="Iterations"/>, unless a test
+        /// build's probe lowered it for the tests that seal decks (a sealed file names its own, which
+        /// its loads take).</summary>
+        internal static int NewIterations = Iterations;
+
         /// <summary>The most work a load does for a password, whatever a file asks.</summary>
         private const int MostIterations = 10 * Iterations;
 

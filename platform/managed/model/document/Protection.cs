@@ -38,7 +38,7 @@ namespace Zelkor.Zeduva
                 return;
             }
             encryptionSalt = RandomNumberGenerator.GetBytes(DeckFile.SaltSize);
-            encryptionIterations = DeckFile.Iterations;
+            encryptionIterations = DeckFile.NewIterations;
             (encryptionKey, encryptionCheck) = DeckFile.Derive(encryptionPassword, encryptionSalt, encryptionIterations);
         }
 

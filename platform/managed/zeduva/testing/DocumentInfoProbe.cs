@@ -10,7 +10,7 @@ namespace Zelkor.WrpGen.Testing
     /// <summary>
     /// Test entries that hand out the objects a presentation or the factory would: presentation
     /// information and a protection manager, which scripts cannot make themselves; and what a
-    /// protection manager keeps in its fields.
+    /// protection manager keeps in its fields; and the work factor of new encryptions.
     /// </summary>
     public static unsafe class DocumentInfoProbe
     {
@@ -54,6 +54,11 @@ namespace Zelkor.WrpGen.Testing
                 return IntPtr.Zero;
             }
         }
+
+        /// <summary>Lowers the work factor of the encryptions that follow, which the tests that seal
+        /// decks need not pay in full: what they check does not depend on it. The reset between
+        /// tests gives back the full one.</summary>
+        public static void WorkFactor(int iterations) => DeckFile.NewIterations = iterations;
 
         private static string Shown(object value) =>
             value is byte[] bytes ? Convert.ToHexString(bytes) : value?.ToString() ?? "null";

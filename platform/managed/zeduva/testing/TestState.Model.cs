@@ -2,7 +2,7 @@ namespace Zelkor.WrpGen.Testing
 {
     /// <summary>The model's process-wide state: the format factory's singleton anew, no font
     /// loaded, the prints of the parts that reads made taken (before that state changes under
-    /// them), no audit of reads.</summary>
+    /// them), no audit of reads, the full work factor of a new encryption.</summary>
     public static partial class TestState
     {
         static partial void ResetModel()
@@ -11,6 +11,7 @@ namespace Zelkor.WrpGen.Testing
             Zelkor.Zeduva.MadeOnRead.Audit.On = false;
             Zelkor.Zeduva.FormatFactory.Instance = new Zelkor.Zeduva.FormatFactory();
             Zelkor.Zeduva.FontsLoader.ClearCache();
+            Zelkor.Zeduva.DeckFile.NewIterations = Zelkor.Zeduva.DeckFile.Iterations;
         }
     }
 }

@@ -482,6 +482,35 @@ def test_a_setter_of_a_shapes_or_a_pages_own_value_is_saved_and_leaves_every_oth
     assert out == ["none True True True"]
 
 
+def test_the_setters_audit_finds_a_part_changed_unmarked_wherever_it_falls_among_an_objects_setters(build):
+    # The audit that the setters' tests rely on checks the setters of one object together: a part
+    # changed by a probe (as a faulty setter would change it, marking nothing) after any of them,
+    # or once another object's setter follows, is found; with none changed, nothing is.
+    out = build.run(prelude=PRELUDE + SETTING, code="""
+        meddle = probe.managed("Meddle", ctypes.py_object, ctypes.c_void_p, cls="Zelkor.WrpGen.Testing.ReadsProbe")
+        line_of = probe.converter(z, "_Z41wrpPy_conv_py_to_clr_C6C569FC_ILineFormatP7_objectP10VariantArg")
+        for at in (None, 0, 1, 2, "other"):
+            p = every_kind()
+            saved(p)
+            audited(1)
+            try:
+                audit.walk(p)
+                box, line = one_of(p.zeduva[0], "AutoShape"), p.zeduva[0].shapes[0].line_format
+                for i, name in enumerate(("x", "y", "width")):
+                    setattr(box, name, getattr(box, name) + 1)
+                    if i == at:
+                        meddle(line_of(line).value)
+                if at == "other":
+                    meddle(line_of(line).value)
+                    p.zeduva[0].shapes[1].name = "other"
+                print(at, faults().splitlines())
+            finally:
+                audited(0)
+    """).stdout.splitlines()
+    found = ["LineFormat changed by a setter taken as landing in its object alone"]
+    assert out == ["None []"] + [f"{at} {found}" for at in (0, 1, 2, "other")]
+
+
 def test_a_setter_on_a_shape_a_read_just_made_is_saved_as_the_only_change_since_the_deck_opened(build):
     out = build.run(prelude=PRELUDE, code="""
         back = z.Presentation(io.BytesIO(saved(every_kind())))

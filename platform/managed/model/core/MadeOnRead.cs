@@ -401,14 +401,13 @@ namespace Zelkor.Zeduva
             internal static void Setting(object target)
             {
                 if (!On) return;
-                running = true;
                 long number = Interlocked.Increment(ref settings), now = Interlocked.Read(ref era), count = Changes.Count;
                 if (waiting is { } known)
                 {
                     if (ReferenceEquals(known.Target, target) && known.Setting == number - 1 && known.Era == now &&
                         known.Count == count && known.Taken == TakenCount)
                     {
-                        known.Setting = number;
+                        (known.Setting, running) = (number, true);
                         return;
                     }
                     Compare();
@@ -424,7 +423,7 @@ namespace Zelkor.Zeduva
                             next.Found.Add((at, part));
                     next.Taken = Parts.Count;
                 }
-                waiting = next;
+                (waiting, running) = (next, true);
             }
 
             private static int TakenCount

@@ -484,8 +484,9 @@ def test_a_setter_of_a_shapes_or_a_pages_own_value_is_saved_and_leaves_every_oth
 
 def test_the_setters_audit_finds_a_part_changed_unmarked_wherever_it_falls_among_an_objects_setters(build):
     # The audit that the setters' tests rely on checks the setters of one object together: a part
-    # changed by a probe (as a faulty setter would change it, marking nothing) after any of them,
-    # or once another object's setter follows, is found; with none changed, nothing is.
+    # changed by a probe (as a faulty setter would change it, marking nothing) after any of a
+    # shape's setters, or before another shape's setter follows, is found; with none changed,
+    # nothing is.
     out = build.run(prelude=PRELUDE + SETTING, code="""
         meddle = probe.managed("Meddle", ctypes.py_object, ctypes.c_void_p, cls="Zelkor.WrpGen.Testing.ReadsProbe")
         line_of = probe.converter(z, "_Z41wrpPy_conv_py_to_clr_C6C569FC_ILineFormatP7_objectP10VariantArg")
@@ -495,14 +496,17 @@ def test_the_setters_audit_finds_a_part_changed_unmarked_wherever_it_falls_among
             audited(1)
             try:
                 audit.walk(p)
-                box, line = one_of(p.zeduva[0], "AutoShape"), p.zeduva[0].shapes[0].line_format
+                # The title's line format, which the title's setters do not mark: they climb to
+                # what holds the title.
+                title, subtitle = p.zeduva[0].shapes[0], p.zeduva[0].shapes[1]
+                line = title.line_format
                 for i, name in enumerate(("x", "y", "width")):
-                    setattr(box, name, getattr(box, name) + 1)
+                    setattr(title, name, getattr(title, name) + 1)
                     if i == at:
                         meddle(line_of(line).value)
                 if at == "other":
                     meddle(line_of(line).value)
-                    p.zeduva[0].shapes[1].name = "other"
+                    subtitle.name = "other"
                 print(at, faults().splitlines())
             finally:
                 audited(0)

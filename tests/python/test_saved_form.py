@@ -486,7 +486,7 @@ def test_the_setters_audit_finds_a_part_changed_unmarked_wherever_it_falls_among
     # The audit that the setters' tests rely on checks the setters of one object together: a part
     # changed by a probe (as a faulty setter would change it, marking nothing) after any of a
     # shape's setters, or before another shape's setter follows, is found; with none changed,
-    # nothing is.
+    # nothing is. What the audit found is no longer listed once it is turned off.
     out = build.run(prelude=PRELUDE + SETTING, code="""
         meddle = probe.managed("Meddle", ctypes.py_object, ctypes.c_void_p, cls="Zelkor.WrpGen.Testing.ReadsProbe")
         line_of = probe.converter(z, "_Z41wrpPy_conv_py_to_clr_C6C569FC_ILineFormatP7_objectP10VariantArg")
@@ -510,9 +510,17 @@ def test_the_setters_audit_finds_a_part_changed_unmarked_wherever_it_falls_among
                 print(at, faults().splitlines())
             finally:
                 audited(0)
+        # Turned on again, the audit holds nothing of before: a part changed then is not listed.
+        audited(1)
+        line = z.Presentation().zeduva[0].shapes[0].line_format
+        meddle(line_of(line).value)
+        audited(0)
+        audited(1)
+        print(changed().splitlines(), faults().splitlines())
+        audited(0)
     """).stdout.splitlines()
     found = ["LineFormat changed by a setter taken as landing in its object alone"]
-    assert out == ["None []"] + [f"{at} {found}" for at in (0, 1, 2, "other")]
+    assert out == ["None []"] + [f"{at} {found}" for at in (0, 1, 2, "other")] + ["[] []"]
 
 
 def test_a_setter_on_a_shape_a_read_just_made_is_saved_as_the_only_change_since_the_deck_opened(build):

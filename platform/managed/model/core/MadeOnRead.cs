@@ -332,6 +332,8 @@ namespace Zelkor.Zeduva
         /// </summary>
         internal static class Audit
         {
+            /// <summary>Turning the audit on or off empties the list of parts taken and of faults:
+            /// what a test left there (it need not ask) reaches no later test, nor costs it a look.</summary>
             internal static bool On
             {
                 get => on;
@@ -339,7 +341,12 @@ namespace Zelkor.Zeduva
                 {
                     on = value;
                     Changes.Landed = value ? SetterLanded : null;
-                    Interlocked.Increment(ref era);
+                    lock (Parts)
+                    {
+                        Parts.Clear();
+                        Interlocked.Increment(ref era);
+                    }
+                    lock (Faults) Faults.Clear();
                     (waiting, running) = (null, false);
                 }
             }

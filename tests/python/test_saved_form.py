@@ -491,13 +491,12 @@ def test_the_setters_audit_finds_a_part_changed_unmarked_wherever_it_falls_among
         meddle = probe.managed("Meddle", ctypes.py_object, ctypes.c_void_p, cls="Zelkor.WrpGen.Testing.ReadsProbe")
         line_of = probe.converter(z, "_Z41wrpPy_conv_py_to_clr_C6C569FC_ILineFormatP7_objectP10VariantArg")
         for at in (None, 0, 1, 2, "other"):
-            p = every_kind()
+            p = z.Presentation()
             saved(p)
             audited(1)
             try:
-                audit.walk(p)
-                # The title's line format, which the title's setters do not mark: they climb to
-                # what holds the title.
+                # The title's line format, made on read here, which the title's setters do not
+                # mark: they climb to what holds the title.
                 title, subtitle = p.zeduva[0].shapes[0], p.zeduva[0].shapes[1]
                 line = title.line_format
                 for i, name in enumerate(("x", "y", "width")):

@@ -1,11 +1,9 @@
 """The wrapper generator's description parser: every description error names its file and line."""
-import pathlib
-import subprocess
-import sys
 
 import pytest
 
-WRAPGEN = pathlib.Path(__file__).resolve().parents[2] / "tools" / "wrapgen" / "wrapgen.py"
+import generators
+
 HEAD = "module zelkor.zeduva\nassembly zeduva\nnamespace Zelkor.Zeduva\n"
 ENUM = "enum E 0123ABCD WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_E_01234567\n"
 
@@ -22,10 +20,8 @@ def generate(tmp_path, *texts):
         path = tmp_path / f"d{i}.zkd"
         path.write_text(text)
         files.append(str(path))
-    return subprocess.run(
-        [sys.executable, str(WRAPGEN), "--root", str(tmp_path), "--cpp-out", str(tmp_path / "cpp"),
-         "--cs-out", str(tmp_path / "cs"), "--modules", str(write_modules(tmp_path)), *files],
-        capture_output=True, text=True)
+    return generators.wrapgen("--root", tmp_path, "--cpp-out", tmp_path / "cpp", "--cs-out", tmp_path / "cs",
+                              "--modules", write_modules(tmp_path), *files)
 
 
 @pytest.mark.parametrize("text, line, message", [
@@ -106,7 +102,6 @@ def test_outputs_are_rewritten_only_when_they_change(tmp_path):
     assert "B = 2,\n        A = -1," in (tmp_path / "cs" / "zeduva" / "d0.cs").read_text()
 
 
-GENERICGEN = WRAPGEN.parent / "genericgen.py"
 TABLE_HEAD = "module zelkor.zeduva._wrpgen._generic\ntypes\n    _IterWrapper_0123ABCD\n"
 
 
@@ -129,8 +124,7 @@ def test_element_table_errors_name_the_file_and_line(tmp_path, text, line, messa
     table.write_text(text)
     described = tmp_path / "described.zkd"
     described.write_text(HEAD + "interface IDescribed 0123ABCD WrpNs_X.WrpCs_IDescribed\n")
-    result = subprocess.run([sys.executable, str(GENERICGEN), "--root", str(tmp_path), "--table", str(table),
-                             "--cpp-out", str(tmp_path / "cpp"), "--cs-out", str(tmp_path / "cs"), str(described)],
-                            capture_output=True, text=True)
+    result = generators.genericgen("--root", tmp_path, "--table", table, "--cpp-out", tmp_path / "cpp",
+                                   "--cs-out", tmp_path / "cs", described)
     assert result.returncode == 1
     assert result.stderr.startswith(f"elements.zkd:{line}: {message}"), result.stderr

@@ -1,13 +1,11 @@
 """What the wrapper generator makes of each member kind and value kind: tiny descriptions and the
 C++ and C# lines they must give, so that a change to the generator shows its effect here."""
-import pathlib
 import re
-import subprocess
-import sys
 
 import pytest
 
-WRAPGEN = pathlib.Path(__file__).resolve().parents[2] / "tools" / "wrapgen" / "wrapgen.py"
+import generators
+
 HEAD = "module zelkor.zeduva\nassembly zeduva\nnamespace Zelkor.Zeduva\n"
 TYPES = """
 enum E 0123ABCD WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_E_01234567
@@ -31,9 +29,8 @@ def write_modules(tmp_path):
 
 def generate(tmp_path, body):
     (tmp_path / "d0.zkd").write_text(HEAD + TYPES + body)
-    subprocess.run([sys.executable, str(WRAPGEN), "--root", str(tmp_path), "--cpp-out", str(tmp_path / "cpp"),
-                    "--cs-out", str(tmp_path / "cs"), "--modules", str(write_modules(tmp_path)), str(tmp_path / "d0.zkd")],
-                   check=True)
+    generators.wrapgen("--root", tmp_path, "--cpp-out", tmp_path / "cpp", "--cs-out", tmp_path / "cs",
+                       "--modules", write_modules(tmp_path), tmp_path / "d0.zkd", check=True)
     cpp = (tmp_path / "cpp" / "d0.cpp").read_text()
     shapes = {line for unit in (tmp_path / "cpp" / "modules").glob("shapes_*.cpp")
               for line in unit.read_text().splitlines() if line.startswith("template struct")}
@@ -225,10 +222,9 @@ def test_generic_wrapper_types_are_value_kinds_of_their_element(tmp_path, member
     (tmp_path / "elements.zkd").write_text(ELEMENTS)
     (tmp_path / "d0.zkd").write_text(HEAD + "class C 33333333 WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_C_44444444\n    " + member + "\n")
     (tmp_path / "modules.list").write_text("root zelkor.zeduva 148E3D00\n")
-    result = subprocess.run([sys.executable, str(WRAPGEN), "--root", str(tmp_path), "--cpp-out", str(tmp_path / "cpp"),
-                             "--cs-out", str(tmp_path / "cs"), "--modules", str(tmp_path / "modules.list"),
-                             "--elements", str(tmp_path / "elements.zkd"), str(tmp_path / "d0.zkd")],
-                            capture_output=True, text=True)
+    result = generators.wrapgen("--root", tmp_path, "--cpp-out", tmp_path / "cpp", "--cs-out", tmp_path / "cs",
+                                "--modules", tmp_path / "modules.list", "--elements", tmp_path / "elements.zkd",
+                                tmp_path / "d0.zkd")
     if error:
         assert result.returncode == 1 and result.stderr.startswith(f"d0.zkd:5: {error}"), result.stderr
         return
@@ -455,9 +451,9 @@ element 0A0B0C0D byte[]
     (tmp_path / "d0.zkd").write_text(HEAD + "class C 33333333 WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_C_44444444\n"
                                      "    property fonts get_Fonts set_Fonts -> _ArrayWrapper_0A0B0C0D\n")
     (tmp_path / "modules.list").write_text("root zelkor.zeduva 148E3D00\n")
-    subprocess.run([sys.executable, str(WRAPGEN), "--root", str(tmp_path), "--cpp-out", str(tmp_path / "cpp"),
-                    "--cs-out", str(tmp_path / "cs"), "--modules", str(tmp_path / "modules.list"),
-                    "--elements", str(tmp_path / "elements.zkd"), str(tmp_path / "d0.zkd")], check=True)
+    generators.wrapgen("--root", tmp_path, "--cpp-out", tmp_path / "cpp", "--cs-out", tmp_path / "cs",
+                       "--modules", tmp_path / "modules.list", "--elements", tmp_path / "elements.zkd",
+                       tmp_path / "d0.zkd", check=True)
     assert "wrpPygn_conv_py_to_clr_array_0A0B0C0D" in (tmp_path / "cpp" / "d0.cpp").read_text()
     cs = (tmp_path / "cs" / "zeduva" / "d0.cs").read_text()
     assert ("Zelkor.WrpGen.Generic.GenericFeeds.BytesArray(value, Zelkor.WrpGen.Generic.Feed_0A0B0C0D.List, "
@@ -574,9 +570,9 @@ def test_the_arrays_of_units_of_one_file_name_in_two_folders_are_named_apart(tmp
         (tmp_path / folder / "d0.zkd").write_text(
             HEAD + f"class C{folder} {type_id} WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_C_44444444\n"
             "    method scale call_000_Scale (factor: double) -> void\n")
-    subprocess.run([sys.executable, str(WRAPGEN), "--root", str(tmp_path), "--cpp-out", str(tmp_path / "cpp"),
-                    "--cs-out", str(tmp_path / "cs"), "--modules", str(write_modules(tmp_path)),
-                    str(tmp_path / "a" / "d0.zkd"), str(tmp_path / "b" / "d0.zkd")], check=True)
+    generators.wrapgen("--root", tmp_path, "--cpp-out", tmp_path / "cpp", "--cs-out", tmp_path / "cs",
+                       "--modules", write_modules(tmp_path), tmp_path / "a" / "d0.zkd", tmp_path / "b" / "d0.zkd",
+                       check=True)
     for folder in ("a", "b"):
         lines = (tmp_path / "cpp" / folder / "d0.cpp").read_text().splitlines()
         assert f'const char* const kw_{folder}_d0_0[] = {{"factor", nullptr}};' in lines

@@ -10,18 +10,17 @@ The walks are linear in the depth: groups 30,000 deep cost about three times wha
 deep cost (the line "30,000 over 10,000"), and the refusal of the shared math costs about nothing.
 """
 import io
+import pathlib
+import sys
 import time
 
 import zelkor.zeduva as z
 
+# The decks are the tests' own (test_deep_and_cyclic_graphs.py), which check what this times.
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "tests" / "python"))
+from decks import bytes_of as saved, math_deck, nested_groups  # noqa: E402
+
 M = z.mathtext
-SF = z.export.SaveFormat
-
-
-def saved(p):
-    stream = io.BytesIO()
-    p.save(stream, SF.PPTX)
-    return stream.getvalue()
 
 
 def refused(f):
@@ -32,21 +31,12 @@ def refused(f):
     return False
 
 
-def nested(shapes, groups):
-    top = group = shapes.add_group_shape()
-    for _ in range(groups - 1):
-        group = group.shapes.add_group_shape()
-    leaf = group.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 0, 0, 1, 1)
-    leaf.alternative_text, leaf.text_frame.text = "leaf", "deep text"
-    return top
-
-
 def groups_round(groups):
     p = z.Presentation()
     s, layout = p.zeduva[0], p.layout_zeduva[0]
     s.shapes.clear()
-    top = nested(s.shapes, groups)
-    nested(layout.shapes, groups)
+    top = nested_groups(s.shapes, groups)
+    nested_groups(layout.shapes, groups)
     assert s.find_shape_by_alt_text("leaf").alternative_text == "leaf"
     z.util.SlideUtil.get_all_text_frames(p, False)
     for copy in (lambda: s.shapes.add_clone(top), lambda: p.zeduva.add_clone(s),
@@ -57,21 +47,12 @@ def groups_round(groups):
     z.PresentationFactory().get_presentation_text(io.BytesIO(data), z.TextExtractionArrangingMode.UNARRANGED)
 
 
-def in_a_deck(block):
-    p = z.Presentation()
-    p.zeduva[0].shapes.clear()
-    portion = M.MathPortion()
-    p.zeduva[0].shapes.add_auto_shape(z.ShapeType.RECTANGLE, 0, 0, 1, 1).text_frame.paragraphs[0].portions.add(portion)
-    portion.math_paragraph.add(block)
-    return p
-
-
 def math_round():
     inner = M.MathematicalText("x")
     for i in range(100_000):
         inner = M.MathBlock(inner) if i % 2 else inner.accent("~")
     M.MathParagraph(inner).write_as_math_ml(io.BytesIO())
-    z.Presentation(io.BytesIO(saved(in_a_deck(inner))))
+    z.Presentation(io.BytesIO(saved(math_deck(inner))))
     deepest = inner
     for _ in range(50_000):
         deepest = deepest.get_children()[0]

@@ -93,6 +93,28 @@ def reloaded(deck):
     return z.Presentation(io.BytesIO(bytes_of(deck)))
 
 
+def nested_groups(shapes, groups):
+    """Groups nested `groups` deep in the shapes, the innermost holding a rectangle whose
+    alternative text is "leaf" and whose text is "deep text"; the outermost group."""
+    top = group = shapes.add_group_shape()
+    for _ in range(groups - 1):
+        group = group.shapes.add_group_shape()
+    leaf = group.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 0, 0, 1, 1)
+    leaf.alternative_text, leaf.text_frame.text = "leaf", "deep text"
+    return top
+
+
+def math_deck(block):
+    """A new presentation whose first slide holds only a rectangle, with the math block in a math
+    portion of its first paragraph."""
+    p = z.Presentation()
+    p.zeduva[0].shapes.clear()
+    portion = z.mathtext.MathPortion()
+    p.zeduva[0].shapes.add_auto_shape(z.ShapeType.RECTANGLE, 0, 0, 1, 1).text_frame.paragraphs[0].portions.add(portion)
+    portion.math_paragraph.add(block)
+    return p
+
+
 def size(bitmap):
     """"WIDTHxHEIGHT" of the image that a presentation makes of the bitmap."""
     image = z.Presentation().images.add_image(bitmap)

@@ -11,6 +11,7 @@ PRELUDE = """
 import ctypes, io
 import probe
 from probe import attempt, Out
+from decks import math_deck as in_a_deck, nested_groups as nested
 import zelkor.zeduva as z
 M = z.mathtext
 T = M.MathematicalText
@@ -28,22 +29,8 @@ def saved(p):
     return stream.getvalue()
 def reloaded(p):
     return z.Presentation(io.BytesIO(saved(p)))
-def in_a_deck(block):
-    p = z.Presentation()
-    p.zeduva[0].shapes.clear()
-    portion = M.MathPortion()
-    p.zeduva[0].shapes.add_auto_shape(z.ShapeType.RECTANGLE, 0, 0, 1, 1).text_frame.paragraphs[0].portions.add(portion)
-    portion.math_paragraph.add(block)
-    return p
 def math_of(p):
     return p.zeduva[0].shapes[0].text_frame.paragraphs[0].portions[0].math_paragraph
-def nested(shapes, groups):
-    top = group = shapes.add_group_shape()
-    for _ in range(groups - 1):
-        group = group.shapes.add_group_shape()
-    leaf = group.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 0, 0, 1, 1)
-    leaf.alternative_text, leaf.text_frame.text = "leaf", "deep text"
-    return top
 def short(result):
     return result if isinstance(result, str) else type(result).__name__
 """

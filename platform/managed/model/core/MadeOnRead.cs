@@ -356,37 +356,34 @@ namespace Zelkor.Zeduva
 
             /// <summary>The check of the setters taken as landing alone that ran last on this thread,
             /// one after the other on one object, which waits (see <see cref="Setting"/>), or null.</summary>
-            [ThreadStatic] private static Waiting waiting;
+            [ThreadStatic] private static SettersCheck waiting;
 
             /// <summary>Whether such a setter runs on this thread.</summary>
             [ThreadStatic] private static bool running;
 
-            /// <summary>What the last check on this thread found: see <see cref="Setting"/>.</summary>
-            [ThreadStatic] private static SetterFound last;
+            /// <summary>The last check run on this thread: see <see cref="Setting"/>.</summary>
+            [ThreadStatic] private static SettersCheck last;
             private static long settings;
 
             /// <summary>Counts the times the audit was turned on or off and the list of parts taken
             /// emptied: a place in the list names the same part within one era only.</summary>
             private static long era;
 
-            private class SetterFound
+            /// <summary>The check of the setters of one object: while it waits, the parts it compares;
+            /// once run, which of them it found as made.</summary>
+            private sealed class SettersCheck
             {
-                /// <summary>The number of the last setter checked, among those the audit saw begin
-                /// on any thread, the era it began in and the count of changes when the first of its
-                /// object began.</summary>
+                /// <summary>The number of its last setter, among those the audit saw begin on any
+                /// thread, the era it began in and the count of changes when its first setter began.</summary>
                 internal long Setting, Era, Count;
-                /// <summary>By place in the list of parts taken: whether the part was as made once
-                /// the setters ran.</summary>
-                internal bool[] AsMade;
-            }
-
-            private sealed class Waiting : SetterFound
-            {
                 internal object Target;
                 /// <summary>How many parts were taken when the first setter began.</summary>
                 internal int Taken;
                 /// <summary>The parts taken that were as made then, with their places in the list.</summary>
                 internal List<(int At, object Part)> Found;
+                /// <summary>Once run, by place in the list of parts taken: whether the part was as
+                /// made once the setters ran.</summary>
+                internal bool[] AsMade;
             }
 
             /// <summary>
@@ -421,7 +418,7 @@ namespace Zelkor.Zeduva
                 }
                 bool[] found = last is { AsMade: { } asMade } && last.Setting == number - 1 && last.Era == now &&
                                last.Count == count ? asMade : null;
-                var next = new Waiting { Target = target, Setting = number, Era = now, Count = count, Found = new List<(int, object)>() };
+                var next = new SettersCheck { Target = target, Setting = number, Era = now, Count = count, Found = new List<(int, object)>() };
                 lock (Parts)
                 {
                     for (int at = 0; at < Parts.Count; at++)

@@ -57,7 +57,7 @@ def shapes_under(shapes):
         elif kind == "SmartArt":
             for node in shape.all_nodes:
                 yield from node.shapes
-# What the audit found after each setter, named by its type and property.
+# What the audit found after each object's setters, named by its type and properties.
 FAULTS = []
 def setter_faults():
     found = FAULTS + [fault for fault in changed().splitlines() if "setter" in fault]
@@ -126,8 +126,8 @@ def reopened():
 """
 
 # The setters' audits below share their setters among cases that parallel workers take, each on a
-# deck of its own: under the model's audit, which compares every part's print after each setter,
-# a case sets one share of them (see set_all), and without it, which costs little, all of them.
+# deck of its own: under the model's audit, which compares every part's print after each object's
+# setters, a case sets one share of them (see set_all), and without it, which costs little, all of them.
 SHARES = [(1, share, 3) for share in range(3)] + [(0, 0, 1)]
 SHARE_IDS = [f"audited-{share + 1}-of-{shares}" if audit_on else "unaudited" for audit_on, share, shares in SHARES]
 
@@ -453,10 +453,10 @@ def test_a_setter_of_a_shapes_or_a_pages_own_value_is_saved_and_leaves_every_oth
     # Such a setter may land in its object alone, and then marks as changed the parts made on read
     # that hold the object: after a walk made every part a read makes, each scalar property of
     # every shape and page (a diagram node's shapes and a chart's user shapes too) is set, and the
-    # audit finds after each setter taken as landing alone no part changed that it did not mark
-    # (where the holders are not known, the setter is counted as any change); every value set
-    # comes back after a save and a reopen, in a clone made after them too, and two saves in a row
-    # are equal. On a built deck and a reopened one, with the model's audit and without.
+    # audit finds after each object's setters taken as landing alone no part changed that they did
+    # not mark (where the holders are not known, the setter is counted as any change); every value
+    # set comes back after a save and a reopen, in a clone made after them too, and two saves in a
+    # row are equal. On a built deck and a reopened one, with the model's audit and without.
     case = f"deck, audit_on, share, shares = {deck}, {audit_on}, {share}, {shares}\n"
     out = build.run(prelude=PRELUDE + SETTING + case, code="""
         def items(p):
@@ -576,7 +576,7 @@ def test_a_setter_of_a_formats_or_a_texts_own_value_is_saved_and_leaves_every_ot
             seen = set()
             for root in [p, *p.zeduva, *p.layout_zeduva, *p.masters, *shapes_under(p.zeduva[0].shapes)]:
                 yield from reached(root, (), seen, depth)
-        # The audit compares every part's print after each setter: it looks at shorter chains.
+        # The audit compares every part's print after each object's setters: it looks at shorter chains.
         deck, walked, depth = (every_kind, False, 5) if audit_on else (reopened, True, 6)
         p = deck()
         saved(p)

@@ -18,7 +18,8 @@ namespace Zelkor.WrpGen.Testing
 
         /// <summary>One line per fault the audit met since it was turned on or last asked, as
         /// <see cref="Changed"/> gives them, without looking at the parts taken: what the last
-        /// setter did, where a test asks after each (a new str, or 0 with a Python error pending).</summary>
+        /// setters did, where a test asks after each object's (a new str, or 0 with a Python error
+        /// pending).</summary>
         public static IntPtr Faults() => Lines(MadeOnRead.Audit.Faulted);
 
         /// <summary>Changes a part made on read as a fault would, by reflection, with no change

@@ -23,7 +23,7 @@ def _run(tool, args, check):
         try:
             status = tool.main(args)
         except SystemExit as stop:  # argparse's refusals
-            status = stop.code if isinstance(stop.code, int) else 1
+            status = stop.code if stop.code is None or isinstance(stop.code, int) else 1
     result = subprocess.CompletedProcess([tool.__file__, *args], status or 0, out.getvalue(), err.getvalue())
     if check:
         result.check_returncode()

@@ -22,8 +22,9 @@ namespace Zelkor.Zeduva.Charts
         /// <summary>What the data's cells spanned when the range was set (see <see cref="GetRange"/>).</summary>
         private string rangeSpans;
 
-        // The chart is left out of its data's saved form: it sets itself again when it hands the data out.
-        [NonSerialized] private IChart chart;
+        /// <summary>The chart whose data this is, which holds it (it sets itself again when it hands
+        /// the data out).</summary>
+        [Shared] private IChart chart;
 
         public ChartData() : this(null, false) { }
 

@@ -261,6 +261,10 @@ namespace Zelkor.Zeduva
         /// for any other shape.</summary>
         [Shared] private IKeepsShapeId keeper;
 
+        /// <summary>What holds the shape: its collection, else the holder of the part it is made
+        /// with.</summary>
+        internal object Holder => (object)owner ?? keeper;
+
         /// <summary>Takes the identifier that the holder keeps for the shape, as the shape is made
         /// and each time the holder draws it: the shape's own field holds it from the start, so that
         /// whether the shape was read changes nothing a copy of it does.</summary>

@@ -83,8 +83,11 @@ namespace Zelkor.Zeduva
     {
         private IMasterNotesSlide master;
 
+        /// <summary>The presentation whose notes master this is, which its master lies in.</summary>
+        [Shared] internal IPresentation Deck;
+
         public IMasterNotesSlide SetDefaultMasterNotesSlide() =>
-            master ??= new global::Zelkor.Zeduva.MasterNotesSlide { Name = "Notes Master" };
+            master ??= new global::Zelkor.Zeduva.MasterNotesSlide { Name = "Notes Master", Presentation = Deck };
 
         public void RemoveMasterNotesSlide() => master = null;
 
@@ -116,8 +119,11 @@ namespace Zelkor.Zeduva
     {
         private IMasterHandoutSlide master;
 
+        /// <summary>The presentation whose handout master this is, which its master lies in.</summary>
+        [Shared] internal IPresentation Deck;
+
         public IMasterHandoutSlide SetDefaultMasterHandoutSlide() =>
-            master ??= new global::Zelkor.Zeduva.MasterHandoutSlide { Name = "Handout Master" };
+            master ??= new global::Zelkor.Zeduva.MasterHandoutSlide { Name = "Handout Master", Presentation = Deck };
 
         public void RemoveMasterHandoutSlide() => master = null;
 

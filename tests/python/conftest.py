@@ -151,7 +151,8 @@ class WarmWorker:
         return json.loads(line)
 
     def run(self, source, timeout, refusals=None):
-        """(exit status, stdout, stderr, whether the worker is fit for more); raises TimeoutError."""
+        """(exit status, stdout, stderr, whether the worker is fit for more, the faults its saves
+        told of); raises TimeoutError."""
         request = {"code": source, "stdout": self.stdout, "stderr": self.stderr}
         if refusals is not None:
             request["refuse"] = refusals
@@ -163,11 +164,11 @@ class WarmWorker:
         except BrokenPipeError:
             answer = None
         if answer is None:
-            status, fit = self.process.wait(), False
+            status, fit, faults = self.process.wait(), False, ""
         else:
-            status, fit = answer["status"], not answer["unfit"]
+            status, fit, faults = answer["status"], not answer["unfit"], answer.get("faults", "")
         with open(self.stdout, "rb") as out, open(self.stderr, "rb") as err:
-            return status, out.read(), err.read(), fit
+            return status, out.read(), err.read(), fit, faults
 
     def close(self):
         for fd in (self.requests, self.answers):
@@ -296,7 +297,7 @@ class Build:
         worker = self.workers[started]
         args = [self.interpreter, "-c", source]
         try:
-            status, out, err, fit = worker.run(source, timeout, refusals)
+            status, out, err, fit, faults = worker.run(source, timeout, refusals)
         except TimeoutError:
             worker.kill()
             self.close(started)
@@ -304,6 +305,9 @@ class Build:
         if not fit:
             worker.kill()
             self.close(started)
+        # A save that wrote an object lying outside its presentation is a fault of the model,
+        # whatever the code checked.
+        assert not faults, f"the saves wrote objects from outside their presentation:\n{faults}"
         return subprocess.CompletedProcess(args, status, out, err)
 
     def close(self, *keys):

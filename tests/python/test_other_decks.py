@@ -139,11 +139,11 @@ print({read})
 
 
 def test_every_change_that_takes_a_model_object_admits_it(build):
-    # Over the generated entries: each model object (or array of them) that a change is given
-    # passes the admission, but in the clones, which copy their source, and CopyTo, which fills
+    # Over the generated entries: each model object (or array of them, or value of any type) that
+    # a change is given passes the admission, but in the clones, which copy their source, and CopyTo, which fills
     # the array it is given.
     taken = re.compile(r"\(Zelkor\.Zeduva\.[\w.]+\)Handles\.Target(?:OrNull)?\(|Items = Zelkor\.WrpGen\.Generic\."
-                       r"GenericFeeds\.Array<global::Zelkor\.Zeduva\.")
+                       r"GenericFeeds\.Array<global::Zelkor\.Zeduva\.|Elements\.FromPython\(")
     admitted = re.compile(r"Zelkor\.Zeduva\.Decks\.Admitted(?:Items)?\(")
     unchecked, checked = [], 0
     for source in sorted((pathlib.Path(build.root) / "generated" / "cs" / "zeduva").glob("*.cs")):

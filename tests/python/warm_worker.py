@@ -155,6 +155,14 @@ def _reset_managed():
         probe.managed("Reset", None, cls="Zelkor.WrpGen.Testing.TestState", assembly=assembly)()
 
 
+def _save_faults():
+    """What the test build's saves told of objects they wrote that lie outside their
+    presentation since the last run (DecksProbe), one per line."""
+    import ctypes
+    import probe
+    return probe.managed("Faults", ctypes.py_object, cls="Zelkor.WrpGen.Testing.DecksProbe")()
+
+
 def _exit_status(code):
     """What the interpreter exits with for SystemExit(code), writing a message code as it does."""
     if code is None:
@@ -235,8 +243,10 @@ def _serve_one(request, snapshot):
     os.dup2(err, 2)
     os.close(out)
     os.close(err)
+    faults = ""
     try:
         status = run(request["code"])
+        faults = _save_faults()
         unfit = snapshot.restore()
         if refusals is not None:
             _rebind()
@@ -250,7 +260,7 @@ def _serve_one(request, snapshot):
         os.dup2(saved[1], 2)
         os.close(saved[0])
         os.close(saved[1])
-    return {"status": status, "unfit": unfit}
+    return {"status": status, "unfit": unfit, "faults": faults}
 
 
 def serve(requests, answers):

@@ -93,16 +93,23 @@ def admitted(param, name, type_name, by_name):
     (platform/managed/model/core/Decks.cs)."""
     kind = value_kind(type_name, by_name)
     target = getattr(kind, "target", None)
-    if target is not None and target.kind in ("class", "interface"):
-        admit = "Admitted"
+    if type_name == "object" or target is not None and target.kind in ("class", "interface"):
+        admit, param.stored = "Admitted", "Stored"
     elif kind.tag == "zk::Sequence" and kind.cs_type.endswith("[]") and \
             by_name.elements[GENERIC_ID.search(type_name).group(1)].kind in ("class", "interface"):
-        admit = "AdmittedItems"
+        admit, param.stored = "AdmittedItems", "StoredItems"
     else:
         return param
     param.expression = f'Zelkor.Zeduva.Decks.{admit}(Handles.Target(handle), {param.expression}, "{camel_case(name)}")'
     param.summary = param.expression
     return param
+
+
+def stores(params, expressions):
+    """The statements that hand each admitted argument over once the model call stored it
+    (platform/managed/model/core/Decks.cs): not reached where the call raises."""
+    return [f"Zelkor.Zeduva.Decks.{p.stored}(Handles.Target(handle), {expression});"
+            for p, expression in zip(params, expressions) if getattr(p, "stored", None)]
 
 
 def guarded(result, name, params, body, failure):
@@ -163,7 +170,14 @@ def emit_cs_wrapper(item, by_name):
             natives.append(out_record)
         statements, expressions, summaries = bound(params)
         body = statements + [record(name, summaries)]
-        work = [returns.format(call(", ".join(expressions)))] + [line for p in params for line in p.after]
+        handed = stores(params, expressions)
+        if not handed:
+            work = [returns.format(call(", ".join(expressions)))]
+        elif returns == "{};":
+            work = [f"{call(', '.join(expressions))};", *handed]
+        else:
+            work = [f"var stored = {call(', '.join(expressions))};", *handed, returns.format("stored")]
+        work += [line for p in params for line in p.after]
         # Counted once the call is over, so that a part the call made and then set is seen as set.
         if setter:
             body += ["bool alone = false;", "try {", f"alone = Changes.Begin(Handles.Target(handle), {name}Setter);", *work,
@@ -186,7 +200,7 @@ def emit_cs_wrapper(item, by_name):
                              ["try {", "Changes.Begin(Handles.Target(handle));", f"var items = (System.Collections.Generic.IList<{element}>)Handles.Target(handle);",
                               "if (index < 0 || index >= items.Count) return 2;",
                               f"items[index] = Zelkor.Zeduva.Decks.Admitted(items, ({element})Handles.Target(value, \"value\"), \"value\");",
-                              "Zelkor.Zeduva.MadeOnRead.Stored(items[index]);", "return 0;",
+                              "Zelkor.Zeduva.Decks.Stored(items, items[index]);", "return 0;",
                               "} finally { Changes.End(); }"], "return 3;")
             continue
         if member.kind == "sqitem":
@@ -215,11 +229,10 @@ def emit_cs_wrapper(item, by_name):
         elif member.kind == "property":
             lines += entry(member.entry, [], member.result, lambda args: f"Target(handle).{name}", True)
             if member.setter:
+                # A model object stored in the target is handed over once the setter stored it, so
+                # that a setter that raises hands nothing over.
                 value = [admitted(cs_param("value", member.result, by_name), "value", member.result, by_name)]
-                # A model object stored in the target may be a part made on read of another object
-                # (told once the setter stored it, so that a setter that raises tells nothing).
-                stored = "; Zelkor.Zeduva.MadeOnRead.Stored({})" if "Decks.Admitted(" in value[0].expression else ""
-                lines += entry(member.setter, value, "void", lambda args: f"Target(handle).{name} = {args}" + stored.format(args),
+                lines += entry(member.setter, value, "void", lambda args: f"Target(handle).{name} = {args}",
                                True, True, name if scalar(member.result, by_name) else None)
         else:
             lines += entry(member.entry, [], member.result, lambda args: f"{model}.{name}", False)

@@ -51,6 +51,18 @@ namespace Zelkor.WrpGen.Interop
         internal static T Admitted<T>(object target, T value, string name) =>
             !typeof(T).IsValueType && value != null && Admitting is { } admit ? (T)admit(target, value, name) : value;
 
+        /// <summary>What is done once a change of a list or collection has stored an item it
+        /// admitted (set by the model, which makes an object made on its own a part of what took
+        /// it), or null. Not called where the change raised, so that such a change hands nothing
+        /// over.</summary>
+        internal static volatile Action<object, object> Storing = null;
+
+        /// <summary>Tells the model that the change stored the item in the target (see <see cref="Storing"/>).</summary>
+        internal static void Stored<T>(object target, T item)
+        {
+            if (!typeof(T).IsValueType && item != null) Storing?.Invoke(target, item);
+        }
+
         internal static long Count => Interlocked.Read(ref count);
 
         /// <summary>Whether a change is running (on any thread: a change may call Python, which may

@@ -76,9 +76,11 @@ namespace Zelkor.WrpGen.Generic
         internal static int SetItem(IntPtr handle, int index, Func<T> value) => PyListOps.Change(() =>
         {
             IList<T> list = List(handle);
-            T item = Changes.Admitted(list, value(), "value");
+            T given = value();
             if (index < 0 || index >= list.Count) return OutOfRange;
+            T item = Changes.Admitted(list, given, "value");
             list[index] = item;
+            Changes.Stored(list, item);
             return Done;
         }, Failed);
 
@@ -86,7 +88,9 @@ namespace Zelkor.WrpGen.Generic
             PyListOps.Change(() =>
             {
                 IList<T> list = List(handle);
-                list[index] = Changes.Admitted(list, value(), "value");
+                T item = Changes.Admitted(list, value(), "value");
+                list[index] = item;
+                Changes.Stored(list, item);
             });
 
         internal static int IndexBy(IntPtr handle, int hasStart, int start, int hasStop, int stop, Func<T> value) =>
@@ -104,7 +108,9 @@ namespace Zelkor.WrpGen.Generic
         internal static void Add(IntPtr handle, Func<T> value) => PyListOps.Change(() =>
         {
             ICollection<T> collection = Collection(handle);
-            collection.Add(Changes.Admitted(collection, value(), "value"));
+            T item = Changes.Admitted(collection, value(), "value");
+            collection.Add(item);
+            Changes.Stored(collection, item);
         });
 
         internal static int Remove(IntPtr handle, Func<T> value) => PyListOps.Change(() =>
@@ -128,6 +134,7 @@ namespace Zelkor.WrpGen.Generic
             T item = Changes.Admitted(list, value(), "value");
             if (index < 0) index = Math.Max(index + list.Count, 0);
             list.Insert(Math.Min(index, list.Count), item);
+            Changes.Stored(list, item);
         });
 
         /// <summary>Removes and hands over the item at the index (the last one without an index).</summary>
@@ -152,6 +159,7 @@ namespace Zelkor.WrpGen.Generic
             T[] adding = items.ToArray();
             for (int i = 0; i < adding.Length; i++) adding[i] = Changes.Admitted(collection, adding[i], "source");
             foreach (T item in adding) collection.Add(item);
+            foreach (T item in adding) Changes.Stored(collection, item);
             return 1;
         }, 0);
 

@@ -108,7 +108,9 @@ namespace Zelkor.WrpGen.Interop
         {
             IList list = List(handle);
             if (!InRange(list, index)) return OutOfRange;
-            list[index] = Changes.Admitted(list, Elements.FromPython(value), "value");
+            object item = Changes.Admitted(list, Elements.FromPython(value), "value");
+            list[index] = item;
+            Changes.Stored(list, item);
             return Done;
         }, Failed);
 
@@ -116,13 +118,17 @@ namespace Zelkor.WrpGen.Interop
             Change(() =>
             {
                 IList list = List(handle);
-                list[index] = Changes.Admitted(list, Elements.FromPython(value), "value");
+                object item = Changes.Admitted(list, Elements.FromPython(value), "value");
+                list[index] = item;
+                Changes.Stored(list, item);
             });
 
         internal static void Add(IntPtr handle, VariantArg* value) => Change(() =>
         {
             IList list = List(handle);
-            list.Add(Changes.Admitted(list, Elements.FromPython(value), "value"));
+            object item = Changes.Admitted(list, Elements.FromPython(value), "value");
+            list.Add(item);
+            Changes.Stored(list, item);
         });
 
         internal static void Insert(IntPtr handle, int index, VariantArg* value) => Change(() =>
@@ -131,6 +137,7 @@ namespace Zelkor.WrpGen.Interop
             object item = Changes.Admitted(list, Elements.FromPython(value), "value");
             if (index < 0) index = Math.Max(index + list.Count, 0);
             list.Insert(Math.Min(index, list.Count), item);
+            Changes.Stored(list, item);
         });
 
         private static int Find(IList list, object value, int start, int stop)
@@ -204,6 +211,7 @@ namespace Zelkor.WrpGen.Interop
             for (int i = 0; i < items.Length; i++) items[i] = Changes.Admitted(list, items[i], "source");
             if (list is ArrayList arrayList) arrayList.AddRange(items);
             else foreach (object item in items) list.Add(item);
+            foreach (object item in items) Changes.Stored(list, item);
             return 1;
         }, 0);
 

@@ -127,7 +127,7 @@ namespace Zelkor.Zeduva
         /// the other presentation; a part or slide in no presentation may link and be linked.</summary>
         internal static T Linkable<T>(T link, IPresentation from, string parameter) where T : class
         {
-            var slide = link as ISlide ?? (link as IHyperlink)?.TargetSlide;
+            var slide = link as ISlide ?? (link is Hyperlink own ? own.LinkedSlide : (link as IHyperlink)?.TargetSlide);
             var to = slide?.Presentation;
             if (from != null && to != null && !ReferenceEquals(from, to))
                 throw new ArgumentException("The slide is in another presentation.", parameter);

@@ -1,102 +1,269 @@
 using System;
+using System.Collections.Generic;
 using System.Runtime.CompilerServices;
 using Zelkor.WrpGen.Interop;
 
 namespace Zelkor.Zeduva
 {
+    /// <summary>How an object lies (see <see cref="Decks.Where"/>).</summary>
+    internal enum Lie
+    {
+        /// <summary>It tells nothing of where it lies: an object with no link to what holds it (a
+        /// collection or manager the model keeps in a field), or one whose holders end at such an
+        /// object.</summary>
+        Untold,
+        /// <summary>It lies in no presentation, on its own: made on its own (by Python or a
+        /// factory) and not yet taken, or taken out of what held it (a shape off its page, a
+        /// paragraph out of its text).</summary>
+        Free,
+        /// <summary>It is a part of something that lies in no presentation on its own (the timing
+        /// of a behaviour made in Python, the tab stop of a paragraph taken out).</summary>
+        UnderFree,
+        /// <summary>It is, or lies under, an object that a deck took out of its collection (a
+        /// removed slide, comment or author).</summary>
+        Removed,
+        /// <summary>It lies in a presentation.</summary>
+        Deck,
+    }
+
+    /// <summary>Where an object lies: how, and the presentation (for <see cref="Lie.Deck"/>).</summary>
+    internal readonly struct Place
+    {
+        internal readonly IPresentation Deck;
+        internal readonly Lie Lie;
+
+        internal Place(IPresentation deck, Lie lie) => (Deck, Lie) = (deck, lie);
+
+        internal bool In(IPresentation deck) => Lie == Lie.Deck && ReferenceEquals(Deck, deck);
+    }
+
     /// <summary>
     /// Which presentation an object lies in, and what a change of one presentation takes of
-    /// another. A change called from Python on an object of a presentation (a setter, an item
-    /// store, a method) that is given a model object of another presentation brings it, as a clone
-    /// would (an image, a video or an audio clip as the target's own of the same data, the master
-    /// theme as a copy of its own, any other content as a copy that lies with the target), or,
-    /// where the object is a place of that deck which the change would only name (a slide, a
-    /// shape, a comment, an effect, ...), refuses it with an ArgumentException: a presentation
-    /// holds no object of another, so its saved form never holds any of another deck, and an edit
-    /// of one deck changes nothing another saves. The clones and CopyTo take what they copy as it
-    /// is and check nothing here; an object that tells no presentation it lies in is taken as it is,
-    /// and a part of nothing yet becomes a part of what it was given to.
+    /// another. One climb answers where an object lies (<see cref="Where"/>): the admission of what
+    /// a change is given, the reads of links and the save all ask it.
+    ///
+    /// A change called from Python on an object of a presentation (a setter, an item store, a
+    /// method) that is given a model object of another presentation brings it, as a clone would
+    /// (an image, a video or an audio clip as the target's own of the same data, the master theme
+    /// as a copy of its own, any other content as a copy that lies with the target), or, where the
+    /// object is a place of that deck which the change would only name (a slide, a shape, a
+    /// comment, an effect, ...), refuses it with an ArgumentException: a presentation holds no
+    /// object of another, so its saved form never holds any of another deck, and an edit of one
+    /// deck changes nothing another saves. Content that lies under something of no deck, or under
+    /// what a deck removed, is brought as a copy too. An object made on its own is taken as it is,
+    /// and becomes a part of what it was given to once the change has stored it
+    /// (<see cref="Stored"/>), so that a change that raises changes no owner. The clones and CopyTo
+    /// take what they copy as it is and check nothing here.
     /// </summary>
     internal static class Decks
     {
         /// <summary>More holders than any chain of the model's own climbs.</summary>
-        private const int MaxClimb = 10000;
+        internal const int MaxClimb = 10000;
 
-        /// <summary>The presentation the object lies in, or null: a presentation itself, else the
-        /// first holder up from it that tells where it lies (a page, a shape, a comment, a chart's
-        /// part), climbing through the links that name a holder (a part's owner, a run's paragraph,
-        /// a paragraph's frame, a frame's holder, a collection's holder, an item's collection).</summary>
-        internal static IPresentation Of(object value)
+        /// <summary>Where the object lies: a presentation itself, else up from it through what
+        /// holds it (see <see cref="Up"/>) to a presentation, or to a page that tells its own, or
+        /// to the end of the climb. An item that its deck took out on the way lies in no deck. A
+        /// chain of holders that comes back to itself is refused. With `known`, the places found
+        /// before by the same caller end the climb, and each holder climbed is told where it lies,
+        /// so that a walk over many objects climbs each holder once.</summary>
+        internal static Place Where(object value, Dictionary<object, Place> known = null)
         {
-            for (int climbed = 0; value != null && climbed < MaxClimb; climbed++)
+            object at = value;
+            Place top;
+            for (int climbed = 0; ; climbed++)
             {
-                switch (value)
+                if (climbed == MaxClimb) throw HoldOneAnother();
+                if (known != null && known.TryGetValue(at, out top)) break;
+                if (at is IPresentation deck)
                 {
-                    case IPresentation deck:
-                        return deck;
-                    case Comment { Slide.Presentation: { } deck }:
-                        return deck;
-                    case IPresentationComponent component when value is not PVIObject && component.Presentation is { } deck:
-                        return deck;
+                    top = new Place(deck, Lie.Deck);
+                    break;
                 }
-                value = Holder(value);
+                if (at is IHeldItem { TakenOut: true })
+                {
+                    top = new Place(null, Lie.Removed);
+                    break;
+                }
+                object up = Up(at);
+                if (up == null)
+                {
+                    // A page that no collection links to tells its presentation itself; an item
+                    // that its collection no longer holds lies in none.
+                    top = at is IPresentationComponent { Presentation: { } own } and not PVIObject and not IHeldItem ? new Place(own, Lie.Deck)
+                        : new Place(null, Tells(at) ? Lie.Free : Lie.Untold);
+                    break;
+                }
+                at = up;
             }
-            return null;
+            if (known != null)
+            {
+                known.TryAdd(at, top);
+                for (object below = value; !ReferenceEquals(below, at); below = Up(below)) known[below] = Below(top);
+            }
+            return ReferenceEquals(at, value) ? top : Below(top);
         }
 
-        /// <summary>Whether the object is the holder or one of the holders up from it.</summary>
-        private static bool Under(object value, object holder)
+        /// <summary>The last holder up from the object.</summary>
+        internal static object Top(object value)
         {
-            for (int climbed = 0; value != null && climbed < MaxClimb; climbed++, value = Holder(value))
-                if (ReferenceEquals(value, holder)) return true;
-            return false;
+            for (int climbed = 0; Up(value) is { } up && climbed < MaxClimb; climbed++) value = up;
+            return value;
         }
 
-        /// <summary>What holds the object: what it is a part of (see <see cref="Owners.Up"/>), else
-        /// the group or slide of a collection of shapes, the holder of a collection that names one,
-        /// the collection of an item.</summary>
-        private static object Holder(object value) => Owners.Up(value) ?? value switch
+        /// <summary>Where an object lies that is held by one that lies as given.</summary>
+        private static Place Below(Place holder) => holder.Lie == Lie.Free ? new Place(null, Lie.UnderFree) : holder;
+
+        /// <summary>The presentation the object lies in, or null.</summary>
+        internal static IPresentation Of(object value) => Where(value) is { Lie: Lie.Deck } place ? place.Deck : null;
+
+        internal static InvalidOperationException HoldOneAnother() =>
+            new InvalidOperationException("The parts of the model hold one another.");
+
+        /// <summary>What holds the object, by the model's own links, or null: a shape's collection (or
+        /// the chart or diagram node whose part it is),
+        /// the group or slide of a collection of shapes, a run's or paragraph's collection, the
+        /// paragraph or frame of such a collection, the holder of a frame, the owner of a format or
+        /// other part, the sequence of an effect, the holder that a collection names, the collection
+        /// of an item.</summary>
+        internal static object Up(object value) => value switch
         {
+            Shape shape => shape.Holder,
             ShapeCollection shapes => (object)shapes.ParentGroup ?? shapes.Slide,
+            Portion portion => portion.Owner,
+            PortionCollection portions => portions.Paragraph,
+            Paragraph paragraph => paragraph.Owner,
+            ParagraphCollection paragraphs => paragraphs.Frame,
+            TextFrame frame => frame.Owner,
+            // An effect's own parts lie with the shape it animates; the effect, in its sequence.
+            Animation.Effect effect => effect.Owner,
+            IPart part => part.Owner,
             IHolderOf collection => collection.Holder,
             IHeldItem held => held.Collection,
             _ => null,
         };
 
+        /// <summary>Whether the object has a link to what holds it (which may be null), so that
+        /// where it lies is told by it.</summary>
+        private static bool Tells(object value) =>
+            value is Shape or ShapeCollection or Portion or PortionCollection or Paragraph or ParagraphCollection or TextFrame or
+                IPart or IHolderOf or IHeldItem;
+
+        /// <summary>Whether the object is the holder or one of the holders up from it.</summary>
+        private static bool Under(object value, object holder)
+        {
+            for (int climbed = 0; value != null; climbed++, value = Up(value))
+            {
+                if (climbed == MaxClimb) throw HoldOneAnother();
+                if (ReferenceEquals(value, holder)) return true;
+            }
+            return false;
+        }
+
+        /// <summary>What a link of the holder to the target reads: the target while it lies where
+        /// the holder lies (or while either tells nothing), else null. A link never leads out of
+        /// its deck: not to what the deck removed or took out (a removed slide, a shape taken off
+        /// its page), nor into another deck; a link of what lies in no deck leads where it was set
+        /// to. A save writes a link as it reads.</summary>
+        internal static T Linked<T>(object holder, T target) where T : class
+        {
+            if (target == null) return null;
+            var to = Where(target);
+            if (to.Lie == Lie.Removed) return null;
+            if (to.Lie == Lie.Untold) return target;
+            var from = Where(holder);
+            if (from.Lie != Lie.Deck) return target;
+            return to.In(from.Deck) ? target : null;
+        }
+
         /// <summary>The value that a change called on the target takes for the argument: the value
-        /// itself where it lies in no presentation or in the target's. One of another presentation
-        /// is brought there where it is content: for an image, a video or an audio clip the
-        /// target's own of the same data, for its master theme a copy that is the target's (see
-        /// <see cref="Bringing.Counterpart"/>), for any other object (a format, a colour, a scheme,
-        /// a paragraph, a timing, a behaviour, ...) a copy that lies with the target, as a clone
-        /// copies it; where it is a place of its deck that the change would refer to (see
-        /// <see cref="Place"/>), it is refused.</summary>
+        /// itself where it lies in the target's presentation, or is made on its own, or where either
+        /// lies in none. One of another presentation is brought there where it is content: for an
+        /// image, a video or an audio clip the target's own of the same data, for its master theme
+        /// a copy that is the target's (see <see cref="Bringing.Counterpart"/>), for any other object
+        /// (a format, a colour, a scheme, a paragraph, a timing, a behaviour, ...) a copy that lies
+        /// with the target, as a clone copies it; where it is a place of its deck that the change
+        /// would refer to (see <see cref="Place"/>), it is refused. Content that lies under
+        /// something of no deck or under what a deck removed is no deck's: a target that lies in a
+        /// deck is given a copy, never the content with its old links. What is given is decided on its runtime type, whatever
+        /// the member declares (an `object` too). Nothing is handed over here: see
+        /// <see cref="Stored"/>.</summary>
         internal static T Admitted<T>(object target, T value, string name) where T : class
         {
-            if (value == null || target == null) return value;
+            if (value == null || target == null || value is string or ValueType || !Model(value)) return value;
             if (value is PPImage or Video or Audio) return Clip(target, value);
-            var from = Of(value);
-            if (from == null)
+            var from = Where(value);
+            switch (from.Lie)
             {
-                // A part made on its own (by Python, or by a factory) lies from now on where
-                // what it is given to lies, so that another deck given it later takes a copy. An
-                // image transform keeps the places that hold it itself.
-                if (value is IPart { Owner: null } free and not Effects.ImageTransformOperation && !Under(target, free))
-                    free.Owner = target;
-                return value;
+                case Lie.Untold:
+                    return value is System.Collections.IEnumerable items ? Composite(target, value, items, name) : value;
+                case Lie.Free:
+                    return value;
+                case Lie.UnderFree:
+                case Lie.Removed:
+                    // A deck takes none of it with its old links; what lies in no deck may.
+                    return PlaceOf(value) || Of(target) == null ? value : Brought(target, value, null, null);
             }
             var into = Of(target);
-            if (into == null || ReferenceEquals(from, into)) return value;
-            if (value is IBaseSlide) throw new ArgumentException("The slide is in another presentation.", name);
-            if (Place(value)) throw new ArgumentException("The object is in another presentation.", name);
+            if (into == null || ReferenceEquals(from.Deck, into)) return value;
+            if (value is IBaseSlide || value is Hyperlink link && link.LinkedSlide is { } slide && !ReferenceEquals(Of(slide), into))
+                throw new ArgumentException("The slide is in another presentation.", name);
+            if (PlaceOf(value)) throw new ArgumentException("The object is in another presentation.", name);
+            return Brought(target, value, from.Deck, into);
+        }
+
+        /// <summary>A collection that tells nothing of where it lies itself (a range of a chart's
+        /// cells) lies where its items lie: one that holds a place of another presentation is
+        /// refused, one that holds other content of another presentation is brought as a copy.</summary>
+        private static T Composite<T>(object target, T value, System.Collections.IEnumerable items, string name) where T : class
+        {
+            IPresentation into = null, from = null;
+            foreach (object item in items)
+            {
+                if (item == null || item is string or ValueType || !Model(item)) continue;
+                if (Where(item) is not { Lie: Lie.Deck } place) continue;
+                into ??= Of(target);
+                if (into == null) return value;
+                if (ReferenceEquals(place.Deck, into)) continue;
+                if (item is IBaseSlide) throw new ArgumentException("The slide is in another presentation.", name);
+                if (PlaceOf(item)) throw new ArgumentException("The object is in another presentation.", name);
+                from = place.Deck;
+            }
+            return from == null ? value : Brought(target, value, from, into);
+        }
+
+        private static bool Model(object value) => Persistence.ModelNamespace(value.GetType().Namespace);
+
+        /// <summary>A copy of the value that lies with the target (in the target's presentation
+        /// `into` where one of `from` is brought there).</summary>
+        private static T Brought<T>(object target, T value, IPresentation from, IPresentation into) where T : class
+        {
             // What is brought is made for the target.
             using var change = Changes.Scope();
-            var bringing = Bringing.Into(from, into);
-            if (value is Theme.MasterTheme) return (T)bringing.Counterpart(value);
+            var bringing = from == null ? null : Bringing.Into(from, into);
+            if (value is Theme.MasterTheme && bringing != null) return (T)bringing.Counterpart(value);
             if (value is not IPart part) return Copying.Copy(value, bringing);
             var copy = Copying.Copy(value, bringing, (part.Owner, target));
             ((IPart)copy).Owner = target;
             return copy;
+        }
+
+        /// <summary>Once a change has stored what it was given (see <see cref="Admitted{T}"/>): a
+        /// part made on its own lies from now on where what it was given to lies, so that another
+        /// deck given it later takes a copy (an image transform keeps the places that hold it
+        /// itself); a part made on read put there is held by two objects (see
+        /// <see cref="MadeOnRead.Stored"/>).</summary>
+        internal static void Stored(object target, object value)
+        {
+            if (value is IPart { Owner: null } free and not Effects.ImageTransformOperation && target != null && !Under(target, free))
+                free.Owner = target;
+            MadeOnRead.Stored(value);
+        }
+
+        /// <summary><see cref="Stored(object, object)"/> for each item of an array given.</summary>
+        internal static void StoredItems<T>(object target, T[] items) where T : class
+        {
+            if (items == null) return;
+            foreach (var item in items) Stored(target, item);
         }
 
         /// <summary>An image, video or audio clip lies in the presentation whose collection holds
@@ -119,25 +286,38 @@ namespace Zelkor.Zeduva
 
         /// <summary>Whether the object is a place of its deck, which what refers to it names
         /// rather than holds: a page, a shape, a section, a comment or its author, a chart's
-        /// cell, series, category, point or trend line, a table's cell, row or column, an
-        /// effect, a sequence or a diagram's node.</summary>
-        private static bool Place(object value) =>
-            value is IShape or ISection or IComment or ICommentAuthor or ICell or IRow or IColumn or
-                Charts.IChartDataCell or Charts.IChartSeries or Charts.IChartCategory or Charts.IChartDataPoint or
-                Charts.ITrendline or Animation.IEffect or Animation.ISequence or SmartArt.ISmartArtNode;
+        /// cell, series, category, point or trend line, a table's cell,
+        /// row or column, an effect, a sequence or a diagram's node.</summary>
+        private static bool PlaceOf(object value) =>
+            value is IBaseSlide or IShape or ISection or IComment or ICommentAuthor or ICell or IRow or IColumn or
+                Charts.IChartDataCell or Charts.IChartSeries or Charts.IChartCategory or
+                Charts.IChartDataPoint or Charts.ITrendline or Animation.IEffect or Animation.ISequence or SmartArt.ISmartArtNode;
 
-        /// <summary>Each item of an array given to a change, admitted (see <see cref="Admitted{T}"/>).</summary>
+        /// <summary>Each item of an array given to a change, admitted (see <see cref="Admitted{T}"/>),
+        /// in an array of its own: the caller's is left as it is.</summary>
         internal static T[] AdmittedItems<T>(object target, T[] items, string name) where T : class
         {
             if (items == null || target == null) return items;
-            for (int i = 0; i < items.Length; i++) items[i] = Admitted(target, items[i], name);
-            return items;
+            T[] admitted = null;
+            for (int i = 0; i < items.Length; i++)
+            {
+                T item = Admitted(target, items[i], name);
+                if (ReferenceEquals(item, items[i]) && admitted == null) continue;
+                admitted ??= (T[])items.Clone();
+                admitted[i] = item;
+            }
+            return admitted ?? items;
         }
 
         private static object AdmittedObject(object target, object value, string name) => Admitted(target, value, name);
 
-        /// <summary>Has the lists' and collections' changes admit their items as the entries do.</summary>
+        /// <summary>Has the lists' and collections' changes admit their items as the entries do,
+        /// and hand them over once stored.</summary>
         [ModuleInitializer]
-        internal static void Admitting() => Changes.Admitting = AdmittedObject;
+        internal static void Admitting()
+        {
+            Changes.Admitting = AdmittedObject;
+            Changes.Storing = Stored;
+        }
     }
 }

@@ -22,34 +22,6 @@ namespace Zelkor.Zeduva
         bool TakenOut { get; set; }
     }
 
-    /// <summary>
-    /// Whether the deck still holds an object that stands on its own (a slide, a comment, an
-    /// author: an object of a [Shared] type that its collection holds): it was not taken out of its
-    /// collection, and neither was what holds that collection, up to the first holder that is no
-    /// such item. A link to an object taken out (a hyperlink to a removed slide, a reply to a
-    /// comment of a removed author) reads as having no target, and a save writes it as null, so that
-    /// what is removed is neither read nor written through the links that named it. An object made
-    /// on its own and never put in a collection counts as held.
-    /// </summary>
-    internal static class Holding
-    {
-        /// <summary>More holders than any chain of the model's own climbs.</summary>
-        private const int MaxClimb = 10000;
-
-        internal static bool Held(object item)
-        {
-            for (int climbed = 0; item is IHeldItem held && climbed < MaxClimb; climbed++)
-            {
-                if (held.TakenOut) return false;
-                item = (held.Collection as IHolderOf)?.Holder;
-            }
-            return true;
-        }
-
-        /// <summary>The object, or null where the deck no longer holds it.</summary>
-        internal static T Live<T>(T item) where T : class => item != null && Held(item) ? item : null;
-    }
-
     /// <summary>An object that knows what holds it, which says nothing else of where it lies (the
     /// author of a list of comments, the presentation of its slides, a chart's data for its
     /// workbook).</summary>

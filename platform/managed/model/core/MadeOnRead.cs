@@ -177,16 +177,13 @@ namespace Zelkor.Zeduva
 
         private static readonly Func<object, bool> Set = SetAlone;
 
-        /// <summary>More holders than any chain of the model's own climbs.</summary>
-        private const int MaxClimb = 10000;
-
         /// <summary>A plain setter of a scalar (see <see cref="Setter"/>) changes one field of its
         /// object. Where every holder of that object is known, up to an object that stands on its own
         /// (of a [Shared] type, which a print names and never takes as a part's own), each part made
         /// on read among them is marked as a change called on it would mark it (see
         /// <see cref="Touch"/>), and no other part can hold the field: the change needs no count and
         /// no print of the other parts. The holders are climbed
-        /// through the links that say where an object lies (see <see cref="HolderOf"/>), and each is
+        /// through the links that say where an object lies (see <see cref="Decks.Up"/>), and each is
         /// taken only where it holds the object below it itself, in a field of its own or an item of
         /// a list or array in one (which a [Shared] field is not); where a link says nothing, or names
         /// an object that does not hold the one below (a table format's fill lies with the table, but
@@ -201,11 +198,11 @@ namespace Zelkor.Zeduva
         private static bool HoldersMarked(object target)
         {
             var form = Persistence.FormOf(target.GetType());
-            for (int climbed = 0; climbed < MaxClimb; climbed++)
+            for (int climbed = 0; climbed < Decks.MaxClimb; climbed++)
             {
                 if (form.MadeOnRead && PrintOf(target) is { } print) Touch(target, print);
                 if (form.Shared) return true;
-                object holder = HolderOf(target);
+                object holder = Decks.Up(target);
                 if (holder == null) return false;
                 var holderForm = Persistence.FormOf(holder.GetType());
                 if (!Holds(holderForm, holder, target)) return false;
@@ -214,22 +211,6 @@ namespace Zelkor.Zeduva
             return false;
         }
 
-        /// <summary>The object that the model's own links say holds the object, or null: a shape's
-        /// collection, the group or slide of a collection of shapes, a run's or paragraph's
-        /// collection, the paragraph or frame of such a collection, the holder of a frame, and the
-        /// owner of a format or other part.</summary>
-        private static object HolderOf(object value) => value switch
-        {
-            Shape shape => shape.Owner,
-            ShapeCollection shapes => (object)shapes.ParentGroup ?? shapes.Slide,
-            Portion portion => portion.Owner,
-            PortionCollection portions => portions.Paragraph,
-            Paragraph paragraph => paragraph.Owner,
-            ParagraphCollection paragraphs => paragraphs.Frame,
-            TextFrame frame => frame.Owner,
-            IPart part => part.Owner,
-            _ => null,
-        };
 
         /// <summary>Whether the holder holds the value in a field that a save writes and that is not
         /// [Shared], itself or as an item of a list or array of objects there. A collection whose

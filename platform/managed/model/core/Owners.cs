@@ -51,14 +51,10 @@ namespace Zelkor.Zeduva
 
     /// <summary>Where a part lies, read from what holds it: a slide, presentation or chart answers
     /// itself, a component where it lies, any other part (a run, paragraph or frame of text too)
-    /// where its own owner lies. The climb over the parts is a loop, and a chain of parts that
-    /// comes back to itself (which only a graph made past the model's own code holds) is refused
-    /// rather than followed for ever.</summary>
+    /// where what holds it lies (see <see cref="Decks.Up"/>). The climb is the one that tells which
+    /// deck an object lies in, with the same bound.</summary>
     internal static class Owners
     {
-        /// <summary>More parts than any chain of the model's own holds.</summary>
-        private const int MaxClimb = 10000;
-
         internal static IBaseSlide SlideOf(object owner) => Holder<ISlideComponent>(owner)?.Slide;
 
         internal static IPresentation PresentationOf(object owner) => Holder<IPresentationComponent>(owner)?.Presentation;
@@ -71,23 +67,11 @@ namespace Zelkor.Zeduva
         {
             for (int climbed = 0; owner != null; climbed++)
             {
-                if (climbed == MaxClimb) throw new System.InvalidOperationException("The parts of the model hold one another.");
+                if (climbed == Decks.MaxClimb) throw Decks.HoldOneAnother();
                 if (owner is T holder && owner is not PVIObject) return holder;
-                owner = Up(owner);
+                owner = Decks.Up(owner);
             }
             return null;
         }
-
-        /// <summary>What the part (a format or property object, a run, paragraph or frame of text)
-        /// is a part of, or null.</summary>
-        internal static object Up(object part) => part switch
-        {
-            IPart held => held.Owner,
-            // A run of text lies where its paragraph, frame and the frame's holder lie.
-            Portion portion => portion.Owner?.Paragraph,
-            Paragraph paragraph => paragraph.Owner?.Frame,
-            TextFrame frame => frame.Owner,
-            _ => null,
-        };
     }
 }

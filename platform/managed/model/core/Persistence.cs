@@ -139,7 +139,7 @@ namespace Zelkor.Zeduva
                 buffer.Clear();
                 buffer.Write(Mark);
                 buffer.WriteByte(kind);
-                var writer = new Writer(new BinaryWriter(buffer), poll, check, kept, decided);
+                var writer = new Writer(new BinaryWriter(buffer), poll, check, kept, decided, root);
                 writer.Graph(root);
                 if (!writer.KeptLate)
                 {
@@ -737,14 +737,78 @@ namespace Zelkor.Zeduva
             /// field was written: what was written is then no whole graph, and the part is kept.</summary>
             internal bool KeptLate { get; private set; }
 
-            internal Writer(BinaryWriter output, Action poll, MadeOnRead.Check check, HashSet<object> kept, bool decided)
+            internal Writer(BinaryWriter output, Action poll, MadeOnRead.Check check, HashSet<object> kept, bool decided, object root)
             {
                 this.output = output;
                 this.poll = poll;
                 this.check = check;
                 this.kept = kept;
                 this.decided = decided;
+                places = new Dictionary<object, Place>(ReferenceEqualityComparer.Instance);
+                deck = WhereIs(root);
             }
+
+            /// <summary>Where the root of a save lies, and where each object lies that the save
+            /// asked of (see <see cref="Decks.Where"/>).</summary>
+            private readonly Place deck;
+            private readonly Dictionary<object, Place> places;
+
+            /// <summary>Whether a save writes a link to the target: while the target lies where the
+            /// root lies (or tells nothing), never out of the deck (see <see cref="Decks.Linked"/>).
+            /// A link into another presentation, which no change lets in, is a fault the test build
+            /// is told of.</summary>
+            private bool Leads(object target)
+            {
+                var place = WhereIs(target);
+                if (place.Lie == Lie.Untold) return true;
+                if (deck.Lie != Lie.Deck) return place.Lie != Lie.Removed;
+                if (place.In(deck.Deck)) return true;
+                if (place.Lie == Lie.Deck)
+                    Strayed?.Invoke($"A save of a presentation met a link of a {writing?.GetType().Name} to a {target.GetType().Name} of another presentation.");
+                return false;
+            }
+
+            /// <summary>What is told of each object a save wrote that lies outside the saved
+            /// presentation (in another, in none, or under what it removed), or null: set by the
+            /// test build, whose suite reports each such fault.</summary>
+            internal static volatile Action<string> Strayed;
+
+            /// <summary>Tells <see cref="Strayed"/> of each object written that lies outside the
+            /// saved presentation.</summary>
+            private void Strays()
+            {
+                if (Strayed is not { } strayed || printed != null || deck.Lie != Lie.Deck) return;
+                for (int i = 0; i < objects.Count; i++)
+                {
+                    object value = objects[i];
+                    var place = WhereIs(value);
+                    if (place.Lie != Lie.Untold && !place.In(deck.Deck))
+                        strayed($"A save of a presentation wrote a {value.GetType().Name} that lies {Told(place.Lie)} " +
+                                $"(its holders end at a {Decks.Top(value).GetType().Name}).");
+                }
+            }
+
+            /// <summary>Where the object lies (see <see cref="Decks.Where"/>); an object whose
+            /// holders hold one another, which only a graph made past the model's own code has,
+            /// tells nothing, and is written as it is.</summary>
+            private Place WhereIs(object value)
+            {
+                try
+                {
+                    return Decks.Where(value, places);
+                }
+                catch (InvalidOperationException)
+                {
+                    return new Place(null, Lie.Untold);
+                }
+            }
+
+            private static string Told(Lie lie) => lie switch
+            {
+                Lie.Deck => "in another presentation",
+                Lie.Removed => "under what the presentation removed",
+                _ => "in no presentation",
+            };
 
             /// <summary>A writer of prints, one part at a time (see <see cref="Begin"/>), kept from print
             /// to print so that a print allocates nothing of its own but what it keeps.</summary>
@@ -801,6 +865,7 @@ namespace Zelkor.Zeduva
                     }
                 }
                 while (printed == null && KeptNamed());
+                Strays();
                 output.Flush();
             }
 
@@ -881,8 +946,12 @@ namespace Zelkor.Zeduva
                 if (!objects.Has(part)) Number(part);
             }
 
+            /// <summary>The object whose fields or items are being written.</summary>
+            private object writing;
+
             private void Body(object value)
             {
+                writing = value;
                 Form form = FormOf(value.GetType());
                 switch (form.Kind)
                 {
@@ -965,7 +1034,7 @@ namespace Zelkor.Zeduva
                     output.Write(Ref);
                     output.Write7BitEncodedInt(id);
                 }
-                else if (form.Shared && value is IHeldItem && !Holding.Held(value))
+                else if (printed == null && (shared || form.Shared) && !Leads(value))
                 {
                     output.Write(Null);
                 }
@@ -1136,8 +1205,12 @@ namespace Zelkor.Zeduva
                 return objects;
             }
 
+            /// <summary>The object whose fields or items are being written.</summary>
+            private object writing;
+
             private void Body(object value)
             {
+                writing = value;
                 Form form = FormOf(value.GetType());
                 switch (form.Kind)
                 {

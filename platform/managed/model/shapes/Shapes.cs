@@ -115,11 +115,21 @@ namespace Zelkor.Zeduva
 
         public IConnectorLock ConnectorLock => connectorLock;
 
-        [field: Shared]
-        public IShape StartShapeConnectedTo { get; set; }
+        [Shared] private IShape startShape, endShape;
 
-        [field: Shared]
-        public IShape EndShapeConnectedTo { get; set; }
+        /// <summary>The shape the start is joined to, while it lies where the connector lies (see
+        /// <see cref="Decks.Linked"/>): a shape taken off its page joins nothing.</summary>
+        public IShape StartShapeConnectedTo
+        {
+            get => Decks.Linked(this, startShape);
+            set => startShape = value;
+        }
+
+        public IShape EndShapeConnectedTo
+        {
+            get => Decks.Linked(this, endShape);
+            set => endShape = value;
+        }
 
         public uint StartShapeConnectionSiteIndex { get; set; }
 

@@ -35,7 +35,7 @@ namespace Zelkor.Zeduva
         /// <summary>The slide the zoom leads to: one of the zoom's presentation (see <see cref="Bringing.Linkable"/>).</summary>
         public ISlide TargetSlide
         {
-            get => Holding.Live(targetSlide);
+            get => Decks.Linked(this, targetSlide);
             set => targetSlide = Bringing.Linkable(value, Presentation, "value");
         }
 

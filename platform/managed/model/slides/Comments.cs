@@ -39,10 +39,10 @@ namespace Zelkor.Zeduva
 
         private ISlide slide;
 
-        /// <summary>The slide the comment is on, while the deck holds it (see <see cref="Holding"/>).</summary>
+        /// <summary>The slide the comment is on, while the deck holds it (see <see cref="Decks.Linked"/>).</summary>
         public ISlide Slide
         {
-            get => Holding.Live(slide);
+            get => Decks.Linked(this, slide);
             private set => slide = value;
         }
 
@@ -56,7 +56,7 @@ namespace Zelkor.Zeduva
         /// removed, or whose parent's author was, has none.</summary>
         public IComment ParentComment
         {
-            get => Holding.Live(parentComment);
+            get => Decks.Linked(this, parentComment);
             set => parentComment = value;
         }
 

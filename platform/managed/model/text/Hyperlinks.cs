@@ -54,9 +54,12 @@ namespace Zelkor.Zeduva
         /// leads nowhere.</summary>
         public ISlide TargetSlide
         {
-            get => Holding.Live(targetSlide);
+            get => Decks.Linked(this, targetSlide);
             set => targetSlide = value;
         }
+
+        /// <summary>The slide the jump was set to lead to, wherever it lies now.</summary>
+        internal ISlide LinkedSlide => targetSlide;
 
         public string TargetFrame { get; set; }
         public string Tooltip { get; set; }

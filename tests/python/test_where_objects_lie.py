@@ -1,0 +1,133 @@
+"""Where an object lies decides what a deck takes and what its file holds: a change brings or
+refuses another deck's object by what is given (whatever the member declares), hands an object
+over only once it stored it, and copies what lies under something of no deck; a link that no
+longer leads into its deck reads None, live and reopened; a deck's file holds no text of another
+deck nor of what it removed."""
+
+PRELUDE = """
+from decks import bytes_of as saved, reloaded
+import zelkor.zeduva as z
+A, C = z.animation, z.charts
+def holds(data, text):
+    return text.encode('utf-16-le') in data or text.encode() in data
+def box(p, text):
+    shape = p.zeduva[0].shapes.add_auto_shape(z.ShapeType.RECTANGLE, 0, 0, 100, 50)
+    shape.text_frame.text = text
+    return shape
+def effect(p, shape):
+    return p.zeduva[0].timeline.main_sequence.add_effect(shape, A.EffectType.FLY, A.EffectSubtype.NONE,
+                                                         A.EffectTriggerType.ON_CLICK)
+def chart(p):
+    return p.zeduva[0].shapes.add_chart(C.ChartType.CLUSTERED_COLUMN, 0, 0, 40, 30)
+def attempt(call):
+    try:
+        call()
+        return 'taken'
+    except RuntimeError as error:
+        return str(error).split('(', 1)[1]
+"""
+
+# What deck a holds (its text "SECRET OF A"), the object t of deck b that is given some of it (as
+# `given`), and what b reads of t afterwards; a's object is then edited, which no byte of b's file
+# shows.
+OTHER_DECK = [
+    # a member typed `object` given another deck's shape
+    ("x = box(a, 'SECRET OF A')", "t = chart(b).chart_data", "t.chart_data_workbook.get_cell(0, 'B2').value = x",
+     "t.chart_data_workbook.get_cell(0, 'B2').value", "x.text_frame.text = 'EDITED'"),
+    ("x = box(a, 'SECRET OF A')", "t = chart(b).chart_data.categories[0]", "t.as_literal = x", "t.as_literal",
+     "x.text_frame.text = 'EDITED'"),
+    # a composite argument: a range of another deck's cells
+    ("w = chart(a).chart_data.chart_data_workbook; x = w.get_cell(0, 'B1', 'SECRET OF A');"
+     "cells = w.get_cell_collection('Sheet1!B1', False)", "t = chart(b).chart_data.series",
+     "t.add(cells, C.ChartType.CLUSTERED_COLUMN)", "len(t)", "x.value = 'EDITED'"),
+    # a hyperlink of another deck that leads to one of its slides, given to a shape and to a run
+    ("a.zeduva.add_empty_slide(a.layout_zeduva[0]).shapes.add_auto_shape(z.ShapeType.RECTANGLE, 0, 0, 1, 1)"
+     ".text_frame.text = 'SECRET OF A'; x = box(a, 'x'); x.hyperlink_manager.set_internal_hyperlink_click(a.zeduva[1])",
+     "t = box(b, 'b')", "t.hyperlink_click = x.hyperlink_click", "t.hyperlink_click",
+     "a.zeduva[1].shapes[0].text_frame.text = 'EDITED'"),
+    ("a.zeduva.add_empty_slide(a.layout_zeduva[0]).shapes.add_auto_shape(z.ShapeType.RECTANGLE, 0, 0, 1, 1)"
+     ".text_frame.text = 'SECRET OF A'; x = box(a, 'x'); x.hyperlink_manager.set_internal_hyperlink_click(a.zeduva[1])",
+     "t = box(b, 'b').text_frame.paragraphs[0].portions[0].portion_format",
+     "t.hyperlink_mouse_over = x.hyperlink_click", "t.hyperlink_mouse_over",
+     "a.zeduva[1].shapes[0].text_frame.text = 'EDITED'"),
+]
+
+
+def test_a_deck_given_another_decks_object_by_any_member_refuses_or_copies_it(build):
+    code = "\n".join(f"""
+a, b = z.Presentation(), z.Presentation()
+{made}
+{target}
+before, was = saved(b), {read}
+told = attempt(lambda: exec({given!r}))
+data = saved(b)
+{edit}
+print(told, {read} == was, holds(data, 'SECRET OF A'), saved(b) == data, data == before)
+""" for made, target, given, read, edit in OTHER_DECK)
+    out = build.run(prelude=PRELUDE, code=code).stdout.splitlines()
+    refused = "System.ArgumentException): The {} is in another presentation. (Parameter '{}') True False True True"
+    assert out == [
+        refused.format("object", "value"),
+        refused.format("object", "value"),
+        refused.format("object", "cellsWithSeriesName"),
+        refused.format("slide", "value"),
+        refused.format("slide", "value"),
+    ]
+
+
+def test_a_refused_call_hands_nothing_over_and_a_part_of_a_free_object_is_copied(build):
+    out = build.run(prelude=PRELUDE, code="""
+        a, b = z.Presentation(), z.Presentation()
+        ea, eb = effect(a, box(a, 'SECRET OF A')), effect(b, box(b, 'b'))
+        # a refused insert leaves the behaviour made in Python free: b takes that very behaviour
+        m = A.MotionEffect()
+        print(attempt(lambda: ea.behaviors.insert(99, m)).split(')')[0])
+        eb.behaviors.add(m)
+        m.timing.duration = 42
+        print(eb.behaviors[0] == m, eb.behaviors[0].timing.duration, reloaded(b).zeduva[0].timeline.main_sequence[0].behaviors[0].timing.duration)
+        # the timing of a behaviour that lies in no deck is no deck's: b takes a copy of it
+        free = A.MotionEffect()
+        free.timing.duration = 5
+        eb.timing = free.timing
+        ea.behaviors.add(free)
+        data = saved(b)
+        free.timing.duration = 9
+        print(eb.timing == free.timing, eb.timing.duration, saved(b) == data)
+    """).stdout.splitlines()
+    assert out == ["System.ArgumentOutOfRangeException", "True 42.0 42.0", "False 5.0 True"]
+
+
+def test_a_part_of_a_removed_paragraph_is_copied_and_its_text_is_in_no_file(build):
+    out = build.run(prelude=PRELUDE, code="""
+        p, other = z.Presentation(), z.Presentation()
+        frame = box(p, 'kept').text_frame
+        frame.paragraphs.add(z.Paragraph())
+        gone = frame.paragraphs[1]
+        gone.text = 'REMOVED WORDS'
+        tab = gone.paragraph_format.tabs.add(10, z.TabAlignment.LEFT)
+        frame.paragraphs.remove(gone)
+        for deck, tabs in ((p, frame.paragraphs[0].paragraph_format.tabs),
+                           (other, box(other, 'o').text_frame.paragraphs[0].paragraph_format.tabs)):
+            tabs.add(tab)
+            data = saved(deck)
+            tab.position = 30
+            print(tabs[0] == tab, tabs[0].position, holds(data, 'REMOVED WORDS'), saved(deck) == data,
+                  reloaded(deck).zeduva[0].shapes[-1].text_frame.paragraphs[0].paragraph_format.tabs[0].position)
+            tab.position = 10
+    """).stdout.splitlines()
+    assert out == ["False 10.0 False True 10.0"] * 2
+
+
+def test_a_link_to_a_shape_taken_off_its_page_reads_none_live_and_reopened(build):
+    out = build.run(prelude=PRELUDE, code="""
+        p = z.Presentation()
+        gone, kept = box(p, 'GONE SHAPE'), box(p, 'kept')
+        joint = p.zeduva[0].shapes.add_connector(z.ShapeType.BENT_CONNECTOR3, 0, 0, 10, 10)
+        joint.start_shape_connected_to, joint.end_shape_connected_to = gone, kept
+        p.zeduva[0].shapes.remove(gone)
+        data = saved(p)
+        back = reloaded(p).zeduva[0].shapes[-1]
+        print(joint.start_shape_connected_to, joint.end_shape_connected_to.name == kept.name, holds(data, 'GONE SHAPE'),
+              back.start_shape_connected_to, back.end_shape_connected_to.text_frame.text)
+    """).stdout.splitlines()
+    assert out == ["None True False None kept"]

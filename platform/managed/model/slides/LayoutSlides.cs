@@ -102,8 +102,11 @@ namespace Zelkor.Zeduva
         internal IEnumerable<ISlide> Depending() =>
             Global?.Slides?.Where(slide => ReferenceEquals(slide.LayoutSlide, this)) ?? Enumerable.Empty<ISlide>();
 
+        /// <summary>Takes the layout out of its presentation and master; refused while slides
+        /// follow it, so that no slide is left on a layout its deck no longer lists.</summary>
         public void Remove()
         {
+            InUse(Depending(), "layout");
             Global?.Drop(this);
             Global = null;
             (master as Zelkor.Zeduva.MasterSlide)?.Layouts.Drop(this);
@@ -112,6 +115,17 @@ namespace Zelkor.Zeduva
         public IBaseSlide AsIBaseSlide => this;
 
         public IOverrideThemeable AsIOverrideThemeable => this;
+
+        /// <summary>Refuses the removal of a layout or master that the slides follow, naming them
+        /// by their numbers.</summary>
+        internal static void InUse(IEnumerable<ISlide> depending, string what)
+        {
+            var numbers = depending.Select(slide => slide.SlideNumber).ToList();
+            if (numbers.Count > 0)
+                throw new InvalidOperationException(
+                    $"The {what} is used by slide{(numbers.Count > 1 ? "s" : "")} {string.Join(", ", numbers)}: " +
+                    $"give {(numbers.Count > 1 ? "them" : "it")} another layout before removing it.");
+        }
 
         /// <summary>Names the master of a layout that its collection has already placed.</summary>
         internal void Attach(IMasterSlide owner) => master = owner;
@@ -142,7 +156,35 @@ namespace Zelkor.Zeduva
                 if (!layout.HasDependingZeduva) Remove(layout);
         }
 
-        internal void Drop(ILayoutSlide layout) => base.Remove(layout);
+        /// <summary>Whether the collection lets a layout go on its own (see <see cref="Drop"/>).</summary>
+        private bool dropping;
+
+        /// <summary>Takes the layout out of this collection alone, whatever follows it.</summary>
+        internal void Drop(ILayoutSlide layout)
+        {
+            dropping = true;
+            try
+            {
+                base.Remove(layout);
+            }
+            finally
+            {
+                dropping = false;
+            }
+        }
+
+        /// <summary>A layout taken out by its place is removed as <see cref="LayoutSlide.Remove"/>
+        /// removes it: refused while slides follow it.</summary>
+        protected override void RemoveItem(int index)
+        {
+            if (dropping || this[index] is not LayoutSlide layout)
+            {
+                base.RemoveItem(index);
+                return;
+            }
+            layout.Remove();
+            Drop(layout);
+        }
 
         internal void Put(int index, ILayoutSlide layout)
         {

@@ -180,8 +180,11 @@ namespace Zelkor.Zeduva
             }
         }
 
+        /// <summary>Takes the master and its layouts out of the presentation; refused while slides
+        /// follow one of its layouts.</summary>
         protected override void RemoveItem(int index)
         {
+            if (this[index] is MasterSlide used) LayoutSlide.InUse(used.Depending(), "master");
             if (this[index] is MasterSlide master && master.Global != null)
             {
                 foreach (var layout in master.Layouts)

@@ -49,8 +49,10 @@ namespace Zelkor.Zeduva
     /// The manager of one slide. The slide shows its footer, date-time and slide number in
     /// placeholders of its own: making one visible puts the placeholder on the slide (like its
     /// layout's, with the text set for it), hiding it takes it off, and it is visible while the slide
-    /// holds it, which is all that holds its visibility (the page's flags are left as they are); a
-    /// text set goes into the placeholder too, and is kept for a placeholder shown later.
+    /// holds it, which is all that holds its visibility (the page's flags are left as they are). The
+    /// text of a footer or date-time is one value: the placeholder's while the slide holds it (a
+    /// text set goes into it, and a replace in it is the text), else the page's, kept for the
+    /// placeholder shown later.
     /// </summary>
     public class SlideHeaderFooterManager : BaseSlideHeaderFooterManager, ISlideHeaderFooterManager,
         IBaseSlideHeaderFooterManager
@@ -66,7 +68,7 @@ namespace Zelkor.Zeduva
         public override void SetFooterVisibility(bool is_visible)
         {
             if (slide == null) base.SetFooterVisibility(is_visible);
-            else Show(PlaceholderType.FOOTER, is_visible, Page.FooterText);
+            else Page.FooterText = Show(PlaceholderType.FOOTER, is_visible, Page.FooterText);
         }
 
         public override void SetSlideNumberVisibility(bool is_visible)
@@ -78,20 +80,12 @@ namespace Zelkor.Zeduva
         public override void SetDateTimeVisibility(bool is_visible)
         {
             if (slide == null) base.SetDateTimeVisibility(is_visible);
-            else Show(PlaceholderType.DATE_AND_TIME, is_visible, Page.DateTimeText);
+            else Page.DateTimeText = Show(PlaceholderType.DATE_AND_TIME, is_visible, Page.DateTimeText);
         }
 
-        public override void SetFooterText(string text)
-        {
-            base.SetFooterText(text);
-            Write(PlaceholderType.FOOTER, text);
-        }
+        public override void SetFooterText(string text) => Page.FooterText = Write(PlaceholderType.FOOTER, text);
 
-        public override void SetDateTimeText(string text)
-        {
-            base.SetDateTimeText(text);
-            Write(PlaceholderType.DATE_AND_TIME, text);
-        }
+        public override void SetDateTimeText(string text) => Page.DateTimeText = Write(PlaceholderType.DATE_AND_TIME, text);
 
         public override bool IsFooterVisible => Shows(PlaceholderType.FOOTER, base.IsFooterVisible);
         public override bool IsSlideNumberVisible => Shows(PlaceholderType.SLIDE_NUMBER, base.IsSlideNumberVisible);
@@ -100,15 +94,32 @@ namespace Zelkor.Zeduva
         private bool Shows(PlaceholderType type, bool otherwise) =>
             slide == null ? otherwise : PlaceholderLayouts.Held(slide, type, null) != null;
 
-        private void Show(PlaceholderType type, bool visible, string text)
+        /// <summary>Shows or hides the placeholder; the text the page keeps for it afterwards. While
+        /// the slide holds the placeholder, its text is the one value (an edit or a replace in it is
+        /// what showing it again shows), and the page keeps none; a placeholder hidden leaves its
+        /// text with the page.</summary>
+        private string Show(PlaceholderType type, bool visible, string kept)
         {
-            if (visible) PlaceholderLayouts.Show(slide, type, text);
-            else PlaceholderLayouts.Hide(slide, type);
+            var held = PlaceholderLayouts.Held(slide, type, null) as AutoShape;
+            if (visible)
+            {
+                if (held != null) return kept;
+                PlaceholderLayouts.Show(slide, type, kept);
+                return PlaceholderLayouts.Held(slide, type, null) is AutoShape ? null : kept;
+            }
+            if (held == null) return kept;
+            string text = held.TextFrame.Text;
+            PlaceholderLayouts.Hide(slide, type);
+            return text;
         }
 
-        private void Write(PlaceholderType type, string text)
+        /// <summary>Writes the text into the placeholder where the slide holds it; the text the
+        /// page keeps for a placeholder shown later (none while the slide holds it).</summary>
+        private string Write(PlaceholderType type, string text)
         {
-            if (slide != null && PlaceholderLayouts.Held(slide, type, null) is AutoShape shape) shape.TextFrame.Text = text;
+            if (slide == null || PlaceholderLayouts.Held(slide, type, null) is not AutoShape shape) return text;
+            shape.TextFrame.Text = text;
+            return null;
         }
     }
 

@@ -131,3 +131,49 @@ def test_a_link_to_a_shape_taken_off_its_page_reads_none_live_and_reopened(build
               back.start_shape_connected_to, back.end_shape_connected_to.text_frame.text)
     """).stdout.splitlines()
     assert out == ["None True False None kept"]
+
+
+def test_a_layout_or_master_that_slides_follow_is_not_removed(build):
+    out = build.run(prelude=PRELUDE, code="""
+        p = z.Presentation()
+        used = p.zeduva[0].layout_slide
+        used.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 0, 0, 1, 1).text_frame.text = 'LAYOUT TEXT'
+        p.zeduva.add_empty_slide(used)
+        before = saved(p)
+        for remove in (lambda: p.layout_zeduva.remove(used), lambda: used.remove(),
+                       lambda: p.masters[0].layout_zeduva.remove(used), lambda: p.masters.remove_at(0)):
+            print(attempt(remove))
+        print(len(p.layout_zeduva), len(p.masters), saved(p) == before, p.zeduva[1].layout_slide in p.layout_zeduva)
+        # once no slide follows it, it goes, and its text with it
+        unused = p.layout_zeduva[-1]
+        unused.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 0, 0, 1, 1).text_frame.text = 'UNUSED TEXT'
+        p.layout_zeduva.remove(unused)
+        print(len(p.layout_zeduva), holds(saved(p), 'UNUSED TEXT'), holds(saved(p), 'LAYOUT TEXT'))
+    """).stdout.splitlines()
+    layout = "System.InvalidOperationException): The layout is used by slides 1, 2: give them another layout before removing it."
+    master = layout.replace("layout is", "master is")
+    assert out == [layout] * 3 + [master, "6 1 True True", "5 False True"]
+
+
+def test_a_footer_replaced_in_its_placeholder_is_the_footer_text(build):
+    out = build.run(prelude=PRELUDE, code="""
+        p = z.Presentation()
+        slide = p.zeduva[0]
+        manager = slide.header_footer_manager
+        manager.set_footer_visibility(True)
+        manager.set_footer_text('Client ACME-SECRET')
+        z.util.SlideUtil.find_and_replace_text(p, True, 'ACME-SECRET', 'XYZ', None)
+        def footer(s):
+            return [x.text_frame.text for x in s.shapes if x.placeholder and x.placeholder.type == z.PlaceholderType.FOOTER]
+        data = saved(p)
+        manager.set_footer_visibility(False)
+        hidden = saved(p)
+        manager.set_footer_visibility(True)
+        print(footer(slide), holds(data, 'ACME-SECRET'), holds(hidden, 'ACME-SECRET'), holds(hidden, 'Client XYZ'),
+              footer(reloaded(p).zeduva[0]))
+        manager.set_footer_visibility(False)
+        manager.set_footer_text('later')
+        manager.set_footer_visibility(True)
+        print(footer(slide))
+    """).stdout.splitlines()
+    assert out == ["['Client XYZ'] False False True ['Client XYZ']", "['later']"]

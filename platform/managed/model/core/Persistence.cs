@@ -771,7 +771,7 @@ namespace Zelkor.Zeduva
             /// <summary>What is told of each object a save wrote that lies outside the saved
             /// presentation (in another, in none, or under what it removed), or null: set by the
             /// test build, whose suite reports each such fault.</summary>
-            internal static volatile Action<string> Strayed;
+            internal static volatile Action<string> Strayed = null;
 
             /// <summary>Tells <see cref="Strayed"/> of each object written that lies outside the
             /// saved presentation.</summary>

@@ -12,6 +12,20 @@ def rectangles():
     return presentation, slide, lambda: slide.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 10, 10, 100, 50)
 
 
+def box(presentation, text):
+    """A rectangle added to the presentation's first slide, holding the text."""
+    shape = presentation.zeduva[0].shapes.add_auto_shape(z.ShapeType.RECTANGLE, 0, 0, 100, 50)
+    shape.text_frame.text = text
+    return shape
+
+
+def effect(presentation, shape):
+    """A fly-in effect on the shape, added to the main sequence of the presentation's first slide."""
+    a = z.animation
+    return presentation.zeduva[0].timeline.main_sequence.add_effect(shape, a.EffectType.FLY, a.EffectSubtype.NONE,
+                                                                    a.EffectTriggerType.ON_CLICK)
+
+
 def filled(shape, fill_type):
     """The shape's fill format, switched to the fill type."""
     fill = shape.fill_format

@@ -8,17 +8,10 @@ import re
 
 PRELUDE = """
 import datetime, io
-from decks import PNG, bytes_of as saved, reloaded
+from decks import PNG, box, bytes_of as saved, effect, reloaded
 import zelkor.zeduva as z
 from zelkor.pictura import Color, PointF
 A = z.animation
-def box(p, text):
-    shape = p.zeduva[0].shapes.add_auto_shape(z.ShapeType.RECTANGLE, 0, 0, 100, 50)
-    shape.text_frame.text = text
-    return shape
-def effect(p, shape):
-    return p.zeduva[0].timeline.main_sequence.add_effect(shape, A.EffectType.FLY, A.EffectSubtype.NONE,
-                                                         A.EffectTriggerType.ON_CLICK)
 def transforms(p):
     frame = p.zeduva[0].shapes.add_picture_frame(z.ShapeType.RECTANGLE, 0, 0, 20, 10, p.images.add_image(PNG))
     return frame.picture_format.picture.image_transform

@@ -5,18 +5,11 @@ longer leads into its deck reads None, live and reopened; a deck's file holds no
 deck nor of what it removed."""
 
 PRELUDE = """
-from decks import bytes_of as saved, reloaded
+from decks import box, bytes_of as saved, effect, reloaded
 import zelkor.zeduva as z
 A, C = z.animation, z.charts
 def holds(data, text):
     return text.encode('utf-16-le') in data or text.encode() in data
-def box(p, text):
-    shape = p.zeduva[0].shapes.add_auto_shape(z.ShapeType.RECTANGLE, 0, 0, 100, 50)
-    shape.text_frame.text = text
-    return shape
-def effect(p, shape):
-    return p.zeduva[0].timeline.main_sequence.add_effect(shape, A.EffectType.FLY, A.EffectSubtype.NONE,
-                                                         A.EffectTriggerType.ON_CLICK)
 def chart(p):
     return p.zeduva[0].shapes.add_chart(C.ChartType.CLUSTERED_COLUMN, 0, 0, 40, 30)
 def attempt(call):

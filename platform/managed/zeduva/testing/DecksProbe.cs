@@ -42,63 +42,6 @@ namespace Zelkor.WrpGen.Testing
             }
         }
 
-        /// <summary>For each object that the deck's fields reach (not through [Shared] fields or
-        /// objects of [Shared] types) and that lies outside it, the path of fields from the deck
-        /// to it, one line each (a new str, or 0 with a Python error pending).</summary>
-        public static IntPtr Paths(IntPtr deck)
-        {
-            try
-            {
-                var root = (IPresentation)Handles.Target(deck);
-                var from = new Dictionary<object, (object Parent, string Field)>(ReferenceEqualityComparer.Instance) { [root] = (null, "deck") };
-                var pending = new Queue<object>();
-                pending.Enqueue(root);
-                var lines = new List<string>();
-                while (pending.Count > 0)
-                {
-                    object value = pending.Dequeue();
-                    var place = Decks.Where(value);
-                    if (place.Lie != Lie.Untold && !place.In(root))
-                    {
-                        var path = new List<string>();
-                        for (object at = value; at != null; at = from[at].Parent) path.Add($"{from[at].Field}:{at.GetType().Name}");
-                        path.Reverse();
-                        lines.Add($"{place.Lie} {string.Join(" / ", path)}");
-                        continue;
-                    }
-                    var form = Persistence.FormOf(value.GetType());
-                    var held = new List<(object, string)>();
-                    switch (form.Kind)
-                    {
-                        case Persistence.Kind.Fields:
-                            for (int i = 0; i < form.Fields.Length; i++)
-                                if (!form.SharedFields[i] && !form.Fields[i].FieldType.IsValueType) held.Add((form.Fields[i].GetValue(value), form.Fields[i].Name));
-                            break;
-                        case Persistence.Kind.Array or Persistence.Kind.List or Persistence.Kind.Set:
-                            int n = 0;
-                            foreach (object item in (IEnumerable)value) held.Add((item, $"[{n++}]"));
-                            break;
-                        case Persistence.Kind.Map:
-                            foreach (DictionaryEntry entry in (IDictionary)value) held.Add((entry.Value, $"[{entry.Key}]"));
-                            break;
-                    }
-                    foreach (var (item, field) in held)
-                        if (item != null && !item.GetType().IsValueType && item is not string && !Persistence.FormOf(item.GetType()).Shared &&
-                            Persistence.FormOf(item.GetType()).Kept && !from.ContainsKey(item))
-                        {
-                            from[item] = (value, field);
-                            pending.Enqueue(item);
-                        }
-                }
-                return Callbacks.NewStr(string.Join("\n", lines));
-            }
-            catch (Exception e)
-            {
-                Failure.Report(e);
-                return IntPtr.Zero;
-            }
-        }
-
         /// <summary>The model types of the objects the deck holds (all that its saved form would
         /// write, parts made on read included) that do not tell they lie in it: one line per type,
         /// its name, then after " :: " the names of the interfaces it has, comma-separated (a new

@@ -164,16 +164,17 @@ namespace Zelkor.Zeduva
         /// its deck: not to what the deck removed or took out (a removed slide, a shape taken off
         /// its page), nor into another deck; a link of what lies in no deck leads where it was set
         /// to. A save writes a link as it reads.</summary>
-        internal static T Linked<T>(object holder, T target) where T : class
+        internal static T Linked<T>(object holder, T target) where T : class =>
+            target != null && Leads(Where(holder), Where(target)) ? target : null;
+
+        /// <summary>Whether a link of what lies at `from` leads to what lies at `to` (see
+        /// <see cref="Linked{T}"/>).</summary>
+        internal static bool Leads(Place from, Place to) => to.Lie switch
         {
-            if (target == null) return null;
-            var to = Where(target);
-            if (to.Lie == Lie.Removed) return null;
-            if (to.Lie == Lie.Untold) return target;
-            var from = Where(holder);
-            if (from.Lie != Lie.Deck) return target;
-            return to.In(from.Deck) ? target : null;
-        }
+            Lie.Removed => false,
+            Lie.Untold => true,
+            _ => from.Lie != Lie.Deck || to.In(from.Deck),
+        };
 
         /// <summary>The value that a change called on the target takes for the argument: the value
         /// itself where it lies in the target's presentation, or is made on its own, or where either
@@ -184,9 +185,9 @@ namespace Zelkor.Zeduva
         /// with the target, as a clone copies it; where it is a place of its deck that the change
         /// would refer to (see <see cref="Place"/>), it is refused. Content that lies under
         /// something of no deck or under what a deck removed is no deck's: a target that lies in a
-        /// deck is given a copy, never the content with its old links. What is given is decided on its runtime type, whatever
-        /// the member declares (an `object` too). Nothing is handed over here: see
-        /// <see cref="Stored"/>.</summary>
+        /// deck is given a copy, never the content with its old links. What is given is decided
+        /// on its runtime type, whatever the member declares (an `object` too). Nothing is handed
+        /// over here: see <see cref="Stored"/>.</summary>
         internal static T Admitted<T>(object target, T value, string name) where T : class
         {
             if (value == null || target == null || value is string or ValueType || !Model(value)) return value;
@@ -205,9 +206,9 @@ namespace Zelkor.Zeduva
             }
             var into = Of(target);
             if (into == null || ReferenceEquals(from.Deck, into)) return value;
-            if (value is IBaseSlide || value is Hyperlink link && link.LinkedSlide is { } slide && !ReferenceEquals(Of(slide), into))
+            if (value is Hyperlink link && link.LinkedSlide is { } slide && !ReferenceEquals(Of(slide), into))
                 throw new ArgumentException("The slide is in another presentation.", name);
-            if (PlaceOf(value)) throw new ArgumentException("The object is in another presentation.", name);
+            RefusePlace(value, name);
             return Brought(target, value, from.Deck, into);
         }
 
@@ -224,8 +225,7 @@ namespace Zelkor.Zeduva
                 into ??= Of(target);
                 if (into == null) return value;
                 if (ReferenceEquals(place.Deck, into)) continue;
-                if (item is IBaseSlide) throw new ArgumentException("The slide is in another presentation.", name);
-                if (PlaceOf(item)) throw new ArgumentException("The object is in another presentation.", name);
+                RefusePlace(item, name);
                 from = place.Deck;
             }
             return from == null ? value : Brought(target, value, from, into);
@@ -282,6 +282,14 @@ namespace Zelkor.Zeduva
             if (held) return clip;
             using var change = Changes.Scope();
             return (T)Bringing.Into(null, into).Counterpart(clip);
+        }
+
+        /// <summary>Refuses an object of another presentation that is a place of it (see
+        /// <see cref="PlaceOf"/>).</summary>
+        private static void RefusePlace(object value, string name)
+        {
+            if (value is IBaseSlide) throw new ArgumentException("The slide is in another presentation.", name);
+            if (PlaceOf(value)) throw new ArgumentException("The object is in another presentation.", name);
         }
 
         /// <summary>Whether the object is a place of its deck, which what refers to it names

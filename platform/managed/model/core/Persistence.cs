@@ -760,9 +760,7 @@ namespace Zelkor.Zeduva
             private bool Leads(object target)
             {
                 var place = WhereIs(target);
-                if (place.Lie == Lie.Untold) return true;
-                if (deck.Lie != Lie.Deck) return place.Lie != Lie.Removed;
-                if (place.In(deck.Deck)) return true;
+                if (Decks.Leads(deck, place)) return true;
                 if (place.Lie == Lie.Deck)
                     Strayed?.Invoke($"A save of a presentation met a link of a {writing?.GetType().Name} to a {target.GetType().Name} of another presentation.");
                 return false;

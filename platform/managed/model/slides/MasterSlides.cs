@@ -184,8 +184,9 @@ namespace Zelkor.Zeduva
         /// follow one of its layouts.</summary>
         protected override void RemoveItem(int index)
         {
-            if (this[index] is MasterSlide used) LayoutSlide.InUse(used.Depending(), "master");
-            if (this[index] is MasterSlide master && master.Global != null)
+            var master = this[index] as MasterSlide;
+            if (master != null) LayoutSlide.InUse(master.Depending(), "master");
+            if (master?.Global != null)
             {
                 foreach (var layout in master.Layouts)
                 {

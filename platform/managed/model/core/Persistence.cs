@@ -759,6 +759,9 @@ namespace Zelkor.Zeduva
             /// is told of.</summary>
             private bool Leads(object target)
             {
+                // What a holder written by this save holds lies where the holder lies: in the deck
+                // (the test build checks each object written, see Strays).
+                if (target is not IHeldItem { TakenOut: true } && Decks.Up(target) is { } up && objects.Has(up)) return true;
                 var place = WhereIs(target);
                 if (Decks.Leads(deck, place)) return true;
                 if (place.Lie == Lie.Deck)

@@ -175,7 +175,7 @@ namespace Zelkor.Zeduva.Charts
                 foreach (var old in oldSeries)
                 {
                     var point = j < old.Points.Count ? (ChartDataPoint)old.Points[j] : null;
-                    added.Points.Add(new ChartDataPoint { Main = point?.Main?.Copy<DoubleChartValue>(), Y = point?.Y?.Copy<DoubleChartValue>() });
+                    added.Points.Add(new ChartDataPoint { Main = point?.Main?.Copy<DoubleChartValue>(), Y = point?.Y?.Copy<DoubleChartValue>() }.Owning());
                 }
                 series.Add(added);
             }

@@ -151,8 +151,10 @@ namespace Zelkor.Zeduva.Charts
 
     /// <summary>The grouping levels of a category: the cells to the left of the category's cell, one
     /// per level, as far as a level has been set.</summary>
-    public partial class ChartCategoryLevelsManager : Collection<IChartDataCell>, IChartCategoryLevelsManager
+    public partial class ChartCategoryLevelsManager : Collection<IChartDataCell>, IChartCategoryLevelsManager, IHolderOf
     {
+        object IHolderOf.Holder => Category;
+
         public ChartCategoryLevelsManager() { }
 
         internal ChartCategoryLevelsManager(ChartCategory category) => Category = category;

@@ -177,7 +177,7 @@ namespace Zelkor.Zeduva.Charts
         private IChartDataPoint Point(StringOrDoubleChartValue x = null, DoubleChartValue y = null, DoubleChartValue bubble = null,
                                       DoubleChartValue value = null, DoubleChartValue size = null, DoubleChartValue shade = null)
         {
-            var point = new ChartDataPoint { X = x, Y = y, Bubble = bubble, Main = value, Size = size, Shade = shade };
+            var point = new ChartDataPoint { X = x, Y = y, Bubble = bubble, Main = value, Size = size, Shade = shade }.Owning();
             Add(point);
             return point;
         }
@@ -244,17 +244,25 @@ namespace Zelkor.Zeduva.Charts
 
         [field: MadeOnRead] internal DoubleChartValue Shade { get; set; }
 
-        public IStringOrDoubleChartValue XValue => X ??= MadeOnRead.Made(() => BaseChartValue.Empty<StringOrDoubleChartValue>());
+        /// <summary>Makes the point the owner of its values; the point.</summary>
+        internal ChartDataPoint Owning()
+        {
+            foreach (var value in new BaseChartValue[] { X, Y, Bubble, Main, Size, Shade })
+                if (value != null) value.Owner = this;
+            return this;
+        }
 
-        public IDoubleChartValue YValue => Y ??= MadeOnRead.Made(() => BaseChartValue.Empty<DoubleChartValue>());
+        public IStringOrDoubleChartValue XValue => X ??= MadeOnRead.Made(() => BaseChartValue.Empty<StringOrDoubleChartValue>(this));
 
-        public IDoubleChartValue BubbleSize => Bubble ??= MadeOnRead.Made(() => BaseChartValue.Empty<DoubleChartValue>());
+        public IDoubleChartValue YValue => Y ??= MadeOnRead.Made(() => BaseChartValue.Empty<DoubleChartValue>(this));
 
-        public IDoubleChartValue Value => Main ??= MadeOnRead.Made(() => BaseChartValue.Empty<DoubleChartValue>());
+        public IDoubleChartValue BubbleSize => Bubble ??= MadeOnRead.Made(() => BaseChartValue.Empty<DoubleChartValue>(this));
 
-        public IDoubleChartValue SizeValue => Size ??= MadeOnRead.Made(() => BaseChartValue.Empty<DoubleChartValue>());
+        public IDoubleChartValue Value => Main ??= MadeOnRead.Made(() => BaseChartValue.Empty<DoubleChartValue>(this));
 
-        public IDoubleChartValue ColorValue => Shade ??= MadeOnRead.Made(() => BaseChartValue.Empty<DoubleChartValue>());
+        public IDoubleChartValue SizeValue => Size ??= MadeOnRead.Made(() => BaseChartValue.Empty<DoubleChartValue>(this));
+
+        public IDoubleChartValue ColorValue => Shade ??= MadeOnRead.Made(() => BaseChartValue.Empty<DoubleChartValue>(this));
 
         public void Remove() => Owner?.Remove(this);
 

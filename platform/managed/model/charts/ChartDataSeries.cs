@@ -118,7 +118,7 @@ namespace Zelkor.Zeduva.Charts
 
         public ChartSeries()
         {
-            NameValue = new StringChartValue();
+            NameValue = new StringChartValue { Owner = this };
             Points = new ChartDataPointCollection(this);
         }
 

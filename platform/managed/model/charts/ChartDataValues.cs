@@ -10,8 +10,14 @@ namespace Zelkor.Zeduva.Charts
     /// (first) cell; a literal keeps its data itself. Its source turns a reference into a literal
     /// of what the cells hold; only a value that refers to cells takes its data from the worksheet.
     /// </summary>
-    public partial class BaseChartValue : IBaseChartValue
+    public partial class BaseChartValue : IBaseChartValue, IPart
     {
+        /// <summary>The series, point or error bars whose value this is, or null.</summary>
+        [field: Shared]
+        internal object Owner { get; set; }
+
+        object IPart.Owner { get => Owner; set => Owner = value; }
+
         private ChartDataCell[] cells;
         private object literal;
         private DataSourceType literalKind;
@@ -79,10 +85,10 @@ namespace Zelkor.Zeduva.Charts
             else if (literal is not string && LiteralKinds.Contains(DataSourceType.DOUBLE_LITERALS)) literalKind = DataSourceType.DOUBLE_LITERALS;
         }
 
-        /// <summary>A value of the kind that holds an empty literal.</summary>
-        internal static T Empty<T>() where T : BaseChartValue, new()
+        /// <summary>A value of the kind that holds an empty literal, of the owner given.</summary>
+        internal static T Empty<T>(object owner) where T : BaseChartValue, new()
         {
-            var value = new T();
+            var value = new T { Owner = owner };
             value.SetLiteral(null);
             return value;
         }

@@ -41,9 +41,9 @@ namespace Zelkor.Zeduva.Charts
     {
         [MadeOnRead] private DoubleChartValue xMinus, yMinus, xPlus, yPlus;
 
-        public IDoubleChartValue XMinus => xMinus ??= MadeOnRead.Made(() => BaseChartValue.Empty<DoubleChartValue>());
-        public IDoubleChartValue YMinus => yMinus ??= MadeOnRead.Made(() => BaseChartValue.Empty<DoubleChartValue>());
-        public IDoubleChartValue XPlus => xPlus ??= MadeOnRead.Made(() => BaseChartValue.Empty<DoubleChartValue>());
-        public IDoubleChartValue YPlus => yPlus ??= MadeOnRead.Made(() => BaseChartValue.Empty<DoubleChartValue>());
+        public IDoubleChartValue XMinus => xMinus ??= MadeOnRead.Made(() => BaseChartValue.Empty<DoubleChartValue>(this));
+        public IDoubleChartValue YMinus => yMinus ??= MadeOnRead.Made(() => BaseChartValue.Empty<DoubleChartValue>(this));
+        public IDoubleChartValue XPlus => xPlus ??= MadeOnRead.Made(() => BaseChartValue.Empty<DoubleChartValue>(this));
+        public IDoubleChartValue YPlus => yPlus ??= MadeOnRead.Made(() => BaseChartValue.Empty<DoubleChartValue>(this));
     }
 }

@@ -56,8 +56,10 @@ namespace Zelkor.Zeduva.Charts
     }
 
     /// <summary>The trendlines of one series: a trendline added by kind goes last; one removed leaves.</summary>
-    public partial class TrendlineCollection : System.Collections.Generic.List<ITrendline>, ITrendlineCollection
+    public partial class TrendlineCollection : System.Collections.Generic.List<ITrendline>, ITrendlineCollection, IHolderOf
     {
+        object IHolderOf.Holder => ParentSeries;
+
         public TrendlineCollection() { }
 
         internal TrendlineCollection(IChartSeries parentSeries) => ParentSeries = parentSeries;

@@ -43,8 +43,10 @@ namespace Zelkor.Zeduva
     /// The controls of a slide, in order: a control added takes its frame from the position and
     /// size given and goes last; removing one leaves the others in their order.
     /// </summary>
-    public partial class ControlCollection : Collection<IControl>, IControlCollection
+    public partial class ControlCollection : Collection<IControl>, IControlCollection, IHolderOf
     {
+        object IHolderOf.Holder => Slide;
+
         public ControlCollection() { }
 
         /// <summary>The controls of a slide, which its added controls are on.</summary>

@@ -200,8 +200,10 @@ namespace Zelkor.Zeduva
     /// the clone goes under the given master, or the source's own when none is given.) Add appends
     /// a new layout, which is in its master's layouts too and holds the placeholders of its type.
     /// </summary>
-    public partial class GlobalLayoutSlideCollection : LayoutSlideCollection, IGlobalLayoutSlideCollection
+    public partial class GlobalLayoutSlideCollection : LayoutSlideCollection, IGlobalLayoutSlideCollection, IHolderOf
     {
+        object IHolderOf.Holder => Presentation;
+
         /// <summary>The slides of the presentation, which follow these layouts; or null.</summary>
         internal SlideCollection Slides { get; set; }
 
@@ -268,8 +270,10 @@ namespace Zelkor.Zeduva
     /// outside the collection are refused. A new layout holds the placeholders of its type; a clone
     /// holds copies of the source's content.
     /// </summary>
-    public partial class MasterLayoutSlideCollection : LayoutSlideCollection, IMasterLayoutSlideCollection
+    public partial class MasterLayoutSlideCollection : LayoutSlideCollection, IMasterLayoutSlideCollection, IHolderOf
     {
+        object IHolderOf.Holder => Master;
+
         public MasterLayoutSlideCollection() { }
 
         internal MasterLayoutSlideCollection(MasterSlide master) => Master = master;

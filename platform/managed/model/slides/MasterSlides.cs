@@ -131,9 +131,11 @@ namespace Zelkor.Zeduva
     /// as it is placed. RemoveUnused removes every master that no slide depends on,
     /// or only those of them whose preserve flag is clear.
     /// </summary>
-    public partial class MasterSlideCollection : Collection<IMasterSlide>, IMasterSlideCollection
+    public partial class MasterSlideCollection : Collection<IMasterSlide>, IMasterSlideCollection, IHolderOf
     {
         private readonly GlobalLayoutSlideCollection layouts;
+
+        object IHolderOf.Holder => layouts;
 
         public MasterSlideCollection() { }
 

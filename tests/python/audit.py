@@ -138,15 +138,17 @@ def _names(module, found, seen):
             _names(value, found, seen)
 
 
-def walk(root, limit=200000, items=64, trace=None, declared=None):
+def walk(root, limit=200000, items=64, trace=None, declared=None, met=None):
     """Reads everything reachable from the root, each object once; the number of objects read.
     `trace(path)` is told the path of each object as it is met. With `declared` (declared_reads()),
     each object met is also given every reading overload of its type, once the walk is over (its
-    arguments may be objects met anywhere)."""
+    arguments may be objects met anywhere). `met`, a dict, is filled with the objects met by the
+    names of their types, bases and interfaces (`declared` must then be given, for those names)."""
     seen = set()
     pending = [(root, "root")]
     count = 0
-    met, objects = {}, []
+    calls = met is None
+    met, objects = {} if met is None else met, []
     while pending and count < limit:
         value, path = pending.pop()
         if not _ours(value):
@@ -182,7 +184,7 @@ def walk(root, limit=200000, items=64, trace=None, declared=None):
                 pending.append((value[i], f"{path}[{i}]"))
             except Exception:
                 break
-    if declared is not None:
+    if declared is not None and calls:
         named = {}
         import zelkor.zeduva
         _names(zelkor.zeduva, named, set())

@@ -10,6 +10,7 @@ import inspect
 import io
 import os
 import re
+import zlib
 
 # Methods without arguments that read: their names begin or end so.
 READING = ("get_", "create_theme_effective", "to_array")
@@ -54,11 +55,9 @@ _READS = re.compile(r"^\s+(?:(?:shared|split)\s+)*s?method (\w+) \w+ \((.*)\) ->
 Declared = collections.namedtuple("Declared", "reads kinds")
 
 
-def declared_reads():
-    """What the descriptions declare: `reads`, {type name: [(method, [parameter types])]}, the
-    overloads declared as reading, a type's own with those of its bases and interfaces; `kinds`,
-    {type name: the names of the type, its bases and its interfaces}."""
-    own, links = {}, {}
+def _described_lines():
+    """The lines of the descriptions (comments cut off): (type name, None) where a type begins,
+    (type name, line) for each line of its block, (None, line) for a line outside any."""
     for path in sorted(glob.glob(os.path.join(API, "**", "*.zkd"), recursive=True)):
         name = None
         with open(path) as lines:
@@ -67,20 +66,43 @@ def declared_reads():
                 match = _TYPE.match(line)
                 if match:
                     name = match.group(2)
-                    own.setdefault(name, [])
-                    links.setdefault(name, [])
+                    yield name, None
                     continue
-                if name is None or not line.startswith(" "):
+                if name is not None and not line.startswith(" "):
                     name = None if line else name
-                    continue
-                match = _LINKS.match(line)
-                if match:
-                    links[name] += match.group(2).split()
-                    continue
-                match = _READS.match(line)
-                if match:
-                    params = [p.split(":")[1].strip() for p in match.group(2).split(",") if p.strip()]
-                    own[name].append((match.group(1), params))
+                yield (name, line) if name is not None and line else (None, line)
+
+
+def _params(declared):
+    """The types of a member's parameters, as its description lists them."""
+    return [p.split(":")[1].strip() for p in declared.split(",") if p.strip()]
+
+
+def group(table, which, groups):
+    """The entries of a table of types whose names fall into group `which` of `groups` (by a hash
+    of the name), so that a sweep over the table runs as cases that parallel workers share."""
+    return {name: found for name, found in table.items() if zlib.crc32(name.encode()) % groups == which}
+
+
+def declared_reads():
+    """What the descriptions declare: `reads`, {type name: [(method, [parameter types])]}, the
+    overloads declared as reading, a type's own with those of its bases and interfaces; `kinds`,
+    {type name: the names of the type, its bases and its interfaces}."""
+    own, links = {}, {}
+    for name, line in _described_lines():
+        if line is None:
+            own.setdefault(name, [])
+            links.setdefault(name, [])
+            continue
+        if name is None:
+            continue
+        match = _LINKS.match(line)
+        if match:
+            links[name] += match.group(2).split()
+            continue
+        match = _READS.match(line)
+        if match:
+            own[name].append((match.group(1), _params(match.group(2))))
 
     def kinds(name, seen):
         if name not in seen and name in own:
@@ -91,6 +113,38 @@ def declared_reads():
     every = {name: kinds(name, []) for name in own}
     reads = {name: [read for kind in every[name] for read in own[kind]] for name in own}
     return Declared({name: found for name, found in reads.items() if found}, every)
+
+
+_CHANGE_SETTER = re.compile(r"^\s+(?:shared\s+)?property (\w+) get_\w+ set_\w+ -> (\S+)$")
+_CHANGE_METHOD = re.compile(r"^\s+(?:(?:shared|split)\s+)*method (\w+) (\w+) \((.*)\) -> \S+$")
+_CHANGE_ITEMS = re.compile(r"^\s+(?:items (\w+) assign|collection \S+ (\w+) assign)\b")
+_GENERIC_ELEMENT = re.compile(r"^element ([0-9A-F]{8}) (\w+)$")
+# The members that copy what they are given (the clones, CopyTo) admit nothing.
+_COPIES = re.compile(r"Clone|CopyTo$")
+
+
+def declared_changes():
+    """{type name: [(member, [parameter types])]}, a setter as [its type], an item store named
+    "[]"; and {generic ID: element type name}; and the names of the model's described types."""
+    members, elements, types = {}, {}, set()
+    for name, line in _described_lines():
+        if line is None:
+            types.add(name)
+            members.setdefault(name, [])
+            continue
+        if name is None:
+            element = _GENERIC_ELEMENT.match(line)
+            if element:
+                elements[element.group(1)] = element.group(2)
+            continue
+        setter, method, items = _CHANGE_SETTER.match(line), _CHANGE_METHOD.match(line), _CHANGE_ITEMS.match(line)
+        if setter:
+            members[name].append((setter.group(1), [setter.group(2)]))
+        elif method and not _COPIES.search(method.group(2)):
+            members[name].append((method.group(1), _params(method.group(3))))
+        elif items:
+            members[name].append(("[]", [items.group(1) or items.group(2)]))
+    return members, elements, types
 
 
 # Two values a parameter of each kind is given (where none is named, None).
@@ -138,12 +192,14 @@ def _names(module, found, seen):
             _names(value, found, seen)
 
 
-def walk(root, limit=200000, items=64, trace=None, declared=None, met=None):
+def walk(root, limit=200000, items=64, trace=None, declared=None, met=None, texts=None, paths=None):
     """Reads everything reachable from the root, each object once; the number of objects read.
     `trace(path)` is told the path of each object as it is met. With `declared` (declared_reads()),
     each object met is also given every reading overload of its type, once the walk is over (its
     arguments may be objects met anywhere). `met`, a dict, is filled with the objects met by the
-    names of their types, bases and interfaces (`declared` must then be given, for those names)."""
+    names of their types, bases and interfaces (`declared` must then be given, for those names).
+    `texts`, a set, is given every text read; `paths`, a dict, the path of the first object of each
+    type met, by the type's name (see `reach`)."""
     seen = set()
     pending = [(root, "root")]
     count = 0
@@ -163,6 +219,8 @@ def walk(root, limit=200000, items=64, trace=None, declared=None, met=None):
         if trace:
             trace(path)
         kind = type(value)
+        if paths is not None:
+            paths.setdefault(kind.__name__, path)
         if declared is not None:
             objects.append(value)
             for name in declared.kinds.get(kind.__name__, ()):
@@ -174,6 +232,8 @@ def walk(root, limit=200000, items=64, trace=None, declared=None, met=None):
                     got = got()
             except Exception:
                 continue
+            if texts is not None and isinstance(got, str):
+                texts.add(got)
             pending.append((got, path + "." + name))
         try:
             length = len(value)
@@ -191,3 +251,18 @@ def walk(root, limit=200000, items=64, trace=None, declared=None, met=None):
         for value in objects:
             _call_reads(value, declared, met, named)
     return count
+
+
+_STEP = re.compile(r"\.(\w+)|\[(\d+)\]")
+
+
+def reach(root, path):
+    """The object at a path that `walk` gave (from "root"), read again from the root."""
+    value = root
+    for name, index in _STEP.findall(path[len("root"):]):
+        if index:
+            value = value[int(index)]
+            continue
+        got = getattr(value, name)
+        value = got() if dict(_reads(type(value))).get(name) else got
+    return value

@@ -133,3 +133,45 @@ def size(bitmap):
     """"WIDTHxHEIGHT" of the image that a presentation makes of the bitmap."""
     image = z.Presentation().images.add_image(bitmap)
     return f"{image.width}x{image.height}"
+
+
+# Where rich() puts its text: each place holds the mark and then the place's name.
+PLACES = ('box', 'second slide', 'series', 'cell', 'grouped', 'node', 'notes', 'comment', 'section', 'layout')
+
+
+def rich(mark):
+    """A presentation with content of every kind a change can be given: a box with a tab stop and
+    a hyperlink to a second slide, an animation with a behaviour, a chart with a trend line, a
+    table, a group, a picture with an image transform, a diagram, math, a connector, notes, a
+    comment, a section, a layout's shape and a fall-back font rule. Each place of text among them
+    holds `mark` followed by the place's name (see PLACES)."""
+    import datetime
+    from zelkor.pictura import PointF
+    A, C = z.animation, z.charts
+    p = z.Presentation()
+    s = p.zeduva[0]
+    sh = s.shapes
+    x = sh.add_auto_shape(z.ShapeType.RECTANGLE, 0, 0, 100, 50)
+    x.text_frame.text = mark + ' box'
+    x.text_frame.paragraphs[0].paragraph_format.tabs.add(10, z.TabAlignment.LEFT)
+    x.hyperlink_manager.set_internal_hyperlink_click(p.zeduva.add_empty_slide(p.layout_zeduva[0]))
+    p.zeduva[1].shapes.add_auto_shape(z.ShapeType.RECTANGLE, 0, 0, 10, 10).text_frame.text = mark + ' second slide'
+    e = s.timeline.main_sequence.add_effect(x, A.EffectType.FLY, A.EffectSubtype.NONE, A.EffectTriggerType.ON_CLICK)
+    e.behaviors.add(A.MotionEffect())
+    chart = sh.add_chart(C.ChartType.CLUSTERED_COLUMN, 0, 0, 400, 300)
+    chart.chart_data.chart_data_workbook.get_cell(0, 'B1', mark + ' series')
+    chart.chart_data.series[0].trend_lines.add(C.TrendlineType.LINEAR)
+    sh.add_table(0, 0, [50, 50], [20, 20]).rows[0][0].text_frame.text = mark + ' cell'
+    sh.add_group_shape().shapes.add_auto_shape(z.ShapeType.ELLIPSE, 1, 1, 5, 5).text_frame.text = mark + ' grouped'
+    frame = sh.add_picture_frame(z.ShapeType.RECTANGLE, 0, 0, 20, 10, p.images.add_image(PNG))
+    frame.picture_format.picture.image_transform.add_blur_effect(3, False)
+    sh.add_smart_art(1, 2, 3, 4, z.smartart.SmartArtLayoutType.BASIC_BLOCK_LIST).all_nodes.add_node().text_frame.text = mark + ' node'
+    sh.add_math_shape(1, 2, 3, 4)
+    connector = sh.add_connector(z.ShapeType.BENT_CONNECTOR3, 0, 0, 10, 10)
+    connector.start_shape_connected_to = x
+    s.notes_slide_manager.add_notes_slide().notes_text_frame.text = mark + ' notes'
+    p.comment_authors.add_author('Ann', 'AN').comments.add_comment(mark + ' comment', s, PointF(1, 2), datetime.datetime(2026, 1, 2))
+    p.sections.add_section(mark + ' section', s)
+    p.layout_zeduva[0].shapes.add_auto_shape(z.ShapeType.RECTANGLE, 0, 0, 10, 10).text_frame.text = mark + ' layout'
+    p.fonts_manager.font_fall_back_rules_collection.add(z.FontFallBackRule(0x400, 0x4FF, 'Arial'))
+    return p

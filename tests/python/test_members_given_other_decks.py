@@ -4,55 +4,11 @@ any type or an array is given, one parameter at a time, the objects of another r
 kind it declares. The deck's file then holds none of the other deck's text, a call that raises
 changes none of its bytes, an edit of the other deck changes none either, and the deck reopened
 saves the same bytes."""
-import glob
-import os
 import re
-import zlib
 
 import pytest
 
 import audit
-
-_TYPE = re.compile(r"^(class|interface|static) (\w+) ")
-_SETTER = re.compile(r"^\s+(?:shared\s+)?property (\w+) get_\w+ set_\w+ -> (\S+)$")
-_METHOD = re.compile(r"^\s+(?:(?:shared|split)\s+)*method (\w+) (\w+) \((.*)\) -> \S+$")
-_ITEMS = re.compile(r"^\s+(?:items (\w+) assign|collection \S+ (\w+) assign)\b")
-_ELEMENT = re.compile(r"^element ([0-9A-F]{8}) (\w+)$")
-# The members that copy what they are given (the clones, CopyTo) admit nothing.
-_COPIES = re.compile(r"Clone|CopyTo$")
-
-
-def _described():
-    """{type name: [(member, [parameter types])]}, a setter as [its type], an item store named
-    "[]"; and {generic ID: element type name}; and the names of the model's described types."""
-    members, elements, types = {}, {}, set()
-    for path in sorted(glob.glob(os.path.join(audit.API, "**", "*.zkd"), recursive=True)):
-        name = None
-        with open(path) as lines:
-            for line in lines:
-                line = line.split("#", 1)[0].rstrip()
-                element = _ELEMENT.match(line)
-                if element:
-                    elements[element.group(1)] = element.group(2)
-                match = _TYPE.match(line)
-                if match:
-                    name = match.group(2)
-                    types.add(name)
-                    members.setdefault(name, [])
-                    continue
-                if name is None or not line.startswith(" "):
-                    name = None if line else name
-                    continue
-                setter, method, items = _SETTER.match(line), _METHOD.match(line), _ITEMS.match(line)
-                if setter:
-                    members[name].append((setter.group(1), [setter.group(2)]))
-                elif method and not _COPIES.search(method.group(2)):
-                    params = [p.split(":")[1].strip() for p in method.group(3).split(",") if p.strip()]
-                    members[name].append((method.group(1), params))
-                elif items:
-                    members[name].append(("[]", [items.group(1) or items.group(2)]))
-    return members, elements, types
-
 
 def _taking(members, elements, types):
     """The members that take a model object, a value of any type or an array of model objects."""
@@ -63,54 +19,22 @@ def _taking(members, elements, types):
             for name, found in members.items() if any(any(map(given, params)) for _, params in found)}
 
 
-MEMBERS, ELEMENTS, TYPES = _described()
+MEMBERS, ELEMENTS, TYPES = audit.declared_changes()
 TAKING = _taking(MEMBERS, ELEMENTS, TYPES)
-# The cases run in parallel: the described types fall into groups by a hash of their names.
+# The cases that parallel workers share (see audit.group).
 GROUPS = 8
 
 CODE = r"""
-import ctypes, datetime, io
+import ctypes
 import audit, probe
 import zelkor.zeduva as z
-from zelkor.pictura import PointF
-from decks import PNG, bytes_of as saved, reloaded
-A, C = z.animation, z.charts
+from decks import PLACES, bytes_of as saved, reloaded, rich
 TAKING, ELEMENTS = {taking!r}, {elements!r}
 MARK = 'ONLY IN A'
 
-def rich(mark):
-    p = z.Presentation()
-    s = p.zeduva[0]
-    sh = s.shapes
-    x = sh.add_auto_shape(z.ShapeType.RECTANGLE, 0, 0, 100, 50)
-    x.text_frame.text = mark + ' box'
-    x.text_frame.paragraphs[0].paragraph_format.tabs.add(10, z.TabAlignment.LEFT)
-    x.hyperlink_manager.set_internal_hyperlink_click(p.zeduva.add_empty_slide(p.layout_zeduva[0]))
-    p.zeduva[1].shapes.add_auto_shape(z.ShapeType.RECTANGLE, 0, 0, 10, 10).text_frame.text = mark + ' second slide'
-    e = s.timeline.main_sequence.add_effect(x, A.EffectType.FLY, A.EffectSubtype.NONE, A.EffectTriggerType.ON_CLICK)
-    e.behaviors.add(A.MotionEffect())
-    chart = sh.add_chart(C.ChartType.CLUSTERED_COLUMN, 0, 0, 400, 300)
-    chart.chart_data.chart_data_workbook.get_cell(0, 'B1', mark + ' series')
-    chart.chart_data.series[0].trend_lines.add(C.TrendlineType.LINEAR)
-    sh.add_table(0, 0, [50, 50], [20, 20]).rows[0][0].text_frame.text = mark + ' cell'
-    sh.add_group_shape().shapes.add_auto_shape(z.ShapeType.ELLIPSE, 1, 1, 5, 5).text_frame.text = mark + ' grouped'
-    frame = sh.add_picture_frame(z.ShapeType.RECTANGLE, 0, 0, 20, 10, p.images.add_image(PNG))
-    frame.picture_format.picture.image_transform.add_blur_effect(3, False)
-    sh.add_smart_art(1, 2, 3, 4, z.smartart.SmartArtLayoutType.BASIC_BLOCK_LIST).all_nodes.add_node().text_frame.text = mark + ' node'
-    sh.add_math_shape(1, 2, 3, 4)
-    connector = sh.add_connector(z.ShapeType.BENT_CONNECTOR3, 0, 0, 10, 10)
-    connector.start_shape_connected_to = x
-    s.notes_slide_manager.add_notes_slide().notes_text_frame.text = mark + ' notes'
-    p.comment_authors.add_author('Ann', 'AN').comments.add_comment(mark + ' comment', s, PointF(1, 2), datetime.datetime(2026, 1, 2))
-    p.sections.add_section(mark + ' section', s)
-    p.layout_zeduva[0].shapes.add_auto_shape(z.ShapeType.RECTANGLE, 0, 0, 10, 10).text_frame.text = mark + ' layout'
-    p.fonts_manager.font_fall_back_rules_collection.add(z.FontFallBackRule(0x400, 0x4FF, 'Arial'))
-    return p
-
 # Each place of the other deck's text names itself: what a call may bring along is the text of
 # the object it was given (a paragraph copied holds its words), no other.
-TOKENS = [MARK + ' ' + place for place in ('box', 'second slide', 'series', 'cell', 'grouped', 'node', 'notes',
-                                           'comment', 'section', 'layout')]
+TOKENS = [MARK + ' ' + place for place in PLACES]
 
 def held(data):
     return {{token for token in TOKENS if token.encode('utf-16-le') in data or token.encode() in data}}
@@ -210,7 +134,7 @@ for fault in faults:
 
 @pytest.mark.parametrize("group", range(GROUPS))
 def test_every_member_given_another_decks_objects_keeps_the_deck_to_itself(build, group):
-    taking = {name: found for name, found in TAKING.items() if zlib.crc32(name.encode()) % GROUPS == group}
+    taking = audit.group(TAKING, group, GROUPS)
     out = build.run(code=CODE.format(taking=taking, elements=ELEMENTS), timeout=600).stdout
     tried, *faults = out.splitlines()
     print(tried)

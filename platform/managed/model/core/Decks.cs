@@ -183,7 +183,7 @@ namespace Zelkor.Zeduva
         /// a copy that is the target's (see <see cref="Bringing.Counterpart"/>), for any other object
         /// (a format, a colour, a scheme, a paragraph, a timing, a behaviour, ...) a copy that lies
         /// with the target, as a clone copies it; where it is a place of its deck that the change
-        /// would refer to (see <see cref="Place"/>), it is refused. Content that lies under
+        /// would refer to (see <see cref="PlaceOf"/>), it is refused. Content that lies under
         /// something of no deck or under what a deck removed is no deck's: a target that lies in a
         /// deck is given a copy, never the content with its old links. What is given is decided
         /// on its runtime type, whatever the member declares (an `object` too). Nothing is handed
@@ -294,8 +294,8 @@ namespace Zelkor.Zeduva
 
         /// <summary>Whether the object is a place of its deck, which what refers to it names
         /// rather than holds: a page, a shape, a section, a comment or its author, a chart's
-        /// cell, series, category, point or trend line, a table's cell,
-        /// row or column, an effect, a sequence or a diagram's node.</summary>
+        /// cell, series, category, point or trend line, a table's cell, row or column, an
+        /// effect, a sequence or a diagram's node.</summary>
         private static bool PlaceOf(object value) =>
             value is IBaseSlide or IShape or ISection or IComment or ICommentAuthor or ICell or IRow or IColumn or
                 Charts.IChartDataCell or Charts.IChartSeries or Charts.IChartCategory or

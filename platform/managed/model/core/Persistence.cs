@@ -1206,12 +1206,8 @@ namespace Zelkor.Zeduva
                 return objects;
             }
 
-            /// <summary>The object whose fields or items are being written.</summary>
-            private object writing;
-
             private void Body(object value)
             {
-                writing = value;
                 Form form = FormOf(value.GetType());
                 switch (form.Kind)
                 {

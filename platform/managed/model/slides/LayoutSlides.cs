@@ -157,7 +157,7 @@ namespace Zelkor.Zeduva
         }
 
         /// <summary>Whether the collection lets a layout go on its own (see <see cref="Drop"/>).</summary>
-        private bool dropping;
+        [NonSerialized] private bool dropping;
 
         /// <summary>Takes the layout out of this collection alone, whatever follows it.</summary>
         internal void Drop(ILayoutSlide layout)

@@ -39,18 +39,21 @@ TOKENS = [MARK + ' ' + place for place in PLACES]
 def held(data):
     return {{token for token in TOKENS if token.encode('utf-16-le') in data or token.encode() in data}}
 
-def text_of(value):
-    # The text an object given carries (its own, its frame's, its items'), as far as it tells.
+def text_of(value, depth=2):
+    # The text an object given carries (its own, its frame's, its items' and theirs), as far as it tells.
+    if isinstance(value, str):
+        return value
     found = []
     for read in (lambda v: v.text, lambda v: v.text_frame.text, lambda v: v.value, lambda v: v.name):
         try:
             found.append(str(read(value)))
         except Exception:
             pass
-    try:
-        found += [text_of(item) for item in list(value)[:64]]
-    except Exception:
-        pass
+    if depth:
+        try:
+            found += [text_of(item, depth - 1) for item in list(value)[:64]]
+        except Exception:
+            pass
     return ' '.join(found)
 
 declared = audit.declared_reads()

@@ -271,3 +271,62 @@ def test_sections_follow_the_presentations_slides(build):
         "RuntimeError: Proxy error(System.ArgumentException): The section is not in this collection. "
         "(Parameter 'section') 12",
     ]
+
+
+def test_sections_stay_runs_of_the_slides_after_slides_in_none(build):
+    out = build.run(prelude="import io\nimport zelkor.zeduva as z\nfrom decks import reloaded", code="""
+        p = z.Presentation()
+        slides, sections, blank = p.zeduva, p.sections, p.layout_zeduva[5]
+        slides[0].name = "own"
+        other = z.Presentation()
+        other.zeduva[0].name = "theirs"
+        def show(deck):
+            held = [x.name for s in deck.sections for x in s.get_zeduva_list_of_section()]
+            order = [x.name for x in deck.zeduva]
+            # the slides in no section come first, then each section's slides as one run
+            assert order[len(order) - len(held):] == held, (order, held)
+            return " ".join([str(order[:len(order) - len(held)])] +
+                            [f"{s.name}{[x.name for x in s.get_zeduva_list_of_section()]}" for s in deck.sections])
+        def named(slide, name):
+            slide.name = name
+        imported = sections.append_empty_section("Imported")
+        for step in (
+            lambda: named(slides.add_clone(other.zeduva[0], imported), "clone"),
+            lambda: named(slides.add_empty_slide(blank), "end"),
+            lambda: named(slides.insert_empty_slide(0, blank), "first"),
+            lambda: named(slides.insert_empty_slide(2, blank), "before clone"),
+            lambda: sections.add_section("Mine", slides[1]),
+            lambda: named(slides.add_clone(slides[0], sections.add_empty_section("Empty", 1)), "into empty"),
+            lambda: sections.reorder_section_with_zeduva(imported, 0),
+            lambda: slides.reorder(0, slides[len(slides) - 1]),
+            lambda: slides.reorder(len(slides) - 1, slides[0]),
+            lambda: slides.reorder(1, slides[0]),
+        ):
+            step()
+            print(show(p))
+        q = reloaded(p)
+        print(show(q) == show(p))
+        q.zeduva.remove_at(0)
+        print(show(q))
+        named(q.zeduva.add_clone(q.zeduva[0], q.sections[1]), "into Mine")
+        print(show(q))
+    """).stdout.splitlines()
+    assert out == [
+        # an appended section begins after the deck's last slide
+        "['own'] Imported['clone']",
+        "['own'] Imported['clone', 'end']",
+        "['first', 'own'] Imported['clone', 'end']",
+        # a slide before the first section's slides joins it
+        "['first', 'own'] Imported['before clone', 'clone', 'end']",
+        # a section started at a slide in no section comes before the others
+        "['first'] Mine['own'] Imported['before clone', 'clone', 'end']",
+        "['first'] Mine['own'] Empty['into empty'] Imported['before clone', 'clone', 'end']",
+        "['first'] Imported['before clone', 'clone', 'end'] Mine['own'] Empty['into empty']",
+        # a moved slide takes the section of its new place
+        "['into empty', 'first'] Imported['before clone', 'clone', 'end'] Mine['own'] Empty[]",
+        "['first'] Imported['before clone', 'clone', 'end'] Mine['own'] Empty['into empty']",
+        "[] Imported['before clone', 'first', 'clone', 'end'] Mine['own'] Empty['into empty']",
+        "True",
+        "[] Imported['first', 'clone', 'end'] Mine['own'] Empty['into empty']",
+        "[] Imported['first', 'clone', 'end'] Mine['own', 'into Mine'] Empty['into empty']",
+    ]

@@ -39,15 +39,19 @@ namespace Zelkor.Zeduva
     }
 
     /// <summary>
-    /// A presentation's sections in order. A section added at a slide in no section takes it and
-    /// the presentation's following slides that no section holds; one added at a slide of a
-    /// section takes that slide and the ones after it in its old section. A section removed
-    /// without its slides leaves them to the section before it (the one after it when it was
-    /// first); reordering moves a section with its slides, in the presentation's slide order too.
-    /// A section removed with its slides takes them out of the presentation too, and a slide taken
-    /// out of the presentation leaves its section. A slide new in the presentation joins the last
-    /// section when it is the last slide, else the section of the slide before it (the first
-    /// section when no slide before it is in one).
+    /// A presentation's sections in order. The slides that no section holds come first; after them
+    /// each section's slides are one run of the presentation's slides, in the sections' order, and
+    /// a section without slides begins where the one before it ends (after the slides in no
+    /// section when it is first). A section added at a slide in no section takes it and the
+    /// presentation's following slides that no section holds, and comes first; one added at a
+    /// slide of a section takes that slide and the ones after it in its old section. A section
+    /// removed without its slides leaves them to the section before it (the one after it when it
+    /// was first); reordering moves a section with its slides, in the presentation's slide order
+    /// too. A section removed with its slides takes them out of the presentation too, and a slide
+    /// taken out of the presentation leaves its section. A slide new in the presentation, or moved
+    /// in it, joins the last section when it is the last slide, else the section of the slide
+    /// before it; with none before it in a section, it stays with the slides in no section when
+    /// the slide after it is one of them, else it joins the first section.
     /// </summary>
     public partial class SectionCollection : HoldingCollection<ISection, SectionCollection>, ISectionCollection, IHolderOf
     {
@@ -68,11 +72,17 @@ namespace Zelkor.Zeduva
             {
                 // A slide in no section starts one that runs on over the presentation's next
                 // slides up to the first that a section holds.
-                if (startedFromSlide != null) section.Zeduva.Add(startedFromSlide);
+                if (startedFromSlide == null)
+                {
+                    Add(section);
+                    return section;
+                }
+                section.Zeduva.Add(startedFromSlide);
                 int next = Slides?.IndexOf(startedFromSlide) + 1 ?? 0;
                 for (; next > 0 && next < Slides.Count && Holding(Slides[next]) == null; ++next)
                     section.Zeduva.Add(Slides[next]);
-                Add(section);
+                // The slides in no section come before every section's.
+                Insert(0, section);
                 return section;
             }
             var slides = holder.Zeduva;
@@ -125,12 +135,19 @@ namespace Zelkor.Zeduva
             int at = Position(section);
             if (index < 0 || index >= Count) throw new ArgumentOutOfRangeException(nameof(index));
             RemoveAt(at);
+            if (Slides == null || !(section is Section moved) || moved.Zeduva.Count == 0)
+            {
+                Insert(index, section);
+                return;
+            }
+            var taken = Slides.Take(moved.Zeduva);
             Insert(index, section);
-            if (Slides != null && section is Section moved) Slides.MoveAfter(LastSlideUpTo(index - 1), moved.Zeduva);
+            Slides.Put(Begins(index + 1), taken);
         }
 
-        /// <summary>Puts a slide that is new in the presentation into a section, once there are
-        /// sections: at the end of the given one, else as the class summary says.</summary>
+        /// <summary>Puts a slide that no section holds (new in the presentation, or moved in it) into
+        /// a section once there are sections: at the end of the given one, else as the class summary
+        /// says.</summary>
         internal void Join(ISlide slide, ISection section)
         {
             if (Count == 0 || Slides == null) return;
@@ -145,31 +162,32 @@ namespace Zelkor.Zeduva
                 ((Section)this[Count - 1]).Zeduva.Add(slide);
                 return;
             }
-            for (int before = at - 1; before >= 0; --before)
-            {
-                var holder = Holding(Slides[before]);
-                if (holder == null) continue;
-                holder.Zeduva.Insert(holder.Zeduva.IndexOf(Slides[before]) + 1, slide);
-                return;
-            }
-            ((Section)this[0]).Zeduva.Insert(0, slide);
+            var before = at > 0 ? Holding(Slides[at - 1]) : null;
+            if (before != null)
+                before.Zeduva.Insert(before.Zeduva.IndexOf(Slides[at - 1]) + 1, slide);
+            else if (Holding(Slides[at + 1]) != null)
+                ((Section)this[0]).Zeduva.Insert(0, slide);
         }
 
-        /// <summary>The index in the presentation's slides right after the section's last slide, or
-        /// the last slide of the nearest section before it that has slides; 0 when none has.</summary>
-        internal int EndOf(ISection section)
+        /// <summary>Puts a slide that moved in the presentation into the section of its new place.</summary>
+        internal void Moved(ISlide slide)
         {
-            var last = LastSlideUpTo(Position(section));
-            return last == null ? 0 : Slides.IndexOf(last) + 1;
+            Forget(slide);
+            Join(slide, null);
         }
 
-        /// <summary>The last slide of the section at the index or, when it has none, of the nearest
-        /// section before it that has slides; null when none has.</summary>
-        private ISlide LastSlideUpTo(int index)
+        /// <summary>The index in the presentation's slides where a slide added at the end of the
+        /// section goes: right after the section's last slide, else where the section begins.</summary>
+        internal int EndOf(ISection section) => Begins(Position(section) + 1);
+
+        /// <summary>The index in the presentation's slides where the section at the index begins: at
+        /// the first slide of it or of the nearest section after it that has slides; past the last
+        /// slide when none has.</summary>
+        private int Begins(int index)
         {
-            for (int i = index; i >= 0; --i)
-                if (this[i] is Section known && known.Zeduva.Count > 0) return known.Zeduva[known.Zeduva.Count - 1];
-            return null;
+            for (int i = index; i < Count; ++i)
+                if (this[i] is Section known && known.Zeduva.Count > 0) return Slides.IndexOf(known.Zeduva[0]);
+            return Slides.Count;
         }
 
         private int Position(ISection section)

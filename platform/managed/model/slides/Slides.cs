@@ -349,18 +349,26 @@ namespace Zelkor.Zeduva
             int from = IndexOf(slide);
             if (from < 0) throw new ArgumentException("The slide is not in the collection.", nameof(slide));
             if (index < 0 || index >= Count) throw new ArgumentOutOfRangeException(nameof(index));
+            if (from == index) return;
             Items.RemoveAt(from);
             Items.Insert(index, slide);
+            Sections?.Moved(slide);
         }
 
-        /// <summary>Moves those of the slides that the collection holds, in their order, to the places
-        /// right after the anchor (to the start for a null anchor).</summary>
-        internal void MoveAfter(ISlide anchor, IEnumerable<ISlide> slides)
+        /// <summary>Takes those of the slides that the collection holds out of the order, sections
+        /// untouched, and gives them in their order for <see cref="Put"/>.</summary>
+        internal List<ISlide> Take(IEnumerable<ISlide> slides)
         {
-            var moving = slides.Where(Items.Contains).ToList();
-            foreach (var slide in moving) Items.Remove(slide);
-            int at = anchor == null ? 0 : Items.IndexOf(anchor) + 1;
-            for (int i = 0; i < moving.Count; ++i) Items.Insert(at + i, moving[i]);
+            var taken = new List<ISlide>();
+            foreach (var slide in slides)
+                if (Items.Remove(slide)) taken.Add(slide);
+            return taken;
+        }
+
+        /// <summary>Puts slides that <see cref="Take"/> took back into the order from the index on.</summary>
+        internal void Put(int index, IEnumerable<ISlide> slides)
+        {
+            foreach (var slide in slides) Items.Insert(index++, slide);
         }
 
         /// <summary>Moves the slides, in their order, to the places from the index on.</summary>

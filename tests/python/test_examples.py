@@ -277,7 +277,7 @@ EXPECTED = {
         "layouts 6 -> ['Title Slide', 'Blank'] masters 1",
         "files ['deck.pdf', 'deck.pptx', 'deck.xps', 'deck_1.svg', 'deck_2.svg']",
         "pdf ['ZKPRES', 'PDF']",
-        "svg of slide 2 shows ['<text><tspan>Milestones</tspan></text>']",
+        "svg of slide 2 shows ['<text><tspan>DRAFT</tspan></text>', '<text><tspan>Milestones</tspan></text>']",
         "refused Proxy error(System.ArgumentException): The extension of '<folder>/deck.docx' names no format to convert to.",
     ],
     # HTML is read as the plain text of its paragraphs; a resolver opens local files only.

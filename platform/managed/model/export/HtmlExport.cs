@@ -4,6 +4,7 @@ using System.Drawing;
 using System.Linq;
 using System.Net;
 using System.Text;
+using Zelkor.Zeduva.Util;
 
 namespace Zelkor.Zeduva.Export
 {
@@ -121,7 +122,8 @@ namespace Zelkor.Zeduva.Export
     /// the options' notes and comments layout asks, its notes below and its comments at the right or
     /// below, written through one generator by the options' formatter (the document formatter
     /// without a style sheet when they have none). A shape's part holds its text, a paragraph
-    /// element per paragraph.
+    /// element per paragraph, and then the parts of the shapes that lie in it (a group's, at any
+    /// depth).
     /// The generator's slide facts follow the slide being written.
     /// </summary>
     public static class HtmlExport
@@ -174,13 +176,17 @@ namespace Zelkor.Zeduva.Export
                 }
                 INotesCommentsLayoutingOptions layout = options.NotesCommentsLayouting;
                 if (layout?.CommentsPosition == CommentsPositions.RIGHT) WriteComments(generator, slide, layout);
-                foreach (IShape shape in slide.Shapes.Cast<IShape>())
+                foreach (var (shape, leaving) in Tree.Walk(slide.Shapes.Cast<IShape>(), TextFrames.Under))
                 {
+                    if (leaving)
+                    {
+                        if (formatter.Kind == "Custom") controller?.WriteShapeEnd(generator, shape);
+                        else generator.AddHtml("</div>");
+                        continue;
+                    }
                     if (formatter.Kind == "Custom") controller?.WriteShapeStart(generator, shape);
                     else generator.AddHtml("<div class=\"shape\">");
                     WriteText(generator, shape);
-                    if (formatter.Kind == "Custom") controller?.WriteShapeEnd(generator, shape);
-                    else generator.AddHtml("</div>");
                 }
                 if (layout != null && layout.NotesPosition != NotesPositions.NONE) WriteNotes(generator, slide, layout);
                 if (layout?.CommentsPosition == CommentsPositions.BOTTOM) WriteComments(generator, slide, layout);
@@ -236,17 +242,20 @@ namespace Zelkor.Zeduva.Export
             generator.AddHtml("</aside>");
         }
 
-        /// <summary>A shape's text, a paragraph element per paragraph; nothing for a shape without
-        /// a text frame.</summary>
+        /// <summary>A shape's own text (each text frame of it as <see cref="TextFrames"/> finds them:
+        /// a table's cells row by row, ...), a paragraph element per paragraph; nothing for a shape
+        /// without a text frame.</summary>
         private static void WriteText(HtmlGenerator generator, IShape shape)
         {
-            var frame = (shape as IAutoShape)?.TextFrame;
-            if (frame == null) return;
-            foreach (IParagraph paragraph in frame.Paragraphs)
+            foreach (ITextFrame frame in TextFrames.Own(shape))
             {
-                generator.AddHtml("<p>");
-                generator.AddText(paragraph.Text);
-                generator.AddHtml("</p>");
+                if (frame == null) continue;
+                foreach (IParagraph paragraph in frame.Paragraphs)
+                {
+                    generator.AddHtml("<p>");
+                    generator.AddText(paragraph.Text);
+                    generator.AddHtml("</p>");
+                }
             }
         }
     }

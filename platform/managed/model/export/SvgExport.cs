@@ -4,6 +4,7 @@ using System.Drawing;
 using System.IO;
 using System.Linq;
 using System.Text;
+using Zelkor.Zeduva.Util;
 
 namespace Zelkor.Zeduva.Export
 {
@@ -77,9 +78,11 @@ namespace Zelkor.Zeduva.Export
     /// <summary>
     /// What writing a slide or a shape as SVG gives in the model: an svg element of the slide's or
     /// the shape's size, a comment with the settings of the options (see <see cref="SavedOptions"/>),
-    /// and one group for each shape, with the text of its portions as text spans. The options'
-    /// shape-formatting controller formats each shape's group before it is written and, when it
-    /// also formats text, each portion's span.
+    /// and one group for each shape, with the text of its portions as text spans (each text frame
+    /// of it as <see cref="TextFrames"/> finds them: a table's cells row by row, ...) and then the
+    /// groups of the shapes that lie in it, at any depth. The options' shape-formatting controller
+    /// formats each shape's group before it is written and, when it also formats text, each
+    /// portion's span.
     /// </summary>
     public static class SvgOutput
     {
@@ -90,12 +93,19 @@ namespace Zelkor.Zeduva.Export
                .Append("\" height=\"").Append(size.Height).Append("\">\n");
             if (options != null) svg.Append("<!--").Append(SavedOptions.Describe(options)).Append(" -->\n");
             var controller = options?.ShapeFormattingController;
-            foreach (IShape shape in shapes)
+            foreach (var (shape, leaving) in Tree.Walk(shapes, TextFrames.Under))
             {
+                if (leaving)
+                {
+                    svg.Append("</g>\n");
+                    continue;
+                }
                 var group = new SvgShape();
                 controller?.FormatShape(group, shape);
                 svg.Append(group).Append('\n');
-                if (shape is IAutoShape auto && auto.TextFrame is ITextFrame frame)
+                foreach (ITextFrame frame in TextFrames.Own(shape))
+                {
+                    if (frame == null) continue;
                     foreach (IPortion portion in frame.Paragraphs.Cast<IParagraph>().SelectMany(p => p.Portions.Cast<IPortion>()))
                     {
                         var span = new SvgTSpan();
@@ -103,7 +113,7 @@ namespace Zelkor.Zeduva.Export
                         svg.Append("<text><tspan").Append(span.Id == null ? "" : " id=\"" + Escaped(span.Id) + "\"")
                            .Append('>').Append(Escaped(portion.Text ?? "")).Append("</tspan></text>\n");
                     }
-                svg.Append("</g>\n");
+                }
             }
             byte[] bytes = Encoding.UTF8.GetBytes(svg.Append("</svg>\n").ToString());
             stream.Write(bytes, 0, bytes.Length);

@@ -221,11 +221,11 @@ namespace Zelkor.Zeduva.Util
             Tree.PreOrder(shapes, Under).SelectMany(Own).Where(frame => frame != null);
 
         /// <summary>The shapes that lie in a shape: a group's, and those drawn over a chart.</summary>
-        private static IEnumerable<IShape> Under(IShape shape) =>
+        internal static IEnumerable<IShape> Under(IShape shape) =>
             shape is Charts.Chart chart ? chart.OwnUserShapes : GroupShape.ShapesOf(shape);
 
-        /// <summary>The text frames a shape holds itself.</summary>
-        private static IEnumerable<ITextFrame> Own(IShape shape) => shape switch
+        /// <summary>The text frames a shape holds itself (null for an auto shape without one).</summary>
+        internal static IEnumerable<ITextFrame> Own(IShape shape) => shape switch
         {
             IAutoShape auto => new[] { auto.TextFrame },
             Table table => table.Cells().Select(cell => cell.TextFrame),

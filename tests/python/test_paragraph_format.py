@@ -199,3 +199,76 @@ BINDING_CASES = [
 @pytest.mark.parametrize("refused, outcomes", BINDING_CASES)
 def test_host_states_ask_their_bindings(build, refused, outcomes):
     assert probe.host_states(build, list(TYPES), [refused]) == probe.binding_outcomes(outcomes)
+
+
+def test_a_paragraphs_format_in_effect_follows_the_styles(build):
+    # A paragraph's settings in effect come from its own format, then its frame's text style, its
+    # placeholder's bases, the master's styles, the notes master's notes style for notes text and
+    # the deck's default style, level by level, as a portion's characters do. The same reopened.
+    out = build.run(prelude=PRELUDE + "from decks import reloaded\n", code="""
+        p = z.Presentation()
+        slide = p.zeduva[0]
+        slide.shapes.clear()
+        texts = []
+        for name in ("styled", "plain", "own"):
+            box = slide.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 0, 0, 100, 50)
+            box.name = name
+            box.text_frame.text = name + "\\ndeep"
+            box.text_frame.paragraphs[1].paragraph_format.depth = 1
+        styled, plain, own = slide.shapes
+        styled.text_frame.text_frame_format.text_style.get_level(0).alignment = T.CENTER
+        own.text_frame.paragraphs[0].paragraph_format.alignment = T.DISTRIBUTED
+        notes = slide.notes_slide_manager.add_notes_slide().notes_text_frame
+        notes.text = "notes"
+        deck = p.default_text_style
+        level, deeper, default = deck.get_level(0), deck.get_level(1), deck.default_paragraph_format
+        level.alignment, level.space_before, level.margin_left, level.right_to_left = T.RIGHT, 6, 12, N.TRUE
+        level.bullet.type, level.bullet.char = z.BulletType.SYMBOL, "*"
+        level.tabs.add(48, z.TabAlignment.CENTER)
+        level.default_portion_format.font_height = 30
+        deeper.alignment, deeper.indent = T.JUSTIFY_LOW, -9
+        default.space_within, default.font_alignment, default.east_asian_line_break = 90, z.FontAlignment.TOP, N.FALSE
+        default.bullet.height = 80
+        p.master_notes_slide_manager.set_default_master_notes_slide().notes_style.get_level(0).alignment = T.JUSTIFY
+        def shown(deck):
+            page = deck.zeduva[0]
+            frames = [shape.text_frame for shape in page.shapes] + [page.notes_slide_manager.notes_slide.notes_text_frame]
+            views = [paragraph.paragraph_format.get_effective() for frame in frames for paragraph in frame.paragraphs]
+            return [f"{v.alignment.name} {v.space_before:g} {v.space_within:g} {v.margin_left:g} {v.indent:g} "
+                    f"{v.right_to_left} {v.east_asian_line_break} {v.font_alignment.name} "
+                    f"{v.bullet.type.name} {v.bullet.char} {v.bullet.height:g} {[t.position for t in v.tabs]} "
+                    f"{v.default_portion_format.font_height:g}" for v in views]
+        for line in shown(p):
+            print(line)
+        print(shown(reloaded(p)) == shown(p))
+    """).stdout.splitlines()
+    first = "6 90 12 0 True False TOP SYMBOL * 80 [48.0] 30"
+    deep = "0 90 0 -9 False False TOP NONE \u2022 80 [] 18"
+    assert out == [
+        f"CENTER {first}", f"JUSTIFY_LOW {deep}",
+        f"RIGHT {first}", f"JUSTIFY_LOW {deep}",
+        f"DISTRIBUTED {first}", f"JUSTIFY_LOW {deep}",
+        # notes text: the notes style comes before the deck's default style
+        f"JUSTIFY {first}",
+        "True",
+    ]
+
+
+def test_a_placeholders_paragraphs_take_their_bases_and_keep_them_in_clones(build):
+    # The title's paragraph takes the alignment of its layout placeholder's text and the spacing
+    # of the master's title style; a clone into a group, where no base reaches it, keeps both.
+    out = build.run(prelude=PRELUDE + "from decks import reloaded\n", code="""
+        p = z.Presentation()
+        slide = p.zeduva[0]
+        title = slide.shapes[0]
+        slide.layout_slide.shapes[0].text_frame.paragraphs[0].paragraph_format.alignment = T.CENTER
+        slide.layout_slide.master_slide.title_style.get_level(0).space_after = 4
+        title.text_frame.text = "Title"
+        def shown(shape):
+            v = shape.text_frame.paragraphs[0].paragraph_format.get_effective()
+            return f"{v.alignment.name} {v.space_after:g}"
+        clone = slide.shapes.add_group_shape().shapes.add_clone(title)
+        print(title.placeholder.type.name, shown(title), shown(clone), shown(reloaded(p).zeduva[0].shapes[0]),
+              shown(z.Presentation().zeduva.add_clone(slide).shapes[0]))
+    """).stdout.splitlines()
+    assert out == ["CENTERED_TITLE CENTER 4 CENTER 4 CENTER 4 CENTER 4"]

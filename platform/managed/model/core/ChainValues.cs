@@ -13,9 +13,10 @@ namespace Zelkor.Zeduva
     /// that finds none while its source had bases takes the values in effect that its source read
     /// through them, into its own parts: its frame, the fill and the line of the nearest base that
     /// says them (value by value for a line), the text-frame format the bases say where its own says
-    /// nothing, and the character formats their text gives each outline level, which go into its own
-    /// text style where neither that level nor the style's default says them (so that what its own
-    /// text says still comes first). It then reads what its source read.
+    /// nothing, and the character formats and paragraph settings their text gives each outline
+    /// level, which go into its own text style where neither that level nor the style's default
+    /// says them (so that what its own text says still comes first). It then reads what its source
+    /// read.
     /// </summary>
     internal static class ChainValues
     {
@@ -51,6 +52,7 @@ namespace Zelkor.Zeduva
                 if (frames.Length == 0) return;
                 Frame(text, frames.Select(frame => frame.OwnFormat).OfType<TextFrameFormat>().ToArray());
                 Characters(text, bases);
+                Paragraphs(text, bases);
             }
         }
 
@@ -108,9 +110,9 @@ namespace Zelkor.Zeduva
             TextStyle style = null;
             for (int level = 0; level < TextStyle.MaxLevelCount; ++level)
             {
-                var formats = new List<IBasePortionFormat>();
-                foreach (var under in bases) PortionFormat.AddBaseText(formats, under, level);
-                var given = formats.OfType<BasePortionFormat>().ToArray();
+                var formats = new List<(IParagraphFormat, IBasePortionFormat)>();
+                foreach (var under in bases) ParagraphFormat.AddBaseText(formats, under, level);
+                var given = PortionFormat.CharactersOf(formats).OfType<BasePortionFormat>().ToArray();
                 if (given.Length == 0) continue;
                 style ??= (TextStyle)clone.TextFrame.TextFrameFormat.TextStyle;
                 var into = (BasePortionFormat)style.GetLevel(level).DefaultPortionFormat;
@@ -118,6 +120,26 @@ namespace Zelkor.Zeduva
                 foreach (var format in Enumerable.Reverse(given).Append((BasePortionFormat)style.DefaultParagraphFormat.DefaultPortionFormat).Append(into))
                     Give(format, merged);
                 Give(merged, into);
+            }
+        }
+
+        /// <summary>The paragraph settings that the bases' text gives each outline level, given to
+        /// the level of the clone's own text style as <see cref="Characters"/> gives characters.</summary>
+        private static void Paragraphs(AutoShape clone, Shape[] bases)
+        {
+            TextStyle style = null;
+            for (int level = 0; level < TextStyle.MaxLevelCount; ++level)
+            {
+                var formats = new List<(IParagraphFormat Format, IBasePortionFormat)>();
+                foreach (var under in bases) ParagraphFormat.AddBaseText(formats, under, level);
+                var given = formats.Select(f => f.Format).OfType<ParagraphFormat>().ToArray();
+                if (given.Length == 0) continue;
+                style ??= (TextStyle)clone.TextFrame.TextFrameFormat.TextStyle;
+                var into = (ParagraphFormat)style.GetLevel(level);
+                var merged = new ParagraphFormat();
+                foreach (var format in Enumerable.Reverse(given).Append((ParagraphFormat)style.DefaultParagraphFormat).Append(into))
+                    format.GiveSaidTo(merged);
+                merged.GiveSaidTo(into);
             }
         }
 

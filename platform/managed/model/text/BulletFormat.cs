@@ -1,4 +1,7 @@
+using System;
+using System.Collections.Generic;
 using System.Drawing;
+using System.Linq;
 
 namespace Zelkor.Zeduva
 {
@@ -55,7 +58,9 @@ namespace Zelkor.Zeduva
     }
 
     /// <summary>The bullet in effect: what the format says, else a round bullet character of full
-    /// height, numbered from what the format gives, in arabic numbers with a period.</summary>
+    /// height, numbered from what the format gives, in arabic numbers with a period; for the
+    /// bullet of a paragraph, what the bullets of the formats it inherits from say comes between
+    /// (see <see cref="ParagraphFormatEffectiveData"/>).</summary>
     public class BulletFormatEffectiveData : IBulletFormatEffectiveData
     {
         public const char DefaultChar = '\u2022';
@@ -68,25 +73,34 @@ namespace Zelkor.Zeduva
         /// <summary>The bullet in effect of every paragraph format that has not made its bullet.</summary>
         internal static readonly IBulletFormatEffectiveData Unsaid = new BulletFormat().GetEffective();
 
-        public BulletFormatEffectiveData(IBulletFormat format)
+        public BulletFormatEffectiveData(IBulletFormat format) : this(new[] { format })
         {
-            Type = format.Type == BulletType.NOT_DEFINED ? BulletType.NONE : format.Type;
-            Char = format.Char == '\0' ? DefaultChar : format.Char;
-            NumberedBulletStartWith = format.NumberedBulletStartWith;
-            NumberedBulletStyle = format.NumberedBulletStyle == NumberedBulletStyle.NOT_DEFINED
-                ? NumberedBulletStyle.BULLET_ARABIC_PERIOD : format.NumberedBulletStyle;
+        }
+
+        /// <summary>The bullet in effect along a chain of bullets, nearest first: each setting as
+        /// the nearest that says it says it; the number to start with and the picture of the
+        /// nearest that says its kind.</summary>
+        internal BulletFormatEffectiveData(IReadOnlyList<IBulletFormat> chain)
+        {
+            T Kind<T>(Func<IBulletFormat, T> read, T unsaid, T otherwise) where T : struct, Enum =>
+                InEffect.Kind(chain, read, unsaid, otherwise);
+            var typed = chain.FirstOrDefault(b => b.Type != BulletType.NOT_DEFINED) ?? chain[0];
+            Type = typed.Type == BulletType.NOT_DEFINED ? BulletType.NONE : typed.Type;
+            Char = InEffect.First(chain, b => b.Char, c => c != '\0', DefaultChar);
+            NumberedBulletStartWith = typed.NumberedBulletStartWith;
+            NumberedBulletStyle = Kind(b => b.NumberedBulletStyle, NumberedBulletStyle.NOT_DEFINED, NumberedBulletStyle.BULLET_ARABIC_PERIOD);
             ActualBulletValue = Type switch
             {
                 BulletType.SYMBOL => Char.ToString(),
                 BulletType.NUMBERED => NumberedBulletStartWith.ToString(),
                 _ => "",
             };
-            Font = format.Font;
-            Height = float.IsNaN(format.Height) ? DefaultHeight : format.Height;
-            Color = format.Color?.Color ?? System.Drawing.Color.Empty;
-            IsBulletHardColor = format.IsBulletHardColor == NullableBool.TRUE;
-            IsBulletHardFont = format.IsBulletHardFont == NullableBool.TRUE;
-            Picture = new PictureEffectiveData(format.Picture);
+            Font = InEffect.First(chain, b => b.Font, font => font != null, null);
+            Height = InEffect.Number(chain, b => b.Height, DefaultHeight);
+            Color = InEffect.First(chain, b => b.Color?.Color ?? System.Drawing.Color.Empty, color => !color.IsEmpty, System.Drawing.Color.Empty);
+            IsBulletHardColor = Kind(b => b.IsBulletHardColor, NullableBool.NOT_DEFINED, NullableBool.FALSE) == NullableBool.TRUE;
+            IsBulletHardFont = Kind(b => b.IsBulletHardFont, NullableBool.NOT_DEFINED, NullableBool.FALSE) == NullableBool.TRUE;
+            Picture = new PictureEffectiveData(typed.Picture);
         }
 
         public BulletType Type { get; }

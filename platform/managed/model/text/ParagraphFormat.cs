@@ -1,3 +1,5 @@
+using System;
+using System.Collections.Generic;
 using System.Linq;
 
 namespace Zelkor.Zeduva
@@ -57,6 +59,89 @@ namespace Zelkor.Zeduva
             using (MadeOnRead.Viewing()) return new ParagraphFormatEffectiveData(this);
         }
 
+        /// <summary>
+        /// What the format of a paragraph inherits where it says nothing, nearest first: its text
+        /// frame's own text style; for a placeholder's text, its base placeholders' text, nearest
+        /// first (see <see cref="AddBaseText"/> and <see cref="PlaceholderChain"/>); the master's
+        /// title style for a title placeholder, its body style for another placeholder, its other
+        /// style for any other text; for a notes slide's notes text, the notes style of the
+        /// presentation's notes master where it has one; then the presentation's default style;
+        /// each style at the paragraph's level and then by default. With each format comes, for the
+        /// paragraph of a base's text, the format of that paragraph's first portion, which the
+        /// characters inherit before the paragraph's own default (null for a style).
+        /// </summary>
+        internal static List<(IParagraphFormat Format, IBasePortionFormat Run)> Inherited(Paragraph paragraph)
+        {
+            var formats = new List<(IParagraphFormat, IBasePortionFormat)>();
+            int level = LevelOf(paragraph);
+            var holder = paragraph.Owner?.Frame?.Owner;
+            var slide = holder?.Slide;
+            if (paragraph.Owner?.Frame is { } frame) AddStyle(formats, frame.TextFrameFormat.TextStyle, level);
+            if (holder is Shape { Placeholder: not null } filled)
+                foreach (var under in PlaceholderChain.Bases(filled)) AddBaseText(formats, under, level);
+            var master = slide switch
+            {
+                IMasterSlide own => own,
+                ILayoutSlide layout => layout.MasterSlide,
+                ISlide page => page.LayoutSlide?.MasterSlide,
+                _ => null,
+            };
+            if (master != null)
+                AddStyle(formats, (holder as IShape)?.Placeholder?.Type switch
+                {
+                    PlaceholderType.TITLE or PlaceholderType.CENTERED_TITLE => master.TitleStyle,
+                    null => master.OtherStyle,
+                    _ => master.BodyStyle,
+                }, level);
+            var presentation = (holder as IPresentationComponent)?.Presentation ?? slide?.Presentation;
+            if (holder is INotesSlide && presentation?.MasterNotesSlideManager?.MasterNotesSlide is { } notesMaster)
+                AddStyle(formats, notesMaster.NotesStyle, level);
+            if (presentation != null) AddStyle(formats, presentation.DefaultTextStyle, level);
+            return formats;
+        }
+
+        /// <summary>The outline level of the paragraph, as the text styles number them.</summary>
+        private static int LevelOf(IParagraph paragraph) =>
+            Math.Clamp((int)paragraph.ParagraphFormat.Depth, 0, TextStyle.MaxLevelCount - 1);
+
+        /// <summary>Adds what a text style gives text of the level, then by default.</summary>
+        private static void AddStyle(List<(IParagraphFormat, IBasePortionFormat)> formats, ITextStyle style, int level)
+        {
+            formats.Add((style.GetLevel(level), null));
+            formats.Add((style.DefaultParagraphFormat, null));
+        }
+
+        /// <summary>Adds what the text of a base placeholder gives text of the level: its first
+        /// paragraph of that level (with the format of that paragraph's first portion), then its
+        /// frame's text style.</summary>
+        internal static void AddBaseText(List<(IParagraphFormat, IBasePortionFormat)> formats, Shape under, int level)
+        {
+            if (!((under as AutoShape)?.OwnTextFrame is TextFrame frame)) return;
+            var paragraph = frame.Paragraphs.OfType<Paragraph>().FirstOrDefault(p => LevelOf(p) == level);
+            if (paragraph != null)
+                formats.Add((paragraph.ParagraphFormat, paragraph.Portions.Cast<IPortion>().FirstOrDefault()?.PortionFormat));
+            AddStyle(formats, frame.TextFrameFormat.TextStyle, level);
+        }
+
+        /// <summary>Gives another format each value that this one says (not its bullet, tab stops
+        /// or characters), leaving the rest as it is.</summary>
+        internal void GiveSaidTo(ParagraphFormat to)
+        {
+            if (Alignment != TextAlignment.NOT_DEFINED) to.Alignment = Alignment;
+            if (FontAlignment != FontAlignment.DEFAULT) to.FontAlignment = FontAlignment;
+            if (!float.IsNaN(SpaceWithin)) to.SpaceWithin = SpaceWithin;
+            if (!float.IsNaN(SpaceBefore)) to.SpaceBefore = SpaceBefore;
+            if (!float.IsNaN(SpaceAfter)) to.SpaceAfter = SpaceAfter;
+            if (!float.IsNaN(MarginLeft)) to.MarginLeft = MarginLeft;
+            if (!float.IsNaN(MarginRight)) to.MarginRight = MarginRight;
+            if (!float.IsNaN(Indent)) to.Indent = Indent;
+            if (!float.IsNaN(DefaultTabSize)) to.DefaultTabSize = DefaultTabSize;
+            if (EastAsianLineBreak != NullableBool.NOT_DEFINED) to.EastAsianLineBreak = EastAsianLineBreak;
+            if (RightToLeft != NullableBool.NOT_DEFINED) to.RightToLeft = RightToLeft;
+            if (LatinLineBreak != NullableBool.NOT_DEFINED) to.LatinLineBreak = LatinLineBreak;
+            if (HangingPunctuation != NullableBool.NOT_DEFINED) to.HangingPunctuation = HangingPunctuation;
+        }
+
         /// <summary>Gives another paragraph format what this one says: its values, and copies of its
         /// bullet, tab stops and default character format. By hand, for the other keeps itself, its
         /// bullet, tab collection and default character format, which others may hold.</summary>
@@ -77,12 +162,14 @@ namespace Zelkor.Zeduva
         }
     }
 
-    /// <summary>The paragraph formatting in effect: what the format says, and where it says
-    /// nothing, the defaults of a plain paragraph (left aligned at depth 0, single line spacing,
-    /// no spacing around it, no margins or indent, a default tab stop every inch, automatic font
-    /// alignment, left to right, lines broken by the East Asian rules and not the Latin ones, no
-    /// hanging punctuation); the bullet, the tab stops and the default character format as their
-    /// effective views.</summary>
+    /// <summary>The paragraph formatting in effect: each setting as the format says it; where it
+    /// says nothing, as the nearest format it inherits from says it (for the format of a paragraph,
+    /// see <see cref="ParagraphFormat.Inherited"/>); where none says it, the default of a plain
+    /// paragraph (left aligned, single line spacing, no spacing around it, no margins or indent, a
+    /// default tab stop every inch, automatic font alignment, left to right, lines broken by the
+    /// East Asian rules and not the Latin ones, no hanging punctuation). The depth is the format's
+    /// own (0 where unsaid); the tab stops are those of the nearest format that has any; the bullet
+    /// and the default character format are their effective views along the same chain.</summary>
     public class ParagraphFormatEffectiveData : IParagraphFormatEffectiveData
     {
         public const float DefaultSpaceWithin = 100f;
@@ -90,26 +177,35 @@ namespace Zelkor.Zeduva
 
         public ParagraphFormatEffectiveData(IParagraphFormat format)
         {
-            Bullet = format is ParagraphFormat { OwnBullet: null } ? BulletFormatEffectiveData.Unsaid : format.Bullet.GetEffective();
+            var formats = new List<IParagraphFormat> { format };
+            if (format is ParagraphFormat { Owner: Paragraph paragraph })
+                formats.AddRange(ParagraphFormat.Inherited(paragraph).Select(inherited => inherited.Format));
+            T Kind<T>(Func<IParagraphFormat, T> read, T unsaid, T otherwise) where T : struct, Enum =>
+                InEffect.Kind(formats, read, unsaid, otherwise);
+            bool Flag(Func<IParagraphFormat, NullableBool> read, bool otherwise) =>
+                Kind(read, NullableBool.NOT_DEFINED, otherwise ? NullableBool.TRUE : NullableBool.FALSE) == NullableBool.TRUE;
+            float Size(Func<IParagraphFormat, float> read, float otherwise) => InEffect.Number(formats, read, otherwise);
+
+            var bullets = formats.Select(f => f is ParagraphFormat own ? own.OwnBullet : f.Bullet).Where(b => b != null).ToList();
+            Bullet = bullets.Count == 0 ? BulletFormatEffectiveData.Unsaid : new BulletFormatEffectiveData(bullets);
             Depth = format.Depth < 0 ? (short)0 : format.Depth;
-            Alignment = format.Alignment == TextAlignment.NOT_DEFINED ? TextAlignment.LEFT : format.Alignment;
-            SpaceWithin = Or(format.SpaceWithin, DefaultSpaceWithin);
-            SpaceBefore = Or(format.SpaceBefore, 0f);
-            SpaceAfter = Or(format.SpaceAfter, 0f);
-            EastAsianLineBreak = format.EastAsianLineBreak != NullableBool.FALSE;
-            RightToLeft = format.RightToLeft == NullableBool.TRUE;
-            LatinLineBreak = format.LatinLineBreak == NullableBool.TRUE;
-            HangingPunctuation = format.HangingPunctuation == NullableBool.TRUE;
-            MarginLeft = Or(format.MarginLeft, 0f);
-            MarginRight = Or(format.MarginRight, 0f);
-            Indent = Or(format.Indent, 0f);
-            DefaultTabSize = Or(format.DefaultTabSize, DefaultTabSizeInPoints);
-            Tabs = format.Tabs.Cast<ITab>().Select(tab => (ITabEffectiveData)new TabEffectiveData(tab)).ToArray();
-            FontAlignment = format.FontAlignment == FontAlignment.DEFAULT ? FontAlignment.AUTOMATIC : format.FontAlignment;
+            Alignment = Kind(f => f.Alignment, TextAlignment.NOT_DEFINED, TextAlignment.LEFT);
+            SpaceWithin = Size(f => f.SpaceWithin, DefaultSpaceWithin);
+            SpaceBefore = Size(f => f.SpaceBefore, 0f);
+            SpaceAfter = Size(f => f.SpaceAfter, 0f);
+            EastAsianLineBreak = Flag(f => f.EastAsianLineBreak, true);
+            RightToLeft = Flag(f => f.RightToLeft, false);
+            LatinLineBreak = Flag(f => f.LatinLineBreak, false);
+            HangingPunctuation = Flag(f => f.HangingPunctuation, false);
+            MarginLeft = Size(f => f.MarginLeft, 0f);
+            MarginRight = Size(f => f.MarginRight, 0f);
+            Indent = Size(f => f.Indent, 0f);
+            DefaultTabSize = Size(f => f.DefaultTabSize, DefaultTabSizeInPoints);
+            var tabbed = formats.FirstOrDefault(f => f.Tabs.Count > 0) ?? format;
+            Tabs = tabbed.Tabs.Cast<ITab>().Select(tab => (ITabEffectiveData)new TabEffectiveData(tab)).ToArray();
+            FontAlignment = Kind(f => f.FontAlignment, FontAlignment.DEFAULT, FontAlignment.AUTOMATIC);
             DefaultPortionFormat = format.DefaultPortionFormat.GetEffective();
         }
-
-        private static float Or(float value, float fallback) => float.IsNaN(value) ? fallback : value;
 
         public IBulletFormatEffectiveData Bullet { get; }
         public short Depth { get; }

@@ -367,74 +367,32 @@ namespace Zelkor.Zeduva
 
         /// <summary>
         /// What the characters of a portion inherit where its format says nothing, nearest first:
-        /// the default character formats of its paragraph's format; of its text frame's own text
-        /// style; for a placeholder's text, of its base placeholders' text, nearest first (see
-        /// <see cref="AddBaseText"/> and <see cref="PlaceholderChain"/>); of the master's title
-        /// style for a title placeholder, its body style for another placeholder, its other style
-        /// for any other text; for a notes slide's notes text, of the notes style of the
-        /// presentation's notes master where it has one; then of the presentation's default style;
-        /// each style at the paragraph's level and then by default; and (told by the flag) the text
-        /// colour of the theme in effect where the text lies (see <see cref="Theme.Theme.At"/>). A
-        /// format of no portion inherits nothing.
+        /// the default character format of its paragraph's format, then along what that format
+        /// inherits from (see <see cref="ParagraphFormat.Inherited"/>) the default character format
+        /// of each, after the format of the first portion of a base placeholder's paragraph; and
+        /// (told by the flag) the text colour of the theme in effect where the text lies (see
+        /// <see cref="Theme.Theme.At"/>). The default character format of a paragraph inherits the
+        /// same but itself. A format of neither inherits nothing.
         /// </summary>
         internal (List<IBasePortionFormat> Formats, bool TextColor) Inherited()
         {
             var formats = new List<IBasePortionFormat>();
-            var paragraph = Run?.Owner?.Paragraph;
+            var paragraph = Run?.Owner?.Paragraph ?? (Owner as ParagraphFormat)?.Owner as Paragraph;
             if (paragraph == null) return (formats, false);
-            formats.Add(paragraph.ParagraphFormat.DefaultPortionFormat);
-            int level = Math.Clamp((int)paragraph.ParagraphFormat.Depth, 0, TextStyle.MaxLevelCount - 1);
-            var holder = paragraph.Owner?.Frame?.Owner;
-            var slide = holder?.Slide;
-            var styles = new List<ITextStyle>();
-            if (paragraph.Owner?.Frame is { } frame) styles.Add(frame.TextFrameFormat.TextStyle);
-            foreach (var style in styles) AddStyle(formats, style, level);
-            styles.Clear();
-            if (holder is Shape { Placeholder: not null } filled)
-                foreach (var under in PlaceholderChain.Bases(filled)) AddBaseText(formats, under, level);
-            var master = slide switch
-            {
-                IMasterSlide own => own,
-                ILayoutSlide layout => layout.MasterSlide,
-                ISlide page => page.LayoutSlide?.MasterSlide,
-                _ => null,
-            };
-            if (master != null)
-                styles.Add((holder as IShape)?.Placeholder?.Type switch
-                {
-                    PlaceholderType.TITLE or PlaceholderType.CENTERED_TITLE => master.TitleStyle,
-                    null => master.OtherStyle,
-                    _ => master.BodyStyle,
-                });
-            var presentation = (holder as IPresentationComponent)?.Presentation ?? slide?.Presentation;
-            if (holder is INotesSlide && presentation?.MasterNotesSlideManager?.MasterNotesSlide is { } notesMaster)
-                styles.Add(notesMaster.NotesStyle);
-            if (presentation != null) styles.Add(presentation.DefaultTextStyle);
-            foreach (var style in styles) AddStyle(formats, style, level);
+            if (Run != null) formats.Add(paragraph.ParagraphFormat.DefaultPortionFormat);
+            formats.AddRange(CharactersOf(ParagraphFormat.Inherited(paragraph)));
             return (formats, true);
         }
 
-        /// <summary>Adds what a text style gives text of the level, then by default.</summary>
-        private static void AddStyle(List<IBasePortionFormat> formats, ITextStyle style, int level)
+        /// <summary>The character formats of paragraph formats that text inherits from, in their
+        /// order: for each, the format of the portion that comes with it, then its default.</summary>
+        internal static IEnumerable<IBasePortionFormat> CharactersOf(IEnumerable<(IParagraphFormat Format, IBasePortionFormat Run)> formats)
         {
-            formats.Add(style.GetLevel(level).DefaultPortionFormat);
-            formats.Add(style.DefaultParagraphFormat.DefaultPortionFormat);
-        }
-
-        /// <summary>Adds what the text of a base placeholder gives text of the level: the format of
-        /// the first portion of its first paragraph of that level and that paragraph's default, then
-        /// its frame's text style.</summary>
-        internal static void AddBaseText(List<IBasePortionFormat> formats, Shape under, int level)
-        {
-            if (!((under as AutoShape)?.OwnTextFrame is TextFrame frame)) return;
-            var paragraph = frame.Paragraphs.OfType<Paragraph>()
-                .FirstOrDefault(p => Math.Clamp((int)p.ParagraphFormat.Depth, 0, TextStyle.MaxLevelCount - 1) == level);
-            if (paragraph != null)
+            foreach (var (format, run) in formats)
             {
-                if (paragraph.Portions.Cast<IPortion>().FirstOrDefault() is { } first) formats.Add(first.PortionFormat);
-                formats.Add(paragraph.ParagraphFormat.DefaultPortionFormat);
+                if (run != null) yield return run;
+                yield return format.DefaultPortionFormat;
             }
-            AddStyle(formats, frame.TextFrameFormat.TextStyle, level);
         }
 
         public IBasePortionFormat AsIBasePortionFormat => this;

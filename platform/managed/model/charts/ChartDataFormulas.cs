@@ -89,7 +89,7 @@ namespace Zelkor.Zeduva.Charts
             int bang = text.LastIndexOf('!');
             if (bang < 0) return (null, text);
             string sheet = text.Substring(0, bang);
-            if (sheet.Length > 1 && sheet.StartsWith("'") && sheet.EndsWith("'")) sheet = sheet.Substring(1, sheet.Length - 2);
+            if (sheet.Length > 1 && sheet[0] == '\'' && sheet[^1] == '\'') sheet = sheet.Substring(1, sheet.Length - 2);
             return (sheet, text.Substring(bang + 1));
         }
 

@@ -99,7 +99,7 @@ namespace Zelkor.Zeduva
                    ModelNamespace(known.Namespace) ? known : null;
         }
 
-        internal static bool ModelNamespace(string name) => name == "Zelkor.Zeduva" || name?.StartsWith("Zelkor.Zeduva.") == true;
+        internal static bool ModelNamespace(string name) => name == "Zelkor.Zeduva" || name?.StartsWith("Zelkor.Zeduva.", StringComparison.Ordinal) == true;
 
         private static readonly ConcurrentDictionary<Type, Form> Forms = new ConcurrentDictionary<Type, Form>();
 

@@ -62,7 +62,7 @@ namespace Zelkor.Zeduva
         /// upcasts and the place it lies.</summary>
         private static IEnumerable<PropertyInfo> Settings(object effect) =>
             effect.GetType().GetProperties(BindingFlags.Public | BindingFlags.Instance)
-                .Where(p => p.GetIndexParameters().Length == 0 && !p.Name.StartsWith("AsI") && p.Name != "Slide"
+                .Where(p => p.GetIndexParameters().Length == 0 && !p.Name.StartsWith("AsI", StringComparison.Ordinal) && p.Name != "Slide"
                             && p.Name != "Presentation")
                 .Where(p => p.CanWrite || typeof(IColorFormat).IsAssignableFrom(p.PropertyType)
                             || typeof(IFillFormat).IsAssignableFrom(p.PropertyType))

@@ -16,17 +16,8 @@ import statistics
 import subprocess
 import sys
 
-ONE_RUN = r"""
-import io, time
-import zelkor.zeduva as z
-
-def loop():
-    # The fixed pure-Python work the deck is measured against.
-    total = 0
-    for i in range(300_000):
-        total += i * i % 7
-    return total
-
+# The deck's job: built, saved and read back (bench/first_deck.py runs it too).
+DECK = r"""
 def deck():
     with z.Presentation() as presentation:
         slides = presentation.zeduva
@@ -45,7 +36,20 @@ def deck():
     saved.seek(0)
     with z.Presentation(saved) as loaded:
         assert len(loaded.zeduva) == 50
+"""
 
+ONE_RUN = r"""
+import io, time
+import zelkor.zeduva as z
+
+def loop():
+    # The fixed pure-Python work the deck is measured against.
+    total = 0
+    for i in range(300_000):
+        total += i * i % 7
+    return total
+
+""" + DECK + r"""
 def timed(job):
     start = time.perf_counter()
     job()

@@ -264,7 +264,7 @@ namespace Zelkor.Zeduva
             form.Links.Select((field, i) => (field, form.SharedLinks[i])).Where(link => link.field.FieldType != typeof(string));
 
         /// <summary>Whether the type is one of the model's own.</summary>
-        private static bool Model(Type type) => ModelNamespace(type.Namespace);
+        private static bool Model(Type type) => ModelType(type);
 
         /// <summary>Hands each field of the original that can hold references to the copier: what is
         /// the object's own to be copied, what a [Shared] field holds to be kept.</summary>

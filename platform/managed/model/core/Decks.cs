@@ -231,7 +231,7 @@ namespace Zelkor.Zeduva
             return from == null ? value : Brought(target, value, from, into);
         }
 
-        private static bool Model(object value) => Persistence.ModelNamespace(value.GetType().Namespace);
+        private static bool Model(object value) => Persistence.ModelType(value.GetType());
 
         /// <summary>A copy of the value that lies with the target (in the target's presentation
         /// `into` where one of `from` is brought there).</summary>

@@ -86,7 +86,7 @@ namespace Zelkor.Zeduva
         /// assembly that it does not meet.</summary>
         private static Type TypeNamed(string name)
         {
-            if (FrameworkNames.TryGetValue(name, out Type known)) return known;
+            if (FrameworkNames.TryGetValue(name, out Type known) || ModelNames.TryGetValue(name, out known)) return known;
             try
             {
                 known = typeof(Persistence).Assembly.GetType(name, false);
@@ -96,10 +96,24 @@ namespace Zelkor.Zeduva
                 return null;
             }
             return known != null && known.FullName == name && !known.HasElementType && !known.IsConstructedGenericType &&
-                   ModelNamespace(known.Namespace) ? known : null;
+                   ModelType(known) ? known : null;
         }
 
-        internal static bool ModelNamespace(string name) => name == "Zelkor.Zeduva" || name?.StartsWith("Zelkor.Zeduva.", StringComparison.Ordinal) == true;
+        /// <summary>The model types (generic ones as their definitions) that the process made a form
+        /// for, by full name: what a lookup by name finds, found without the runtime's parse of the
+        /// name, whose first use costs a fresh process milliseconds.</summary>
+        private static readonly ConcurrentDictionary<string, Type> ModelNames = new ConcurrentDictionary<string, Type>();
+
+        /// <summary>Whether the type (an array's or a generic type's by its element or definition)
+        /// lies in one of the model's namespaces, Zelkor.Zeduva and those under it. Told by its
+        /// full name: the first read of a type's namespace in a process costs milliseconds, which
+        /// the full name, which the runtime gives from its own tables, does not.</summary>
+        internal static bool ModelType(Type type)
+        {
+            while (type.HasElementType) type = type.GetElementType();
+            if (type.IsConstructedGenericType) type = type.GetGenericTypeDefinition();
+            return type.FullName?.StartsWith("Zelkor.Zeduva.", StringComparison.Ordinal) == true;
+        }
 
         private static readonly ConcurrentDictionary<Type, Form> Forms = new ConcurrentDictionary<Type, Form>();
 
@@ -545,6 +559,11 @@ namespace Zelkor.Zeduva
         {
             var form = new Form { Type = type, Kind = KindOf(type), IsValue = type.IsValueType, Code = Type.GetTypeCode(type) };
             bool nameable = Nameable(type);
+            if (nameable && type.Assembly == typeof(Persistence).Assembly && !type.HasElementType)
+            {
+                Type named = type.IsConstructedGenericType ? type.GetGenericTypeDefinition() : type;
+                ModelNames.TryAdd(named.FullName, named);
+            }
             Type[] args = type.IsGenericType ? type.GetGenericArguments() : Type.EmptyTypes;
             switch (form.Kind)
             {
@@ -620,7 +639,7 @@ namespace Zelkor.Zeduva
             if (type.IsGenericType && !type.IsGenericTypeDefinition)
                 return Nameable(type.GetGenericTypeDefinition()) && type.GetGenericArguments().All(Nameable);
             return type.FullName != null && (type.Assembly == typeof(Persistence).Assembly
-                ? !type.HasElementType && ModelNamespace(type.Namespace)
+                ? !type.HasElementType && ModelType(type)
                 : FrameworkNames.TryGetValue(type.FullName, out Type known) && known == type);
         }
 

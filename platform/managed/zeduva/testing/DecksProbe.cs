@@ -59,7 +59,7 @@ namespace Zelkor.WrpGen.Testing
                 {
                     object value = pending.Pop();
                     var type = value.GetType();
-                    if (Persistence.ModelNamespace(type.Namespace) && !type.IsArray && !ReferenceEquals(Decks.Of(value), root))
+                    if (Persistence.ModelType(type) && !type.IsArray && !ReferenceEquals(Decks.Of(value), root))
                         strays[type.Name] = type;
                     var form = Persistence.FormOf(type);
                     IEnumerable held = form.Kind switch

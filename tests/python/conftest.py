@@ -279,6 +279,10 @@ class Build:
         # A sanitizer's report (scripts/sanitize) fails the test, also one that expects a failure.
         if "runtime error:" in result.stderr or "ERROR: AddressSanitizer" in result.stderr:
             pytest.fail(f"sanitizer report:\n{result.stderr}")
+        # So does a save that wrote an object lying outside its presentation (the test build tells
+        # each on standard error), in a process of its own too.
+        if "the save wrote an object from outside its presentation:" in result.stderr:
+            pytest.fail(f"a save wrote objects from outside their presentation:\n{result.stderr}")
         if check and result.returncode != 0:
             pytest.fail(f"interpreter failed ({result.returncode}):\n{result.stdout}\n{result.stderr}")
         return result

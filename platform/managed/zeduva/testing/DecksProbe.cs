@@ -14,11 +14,19 @@ namespace Zelkor.WrpGen.Testing
     {
         private static readonly List<string> faults = new List<string>();
 
+        /// <summary>What a fault is told under on standard error, where the suite finds it in a
+        /// process of its own too (a warm worker's faults are also asked for after each run).</summary>
+        private const string Told = "the save wrote an object from outside its presentation: ";
+
         [System.Runtime.CompilerServices.ModuleInitializer]
         internal static void Watching() => Persistence.Writer.Strayed = fault =>
         {
             lock (faults)
-                if (!faults.Contains(fault)) faults.Add(fault);
+            {
+                if (faults.Contains(fault)) return;
+                faults.Add(fault);
+            }
+            Console.Error.WriteLine(Told + fault);
         };
 
         /// <summary>The faults told since the last call, one per line, and none after it (a new

@@ -286,6 +286,9 @@ namespace Zelkor.Zeduva
                 Taken = true;
             }
 
+            /// <summary>How many bytes the print wrote (0 for one not taken).</summary>
+            internal int Length => written?.Length ?? 0;
+
             /// <summary>Whether a print being taken says what this one does.</summary>
             internal bool Same(ReadOnlySpan<byte> bytes, List<object> links)
             {
@@ -325,9 +328,11 @@ namespace Zelkor.Zeduva
             var writer = writers.Count > 0 ? writers.Pop() : new Writer();
             try
             {
-                writer.Begin(part, owned, under, whole);
+                // A print compared stops once it is longer than the one it is compared with, which
+                // it cannot then be the same as (a collection made empty and filled since, say).
+                writer.Begin(part, owned, under, whole, than?.Length ?? -1);
                 writer.Graph(part);
-                same = than != null && than.Same(writer.Written, writer.Links);
+                same = than != null && !writer.Cut && than.Same(writer.Written, writer.Links);
                 return than == null ? new Print(writer.Written, writer.Links) : null;
             }
             finally
@@ -841,11 +846,17 @@ namespace Zelkor.Zeduva
             }
 
             /// <summary>Readies the writer for the print of a part.</summary>
-            internal void Begin(object part, List<object> owned, List<object> under, bool whole)
+            internal void Begin(object part, List<object> owned, List<object> under, bool whole, long longest = -1)
             {
                 printBuffer.SetLength(0);
-                (printed, this.owned, this.under, this.whole) = (part, owned, under, whole);
+                (printed, this.owned, this.under, this.whole, this.longest) = (part, owned, under, whole, longest);
             }
+
+            /// <summary>The most bytes a print may write before it stops, or -1 for no bound.</summary>
+            private long longest = -1;
+
+            /// <summary>Whether the print stopped at its bound (see <see cref="Begin"/>), unfinished.</summary>
+            internal bool Cut => longest >= 0 && printBuffer.Length > longest;
 
             /// <summary>What the print wrote.</summary>
             internal ReadOnlySpan<byte> Written => printBuffer.GetBuffer().AsSpan(0, (int)printBuffer.Length);
@@ -878,7 +889,7 @@ namespace Zelkor.Zeduva
                 int i = 0;
                 do
                 {
-                    for (; i < objects.Count; i++)
+                    for (; i < objects.Count && !Cut; i++)
                     {
                         if (i % PollEvery == 0) poll?.Invoke();
                         Body(objects[i]);

@@ -37,6 +37,27 @@ namespace Zelkor.Zeduva
         internal bool In(IPresentation deck) => Lie == Lie.Deck && ReferenceEquals(Deck, deck);
     }
 
+    /// <summary>The places found of objects, by identity, for a walk that asks of many (see
+    /// <see cref="Decks.Where"/>). A table of objects to boxed places, whose code the runtime
+    /// shares with every table of objects to objects, where one of its own type argument would
+    /// be compiled on its first use in a process.</summary>
+    internal sealed class Places
+    {
+        private readonly Dictionary<object, object> found = new Dictionary<object, object>(ReferenceEqualityComparer.Instance);
+
+        internal bool TryGet(object value, out Place place)
+        {
+            bool known = found.TryGetValue(value, out object boxed);
+            place = known ? (Place)boxed : default;
+            return known;
+        }
+
+        /// <summary>Tells where the object lies, unless it was told before.</summary>
+        internal void Add(object value, Place place) => found.TryAdd(value, place);
+
+        internal void Set(object value, Place place) => found[value] = place;
+    }
+
     /// <summary>
     /// Which presentation an object lies in, and what a change of one presentation takes of
     /// another. One climb answers where an object lies (<see cref="Where"/>): the admission of what
@@ -66,14 +87,14 @@ namespace Zelkor.Zeduva
         /// chain of holders that comes back to itself is refused. With `known`, the places found
         /// before by the same caller end the climb, and each holder climbed is told where it lies,
         /// so that a walk over many objects climbs each holder once.</summary>
-        internal static Place Where(object value, Dictionary<object, Place> known = null)
+        internal static Place Where(object value, Places known = null)
         {
             object at = value;
             Place top;
             for (int climbed = 0; ; climbed++)
             {
                 if (climbed == MaxClimb) throw HoldOneAnother();
-                if (known != null && known.TryGetValue(at, out top)) break;
+                if (known != null && known.TryGet(at, out top)) break;
                 if (at is IPresentation deck)
                 {
                     top = new Place(deck, Lie.Deck);
@@ -97,8 +118,8 @@ namespace Zelkor.Zeduva
             }
             if (known != null)
             {
-                known.TryAdd(at, top);
-                for (object below = value; !ReferenceEquals(below, at); below = Up(below)) known[below] = Below(top);
+                known.Add(at, top);
+                for (object below = value; !ReferenceEquals(below, at); below = Up(below)) known.Set(below, Below(top));
             }
             return ReferenceEquals(at, value) ? top : Below(top);
         }

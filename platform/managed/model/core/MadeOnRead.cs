@@ -53,8 +53,10 @@ namespace Zelkor.Zeduva
         private static readonly ConditionalWeakTable<object, Persistence.Print> Prints = new ConditionalWeakTable<object, Persistence.Print>();
 
         /// <summary>The parts made on read whose prints wait for the next change to begin, held
-        /// weakly: a deck that nothing holds any more goes with the parts it made, read or not.</summary>
-        private static List<GCHandle> waiting = new List<GCHandle>();
+        /// weakly: a deck that nothing holds any more goes with the parts it made, read or not.
+        /// An array, not a list: a list of handles is compiled on its first use in a process.</summary>
+        private static GCHandle[] waiting = new GCHandle[16];
+        private static int waitingCount;
         private static readonly object Gate = new object();
         private static readonly Action TakeWaiting = TakeWaitingPrints;
 
@@ -138,7 +140,16 @@ namespace Zelkor.Zeduva
             Changes.Entering ??= Enter;
             Changes.Setting ??= Set;
             if (running) return;
-            lock (Gate) waiting.Add(GCHandle.Alloc(part, GCHandleType.Weak));
+            lock (Gate)
+            {
+                if (waitingCount == waiting.Length)
+                {
+                    var more = new GCHandle[waiting.Length * 2];
+                    Array.Copy(waiting, more, waitingCount);
+                    waiting = more;
+                }
+                waiting[waitingCount++] = GCHandle.Alloc(part, GCHandleType.Weak);
+            }
             Changes.Before = TakeWaiting;
         }
 
@@ -283,10 +294,12 @@ namespace Zelkor.Zeduva
         /// as any object is.</summary>
         private static void TakeWaitingPrints()
         {
-            List<GCHandle> parts;
-            lock (Gate) (parts, waiting) = (waiting, new List<GCHandle>());
-            foreach (GCHandle handle in parts)
+            GCHandle[] parts;
+            int count;
+            lock (Gate) (parts, count, waiting, waitingCount) = (waiting, waitingCount, new GCHandle[16], 0);
+            for (int i = 0; i < count; i++)
             {
+                GCHandle handle = parts[i];
                 object part = handle.Target;
                 handle.Free();
                 if (part == null) continue;

@@ -768,14 +768,14 @@ namespace Zelkor.Zeduva
                 this.check = check;
                 this.kept = kept;
                 this.decided = decided;
-                places = new Dictionary<object, Place>(ReferenceEqualityComparer.Instance);
+                places = new Places();
                 deck = WhereIs(root);
             }
 
             /// <summary>Where the root of a save lies, and where each object lies that the save
             /// asked of (see <see cref="Decks.Where"/>).</summary>
             private readonly Place deck;
-            private readonly Dictionary<object, Place> places;
+            private readonly Places places;
 
             /// <summary>Whether a save writes a link to the target: while the target lies where the
             /// root lies (or tells nothing), never out of the deck (see <see cref="Decks.Linked"/>).

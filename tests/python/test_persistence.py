@@ -356,6 +356,26 @@ def test_damaged_or_foreign_input_is_refused_and_the_process_lives_on(build):
     assert out[8] == "['RuntimeError'] True"
 
 
+def test_the_digest_that_closes_a_form_is_sha256_on_either_side_of_the_hand_over(build):
+    # A process hashes with the model's own SHA-256 until it has hashed about 1 MB, then with the
+    # platform's library: each length that the padding treats apart, and a form past the hand-over
+    # with small ones before and after it, give the digest that hashlib gives.
+    out = build.run(code="""
+        import ctypes, hashlib, os, probe
+        digest = probe.managed("Digest", None, ctypes.c_char_p, ctypes.c_int, ctypes.c_char_p, ctypes.c_int,
+                               cls="Zelkor.WrpGen.Testing.PersistenceProbe")
+        def sum_of(data, own_only):
+            into = ctypes.create_string_buffer(32)
+            digest(data, len(data), into, own_only)
+            return into.raw
+        lengths = [0, 1, 3, 55, 56, 57, 63, 64, 65, 119, 120, 127, 128, 129, 1000, 4096, 100_003]
+        print([n for n in lengths for data in [os.urandom(n)] if sum_of(data, 1) != hashlib.sha256(data).digest()])
+        forms = [os.urandom(n) for n in (10, 2 << 20, 10, 1 << 20, 10)]
+        print([sum_of(data, 0) == hashlib.sha256(data).digest() for data in forms])
+    """).stdout.splitlines()
+    assert out == ["[]", "[True, True, True, True, True]"]
+
+
 def test_the_information_of_a_source_reads_its_format_and_document_properties(build):
     out = build.run(prelude=PRELUDE, code="""
         p = deck()

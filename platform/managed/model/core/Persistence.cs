@@ -8,7 +8,6 @@ using System.Linq;
 using System.Reflection;
 using System.Reflection.Emit;
 using System.Runtime.CompilerServices;
-using System.Security.Cryptography;
 using System.Text;
 using System.Threading;
 
@@ -124,16 +123,11 @@ namespace Zelkor.Zeduva
         private const int MaxDepth = 64;
 
         /// <summary>The length of the checksum that closes the form.</summary>
-        private const int SumLength = 32;
+        private const int SumLength = FormChecksum.Length;
 
         /// <summary>How many objects a save or load writes or reads between two calls of its poll,
         /// through which the caller may stop it (a slide is a few dozen objects).</summary>
         private const int PollEvery = 256;
-
-        /// <summary>The checksum that closes a saved form: the SHA-256 of what follows the mark.</summary>
-        internal static byte[] Checksum(ReadOnlySpan<byte> data) => SHA256.HashData(data);
-
-        private static void Checksum(ReadOnlySpan<byte> data, Span<byte> into) => SHA256.HashData(data, into);
 
         internal static bool IsSaved(byte[] data) => data.AsSpan().StartsWith(Mark);
 
@@ -163,7 +157,7 @@ namespace Zelkor.Zeduva
                 if (decided) throw new InvalidOperationException("A save wrote a part made on read that it had left out.");
             }
             byte[] form = buffer.ToArray(SumLength, out int length);
-            Checksum(form.AsSpan(Mark.Length, length - Mark.Length), form.AsSpan(length));
+            FormChecksum.Compute(form.AsSpan(Mark.Length, length - Mark.Length), form.AsSpan(length));
             return form;
         }
 
@@ -354,7 +348,9 @@ namespace Zelkor.Zeduva
             if (!IsSaved(data)) throw Damaged("it does not begin with the saved mark");
             int length = data.Length - Mark.Length - SumLength;
             if (length < 0) throw Damaged("it ends too early");
-            if (!Checksum(data.AsSpan(Mark.Length, length)).AsSpan().SequenceEqual(data.AsSpan(Mark.Length + length)))
+            Span<byte> sum = stackalloc byte[SumLength];
+            FormChecksum.Compute(data.AsSpan(Mark.Length, length), sum);
+            if (!sum.SequenceEqual(data.AsSpan(Mark.Length + length)))
                 throw Damaged("its checksum does not match what it holds");
             if (length == 0) throw Damaged("it ends too early");
             return data[Mark.Length];

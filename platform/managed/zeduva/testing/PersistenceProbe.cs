@@ -57,8 +57,18 @@ namespace Zelkor.Zeduva.Scratch
 namespace Zelkor.WrpGen.Testing
 {
     /// <summary>Test entries that save a model object of every kind of value and load it back.</summary>
-    public static class PersistenceProbe
+    public static unsafe class PersistenceProbe
     {
+        /// <summary>Writes the digest that closes a saved form of the bytes given into `into` (32
+        /// bytes): as a save computes it, or by the model's own SHA-256 alone.</summary>
+        public static void Digest(byte* data, int length, byte* into, int ownOnly)
+        {
+            var bytes = new ReadOnlySpan<byte>(data, length);
+            var digest = new Span<byte>(into, FormChecksum.Length);
+            if (ownOnly != 0) FormChecksum.Sha256(bytes, digest);
+            else FormChecksum.Compute(bytes, digest);
+        }
+
         /// <summary>
         /// Saves a keepsake that another one refers back to, loads the saved form into a new
         /// keepsake, and describes the loaded one in lines (a new str, or 0 with a Python error

@@ -99,8 +99,9 @@ namespace Zelkor.Zeduva
         }
 
         /// <summary>The model types (generic ones as their definitions) that the process made a form
-        /// for, by full name: what a lookup by name finds, found without the runtime's parse of the
-        /// name, whose first use costs a fresh process milliseconds.</summary>
+        /// for or that the type of such a form is made of, by full name: what a lookup by name
+        /// finds, found without the runtime's parse of the name, whose first use costs a fresh
+        /// process milliseconds.</summary>
         private static readonly ConcurrentDictionary<string, Type> ModelNames = new ConcurrentDictionary<string, Type>();
 
         /// <summary>Whether the type (an array's or a generic type's by its element or definition)
@@ -452,10 +453,11 @@ namespace Zelkor.Zeduva
             private Form itemForm, keyForm;
 
             /// <summary>The forms of the fields' declared types, and of the items' and keys' (found
-            /// on first use, once every form they lead to can be made).</summary>
-            internal Form[] FieldForms => fieldForms ??= Fields.Select(info => FormOf(info.FieldType)).ToArray();
-            internal Form ItemForm => itemForm ??= FormOf(Item);
-            internal Form KeyForm => keyForm ??= FormOf(Key);
+            /// on first use, once every form they lead to can be made); <see cref="NoValueIsOf"/>
+            /// for an interface or an abstract class.</summary>
+            internal Form[] FieldForms => fieldForms ??= Fields.Select(info => DeclaredForm(info.FieldType)).ToArray();
+            internal Form ItemForm => itemForm ??= DeclaredForm(Item);
+            internal Form KeyForm => keyForm ??= DeclaredForm(Key);
         }
 
         /// <summary>The write of an object's fields in their order: a scalar of one of the writer's
@@ -560,11 +562,7 @@ namespace Zelkor.Zeduva
         {
             var form = new Form { Type = type, Kind = KindOf(type), IsValue = type.IsValueType, Code = Type.GetTypeCode(type) };
             bool nameable = Nameable(type);
-            if (nameable && type.Assembly == typeof(Persistence).Assembly && !type.HasElementType)
-            {
-                Type named = type.IsConstructedGenericType ? type.GetGenericTypeDefinition() : type;
-                ModelNames.TryAdd(named.FullName, named);
-            }
+            if (nameable) RememberNames(type);
             Type[] args = type.IsGenericType ? type.GetGenericArguments() : Type.EmptyTypes;
             switch (form.Kind)
             {
@@ -583,6 +581,29 @@ namespace Zelkor.Zeduva
                             item == null || !item.IsValueType || FormOf(item).Kept);
             return form;
         }
+
+        /// <summary>Takes the model types that a saved form names for the type (itself or its generic
+        /// definition, its items' and its type arguments') into <see cref="ModelNames"/>, where a
+        /// load finds them: an interface or an abstract class that a list's items are declared as
+        /// has no form of its own.</summary>
+        private static void RememberNames(Type type)
+        {
+            while (type.HasElementType) type = type.GetElementType();
+            if (type.IsConstructedGenericType)
+            {
+                foreach (Type argument in type.GetGenericArguments()) RememberNames(argument);
+                type = type.GetGenericTypeDefinition();
+            }
+            if (type.Assembly == typeof(Persistence).Assembly) ModelNames.TryAdd(type.FullName, type);
+        }
+
+        /// <summary>What a slot declared as an interface or an abstract class (a shape collection's
+        /// items, a format's fill) is declared as: a form of no type, so that each value in it is
+        /// written in the form of its own class. The form of such a type would never be used, and
+        /// making it costs a fresh process what making a form costs, for each such type met.</summary>
+        private static readonly Form NoValueIsOf = new Form();
+
+        private static Form DeclaredForm(Type type) => type.IsInterface || type.IsAbstract ? NoValueIsOf : FormOf(type);
 
         private static Kind KindOf(Type type)
         {

@@ -1210,6 +1210,12 @@ namespace Zelkor.Zeduva
                     output.Write7BitEncodedInt(args.Length);
                     foreach (Type arg in args) TypeName(arg);
                 }
+                if (type.IsInterface)
+                {
+                    // A type argument (a list's items): no fields, and no form to find that out.
+                    output.Write7BitEncodedInt(0);
+                    return;
+                }
                 Form form = FormOf(type);
                 if (form.Kind != Kind.Struct && form.Kind != Kind.Fields) return;
                 output.Write7BitEncodedInt(form.Fields.Length);

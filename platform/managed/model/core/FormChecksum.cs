@@ -1,6 +1,7 @@
 using System;
 using System.Buffers.Binary;
 using System.Numerics;
+using System.Runtime.CompilerServices;
 using System.Security.Cryptography;
 using System.Threading;
 
@@ -36,8 +37,9 @@ namespace Zelkor.Zeduva
             Sha256(data, into);
         }
 
-        private static readonly uint[] K =
-        {
+        /// <summary>The round constants.</summary>
+        private static ReadOnlySpan<uint> K =>
+        [
             0x428a2f98, 0x71374491, 0xb5c0fbcf, 0xe9b5dba5, 0x3956c25b, 0x59f111f1, 0x923f82a4, 0xab1c5ed5,
             0xd807aa98, 0x12835b01, 0x243185be, 0x550c7dc3, 0x72be5d74, 0x80deb1fe, 0x9bdc06a7, 0xc19bf174,
             0xe49b69c1, 0xefbe4786, 0x0fc19dc6, 0x240ca1cc, 0x2de92c6f, 0x4a7484aa, 0x5cb0a9dc, 0x76f988da,
@@ -46,48 +48,53 @@ namespace Zelkor.Zeduva
             0xa2bfe8a1, 0xa81a664b, 0xc24b8b70, 0xc76c51a3, 0xd192e819, 0xd6990624, 0xf40e3585, 0x106aa070,
             0x19a4c116, 0x1e376c08, 0x2748774c, 0x34b0bcb5, 0x391c0cb3, 0x4ed8aa4a, 0x5b9cca4f, 0x682e6ff3,
             0x748f82ee, 0x78a5636f, 0x84c87814, 0x8cc70208, 0x90befffa, 0xa4506ceb, 0xbef9a3f7, 0xc67178f2,
-        };
+        ];
 
         /// <summary>SHA-256 as the standard gives it: the data and its padding in 64-byte blocks.</summary>
-        internal static void Sha256(ReadOnlySpan<byte> data, Span<byte> into)
+        internal static unsafe void Sha256(ReadOnlySpan<byte> data, Span<byte> into)
         {
-            Span<uint> state = stackalloc uint[]
-            {
-                0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a, 0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19,
-            };
-            Span<uint> w = stackalloc uint[64];
+            uint* state = stackalloc uint[] { 0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a, 0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19 };
+            uint* w = stackalloc uint[64];
             int whole = data.Length & ~63;
-            for (int at = 0; at < whole; at += 64) Block(state, w, data.Slice(at, 64));
+            fixed (byte* bytes = data)
+                for (int at = 0; at < whole; at += 64) Block(state, w, bytes + at);
             // The last bytes, a one bit, zeros, and the length in bits: one block or two.
-            Span<byte> tail = stackalloc byte[128];
-            tail.Clear();
+            byte* tail = stackalloc byte[128];
+            var last = new Span<byte>(tail, 128);
+            last.Clear();
             int rest = data.Length - whole;
-            data[whole..].CopyTo(tail);
+            data[whole..].CopyTo(last);
             tail[rest] = 0x80;
             int end = rest < 56 ? 64 : 128;
-            BinaryPrimitives.WriteUInt64BigEndian(tail[(end - 8)..], (ulong)data.Length * 8);
-            for (int at = 0; at < end; at += 64) Block(state, w, tail.Slice(at, 64));
+            BinaryPrimitives.WriteUInt64BigEndian(last[(end - 8)..], (ulong)data.Length * 8);
+            for (int at = 0; at < end; at += 64) Block(state, w, tail + at);
             for (int i = 0; i < 8; i++) BinaryPrimitives.WriteUInt32BigEndian(into[(4 * i)..], state[i]);
         }
 
-        private static void Block(Span<uint> state, Span<uint> w, ReadOnlySpan<byte> block)
+        /// <summary>One block into the state: the message schedule, then the rounds eight at a
+        /// time, each naming the working variables where the one before left them.</summary>
+        private static unsafe void Block(uint* state, uint* w, byte* block)
         {
-            for (int i = 0; i < 16; i++) w[i] = BinaryPrimitives.ReadUInt32BigEndian(block[(4 * i)..]);
+            for (int i = 0; i < 16; i++) w[i] = BinaryPrimitives.ReverseEndianness(Unsafe.ReadUnaligned<uint>(block + 4 * i));
             for (int i = 16; i < 64; i++)
             {
-                uint s0 = BitOperations.RotateRight(w[i - 15], 7) ^ BitOperations.RotateRight(w[i - 15], 18) ^ (w[i - 15] >> 3);
-                uint s1 = BitOperations.RotateRight(w[i - 2], 17) ^ BitOperations.RotateRight(w[i - 2], 19) ^ (w[i - 2] >> 10);
-                w[i] = w[i - 16] + s0 + w[i - 7] + s1;
+                uint x = w[i - 15], y = w[i - 2];
+                w[i] = w[i - 16] + w[i - 7] + (BitOperations.RotateRight(x, 7) ^ BitOperations.RotateRight(x, 18) ^ (x >> 3)) +
+                       (BitOperations.RotateRight(y, 17) ^ BitOperations.RotateRight(y, 19) ^ (y >> 10));
             }
             uint a = state[0], b = state[1], c = state[2], d = state[3], e = state[4], f = state[5], g = state[6], h = state[7];
-            for (int i = 0; i < 64; i++)
-            {
-                uint t1 = h + (BitOperations.RotateRight(e, 6) ^ BitOperations.RotateRight(e, 11) ^ BitOperations.RotateRight(e, 25)) +
-                          ((e & f) ^ (~e & g)) + K[i] + w[i];
-                uint t2 = (BitOperations.RotateRight(a, 2) ^ BitOperations.RotateRight(a, 13) ^ BitOperations.RotateRight(a, 22)) +
-                          ((a & b) ^ (a & c) ^ (b & c));
-                (h, g, f, e, d, c, b, a) = (g, f, e, d + t1, c, b, a, t1 + t2);
-            }
+            fixed (uint* k = K)
+                for (int i = 0; i < 64; i += 8)
+                {
+                    Round(a, b, c, ref d, e, f, g, ref h, k[i] + w[i]);
+                    Round(h, a, b, ref c, d, e, f, ref g, k[i + 1] + w[i + 1]);
+                    Round(g, h, a, ref b, c, d, e, ref f, k[i + 2] + w[i + 2]);
+                    Round(f, g, h, ref a, b, c, d, ref e, k[i + 3] + w[i + 3]);
+                    Round(e, f, g, ref h, a, b, c, ref d, k[i + 4] + w[i + 4]);
+                    Round(d, e, f, ref g, h, a, b, ref c, k[i + 5] + w[i + 5]);
+                    Round(c, d, e, ref f, g, h, a, ref b, k[i + 6] + w[i + 6]);
+                    Round(b, c, d, ref e, f, g, h, ref a, k[i + 7] + w[i + 7]);
+                }
             state[0] += a;
             state[1] += b;
             state[2] += c;
@@ -96,6 +103,18 @@ namespace Zelkor.Zeduva
             state[5] += f;
             state[6] += g;
             state[7] += h;
+        }
+
+        /// <summary>One round: d and h take what the standard's shift of the variables gives them.</summary>
+        [MethodImpl(MethodImplOptions.AggressiveInlining)]
+        private static void Round(uint a, uint b, uint c, ref uint d, uint e, uint f, uint g, ref uint h, uint kw)
+        {
+            uint t1 = h + (BitOperations.RotateRight(e, 6) ^ BitOperations.RotateRight(e, 11) ^ BitOperations.RotateRight(e, 25)) +
+                      (g ^ (e & (f ^ g))) + kw;
+            uint t2 = (BitOperations.RotateRight(a, 2) ^ BitOperations.RotateRight(a, 13) ^ BitOperations.RotateRight(a, 22)) +
+                      ((a & b) | (c & (a | b)));
+            d += t1;
+            h = t1 + t2;
         }
     }
 }

@@ -1441,14 +1441,15 @@ namespace Zelkor.Zeduva
                         throw Damaged("a type is of an unknown form");
                 }
                 depth--;
-                Form form = FormOf(type);
-                if (form.Kind == Kind.Struct || form.Kind == Kind.Fields)
+                // An interface (a type argument) has no fields, and needs no form to tell so.
+                Form form = type.IsInterface ? null : FormOf(type);
+                if (form == null || form.Kind == Kind.Struct || form.Kind == Kind.Fields)
                 {
                     var fields = new FieldInfo[Count()];
                     for (int i = 0; i < fields.Length; i++)
                     {
                         string field = Chars();
-                        fields[i] = form.ByName.TryGetValue(field, out FieldInfo info) ? info
+                        fields[i] = form != null && form.ByName.TryGetValue(field, out FieldInfo info) ? info
                             : throw Damaged($"the type {type} has no field {field}");
                     }
                     if (!layouts.TryAdd(type, fields)) throw Damaged($"the type {type} is named twice");

@@ -75,7 +75,7 @@ namespace Zelkor.Zeduva
         /// time, each naming the working variables where the one before left them.</summary>
         private static unsafe void Block(uint* state, uint* w, byte* block)
         {
-            for (int i = 0; i < 16; i++) w[i] = BinaryPrimitives.ReverseEndianness(Unsafe.ReadUnaligned<uint>(block + 4 * i));
+            for (int i = 0; i < 16; i++) w[i] = BinaryPrimitives.ReadUInt32BigEndian(new ReadOnlySpan<byte>(block + 4 * i, 4));
             for (int i = 16; i < 64; i++)
             {
                 uint x = w[i - 15], y = w[i - 2];

@@ -407,6 +407,9 @@ namespace Zelkor.Zeduva
             /// <summary>By field: whether it is [Shared], and whether it holds a part made on read
             /// (see <see cref="MadeOnReadAttribute"/>).</summary>
             internal bool[] SharedFields = Array.Empty<bool>(), OnReadFields = Array.Empty<bool>();
+            /// <summary>By field: whether its declared type is a value type (a null in any other is
+            /// written as null with no form of the type).</summary>
+            internal bool[] ValueFields = Array.Empty<bool>();
             internal bool AnyOnRead;
             /// <summary>Whether a part of the type was ever made on read (see <see cref="MadeOnRead"/>).</summary>
             internal volatile bool MadeOnRead;
@@ -452,10 +455,17 @@ namespace Zelkor.Zeduva
             private Form[] fieldForms;
             private Form itemForm, keyForm;
 
-            /// <summary>The forms of the fields' declared types, and of the items' and keys' (found
-            /// on first use, once every form they lead to can be made); <see cref="NoValueIsOf"/>
-            /// for an interface or an abstract class.</summary>
-            internal Form[] FieldForms => fieldForms ??= Fields.Select(info => DeclaredForm(info.FieldType)).ToArray();
+            /// <summary>The form of a field's declared type, found when a value other than null is
+            /// first written in the field (a field of a part's class that is never set, or holds a
+            /// part made on read as it was made, needs none), and of the items' and keys' (found on
+            /// first use, once every form they lead to can be made); <see cref="NoValueIsOf"/> for an
+            /// interface or an abstract class.</summary>
+            internal Form FieldForm(int index)
+            {
+                var forms = fieldForms ??= new Form[Fields.Length];
+                return forms[index] ??= DeclaredForm(Fields[index].FieldType);
+            }
+
             internal Form ItemForm => itemForm ??= DeclaredForm(Item);
             internal Form KeyForm => keyForm ??= DeclaredForm(Key);
         }
@@ -628,8 +638,10 @@ namespace Zelkor.Zeduva
             form.SharedFields = new bool[form.Fields.Length];
             form.OnReadFields = new bool[form.Fields.Length];
             form.DrawnFields = new bool[form.Fields.Length];
+            form.ValueFields = new bool[form.Fields.Length];
             for (int i = 0; i < form.Fields.Length; i++)
             {
+                form.ValueFields[i] = form.Fields[i].FieldType.IsValueType;
                 form.SharedFields[i] = form.Fields[i].IsDefined(typeof(SharedAttribute), false);
                 form.AnyOnRead |= form.OnReadFields[i] = form.Fields[i].IsDefined(typeof(MadeOnReadAttribute), false);
                 form.AnyDrawn |= form.DrawnFields[i] = form.Fields[i].IsDefined(typeof(DrawnAttribute), false);
@@ -1050,7 +1062,8 @@ namespace Zelkor.Zeduva
             internal void Field(Form form, int index, object value)
             {
                 if (form.AnyOnRead && form.OnReadFields[index] && LeftOut(value)) output.Write(Null);
-                else Slot(form.FieldForms[index], value, form.SharedFields[index]);
+                else if (value == null && !form.ValueFields[index]) output.Write(Null);
+                else Slot(form.FieldForm(index), value, form.SharedFields[index]);
             }
 
             /// <summary>A value in a slot of the declared type's form.</summary>

@@ -5,7 +5,7 @@ namespace Zelkor.Zeduva.Effects
     /// <summary>The base of the shape effects that have a colour: the effect lies where the effect
     /// format that holds it lies, and its colour, a colour format of its own made on first read
     /// (which a copy of the effect copies), lies with it.</summary>
-    public abstract class ColoredEffect : IPart
+    public abstract partial class ColoredEffect : IPart
     {
         [MadeOnRead] private IColorFormat color;
 

@@ -16,7 +16,7 @@ namespace Zelkor.Zeduva
     /// and turning): a solid colour, a gradient and a pattern of its own; the kind decides which of
     /// them the fill in effect shows.
     /// </summary>
-    public abstract class KindedFill : FillPart, IFillParamSource
+    public abstract partial class KindedFill : FillPart, IFillParamSource
     {
         protected KindedFill(ISlideComponent owner) : base(owner)
         {

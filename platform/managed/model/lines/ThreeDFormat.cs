@@ -4,7 +4,7 @@ namespace Zelkor.Zeduva
 {
     /// <summary>A part of a 3-D format that lies where its owner lies: on the owner's slide, in
     /// the owner's presentation; a part without an owner (a bevel made on its own) lies nowhere.</summary>
-    public abstract class ThreeDPart : PVIObject, ISlideComponent
+    public abstract partial class ThreeDPart : PVIObject, ISlideComponent
     {
         protected ThreeDPart(ISlideComponent owner) => Owner = owner;
     }

@@ -18,7 +18,7 @@ namespace Zelkor.Zeduva
     /// <summary>The media clips of a presentation (its audio clips, its videos) in the order they were
     /// added. A clip added again, or data equal to a clip's, is kept once; a stream is read whole, as
     /// the model keeps no stream.</summary>
-    public abstract class MediaClips<TClip> : System.Collections.ObjectModel.Collection<TClip> where TClip : class
+    public abstract partial class MediaClips<TClip> : System.Collections.ObjectModel.Collection<TClip> where TClip : class
     {
         public ICollection AsICollection => this;
 

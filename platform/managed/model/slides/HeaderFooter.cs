@@ -141,7 +141,7 @@ namespace Zelkor.Zeduva
     /// methods set its own page and the page of every child, which are the managers it reaches
     /// and those in Children.
     /// </summary>
-    public abstract class ParentSlideHeaderFooterManager : BaseSlideHeaderFooterManager, IBaseSlideHeaderFooterManager
+    public abstract partial class ParentSlideHeaderFooterManager : BaseSlideHeaderFooterManager, IBaseSlideHeaderFooterManager
     {
         public List<IBaseSlideHeaderFooterManager> Children { get; } = new List<IBaseSlideHeaderFooterManager>();
 

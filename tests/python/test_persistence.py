@@ -420,3 +420,35 @@ def test_every_kind_of_value_comes_back_and_what_is_not_kept_comes_back_empty(bu
         # the load ran no constructor
         "made 0",
     ]
+
+
+def test_the_builds_writes_of_the_fields_save_what_reflection_saves(build):
+    # The build writes, for each partial model type, the write of its saved fields; a save takes it
+    # where it names the form's fields in their order. Every such type's form takes it; a deck with
+    # text, formats, a table, a chart, a group and notes, a keepsake with a value of each kind and
+    # objects with a scalar of each kind save the same bytes as when every field is read by
+    # reflection, and the scalars come back.
+    out = build.run(prelude=PRELUDE, code="""
+        import ctypes, probe
+        entry = lambda name, result=ctypes.py_object: probe.managed(name, result, cls="Zelkor.WrpGen.Testing.PersistenceProbe")
+        p = deck()
+        slide = p.zeduva[1]
+        box = slide.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 10, 10, 300, 50)
+        box.text_frame.text = "first\\rsecond"
+        box.fill_format.fill_type = z.FillType.SOLID
+        portion = box.text_frame.paragraphs[1].portions[0]
+        portion.portion_format.font_bold = z.NullableBool.TRUE
+        portion.portion_format.font_height = 28
+        box.text_frame.paragraphs[0].paragraph_format.alignment = z.TextAlignment.RIGHT
+        table = slide.shapes.add_table(10, 100, [100, 60], [20, 20])
+        table.rows[1][0].text_frame.text = "cell"
+        slide.shapes.add_chart(z.charts.ChartType.CLUSTERED_COLUMN, 10, 200, 300, 200)
+        slide.notes_slide_manager.notes_slide.notes_text_frame.text = "notes"
+        taken, *refused = entry("WritesOfTheBuild")().split("\\n")
+        keepsake, scalars, changed = entry("ValuesSaved")().split("\\n")
+        before = saved(p), saved(z.Presentation(io.BytesIO(saved(p)))), keepsake, scalars
+        entry("WriteByReflection", None)()
+        after = (saved(p), saved(z.Presentation(io.BytesIO(saved(p))))) + tuple(entry("ValuesSaved")().split("\\n")[:2])
+        print(int(taken) > 300, refused, repr(changed), [a == b for a, b in zip(before, after)])
+    """).stdout.splitlines()
+    assert out == ["True [] '' [True, True, True, True]"]

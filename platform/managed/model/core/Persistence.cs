@@ -433,6 +433,8 @@ namespace Zelkor.Zeduva
             private CopyForm Copy => copy ?? LazyInitializer.EnsureInitialized(ref copy, () => new CopyForm(this));
 
             private Action<Writer, Form, object> write;
+            /// <summary>Whether the build's write of the type's fields was looked for.</summary>
+            private bool lookedAhead;
             /// <summary>How many values of the type were written before its write was compiled.</summary>
             private int written;
 
@@ -442,11 +444,32 @@ namespace Zelkor.Zeduva
             private const int CompiledAfter = 1000;
 
             /// <summary>Writes the fields of an object (see <see cref="Writer.Body"/>) or a boxed
-            /// struct of the type, or null while the type is met too seldom for it: compiled once
+            /// struct of the type, or null while there is none: the build's write of the type (see
+            /// <see cref="FieldWrites"/>) where it writes the form's fields, else one compiled once
             /// the type is met often, so that a save or print writes it in one call, each scalar as
             /// it is read, unboxed, not a reflected read for each field.</summary>
-            internal Action<Writer, Form, object> Write =>
-                write ?? (++written > CompiledAfter ? LazyInitializer.EnsureInitialized(ref write, () => CompileWrite(this)) : null);
+            internal Action<Writer, Form, object> Write
+            {
+                get
+                {
+                    if (write != null) return write;
+                    if (!lookedAhead)
+                    {
+                        if (WrittenAhead(this) is { } ahead) return write = ahead;
+                        lookedAhead = true;
+                    }
+                    return ++written > CompiledAfter ? LazyInitializer.EnsureInitialized(ref write, () => CompileWrite(this)) : null;
+                }
+            }
+
+            /// <summary>Has the form write its fields by reflection from now on, neither by the
+            /// build's write nor by one compiled (what the tests check the build's writes against).</summary>
+            internal void ByReflection()
+            {
+                write = null;
+                lookedAhead = true;
+                written = int.MinValue;
+            }
 
             /// <summary>Whether the type is a value type, and its type code (a scalar's).</summary>
             internal bool IsValue;
@@ -468,6 +491,29 @@ namespace Zelkor.Zeduva
 
             internal Form ItemForm => itemForm ??= DeclaredForm(Item);
             internal Form KeyForm => keyForm ??= DeclaredForm(Key);
+        }
+
+        /// <summary>The build's write of the type's fields (see <see cref="FieldWrites"/>), where it
+        /// writes the form's fields in their order; null where the type has none, or where the fields
+        /// it names are not the form's (a field of a struct type that is not kept, say).</summary>
+        internal static Action<Writer, Form, object> WrittenAhead(Form form)
+        {
+            if (form.Type.FullName is not { } name || FieldWrites.Of(name, out string fields) is not { } write) return null;
+            ReadOnlySpan<char> rest = fields;
+            foreach (FieldInfo field in form.Fields)
+            {
+                string type = field.DeclaringType.Name;
+                if (!rest.StartsWith(type) || rest.Length <= type.Length || rest[type.Length] != '.') return null;
+                rest = rest.Slice(type.Length + 1);
+                if (!rest.StartsWith(field.Name)) return null;
+                rest = rest.Slice(field.Name.Length);
+                if (!rest.IsEmpty)
+                {
+                    if (rest[0] != ',') return null;
+                    rest = rest.Slice(1);
+                }
+            }
+            return rest.IsEmpty ? write : null;
         }
 
         /// <summary>The write of an object's fields in their order: a scalar of one of the writer's
@@ -757,6 +803,8 @@ namespace Zelkor.Zeduva
             private const byte Link = 5;
 
             private readonly BinaryWriter output;
+            /// <summary>Where the fields' writes (see <see cref="FieldWrites"/>) write scalars.</summary>
+            internal BinaryWriter Output => output;
             /// <summary>Whether the writer takes a print, not a save.</summary>
             internal bool Printing => printed != null;
             /// <summary>The objects met, by number.</summary>

@@ -47,6 +47,60 @@ namespace Zelkor.Zeduva.Scratch
         public List<Coded> CodedItems;
     }
 
+    /// <summary>A model object with a field of each scalar kind that a save writes straight to its
+    /// output, and a few others; partial, so that the build writes the write of its fields (see
+    /// FieldWrites).</summary>
+    public sealed partial class Scalars
+    {
+        public bool Flag;
+        public char Letter;
+        public sbyte Tiny;
+        public byte Octet;
+        public short Short;
+        public ushort Word;
+        public int Int;
+        public uint Unsigned;
+        public long Long;
+        public ulong Big;
+        public float Single;
+        public double Double;
+        public decimal Price;
+        public ShapeType Kind;
+        public Far Wide;
+        public int? Some;
+        public string Auto { get; private set; }
+        public readonly string Fixed;
+        [NonSerialized] public string Transient;
+        public Scalars Next;
+
+        public Scalars() { }
+
+        public Scalars(int seed)
+        {
+            Flag = seed % 2 == 1;
+            Letter = (char)(0xe9 + seed);
+            Tiny = (sbyte)(-5 - seed);
+            Octet = (byte)(200 + seed);
+            Short = (short)(-300 - seed);
+            Word = (ushort)(60000 + seed);
+            Int = -70000 - seed;
+            Unsigned = 4000000000u + (uint)seed;
+            Long = long.MinValue + seed;
+            Big = ulong.MaxValue - (ulong)seed;
+            Single = 1.5f + seed;
+            Double = -2.25 - seed;
+            Price = 12.345m + seed;
+            Kind = ShapeType.ELLIPSE;
+            Wide = Far.Away;
+            Some = seed;
+            Auto = "auto " + seed;
+            Fixed = "fixed " + seed;
+            Transient = "transient";
+        }
+    }
+
+    public enum Far : long { Near = 1, Away = long.MaxValue }
+
     /// <summary>A model object that holds a delegate.</summary>
     public sealed class Coded
     {
@@ -69,6 +123,76 @@ namespace Zelkor.WrpGen.Testing
             else FormChecksum.Compute(bytes, digest);
         }
 
+        /// <summary>A keepsake with a value of each kind, and one that refers back to it.</summary>
+        private static Keepsake Filled(out Keepsake other)
+        {
+            other = new Keepsake();
+            var kept = new Keepsake
+            {
+                Counts = new Dictionary<string, int> { ["a"] = 1, ["b"] = 2 },
+                Ids = new HashSet<Guid> { new Guid("00112233-4455-6677-8899-aabbccddeeff") },
+                Price = 12.345m, Span = TimeSpan.FromMinutes(90), When = new DateTime(2026, 3, 4, 5, 6, 7, DateTimeKind.Utc),
+                Some = 5, Big = ulong.MaxValue, Letter = 'é', Odd = "a\ud800b", Boxed = new PointF(1.5f, 2.5f),
+                Pair = new KeyValuePair<string, object>("key", ShapeType.ELLIPSE), Tint = Color.FromArgb(10, 20, 30, 40),
+                Box = new Rectangle(1, 2, 3, 4), Others = new List<Keepsake> { other },
+                Grid = new int[1, 1], Callback = (Func<int>)(() => 2), Data = new MemoryStream(), Kind = typeof(int), Handle = (IntPtr)5,
+                Picture = new Bitmap(1, 1), WithCode = new Coded(), CodedItems = new List<Coded> { new Coded() },
+                Transient = "changed",
+            };
+            kept.Mixed = new object[] { 1, "two", 3.0, null, kept, Color.Red };
+            other.Others = new List<Keepsake> { kept, other };
+            return kept;
+        }
+
+        /// <summary>The saved form of a keepsake with a value of each kind and of two objects with a
+        /// scalar of each kind (each a new bytes object), with the fields of those objects that did
+        /// not come back as they were, one per line.</summary>
+        public static IntPtr ValuesSaved()
+        {
+            try
+            {
+                var scalars = new Scalars(1) { Next = new Scalars(2) };
+                byte[] saved = Persistence.Save(scalars);
+                var loaded = new Scalars();
+                Persistence.Load(saved, loaded);
+                var changed = new List<string>();
+                foreach (var (was, back) in new[] { (scalars, loaded), (scalars.Next, loaded.Next) })
+                    foreach (var field in typeof(Scalars).GetFields(System.Reflection.BindingFlags.Instance | System.Reflection.BindingFlags.Public | System.Reflection.BindingFlags.NonPublic))
+                        if (!Equals(field.GetValue(was), field.GetValue(back)) && field.Name != nameof(Scalars.Transient) && field.Name != nameof(Scalars.Next))
+                            changed.Add(field.Name);
+                return Callbacks.NewStr(Convert.ToHexString(Persistence.Save(Filled(out _))) + "\n" + Convert.ToHexString(saved) +
+                                        "\n" + string.Join(",", changed));
+            }
+            catch (Exception e)
+            {
+                Failure.Report(e);
+                return IntPtr.Zero;
+            }
+        }
+
+        /// <summary>The types of the assembly with a write of the build (see FieldWrites): how many
+        /// of their forms take it, then, one per line, those whose form refuses it (the fields it
+        /// names are not the form's).</summary>
+        public static IntPtr WritesOfTheBuild()
+        {
+            int taken = 0;
+            var refused = new List<string>();
+            foreach (Type type in WrittenTypes())
+                if (Persistence.WrittenAhead(Persistence.FormOf(type)) != null) taken++;
+                else refused.Add(type.FullName);
+            return Callbacks.NewStr(string.Join("\n", refused.Prepend(taken.ToString())));
+        }
+
+        /// <summary>Has the form of each type with a write of the build write its fields by
+        /// reflection from now on, as a type with none is written.</summary>
+        public static void WriteByReflection()
+        {
+            foreach (Type type in WrittenTypes()) Persistence.FormOf(type).ByReflection();
+        }
+
+        private static IEnumerable<Type> WrittenTypes() =>
+            typeof(Persistence).Assembly.GetTypes().Where(type => !type.ContainsGenericParameters && FieldWrites.Of(type.FullName, out _) != null);
+
         /// <summary>
         /// Saves a keepsake that another one refers back to, loads the saved form into a new
         /// keepsake, and describes the loaded one in lines (a new str, or 0 with a Python error
@@ -78,21 +202,7 @@ namespace Zelkor.WrpGen.Testing
         {
             try
             {
-                var other = new Keepsake();
-                var kept = new Keepsake
-                {
-                    Counts = new Dictionary<string, int> { ["a"] = 1, ["b"] = 2 },
-                    Ids = new HashSet<Guid> { new Guid("00112233-4455-6677-8899-aabbccddeeff") },
-                    Price = 12.345m, Span = TimeSpan.FromMinutes(90), When = new DateTime(2026, 3, 4, 5, 6, 7, DateTimeKind.Utc),
-                    Some = 5, Big = ulong.MaxValue, Letter = 'é', Odd = "a\ud800b", Boxed = new PointF(1.5f, 2.5f),
-                    Pair = new KeyValuePair<string, object>("key", ShapeType.ELLIPSE), Tint = Color.FromArgb(10, 20, 30, 40),
-                    Box = new Rectangle(1, 2, 3, 4), Others = new List<Keepsake> { other },
-                    Grid = new int[1, 1], Callback = (Func<int>)(() => 2), Data = new MemoryStream(), Kind = typeof(int), Handle = (IntPtr)5,
-                    Picture = new Bitmap(1, 1), WithCode = new Coded(), CodedItems = new List<Coded> { new Coded() },
-                    Transient = "changed",
-                };
-                kept.Mixed = new object[] { 1, "two", 3.0, null, kept, Color.Red };
-                other.Others = new List<Keepsake> { kept, other };
+                Keepsake kept = Filled(out Keepsake other);
                 byte[] data = Persistence.Save(kept);
                 var loaded = new Keepsake();
                 int made = Keepsake.Made;

@@ -38,13 +38,14 @@ def compare(run, shown):
     """Runs this checkout and the one the command line names (OTHER_CHECKOUT [ROUNDS], both
     optional), `run(checkout, rounds)` giving a checkout's best figures, and prints their table;
     both trees' figures (the other's empty where none is named). The two checkouts take turns,
-    a round each, so that a machine whose load drifts weighs on both alike."""
+    a round each, the one that goes first changing each round, so that neither a machine whose
+    load drifts nor a process that follows another weighs on one tree more than the other."""
     here = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     other = sys.argv[1] if len(sys.argv) > 1 else None
     rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 5
     mine, theirs = {}, {}
-    for _ in range(rounds):
-        for best, checkout in ((mine, here), (theirs, other)):
+    for turn in range(rounds):
+        for best, checkout in ((mine, here), (theirs, other))[::1 if turn % 2 == 0 else -1]:
             if checkout:
                 for name, value in run(checkout, 1).items():
                     best[name] = min(best.get(name, value), value)

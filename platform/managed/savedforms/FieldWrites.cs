@@ -84,8 +84,7 @@ namespace Zelkor.Zeduva.SavedForms
             string self = type.ToDisplayString(SymbolDisplayFormat.FullyQualifiedFormat);
             code.Append("    internal static void WriteDeclaredSavedFields(").Append(Persistence).Append(".Writer writer, ")
                 .Append(Persistence).Append(".Form form, ").Append(self).Append(" value, int at)\n    {\n");
-            var (inline, next) = plan.Rest(type);
-            var fields = plan.Declared(type).Concat(inline ?? Enumerable.Empty<SavedField>()).ToList();
+            var (fields, next) = plan.Rest(type);
             for (int i = 0; i < fields.Count; i++)
             {
                 SavedField field = fields[i];
@@ -166,32 +165,26 @@ namespace Zelkor.Zeduva.SavedForms
                 !type.IsGenericType && !type.IsAbstract && Written(type) &&
                 Chain(type).All(field => field.Overridable == null || !Overridden(type, field.Overridable));
 
-            /// <summary>The fields written of an object of the type: its own, then its base classes'.</summary>
+            /// <summary>The fields written of an object of the type, as its method and the base
+            /// classes' methods it calls write them.</summary>
             internal IEnumerable<SavedField> Chain(INamedTypeSymbol type)
             {
-                foreach (SavedField field in Declared(type.OriginalDefinition)) yield return field;
-                foreach (INamedTypeSymbol at in Bases(type))
-                {
-                    if (Framework(at) is { } fields)
-                    {
-                        foreach (SavedField field in fields) yield return field;
-                        yield break;
-                    }
-                    foreach (SavedField field in Declared(at.OriginalDefinition)) yield return field;
-                }
+                var (here, next) = Rest(type);
+                return next == null ? here : here.Concat(Chain(next));
             }
 
-            /// <summary>The fields that the type's method writes besides its own, of the framework
-            /// class it derives from, or null; and the nearest base class that declares fields, whose
-            /// method it calls, or null.</summary>
-            internal (List<SavedField> Inline, INamedTypeSymbol Next) Rest(INamedTypeSymbol type)
+            /// <summary>The fields that the type's method writes: those it declares, then those of the
+            /// framework class it derives from, if any; and the nearest base class that declares
+            /// fields, whose method it calls then, or null.</summary>
+            internal (List<SavedField> Here, INamedTypeSymbol Next) Rest(INamedTypeSymbol type)
             {
+                var here = Declared(type.OriginalDefinition);
                 foreach (INamedTypeSymbol at in Bases(type))
                 {
-                    if (Framework(at) is { } fields) return (fields, null);
-                    if (Declared(at.OriginalDefinition).Count > 0) return (null, at);
+                    if (Framework(at) is { } fields) return (here.Concat(fields).ToList(), null);
+                    if (Declared(at.OriginalDefinition).Count > 0) return (here, at);
                 }
-                return (null, null);
+                return (here, null);
             }
 
             /// <summary>A framework base class whose saved fields a derived class can read as they are
@@ -232,7 +225,7 @@ namespace Zelkor.Zeduva.SavedForms
             /// <summary>The saved instance fields a model type declares, in their order; null where one
             /// cannot be read as it is stored, or where the type is of a kind that gets no write or
             /// declares saved fields but is not partial.</summary>
-            internal List<SavedField> Declared(INamedTypeSymbol type)
+            private List<SavedField> Declared(INamedTypeSymbol type)
             {
                 type = type.OriginalDefinition;
                 if (declared.TryGetValue(type, out var known)) return known;

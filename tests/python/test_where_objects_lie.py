@@ -170,3 +170,38 @@ def test_a_footer_replaced_in_its_placeholder_is_the_footer_text(build):
         print(footer(slide))
     """).stdout.splitlines()
     assert out == ["['Client XYZ'] False False True ['Client XYZ']", "['later']"]
+
+
+# A link of each kind that the model's rule calls one (a field declared as a place, or as
+# `object`): what holds it and the target made in deck p, the link set, how the target goes,
+# and the link's read, live and on the deck read back.
+LINKS = [
+    ("e = effect(p, box(p, 'kept')); c = A.CommandEffect(); e.behaviors.add(c); gone = box(p, 'GONE TEXT')",
+     "c.shape_target = gone", "p.zeduva[0].shapes.remove(gone)",
+     "d.zeduva[0].timeline.main_sequence[0].behaviors[0].shape_target"),
+    ("e = effect(p, box(p, 'kept')); c = A.SetEffect(); e.behaviors.add(c); gone = box(p, 'GONE TEXT')",
+     "c.to = gone", "p.zeduva[0].shapes.remove(gone)",
+     "d.zeduva[0].timeline.main_sequence[0].behaviors[0].to"),
+    ("gone = box(p, 'GONE TEXT'); author = p.comment_authors.add_author('Ann', 'AN')",
+     "author.comments.add_modern_comment('hi', p.zeduva[0], gone, PointF(1, 2), datetime.datetime(2026, 1, 2))",
+     "p.zeduva[0].shapes.remove(gone)", "d.comment_authors[0].comments[0].shape"),
+    ("kept = chart(p); gone = chart(p); cell = gone.chart_data.chart_data_workbook.get_cell(0, 'B9', 'GONE TEXT')",
+     "kept.chart_data.series[0].data_points[0].label.value_from_cell = cell", "p.zeduva[0].shapes.remove(gone)",
+     "d.zeduva[0].shapes[-1].chart_data.series[0].data_points[0].label.value_from_cell"),
+]
+
+
+def test_a_link_to_what_was_removed_reads_none_live_and_reopened_and_is_in_no_file(build):
+    code = "\n".join(f"""
+p = z.Presentation()
+{made}
+{linked}
+{removed}
+data = saved(p)
+d = p
+live = {read}
+d = reloaded(p)
+print(live, {read}, holds(data, 'GONE TEXT'))
+""" for made, linked, removed, read in LINKS)
+    out = build.run(prelude=PRELUDE + "import datetime\nfrom zelkor.pictura import PointF\n", code=code).stdout.splitlines()
+    assert out == ["None None False"] * len(LINKS)

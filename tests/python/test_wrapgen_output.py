@@ -377,7 +377,7 @@ class C 33333333 WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_C_44444444
     assert "public partial class Made" not in cs
     # A child made on read is held in a field that a save leaves out until something is set on it.
     assert "[global::Zelkor.Zeduva.MadeOnRead] private Zelkor.Zeduva.IPart childPart;" in model
-    assert "public Zelkor.Zeduva.IPart Kept { get; set; }" in model
+    assert "public Zelkor.Zeduva.IPart Kept { get => global::Zelkor.Zeduva.Links.Read(this, field); set; }" in model
 
 
 def test_a_class_with_derived_results_is_its_own_kind_where_members_return_it(tmp_path):

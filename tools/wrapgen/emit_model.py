@@ -83,11 +83,16 @@ def is_part(item, by_name):
 
 
 def model_property(item, member, result, by_name, hides=""):
-    """A generated model property: it keeps what was set; read-only, it gives the object itself
+    """A generated model property: it keeps what was set (a link read as links are, see the
+    model's Links); read-only, it gives the object itself
     when the object is of the type (an upcast), where a part lies (its owner's slide,
     presentation or chart), else a child of the fitting model made on first read and held by the
     object (a save leaves it out until something is set on it), else the default. `hides` is "new " where a base model class has a member of the name."""
     if member.setter:
+        if member.result == "object" or getattr(by_name.get(member.result), "kind", None) in ("class", "interface"):
+            # What was set is read through the model's one accessor of links, which gives a link
+            # only while it leads into the object's deck (a model object of another type as it is).
+            return f"        public {hides}{result} {member.managed_name} {{ get => global::Zelkor.Zeduva.Links.Read(this, field); set; }}"
         return f"        public {hides}{result} {member.managed_name} {{ get; set; }}"
     if model_is(item, member.result, by_name):
         return f"        public {hides}{result} {member.managed_name} => this;"
@@ -279,7 +284,7 @@ def emit_cs_model(item, by_name):
     sealed = "sealed " if item.kind == "static class" else ""
     lines = [f"namespace {namespace}", "{", f"    public {sealed}partial class {name}{heritage}", "    {"]
     if owned:
-        lines += ["        [field: Zelkor.Zeduva.Shared]", "        internal object Owner { get; set; }", "        object Zelkor.Zeduva.IPart.Owner { get => Owner; set => Owner = value; }"]
+        lines += ["        internal object Owner { get; set; }", "        object Zelkor.Zeduva.IPart.Owner { get => Owner; set => Owner = value; }"]
     if item.kind == "static class":
         lines.append(f"        private {name}() {{ }}")
     for member in item.members:

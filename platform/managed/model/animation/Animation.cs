@@ -13,7 +13,7 @@ namespace Zelkor.Zeduva.Animation
     /// </summary>
     public partial class AnimationTimeLine : IAnimationTimeLine, IPart
     {
-        private readonly Sequence mainSequence;
+        [Holds] private readonly Sequence mainSequence;
         private readonly SequenceCollection interactiveSequences;
         private readonly TextAnimationCollection textAnimations;
 
@@ -25,7 +25,6 @@ namespace Zelkor.Zeduva.Animation
         }
 
         /// <summary>The page whose animation this is, or null.</summary>
-        [field: Shared]
         internal object Owner { get; set; }
 
         object IPart.Owner { get => Owner; set => Owner = value; }
@@ -67,11 +66,9 @@ namespace Zelkor.Zeduva.Animation
     /// </summary>
     public partial class Sequence : HoldingCollection<IEffect, Sequence>, ISequence, IPart
     {
-        [field: Shared]
         public IShape TriggerShape { get; set; }
 
         /// <summary>The time line that holds the sequence, or null.</summary>
-        [field: Shared]
         internal object Owner { get; set; }
 
         object IPart.Owner { get => Owner; set => Owner = value; }
@@ -156,7 +153,6 @@ namespace Zelkor.Zeduva.Animation
         public IEnumerable AsIEnumerable => this;
 
         /// <summary>The time line that holds the sequences, or null.</summary>
-        [field: Shared]
         internal object Owner { get; set; }
 
         object IPart.Owner { get => Owner; set => Owner = value; }
@@ -217,7 +213,6 @@ namespace Zelkor.Zeduva.Animation
         }
 
         /// <summary>The sequence that holds the effect, or null.</summary>
-        [field: Shared]
         internal Sequence Owner { get; set; }
 
         Sequence IHeld<Sequence>.Owner { get => Owner; set => Owner = value; }
@@ -226,7 +221,7 @@ namespace Zelkor.Zeduva.Animation
         object IPart.Owner { get => TargetShape; set { } }
 
         /// <summary>The paragraph the effect animates, or null for a whole shape.</summary>
-        [field: Shared]
+        [field: Link]
         internal IParagraph Paragraph { get; set; }
 
         /// <summary>Marks the paragraph as animated (see <see cref="Zeduva.Paragraph.Animated"/>): an
@@ -259,7 +254,6 @@ namespace Zelkor.Zeduva.Animation
 
         public ITiming Timing { get; set; }
 
-        [field: Shared]
         public IShape TargetShape { get; private set; }
 
         public IColorFormat AfterAnimationColor { get; set; }
@@ -310,7 +304,7 @@ namespace Zelkor.Zeduva.Animation
     /// </summary>
     public partial class TextAnimation : IHeld<TextAnimationCollection>
     {
-        [field: Shared]
+        [field: Link]
         internal TextAnimationCollection Owner { get; set; }
 
         TextAnimationCollection IHeld<TextAnimationCollection>.Owner { get => Owner; set => Owner = value; }

@@ -12,7 +12,6 @@ namespace Zelkor.Zeduva.Animation
 
         public ITiming Timing { get; set; }
 
-        [field: Shared]
         internal object Owner { get; set; }
 
         object IPart.Owner { get => Owner; set => Owner = value; }
@@ -21,7 +20,6 @@ namespace Zelkor.Zeduva.Animation
     /// <summary>A timing lies where the effect or behaviour it times lies.</summary>
     public partial class Timing : IPart
     {
-        [field: Shared]
         internal object Owner { get; set; }
 
         object IPart.Owner { get => Owner; set => Owner = value; }
@@ -30,7 +28,6 @@ namespace Zelkor.Zeduva.Animation
     /// <summary>An effect's behaviours lie where the effect lies.</summary>
     public partial class BehaviorCollection : IPart
     {
-        [field: Shared]
         internal object Owner { get; set; }
 
         object IPart.Owner { get => Owner; set => Owner = value; }

@@ -19,7 +19,7 @@ namespace Zelkor.Zeduva.Charts
         [MadeOnRead] private ChartWall backWall, sideWall, floor;
         [MadeOnRead] private AxesManager axes;
         [MadeOnRead] private ChartTextFormat textFormat;
-        [MadeOnRead] private GroupShape userShapes;
+        [MadeOnRead, Holds] private GroupShape userShapes;
         [MadeOnRead] private ChartData chartData;
 
         public Chart() { }

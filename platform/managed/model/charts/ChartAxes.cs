@@ -7,7 +7,7 @@ namespace Zelkor.Zeduva.Charts
     /// </summary>
     public partial class AxesManager : IAxesManager
     {
-        [Shared] private readonly IChart chart;
+        private readonly IChart chart;
         [MadeOnRead] private Axis horizontal, secondaryHorizontal, vertical, secondaryVertical, series;
 
         public AxesManager() { }
@@ -44,7 +44,7 @@ namespace Zelkor.Zeduva.Charts
             Position = position;
         }
 
-        [field: Shared] public IChart Chart { get; private set; }
+        public IChart Chart { get; private set; }
 
         public void SetCategoryAxisTypeAutomatically() => CategoryAxisType = CategoryAxisType.TEXT;
 
@@ -127,7 +127,7 @@ namespace Zelkor.Zeduva.Charts
     /// copied with it.</summary>
     public partial class AxisFormat : IAxisFormat
     {
-        [Shared] private readonly ISlideComponent owner;
+        [Link] private readonly ISlideComponent owner;
         [MadeOnRead] private FillFormat fill;
         [MadeOnRead] private LineFormat line;
         [MadeOnRead] private EffectFormat effect;

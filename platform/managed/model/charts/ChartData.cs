@@ -24,7 +24,7 @@ namespace Zelkor.Zeduva.Charts
 
         /// <summary>The chart whose data this is, which holds it (it sets itself again when it hands
         /// the data out).</summary>
-        [Shared] private IChart chart;
+        private IChart chart;
 
         public ChartData() : this(null, false) { }
 

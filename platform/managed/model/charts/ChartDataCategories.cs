@@ -20,7 +20,7 @@ namespace Zelkor.Zeduva.Charts
 
         internal ChartCategoryCollection(ChartData data) : this() => Data = data;
 
-        [field: Shared] internal ChartData Data { get; }
+        [field: Link] internal ChartData Data { get; }
 
         public bool UseCells { get; set; }
 
@@ -89,7 +89,9 @@ namespace Zelkor.Zeduva.Charts
     /// </summary>
     public partial class ChartCategory : IChartCategory, IHeld<ChartCategoryCollection>
     {
-        private ChartDataCell cell;
+        /// <summary>The category's cell, which the category holds while the workbook does not (one
+        /// that a read made).</summary>
+        [Holds] private ChartDataCell cell;
         private object literal;
 
         public ChartCategory() => Levels = new ChartCategoryLevelsManager(this);
@@ -100,7 +102,7 @@ namespace Zelkor.Zeduva.Charts
             this.literal = literal;
         }
 
-        [field: Shared]
+        [field: Link]
         internal ChartCategoryCollection Owner { get; set; }
 
         ChartCategoryCollection IHeld<ChartCategoryCollection>.Owner { get => Owner; set => Owner = value; }

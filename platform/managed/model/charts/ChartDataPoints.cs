@@ -24,7 +24,7 @@ namespace Zelkor.Zeduva.Charts
 
         internal ChartDataPointCollection(ChartSeries series) => Series = series;
 
-        [field: Shared] internal ChartSeries Series { get; }
+        internal ChartSeries Series { get; }
 
         public IChartDataPoint AddDataPointForStockSeries(IChartDataCell value) => Point(value: Cell(value));
         public IChartDataPoint AddDataPointForStockSeries(double value) => Point(value: Number(value));
@@ -226,7 +226,7 @@ namespace Zelkor.Zeduva.Charts
 
         public ChartDataPoint() { }
 
-        [field: Shared]
+        [field: Link]
         internal ChartDataPointCollection Owner { get; set; }
 
         /// <summary>What the point's parts lie with: its series.</summary>

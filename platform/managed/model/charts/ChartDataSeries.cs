@@ -20,7 +20,7 @@ namespace Zelkor.Zeduva.Charts
 
         internal ChartSeriesCollection(ChartData data) => Data = data;
 
-        [field: Shared] internal ChartData Data { get; }
+        [field: Link] internal ChartData Data { get; }
 
         public IChartSeries Add(ChartType type) => Insert(Count, type);
 
@@ -128,7 +128,7 @@ namespace Zelkor.Zeduva.Charts
             this.type = type;
         }
 
-        [field: Shared] internal ChartData Data { get; }
+        [field: Link] internal ChartData Data { get; }
 
         internal ChartDataPointCollection Points { get; }
 
@@ -290,7 +290,7 @@ namespace Zelkor.Zeduva.Charts
             SecondPieSize = 75;
         }
 
-        [field: Shared] internal ChartData Data { get; }
+        [field: Link] internal ChartData Data { get; }
 
         /// <summary>The combinable type group's value, or below 0 for a chart type that combines with no other.</summary>
         internal int Key { get; }

@@ -13,7 +13,6 @@ namespace Zelkor.Zeduva.Charts
     public partial class BaseChartValue : IBaseChartValue, IPart
     {
         /// <summary>The series, point or error bars whose value this is, or null.</summary>
-        [field: Shared]
         internal object Owner { get; set; }
 
         object IPart.Owner { get => Owner; set => Owner = value; }

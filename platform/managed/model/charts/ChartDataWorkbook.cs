@@ -17,7 +17,7 @@ namespace Zelkor.Zeduva.Charts
     public partial class ChartDataWorkbook : IChartDataWorkbook, IHolderOf
     {
         /// <summary>The chart data whose workbook this is, or null.</summary>
-        [field: Shared]
+        [field: Link]
         internal ChartData Data { get; set; }
 
         object IHolderOf.Holder => Data;

@@ -10,7 +10,7 @@ namespace Zelkor.Zeduva.Charts
     /// </summary>
     public partial class PieSplitCustomPointCollection : List<IChartDataPoint>, IPieSplitCustomPointCollection
     {
-        [Shared] private readonly ChartSeriesGroup group;
+        [Link] private readonly ChartSeriesGroup group;
 
         public PieSplitCustomPointCollection() { }
 

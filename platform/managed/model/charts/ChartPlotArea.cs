@@ -17,7 +17,7 @@ namespace Zelkor.Zeduva.Charts
         /// <summary>The plot area of `chart`.</summary>
         public ChartPlotArea(IChart chart) => Chart = chart;
 
-        [field: Shared] public IChart Chart { get; }
+        public IChart Chart { get; }
 
         public IFormat Format => format ??= MadeOnRead.Made(() => new Format(this));
 
@@ -71,7 +71,7 @@ namespace Zelkor.Zeduva.Charts
     /// its format, made on first read, which lies where the chart lies.</summary>
     public partial class ChartWall : IChartWall
     {
-        [Shared] private readonly IChart chart;
+        private readonly IChart chart;
         [MadeOnRead] private Format format;
 
         public ChartWall()
@@ -96,7 +96,6 @@ namespace Zelkor.Zeduva.Charts
         [MadeOnRead] private EffectFormat effect;
 
         /// <summary>The element whose lines are drawn so.</summary>
-        [field: Shared]
         internal object Owner { get; set; }
 
         object IPart.Owner { get => Owner; set => Owner = value; }

@@ -9,7 +9,6 @@ namespace Zelkor.Zeduva.Charts
     public partial class ChartTextFormat : IChartTextFormat, IPart
     {
         /// <summary>The element whose text is formatted so.</summary>
-        [field: Shared]
         internal object Owner { get; set; }
 
         object IPart.Owner { get => Owner; set => Owner = value; }

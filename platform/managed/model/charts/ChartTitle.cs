@@ -19,7 +19,7 @@ namespace Zelkor.Zeduva.Charts
         /// <summary>A title of `chart`, or of one of its axes.</summary>
         public ChartTitle(IChart chart) => Chart = chart;
 
-        [field: Shared] public IChart Chart { get; private set; }
+        public IChart Chart { get; private set; }
 
         public IBaseSlide Slide => (Chart as ISlideComponent)?.Slide;
 

@@ -19,7 +19,7 @@ namespace Zelkor.Zeduva.Charts
         public DataLabel(IChartDataPoint parent_immediate) => ParentPoint = parent_immediate;
 
         /// <summary>The data point the label was made for, or null.</summary>
-        [field: Shared] internal IChartDataPoint ParentPoint { get; }
+        internal IChartDataPoint ParentPoint { get; }
 
         /// <summary>The series whose labels list this one (its point's), or null.</summary>
         internal IChartSeries Series => (ParentPoint as ChartDataPoint)?.Owner?.Series;
@@ -40,7 +40,7 @@ namespace Zelkor.Zeduva.Charts
 
         public IDataLabelFormat DataLabelFormat => dataLabelFormat ??= MadeOnRead.Made(() => new DataLabelFormat { Owner = this });
 
-        public IChartDataCell ValueFromCell { get; set; }
+        public IChartDataCell ValueFromCell { get => Links.Read(this, field); set; }
 
         public IChartTextFormat TextFormat => textFormat ??= MadeOnRead.Made(() => new ChartTextFormat { Owner = this });
 
@@ -117,7 +117,7 @@ namespace Zelkor.Zeduva.Charts
 
         public Color LeaderLinesColor { get; set; }
 
-        [field: Shared] public IChartSeries ParentSeries { get; }
+        public IChartSeries ParentSeries { get; }
 
         public IChart Chart => ParentSeries?.Chart;
         public IBaseSlide Slide => (Chart as ISlideComponent)?.Slide;

@@ -14,7 +14,7 @@ namespace Zelkor.Zeduva.Charts
         /// <summary>The data table of `chart`.</summary>
         public DataTable(IChart chart) => Chart = chart;
 
-        [field: Shared] public IChart Chart { get; private set; }
+        public IChart Chart { get; private set; }
 
         public IBaseSlide Slide => (Chart as ISlideComponent)?.Slide;
 

@@ -11,7 +11,7 @@ namespace Zelkor.Zeduva.Charts
         internal ErrorBarsFormat(IChartSeries series) => Series = series;
 
         /// <summary>The series whose error bars these are, or null.</summary>
-        [field: Shared] internal IChartSeries Series { get; }
+        internal IChartSeries Series { get; }
 
         public ErrorBarType Type { get; set; }
         public ErrorBarValueType ValueType { get; set; }

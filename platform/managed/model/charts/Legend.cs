@@ -18,7 +18,7 @@ namespace Zelkor.Zeduva.Charts
         /// <summary>The legend of `chart`.</summary>
         public Legend(IChart chart) => Chart = chart;
 
-        [field: Shared] public IChart Chart { get; private set; }
+        public IChart Chart { get; private set; }
 
         public IBaseSlide Slide => (Chart as ISlideComponent)?.Slide;
 
@@ -63,7 +63,7 @@ namespace Zelkor.Zeduva.Charts
         public LegendEntryProperties(IChart chart) => Holder = chart;
 
         /// <summary>What the entry stands for: its chart, or a series, point or trend line of it.</summary>
-        [field: Shared] internal object Holder { get; set; }
+        internal object Holder { get; set; }
 
         public IChart Chart => Owners.ChartOf(Holder);
 

@@ -12,7 +12,7 @@ namespace Zelkor.Zeduva.Charts
         [MadeOnRead] private ILegendEntryProperties legendEntry;
 
         /// <summary>The trendlines of the series this one belongs to, or null.</summary>
-        [field: Shared]
+        [field: Link]
         internal TrendlineCollection Owner { get; set; }
 
         public string TrendlineName { get; set; }
@@ -65,7 +65,7 @@ namespace Zelkor.Zeduva.Charts
         internal TrendlineCollection(IChartSeries parentSeries) => ParentSeries = parentSeries;
 
         /// <summary>The series whose trendlines these are, or null.</summary>
-        [field: Shared] internal IChartSeries ParentSeries { get; }
+        internal IChartSeries ParentSeries { get; }
 
         public ITrendline Add(TrendlineType trendline_type)
         {

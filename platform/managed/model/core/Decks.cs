@@ -314,13 +314,8 @@ namespace Zelkor.Zeduva
         }
 
         /// <summary>Whether the object is a place of its deck, which what refers to it names
-        /// rather than holds: a page, a shape, a section, a comment or its author, a chart's
-        /// cell, series, category, point or trend line, a table's cell, row or column, an
-        /// effect, a sequence or a diagram's node.</summary>
-        private static bool PlaceOf(object value) =>
-            value is IBaseSlide or IShape or ISection or IComment or ICommentAuthor or ICell or IRow or IColumn or
-                Charts.IChartDataCell or Charts.IChartSeries or Charts.IChartCategory or
-                Charts.IChartDataPoint or Charts.ITrendline or Animation.IEffect or Animation.ISequence or SmartArt.ISmartArtNode;
+        /// rather than holds (see <see cref="Links.IsPlace"/>).</summary>
+        private static bool PlaceOf(object value) => Links.IsPlace(value.GetType());
 
         /// <summary>Each item of an array given to a change, admitted (see <see cref="Admitted{T}"/>),
         /// in an array of its own: the caller's is left as it is.</summary>

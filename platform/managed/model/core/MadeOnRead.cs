@@ -262,7 +262,7 @@ namespace Zelkor.Zeduva
                 for (int i = 0; i < form.Fields.Length; i++)
                 {
                     Type type = form.Fields[i].FieldType;
-                    if (form.SharedFields[i] || type.IsValueType) continue;
+                    if (form.LinkFields[i] || type.IsValueType) continue;
                     Type items = type.IsArray ? type.GetElementType()
                         : type.IsGenericType && type.GetGenericTypeDefinition() == typeof(List<>) ? type.GetGenericArguments()[0]
                         : type == typeof(object) || type.IsInterface && type.Assembly == typeof(List<>).Assembly ? typeof(object)

@@ -16,7 +16,6 @@ namespace Zelkor.Zeduva
         Persistence.Print MadeOnRead.IPrinted.Print { get => print; set => print = value; }
 
         /// <summary>What the object is a part of; null for one made on its own.</summary>
-        [field: Shared]
         internal virtual object Owner { get; set; }
 
         object IPart.Owner { get => Owner; set => Owner = value; }

@@ -36,15 +36,12 @@ namespace Zelkor.Zeduva
     }
 
     /// <summary>
-    /// On a field: what the field refers to is not the object's own, and a copy of the object refers
-    /// to the same (a shape's slide, the group or the shape of a layout a shape answers to, the
-    /// shapes a connector joins, an owner above). On a type: an object of the type stands on its own
-    /// (a presentation, a slide, an image of the presentation), and a copy of what refers to it
-    /// refers to it too. Either way, where the copy takes the object along by another path, it
-    /// refers to the object's copy instead. A [Shared] field of a collection gives the copy a
-    /// collection of its own that holds the same objects (a transform's holders).
+    /// On a type: an object of the type stands on its own (a presentation, a slide, an image of the
+    /// presentation), and whatever refers to it refers to it as a link, as a field that is a link
+    /// does (see <see cref="Links"/>): a copy of what refers to it refers to it too, unless the copy
+    /// takes the object along by another path, and then refers to the object's copy instead.
     /// </summary>
-    [AttributeUsage(AttributeTargets.Field | AttributeTargets.Class, Inherited = true)]
+    [AttributeUsage(AttributeTargets.Class, Inherited = true)]
     internal sealed class SharedAttribute : Attribute { }
 
     /// <summary>
@@ -404,9 +401,9 @@ namespace Zelkor.Zeduva
 
             internal Dictionary<string, FieldInfo> ByName =>
                 byName ?? LazyInitializer.EnsureInitialized(ref byName, () => Fields.ToDictionary(FieldName));
-            /// <summary>By field: whether it is [Shared], and whether it holds a part made on read
+            /// <summary>By field: whether it is a link (see <see cref="Links"/>), and whether it holds a part made on read
             /// (see <see cref="MadeOnReadAttribute"/>).</summary>
-            internal bool[] SharedFields = Array.Empty<bool>(), OnReadFields = Array.Empty<bool>();
+            internal bool[] LinkFields = Array.Empty<bool>(), OnReadFields = Array.Empty<bool>();
             /// <summary>By field: whether its declared type is a value type (a null in any other is
             /// written as null with no form of the type).</summary>
             internal bool[] ValueFields = Array.Empty<bool>();
@@ -606,7 +603,7 @@ namespace Zelkor.Zeduva
                 int[] links = Enumerable.Range(0, form.Fields.Length)
                     .Where(i => !form.Fields[i].FieldType.IsValueType || !FormOf(form.Fields[i].FieldType).Flat).ToArray();
                 Links = links.Select(i => form.Fields[i]).ToArray();
-                SharedLinks = links.Select(i => form.SharedFields[i]).ToArray();
+                SharedLinks = links.Select(i => form.LinkFields[i]).ToArray();
                 if (form.Kind == Kind.Fields && Nameable(type))
                     Dropped = AllFields(type).Except(form.Fields).Where(field => !field.FieldType.IsPointer).ToArray();
             }
@@ -681,14 +678,14 @@ namespace Zelkor.Zeduva
         private static void Describe(Form form, Type type)
         {
             form.Fields = AllFields(type).Where(Saved).ToArray();
-            form.SharedFields = new bool[form.Fields.Length];
+            form.LinkFields = new bool[form.Fields.Length];
             form.OnReadFields = new bool[form.Fields.Length];
             form.DrawnFields = new bool[form.Fields.Length];
             form.ValueFields = new bool[form.Fields.Length];
             for (int i = 0; i < form.Fields.Length; i++)
             {
                 form.ValueFields[i] = form.Fields[i].FieldType.IsValueType;
-                form.SharedFields[i] = form.Fields[i].IsDefined(typeof(SharedAttribute), false);
+                form.LinkFields[i] = Links.Of(form.Fields[i]);
                 form.AnyOnRead |= form.OnReadFields[i] = form.Fields[i].IsDefined(typeof(MadeOnReadAttribute), false);
                 form.AnyDrawn |= form.DrawnFields[i] = form.Fields[i].IsDefined(typeof(DrawnAttribute), false);
             }
@@ -1111,7 +1108,7 @@ namespace Zelkor.Zeduva
             {
                 if (form.AnyOnRead && form.OnReadFields[index] && LeftOut(value)) output.Write(Null);
                 else if (value == null && !form.ValueFields[index]) output.Write(Null);
-                else Slot(form.FieldForm(index), value, form.SharedFields[index]);
+                else Slot(form.FieldForm(index), value, form.LinkFields[index]);
             }
 
             /// <summary>A value in a slot of the declared type's form.</summary>

@@ -16,7 +16,7 @@ namespace Zelkor.Zeduva
             XmlData = data;
         }
 
-        [field: Shared]
+        [field: Link]
         internal CustomXmlPartCollection Owner { get; set; }
 
         public byte[] XmlData { get; set; }

@@ -11,7 +11,7 @@ namespace Zelkor.Zeduva.Effects
     {
         /// <summary>Each place that holds the transform, once for every time it holds it: a
         /// transform can stand in more than one list, or twice in one.</summary>
-        [Shared] private readonly List<object> holders = new List<object>();
+        [Link] private readonly List<object> holders = new List<object>();
 
         /// <summary>What holds the transform (the last place that took it), or null; setting it
         /// makes that the one place.</summary>

@@ -9,7 +9,6 @@ namespace Zelkor.Zeduva.Effects
     {
         [MadeOnRead] private IColorFormat color;
 
-        [field: Shared]
         internal object Owner { get; set; }
 
         object IPart.Owner { get => Owner; set => Owner = value; }

@@ -8,7 +8,7 @@ namespace Zelkor.Zeduva
     {
         internal Picture(ISlideComponent owner) => Owner = owner;
 
-        [field: Shared]
+        [field: Link]
         internal ISlideComponent Owner { get; }
 
         public IPPImage Image { get; set; }

@@ -29,7 +29,6 @@ namespace Zelkor.Zeduva
 
         public byte[] ActiveXControlBinary { get; set; }
 
-        [field: Shared]
         public IBaseSlide Slide { get; set; }
 
         public IPresentation Presentation { get; set; }
@@ -52,7 +51,6 @@ namespace Zelkor.Zeduva
         /// <summary>The controls of a slide, which its added controls are on.</summary>
         internal ControlCollection(IBaseSlide slide) => Slide = slide;
 
-        [field: Shared]
         internal IBaseSlide Slide { get; }
 
         public IControl AddControl(ControlType control_type, float x, float y, float width, float height)

@@ -196,7 +196,7 @@ namespace Zelkor.Zeduva
         public bool Hidden { get; set; }
 
         /// <summary>The collection that holds the shape, or null.</summary>
-        [field: Shared]
+        [field: Link]
         private ShapeCollection owner;
 
         /// <summary>The collection that holds the shape; a shape put in one draws its identifier, so
@@ -259,7 +259,7 @@ namespace Zelkor.Zeduva
         /// <summary>The holder of the part made on read that the shape is made with (a chart for its
         /// user shapes, a diagram node for the shape that draws it), which keeps its identifier; null
         /// for any other shape.</summary>
-        [Shared] private IKeepsShapeId keeper;
+        [Link] private IKeepsShapeId keeper;
 
         /// <summary>What holds the shape: its collection, else the holder of the part it is made
         /// with.</summary>
@@ -312,10 +312,9 @@ namespace Zelkor.Zeduva
 
         public bool IsGrouped => ParentGroup != null;
 
-        [field: Shared]
         public IGroupShape ParentGroup { get; set; }
 
-        [Shared] private IBaseSlide slide;
+        private IBaseSlide slide;
 
         public IBaseSlide Slide
         {

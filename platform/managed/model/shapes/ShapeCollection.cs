@@ -27,10 +27,9 @@ namespace Zelkor.Zeduva
         }
 
         /// <summary>The slide the shapes are on, or null.</summary>
-        [field: Shared]
         internal IBaseSlide Slide { get; }
 
-        [field: Shared] public IGroupShape ParentGroup { get; }
+        public IGroupShape ParentGroup { get; }
 
         public System.Collections.ICollection AsICollection => this;
 

@@ -19,7 +19,6 @@ namespace Zelkor.Zeduva
             FontColor = FillColors.New(Color.Empty, this);
         }
 
-        [field: Shared]
         internal object Owner { get; set; }
 
         object IPart.Owner { get => Owner; set => Owner = value; }

@@ -115,19 +115,19 @@ namespace Zelkor.Zeduva
 
         public IConnectorLock ConnectorLock => connectorLock;
 
-        [Shared] private IShape startShape, endShape;
+        private IShape startShape, endShape;
 
         /// <summary>The shape the start is joined to, while it lies where the connector lies (see
-        /// <see cref="Decks.Linked"/>): a shape taken off its page joins nothing.</summary>
+        /// <see cref="Links.Read"/>): a shape taken off its page joins nothing.</summary>
         public IShape StartShapeConnectedTo
         {
-            get => Decks.Linked(this, startShape);
+            get => Links.Read(this, startShape);
             set => startShape = value;
         }
 
         public IShape EndShapeConnectedTo
         {
-            get => Decks.Linked(this, endShape);
+            get => Links.Read(this, endShape);
             set => endShape = value;
         }
 

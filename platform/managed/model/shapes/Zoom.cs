@@ -16,7 +16,7 @@ namespace Zelkor.Zeduva
 
         public bool ShowBackground { get; set; } = true;
 
-        public IPPImage Image { get; set; }
+        public IPPImage Image { get => Links.Read(this, field); set; }
 
         public float TransitionDuration { get; set; }
 
@@ -35,7 +35,7 @@ namespace Zelkor.Zeduva
         /// <summary>The slide the zoom leads to: one of the zoom's presentation (see <see cref="Bringing.Linkable"/>).</summary>
         public ISlide TargetSlide
         {
-            get => Decks.Linked(this, targetSlide);
+            get => Links.Read(this, targetSlide);
             set => targetSlide = Bringing.Linkable(value, Presentation, "value");
         }
 

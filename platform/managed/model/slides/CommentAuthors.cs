@@ -10,7 +10,7 @@ namespace Zelkor.Zeduva
         public CommentAuthor() => Comments = new CommentCollection(this);
 
         /// <summary>The collection that holds the author, or null.</summary>
-        [field: Shared]
+        [field: Link]
         internal CommentAuthorCollection Owner { get; set; }
 
         CommentAuthorCollection IHeld<CommentAuthorCollection>.Owner { get => Owner; set => Owner = value; }
@@ -36,7 +36,6 @@ namespace Zelkor.Zeduva
                                                    IHolderOf
     {
         /// <summary>The presentation whose authors these are.</summary>
-        [field: Shared]
         internal IPresentation Presentation { get; set; }
 
         object IHolderOf.Holder => Presentation;

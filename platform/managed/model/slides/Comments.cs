@@ -24,7 +24,7 @@ namespace Zelkor.Zeduva
         }
 
         /// <summary>The collection that holds the comment, or null.</summary>
-        [field: Shared]
+        [field: Link]
         internal CommentCollection Owner { get; set; }
 
         CommentCollection IHeld<CommentCollection>.Owner { get => Owner; set => Owner = value; }
@@ -39,10 +39,10 @@ namespace Zelkor.Zeduva
 
         private ISlide slide;
 
-        /// <summary>The slide the comment is on, while the deck holds it (see <see cref="Decks.Linked"/>).</summary>
+        /// <summary>The slide the comment is on, while the deck holds it (see <see cref="Links.Read"/>).</summary>
         public ISlide Slide
         {
-            get => Decks.Linked(this, slide);
+            get => Links.Read(this, slide);
             private set => slide = value;
         }
 
@@ -56,7 +56,7 @@ namespace Zelkor.Zeduva
         /// removed, or whose parent's author was, has none.</summary>
         public IComment ParentComment
         {
-            get => Decks.Linked(this, parentComment);
+            get => Links.Read(this, parentComment);
             set => parentComment = value;
         }
 
@@ -71,7 +71,7 @@ namespace Zelkor.Zeduva
         internal ModernComment(string text, ISlide slide, IShape shape, PointF position, DateTime createdTime)
             : base(text, slide, position, createdTime) => Shape = shape;
 
-        public IShape Shape { get; internal set; }
+        public IShape Shape { get => Links.Read(this, field); internal set; }
 
         public int TextSelectionStart { get; set; }
 

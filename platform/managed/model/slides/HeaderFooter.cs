@@ -57,7 +57,7 @@ namespace Zelkor.Zeduva
     public class SlideHeaderFooterManager : BaseSlideHeaderFooterManager, ISlideHeaderFooterManager,
         IBaseSlideHeaderFooterManager
     {
-        [Shared] private readonly Slide slide;
+        private readonly Slide slide;
 
         public SlideHeaderFooterManager() { }
 

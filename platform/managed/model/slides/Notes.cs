@@ -41,7 +41,7 @@ namespace Zelkor.Zeduva
     public partial class NotesSlideManager : INotesSlideManager
     {
         private readonly ISlide parentSlide;
-        private INotesSlide notes;
+        [Holds] private INotesSlide notes;
 
         public NotesSlideManager() { }
 
@@ -84,7 +84,7 @@ namespace Zelkor.Zeduva
         private IMasterNotesSlide master;
 
         /// <summary>The presentation whose notes master this is, which its master lies in.</summary>
-        [Shared] internal IPresentation Deck;
+        internal IPresentation Deck;
 
         public IMasterNotesSlide SetDefaultMasterNotesSlide() =>
             master ??= new global::Zelkor.Zeduva.MasterNotesSlide { Name = "Notes Master", Presentation = Deck };
@@ -120,7 +120,7 @@ namespace Zelkor.Zeduva
         private IMasterHandoutSlide master;
 
         /// <summary>The presentation whose handout master this is, which its master lies in.</summary>
-        [Shared] internal IPresentation Deck;
+        internal IPresentation Deck;
 
         public IMasterHandoutSlide SetDefaultMasterHandoutSlide() =>
             master ??= new global::Zelkor.Zeduva.MasterHandoutSlide { Name = "Handout Master", Presentation = Deck };

@@ -11,7 +11,7 @@ namespace Zelkor.Zeduva
         public Section() { }
 
         /// <summary>The sections that hold it, or null.</summary>
-        [field: Shared]
+        [field: Link]
         internal SectionCollection Owner { get; set; }
 
         SectionCollection IHeld<SectionCollection>.Owner { get => Owner; set => Owner = value; }

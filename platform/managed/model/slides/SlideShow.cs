@@ -9,7 +9,6 @@ namespace Zelkor.Zeduva
     public partial class ZeduvAhowSettings : IPart
     {
         /// <summary>The presentation shown so.</summary>
-        [field: Shared]
         internal object Owner { get; set; }
 
         object IPart.Owner { get => Owner; set => Owner = value; }

@@ -42,7 +42,6 @@ namespace Zelkor.Zeduva
         }
 
         /// <summary>The presentation whose slides have this size, or null.</summary>
-        [field: Shared]
         internal Presentation Owner { get; set; }
 
         public SizeF Size { get; private set; }

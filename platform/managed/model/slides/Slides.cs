@@ -26,7 +26,7 @@ namespace Zelkor.Zeduva
         private static readonly Size FullSize = new Size(960, 540);
 
         /// <summary>The collection that holds the slide, or null once it is removed.</summary>
-        [field: Shared]
+        [field: Link]
         internal SlideCollection Owner { get; set; }
 
         SlideCollection IHeld<SlideCollection>.Owner { get => Owner; set => Owner = value; }

@@ -48,7 +48,7 @@ namespace Zelkor.Zeduva.SmartArt
     /// </summary>
     public partial class SmartArtNodeCollection : IHolderOf
     {
-        [Shared] private readonly SmartArt diagram;
+        private readonly SmartArt diagram;
 
         object IHolderOf.Holder => diagram;
         private readonly bool everyNode;
@@ -71,7 +71,6 @@ namespace Zelkor.Zeduva.SmartArt
 
         internal SmartArt Diagram => diagram;
 
-        [field: Shared]
         internal SmartArtNode Parent { get; }
 
         /// <summary>1 at the top, one more under each node up to the top (the children of a node
@@ -278,7 +277,7 @@ namespace Zelkor.Zeduva.SmartArt
     public partial class SmartArtShape
     {
         /// <summary>The text the shape draws: its node's.</summary>
-        [field: Shared]
+        [field: Link]
         internal ITextFrame DrawnText { get; set; }
 
         public ITextFrame TextFrame => DrawnText;

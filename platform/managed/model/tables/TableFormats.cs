@@ -24,7 +24,7 @@ namespace Zelkor.Zeduva
     /// lies; its fill in effect is its own when that says what kind it is, else its table's.</summary>
     public partial class CellFormat : PVIObject, ISlideComponent, ICellFormat
     {
-        [Shared] private readonly ITableFormat table;
+        [Link] private readonly ITableFormat table;
         private FillFormat fill;
 
         /// <param name="owner">the cell</param>
@@ -58,7 +58,7 @@ namespace Zelkor.Zeduva
     /// table's.</summary>
     public partial class RowFormat : IRowFormat
     {
-        [Shared] private readonly ITableFormat table;
+        [Link] private readonly ITableFormat table;
 
         public RowFormat(ITableFormat table) => this.table = table;
 
@@ -69,7 +69,7 @@ namespace Zelkor.Zeduva
     /// table's.</summary>
     public partial class ColumnFormat : IColumnFormat
     {
-        [Shared] private readonly ITableFormat table;
+        [Link] private readonly ITableFormat table;
 
         public ColumnFormat(ITableFormat table) => this.table = table;
 

@@ -454,7 +454,7 @@ namespace Zelkor.Zeduva
     /// the text of each.</summary>
     public partial class CellCollection : Collection<ICell>, ICellCollection, IBulkTextFormattable
     {
-        [Shared] internal Table owner;
+        internal Table owner;
 
         internal CellCollection(Table owner) => this.owner = owner;
 
@@ -520,7 +520,7 @@ namespace Zelkor.Zeduva
     /// <summary>The rows of a table.</summary>
     public partial class RowCollection : Collection<IRow>, IRowCollection
     {
-        [Shared] private readonly Table owner;
+        private readonly Table owner;
 
         internal RowCollection(Table owner) => this.owner = owner;
 
@@ -542,7 +542,7 @@ namespace Zelkor.Zeduva
     /// <summary>The columns of a table.</summary>
     public partial class ColumnCollection : Collection<IColumn>, IColumnCollection
     {
-        [Shared] private readonly Table owner;
+        private readonly Table owner;
 
         internal ColumnCollection(Table owner) => this.owner = owner;
 

@@ -74,7 +74,6 @@ namespace Zelkor.Zeduva
     public partial class FontFallBackRule : IFontFallBackRule, IList<string>, IPart
     {
         /// <summary>What keeps it: the fonts manager, or a list of rules.</summary>
-        [field: Shared]
         internal object Owner { get; set; }
 
         object IPart.Owner { get => Owner; set => Owner = value; }
@@ -151,7 +150,6 @@ namespace Zelkor.Zeduva
     public partial class FontFallBackRulesCollection : List<IFontFallBackRule>, IFontFallBackRulesCollection, IPart
     {
         /// <summary>What keeps it: the fonts manager, or a list of rules.</summary>
-        [field: Shared]
         internal object Owner { get; set; }
 
         object IPart.Owner { get => Owner; set => Owner = value; }
@@ -194,7 +192,6 @@ namespace Zelkor.Zeduva
     public partial class FontSubstRuleCollection : List<IFontSubstRule>, IFontSubstRuleCollection, IPart
     {
         /// <summary>What keeps it: the fonts manager, or a list of rules.</summary>
-        [field: Shared]
         internal object Owner { get; set; }
 
         object IPart.Owner { get => Owner; set => Owner = value; }

@@ -14,7 +14,7 @@ namespace Zelkor.Zeduva
     {
         /// <summary>The presentation whose fonts these are. A link, not a delegate, so that the
         /// manager is saved and loaded with the deck, embedded faces and rules included.</summary>
-        [Shared] private readonly Presentation presentation;
+        private readonly Presentation presentation;
 
         private readonly List<IFontData> embedded = new List<IFontData>();
 

@@ -54,7 +54,7 @@ namespace Zelkor.Zeduva
         /// leads nowhere.</summary>
         public ISlide TargetSlide
         {
-            get => Decks.Linked(this, targetSlide);
+            get => Links.Read(this, targetSlide);
             set => targetSlide = value;
         }
 
@@ -66,7 +66,7 @@ namespace Zelkor.Zeduva
         public bool History { get; set; }
         public bool HighlightClick { get; set; }
         public bool StopSoundOnClick { get; set; }
-        public IAudio Sound { get; set; }
+        public IAudio Sound { get => Links.Read(this, field); set; }
         public HyperlinkColorSource ColorSource { get; set; } = HyperlinkColorSource.STYLES;
 
         /// <summary>The macro that a macro hyperlink starts.</summary>
@@ -107,7 +107,7 @@ namespace Zelkor.Zeduva
         }
 
         /// <summary>The container whose hyperlinks this manager keeps.</summary>
-        [field: Shared]
+        [field: Link]
         public IHyperlinkContainer Owner { get; set; }
 
         private IHyperlink click, mouseOver;

@@ -53,7 +53,7 @@ namespace Zelkor.Zeduva
         }
 
         /// <summary>The collection that holds the paragraph, or null.</summary>
-        [field: Shared]
+        [field: Link]
         internal ParagraphCollection Owner { get; set; }
 
         ParagraphCollection IHeld<ParagraphCollection>.Owner { get => Owner; set => Owner = value; }

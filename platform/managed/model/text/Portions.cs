@@ -38,7 +38,7 @@ namespace Zelkor.Zeduva
         }
 
         /// <summary>The collection that holds the portion, or null.</summary>
-        [field: Shared]
+        [field: Link]
         internal PortionCollection Owner { get; set; }
 
         PortionCollection IHeld<PortionCollection>.Owner { get => Owner; set => Owner = value; }

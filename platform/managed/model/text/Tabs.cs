@@ -32,7 +32,6 @@ namespace Zelkor.Zeduva
     public partial class TabCollection : Collection<ITab>, ITabCollection, IPart
     {
         /// <summary>The paragraph format whose stops these are.</summary>
-        [field: Shared]
         internal object Owner { get; set; }
 
         object IPart.Owner { get => Owner; set => Owner = value; }

@@ -19,7 +19,7 @@ namespace Zelkor.Zeduva
 
         Persistence.Print MadeOnRead.IPrinted.Print { get => print; set => print = value; }
 
-        [Shared] private readonly ISlideComponent owner;
+        [Link] private readonly ISlideComponent owner;
         private readonly ParagraphCollection paragraphs;
         [MadeOnRead] private ITextFrameFormat format;
 

@@ -106,7 +106,6 @@ namespace Zelkor.Zeduva.Theme
     public partial class MasterTheme : IPart
     {
         /// <summary>The theme manager of the master that holds the theme as its own, or null.</summary>
-        [field: Shared]
         internal object Owner { get; set; }
 
         object IPart.Owner { get => Owner; set => Owner = value; }
@@ -125,7 +124,6 @@ namespace Zelkor.Zeduva.Theme
         private bool colorSet, fontSet, formatSet;
 
         /// <summary>The manager that holds the theme, and so the page or chart it lies on.</summary>
-        [field: Shared]
         internal object Owner { get; set; }
 
         object IPart.Owner { get => Owner; set => Owner = value; }
@@ -186,7 +184,7 @@ namespace Zelkor.Zeduva.Theme
     /// the theme in effect on it, which the page or chart itself gives as well.</summary>
     public partial class BaseThemeManager : IPart
     {
-        [field: Shared]
+        [field: Link]
         internal IPresentationComponent Owner { get; set; }
 
         object IPart.Owner { get => Owner; set => Owner = (IPresentationComponent)value; }
@@ -206,7 +204,7 @@ namespace Zelkor.Zeduva.Theme
         private bool overrideThemeSet;
 
         /// <summary>The extra colour scheme applied last, or null.</summary>
-        [field: Shared]
+        [field: Link]
         internal IExtraColorScheme AppliedColorScheme { get; private set; }
 
         public IOverrideTheme OverrideTheme
@@ -238,7 +236,7 @@ namespace Zelkor.Zeduva.Theme
     public partial class MasterThemeManager
     {
         /// <summary>The extra colour scheme applied last, or null.</summary>
-        [field: Shared]
+        [field: Link]
         internal IExtraColorScheme AppliedColorScheme { get; private set; }
 
         public void ApplyColorScheme(IExtraColorScheme scheme) =>

@@ -330,3 +330,60 @@ def test_sections_stay_runs_of_the_slides_after_slides_in_none(build):
         "[] Imported['first', 'clone', 'end'] Mine['own'] Empty['into empty']",
         "[] Imported['first', 'clone', 'end'] Mine['own', 'into Mine'] Empty['into empty']",
     ]
+
+
+# (what is done to the section "GONE SECTION" that a section zoom leads to, whether the zoom still
+# leads to it, live and reopened)
+SECTION_EDITS = [
+    ("pass", True),
+    # taken out and put back in its collection
+    ("p.sections.reorder_section_with_zeduva(gone, 0)", True),
+    ("p.sections.remove_section(gone)", False),
+    ("p.sections.remove_section_with_zeduva(gone)", False),
+    ("p.sections.clear()", False),
+]
+
+
+def test_a_zoom_to_a_removed_section_leads_nowhere_live_and_reopened(build):
+    out = build.run(prelude="import zelkor.zeduva as z\nfrom decks import bytes_of, reloaded\n"
+                    f"CASES = {SECTION_EDITS!r}\n", code="""
+        def holds(data, text):
+            return text.encode('utf-16-le') in data or text.encode() in data
+        def name(section):
+            return section and section.name
+        def deck():
+            p = z.Presentation()
+            p.zeduva.add_empty_slide(p.layout_zeduva[5])
+            p.sections.add_section("kept", p.zeduva[0])
+            return p, p.sections.add_section("GONE SECTION", p.zeduva[1])
+        for edit, _ in CASES:
+            p, gone = deck()
+            zoom = p.zeduva[0].shapes.add_section_zoom_frame(0, 0, 1, 1, gone)
+            exec(edit)
+            data = bytes_of(p)
+            back, = (x for s in reloaded(p).zeduva for x in s.shapes if type(x).__name__ == "SectionZoomFrame")
+            print(name(zoom.target_section), name(back.target_section), holds(data, "GONE SECTION"))
+            # a summary zoom's entry leads there as the zoom does, and stays the one found for its section
+            p, gone = deck()
+            entries = p.zeduva[0].shapes.add_summary_zoom_frame(0, 0, 1, 1).summary_zoom_collection
+            entry = entries.add_summary_zoom_section(gone)
+            exec(edit)
+            print(name(entry.target_section), entries.get_summary_section(gone) == entry)
+    """).stdout.splitlines()
+    assert out == [line for _, leads in SECTION_EDITS
+                   for line in (("GONE SECTION GONE SECTION True", "GONE SECTION True") if leads else
+                                ("None None False", "None True"))]
+
+
+def test_a_sections_slides_tell_their_deck(build):
+    out = build.run(prelude="import zelkor.zeduva as z", code="""
+        import ctypes, probe
+        p = z.Presentation()
+        p.zeduva.add_empty_slide(p.layout_zeduva[5])
+        p.sections.add_section("first", p.zeduva[0])
+        p.sections.append_empty_section("empty")
+        strays = probe.managed('Strays', ctypes.py_object, ctypes.c_void_p, cls='Zelkor.WrpGen.Testing.DecksProbe')
+        deck_of = probe.converter(z, '_Z43wrpPy_conv_py_to_clr_15325932_IPresentationP7_objectP10VariantArg')
+        print([line.split(" :: ")[0] for line in strays(deck_of(p).value).splitlines() if "Section" in line])
+    """).stdout.splitlines()
+    assert out == ["[]"]

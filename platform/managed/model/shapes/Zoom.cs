@@ -49,7 +49,18 @@ namespace Zelkor.Zeduva
 
         public SectionZoomFrame(ISection targetSection) => TargetSection = targetSection;
 
-        public ISection TargetSection { get; set; }
+        private ISection targetSection;
+
+        /// <summary>The section the zoom leads to, while it lies where the zoom lies: a zoom to a
+        /// section its presentation removed leads nowhere (see <see cref="Decks.Linked"/>).</summary>
+        public ISection TargetSection
+        {
+            get => Decks.Linked(this, targetSection);
+            set => targetSection = value;
+        }
+
+        /// <summary>The section the zoom was set to lead to, wherever it lies now.</summary>
+        internal ISection LinkedSection => targetSection;
 
         public IZoomObject AsIZoomObject => this;
     }
@@ -91,8 +102,9 @@ namespace Zelkor.Zeduva
 
         public ISummaryZoomSection GetSummarySection(ISection section)
         {
+            // An entry is found by the section it was given, also once that section is removed.
             foreach (var entry in this)
-                if (ReferenceEquals(entry.TargetSection, section)) return entry;
+                if (ReferenceEquals(entry is SectionZoomFrame own ? own.LinkedSection : entry.TargetSection, section)) return entry;
             return null;
         }
 

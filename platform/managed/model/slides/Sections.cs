@@ -4,11 +4,13 @@ using System.Collections.ObjectModel;
 
 namespace Zelkor.Zeduva
 {
-    /// <summary>A named run of slides; it starts at its first slide and has an identifier of its own.</summary>
+    /// <summary>A named run of slides; it starts at its first slide and has an identifier of its
+    /// own. One that its presentation removed (also by a clear) lies under what the deck took out,
+    /// so a link to it reads none (see <see cref="Decks.Linked"/>).</summary>
     [Shared]
     public partial class Section : ISection, IHeld<SectionCollection>
     {
-        public Section() { }
+        public Section() => Zeduva = new SectionSlideCollection(this);
 
         /// <summary>The sections that hold it, or null.</summary>
         [field: Link]
@@ -16,10 +18,14 @@ namespace Zelkor.Zeduva
 
         SectionCollection IHeld<SectionCollection>.Owner { get => Owner; set => Owner = value; }
 
-        internal Section(string name) => Name = name;
+        [NonSerialized] private bool takenOut;
+
+        bool IHeldItem.TakenOut { get => takenOut; set => takenOut = value; }
+
+        internal Section(string name) : this() => Name = name;
 
         /// <summary>The section's slides, in order.</summary>
-        internal SectionSlideCollection Zeduva { get; } = new SectionSlideCollection();
+        internal SectionSlideCollection Zeduva { get; }
 
         public string Name { get; set; }
 
@@ -30,9 +36,18 @@ namespace Zelkor.Zeduva
         public ISectionSlideCollection GetZeduvaListOfSection() => Zeduva;
     }
 
-    /// <summary>The slides of one section, read-only from outside.</summary>
-    public partial class SectionSlideCollection : Collection<ISlide>, ISectionSlideCollection
+    /// <summary>The slides of one section, read-only from outside; they lie where the section lies.</summary>
+    public partial class SectionSlideCollection : Collection<ISlide>, ISectionSlideCollection, IHolderOf
     {
+        public SectionSlideCollection() { }
+
+        internal SectionSlideCollection(Section section) => Section = section;
+
+        /// <summary>The section whose slides these are, or null.</summary>
+        internal Section Section { get; }
+
+        object IHolderOf.Holder => Section;
+
         public System.Collections.ICollection AsICollection => this;
 
         public System.Collections.IEnumerable AsIEnumerable => this;

@@ -299,3 +299,48 @@ def test_a_link_leads_only_to_a_slide_of_its_own_deck(build):
     """).stdout.splitlines()
     refused = "RuntimeError: Proxy error(System.ArgumentException): The slide is in another presentation. (Parameter 'value')"
     assert out == [f"{refused} {refused} {refused} True True None"] * 2
+
+
+# (the page a shape is cloned onto, by the deck p of its source and a deck q of none of it; the
+# page of the reopened deck; where the clone's links to the source's own slide lead: the slide of
+# that index in the clone's deck, or None)
+CLONED_ONTO = [
+    ("p.layout_zeduva[1]", "d.layout_zeduva[1]", 0),
+    ("p.masters[0]", "d.masters[0]", 0),
+    ("q.layout_zeduva[1]", "d.layout_zeduva[1]", None),
+    ("q.masters[0]", "d.masters[0]", None),
+    # onto a slide, a link to the source's own slide names the clone's
+    ("p.zeduva.add_empty_slide(p.layout_zeduva[5])", "d.zeduva[1]", 1),
+]
+
+
+def test_a_clone_onto_a_layout_or_master_keeps_its_jumps_to_slides_of_its_deck(build):
+    # The jumps of a shape, of its text and of a zoom to the shape's own slide, cloned onto a page
+    # that no slide link can name: each leads to that slide where it lies in the clone's deck, else
+    # to none, with the action type kept.
+    out = build.run(prelude=PRELUDE + "from decks import reloaded\n" + f"CASES = {CLONED_ONTO!r}\n", code="""
+        def links(page, deck):
+            box, zoom = page.shapes[len(page.shapes) - 2], page.shapes[len(page.shapes) - 1]
+            slides = list(deck.zeduva)
+            def at(slide):
+                return None if slide is None else slides.index(slide)
+            text = box.text_frame.paragraphs[0].portions[0].portion_format.hyperlink_click
+            return (box.hyperlink_click.action_type.name, text.action_type.name, at(box.hyperlink_click.target_slide),
+                    at(text.target_slide), at(zoom.target_slide))
+        for onto, back, leads in CASES:
+            p, q = z.Presentation(), z.Presentation()
+            s = p.zeduva[0]
+            box = s.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 0, 0, 1, 1)
+            box.add_text_frame("x")
+            box.hyperlink_click = z.Hyperlink(s)
+            box.text_frame.paragraphs[0].portions[0].portion_format.hyperlink_click = z.Hyperlink(s)
+            zoom = s.shapes.add_zoom_frame(0, 0, 1, 1, s)
+            page = eval(onto)
+            page.shapes.add_clone(box)
+            page.shapes.add_clone(zoom)
+            d = page.presentation
+            live = links(page, d)
+            d = reloaded(d)
+            print(live, links(eval(back), d) == live, box.hyperlink_click.target_slide == s)
+    """).stdout.splitlines()
+    assert out == [f"{('JUMP_SPECIFIC_SLIDE',) * 2 + (leads,) * 3} True True" for _, _, leads in CLONED_ONTO]

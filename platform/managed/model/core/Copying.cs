@@ -31,7 +31,9 @@ namespace Zelkor.Zeduva
         internal static T Copy<T>(T root) where T : class => Copy(root, Array.Empty<(object, object)>());
 
         /// <summary>A deep copy of the graph that the root reaches in which what referred to each
-        /// `From` (the root's owner, say) refers to its `To`.</summary>
+        /// `From` (the root's owner, say) refers to its `To`, where the field can hold it; one that
+        /// cannot (a link to a slide, where the `To` is a layout) holds the `From`, as a copy without
+        /// it would.</summary>
         internal static T Copy<T>(T root, params (object From, object To)[] instead) where T : class =>
             Copy(root, null, instead);
 
@@ -361,7 +363,7 @@ namespace Zelkor.Zeduva
             var method = new DynamicMethod("Fill " + type.Name, null, new[] { typeof(Plan[]), typeof(Copier), typeof(object), typeof(object) },
                                            typeof(Copying).Module, true);
             ILGenerator il = method.GetILGenerator();
-            LocalBuilder original = il.DeclareLocal(type), copy = il.DeclareLocal(type);
+            LocalBuilder original = il.DeclareLocal(type), copy = il.DeclareLocal(type), held = il.DeclareLocal(typeof(object));
             il.Emit(OpCodes.Ldarg_2);
             il.Emit(OpCodes.Castclass, type);
             il.Emit(OpCodes.Stloc, original);
@@ -393,14 +395,46 @@ namespace Zelkor.Zeduva
                 {
                     Site(il, i);
                     il.Emit(OpCodes.Call, ValueAtMethod);
+                    if (declared != typeof(object)) Fitted(il, original, field, held);
                 }
-                il.Emit(declared.IsValueType ? OpCodes.Unbox_Any : OpCodes.Castclass, declared);
+                if (declared.IsValueType) il.Emit(OpCodes.Unbox_Any, declared);
                 il.Emit(OpCodes.Stfld, field);
                 il.MarkLabel(next);
             }
             il.Emit(OpCodes.Ret);
             return (Action<Copier, object, object>)method.CreateDelegate(typeof(Action<Copier, object, object>), new Plan[links.Length]);
         }
+
+        /// <summary>Leaves on the stack what the field of the copy holds, given what the copy holds
+        /// for the original's value: that value where the field can hold it (null too), else what
+        /// the field would hold without the copy's stand-in for the value (see
+        /// <see cref="Copier.Unfit"/>). Either is of the field's type.</summary>
+        private static void Fitted(ILGenerator il, LocalBuilder original, FieldInfo field, LocalBuilder held)
+        {
+            Label store = il.DefineLabel(), none = il.DefineLabel();
+            il.Emit(OpCodes.Stloc, held);
+            il.Emit(OpCodes.Ldloc, held);
+            il.Emit(OpCodes.Isinst, field.FieldType);
+            il.Emit(OpCodes.Dup);
+            il.Emit(OpCodes.Brtrue, store);
+            il.Emit(OpCodes.Pop);
+            il.Emit(OpCodes.Ldloc, held);
+            il.Emit(OpCodes.Brfalse, none);
+            il.Emit(OpCodes.Ldarg_1);
+            il.Emit(OpCodes.Ldloc, original);
+            il.Emit(OpCodes.Ldfld, field);
+            il.Emit(OpCodes.Ldtoken, field.FieldType);
+            il.Emit(OpCodes.Call, TypeOfHandle);
+            il.Emit(OpCodes.Call, UnfitMethod);
+            il.Emit(OpCodes.Castclass, field.FieldType);
+            il.Emit(OpCodes.Br, store);
+            il.MarkLabel(none);
+            il.Emit(OpCodes.Ldnull);
+            il.MarkLabel(store);
+        }
+
+        private static readonly MethodInfo UnfitMethod =
+            typeof(Copier).GetMethod(nameof(Copier.Unfit), BindingFlags.Instance | BindingFlags.NonPublic);
 
         /// <summary>Makes a deep copy in two rounds: the first finds what the root owns and makes a
         /// copy of each (an empty collection, or an object with the fields it takes as they are);
@@ -656,6 +690,18 @@ namespace Zelkor.Zeduva
                 if (plan.Struct) Substitute(plan.Form, value);
                 else if (bring != null) return bring.Counterpart(value);
                 return value;
+            }
+
+            /// <summary>What a field holds whose declared type cannot hold what the copy puts for
+            /// the value (what stands for the root's page where the copy goes onto a page of another
+            /// kind: a jump to a shape's own slide in a clone onto a layout or master): the value
+            /// itself, as a copy that puts nothing for it holds it (in a copy into another
+            /// presentation, what the target has for it), where the field can hold that; else
+            /// null.</summary>
+            internal object Unfit(object value, Type declared)
+            {
+                object kept = bring != null ? bring.Counterpart(value) : value;
+                return declared.IsInstanceOfType(kept) ? kept : null;
             }
 
             /// <summary>A boxed struct is a copy of its own already, read out of its field or slot:

@@ -52,10 +52,10 @@ namespace Zelkor.Zeduva
         private ISection targetSection;
 
         /// <summary>The section the zoom leads to, while it lies where the zoom lies: a zoom to a
-        /// section its presentation removed leads nowhere (see <see cref="Decks.Linked"/>).</summary>
+        /// section its presentation removed leads nowhere (see <see cref="Links.Read"/>).</summary>
         public ISection TargetSection
         {
-            get => Decks.Linked(this, targetSection);
+            get => Links.Read(this, targetSection);
             set => targetSection = value;
         }
 

@@ -21,6 +21,9 @@ namespace Zelkor.Zeduva
 
         public Stream GetStream() => new MemoryStream(data, false);
 
+        /// <summary>The number of bytes the clip holds.</summary>
+        internal int Length => data.Length;
+
         internal bool Holds(byte[] other) => ((ReadOnlySpan<byte>)data).SequenceEqual(other);
 
         private static string ContentTypeOf(byte[] data)

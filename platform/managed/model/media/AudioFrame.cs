@@ -1,22 +1,10 @@
 namespace Zelkor.Zeduva
 {
-    /// <summary>A picture-frame shape that plays a clip: embedded (from a stream's bytes or an audio
-    /// object), linked by file name, or a range of audio CD tracks; with its play settings.</summary>
+    /// <summary>A picture-frame shape that plays a clip: embedded (an audio clip of its presentation's,
+    /// made of a stream's bytes or given), linked by file name, or a range of audio CD tracks; with its
+    /// play settings.</summary>
     public partial class AudioFrame : PictureFrame, IAudioFrame
     {
-        private byte[] data;
-
-        /// <summary>The bytes the frame was made of; the clip embedded is made of them.</summary>
-        internal byte[] Data
-        {
-            get => data;
-            set
-            {
-                data = value;
-                EmbeddedAudio = value == null ? null : new Audio(value);
-            }
-        }
-
         internal bool FromCD { get; set; }
 
         public int AudioCdStartTrack { get; set; }
@@ -49,6 +37,6 @@ namespace Zelkor.Zeduva
         public IPictureFrame AsIPictureFrame => this;
 
         public override string ToString() =>
-            FromCD ? "audio CD" : data != null ? $"audio {data.Length} bytes" : $"audio {LinkPathLong}";
+            FromCD ? "audio CD" : EmbeddedAudio is Audio clip ? $"audio {clip.Length} bytes" : $"audio {LinkPathLong}";
     }
 }

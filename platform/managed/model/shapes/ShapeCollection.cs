@@ -153,9 +153,16 @@ namespace Zelkor.Zeduva
         public IAudioFrame AddAudioFrameEmbedded(float x, float y, float width, float height, IAudio audio) =>
             InsertAudioFrameEmbedded(Count, x, y, width, height, audio);
 
+        /// <summary>The frame plays the clip of the bytes, which joins the presentation's audio clips
+        /// once the frame is in place (a frame refused adds no clip).</summary>
         public IAudioFrame InsertAudioFrameEmbedded(int index, float x, float y, float width, float height,
-                                                    Stream audio_stream) =>
-            Place(index, new AudioFrame { Data = ReadAll(audio_stream) }, x, y, width, height);
+                                                    Stream audio_stream)
+        {
+            byte[] data = ReadAll(audio_stream);
+            var frame = Place(index, new AudioFrame(), x, y, width, height);
+            frame.EmbeddedAudio = Clip(data);
+            return frame;
+        }
 
         public IAudioFrame InsertAudioFrameEmbedded(int index, float x, float y, float width, float height,
                                                     IAudio audio) =>
@@ -292,6 +299,11 @@ namespace Zelkor.Zeduva
             foreach (var value in values ?? new double[0]) sum += value;
             return sum;
         }
+
+        /// <summary>The audio clip of the presentation's audio clips that holds the data (added where
+        /// none does yet); a clip of its own for shapes of no presentation; null for no data.</summary>
+        private IAudio Clip(byte[] data) =>
+            data == null ? null : Slide?.Presentation is { } deck ? deck.Audios.AddAudio(data) : new Audio(data);
 
         /// <summary>The bytes from the stream's position to its end (null for no stream): a stream
         /// is lent for the call only.</summary>

@@ -1,0 +1,85 @@
+"""Every audio clip, video and image that a frame of a deck holds is an item of the deck's
+collection (audios, videos, images), each distinct content once: frames made of the same bytes
+share the one item, whose bytes the saved form holds once, live and reopened; a slide cloned into
+another deck plays that deck's item of the same data."""
+import pytest
+
+PRELUDE = """
+import io
+import zelkor.zeduva as z
+from decks import MP4, PNG, WAVE, box, bytes_of, reloaded
+MARK = b'MEDIA-MARK-7f3a'
+CLIP, MOVIE, IMAGE = WAVE + MARK, MP4 + MARK, PNG + MARK
+p = z.Presentation()
+s = p.zeduva[0]
+sh = s.shapes
+
+def shapes(within):
+    for shape in within:
+        yield shape
+        if type(shape).__name__ == 'GroupShape':
+            yield from shapes(shape.shapes)
+
+def held(slide):
+    '''The clip or image of each audio, video and picture frame on the slide.'''
+    kinds = {'AudioFrame': lambda f: f.embedded_audio, 'VideoFrame': lambda f: f.embedded_video,
+             'PictureFrame': lambda f: f.picture_format.picture.image}
+    return [kinds[type(f).__name__](f) for f in shapes(slide.shapes) if type(f).__name__ in kinds]
+
+def told(deck, collection):
+    '''How many items the deck's collection holds, whether each frame's item is its first, and how
+    often the saved form holds the bytes.'''
+    items = list(getattr(deck, collection))
+    frames = [item for slide in deck.zeduva for item in held(slide)]
+    return len(items), all(item == items[0] for item in frames), bytes_of(deck).count(MARK)
+"""
+
+# The frames a deck is given, made in every way, all of the same bytes, and the collection that
+# then holds their one item.
+FRAMES = [
+    ("audios", "sh.add_audio_frame_embedded(0, 0, 10, 10, io.BytesIO(CLIP)); "
+               "sh.insert_audio_frame_embedded(0, 0, 0, 10, 10, io.BytesIO(CLIP))"),
+    ("audios", "sh.add_audio_frame_embedded(0, 0, 10, 10, p.audios.add_audio(CLIP)); "
+               "sh.add_audio_frame_embedded(0, 0, 10, 10, io.BytesIO(CLIP)); "
+               "sh.add_group_shape().shapes.add_audio_frame_embedded(0, 0, 10, 10, io.BytesIO(CLIP)); "
+               "sh.add_audio_frame_cd(0, 0, 10, 10).embedded_audio = p.audios.add_audio(io.BytesIO(CLIP))"),
+    ("videos", "sh.add_video_frame(0, 0, 10, 10, p.videos.add_video(MOVIE)); "
+               "sh.add_video_frame(0, 0, 10, 10, p.videos.add_video(io.BytesIO(MOVIE))); "
+               "sh.add_video_frame(0, 0, 10, 10, 'movie.mp4').embedded_video = p.videos.add_video(MOVIE)"),
+    ("images", "sh.add_picture_frame(z.ShapeType.RECTANGLE, 0, 0, 10, 10, p.images.add_image(IMAGE)); "
+               "sh.add_group_shape().shapes.add_picture_frame(z.ShapeType.ELLIPSE, 0, 0, 10, 10, "
+               "p.images.add_image(io.BytesIO(IMAGE)))"),
+]
+
+
+@pytest.mark.parametrize("collection, made", FRAMES)
+def test_the_frames_of_the_same_bytes_hold_one_item_of_the_collection_saved_once(build, collection, made):
+    out = build.run(prelude=PRELUDE, code=f"""
+        {made}
+        print(told(p, {collection!r}))
+        print(told(reloaded(p), {collection!r}))
+        # Cloned into another deck, twice and then from a copy already there: the other deck's own item.
+        other = z.Presentation()
+        other.zeduva.add_clone(s)
+        other.zeduva.add_clone(s)
+        other.zeduva.add_clone(other.zeduva[1])
+        print(told(other, {collection!r}), all(item != mine for item in held(other.zeduva[1]) for mine in held(s)))
+        print(told(reloaded(other), {collection!r}))
+        # Cloned within the deck: the same item.
+        p.zeduva.add_clone(s)
+        print(told(p, {collection!r}))
+    """).stdout.splitlines()
+    one = "(1, True, 1)"
+    assert out == [one, one, one + " True", one, one]
+
+
+def test_a_frame_refused_adds_no_clip(build):
+    out = build.run(prelude=PRELUDE, code="""
+        before = bytes_of(p)
+        try:
+            sh.insert_audio_frame_embedded(5, 0, 0, 10, 10, io.BytesIO(CLIP))
+        except Exception as error:
+            print(type(error).__name__, str(error).split(')')[0])
+        print(len(sh), len(p.audios), bytes_of(p) == before)
+    """).stdout.splitlines()
+    assert out == ["RuntimeError Proxy error(System.ArgumentOutOfRangeException", "2 0 True"]

@@ -1,11 +1,13 @@
 """Every audio clip, video and image that a frame of a deck holds is an item of the deck's
 collection (audios, videos, images), each distinct content once: frames made of the same bytes
 share the one item, whose bytes the saved form holds once, live and reopened; a slide cloned into
-another deck plays that deck's item of the same data."""
+another deck plays that deck's item of the same data; and each item tells that it lies in its
+deck until it is taken out of its collection."""
 import pytest
 
 PRELUDE = """
-import io
+import ctypes, io
+import probe
 import zelkor.zeduva as z
 from decks import MP4, PNG, WAVE, box, bytes_of, reloaded
 MARK = b'MEDIA-MARK-7f3a'
@@ -26,12 +28,22 @@ def held(slide):
              'PictureFrame': lambda f: f.picture_format.picture.image}
     return [kinds[type(f).__name__](f) for f in shapes(slide.shapes) if type(f).__name__ in kinds]
 
+_lies = probe.managed('Lies', ctypes.py_object, ctypes.c_void_p, ctypes.c_int, cls='Zelkor.WrpGen.Testing.DecksProbe')
+_handles = {name: probe.converter(z, f'_Z{30 + len(name)}wrpPy_conv_py_to_clr_{code}_{name}P7_objectP10VariantArg')
+            for name, code in (('IAudio', 'C5612705'), ('IVideo', 'BADE4885'), ('IPPImage', '4C8F7DD7'))}
+
+def lies(item, take_out=False):
+    '''How the item lies (Deck, Removed, ...), and once taken out of its collection.'''
+    kind = {'Audio': 'IAudio', 'Video': 'IVideo', 'PPImage': 'IPPImage'}[type(item).__name__]
+    return _lies(_handles[kind](item).value, int(take_out))
+
 def told(deck, collection):
-    '''How many items the deck's collection holds, whether each frame's item is its first, and how
-    often the saved form holds the bytes.'''
+    '''What the deck's collection holds and where each frame's item lies, and how often the saved
+    form holds the bytes.'''
     items = list(getattr(deck, collection))
     frames = [item for slide in deck.zeduva for item in held(slide)]
-    return len(items), all(item == items[0] for item in frames), bytes_of(deck).count(MARK)
+    return (len(items), all(item == items[0] for item in frames), sorted({lies(item) for item in frames}),
+            bytes_of(deck).count(MARK))
 """
 
 # The frames a deck is given, made in every way, all of the same bytes, and the collection that
@@ -69,7 +81,7 @@ def test_the_frames_of_the_same_bytes_hold_one_item_of_the_collection_saved_once
         p.zeduva.add_clone(s)
         print(told(p, {collection!r}))
     """).stdout.splitlines()
-    one = "(1, True, 1)"
+    one = "(1, True, ['Deck'], 1)"
     assert out == [one, one, one + " True", one, one]
 
 
@@ -83,3 +95,28 @@ def test_a_frame_refused_adds_no_clip(build):
         print(len(sh), len(p.audios), bytes_of(p) == before)
     """).stdout.splitlines()
     assert out == ["RuntimeError Proxy error(System.ArgumentOutOfRangeException", "2 0 True"]
+
+
+def test_an_item_taken_out_of_its_collection_lies_in_no_deck(build):
+    out = build.run(prelude=PRELUDE, code="""
+        items = [p.audios.add_audio(CLIP), p.videos.add_video(MOVIE), p.images.add_image(IMAGE)]
+        print([lies(item, take_out=True) for item in items], len(p.audios), len(p.videos), len(p.images))
+        print([lies(item) for item in reloaded(p).audios])
+    """).stdout.splitlines()
+    assert out == ["['Deck Removed', 'Deck Removed', 'Deck Removed'] 0 0 0", "[]"]
+
+
+def test_a_sound_given_from_no_deck_is_the_decks_own_item(build):
+    # A hyperlink made on its own that plays another deck's clip, given to this deck's shape: it
+    # plays this deck's item of the same data, which the saved form holds once.
+    out = build.run(prelude=PRELUDE, code="""
+        other = z.Presentation()
+        link = z.Hyperlink('http://example.com/')
+        link.sound = other.audios.add_audio(CLIP)
+        box(p, 'b').hyperlink_click = link
+        sound = sh[-1].hyperlink_click.sound
+        print(len(p.audios), sound == p.audios[0], lies(sound), bytes_of(p).count(MARK))
+        again = reloaded(p)
+        print(again.zeduva[0].shapes[-1].hyperlink_click.sound == again.audios[0], len(other.audios))
+    """).stdout.splitlines()
+    assert out == ["1 True Deck 1", "True 1"]

@@ -8,7 +8,7 @@ import re
 
 PRELUDE = """
 import datetime, io
-from decks import PNG, box, bytes_of as saved, effect, reloaded
+from decks import MP4, PNG, WAVE, box, bytes_of as saved, effect, reloaded
 import zelkor.zeduva as z
 from zelkor.pictura import Color, PointF
 A = z.animation
@@ -174,6 +174,8 @@ sh.add_table(0, 0, [50, 50], [20, 20]).rows[0][0].text_frame.text = 'cell'
 sh.add_group_shape().shapes.add_auto_shape(z.ShapeType.ELLIPSE, 1, 1, 5, 5)
 transforms(p).add_blur_effect(3, False)
 sh.add_video_frame(0, 0, 10, 10, 'clip.mp4')
+sh.add_video_frame(0, 0, 10, 10, p.videos.add_video(MP4))
+sh.add_audio_frame_embedded(0, 0, 10, 10, io.BytesIO(WAVE))
 sh.add_smart_art(1, 2, 3, 4, z.smartart.SmartArtLayoutType.BASIC_BLOCK_LIST).all_nodes.add_node().text_frame.text = 'node'
 sh.add_math_shape(1, 2, 3, 4)
 s.notes_slide_manager.add_notes_slide().notes_text_frame.text = 'notes'
@@ -201,7 +203,7 @@ def test_every_object_of_a_deck_that_a_change_takes_tells_its_deck(build):
         if set(interfaces.split(",")) & taken:
             strays[name] = interfaces
     # Values that no change alters, which any deck may share: a frame, a placeholder's kind, a
-    # font's name, a substitution rule; an image, which a change takes by its data; the document
-    # properties and a VBA module, which no change of another deck keeps.
-    assert sorted(strays) == ["DocumentProperties", "FontData", "FontSubstRule", "PPImage", "Placeholder",
-                              "ShapeFrame", "VbaModule"]
+    # font's name, a substitution rule; the document properties and a VBA module, which no change
+    # of another deck keeps.
+    assert sorted(strays) == ["DocumentProperties", "FontData", "FontSubstRule", "Placeholder", "ShapeFrame",
+                              "VbaModule"]

@@ -272,11 +272,14 @@ namespace Zelkor.Zeduva
         /// part made on its own lies from now on where what it was given to lies, so that another
         /// deck given it later takes a copy (an image transform keeps the places that hold it
         /// itself); a part made on read put there is held by two objects (see
-        /// <see cref="MadeOnRead.Stored"/>).</summary>
+        /// <see cref="MadeOnRead.Stored"/>). A hyperlink that came from no deck (made on its own, or
+        /// a copy of one under what lies in none) plays the clip of the deck it was given to that
+        /// holds its sound's data (see <see cref="Clip"/>).</summary>
         internal static void Stored(object target, object value)
         {
             if (value is IPart { Owner: null } free and not Effects.ImageTransformOperation && target != null && !Under(target, free))
                 free.Owner = target;
+            if (value is Hyperlink { Sound: Audio sound } link && target != null) link.Sound = Clip(target, sound);
             MadeOnRead.Stored(value);
         }
 

@@ -54,6 +54,9 @@ namespace Zelkor.Zeduva
             CurrentDateTime = new DateTime(2026, 1, 1);
             ZeduvAize = new ZeduvAize { Owner = this };
             ((CommentAuthorCollection)CommentAuthors).Presentation = this;
+            ((ImageCollection)Images).Presentation = this;
+            ((AudioCollection)Audios).Presentation = this;
+            ((VideoCollection)Videos).Presentation = this;
             ((MasterNotesSlideManager)MasterNotesSlideManager).Deck = this;
             ((MasterHandoutSlideManager)MasterHandoutSlideManager).Deck = this;
             var master = new MasterSlide { Name = "Master", Presentation = this };

@@ -3,11 +3,22 @@ using System.IO;
 
 namespace Zelkor.Zeduva
 {
-    /// <summary>An audio clip of a presentation: its data and the content type told by its first bytes.</summary>
+    /// <summary>An audio clip of a presentation: its data and the content type told by its first bytes.
+    /// It lies in the presentation whose collection holds it; taken out, in none.</summary>
     [Shared]
-    public partial class Audio : IAudio
+    public partial class Audio : IAudio, IHeld<AudioCollection>
     {
         private readonly byte[] data;
+
+        /// <summary>The collection that holds the clip, or null.</summary>
+        [field: Shared]
+        internal AudioCollection Owner { get; set; }
+
+        AudioCollection IHeld<AudioCollection>.Owner { get => Owner; set => Owner = value; }
+
+        [NonSerialized] private bool takenOut;
+
+        bool IHeldItem.TakenOut { get => takenOut; set => takenOut = value; }
 
         internal Audio(byte[] data)
         {
@@ -39,7 +50,7 @@ namespace Zelkor.Zeduva
     }
 
     /// <summary>The audio clips of a presentation.</summary>
-    public partial class AudioCollection : MediaClips<IAudio>, IAudioCollection
+    public partial class AudioCollection : MediaClips<IAudio, AudioCollection>, IAudioCollection
     {
         public IAudio AddAudio(IAudio audio) => Keep(audio, nameof(audio));
 
@@ -53,5 +64,7 @@ namespace Zelkor.Zeduva
         protected override IAudio Make(byte[] data) => new Audio(data);
 
         protected override bool Holds(IAudio clip, byte[] data) => clip is Audio known && known.Holds(data);
+
+        protected override byte[] DataOf(IAudio clip) => clip.BinaryData;
     }
 }

@@ -122,11 +122,22 @@ namespace Zelkor.Zeduva
 
     /// <summary>An image of a presentation: the encoded data it was given, with the content type
     /// and size that data tells, and the SVG image it carries, if any. Its drawing image is a blank
-    /// bitmap of its size (the model decodes nothing), made once until the image is replaced.</summary>
+    /// bitmap of its size (the model decodes nothing), made once until the image is replaced. It lies
+    /// in the presentation whose collection holds it; taken out, in none.</summary>
     [Shared]
-    public partial class PPImage : IPPImage, IDisposable
+    public partial class PPImage : IPPImage, IDisposable, IHeld<ImageCollection>
     {
         private byte[] data;
+
+        /// <summary>The collection that holds the image, or null.</summary>
+        [field: Shared]
+        internal ImageCollection Owner { get; set; }
+
+        ImageCollection IHeld<ImageCollection>.Owner { get => Owner; set => Owner = value; }
+
+        [NonSerialized] private bool takenOut;
+
+        bool IHeldItem.TakenOut { get => takenOut; set => takenOut = value; }
 
         [NonSerialized]
         private Image drawing;
@@ -185,10 +196,17 @@ namespace Zelkor.Zeduva
         }
     }
 
-    /// <summary>The images of a presentation, in the order they were added. Data equal to an image's
-    /// is kept once: adding it again gives that image.</summary>
-    public partial class ImageCollection : Collection<IPPImage>, IImageCollection
+    /// <summary>The images of a presentation, in the order they were added, each of which knows the
+    /// collection holding it, as the collection knows its presentation. Data equal to an image's is
+    /// kept once: adding it again gives that image.</summary>
+    public partial class ImageCollection : HoldingCollection<IPPImage, ImageCollection>, IImageCollection, IHolderOf
     {
+        /// <summary>The presentation whose images these are, or null.</summary>
+        [field: Shared]
+        internal IPresentation Presentation { get; set; }
+
+        object IHolderOf.Holder => Presentation;
+
         public IPPImage AddImage(IPPImage image_source)
         {
             if (image_source == null) throw new ArgumentNullException(nameof(image_source));

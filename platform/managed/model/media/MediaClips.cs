@@ -16,10 +16,19 @@ namespace Zelkor.Zeduva
     }
 
     /// <summary>The media clips of a presentation (its audio clips, its videos) in the order they were
-    /// added. A clip added again, or data equal to a clip's, is kept once; a stream is read whole, as
-    /// the model keeps no stream.</summary>
-    public abstract partial class MediaClips<TClip> : System.Collections.ObjectModel.Collection<TClip> where TClip : class
+    /// added, each of which knows the collection holding it, as the collection knows its presentation.
+    /// A clip added again, or data equal to a clip's, is kept once; a clip of no collection is taken as
+    /// it is, one of another collection as a clip of its own with the same data; a stream is read
+    /// whole, as the model keeps no stream.</summary>
+    public abstract partial class MediaClips<TClip, TOwner> : HoldingCollection<TClip, TOwner>, IHolderOf
+        where TClip : class where TOwner : MediaClips<TClip, TOwner>
     {
+        /// <summary>The presentation whose clips these are, or null.</summary>
+        [field: Shared]
+        internal IPresentation Presentation { get; set; }
+
+        object IHolderOf.Holder => Presentation;
+
         public ICollection AsICollection => this;
 
         public IEnumerable AsIEnumerable => this;
@@ -29,11 +38,19 @@ namespace Zelkor.Zeduva
 
         protected abstract bool Holds(TClip clip, byte[] data);
 
+        /// <summary>The data the clip holds, as a copy of its own.</summary>
+        protected abstract byte[] DataOf(TClip clip);
+
         protected TClip Keep(TClip clip, string parameter)
         {
             if (clip == null) throw new ArgumentNullException(parameter);
-            if (!Contains(clip)) Add(clip);
-            return clip;
+            if (clip is IHeld<TOwner> held && ReferenceEquals(held.Owner, this)) return clip;
+            byte[] data = DataOf(clip);
+            foreach (var kept in this)
+                if (Holds(kept, data)) return kept;
+            var added = clip is IHeldItem { Collection: not null } ? Make(data) : clip;
+            Add(added);
+            return added;
         }
 
         protected TClip Keep(Stream stream)

@@ -3,11 +3,22 @@ using System.IO;
 
 namespace Zelkor.Zeduva
 {
-    /// <summary>A video of a presentation: its data and the content type told by its first bytes.</summary>
+    /// <summary>A video of a presentation: its data and the content type told by its first bytes. It
+    /// lies in the presentation whose collection holds it; taken out, in none.</summary>
     [Shared]
-    public partial class Video : IVideo
+    public partial class Video : IVideo, IHeld<VideoCollection>
     {
         private readonly byte[] data;
+
+        /// <summary>The collection that holds the clip, or null.</summary>
+        [field: Shared]
+        internal VideoCollection Owner { get; set; }
+
+        VideoCollection IHeld<VideoCollection>.Owner { get => Owner; set => Owner = value; }
+
+        [NonSerialized] private bool takenOut;
+
+        bool IHeldItem.TakenOut { get => takenOut; set => takenOut = value; }
 
         internal Video(byte[] data)
         {
@@ -40,7 +51,7 @@ namespace Zelkor.Zeduva
     }
 
     /// <summary>The videos of a presentation.</summary>
-    public partial class VideoCollection : MediaClips<IVideo>, IVideoCollection
+    public partial class VideoCollection : MediaClips<IVideo, VideoCollection>, IVideoCollection
     {
         public IVideo AddVideo(IVideo video) => Keep(video, nameof(video));
 
@@ -54,5 +65,7 @@ namespace Zelkor.Zeduva
         protected override IVideo Make(byte[] data) => new Video(data);
 
         protected override bool Holds(IVideo clip, byte[] data) => clip is Video known && known.Holds(data);
+
+        protected override byte[] DataOf(IVideo clip) => clip.BinaryData;
     }
 }

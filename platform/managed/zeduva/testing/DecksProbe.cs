@@ -50,6 +50,29 @@ namespace Zelkor.WrpGen.Testing
             }
         }
 
+        /// <summary>How the object lies (see <see cref="Decks.Where"/>), and, with `takeOut`, how it
+        /// lies once taken out of the collection holding it: "Deck Removed", say (a new str, or 0
+        /// with a Python error pending).</summary>
+        public static IntPtr Lies(IntPtr value, int takeOut)
+        {
+            try
+            {
+                object target = Handles.Target(value);
+                string lies = Decks.Where(target).Lie.ToString();
+                if (takeOut != 0)
+                {
+                    ((IList)((IHeldItem)target).Collection).Remove(target);
+                    lies += " " + Decks.Where(target).Lie;
+                }
+                return Callbacks.NewStr(lies);
+            }
+            catch (Exception e)
+            {
+                Failure.Report(e);
+                return IntPtr.Zero;
+            }
+        }
+
         /// <summary>The model types of the objects the deck holds (all that its saved form would
         /// write, parts made on read included) that do not tell they lie in it: one line per type,
         /// its name, then after " :: " the names of the interfaces it has, comma-separated (a new

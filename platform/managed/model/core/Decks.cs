@@ -279,7 +279,7 @@ namespace Zelkor.Zeduva
         {
             if (value is IPart { Owner: null } free and not Effects.ImageTransformOperation && target != null && !Under(target, free))
                 free.Owner = target;
-            if (value is Hyperlink { Sound: Audio sound } link && target != null) link.Sound = Clip(target, sound);
+            if (value is Hyperlink { LinkedSound: Audio sound } link && target != null) link.Sound = Clip(target, sound);
             MadeOnRead.Stored(value);
         }
 

@@ -11,7 +11,7 @@ namespace Zelkor.Zeduva
         private readonly byte[] data;
 
         /// <summary>The collection that holds the clip, or null.</summary>
-        [field: Shared]
+        [field: Link]
         internal AudioCollection Owner { get; set; }
 
         AudioCollection IHeld<AudioCollection>.Owner { get => Owner; set => Owner = value; }

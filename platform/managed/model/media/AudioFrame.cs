@@ -32,7 +32,7 @@ namespace Zelkor.Zeduva
 
         public string LinkPathLong { get; set; }
 
-        public IAudio EmbeddedAudio { get; set; }
+        public IAudio EmbeddedAudio { get => Links.Read(this, field); set; }
 
         public IPictureFrame AsIPictureFrame => this;
 

@@ -130,7 +130,7 @@ namespace Zelkor.Zeduva
         private byte[] data;
 
         /// <summary>The collection that holds the image, or null.</summary>
-        [field: Shared]
+        [field: Link]
         internal ImageCollection Owner { get; set; }
 
         ImageCollection IHeld<ImageCollection>.Owner { get => Owner; set => Owner = value; }
@@ -202,7 +202,6 @@ namespace Zelkor.Zeduva
     public partial class ImageCollection : HoldingCollection<IPPImage, ImageCollection>, IImageCollection, IHolderOf
     {
         /// <summary>The presentation whose images these are, or null.</summary>
-        [field: Shared]
         internal IPresentation Presentation { get; set; }
 
         object IHolderOf.Holder => Presentation;

@@ -24,7 +24,6 @@ namespace Zelkor.Zeduva
         where TClip : class where TOwner : MediaClips<TClip, TOwner>
     {
         /// <summary>The presentation whose clips these are, or null.</summary>
-        [field: Shared]
         internal IPresentation Presentation { get; set; }
 
         object IHolderOf.Holder => Presentation;

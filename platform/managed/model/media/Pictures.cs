@@ -11,7 +11,7 @@ namespace Zelkor.Zeduva
         [field: Link]
         internal ISlideComponent Owner { get; }
 
-        public IPPImage Image { get; set; }
+        public IPPImage Image { get => Links.Read(this, field); set; }
 
         public string LinkPathLong { get; set; } = "";
 

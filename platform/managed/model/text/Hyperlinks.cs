@@ -66,7 +66,16 @@ namespace Zelkor.Zeduva
         public bool History { get; set; }
         public bool HighlightClick { get; set; }
         public bool StopSoundOnClick { get; set; }
-        public IAudio Sound { get => Links.Read(this, field); set; }
+        private IAudio sound;
+
+        public IAudio Sound
+        {
+            get => Links.Read(this, sound);
+            set => sound = value;
+        }
+
+        /// <summary>The clip the jump was set to play, wherever it lies now.</summary>
+        internal IAudio LinkedSound => sound;
         public HyperlinkColorSource ColorSource { get; set; } = HyperlinkColorSource.STYLES;
 
         /// <summary>The macro that a macro hyperlink starts.</summary>

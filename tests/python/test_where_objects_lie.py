@@ -205,3 +205,30 @@ print(live, {read}, holds(data, 'GONE TEXT'))
 """ for made, linked, removed, read in LINKS)
     out = build.run(prelude=PRELUDE + "import datetime\nfrom zelkor.pictura import PointF\n", code=code).stdout.splitlines()
     assert out == ["None None False"] * len(LINKS)
+
+
+def test_the_header_and_footer_managers_and_their_pages_lie_in_their_deck(build):
+    # Every page's manager asked for and set (a slide's and its notes', layouts', masters', the notes
+    # and handout masters', the presentation's): none of them, nor any page they keep, is among the
+    # objects of the deck that do not tell they lie in it, live, reopened, and in a deck that a
+    # slide and a master were cloned into.
+    out = build.run(prelude=PRELUDE, code="""
+        import ctypes, probe
+        strays = probe.managed('Strays', ctypes.py_object, ctypes.c_void_p, cls='Zelkor.WrpGen.Testing.DecksProbe')
+        deck_of = probe.converter(z, '_Z43wrpPy_conv_py_to_clr_15325932_IPresentationP7_objectP10VariantArg')
+        def managers(deck):
+            return sorted(line.split(' :: ')[0] for line in strays(deck_of(deck).value).splitlines()
+                          if 'HeaderFooter' in line.split(' :: ')[0])
+        p = z.Presentation()
+        slide = p.zeduva[0]
+        slide.notes_slide_manager.add_notes_slide().header_footer_manager.set_header_text('notes')
+        p.master_notes_slide_manager.set_default_master_notes_slide().header_footer_manager.set_header_text('notes master')
+        p.master_handout_slide_manager.set_default_master_handout_slide().header_footer_manager.set_header_text('handout')
+        p.header_footer_manager.set_all_footers_text('footer')
+        p.header_footer_manager.set_all_date_times_visibility(True)
+        other = z.Presentation()
+        other.zeduva.add_clone(slide)
+        other.masters.add_clone(p.masters[0])
+        print(managers(p), managers(reloaded(p)), managers(other), managers(reloaded(other)))
+    """).stdout.splitlines()
+    assert out == ["[] [] [] []"]

@@ -1,3 +1,4 @@
+using System;
 using System.Collections.Generic;
 using System.Linq;
 
@@ -5,10 +6,19 @@ namespace Zelkor.Zeduva
 {
     /// <summary>
     /// What one page shows in its header, footer, date-time and slide-number placeholders, and the
-    /// texts of the three that hold text. A null text is a text that was cleared.
+    /// texts of the three that hold text. A null text is a text that was cleared. It lies with the
+    /// manager that keeps it.
     /// </summary>
-    public sealed class HeaderFooterPage
+    public sealed class HeaderFooterPage : IHolderOf
     {
+        /// <summary>The manager whose page this is (told by the manager as it is made, loaded or
+        /// copied).</summary>
+        [NonSerialized] private object manager;
+
+        object IHolderOf.Holder => manager;
+
+        internal void Of(object keeper) => manager = keeper;
+
         public bool IsHeaderVisible { get; set; }
         public bool IsFooterVisible { get; set; }
         public bool IsSlideNumberVisible { get; set; }
@@ -19,10 +29,22 @@ namespace Zelkor.Zeduva
     }
 
     /// <summary>A manager of one page: it keeps the page's footer, slide number and date-time, which
-    /// a copy of the page takes over.</summary>
-    public partial class BaseSlideHeaderFooterManager : BaseHeaderFooterManager, IBaseHeaderFooterManager
+    /// a copy of the page takes over. It lies with its page (a manager made on its own, in none).</summary>
+    public partial class BaseSlideHeaderFooterManager : BaseHeaderFooterManager, IBaseHeaderFooterManager, IHolderOf,
+        IRestored, ICopied
     {
+        public BaseSlideHeaderFooterManager() => Page.Of(this);
+
         public HeaderFooterPage Page { get; } = new HeaderFooterPage();
+
+        void IRestored.Restored() => Page.Of(this);
+
+        void ICopied.Copied() => Page.Of(this);
+
+        object IHolderOf.Holder => Holder;
+
+        /// <summary>The page the manager is of, or null.</summary>
+        internal virtual object Holder => null;
 
         public virtual void SetFooterVisibility(bool is_visible) => Page.IsFooterVisible = is_visible;
         public virtual void SetSlideNumberVisibility(bool is_visible) => Page.IsSlideNumberVisible = is_visible;
@@ -35,10 +57,17 @@ namespace Zelkor.Zeduva
         public IBaseHeaderFooterManager AsIBaseHeaderFooterManager => this;
     }
 
-    /// <summary>A manager of a notes or handout page, which has a header as well.</summary>
+    /// <summary>A manager of a notes or handout page, which has a header as well. It lies with the
+    /// page that made it, which tells it so as it is made, loaded or copied.</summary>
     public partial class BaseHandoutNotesSlideHeaderFooterManager : BaseSlideHeaderFooterManager,
         IBaseHandoutNotesSlideHeaderFooterManag, IBaseSlideHeaderFooterManager
     {
+        [NonSerialized] private BaseSlide page;
+
+        internal void Of(BaseSlide holder) => page = holder;
+
+        internal override object Holder => page;
+
         public void SetHeaderVisibility(bool is_visible) => Page.IsHeaderVisible = is_visible;
         public void SetHeaderText(string text) => Page.HeaderText = text;
         public bool IsHeaderVisible => Page.IsHeaderVisible;
@@ -62,6 +91,8 @@ namespace Zelkor.Zeduva
         public SlideHeaderFooterManager() { }
 
         internal SlideHeaderFooterManager(Slide slide) => this.slide = slide;
+
+        internal override object Holder => slide;
 
         public IBaseSlideHeaderFooterManager AsIBaseSlideHeaderFooterManager => this;
 
@@ -173,6 +204,8 @@ namespace Zelkor.Zeduva
 
         public LayoutSlideHeaderFooterManager(LayoutSlide layout) => this.layout = layout;
 
+        internal override object Holder => layout;
+
         protected override IEnumerable<IBaseSlideHeaderFooterManager> Followers => HeaderFooterReach.Managers(layout?.Depending());
     }
 
@@ -184,6 +217,8 @@ namespace Zelkor.Zeduva
         public MasterSlideHeaderFooterManager() { }
 
         public MasterSlideHeaderFooterManager(MasterSlide master) => this.master = master;
+
+        internal override object Holder => master;
 
         protected override IEnumerable<IBaseSlideHeaderFooterManager> Followers =>
             master == null ? Enumerable.Empty<IBaseSlideHeaderFooterManager>()
@@ -220,13 +255,13 @@ namespace Zelkor.Zeduva
     }
 
     /// <summary>
-    /// The manager of the whole presentation. It has no page; Page keeps what was last set on all
-    /// slides. Its managers are those of the pages it reaches (slides, layouts, masters, notes
-    /// pages): the footer, slide-number and date-time methods reach all of them, the header
-    /// methods the notes and handout pages, which alone have a header.
+    /// The manager of the whole presentation, which it lies in. It has no page; Page keeps what was
+    /// last set on all slides. Its managers are those of the pages it reaches (slides, layouts,
+    /// masters, notes pages): the footer, slide-number and date-time methods reach all of them, the
+    /// header methods the notes and handout pages, which alone have a header.
     /// </summary>
     public class PresentationHeaderFooterManager : BaseHeaderFooterManager, IBaseHeaderFooterManager,
-        IPresentationHeaderFooterManager
+        IPresentationHeaderFooterManager, IHolderOf, IRestored, ICopied
     {
         public HeaderFooterPage Page { get; } = new HeaderFooterPage();
         public bool IsVisibleOnAllTitleZeduva { get; private set; }
@@ -234,9 +269,15 @@ namespace Zelkor.Zeduva
 
         private readonly IPresentation presentation;
 
-        public PresentationHeaderFooterManager() { }
+        public PresentationHeaderFooterManager() => Page.Of(this);
 
-        public PresentationHeaderFooterManager(IPresentation presentation) => this.presentation = presentation;
+        public PresentationHeaderFooterManager(IPresentation presentation) : this() => this.presentation = presentation;
+
+        object IHolderOf.Holder => presentation;
+
+        void IRestored.Restored() => Page.Of(this);
+
+        void ICopied.Copied() => Page.Of(this);
 
         /// <summary>The managers in Managers, then those of every page of the presentation: its
         /// slides and their notes, its layouts and masters, the notes and handout masters.</summary>

@@ -5,17 +5,24 @@ namespace Zelkor.Zeduva
     /// <summary>A slide's speaker notes: the notes text frame, on a page of its own that names the
     /// slide it annotates and is in that slide's presentation. A copy of the slide has a copy of its
     /// notes.</summary>
-    public partial class NotesSlide : BaseSlide, INotesSlide, IOverrideThemeable
+    public partial class NotesSlide : BaseSlide, INotesSlide, IOverrideThemeable, IRestored, ICopied
     {
-        public NotesSlide() { }
+        public NotesSlide() => Holds();
 
-        public NotesSlide(ISlide parentSlide)
+        public NotesSlide(ISlide parentSlide) : this()
         {
             ParentSlide = parentSlide;
             Presentation = parentSlide?.Presentation;
         }
 
         public INotesSlideHeaderFooterManager HeaderFooterManager { get; set; } = new NotesSlideHeaderFooterManager();
+
+        void IRestored.Restored() => Holds();
+
+        void ICopied.Copied() => Holds();
+
+        /// <summary>Tells the header and footer manager that it lies on this page.</summary>
+        private void Holds() => (HeaderFooterManager as BaseHandoutNotesSlideHeaderFooterManager)?.Of(this);
 
         [MadeOnRead] private ITextFrame notesTextFrame;
 
@@ -56,9 +63,18 @@ namespace Zelkor.Zeduva
 
     /// <summary>The master of the notes pages, with the text style of the notes.</summary>
     [Shared]
-    public partial class MasterNotesSlide : BaseSlide, IMasterNotesSlide, IMasterThemeable
+    public partial class MasterNotesSlide : BaseSlide, IMasterNotesSlide, IMasterThemeable, IRestored, ICopied
     {
+        public MasterNotesSlide() => Holds();
+
         public IMasterNotesSlideHeaderFooterManager HeaderFooterManager { get; set; } = new MasterNotesSlideHeaderFooterManager();
+
+        void IRestored.Restored() => Holds();
+
+        void ICopied.Copied() => Holds();
+
+        /// <summary>Tells the header and footer manager that it lies on this page.</summary>
+        private void Holds() => (HeaderFooterManager as BaseHandoutNotesSlideHeaderFooterManager)?.Of(this);
 
         [MadeOnRead] private IMasterThemeManager themeManager;
 
@@ -96,9 +112,18 @@ namespace Zelkor.Zeduva
 
     /// <summary>The master of the handout pages.</summary>
     [Shared]
-    public partial class MasterHandoutSlide : BaseSlide, IMasterHandoutSlide, IMasterThemeable
+    public partial class MasterHandoutSlide : BaseSlide, IMasterHandoutSlide, IMasterThemeable, IRestored, ICopied
     {
+        public MasterHandoutSlide() => Holds();
+
         public IMasterHandoutSlideHeaderFooterManager HeaderFooterManager { get; set; } = new MasterHandoutSlideHeaderFooterManager();
+
+        void IRestored.Restored() => Holds();
+
+        void ICopied.Copied() => Holds();
+
+        /// <summary>Tells the header and footer manager that it lies on this page.</summary>
+        private void Holds() => (HeaderFooterManager as BaseHandoutNotesSlideHeaderFooterManager)?.Of(this);
 
         [MadeOnRead] private IMasterThemeManager themeManager;
 

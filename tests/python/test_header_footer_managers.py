@@ -160,9 +160,10 @@ def test_what_each_page_shows_reads_back_what_was_set(build):
     # The "and child" methods set the owner's page and its children's, and no other.
     assert out[8] == str(["0111|-|f0|-", "0110|-|master|-", "0101|-|master|-", "1101|-|f3|-", "1101|-|f4|-",
                           "1100|h5|f5|-", "0000|-|-|-|0"])
-    # The presentation's methods reach every page; the header only where a page has one.
+    # The presentation's methods reach every page; the header only where a page has one. Its own
+    # page keeps the flags and the header, but no footer or date-time text, which are the pages'.
     assert out[9] == str(["0001|-|f0|today", "0000|-|master|today", "0001|-|master|today", "1001|all|f3|today",
-                          "1001|all|f4|today", "1000|all|f5|today", "0000|all|-|today|1"])
+                          "1001|all|f4|today", "1000|all|f5|today", "0000|all|-|-|1"])
     assert out[10] == "False True"
     assert out[11] == "True True False"
 

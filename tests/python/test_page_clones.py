@@ -18,10 +18,11 @@ def bare(p):
         page.shapes.clear()
     return p
 def source():
-    # p: a master with a logo, its own layout "Custom" with a banner and the date shown, and on
-    # that layout the slide s: a box (text, lock, link), a group with a circle (a path), a control,
-    # notes, the footer shown, a tag, and comments of Ada and Bob (a reply, a comment on the box,
-    # one elsewhere); the footer shown puts the footer placeholder on s
+    # p: a master with a logo, its own layout "Custom" with a banner and the date shown (which puts
+    # the date placeholder on it), and on that layout the slide s: a box (text, lock, link), a group
+    # with a circle (a path), a control, notes, the footer shown, a tag, and comments of Ada and Bob
+    # (a reply, a comment on the box, one elsewhere); the footer shown puts the footer placeholder
+    # on s
     p = bare(z.Presentation())
     master = p.masters[0]
     master.shapes.add_auto_shape(S.RECTANGLE, 900, 500, 40, 20).name = "logo"
@@ -114,6 +115,8 @@ BOX = "box:AutoShape(10,20,300,40) hello True https://example.org 0"
 GROUP = "group:GroupShape(0,0,0,0)['circle:AutoShape(50,60,70,80)  False None 1']"
 LOGO = "logo:AutoShape(900,500,40,20)  False None 0"
 BANNER = "banner:AutoShape(0,0,960,80)  False None 0"
+# the source's layout: the banner, and the date placeholder that showing the date put on it
+CUSTOM = [BANNER, "Date Placeholder 2:AutoShape(66,500,216,29)  False None 0"]
 # the footer placeholder that showing the footer put on the slide (where the layout has none, where
 # a layout's footer stands)
 FOOTER = "Footer Placeholder 3:AutoShape(318,500,324,29)  False None 0"
@@ -136,33 +139,33 @@ def clone(index, comments, layout):
 # read_master)
 CASES = [
     # slides in their own presentation keep their layout
-    ("q = p", "p.zeduva.add_clone(s)", clone(2, OWN_COMMENTS, ("Custom", 0, 1, 7, [BANNER]))),
-    ("q = p", "p.zeduva.insert_clone(0, s)", clone(0, OWN_COMMENTS, ("Custom", 0, 1, 7, [BANNER]))),
+    ("q = p", "p.zeduva.add_clone(s)", clone(2, OWN_COMMENTS, ("Custom", 0, 1, 7, CUSTOM))),
+    ("q = p", "p.zeduva.insert_clone(0, s)", clone(0, OWN_COMMENTS, ("Custom", 0, 1, 7, CUSTOM))),
     # into another presentation: the source's layout comes along with its master, even where the
     # target has a layout of the same type and name
     ("q = target(); q.layout_zeduva.add(q.masters[0], T.CUSTOM, 'Custom')", "q.zeduva.add_clone(s)",
-     clone(1, OTHER_COMMENTS, ("Custom", 1, 2, 14, [BANNER]))),
-    ("q = target()", "q.zeduva.add_clone(s)", clone(1, OTHER_COMMENTS, ("Custom", 1, 2, 13, [BANNER]))),
+     clone(1, OTHER_COMMENTS, ("Custom", 1, 2, 14, CUSTOM))),
+    ("q = target()", "q.zeduva.add_clone(s)", clone(1, OTHER_COMMENTS, ("Custom", 1, 2, 13, CUSTOM))),
     ("q = target()", "q.zeduva.insert_clone(0, s, q.layout_zeduva[5])",
      clone(0, OTHER_COMMENTS, ("Blank", 0, 1, 6, []))),
     # a master given: its layout of that type and name, else a clone of the source's layout under it
-    ("q = target()", "q.zeduva.add_clone(s, q.masters[0], True)", clone(1, OTHER_COMMENTS, ("Custom", 0, 1, 7, [BANNER]))),
+    ("q = target()", "q.zeduva.add_clone(s, q.masters[0], True)", clone(1, OTHER_COMMENTS, ("Custom", 0, 1, 7, CUSTOM))),
     ("q = target()", "q.zeduva.insert_clone(0, s, dest_master=q.masters[0], allow_clone_missing_layout=False)",
      "RuntimeError: Proxy error(System.InvalidOperationException): The master has no layout of type CUSTOM named "
      "\"Custom\", and cloning it is not allowed."),
     # layouts: under the given master, else the source's when it is in the presentation, else
     # the source's master comes along with its layouts
-    ("q = p", "p.layout_zeduva.add_clone(layout)", [("Custom", "CUSTOM", [BANNER], True, True, True), (0, 1, 7, 8, [LOGO])]),
+    ("q = p", "p.layout_zeduva.add_clone(layout)", [("Custom", "CUSTOM", CUSTOM, True, True, True), (0, 1, 7, 8, [LOGO])]),
     ("q = target()", "q.layout_zeduva.add_clone(layout)",
-     [("Custom", "CUSTOM", [BANNER], True, True, True), (1, 2, 6, 13, [LOGO])]),
+     [("Custom", "CUSTOM", CUSTOM, True, True, True), (1, 2, 6, 13, [LOGO])]),
     ("q = target()", "q.layout_zeduva.add_clone(layout, q.masters[0])",
-     [("Custom", "CUSTOM", [BANNER], True, True, True), (0, 1, 6, 7, [])]),
+     [("Custom", "CUSTOM", CUSTOM, True, True, True), (0, 1, 6, 7, [])]),
     ("q = target()", "q.masters[0].layout_zeduva.insert_clone(1, layout)",
-     [("Custom", "CUSTOM", [BANNER], True, True, True), (0, 1, 1, 7, [])]),
+     [("Custom", "CUSTOM", CUSTOM, True, True, True), (0, 1, 1, 7, [])]),
     # masters: their content and their layouts with theirs
     ("q = target()", "q.masters.add_clone(master)",
-     [("Master", [LOGO], True, 1, 2, 13), [("Custom", [BANNER], True, True)]]),
-    ("q = p", "p.masters.insert_clone(0, master)", [("Master", [LOGO], True, 0, 2, 14), [("Custom", [BANNER], True, True)]]),
+     [("Master", [LOGO], True, 1, 2, 13), [("Custom", CUSTOM, True, True)]]),
+    ("q = p", "p.masters.insert_clone(0, master)", [("Master", [LOGO], True, 0, 2, 14), [("Custom", CUSTOM, True, True)]]),
 ]
 
 
@@ -207,7 +210,7 @@ def test_a_clone_and_its_source_change_apart(build):
         "\"group:GroupShape(0,0,0,0)['renamed:AutoShape(50,60,70,80)  False None 1', "
         "'None:AutoShape(0,0,1,1)  False None 0']\"]",
         "True True True",
-        f"say hello True 1 ['why?', 'nice box', 'because'] {[BANNER]}",
+        f"say hello True 1 ['why?', 'nice box', 'because'] {CUSTOM}",
     ]
 
 

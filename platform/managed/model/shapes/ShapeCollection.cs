@@ -56,12 +56,14 @@ namespace Zelkor.Zeduva
         void IShapeCollection.Remove(IShape shape) => Remove(shape);
 
         // A shape taken out (by Remove, RemoveAt or Clear) leaves its slide: the slide lets what
-        // depends on it know.
+        // depends on it know, and a footer's or date-time's placeholder leaves its text with the
+        // page's manager (see FooterTexts).
 
         protected override void RemoveItem(int index)
         {
             var shape = this[index];
             base.RemoveItem(index);
+            if (ParentGroup == null) FooterTexts.Left(Slide as BaseSlide, new[] { shape });
             (Slide as BaseSlide)?.Removed(new[] { shape });
         }
 
@@ -69,6 +71,7 @@ namespace Zelkor.Zeduva
         {
             var shapes = ToArray();
             base.ClearItems();
+            if (ParentGroup == null) FooterTexts.Left(Slide as BaseSlide, shapes);
             (Slide as BaseSlide)?.Removed(shapes);
         }
 
@@ -274,9 +277,11 @@ namespace Zelkor.Zeduva
         internal T Put<T>(T shape) where T : IShape => Place(Count, shape);
 
         /// <summary>Puts the shape at the index and gives it the collection's slide and group (and the
-        /// frame).</summary>
+        /// frame). A footer's or date-time's placeholder put on a page that has none holds the
+        /// page's text from then on (see FooterTexts).</summary>
         private T Place<T>(int index, T shape) where T : IShape
         {
+            if (ParentGroup == null) FooterTexts.Arriving(Slide as BaseSlide, shape);
             Insert(index, shape);
             if (shape is Shape model)
             {

@@ -74,6 +74,12 @@ namespace Zelkor.Zeduva
 
         public IAnimationTimeLine Timeline => timeline ??= MadeOnRead.Made(() => new Animation.AnimationTimeLine { Owner = this });
 
+        /// <summary>The page of the page's header and footer manager, where its footer's and
+        /// date-time's text is kept while the page holds no placeholder of the kind (see
+        /// <see cref="FooterTexts"/>); a manager made on read is made only where `make` is set.
+        /// Null for a page whose placeholders hold no such text.</summary>
+        internal virtual HeaderFooterPage HeaderFooterTexts(bool make) => null;
+
         /// <summary>What follows from shapes taken off the page (each with the shapes under it): the
         /// animation of the page, and of the other pages of its presentation, no longer animates them
         /// or starts from them.</summary>

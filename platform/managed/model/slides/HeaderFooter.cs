@@ -7,7 +7,10 @@ namespace Zelkor.Zeduva
     /// <summary>
     /// What one page shows in its header, footer, date-time and slide-number placeholders, and the
     /// texts of the three that hold text. A null text is a text that was cleared. It lies with the
-    /// manager that keeps it.
+    /// manager that keeps it. The footer's and the date-time's text is one value: where the manager's
+    /// page holds a placeholder of the kind (a slide, layout or master does), it is that
+    /// placeholder's text, which a read gives and a set writes, and the page keeps none; else it is
+    /// the page's own, which a placeholder made later shows (see <see cref="FooterTexts"/>).
     /// </summary>
     public sealed class HeaderFooterPage : IHolderOf
     {
@@ -24,12 +27,40 @@ namespace Zelkor.Zeduva
         public bool IsSlideNumberVisible { get; set; }
         public bool IsDateTimeVisible { get; set; }
         public string HeaderText { get; set; }
-        public string FooterText { get; set; }
-        public string DateTimeText { get; set; }
+
+        public string FooterText
+        {
+            get => Read(PlaceholderType.FOOTER, field);
+            set => field = Written(PlaceholderType.FOOTER, value);
+        }
+
+        public string DateTimeText
+        {
+            get => Read(PlaceholderType.DATE_AND_TIME, field);
+            set => field = Written(PlaceholderType.DATE_AND_TIME, value);
+        }
+
+        /// <summary>The placeholder of the type that holds the text, or null.</summary>
+        private AutoShape Holding(PlaceholderType type) =>
+            FooterTexts.Holding((manager as BaseSlideHeaderFooterManager)?.TextPage, type);
+
+        private string Read(PlaceholderType type, string kept) => Holding(type) is { } shape ? shape.TextFrame.Text : kept;
+
+        /// <summary>Writes the text into the placeholder where the page holds one; what the page
+        /// keeps of it (nothing while the placeholder holds it).</summary>
+        private string Written(PlaceholderType type, string text)
+        {
+            if (Holding(type) is not { } shape) return text;
+            shape.TextFrame.Text = text;
+            return null;
+        }
     }
 
     /// <summary>A manager of one page: it keeps the page's footer, slide number and date-time, which
-    /// a copy of the page takes over. It lies with its page (a manager made on its own, in none).</summary>
+    /// a copy of the page takes over. It lies with its page (a manager made on its own, in none). A
+    /// layout's or master's visibility is its flags; making its footer or date-time visible puts
+    /// the placeholder on it where it holds none (where the table places a new page's), showing
+    /// the text kept for it.</summary>
     public partial class BaseSlideHeaderFooterManager : BaseHeaderFooterManager, IBaseHeaderFooterManager, IHolderOf,
         IRestored, ICopied
     {
@@ -46,15 +77,43 @@ namespace Zelkor.Zeduva
         /// <summary>The page the manager is of, or null.</summary>
         internal virtual object Holder => null;
 
-        public virtual void SetFooterVisibility(bool is_visible) => Page.IsFooterVisible = is_visible;
+        /// <summary>The page whose placeholders hold the footer's and date-time's text, or null.</summary>
+        internal virtual BaseSlide TextPage => null;
+
+        public virtual void SetFooterVisibility(bool is_visible)
+        {
+            Page.IsFooterVisible = is_visible;
+            if (is_visible) Shown(PlaceholderType.FOOTER);
+        }
+
         public virtual void SetSlideNumberVisibility(bool is_visible) => Page.IsSlideNumberVisible = is_visible;
-        public virtual void SetDateTimeVisibility(bool is_visible) => Page.IsDateTimeVisible = is_visible;
+
+        public virtual void SetDateTimeVisibility(bool is_visible)
+        {
+            Page.IsDateTimeVisible = is_visible;
+            if (is_visible) Shown(PlaceholderType.DATE_AND_TIME);
+        }
+
         public virtual void SetFooterText(string text) => Page.FooterText = text;
         public virtual void SetDateTimeText(string text) => Page.DateTimeText = text;
         public virtual bool IsFooterVisible => Page.IsFooterVisible;
         public virtual bool IsSlideNumberVisible => Page.IsSlideNumberVisible;
         public virtual bool IsDateTimeVisible => Page.IsDateTimeVisible;
         public IBaseHeaderFooterManager AsIBaseHeaderFooterManager => this;
+
+        /// <summary>Puts the placeholder of the type on the text page where it holds none, showing
+        /// the text kept for it (nothing without a text page).</summary>
+        private protected void Shown(PlaceholderType type)
+        {
+            if (TextPage is not { } page) return;
+            string kept = type switch
+            {
+                PlaceholderType.FOOTER => Page.FooterText,
+                PlaceholderType.DATE_AND_TIME => Page.DateTimeText,
+                _ => null,
+            };
+            PlaceholderLayouts.Show(page, type, kept);
+        }
     }
 
     /// <summary>A manager of a notes or handout page, which has a header as well. It lies with the
@@ -77,11 +136,10 @@ namespace Zelkor.Zeduva
     /// <summary>
     /// The manager of one slide. The slide shows its footer, date-time and slide number in
     /// placeholders of its own: making one visible puts the placeholder on the slide (like its
-    /// layout's, with the text set for it), hiding it takes it off, and it is visible while the slide
-    /// holds it, which is all that holds its visibility (the page's flags are left as they are). The
-    /// text of a footer or date-time is one value: the placeholder's while the slide holds it (a
-    /// text set goes into it, and a replace in it is the text), else the page's, kept for the
-    /// placeholder shown later.
+    /// layout's, with the text kept for it), hiding it takes it off, and it is visible while the
+    /// slide holds it, which is all that holds its visibility (the page's flags are left as they
+    /// are). Its footer's and date-time's text is the one value of its page (see
+    /// <see cref="HeaderFooterPage"/>).
     /// </summary>
     public class SlideHeaderFooterManager : BaseSlideHeaderFooterManager, ISlideHeaderFooterManager,
         IBaseSlideHeaderFooterManager
@@ -94,29 +152,27 @@ namespace Zelkor.Zeduva
 
         internal override object Holder => slide;
 
+        internal override BaseSlide TextPage => slide;
+
         public IBaseSlideHeaderFooterManager AsIBaseSlideHeaderFooterManager => this;
 
         public override void SetFooterVisibility(bool is_visible)
         {
             if (slide == null) base.SetFooterVisibility(is_visible);
-            else Page.FooterText = Show(PlaceholderType.FOOTER, is_visible, Page.FooterText);
+            else Show(PlaceholderType.FOOTER, is_visible);
         }
 
         public override void SetSlideNumberVisibility(bool is_visible)
         {
             if (slide == null) base.SetSlideNumberVisibility(is_visible);
-            else Show(PlaceholderType.SLIDE_NUMBER, is_visible, null);
+            else Show(PlaceholderType.SLIDE_NUMBER, is_visible);
         }
 
         public override void SetDateTimeVisibility(bool is_visible)
         {
             if (slide == null) base.SetDateTimeVisibility(is_visible);
-            else Page.DateTimeText = Show(PlaceholderType.DATE_AND_TIME, is_visible, Page.DateTimeText);
+            else Show(PlaceholderType.DATE_AND_TIME, is_visible);
         }
-
-        public override void SetFooterText(string text) => Page.FooterText = Write(PlaceholderType.FOOTER, text);
-
-        public override void SetDateTimeText(string text) => Page.DateTimeText = Write(PlaceholderType.DATE_AND_TIME, text);
 
         public override bool IsFooterVisible => Shows(PlaceholderType.FOOTER, base.IsFooterVisible);
         public override bool IsSlideNumberVisible => Shows(PlaceholderType.SLIDE_NUMBER, base.IsSlideNumberVisible);
@@ -125,32 +181,12 @@ namespace Zelkor.Zeduva
         private bool Shows(PlaceholderType type, bool otherwise) =>
             slide == null ? otherwise : PlaceholderLayouts.Held(slide, type, null) != null;
 
-        /// <summary>Shows or hides the placeholder; the text the page keeps for it afterwards. While
-        /// the slide holds the placeholder, its text is the one value (an edit or a replace in it is
-        /// what showing it again shows), and the page keeps none; a placeholder hidden leaves its
-        /// text with the page.</summary>
-        private string Show(PlaceholderType type, bool visible, string kept)
+        /// <summary>Puts the placeholder on the slide, or takes it off (its text then kept by the
+        /// page, see <see cref="FooterTexts.Left"/>).</summary>
+        private void Show(PlaceholderType type, bool visible)
         {
-            var held = PlaceholderLayouts.Held(slide, type, null) as AutoShape;
-            if (visible)
-            {
-                if (held != null) return kept;
-                PlaceholderLayouts.Show(slide, type, kept);
-                return PlaceholderLayouts.Held(slide, type, null) is AutoShape ? null : kept;
-            }
-            if (held == null) return kept;
-            string text = held.TextFrame.Text;
-            PlaceholderLayouts.Hide(slide, type);
-            return text;
-        }
-
-        /// <summary>Writes the text into the placeholder where the slide holds it; the text the
-        /// page keeps for a placeholder shown later (none while the slide holds it).</summary>
-        private string Write(PlaceholderType type, string text)
-        {
-            if (slide == null || PlaceholderLayouts.Held(slide, type, null) is not AutoShape shape) return text;
-            shape.TextFrame.Text = text;
-            return null;
+            if (visible) Shown(type);
+            else PlaceholderLayouts.Hide(slide, type);
         }
     }
 
@@ -206,6 +242,8 @@ namespace Zelkor.Zeduva
 
         internal override object Holder => layout;
 
+        internal override BaseSlide TextPage => layout;
+
         protected override IEnumerable<IBaseSlideHeaderFooterManager> Followers => HeaderFooterReach.Managers(layout?.Depending());
     }
 
@@ -219,6 +257,8 @@ namespace Zelkor.Zeduva
         public MasterSlideHeaderFooterManager(MasterSlide master) => this.master = master;
 
         internal override object Holder => master;
+
+        internal override BaseSlide TextPage => master;
 
         protected override IEnumerable<IBaseSlideHeaderFooterManager> Followers =>
             master == null ? Enumerable.Empty<IBaseSlideHeaderFooterManager>()
@@ -255,8 +295,10 @@ namespace Zelkor.Zeduva
     }
 
     /// <summary>
-    /// The manager of the whole presentation, which it lies in. It has no page; Page keeps what was
-    /// last set on all slides. Its managers are those of the pages it reaches (slides, layouts,
+    /// The manager of the whole presentation, which it lies in. It has no page; Page keeps the
+    /// flags and the header text last set on all slides, but no footer or date-time text: those are
+    /// the pages' own (see <see cref="HeaderFooterPage"/>), and a copy kept here would outlive an
+    /// edit or a replace of theirs. Its managers are those of the pages it reaches (slides, layouts,
     /// masters, notes pages): the footer, slide-number and date-time methods reach all of them, the
     /// header methods the notes and handout pages, which alone have a header.
     /// </summary>
@@ -337,17 +379,67 @@ namespace Zelkor.Zeduva
 
         public void SetAllFootersText(string text)
         {
-            Page.FooterText = text;
             foreach (var m in Reached) m.SetFooterText(text);
         }
 
         public void SetAllDateTimesText(string text)
         {
-            Page.DateTimeText = text;
             foreach (var m in Reached) m.SetDateTimeText(text);
         }
 
         public void SetVisibilityOnAllTitleZeduva(bool is_visible) => IsVisibleOnAllTitleZeduva = is_visible;
+    }
+
+    /// <summary>
+    /// How the footer's and the date-time's text of a page (a slide, layout or master) stays one
+    /// value as placeholders come and go (see <see cref="HeaderFooterPage"/>): the text is the
+    /// placeholder's while the page holds one of the kind (the first that lies on the page itself, an
+    /// auto shape), else the page's manager's. Whatever takes the placeholder off (hiding it, a
+    /// shape removed, the shapes cleared) leaves its text with the manager, for the placeholder
+    /// shown later; a placeholder of the kind put on a page that holds none (shown, or a clone
+    /// added) holds the text from then on, and the manager keeps none. An empty text is kept as
+    /// none, which a placeholder shows alike.
+    /// </summary>
+    internal static class FooterTexts
+    {
+        private static bool OfText(PlaceholderType type) => type is PlaceholderType.FOOTER or PlaceholderType.DATE_AND_TIME;
+
+        /// <summary>The page's placeholder of the type that holds its text, or null.</summary>
+        internal static AutoShape Holding(BaseSlide page, PlaceholderType type) =>
+            PlaceholderLayouts.Held(page, type, null) as AutoShape;
+
+        /// <summary>After the shapes were taken off the page: the text of each kind whose
+        /// placeholder left, where the page holds no other, goes to the manager (made for it only
+        /// where there is a text to keep).</summary>
+        internal static void Left(BaseSlide page, IReadOnlyList<IShape> shapes)
+        {
+            if (page == null) return;
+            foreach (var type in new[] { PlaceholderType.FOOTER, PlaceholderType.DATE_AND_TIME })
+            {
+                var gone = shapes.OfType<AutoShape>().FirstOrDefault(shape => shape.Placeholder?.Type == type);
+                if (gone == null || Holding(page, type) != null) continue;
+                string text = gone.TextFrame.Text;
+                if (string.IsNullOrEmpty(text)) text = null;
+                if (page.HeaderFooterTexts(text != null) is { } kept) Keep(kept, type, text);
+            }
+        }
+
+        /// <summary>Before the shape is put on the page: a placeholder of a kind that the page holds
+        /// none of takes the text over from then on, so the manager keeps none.</summary>
+        internal static void Arriving(BaseSlide page, IShape shape)
+        {
+            if (page == null || shape is not AutoShape { Placeholder: { } placeholder } || !OfText(placeholder.Type) ||
+                Holding(page, placeholder.Type) != null)
+                return;
+            if (page.HeaderFooterTexts(false) is { } kept) Keep(kept, placeholder.Type, null);
+        }
+
+        /// <summary>Sets what the page keeps, which it holds no placeholder of the kind for.</summary>
+        private static void Keep(HeaderFooterPage kept, PlaceholderType type, string text)
+        {
+            if (type == PlaceholderType.FOOTER) kept.FooterText = text;
+            else kept.DateTimeText = text;
+        }
     }
 
     /// <summary>How an "and child" method reaches the owner's page and then its children's.</summary>

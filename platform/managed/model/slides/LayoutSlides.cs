@@ -86,6 +86,9 @@ namespace Zelkor.Zeduva
             set => headerFooterManager = value;
         }
 
+        internal override HeaderFooterPage HeaderFooterTexts(bool make) =>
+            ((make ? HeaderFooterManager : headerFooterManager) as BaseSlideHeaderFooterManager)?.Page;
+
         [MadeOnRead] private IOverrideThemeManager themeManager;
 
         public IOverrideThemeManager ThemeManager

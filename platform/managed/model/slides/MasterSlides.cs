@@ -97,6 +97,9 @@ namespace Zelkor.Zeduva
             set => headerFooterManager = value;
         }
 
+        internal override HeaderFooterPage HeaderFooterTexts(bool make) =>
+            ((make ? HeaderFooterManager : headerFooterManager) as BaseSlideHeaderFooterManager)?.Page;
+
         [MadeOnRead] private ITextStyle titleStyle, bodyStyle, otherStyle;
 
         public ITextStyle TitleStyle => titleStyle ??= MadeOnRead.Made(() => new TextStyle(this));

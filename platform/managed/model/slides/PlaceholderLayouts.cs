@@ -162,15 +162,15 @@ namespace Zelkor.Zeduva
             }
         }
 
-        /// <summary>The slide's placeholder of the type (a date, footer or slide number), made where it
-        /// has none: like its layout's of the type, else as a layout's of the table, with the text
-        /// given.</summary>
-        internal static AutoShape Show(Slide slide, PlaceholderType type, string text)
+        /// <summary>The page's placeholder of the type (a date, footer or slide number), made where it
+        /// has none, with the text given: a slide's like its layout's of the type, else as a layout's
+        /// of the table; a layout's as the table's, a master's as the table's of a master.</summary>
+        internal static AutoShape Show(BaseSlide page, PlaceholderType type, string text)
         {
-            if (Held(slide, type, null) is AutoShape held) return held;
-            var under = PlaceholderChain.Find(slide.LayoutSlide as BaseSlide, p => p.Type == type);
-            var shape = under != null ? Follow(slide, under.Placeholder, under.Name)
-                : Put(slide, LayoutFooters.First(kind => kind.Type == type));
+            if (Held(page, type, null) is AutoShape held) return held;
+            var under = page is Slide slide ? PlaceholderChain.Find(slide.LayoutSlide as BaseSlide, p => p.Type == type) : null;
+            var shape = under != null ? Follow((Slide)page, under.Placeholder, under.Name)
+                : Put(page, (page is MasterSlide ? MasterKinds : LayoutFooters).First(kind => kind.Type == type));
             if (text != null) shape.TextFrame.Text = text;
             return shape;
         }

@@ -154,6 +154,8 @@ namespace Zelkor.Zeduva
 
         public ISlideHeaderFooterManager HeaderFooterManager { get; }
 
+        internal override HeaderFooterPage HeaderFooterTexts(bool make) => (HeaderFooterManager as BaseSlideHeaderFooterManager)?.Page;
+
         [MadeOnRead] private IOverrideThemeManager themeManager;
 
         public IOverrideThemeManager ThemeManager => themeManager ??= MadeOnRead.Made(() => new SlideThemeManager { Owner = this });

@@ -8,8 +8,10 @@ namespace Zelkor.Zeduva
     /// </summary>
     public partial class PictureFrame : GeometryShape, IPictureFrame
     {
-        private PictureFrameLock frameLock = new PictureFrameLock();
+        private PictureFrameLock frameLock;
         [MadeOnRead] private PictureFillFormat pictureFormat;
+
+        public PictureFrame() => frameLock = new PictureFrameLock { Owner = this };
 
         /// <summary>The image shown: that of the picture of the frame's fill.</summary>
         internal IPPImage Image

@@ -10,9 +10,15 @@ namespace Zelkor.Zeduva
     /// One adjustment handle of a preset geometry: its name and raw value. The angle value is the
     /// raw value read as an angle, in degrees of 60000 raw units each; setting it sets the raw value.
     /// </summary>
-    public partial class AdjustValue : IAdjustValue
+    public partial class AdjustValue : IAdjustValue, IHeld<AdjustValueCollection>
     {
         private const double RawPerDegree = 60000;
+
+        /// <summary>The values that hold this one, or null.</summary>
+        [field: Link]
+        internal AdjustValueCollection Owner { get; set; }
+
+        AdjustValueCollection IHeld<AdjustValueCollection>.Owner { get => Owner; set => Owner = value; }
 
         public AdjustValue() { }
 
@@ -36,11 +42,19 @@ namespace Zelkor.Zeduva
     /// <summary>
     /// The adjustment handles of one shape, in order: those of the shape's preset type with their
     /// default values, none for a type without handles. A shape keeps one collection, which is
-    /// filled anew when its type changes.
+    /// filled anew when its type changes; the values lie where the shape lies.
     /// </summary>
-    public partial class AdjustValueCollection : Collection<IAdjustValue>, IAdjustValueCollection
+    public partial class AdjustValueCollection : HoldingCollection<IAdjustValue, AdjustValueCollection>, IAdjustValueCollection,
+                                                 IHolderOf
     {
         public AdjustValueCollection() { }
+
+        internal AdjustValueCollection(IShape shape) => Shape = shape;
+
+        /// <summary>The shape whose values these are, or null.</summary>
+        internal IShape Shape { get; }
+
+        object IHolderOf.Holder => Shape;
 
         public AdjustValueCollection(IEnumerable<IAdjustValue> values)
         {

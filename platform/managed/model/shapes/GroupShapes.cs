@@ -11,9 +11,9 @@ namespace Zelkor.Zeduva
     public partial class GroupShape : Shape, IShape, ISlideComponent, IPresentationComponent, IHyperlinkContainer,
                                       IGroupShape
     {
-        private global::Zelkor.Zeduva.GroupShapeLock groupLock = new global::Zelkor.Zeduva.GroupShapeLock();
+        private global::Zelkor.Zeduva.GroupShapeLock groupLock;
 
-        public GroupShape() { }
+        public GroupShape() => groupLock = new global::Zelkor.Zeduva.GroupShapeLock { Owner = this };
 
         /// <summary>A group put on another slide takes its shapes along: they move to a collection of
         /// its own on that slide.</summary>

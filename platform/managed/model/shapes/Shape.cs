@@ -24,9 +24,9 @@ namespace Zelkor.Zeduva
     {
         private IShapeFrame frame = new ShapeFrame(0, 0, 0, 0, NullableBool.FALSE, NullableBool.FALSE, 0);
         [MadeOnRead] private ICustomData customData;
-        private readonly BaseShapeLock baseLock = new BaseShapeLock();
+        private readonly BaseShapeLock baseLock;
 
-        public Shape() { }
+        public Shape() => baseLock = new BaseShapeLock { Owner = this };
 
         /// <summary>A copy of the shape (see <see cref="Copying.Copy{T}(T)"/>) for the slide and
         /// presentation of the collection, in no collection yet: whatever in it named the shape's

@@ -1,8 +1,14 @@
 namespace Zelkor.Zeduva
 {
-    /// <summary>The base of the shape locks: with no flag of its own, it has no lock set.</summary>
-    public partial class BaseShapeLock : IBaseShapeLock
+    /// <summary>The base of the shape locks: with no flag of its own, it has no lock set. A lock is
+    /// a part of its shape, which lies where the shape lies.</summary>
+    public partial class BaseShapeLock : IBaseShapeLock, IPart
     {
+        /// <summary>The shape whose lock this is, or null.</summary>
+        internal object Owner { get; set; }
+
+        object IPart.Owner { get => Owner; set => Owner = value; }
+
         public virtual bool NoLocks => true;
     }
 

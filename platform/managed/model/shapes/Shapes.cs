@@ -13,10 +13,10 @@ namespace Zelkor.Zeduva
                                          IGeometryShape
     {
         private List<IGeometryPath> paths = new List<IGeometryPath>();
-        private AdjustValueCollection adjustments = new AdjustValueCollection();
+        private AdjustValueCollection adjustments;
         private ShapeType shapeType = ShapeType.NOT_DEFINED;
 
-        public GeometryShape() { }
+        public GeometryShape() => adjustments = new AdjustValueCollection(this);
 
         public IGeometryPath[] GetGeometryPaths() => paths.ToArray();
 
@@ -69,10 +69,14 @@ namespace Zelkor.Zeduva
     /// </summary>
     public partial class AutoShape : GeometryShape, IAutoShape
     {
-        private global::Zelkor.Zeduva.AutoShapeLock shapeLock = new global::Zelkor.Zeduva.AutoShapeLock();
+        private global::Zelkor.Zeduva.AutoShapeLock shapeLock;
         [MadeOnRead] private global::Zelkor.Zeduva.TextFrame textFrame;
 
-        public AutoShape() => ShapeType = ShapeType.RECTANGLE;
+        public AutoShape()
+        {
+            shapeLock = new global::Zelkor.Zeduva.AutoShapeLock { Owner = this };
+            ShapeType = ShapeType.RECTANGLE;
+        }
 
         /// <summary>Gives the shape a text frame with the text: one that the change sets, made as
         /// the shape's own rather than on read.</summary>
@@ -105,9 +109,13 @@ namespace Zelkor.Zeduva
     /// </summary>
     public partial class Connector : GeometryShape, IConnector
     {
-        private global::Zelkor.Zeduva.ConnectorLock connectorLock = new global::Zelkor.Zeduva.ConnectorLock();
+        private global::Zelkor.Zeduva.ConnectorLock connectorLock;
 
-        public Connector() => ShapeType = ShapeType.BENT_CONNECTOR3;
+        public Connector()
+        {
+            connectorLock = new global::Zelkor.Zeduva.ConnectorLock { Owner = this };
+            ShapeType = ShapeType.BENT_CONNECTOR3;
+        }
 
         public void Reroute() { }
 
@@ -145,7 +153,7 @@ namespace Zelkor.Zeduva
     public partial class GraphicalObject : Shape, IShape, ISlideComponent, IPresentationComponent, IHyperlinkContainer,
                                            IGraphicalObject
     {
-        public GraphicalObject() => GraphicalObjectLock = new global::Zelkor.Zeduva.GraphicalObjectLock();
+        public GraphicalObject() => GraphicalObjectLock = new global::Zelkor.Zeduva.GraphicalObjectLock { Owner = this };
 
         public new IGraphicalObjectLock ShapeLock => GraphicalObjectLock;
 

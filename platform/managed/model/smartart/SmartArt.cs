@@ -207,7 +207,9 @@ namespace Zelkor.Zeduva.SmartArt
                 {
                     var shape = new SmartArtShape { DrawnText = TextFrame, Slide = diagram?.Slide, Presentation = diagram?.Presentation };
                     shape.KeptBy(this, shapeId);
-                    return new SmartArtShapeCollection { shape };
+                    var drawing = new SmartArtShapeCollection { Owner = this };
+                    drawing.Add(shape);
+                    return drawing;
                 });
                 // The shapes lie on the diagram's slide, wherever the diagram has gone since.
                 foreach (var shape in shapes)
@@ -281,5 +283,14 @@ namespace Zelkor.Zeduva.SmartArt
         internal ITextFrame DrawnText { get; set; }
 
         public ITextFrame TextFrame => DrawnText;
+    }
+
+    /// <summary>The shapes that draw a diagram's node: a part of the node, which lies where it lies.</summary>
+    public partial class SmartArtShapeCollection : IPart
+    {
+        /// <summary>The node whose shapes these are, or null.</summary>
+        internal object Owner { get; set; }
+
+        object IPart.Owner { get => Owner; set => Owner = value; }
     }
 }

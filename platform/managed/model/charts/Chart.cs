@@ -76,7 +76,7 @@ namespace Zelkor.Zeduva.Charts
 
         public IChartPlotArea PlotArea => plotArea ??= MadeOnRead.Made(() => new ChartPlotArea(this));
 
-        public IRotation3D Rotation3D => rotation3D ??= MadeOnRead.Made(() => new Rotation3D());
+        public IRotation3D Rotation3D => rotation3D ??= MadeOnRead.Made(() => new Rotation3D { Owner = this });
 
         public IChartWall BackWall => backWall ??= MadeOnRead.Made(() => new ChartWall(this));
 
@@ -136,5 +136,17 @@ namespace Zelkor.Zeduva.Charts
         public IThemeable AsIThemeable => this;
 
         public override string ToString() => $"chart {Type}{(InitWithSample ? ", sample data" : "")}";
+    }
+}
+
+namespace Zelkor.Zeduva.Charts
+{
+    /// <summary>The 3-D rotation of a chart: a part of the chart, which lies where it lies.</summary>
+    public partial class Rotation3D : IPart
+    {
+        /// <summary>The chart whose rotation this is, or null.</summary>
+        internal object Owner { get; set; }
+
+        object IPart.Owner { get => Owner; set => Owner = value; }
     }
 }

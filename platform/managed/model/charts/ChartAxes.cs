@@ -5,10 +5,12 @@ namespace Zelkor.Zeduva.Charts
     /// The five axes of a chart, each made on first read at its side of the plot and belonging
     /// to the manager's chart. A copy for another chart has copies of the axes made so far.
     /// </summary>
-    public partial class AxesManager : IAxesManager
+    public partial class AxesManager : IAxesManager, IHolderOf
     {
         private readonly IChart chart;
         [MadeOnRead] private Axis horizontal, secondaryHorizontal, vertical, secondaryVertical, series;
+
+        object IHolderOf.Holder => chart;
 
         public AxesManager() { }
 
@@ -125,12 +127,14 @@ namespace Zelkor.Zeduva.Charts
 {
     /// <summary>The fill, line and effect of one axis, each made on first read for the axis and
     /// copied with it.</summary>
-    public partial class AxisFormat : IAxisFormat
+    public partial class AxisFormat : IAxisFormat, IHolderOf
     {
         [Link] private readonly ISlideComponent owner;
         [MadeOnRead] private FillFormat fill;
         [MadeOnRead] private LineFormat line;
         [MadeOnRead] private EffectFormat effect;
+
+        object IHolderOf.Holder => owner;
 
         public AxisFormat() { }
 

@@ -17,7 +17,7 @@ namespace Zelkor.Zeduva.Charts
         private readonly ChartSeriesCollection series;
         private readonly ChartCategoryCollection categories, secondaryCategories;
         private readonly List<ChartSeriesGroup> groups = new List<ChartSeriesGroup>();
-        private readonly ChartSeriesGroupCollection seriesGroups = new ChartSeriesGroupCollection();
+        private readonly ChartSeriesGroupCollection seriesGroups;
         private string range;
         /// <summary>What the data's cells spanned when the range was set (see <see cref="GetRange"/>).</summary>
         private string rangeSpans;
@@ -36,6 +36,7 @@ namespace Zelkor.Zeduva.Charts
         {
             this.chart = chart;
             workbook.Data = this;
+            seriesGroups = new ChartSeriesGroupCollection(this);
             series = new ChartSeriesCollection(this);
             categories = new ChartCategoryCollection(this);
             secondaryCategories = new ChartCategoryCollection(this);

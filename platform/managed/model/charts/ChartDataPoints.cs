@@ -128,7 +128,7 @@ namespace Zelkor.Zeduva.Charts
         }
 
         public IDataSourceTypeForErrorBarsCustomValues DataSourceTypeForErrorBarsCustomValues =>
-            forErrorBars ??= MadeOnRead.Made(() => new DataSourceTypeForErrorBarsCustomValues());
+            forErrorBars ??= MadeOnRead.Made(() => new DataSourceTypeForErrorBarsCustomValues { Owner = this });
 
         public ICollection AsICollection => this;
 
@@ -272,7 +272,7 @@ namespace Zelkor.Zeduva.Charts
         /// <summary>The point's place in its series (0 out of any), which its collection keeps.</summary>
         public uint Index { get; internal set; }
 
-        public IErrorBarsCustomValues ErrorBarsCustomValues => errorBarsCustomValues ??= MadeOnRead.Made(() => new ErrorBarsCustomValues());
+        public IErrorBarsCustomValues ErrorBarsCustomValues => errorBarsCustomValues ??= MadeOnRead.Made(() => new ErrorBarsCustomValues { Owner = this });
 
         public IDataLabel Label => label ??= MadeOnRead.Made(() => new DataLabel(this));
 
@@ -293,7 +293,7 @@ namespace Zelkor.Zeduva.Charts
 
         public ILegendEntryProperties RelatedLegendEntry => relatedLegendEntry ??= MadeOnRead.Made(() => new LegendEntryProperties { Holder = this });
 
-        public IChartDataPointLevelsManager DataPointLevels => dataPointLevels ??= MadeOnRead.Made(() => new ChartDataPointLevelsManager());
+        public IChartDataPointLevelsManager DataPointLevels => dataPointLevels ??= MadeOnRead.Made(() => new ChartDataPointLevelsManager { Owner = this });
 
         public bool InvertIfNegative { get; set; }
 
@@ -308,5 +308,27 @@ namespace Zelkor.Zeduva.Charts
         public IActualLayout AsIActualLayout => this;
 
         public override string ToString() => $"point {Index}";
+    }
+}
+
+namespace Zelkor.Zeduva.Charts
+{
+    /// <summary>Where the custom error values of a series' points come from: a part of its points,
+    /// which lies where they lie.</summary>
+    public partial class DataSourceTypeForErrorBarsCustomValues : IPart
+    {
+        /// <summary>The points whose sources these are, or null.</summary>
+        internal object Owner { get; set; }
+
+        object IPart.Owner { get => Owner; set => Owner = value; }
+    }
+
+    /// <summary>The levels of a data point: a part of the point, which lies where it lies.</summary>
+    public partial class ChartDataPointLevelsManager : IPart
+    {
+        /// <summary>The point whose levels these are, or null.</summary>
+        internal object Owner { get; set; }
+
+        object IPart.Owner { get => Owner; set => Owner = value; }
     }
 }

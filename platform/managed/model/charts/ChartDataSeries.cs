@@ -379,8 +379,18 @@ namespace Zelkor.Zeduva.Charts
     }
 
     /// <summary>The groups of a chart data's series, in the order their first series come.</summary>
-    public partial class ChartSeriesGroupCollection : Collection<IChartSeriesGroup>, IChartSeriesGroupCollection
+    public partial class ChartSeriesGroupCollection : Collection<IChartSeriesGroup>, IChartSeriesGroupCollection, IHolderOf
     {
+        public ChartSeriesGroupCollection() { }
+
+        internal ChartSeriesGroupCollection(ChartData data) => Data = data;
+
+        /// <summary>The chart data whose groups these are, or null.</summary>
+        [field: Link]
+        internal ChartData Data { get; }
+
+        object IHolderOf.Holder => Data;
+
         public ICollection AsICollection => this;
 
         public IEnumerable AsIEnumerable => this;

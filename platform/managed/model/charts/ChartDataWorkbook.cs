@@ -24,7 +24,7 @@ namespace Zelkor.Zeduva.Charts
 
         public ChartDataWorkbook()
         {
-            Sheets = new ChartDataWorksheetCollection();
+            Sheets = new ChartDataWorksheetCollection { Workbook = this };
             Sheets.Add(new ChartDataWorksheet(this, "Sheet1"));
         }
 
@@ -175,8 +175,14 @@ namespace Zelkor.Zeduva.Charts
     }
 
     /// <summary>The worksheets of a chart's data workbook, in order; read-only to Python.</summary>
-    public partial class ChartDataWorksheetCollection : Collection<IChartDataWorksheet>, IChartDataWorksheetCollection
+    public partial class ChartDataWorksheetCollection : Collection<IChartDataWorksheet>, IChartDataWorksheetCollection, IHolderOf
     {
+        /// <summary>The workbook whose worksheets these are, or null.</summary>
+        [field: Link]
+        internal ChartDataWorkbook Workbook { get; init; }
+
+        object IHolderOf.Holder => Workbook;
+
         public ICollection AsICollection => this;
 
         public IEnumerable AsIEnumerable => this;

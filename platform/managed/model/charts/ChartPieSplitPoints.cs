@@ -8,9 +8,11 @@ namespace Zelkor.Zeduva.Charts
     /// The custom points of a series group's pie split: data points of the group's first series,
     /// added by their index in that series.
     /// </summary>
-    public partial class PieSplitCustomPointCollection : List<IChartDataPoint>, IPieSplitCustomPointCollection
+    public partial class PieSplitCustomPointCollection : List<IChartDataPoint>, IPieSplitCustomPointCollection, IHolderOf
     {
         [Link] private readonly ChartSeriesGroup group;
+
+        object IHolderOf.Holder => group;
 
         public PieSplitCustomPointCollection() { }
 

@@ -69,10 +69,12 @@ namespace Zelkor.Zeduva.Charts
 
     /// <summary>A wall or the floor of a chart: its thickness, how a picture fill lies on it and
     /// its format, made on first read, which lies where the chart lies.</summary>
-    public partial class ChartWall : IChartWall
+    public partial class ChartWall : IChartWall, IHolderOf
     {
         private readonly IChart chart;
         [MadeOnRead] private Format format;
+
+        object IHolderOf.Holder => chart;
 
         public ChartWall()
         {

@@ -1,12 +1,20 @@
 namespace Zelkor.Zeduva
 {
     /// <summary>The format of a table as a whole: its fill, which is in effect in every cell whose
-    /// own fill says nothing. The table that owns it makes it with itself as the owner of the fill.</summary>
-    public partial class TableFormat : ITableFormat
+    /// own fill says nothing. The table that owns it makes it with itself as the owner of the fill,
+    /// and as what holds it.</summary>
+    public partial class TableFormat : ITableFormat, IHolderOf
     {
+        [Link] private readonly ISlideComponent owner;
         private FillFormat fill;
 
-        public TableFormat(ISlideComponent owner) => fill = new FillFormat(owner);
+        public TableFormat(ISlideComponent owner)
+        {
+            this.owner = owner;
+            fill = new FillFormat(owner);
+        }
+
+        object IHolderOf.Holder => owner;
 
         public IFillFormat FillFormat => fill;
 
@@ -55,23 +63,29 @@ namespace Zelkor.Zeduva
     }
 
     /// <summary>The format of one row: it says nothing of its own, so its fill in effect is its
-    /// table's.</summary>
-    public partial class RowFormat : IRowFormat
+    /// table's. It lies where its row lies.</summary>
+    public partial class RowFormat : IRowFormat, IHolderOf
     {
+        private readonly IRow row;
         [Link] private readonly ITableFormat table;
 
-        public RowFormat(ITableFormat table) => this.table = table;
+        public RowFormat(IRow row, ITableFormat table) => (this.row, this.table) = (row, table);
+
+        object IHolderOf.Holder => row;
 
         public IRowFormatEffectiveData GetEffective() => new RowFormatEffectiveData(TableFormat.FillOf(table), TableBorders.InEffect());
     }
 
     /// <summary>The format of one column: it says nothing of its own, so its fill in effect is its
-    /// table's.</summary>
-    public partial class ColumnFormat : IColumnFormat
+    /// table's. It lies where its column lies.</summary>
+    public partial class ColumnFormat : IColumnFormat, IHolderOf
     {
+        private readonly IColumn column;
         [Link] private readonly ITableFormat table;
 
-        public ColumnFormat(ITableFormat table) => this.table = table;
+        public ColumnFormat(IColumn column, ITableFormat table) => (this.column, this.table) = (column, table);
+
+        object IHolderOf.Holder => column;
 
         public IColumnFormatEffectiveData GetEffective() => new ColumnFormatEffectiveData(TableFormat.FillOf(table), TableBorders.InEffect());
     }

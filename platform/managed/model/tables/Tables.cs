@@ -493,7 +493,7 @@ namespace Zelkor.Zeduva
 
         public double MinimalHeight { get; set; }
 
-        public IRowFormat RowFormat => rowFormat ??= MadeOnRead.Made(() => new global::Zelkor.Zeduva.RowFormat(owner.TableFormat));
+        public IRowFormat RowFormat => rowFormat ??= MadeOnRead.Made(() => new global::Zelkor.Zeduva.RowFormat(this, owner.TableFormat));
     }
 
     /// <summary>A column: its cells and its width; a new width sizes the table's frame again.</summary>
@@ -514,13 +514,15 @@ namespace Zelkor.Zeduva
             }
         }
 
-        public IColumnFormat ColumnFormat => columnFormat ??= MadeOnRead.Made(() => new global::Zelkor.Zeduva.ColumnFormat(owner.TableFormat));
+        public IColumnFormat ColumnFormat => columnFormat ??= MadeOnRead.Made(() => new global::Zelkor.Zeduva.ColumnFormat(this, owner.TableFormat));
     }
 
     /// <summary>The rows of a table.</summary>
-    public partial class RowCollection : Collection<IRow>, IRowCollection
+    public partial class RowCollection : Collection<IRow>, IRowCollection, IHolderOf
     {
         private readonly Table owner;
+
+        object IHolderOf.Holder => owner;
 
         internal RowCollection(Table owner) => this.owner = owner;
 
@@ -540,9 +542,11 @@ namespace Zelkor.Zeduva
     }
 
     /// <summary>The columns of a table.</summary>
-    public partial class ColumnCollection : Collection<IColumn>, IColumnCollection
+    public partial class ColumnCollection : Collection<IColumn>, IColumnCollection, IHolderOf
     {
         private readonly Table owner;
+
+        object IHolderOf.Holder => owner;
 
         internal ColumnCollection(Table owner) => this.owner = owner;
 

@@ -46,11 +46,11 @@ namespace Zelkor.WrpGen.Testing
 
         /// <summary>Fills the out record with a new row format (which as for Cell).</summary>
         public static int Row(int which, PyObjectOutArg* outArg) =>
-            Handed.Out(() => which == 0 ? new RowFormat(lastTable) : new UnregisteredRow(lastTable), outArg);
+            Handed.Out(() => which == 0 ? new RowFormat(null, lastTable) : new UnregisteredRow(lastTable), outArg);
 
         /// <summary>Fills the out record with a new column format (which as for Cell).</summary>
         public static int Column(int which, PyObjectOutArg* outArg) =>
-            Handed.Out(() => which == 0 ? new ColumnFormat(lastTable) : new UnregisteredColumn(lastTable), outArg);
+            Handed.Out(() => which == 0 ? new ColumnFormat(null, lastTable) : new UnregisteredColumn(lastTable), outArg);
 
         private sealed class UnregisteredCell : CellFormat
         {
@@ -59,12 +59,12 @@ namespace Zelkor.WrpGen.Testing
 
         private sealed class UnregisteredRow : RowFormat
         {
-            public UnregisteredRow(ITableFormat table) : base(table) { }
+            public UnregisteredRow(ITableFormat table) : base(null, table) { }
         }
 
         private sealed class UnregisteredColumn : ColumnFormat
         {
-            public UnregisteredColumn(ITableFormat table) : base(table) { }
+            public UnregisteredColumn(ITableFormat table) : base(null, table) { }
         }
     }
 }

@@ -27,7 +27,9 @@ namespace Zelkor.Zeduva
         private SystemColor systemColor = SystemColor.NOT_DEFINED;
         private SchemeColor schemeColor = SchemeColor.NOT_DEFINED;
 
-        public IColorOperationCollection ColorTransform { get; } = new ColorOperationCollection();
+        public ColorFormat() => ColorTransform = new ColorOperationCollection { Format = this };
+
+        public IColorOperationCollection ColorTransform { get; }
 
         public IFillParamSource AsIFillParamSource => this;
 

@@ -26,9 +26,16 @@ namespace Zelkor.Zeduva
     /// <summary>
     /// The steps of a colour format, in the order they apply. Steps are made by adding or inserting
     /// an operation; an item may be replaced by another step, or by null, which transforms nothing.
+    /// The steps lie where their format lies; a clone, in no presentation.
     /// </summary>
-    public partial class ColorOperationCollection : Collection<IColorOperation>, IColorOperationCollection
+    public partial class ColorOperationCollection : Collection<IColorOperation>, IColorOperationCollection, IHolderOf
     {
+        /// <summary>The colour format whose steps these are, or null.</summary>
+        [field: Link]
+        internal ColorFormat Format { get; init; }
+
+        object IHolderOf.Holder => Format;
+
         public IColorOperation Add(ColorTransformOperation operation, float parameter) =>
             Insert(Count, operation, parameter);
 

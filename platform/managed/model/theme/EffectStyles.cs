@@ -5,19 +5,23 @@ using System.Drawing;
 namespace Zelkor.Zeduva.Theme
 {
     /// <summary>An effect style of a format scheme: an effect format without effects and a 3-D
-    /// format until told otherwise, both lying where the scheme lies.</summary>
-    public partial class EffectStyle
+    /// format until told otherwise; it and both formats lie where the scheme lies.</summary>
+    public partial class EffectStyle : IPart
     {
         private readonly EffectFormat effectFormat;
         private readonly ThreeDFormat threeDFormat;
 
-        internal EffectStyle(ISlideComponent owner) : this(new EffectFormat(owner), new ThreeDFormat(owner)) { }
-
-        private EffectStyle(EffectFormat effectFormat, ThreeDFormat threeDFormat)
+        internal EffectStyle(ISlideComponent owner)
         {
-            this.effectFormat = effectFormat;
-            this.threeDFormat = threeDFormat;
+            Owner = owner;
+            effectFormat = new EffectFormat(owner);
+            threeDFormat = new ThreeDFormat(owner);
         }
+
+        /// <summary>The scheme whose style this is, or null.</summary>
+        internal object Owner { get; set; }
+
+        object IPart.Owner { get => Owner; set => Owner = value; }
 
         public IEffectFormat EffectFormat => effectFormat;
         public IThreeDFormat ThreeDFormat => threeDFormat;
@@ -58,5 +62,17 @@ namespace Zelkor.Zeduva.Theme
     {
         public ICollection AsICollection => this;
         public IEnumerable AsIEnumerable => this;
+    }
+}
+
+namespace Zelkor.Zeduva.Theme
+{
+    /// <summary>The effect styles of a format scheme: a part of the scheme, which lies where it lies.</summary>
+    public partial class EffectStyleCollection : IPart
+    {
+        /// <summary>The scheme whose styles these are, or null.</summary>
+        internal object Owner { get; set; }
+
+        object IPart.Owner { get => Owner; set => Owner = value; }
     }
 }

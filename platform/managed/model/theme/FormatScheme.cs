@@ -11,17 +11,22 @@ namespace Zelkor.Zeduva.Theme
     /// has them: fills (a solid one, then two gradients), lines of 0.5, 1 and 1.5 points, effects
     /// (none, none, an outer shadow) and background fills (two solid ones, then a gradient). Every
     /// colour of a style is the style colour, which the scheme in effect turns into the colour it is
-    /// asked for. The lists are the scheme's own; the scheme lies where its owner (a theme) lies.
+    /// asked for. The lists are the scheme's own, and lie where the scheme lies: where its owner (a
+    /// theme) lies.
     /// </summary>
     public partial class FormatScheme
     {
-        private readonly FillFormatCollection fillStyles = new();
-        private readonly LineFormatCollection lineStyles = new();
-        private readonly EffectStyleCollection effectStyles = new();
-        private readonly FillFormatCollection backgroundFillStyles = new();
+        private readonly FillFormatCollection fillStyles;
+        private readonly LineFormatCollection lineStyles;
+        private readonly EffectStyleCollection effectStyles;
+        private readonly FillFormatCollection backgroundFillStyles;
 
         public FormatScheme()
         {
+            fillStyles = new() { Owner = this };
+            lineStyles = new() { Owner = this };
+            effectStyles = new() { Owner = this };
+            backgroundFillStyles = new() { Owner = this };
             fillStyles.AddRange(new[] { StyleFill(FillType.SOLID), StyleFill(FillType.GRADIENT), StyleFill(FillType.GRADIENT) });
             foreach (double width in new[] { 0.5, 1.0, 1.5 })
             {
@@ -153,5 +158,27 @@ namespace Zelkor.Zeduva.Theme
     {
         public ICollection AsICollection => this;
         public IEnumerable AsIEnumerable => this;
+    }
+}
+
+namespace Zelkor.Zeduva.Theme
+{
+    /// <summary>The fill styles (or background fill styles) of a format scheme: a part of the
+    /// scheme, which lies where it lies.</summary>
+    public partial class FillFormatCollection : IPart
+    {
+        /// <summary>The scheme whose styles these are, or null.</summary>
+        internal object Owner { get; set; }
+
+        object IPart.Owner { get => Owner; set => Owner = value; }
+    }
+
+    /// <summary>The line styles of a format scheme: a part of the scheme, which lies where it lies.</summary>
+    public partial class LineFormatCollection : IPart
+    {
+        /// <summary>The scheme whose styles these are, or null.</summary>
+        internal object Owner { get; set; }
+
+        object IPart.Owner { get => Owner; set => Owner = value; }
     }
 }

@@ -101,7 +101,8 @@ namespace Zelkor.Zeduva.Theme
 
     /// <summary>A presentation's master theme stands on its own: a master that takes it as its
     /// override theme refers to it, and so does a copy of the master. A theme that a master brought
-    /// from another presentation holds as its own lies on that master.</summary>
+    /// from another presentation holds as its own lies on that master. Its extra colour schemes,
+    /// made on first read, lie where it lies.</summary>
     [Shared]
     public partial class MasterTheme : IPart
     {
@@ -109,6 +110,11 @@ namespace Zelkor.Zeduva.Theme
         internal object Owner { get; set; }
 
         object IPart.Owner { get => Owner; set => Owner = value; }
+
+        [MadeOnRead] private IExtraColorSchemeCollection childExtraColorSchemes;
+
+        public IExtraColorSchemeCollection ExtraColorSchemes =>
+            childExtraColorSchemes ??= MadeOnRead.Made(() => new ExtraColorSchemeCollection { Owner = this });
     }
 
     /// <summary>

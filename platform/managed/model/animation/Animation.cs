@@ -242,7 +242,7 @@ namespace Zelkor.Zeduva.Animation
 
         public ISequence Sequence => Owner;
 
-        public ITextAnimation TextAnimation => textAnimation ??= MadeOnRead.Made(() => new global::Zelkor.Zeduva.Animation.TextAnimation());
+        public ITextAnimation TextAnimation => textAnimation ??= MadeOnRead.Made(() => new global::Zelkor.Zeduva.Animation.TextAnimation { Effect = this });
 
         public EffectPresetClassType PresetClassType
         {
@@ -300,7 +300,9 @@ namespace Zelkor.Zeduva.Animation
 
     /// <summary>
     /// The build settings of a text. Its effects are new effects with no target; when the text
-    /// animation belongs to a time line they go at the end of its main sequence.
+    /// animation belongs to a time line they go at the end of its main sequence. One that an effect
+    /// made as its own lies where the effect lies; the effect whose background it animates is
+    /// named while that lies where the text animation lies (see <see cref="Decks.Linked"/>).
     /// </summary>
     public partial class TextAnimation : IHeld<TextAnimationCollection>
     {
@@ -308,6 +310,19 @@ namespace Zelkor.Zeduva.Animation
         internal TextAnimationCollection Owner { get; set; }
 
         TextAnimationCollection IHeld<TextAnimationCollection>.Owner { get => Owner; set => Owner = value; }
+
+        /// <summary>The effect whose own text animation this is, or null.</summary>
+        internal Effect Effect { get; set; }
+
+        object IHeldItem.Collection => (object)Owner ?? Effect;
+
+        private IEffect backgroundEffect;
+
+        public IEffect EffectAnimateBackgroundShape
+        {
+            get => Decks.Linked(this, backgroundEffect);
+            set => backgroundEffect = value;
+        }
 
         public IEffect AddEffect(EffectType effect_type, EffectSubtype subtype, EffectTriggerType trigger_type)
         {
@@ -317,16 +332,20 @@ namespace Zelkor.Zeduva.Animation
         }
     }
 
-    /// <summary>The text animations of a time line; adding makes a new one at the end.</summary>
+    /// <summary>The text animations of a time line, which lie where it lies; adding makes a new one
+    /// at the end.</summary>
     public partial class TextAnimationCollection : HoldingCollection<ITextAnimation, TextAnimationCollection>,
-                                                   ITextAnimationCollection
+                                                   ITextAnimationCollection, IHolderOf
     {
         public TextAnimationCollection() { }
 
         internal TextAnimationCollection(AnimationTimeLine timeLine) => TimeLine = timeLine;
 
         /// <summary>The time line whose main sequence takes the effects of these text animations, or null.</summary>
+        [field: Link]
         internal AnimationTimeLine TimeLine { get; }
+
+        object IHolderOf.Holder => TimeLine;
 
         public TextAnimation Add()
         {

@@ -141,7 +141,10 @@ namespace Zelkor.Zeduva
         private static IEnumerable<IShape> Under(IShape shape) =>
             shape is SmartArt.SmartArt diagram ? diagram.DrawingShapes : GroupShape.ShapesOf(shape);
 
-        public IZeduvAhowTransition ZeduvAhowTransition { get; set; } = new ZeduvAhow.ZeduvAhowTransition();
+        public BaseSlide() => ZeduvAhowTransition = new ZeduvAhow.ZeduvAhowTransition { Owner = this };
+
+        /// <summary>The page's transition, a part of it.</summary>
+        public IZeduvAhowTransition ZeduvAhowTransition { get; set; }
 
         [MadeOnRead] private IBackground background;
 

@@ -3,11 +3,17 @@ namespace Zelkor.Zeduva.ZeduvAhow
     /// <summary>The transition settings of one slide. They keep what was set; a new slide advances
     /// on click, with no transition, no value and no sound. Setting another kind gives the
     /// transition a new value of the class that kind takes, with that class's defaults; setting the
-    /// kind it already has keeps its value. A slide's copy has a copy of them, value included.</summary>
-    public partial class ZeduvAhowTransition
+    /// kind it already has keeps its value. A slide's copy has a copy of them, value included. They
+    /// and their value lie where their slide lies.</summary>
+    public partial class ZeduvAhowTransition : IPart
     {
         private TransitionType type = TransitionType.NONE;
         private TransitionValueBase value;
+
+        /// <summary>The slide whose transition this is, or null.</summary>
+        internal object Owner { get; set; }
+
+        object IPart.Owner { get => Owner; set => Owner = value; }
 
         public ZeduvAhowTransition()
         {
@@ -23,6 +29,7 @@ namespace Zelkor.Zeduva.ZeduvAhow
                 if (value == type) return;
                 type = value;
                 this.value = ValueFor(value);
+                if (this.value != null) this.value.Owner = this;
             }
         }
 
@@ -100,7 +107,12 @@ namespace Zelkor.Zeduva.ZeduvAhow
         }
     }
 
-    public partial class TransitionValueBase
+    /// <summary>The options of a transition's kind: a part of the transition, which lies where it lies.</summary>
+    public partial class TransitionValueBase : IPart
     {
+        /// <summary>The transition whose value this is, or null.</summary>
+        internal object Owner { get; set; }
+
+        object IPart.Owner { get => Owner; set => Owner = value; }
     }
 }

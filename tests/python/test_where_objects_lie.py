@@ -43,6 +43,15 @@ OTHER_DECK = [
      "t = box(b, 'b').text_frame.paragraphs[0].portions[0].portion_format",
      "t.hyperlink_mouse_over = x.hyperlink_click", "t.hyperlink_mouse_over",
      "a.zeduva[1].shapes[0].text_frame.text = 'EDITED'"),
+    # a custom error value of a point given another deck's cell
+    ("x = chart(a).chart_data.chart_data_workbook.get_cell(0, 'B1', 'SECRET OF A')",
+     "s = chart(b).chart_data.series[0]; s.error_bars_y_format.value_type = C.ErrorBarValueType.CUSTOM;"
+     "t = s.data_points[0].error_bars_custom_values.y_plus",
+     "t.as_cell = x", "t.data_source_type", "x.value = 'EDITED'"),
+    # the effect whose background an effect's text animation animates
+    ("x = effect(a, box(a, 'SECRET OF A'))", "t = effect(b, box(b, 'b')).text_animation",
+     "t.effect_animate_background_shape = x", "t.effect_animate_background_shape",
+     "x.target_shape.text_frame.text = 'EDITED'"),
 ]
 
 
@@ -65,6 +74,8 @@ print(told, {read} == was, holds(data, 'SECRET OF A'), saved(b) == data, data ==
         refused.format("object", "cellsWithSeriesName"),
         refused.format("slide", "value"),
         refused.format("slide", "value"),
+        refused.format("object", "value"),
+        refused.format("object", "value"),
     ]
 
 
@@ -124,6 +135,92 @@ def test_a_link_to_a_shape_taken_off_its_page_reads_none_live_and_reopened(build
               back.start_shape_connected_to, back.end_shape_connected_to.text_frame.text)
     """).stdout.splitlines()
     assert out == ["None True False None kept"]
+
+
+def test_an_effects_text_animation_lies_with_it_and_names_no_removed_effect(build):
+    out = build.run(prelude=PRELUDE, code="""
+        p = z.Presentation()
+        kept, gone = effect(p, box(p, 'kept')), effect(p, box(p, 'GONE EFFECT'))
+        text = kept.text_animation
+        text.build_type = A.BuildType.BY_LEVEL_PARAGRAPHS1
+        text.effect_animate_background_shape = gone
+        print(text.effect_animate_background_shape == gone)
+        p.zeduva[0].timeline.main_sequence.remove(gone)
+        back = reloaded(p).zeduva[0].timeline.main_sequence[0].text_animation
+        print(text.effect_animate_background_shape, back.effect_animate_background_shape, back.build_type.name)
+    """).stdout.splitlines()
+    assert out == ["True", "None None BY_LEVEL_PARAGRAPHS1"]
+
+
+def test_a_transition_given_another_decks_sound_takes_its_own_clip_of_it(build):
+    out = build.run(prelude=PRELUDE + "from decks import WAVE\n", code="""
+        a, b = z.Presentation(), z.Presentation()
+        box(a, 'a')
+        box(b, 'SECRET OF B')
+        clip = b.audios.add_audio(WAVE)
+        transition = a.zeduva[0].slide_show_transition
+        transition.sound = clip
+        data = saved(a)
+        b.audios.add_audio(WAVE + b'more')
+        back = reloaded(a)
+        print(len(a.audios), transition.sound == a.audios[0], transition.sound == clip, holds(data, 'SECRET OF B'),
+              saved(a) == data, len(back.audios), back.zeduva[0].slide_show_transition.sound == back.audios[0])
+    """).stdout.splitlines()
+    assert out == ["1 True False False True 1 True"]
+
+
+# A rich deck whose shape locks, adjust values, colour steps, chart parts, error values, table
+# format, text animation, transition and theme styles are set, so that a save writes them; `told`
+# gives those of KINDS that a deck holds and that do not tell they lie in it.
+PARTS = """
+import ctypes, audit, probe
+from decks import rich
+p = rich('M')
+s, sh = p.zeduva[0], p.zeduva[0].shapes
+s.slide_show_transition.type = z.slideshow.TransitionType.FADE
+s.slide_show_transition.value.from_black = True
+s.timeline.main_sequence[0].text_animation.build_type = A.BuildType.BY_LEVEL_PARAGRAPHS1
+x = sh[0]
+x.shape_lock.size_locked = True
+x.fill_format.fill_type = z.FillType.SOLID
+x.fill_format.solid_fill_color.color_transform.add(z.ColorTransformOperation.TINT, 0.5)
+[y for y in sh if type(y).__name__ == 'Connector'][0].adjustments[0].raw_value = 1
+ch = [y for y in sh if hasattr(y, 'chart_data')][0]
+series = ch.chart_data.series[0]
+series.error_bars_y_format.value_type = C.ErrorBarValueType.CUSTOM
+series.data_points[0].error_bars_custom_values.y_plus.as_literal_double = 3
+sources = series.data_points.data_source_type_for_error_bars_custom_values
+sources.data_source_type_for_y_plus_values = C.DataSourceType.DOUBLE_LITERALS
+ch.rotation_3d.rotation_x = 10
+ch.back_wall.thickness = 3
+ch.axes.vertical_axis.format.fill.fill_type = z.FillType.SOLID
+table = [y for y in sh if hasattr(y, 'rows')][0]
+table.table_format.fill_format.fill_type = z.FillType.SOLID
+p.master_theme.format_scheme.effect_styles[0].effect_format.enable_inner_shadow_effect()
+strays = probe.managed('Strays', ctypes.py_object, ctypes.c_void_p, cls='Zelkor.WrpGen.Testing.DecksProbe')
+deck_of = probe.converter(z, '_Z43wrpPy_conv_py_to_clr_15325932_IPresentationP7_objectP10VariantArg')
+def told(deck):
+    audit.walk(deck)
+    return sorted({line.split(' :: ')[0] for line in strays(deck_of(deck).value).splitlines()} & KINDS)
+"""
+
+KINDS = ["AdjustValue", "AdjustValueCollection", "AutoShapeLock", "AxesManager", "AxisFormat", "BaseShapeLock",
+         "ChartDataPointLevelsManager", "ChartDataWorksheetCollection", "ChartSeriesGroupCollection", "ChartWall",
+         "ColorOperationCollection", "ColumnCollection", "ColumnFormat", "ConnectorLock",
+         "DataSourceTypeForErrorBarsCustomValues", "DoubleChartValue", "EffectStyle", "EffectStyleCollection",
+         "ErrorBarsCustomValues", "ExtraColorSchemeCollection", "FillFormatCollection", "GraphicalObjectLock",
+         "GroupShapeLock", "LineFormatCollection", "OptionalBlackTransition", "PictureFrameLock",
+         "PieSplitCustomPointCollection", "Rotation3D", "RowCollection", "RowFormat", "SmartArtShapeCollection",
+         "TableFormat", "TextAnimation", "TextAnimationCollection", "ZeduvAhowTransition"]
+
+
+def test_the_parts_of_a_deck_tell_they_lie_in_it_live_reopened_and_cloned(build):
+    out = build.run(prelude=PRELUDE + PARTS.replace("KINDS", f"set({KINDS!r})"), code="""
+        other = z.Presentation()
+        other.zeduva.add_clone(s)
+        print(told(p), told(reloaded(p)), told(other), told(reloaded(other)))
+    """).stdout.splitlines()
+    assert out == ["[] [] [] []"]
 
 
 def test_a_layout_or_master_that_slides_follow_is_not_removed(build):

@@ -302,7 +302,7 @@ namespace Zelkor.Zeduva.Animation
     /// The build settings of a text. Its effects are new effects with no target; when the text
     /// animation belongs to a time line they go at the end of its main sequence. One that an effect
     /// made as its own lies where the effect lies; the effect whose background it animates is
-    /// named while that lies where the text animation lies (see <see cref="Decks.Linked"/>).
+    /// named while that lies where the text animation lies (see <see cref="Links.Read"/>).
     /// </summary>
     public partial class TextAnimation : IHeld<TextAnimationCollection>
     {
@@ -320,7 +320,7 @@ namespace Zelkor.Zeduva.Animation
 
         public IEffect EffectAnimateBackgroundShape
         {
-            get => Decks.Linked(this, backgroundEffect);
+            get => Links.Read(this, backgroundEffect);
             set => backgroundEffect = value;
         }
 

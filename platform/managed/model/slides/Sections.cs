@@ -6,7 +6,7 @@ namespace Zelkor.Zeduva
 {
     /// <summary>A named run of slides; it starts at its first slide and has an identifier of its
     /// own. One that its presentation removed (also by a clear) lies under what the deck took out,
-    /// so a link to it reads none (see <see cref="Decks.Linked"/>).</summary>
+    /// so a link to it reads none (see <see cref="Links.Read"/>).</summary>
     [Shared]
     public partial class Section : ISection, IHeld<SectionCollection>
     {

@@ -329,3 +329,33 @@ def test_the_header_and_footer_managers_and_their_pages_lie_in_their_deck(build)
         print(managers(p), managers(reloaded(p)), managers(other), managers(reloaded(other)))
     """).stdout.splitlines()
     assert out == ["[] [] [] []"]
+
+
+# How a deck comes to hold a master that lies on nothing of it once removed: (what is made, the deck
+# `a` whose file is read, the master `m` of it that is removed). A master brought with a theme of
+# its own (from another deck) shares nothing with another master, nor does a clone of it, in any
+# deck.
+REMOVED_MASTERS = [
+    # a slide of a cloned onto a layout of c brings c's master (which c brought from b with its
+    # theme), then a takes a clone of that master of c again, after c renamed a placeholder of it
+    ("c.zeduva.add_clone(b.zeduva[0]); layout = c.layout_zeduva[10];"
+     "a.zeduva.add_clone(a.zeduva[0], layout);"
+     "[x for x in layout.shapes if x.placeholder.type == z.PlaceholderType.FOOTER][0].name = 'MARKER1';"
+     "m = a.masters.add_clone(c.masters[1])"),
+    # a brought master cloned in its deck, and the first one, renamed, removed
+    ("x = a.masters.add_clone(b.masters[0]); a.masters.add_clone(x); x.layout_zeduva[0].shapes[0].name = 'MARKER1';"
+     "m = x"),
+]
+
+
+def test_a_removed_master_leaves_nothing_of_it_in_the_file(build):
+    code = "\n".join(f"""
+a, b, c = z.Presentation(), z.Presentation(), z.Presentation()
+{made}
+a.masters.remove(m)
+data = saved(a)
+names = [x.name for deck in (a, reloaded(a)) for page in (*deck.masters, *deck.layout_zeduva, *deck.zeduva) for x in page.shapes]
+print(len(a.masters), 'MARKER1' in names, holds(data, 'MARKER1'))
+""" for made in REMOVED_MASTERS)
+    out = build.run(prelude=PRELUDE, code=code).stdout.splitlines()
+    assert out == ["2 False False"] * 2

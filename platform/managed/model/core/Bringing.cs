@@ -95,6 +95,8 @@ namespace Zelkor.Zeduva
             if (theme == null) return null;
             var own = Copying.Copy(theme, this);
             own.Presentation = target;
+            // Made for the target: it lies where what takes it lies.
+            own.Owner = null;
             return own;
         }
 

@@ -261,7 +261,13 @@ namespace Zelkor.Zeduva
             // What is brought is made for the target.
             using var change = Changes.Scope();
             var bringing = from == null ? null : Bringing.Into(from, into);
-            if (value is Theme.MasterTheme && bringing != null) return (T)bringing.Counterpart(value);
+            if (value is Theme.MasterTheme && bringing != null)
+            {
+                // A theme lies on one master: what the target was given for this one before is
+                // copied where it lies on another.
+                var theme = (Theme.MasterTheme)bringing.Counterpart(value);
+                return (T)(object)(theme.Owner is Theme.BaseThemeManager other && !ReferenceEquals(other, target) ? theme.CopyFor(null) : theme);
+            }
             if (value is not IPart part) return Copying.Copy(value, bringing);
             var copy = Copying.Copy(value, bringing, (part.Owner, target));
             ((IPart)copy).Owner = target;

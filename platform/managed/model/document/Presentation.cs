@@ -271,8 +271,9 @@ namespace Zelkor.Zeduva
 
         [MadeOnRead] private IMasterTheme masterTheme;
 
-        /// <summary>The presentation's own master theme, made on first read.</summary>
-        public IMasterTheme MasterTheme => masterTheme ??= MadeOnRead.Made(() => new MasterTheme { Presentation = this });
+        /// <summary>The presentation's own master theme, made on first read: it lies in the
+        /// presentation, whichever master takes it as its override theme.</summary>
+        public IMasterTheme MasterTheme => masterTheme ??= MadeOnRead.Made(() => new MasterTheme { Presentation = this, Owner = this });
 
         /// <summary>The print jobs sent, as "printer/document" ("-" for a default).</summary>
         public List<string> PrintJobs { get; } = new List<string>();

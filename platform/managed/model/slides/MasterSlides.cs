@@ -56,8 +56,11 @@ namespace Zelkor.Zeduva
             var clone = (MasterSlide)Copying.CopyAll(this, Layouts, bring, (Presentation, presentation), (global, null))(this);
             clone.Presentation = presentation;
             // Into another presentation, a master that takes its presentation's master theme takes a
-            // copy of it as its own; one with a theme of its own has the copy of that theme already.
-            if (bring != null) clone.TakeTheme(OwnTheme == null ? bring.Own(Presentation?.MasterTheme as MasterTheme) : clone.OwnTheme);
+            // copy of it as its own; one with a theme of its own has the copy of that theme already,
+            // or the theme that lies on another master (the source, or an earlier clone of it into
+            // the same presentation), which it takes a copy of.
+            var theme = OwnTheme == null && bring != null ? bring.Own(Presentation?.MasterTheme as MasterTheme) : clone.OwnTheme;
+            if (bring != null || theme?.Owner is BaseThemeManager) clone.TakeTheme(theme);
             return clone;
         }
 
@@ -69,12 +72,14 @@ namespace Zelkor.Zeduva
         /// <summary>Makes the theme (the copy of what the master read where it came from) this
         /// master's own, in force, so that the master and what lies under it read the colours, fonts
         /// and formats they read in the source presentation, whatever the target's master theme
-        /// says. The theme lies on the master; the manager is set anew, so that a save writes it
-        /// with the theme.</summary>
+        /// says. The theme lies on the master, and on no other: one that lies on another master is
+        /// taken as a copy, so that removing that master leaves nothing of this one leading to it.
+        /// The manager is set anew, so that a save writes it with the theme.</summary>
         private void TakeTheme(MasterTheme theme)
         {
             if (theme == null) return;
             var manager = themeManager as MasterThemeManager ?? new MasterThemeManager { Owner = this };
+            if (theme.Owner is BaseThemeManager other && !ReferenceEquals(other, manager)) theme = theme.CopyFor(manager);
             manager.OverrideTheme = theme;
             manager.IsOverrideThemeEnabled = true;
             theme.Owner = manager;

@@ -99,14 +99,15 @@ namespace Zelkor.Zeduva.Theme
         }
     }
 
-    /// <summary>A presentation's master theme stands on its own: a master that takes it as its
-    /// override theme refers to it, and so does a copy of the master. A theme that a master brought
-    /// from another presentation holds as its own lies on that master. Its extra colour schemes,
-    /// made on first read, lie where it lies.</summary>
+    /// <summary>A presentation's master theme stands on its own, in its presentation: a master that
+    /// takes it as its override theme refers to it, and so does a copy of the master. A theme that
+    /// a master brought from another presentation holds as its own lies on that master. Its extra colour
+    /// schemes, made on first read, lie where it lies.</summary>
     [Shared]
     public partial class MasterTheme : IPart
     {
-        /// <summary>The theme manager of the master that holds the theme as its own, or null.</summary>
+        /// <summary>The presentation whose master theme this is, the theme manager of the master
+        /// that holds the theme as its own, or null.</summary>
         internal object Owner { get; set; }
 
         object IPart.Owner { get => Owner; set => Owner = value; }

@@ -345,6 +345,10 @@ REMOVED_MASTERS = [
     # a brought master cloned in its deck, and the first one, renamed, removed
     ("x = a.masters.add_clone(b.masters[0]); a.masters.add_clone(x); x.layout_zeduva[0].shapes[0].name = 'MARKER1';"
      "m = x"),
+    # a master that takes the deck's own master theme, edited after: the theme stays the deck's
+    ("m = a.masters.add_clone(a.masters[0]); m.layout_zeduva[0].shapes[0].name = 'MARKER1';"
+     "m.theme_manager.is_override_theme_enabled, m.theme_manager.override_theme = True, a.master_theme;"
+     "a.master_theme.name = 'KEPT'"),
 ]
 
 
@@ -355,7 +359,25 @@ a, b, c = z.Presentation(), z.Presentation(), z.Presentation()
 a.masters.remove(m)
 data = saved(a)
 names = [x.name for deck in (a, reloaded(a)) for page in (*deck.masters, *deck.layout_zeduva, *deck.zeduva) for x in page.shapes]
-print(len(a.masters), 'MARKER1' in names, holds(data, 'MARKER1'))
+print(len(a.masters), 'MARKER1' in names, holds(data, 'MARKER1'), reloaded(a).master_theme.name)
 """ for made in REMOVED_MASTERS)
     out = build.run(prelude=PRELUDE, code=code).stdout.splitlines()
-    assert out == ["2 False False"] * 2
+    assert out == ["2 False False None"] * 2 + ["1 False False KEPT"]
+
+
+def test_a_part_of_what_a_deck_removed_is_copied_and_its_text_is_in_no_file(build):
+    out = build.run(prelude=PRELUDE, code="""
+        for removed in ('layout', 'master'):
+            p = z.Presentation()
+            page = p.layout_zeduva[-1] if removed == 'layout' else p.masters.add_clone(p.masters[0]).layout_zeduva[0]
+            shape = page.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 0, 0, 1, 1)
+            shape.text_frame.text = 'REMOVED WORDS'
+            tab = shape.text_frame.paragraphs[0].paragraph_format.tabs.add(10, z.TabAlignment.LEFT)
+            p.layout_zeduva.remove(page) if removed == 'layout' else p.masters.remove_at(1)
+            tabs = box(p, 'kept').text_frame.paragraphs[0].paragraph_format.tabs
+            tabs.add(tab)
+            data = saved(p)
+            print(tabs[0] == tab, tabs[0].position, holds(data, 'REMOVED WORDS'),
+                  reloaded(p).zeduva[0].shapes[-1].text_frame.paragraphs[0].paragraph_format.tabs[0].position)
+    """).stdout.splitlines()
+    assert out == ["False 10.0 False 10.0"] * 2

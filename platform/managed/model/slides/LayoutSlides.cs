@@ -16,9 +16,18 @@ namespace Zelkor.Zeduva
     /// <see cref="Presentation.DrawPageId"/>); a clone draws anew.
     /// </summary>
     [Shared]
-    public partial class LayoutSlide : BaseSlide, ILayoutSlide, IOverrideThemeable, ICopied
+    public partial class LayoutSlide : BaseSlide, ILayoutSlide, IOverrideThemeable, ICopied, IHeldItem
     {
         private IMasterSlide master;
+
+        /// <summary>A layout lies where its master's layouts lie (else the presentation's layouts
+        /// that list it); one removed lies under what the deck removed, until a master takes it
+        /// again.</summary>
+        object IHeldItem.Collection => (object)(master as Zelkor.Zeduva.MasterSlide)?.Layouts ?? global;
+
+        [NonSerialized] private bool takenOut;
+
+        bool IHeldItem.TakenOut { get => takenOut; set => takenOut = value; }
 
         /// <summary>A new layout shows its master's shapes until told otherwise.</summary>
         public LayoutSlide() => ShowMasterShapes = true;
@@ -74,7 +83,11 @@ namespace Zelkor.Zeduva
                 if (ReferenceEquals(master, value)) return;
                 (master as Zelkor.Zeduva.MasterSlide)?.Layouts.Drop(this);
                 master = value;
-                if (value is Zelkor.Zeduva.MasterSlide next) next.Layouts.Put(next.Layouts.Count, this);
+                if (value is Zelkor.Zeduva.MasterSlide next)
+                {
+                    next.Layouts.Put(next.Layouts.Count, this);
+                    takenOut = false;
+                }
             }
         }
 
@@ -113,6 +126,7 @@ namespace Zelkor.Zeduva
             Global?.Drop(this);
             Global = null;
             (master as Zelkor.Zeduva.MasterSlide)?.Layouts.Drop(this);
+            takenOut = true;
         }
 
         public IBaseSlide AsIBaseSlide => this;
@@ -131,7 +145,11 @@ namespace Zelkor.Zeduva
         }
 
         /// <summary>Names the master of a layout that its collection has already placed.</summary>
-        internal void Attach(IMasterSlide owner) => master = owner;
+        internal void Attach(IMasterSlide owner)
+        {
+            master = owner;
+            takenOut = false;
+        }
     }
 
     /// <summary>

@@ -14,9 +14,17 @@ namespace Zelkor.Zeduva
     /// its layouts' are (see <see cref="Presentation.DrawPageId"/>); a clone draws anew.
     /// </summary>
     [Shared]
-    public partial class MasterSlide : BaseSlide, IMasterSlide, IMasterThemeable, ICopied
+    public partial class MasterSlide : BaseSlide, IMasterSlide, IMasterThemeable, ICopied, IHeldItem
     {
         public MasterSlide() => Layouts = new MasterLayoutSlideCollection(this);
+
+        /// <summary>A master lies where the presentation's layouts that list its own lie; one that
+        /// its presentation's masters took out lies under what the deck removed.</summary>
+        object IHeldItem.Collection => global;
+
+        [NonSerialized] private bool takenOut;
+
+        bool IHeldItem.TakenOut { get => takenOut; set => takenOut = value; }
 
         internal MasterLayoutSlideCollection Layouts { get; }
 
@@ -181,6 +189,7 @@ namespace Zelkor.Zeduva
             base.InsertItem(index, item);
             if (item is MasterSlide master && layouts != null)
             {
+                ((IHeldItem)master).TakenOut = false;
                 master.Global = layouts;
                 foreach (var layout in master.Layouts)
                 {
@@ -204,6 +213,7 @@ namespace Zelkor.Zeduva
                     if (layout is LayoutSlide model) model.Global = null;
                 }
                 master.Global = null;
+                ((IHeldItem)master).TakenOut = true;
             }
             base.RemoveItem(index);
         }

@@ -83,6 +83,19 @@ def test_properties_of_every_kind(build):
     assert out[10] == "DocumentProperties DocumentProperties True False False"
 
 
+def test_a_copy_keeps_the_custom_properties_and_goes_its_own_way(build):
+    out = build.run(prelude=PRELUDE, code="""
+        d = z.Presentation().document_properties
+        d.set_custom_property_value("kept", 1)
+        for copy in (d.clone_t(), d.clone()):
+            copied = copy.contains_custom_property("kept")
+            copy.set_custom_property_value("own", 2)
+            copy.remove_custom_property("kept")
+            print(copied, d.count_of_custom_properties, d.get_custom_property_name(0), copy.get_custom_property_name(0))
+    """).stdout.splitlines()
+    assert out == ["True 1 kept own"] * 2
+
+
 def test_overloads_match_keywords_and_positions_as_the_argument_parser_does(build):
     # Each call: the overload it reaches, or the message list (one message for every overload).
     out = build.run(prelude=PRELUDE, code="""

@@ -7,7 +7,7 @@ namespace Zelkor.Zeduva
     /// <summary>A document's built-in properties and its named custom values.</summary>
     public partial class DocumentProperties : IDocumentProperties
     {
-        private readonly List<KeyValuePair<string, object>> custom = new List<KeyValuePair<string, object>>();
+        private List<KeyValuePair<string, object>> custom = new List<KeyValuePair<string, object>>();
 
         public DocumentProperties() => Clear();
 
@@ -63,11 +63,12 @@ namespace Zelkor.Zeduva
 
         public object Clone() => CloneT();
 
+        /// <summary>A copy with custom values of its own (each value as it is: a string, number,
+        /// flag or time, none of which changes).</summary>
         public IDocumentProperties CloneT()
         {
             var copy = (DocumentProperties)MemberwiseClone();
-            copy.custom.Clear();
-            copy.custom.AddRange(custom);
+            copy.custom = new List<KeyValuePair<string, object>>(custom);
             return copy;
         }
 

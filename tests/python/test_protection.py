@@ -125,7 +125,8 @@ def test_the_fields_hold_salted_hashes_and_no_password_text(build):
         m.remove_write_protection()
         print(sorted(name for name, (kind, value) in fields().items() if value == "null"))
     """).stdout.splitlines()
-    assert out[0] == "['Boolean', 'Byte[]', 'Int32']"
+    # (and the link to the deck it protects)
+    assert out[0] == "['Boolean', 'Byte[]', 'IPresentation', 'Int32']"
     assert out[1] == "[False, False, False]"
     # Every password gets a salt of its own, so equal passwords never hash alike.
     assert out[2] == "3 3 [16, 16, 16] [32, 32, 32]"

@@ -5,20 +5,36 @@ using System.Collections.Generic;
 namespace Zelkor.Zeduva
 {
     /// <summary>The user metadata of a presentation, a slide or a shape: its tags, and its custom XML
-    /// parts where the owner has some.</summary>
-    public partial class CustomData : ICustomData
+    /// parts where the owner has some. It lies where its owner lies, and its tags and parts with it.</summary>
+    public partial class CustomData : ICustomData, IPart
     {
-        public ITagCollection Tags { get; } = new TagCollection();
+        public CustomData()
+        {
+            Tags = new TagCollection { Owner = this };
+            CustomXmlParts = new CustomXmlPartCollection { Owner = this };
+        }
 
-        public ICustomXmlPartCollection CustomXmlParts { get; } = new CustomXmlPartCollection();
+        /// <summary>The presentation, slide or shape whose data this is, or null.</summary>
+        internal object Owner { get; set; }
+
+        object IPart.Owner { get => Owner; set => Owner = value; }
+
+        public ITagCollection Tags { get; }
+
+        public ICustomXmlPartCollection CustomXmlParts { get; }
     }
 }
 
 namespace Zelkor.Zeduva
 {
     /// <summary>Tags in the order they were added; enumerating yields the names.</summary>
-    public partial class TagCollection : ITagCollection
+    public partial class TagCollection : ITagCollection, IPart
     {
+        /// <summary>The custom data that holds the tags, or null.</summary>
+        internal object Owner { get; set; }
+
+        object IPart.Owner { get => Owner; set => Owner = value; }
+
         private readonly List<KeyValuePair<string, string>> tags = new List<KeyValuePair<string, string>>();
 
         /// <summary>The index of the tag.</summary>

@@ -8,7 +8,7 @@ namespace Zelkor.Zeduva
 {
     /// <summary>A custom XML part: its data as UTF-8 bytes, read and written as a string too, and the
     /// collection it belongs to, from which <see cref="Remove"/> takes it.</summary>
-    public partial class CustomXmlPart : ICustomXmlPart
+    public partial class CustomXmlPart : ICustomXmlPart, IHeld<CustomXmlPartCollection>
     {
         internal CustomXmlPart(CustomXmlPartCollection owner, byte[] data)
         {
@@ -16,8 +16,15 @@ namespace Zelkor.Zeduva
             XmlData = data;
         }
 
+        /// <summary>The collection that holds the part, or null once it is taken out.</summary>
         [field: Link]
         internal CustomXmlPartCollection Owner { get; set; }
+
+        CustomXmlPartCollection IHeld<CustomXmlPartCollection>.Owner { get => Owner; set => Owner = value; }
+
+        [NonSerialized] private bool takenOut;
+
+        bool IHeldItem.TakenOut { get => takenOut; set => takenOut = value; }
 
         public byte[] XmlData { get; set; }
 
@@ -52,10 +59,16 @@ namespace Zelkor.Zeduva
 
 namespace Zelkor.Zeduva
 {
-    /// <summary>The custom XML parts of custom data, in the order they were added.</summary>
-    public partial class CustomXmlPartCollection : System.Collections.ObjectModel.Collection<ICustomXmlPart>,
-        ICustomXmlPartCollection
+    /// <summary>The custom XML parts of custom data, in the order they were added; they lie where the
+    /// custom data lies.</summary>
+    public partial class CustomXmlPartCollection : HoldingCollection<ICustomXmlPart, CustomXmlPartCollection>,
+        ICustomXmlPartCollection, IPart
     {
+        /// <summary>The custom data that holds the parts, or null.</summary>
+        internal object Owner { get; set; }
+
+        object IPart.Owner { get => Owner; set => Owner = value; }
+
         public ICustomXmlPart Add(byte[] xmlData) => Added(xmlData ?? throw new ArgumentNullException(nameof(xmlData)));
 
         public ICustomXmlPart Add(string xmlString) =>
@@ -72,18 +85,6 @@ namespace Zelkor.Zeduva
             var part = new CustomXmlPart(this, data);
             base.Add(part);
             return part;
-        }
-
-        protected override void RemoveItem(int index)
-        {
-            if (this[index] is CustomXmlPart part) part.Owner = null;
-            base.RemoveItem(index);
-        }
-
-        protected override void ClearItems()
-        {
-            foreach (var part in this.OfType<CustomXmlPart>()) part.Owner = null;
-            base.ClearItems();
         }
 
         public System.Collections.ICollection AsICollection => this;

@@ -3,9 +3,20 @@ using System.IO;
 
 namespace Zelkor.Zeduva
 {
-    /// <summary>A signature made from a certificate; it is valid when the certificate holds data.</summary>
-    public partial class DigitalSignature : IDigitalSignature
+    /// <summary>A signature made from a certificate; it is valid when the certificate holds data. It
+    /// lies where the signatures that hold it lie.</summary>
+    public partial class DigitalSignature : IDigitalSignature, IHeld<DigitalSignatureCollection>
     {
+        /// <summary>The signatures that hold it, or null.</summary>
+        [field: Link]
+        internal DigitalSignatureCollection Owner { get; set; }
+
+        DigitalSignatureCollection IHeld<DigitalSignatureCollection>.Owner { get => Owner; set => Owner = value; }
+
+        [NonSerialized] private bool takenOut;
+
+        bool IHeldItem.TakenOut { get => takenOut; set => takenOut = value; }
+
         public DigitalSignature(byte[] certificate)
         {
             Certificate = certificate ?? throw new ArgumentNullException(nameof(certificate));
@@ -26,9 +37,14 @@ namespace Zelkor.Zeduva
 namespace Zelkor.Zeduva
 {
     /// <summary>A presentation's digital signatures: a list that the wrappers index, count and walk.</summary>
-    public partial class DigitalSignatureCollection : System.Collections.ObjectModel.Collection<IDigitalSignature>,
-        IDigitalSignatureCollection
+    public partial class DigitalSignatureCollection : HoldingCollection<IDigitalSignature, DigitalSignatureCollection>,
+        IDigitalSignatureCollection, IPart
     {
+        /// <summary>The presentation whose signatures these are, or null.</summary>
+        internal object Owner { get; set; }
+
+        object IPart.Owner { get => Owner; set => Owner = value; }
+
         public System.Collections.ICollection AsICollection => this;
 
         public System.Collections.IEnumerable AsIEnumerable => this;

@@ -4,9 +4,17 @@ using System.Linq;
 
 namespace Zelkor.Zeduva
 {
-    /// <summary>A document's built-in properties and its named custom values.</summary>
-    public partial class DocumentProperties : IDocumentProperties
+    /// <summary>A document's built-in properties and its named custom values; a presentation's lie
+    /// in it, a copy in none.</summary>
+    public partial class DocumentProperties : IDocumentProperties, IPart
     {
+        /// <summary>The presentation whose properties these are, which tells them (never saved
+        /// with them: a sealed deck writes its properties alone in the clear).</summary>
+        [field: NonSerialized]
+        internal object Owner { get; set; }
+
+        object IPart.Owner { get => Owner; set => Owner = value; }
+
         private List<KeyValuePair<string, object>> custom = new List<KeyValuePair<string, object>>();
 
         public DocumentProperties() => Clear();
@@ -69,6 +77,7 @@ namespace Zelkor.Zeduva
         {
             var copy = (DocumentProperties)MemberwiseClone();
             copy.custom = new List<KeyValuePair<string, object>>(custom);
+            copy.Owner = null;
             return copy;
         }
 

@@ -59,6 +59,13 @@ namespace Zelkor.Zeduva
             ((VideoCollection)Videos).Presentation = this;
             ((MasterNotesSlideManager)MasterNotesSlideManager).Deck = this;
             ((MasterHandoutSlideManager)MasterHandoutSlideManager).Deck = this;
+            // What the deck keeps for its lifetime lies in it.
+            ((DigitalSignatureCollection)DigitalSignatures).Owner = this;
+            ((ProtectionManager)ProtectionManager).Deck = this;
+            ((DocumentProperties)DocumentProperties).Owner = this;
+            ((CustomData)CustomData).Owner = this;
+            ((NotesSize)NotesSize).Owner = this;
+            ((ViewProperties)ViewProperties).Owner = this;
             var master = new MasterSlide { Name = "Master", Presentation = this };
             ((MasterSlideCollection)Masters).Add(master);
             PlaceholderLayouts.Fill(master);
@@ -154,12 +161,13 @@ namespace Zelkor.Zeduva
         }
 
         /// <summary>A load counts the shape identifiers anew, from those of the shapes it reads: the
-        /// presentation restores itself first, before the objects it reaches. Its VBA project learns
-        /// again where it lies.</summary>
+        /// presentation restores itself first, before the objects it reaches. Its VBA project and
+        /// its document properties learn again where they lie.</summary>
         void IRestored.Restored()
         {
             Interlocked.Exchange(ref lastShapeId, 0);
             if (vbaProject is Vba.VbaProject project) project.Deck = this;
+            if (DocumentProperties is DocumentProperties properties) properties.Owner = this;
         }
 
         /// <summary>The first slide id of a master or layout. Masters and layouts draw theirs from one

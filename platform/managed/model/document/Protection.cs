@@ -15,8 +15,13 @@ namespace Zelkor.Zeduva
     /// hash, null while a protection is off, and two flags), so that a copy of the model's fields
     /// keeps it.
     /// </summary>
-    public partial class ProtectionManager : IProtectionManager
+    public partial class ProtectionManager : IProtectionManager, IHolderOf
     {
+        /// <summary>The presentation it protects, or null.</summary>
+        internal IPresentation Deck;
+
+        object IHolderOf.Holder => Deck;
+
         private const int SaltSize = 16;
         private const int HashSize = 32;
         private const int Iterations = 100_000;

@@ -117,7 +117,7 @@ namespace Zelkor.Zeduva
 
         public IPlaceholder Placeholder { get; set; }
 
-        public ICustomData CustomData => customData ??= MadeOnRead.Made(() => new CustomData());
+        public ICustomData CustomData => customData ??= MadeOnRead.Made(() => new CustomData { Owner = this });
 
         /// <summary>The frame the shape has of its own; a placeholder's may leave any of its values
         /// unsaid, or all of them (or have none), to take them from its base; an unsaid value reads

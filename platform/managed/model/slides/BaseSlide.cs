@@ -68,7 +68,7 @@ namespace Zelkor.Zeduva
 
         public uint SlideId { get; set; }
 
-        public ICustomData CustomData => customData ??= MadeOnRead.Made(() => new CustomData());
+        public ICustomData CustomData => customData ??= MadeOnRead.Made(() => new CustomData { Owner = this });
 
         [MadeOnRead] private Animation.AnimationTimeLine timeline;
 

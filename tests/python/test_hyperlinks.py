@@ -282,8 +282,9 @@ def test_a_failed_binding_refuses_creation_and_the_class_attributes(build):
 
 
 def test_a_link_leads_only_to_a_slide_of_its_own_deck(build):
-    # A shape's or a text's hyperlink to a slide of another deck is refused, through the manager or
-    # set; a link to a slide of its own deck is taken, and the refusal leaves that link in place.
+    # A shape's or a text's hyperlink to a slide of another deck is refused, through the manager (which
+    # lies in the deck of its shape or text, and refuses the slide it is given) or set; a link to a
+    # slide of its own deck is taken, and the refusal leaves that link in place.
     out = build.run(prelude=PRELUDE, code="""
         p, q = z.Presentation(), z.Presentation()
         s, t = p.zeduva[0], q.zeduva[0]
@@ -297,8 +298,8 @@ def test_a_link_leads_only_to_a_slide_of_its_own_deck(build):
                   attempt(lambda: setattr(holder, "hyperlink_click", z.Hyperlink(s))),
                   holder.hyperlink_click == own, holder.hyperlink_click.target_slide == t, holder.hyperlink_mouse_over)
     """).stdout.splitlines()
-    refused = "RuntimeError: Proxy error(System.ArgumentException): The slide is in another presentation. (Parameter 'value')"
-    assert out == [f"{refused} {refused} {refused} True True None"] * 2
+    refused = "RuntimeError: Proxy error(System.ArgumentException): The slide is in another presentation. (Parameter '{}')".format
+    assert out == [f"{refused('targetSlide')} {refused('targetSlide')} {refused('value')} True True None"] * 2
 
 
 # (the page a shape is cloned onto, by the deck p of its source and a deck q of none of it; the

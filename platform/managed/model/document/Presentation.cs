@@ -273,7 +273,7 @@ namespace Zelkor.Zeduva
         private IHyperlinkQueries hyperlinkQueries;
 
         public IHyperlinkQueries HyperlinkQueries => hyperlinkQueries ??=
-            new HyperlinkQueries(() => Zeduva.Cast<ISlide>().SelectMany(slide => slide.Shapes.Cast<IShape>()));
+            new HyperlinkQueries(() => Zeduva.Cast<ISlide>().SelectMany(slide => slide.Shapes.Cast<IShape>())) { Owner = this };
 
         public IViewProperties ViewProperties { get; } = new ViewProperties();
 

@@ -154,7 +154,7 @@ namespace Zelkor.Zeduva
 
         public IHyperlinkQueries HyperlinkQueries
         {
-            get => hyperlinkQueries ??= new HyperlinkQueries(() => Shapes.Cast<IShape>());
+            get => hyperlinkQueries ??= new HyperlinkQueries(() => Shapes.Cast<IShape>()) { Owner = this };
             set => hyperlinkQueries = value;
         }
 

@@ -32,6 +32,22 @@ namespace Zelkor.Zeduva
         internal static string NameOf(IFontData font) => font?.FontName;
     }
 
+    /// <summary>A font set: the Latin, East Asian and complex-script faces of a theme's major or minor
+    /// fonts, which lies where the font scheme that holds it lies.</summary>
+    public partial class Fonts : IFonts, IPart
+    {
+        /// <summary>The font scheme that holds the set, or null.</summary>
+        internal object Owner { get; set; }
+
+        object IPart.Owner { get => Owner; set => Owner = value; }
+
+        public IFontData LatinFont { get; set; }
+
+        public IFontData EastAsianFont { get; set; }
+
+        public IFontData ComplexScriptFont { get; set; }
+    }
+
     /// <summary>Makes font data from face names.</summary>
     public partial class FontDataFactory : IFontDataFactory
     {

@@ -104,8 +104,10 @@ namespace Zelkor.Zeduva
     /// Sets and removes the click and mouse-over hyperlinks of one container; a set method returns
     /// the hyperlink it set, which lies where the container lies.
     /// </summary>
-    public partial class HyperlinkManager : IHyperlinkManager
+    public partial class HyperlinkManager : IHyperlinkManager, IHolderOf
     {
+        object IHolderOf.Holder => Owner;
+
         public HyperlinkManager()
         {
         }
@@ -150,9 +152,15 @@ namespace Zelkor.Zeduva
     /// click, a mouse-over or either hyperlink, in document order. Under a slide that is each shape,
     /// then the portions of its text (an auto shape's, a table's cells' row by row, a diagram's
     /// nodes'), then the shapes of a group, as deep as they go; a text frame's are its portions'.
+    /// The queries lie where what they query lies.
     /// </summary>
-    public partial class HyperlinkQueries : IHyperlinkQueries
+    public partial class HyperlinkQueries : IHyperlinkQueries, IPart
     {
+        /// <summary>The presentation, slide or text frame whose hyperlinks these are, or null.</summary>
+        internal object Owner { get; set; }
+
+        object IPart.Owner { get => Owner; set => Owner = value; }
+
         private readonly System.Func<IEnumerable<IHyperlinkContainer>> containers;
 
         public HyperlinkQueries() { }

@@ -92,7 +92,7 @@ namespace Zelkor.Zeduva
         {
             get
             {
-                var queries = new HyperlinkQueries();
+                var queries = new HyperlinkQueries { Owner = this };
                 queries.Managers.AddRange(global::Zelkor.Zeduva.HyperlinkQueries.PortionsOf(this)
                                                  .Select(c => c.HyperlinkManager).OfType<HyperlinkManager>());
                 return queries;

@@ -44,11 +44,13 @@ namespace Zelkor.Zeduva
     }
 
     /// <summary>A slide's notes: none until AddNotesSlide makes the notes slide, which later calls
-    /// give back unchanged; RemoveNotesSlide takes it away.</summary>
-    public partial class NotesSlideManager : INotesSlideManager
+    /// give back unchanged; RemoveNotesSlide takes it away. It lies where its slide lies.</summary>
+    public partial class NotesSlideManager : INotesSlideManager, IHolderOf
     {
         private readonly ISlide parentSlide;
         [Holds] private INotesSlide notes;
+
+        object IHolderOf.Holder => parentSlide;
 
         public NotesSlideManager() { }
 
@@ -104,12 +106,14 @@ namespace Zelkor.Zeduva
 
     /// <summary>A presentation's notes master: none until SetDefaultMasterNotesSlide sets one up,
     /// which later calls give back unchanged; RemoveMasterNotesSlide takes it away.</summary>
-    public class MasterNotesSlideManager : IMasterNotesSlideManager
+    public class MasterNotesSlideManager : IMasterNotesSlideManager, IHolderOf
     {
         private IMasterNotesSlide master;
 
-        /// <summary>The presentation whose notes master this is, which its master lies in.</summary>
+        /// <summary>The presentation whose notes master this is, which it and its master lie in.</summary>
         internal IPresentation Deck;
+
+        object IHolderOf.Holder => Deck;
 
         public IMasterNotesSlide SetDefaultMasterNotesSlide() =>
             master ??= new global::Zelkor.Zeduva.MasterNotesSlide { Name = "Notes Master", Presentation = Deck };
@@ -149,12 +153,14 @@ namespace Zelkor.Zeduva
 
     /// <summary>A presentation's handout master: none until SetDefaultMasterHandoutSlide sets one
     /// up, which later calls give back unchanged; RemoveMasterHandoutSlide takes it away.</summary>
-    public class MasterHandoutSlideManager : IMasterHandoutSlideManager
+    public class MasterHandoutSlideManager : IMasterHandoutSlideManager, IHolderOf
     {
         private IMasterHandoutSlide master;
 
-        /// <summary>The presentation whose handout master this is, which its master lies in.</summary>
+        /// <summary>The presentation whose handout master this is, which it and its master lie in.</summary>
         internal IPresentation Deck;
+
+        object IHolderOf.Holder => Deck;
 
         public IMasterHandoutSlide SetDefaultMasterHandoutSlide() =>
             master ??= new global::Zelkor.Zeduva.MasterHandoutSlide { Name = "Handout Master", Presentation = Deck };

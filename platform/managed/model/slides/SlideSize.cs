@@ -13,7 +13,7 @@ namespace Zelkor.Zeduva
     /// (by the smaller of the two ratios of new to old, so that everything stays on the slide) or to
     /// fill (by the larger), centred either way; or not at all.
     /// </summary>
-    public partial class ZeduvAize : IZeduvAize
+    public partial class ZeduvAize : IZeduvAize, IHolderOf
     {
         // Landscape dimensions in points, for the presets whose dimensions are known here. (A switch
         // rather than a dictionary keyed by the enumeration, whose code a fresh process would compile
@@ -41,8 +41,10 @@ namespace Zelkor.Zeduva
             Size = size;
         }
 
-        /// <summary>The presentation whose slides have this size, or null.</summary>
+        /// <summary>The presentation whose slides have this size, or null: the size lies in it.</summary>
         internal Presentation Owner { get; set; }
+
+        object IHolderOf.Holder => Owner;
 
         public SizeF Size { get; private set; }
 

@@ -203,5 +203,5 @@ def test_every_object_of_a_deck_that_a_change_takes_tells_its_deck(build):
         if set(interfaces.split(",")) & taken:
             strays[name] = interfaces
     # Values that no change alters, which any deck may share: a frame, a placeholder's kind, a
-    # font's name, a substitution rule; a VBA module, which no change of another deck keeps.
-    assert sorted(strays) == ["FontData", "FontSubstRule", "Placeholder", "ShapeFrame", "VbaModule"]
+    # font's name, a substitution rule.
+    assert sorted(strays) == ["FontData", "FontSubstRule", "Placeholder", "ShapeFrame"]

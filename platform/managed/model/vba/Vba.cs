@@ -15,14 +15,17 @@ namespace Zelkor.Zeduva.Vba
 
         object IHolderOf.Holder => Deck;
 
-        private readonly VbaModuleCollection modules = new VbaModuleCollection();
-        private readonly VbaReferenceCollection references = new VbaReferenceCollection();
+        private readonly VbaModuleCollection modules;
+        private readonly VbaReferenceCollection references;
 
+        /// <summary>A new project: its modules and references lie where it lies.</summary>
         public VbaProject()
         {
+            modules = new VbaModuleCollection { Owner = this };
+            references = new VbaReferenceCollection { Owner = this };
         }
 
-        public VbaProject(byte[] data)
+        public VbaProject(byte[] data) : this()
         {
             if (data == null) throw new ArgumentNullException(nameof(data));
             try
@@ -44,9 +47,20 @@ namespace Zelkor.Zeduva.Vba
         public byte[] ToBinary() => Persistence.Save(this);
     }
 
-    /// <summary>A code module: a name given when it was added and its source text.</summary>
-    public class VbaModule : IVbaModule
+    /// <summary>A code module: a name given when it was added and its source text. It lies where the
+    /// modules that hold it lie.</summary>
+    public class VbaModule : IVbaModule, IHeld<VbaModuleCollection>
     {
+        /// <summary>The modules that hold it, or null once it is removed.</summary>
+        [field: Link]
+        internal VbaModuleCollection Owner { get; set; }
+
+        VbaModuleCollection IHeld<VbaModuleCollection>.Owner { get => Owner; set => Owner = value; }
+
+        [NonSerialized] private bool takenOut;
+
+        bool IHeldItem.TakenOut { get => takenOut; set => takenOut = value; }
+
         internal VbaModule(string name)
         {
             Name = name;
@@ -59,8 +73,13 @@ namespace Zelkor.Zeduva.Vba
 
     /// <summary>A project's modules in the order they were added; names are unique, compared
     /// without regard to case as VBA does.</summary>
-    public class VbaModuleCollection : Collection<IVbaModule>, IVbaModuleCollection
+    public class VbaModuleCollection : HoldingCollection<IVbaModule, VbaModuleCollection>, IVbaModuleCollection, IPart
     {
+        /// <summary>The project whose modules these are, or null.</summary>
+        internal object Owner { get; set; }
+
+        object IPart.Owner { get => Owner; set => Owner = value; }
+
         public ICollection AsICollection => this;
 
         public IEnumerable AsIEnumerable => this;
@@ -86,9 +105,20 @@ namespace Zelkor.Zeduva.Vba
         }
     }
 
-    /// <summary>A reference to an OLE type library: its name and its library ID.</summary>
-    public class VbaReferenceOleTypeLib : IVbaReferenceOleTypeLib
+    /// <summary>A reference to an OLE type library: its name and its library ID. It lies where the
+    /// references that hold it lie.</summary>
+    public class VbaReferenceOleTypeLib : IVbaReferenceOleTypeLib, IHeld<VbaReferenceCollection>
     {
+        /// <summary>The references that hold it, or null.</summary>
+        [field: Link]
+        internal VbaReferenceCollection Owner { get; set; }
+
+        VbaReferenceCollection IHeld<VbaReferenceCollection>.Owner { get => Owner; set => Owner = value; }
+
+        [NonSerialized] private bool takenOut;
+
+        bool IHeldItem.TakenOut { get => takenOut; set => takenOut = value; }
+
         public VbaReferenceOleTypeLib(string name, string libid)
         {
             Name = name;
@@ -104,8 +134,13 @@ namespace Zelkor.Zeduva.Vba
 
     /// <summary>A project's references in the order they were added; a reference added again is
     /// kept once.</summary>
-    public class VbaReferenceCollection : Collection<IVbaReference>, IVbaReferenceCollection
+    public class VbaReferenceCollection : HoldingCollection<IVbaReference, VbaReferenceCollection>, IVbaReferenceCollection, IPart
     {
+        /// <summary>The project whose references these are, or null.</summary>
+        internal object Owner { get; set; }
+
+        object IPart.Owner { get => Owner; set => Owner = value; }
+
         public ICollection AsICollection => this;
 
         public IEnumerable AsIEnumerable => this;

@@ -381,3 +381,73 @@ def test_a_part_of_what_a_deck_removed_is_copied_and_its_text_is_in_no_file(buil
                   reloaded(p).zeduva[0].shapes[-1].text_frame.paragraphs[0].paragraph_format.tabs[0].position)
     """).stdout.splitlines()
     assert out == ["False 10.0 False 10.0"] * 2
+
+
+# What a deck keeps of its document, notes, fonts, hyperlinks and VBA, made here or on read by an
+# audit's walk: every object of each of these types lies in its deck, live and reopened, and so
+# does each one a slide holds in a deck that the slide was cloned into.
+KEPT = """
+import ctypes, probe, audit
+p = z.Presentation()
+s = p.zeduva[0]
+x = box(p, 'box')
+x.hyperlink_manager.set_external_hyperlink_click('http://example.com/')
+for data in (p.custom_data, s.custom_data, x.custom_data):
+    data.tags.add('tag', 'value')
+    data.custom_xml_parts.add('<part/>')
+p.digital_signatures.add(z.DigitalSignature(b'certificate'))
+s.notes_slide_manager.add_notes_slide()
+p.master_notes_slide_manager.set_default_master_notes_slide()
+p.master_handout_slide_manager.set_default_master_handout_slide()
+p.vba_project = z.vba.VbaProject()
+p.vba_project.modules.add_empty_module('module')
+p.vba_project.references.add(z.vba.VbaReferenceFactory.instance.create_ole_type_lib_reference('ref', 'lib'))
+_places = probe.managed('Places', ctypes.py_object, ctypes.c_void_p, cls='Zelkor.WrpGen.Testing.DecksProbe')
+_deck = probe.converter(z, '_Z43wrpPy_conv_py_to_clr_15325932_IPresentationP7_objectP10VariantArg')
+def places(deck):
+    audit.walk(deck)
+    return dict(line.split(' ') for line in _places(_deck(deck).value).splitlines())
+"""
+ON_SLIDES = ["CustomData", "TagCollection", "CustomXmlPartCollection", "CustomXmlPart", "HyperlinkManager",
+             "HyperlinkQueries", "NotesSlideManager"]
+IN_DECKS = ["DigitalSignatureCollection", "DigitalSignature", "DocumentProperties", "ProtectionManager",
+            "ViewProperties", "NormalViewProperties", "NormalViewRestoredProperties", "CommonSlideViewProperties",
+            "NotesSize", "ZeduvAize", "MasterNotesSlideManager", "MasterHandoutSlideManager", "Fonts",
+            "VbaModuleCollection", "VbaModule", "VbaReferenceCollection", "VbaReferenceOleTypeLib"]
+
+
+def test_what_a_deck_keeps_of_its_document_notes_fonts_links_and_vba_lies_in_it(build):
+    out = build.run(prelude=PRELUDE + KEPT, code=f"""
+        q = z.Presentation()
+        q.zeduva.add_clone(s)
+        for deck, kinds in ((p, {ON_SLIDES + IN_DECKS!r}), (reloaded(p), {ON_SLIDES + IN_DECKS!r}), (q, {ON_SLIDES!r})):
+            found = places(deck)
+            print(sorted({{kind: found.get(kind) for kind in kinds}}.items()))
+    """).stdout.splitlines()
+    assert out == [str(sorted((kind, "deck") for kind in ON_SLIDES + IN_DECKS))] * 2 + [
+        str(sorted((kind, "deck") for kind in ON_SLIDES))]
+
+
+# What deck a holds, given by a change of deck b: b takes a copy of its own, which an edit of a's
+# after b's save leaves as it was (what b reads, live and reopened).
+BROUGHT = [
+    ("x = z.DigitalSignature(b'certificate'); a.digital_signatures.add(x); x.comments = 'of a'",
+     "b.digital_signatures.add(x)", "b.digital_signatures[0].comments", "x.comments = 'EDITED'"),
+    ("x = z.vba.VbaReferenceFactory.instance.create_ole_type_lib_reference('ref', 'of a');"
+     "a.vba_project = z.vba.VbaProject(); a.vba_project.references.add(x)",
+     "b.vba_project = z.vba.VbaProject(); b.vba_project.references.add(x)", "b.vba_project.references[0].libid",
+     "x.libid = 'EDITED'"),
+]
+
+
+def test_a_deck_given_what_another_keeps_of_its_document_or_vba_takes_a_copy(build):
+    code = "\n".join(f"""
+a, b = z.Presentation(), z.Presentation()
+{made}
+{given}
+data = saved(b)
+{edit}
+print({read}, reloaded(b).{read.split('.', 1)[1]}, holds(saved(b), 'EDITED'), saved(b) == data)
+""" for made, given, read, edit in BROUGHT)
+    out = build.run(prelude=PRELUDE, code=code).stdout.splitlines()
+    assert out == ["of a of a False True"] * 2

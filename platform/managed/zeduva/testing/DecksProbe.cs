@@ -82,28 +82,9 @@ namespace Zelkor.WrpGen.Testing
             try
             {
                 var root = (IPresentation)Handles.Target(deck);
-                var seen = new HashSet<object>(ReferenceEqualityComparer.Instance) { root };
-                var pending = new Stack<object>();
-                pending.Push(root);
                 var strays = new SortedDictionary<string, Type>(StringComparer.Ordinal);
-                while (pending.Count > 0)
-                {
-                    object value = pending.Pop();
-                    var type = value.GetType();
-                    if (Persistence.ModelType(type) && !type.IsArray && !ReferenceEquals(Decks.Of(value), root))
-                        strays[type.Name] = type;
-                    var form = Persistence.FormOf(type);
-                    IEnumerable held = form.Kind switch
-                    {
-                        Persistence.Kind.Fields => form.Fields.Where(field => !field.FieldType.IsValueType).Select(field => field.GetValue(value)),
-                        Persistence.Kind.Array or Persistence.Kind.List or Persistence.Kind.Set => (IEnumerable)value,
-                        Persistence.Kind.Map => ((IDictionary)value).Values,
-                        _ => Array.Empty<object>(),
-                    };
-                    foreach (object item in held)
-                        if (item != null && !item.GetType().IsValueType && item is not string && item is not IPresentation && seen.Add(item))
-                            pending.Push(item);
-                }
+                foreach (object value in Held(root))
+                    if (!ReferenceEquals(Decks.Of(value), root)) strays[value.GetType().Name] = value.GetType();
                 return Callbacks.NewStr(string.Join("\n", strays.Select(pair =>
                     $"{pair.Key} :: {string.Join(",", pair.Value.GetInterfaces().Select(i => i.Name))}")));
             }
@@ -111,6 +92,59 @@ namespace Zelkor.WrpGen.Testing
             {
                 Failure.Report(e);
                 return IntPtr.Zero;
+            }
+        }
+
+        /// <summary>Where the objects the deck holds lie (see <see cref="Strays"/>), by model type:
+        /// one line per type, its name and, after a space, each way its objects lie, comma-separated
+        /// and sorted ("deck" for the deck itself, "other" for another presentation, else the name
+        /// of <see cref="Lie"/>) (a new str, or 0 with a Python error pending).</summary>
+        public static IntPtr Places(IntPtr deck)
+        {
+            try
+            {
+                var root = (IPresentation)Handles.Target(deck);
+                var places = new SortedDictionary<string, SortedSet<string>>(StringComparer.Ordinal);
+                foreach (object value in Held(root))
+                {
+                    var place = Decks.Where(value);
+                    string told = place.In(root) ? "deck" : place.Lie == Lie.Deck ? "other" : place.Lie.ToString();
+                    string name = value.GetType().Name;
+                    if (!places.TryGetValue(name, out var ways)) places[name] = ways = new SortedSet<string>(StringComparer.Ordinal);
+                    ways.Add(told);
+                }
+                return Callbacks.NewStr(string.Join("\n", places.Select(pair => $"{pair.Key} {string.Join(",", pair.Value)}")));
+            }
+            catch (Exception e)
+            {
+                Failure.Report(e);
+                return IntPtr.Zero;
+            }
+        }
+
+        /// <summary>The objects of model types (arrays aside) that the deck holds: all that its saved
+        /// form would write, parts made on read included, each once.</summary>
+        private static IEnumerable<object> Held(IPresentation root)
+        {
+            var seen = new HashSet<object>(ReferenceEqualityComparer.Instance) { root };
+            var pending = new Stack<object>();
+            pending.Push(root);
+            while (pending.Count > 0)
+            {
+                object value = pending.Pop();
+                var type = value.GetType();
+                if (Persistence.ModelType(type) && !type.IsArray) yield return value;
+                var form = Persistence.FormOf(type);
+                IEnumerable held = form.Kind switch
+                {
+                    Persistence.Kind.Fields => form.Fields.Where(field => !field.FieldType.IsValueType).Select(field => field.GetValue(value)),
+                    Persistence.Kind.Array or Persistence.Kind.List or Persistence.Kind.Set => (IEnumerable)value,
+                    Persistence.Kind.Map => ((IDictionary)value).Values,
+                    _ => Array.Empty<object>(),
+                };
+                foreach (object item in held)
+                    if (item != null && !item.GetType().IsValueType && item is not string && item is not IPresentation && seen.Add(item))
+                        pending.Push(item);
             }
         }
     }

@@ -365,22 +365,34 @@ print(len(a.masters), 'MARKER1' in names, holds(data, 'MARKER1'), reloaded(a).ma
     assert out == ["2 False False None"] * 2 + ["1 False False KEPT"]
 
 
+# A page of deck p that p then removes: (the page, the removal).
+REMOVED_PAGES = [
+    ("p.layout_zeduva[-1]", "p.layout_zeduva.remove(page)"),
+    ("p.masters.add_clone(p.masters[0]).layout_zeduva[0]", "p.masters.remove_at(1)"),
+    ("p.zeduva[0].notes_slide_manager.add_notes_slide()", "p.zeduva[0].notes_slide_manager.remove_notes_slide()"),
+    ("p.master_notes_slide_manager.set_default_master_notes_slide()",
+     "p.master_notes_slide_manager.remove_master_notes_slide()"),
+    ("p.master_handout_slide_manager.set_default_master_handout_slide()",
+     "p.master_handout_slide_manager.remove_master_handout_slide()"),
+]
+
+
 def test_a_part_of_what_a_deck_removed_is_copied_and_its_text_is_in_no_file(build):
-    out = build.run(prelude=PRELUDE, code="""
-        for removed in ('layout', 'master'):
-            p = z.Presentation()
-            page = p.layout_zeduva[-1] if removed == 'layout' else p.masters.add_clone(p.masters[0]).layout_zeduva[0]
-            shape = page.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 0, 0, 1, 1)
-            shape.text_frame.text = 'REMOVED WORDS'
-            tab = shape.text_frame.paragraphs[0].paragraph_format.tabs.add(10, z.TabAlignment.LEFT)
-            p.layout_zeduva.remove(page) if removed == 'layout' else p.masters.remove_at(1)
-            tabs = box(p, 'kept').text_frame.paragraphs[0].paragraph_format.tabs
-            tabs.add(tab)
-            data = saved(p)
-            print(tabs[0] == tab, tabs[0].position, holds(data, 'REMOVED WORDS'),
-                  reloaded(p).zeduva[0].shapes[-1].text_frame.paragraphs[0].paragraph_format.tabs[0].position)
-    """).stdout.splitlines()
-    assert out == ["False 10.0 False 10.0"] * 2
+    code = "\n".join(f"""
+p = z.Presentation()
+page = {page}
+shape = page.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 0, 0, 1, 1)
+shape.text_frame.text = 'REMOVED WORDS'
+tab = shape.text_frame.paragraphs[0].paragraph_format.tabs.add(10, z.TabAlignment.LEFT)
+{removal}
+tabs = box(p, 'kept').text_frame.paragraphs[0].paragraph_format.tabs
+tabs.add(tab)
+data = saved(p)
+print(tabs[0] == tab, tabs[0].position, holds(data, 'REMOVED WORDS'),
+      reloaded(p).zeduva[0].shapes[-1].text_frame.paragraphs[0].paragraph_format.tabs[0].position)
+""" for page, removal in REMOVED_PAGES)
+    out = build.run(prelude=PRELUDE, code=code).stdout.splitlines()
+    assert out == ["False 10.0 False 10.0"] * len(REMOVED_PAGES)
 
 
 # What a deck keeps of its document, notes, fonts, hyperlinks and VBA, made here or on read by an

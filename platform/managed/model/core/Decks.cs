@@ -20,7 +20,7 @@ namespace Zelkor.Zeduva
         /// of a behaviour made in Python, the tab stop of a paragraph taken out).</summary>
         UnderFree,
         /// <summary>It is, or lies under, an object that a deck took out of its collection (a
-        /// removed slide, comment, author, layout or master).</summary>
+        /// removed slide, comment, author, layout, master or notes page).</summary>
         Removed,
         /// <summary>It lies in a presentation.</summary>
         Deck,

@@ -4,9 +4,16 @@ namespace Zelkor.Zeduva
 {
     /// <summary>A slide's speaker notes: the notes text frame, on a page of its own that names the
     /// slide it annotates and is in that slide's presentation. A copy of the slide has a copy of its
-    /// notes.</summary>
-    public partial class NotesSlide : BaseSlide, INotesSlide, IOverrideThemeable, IRestored, ICopied
+    /// notes. It lies where its slide lies; once its slide's manager removed it, under what was
+    /// removed.</summary>
+    public partial class NotesSlide : BaseSlide, INotesSlide, IOverrideThemeable, IRestored, ICopied, IHeldItem
     {
+        object IHeldItem.Collection => ParentSlide;
+
+        [System.NonSerialized] private bool takenOut;
+
+        bool IHeldItem.TakenOut { get => takenOut; set => takenOut = value; }
+
         public NotesSlide() => Holds();
 
         public NotesSlide(ISlide parentSlide) : this()
@@ -58,7 +65,11 @@ namespace Zelkor.Zeduva
 
         public INotesSlide AddNotesSlide() => notes ??= new NotesSlide(parentSlide);
 
-        public void RemoveNotesSlide() => notes = null;
+        public void RemoveNotesSlide()
+        {
+            if (notes is IHeldItem removed) removed.TakenOut = true;
+            notes = null;
+        }
 
         public INotesSlide NotesSlide => notes;
     }
@@ -72,10 +83,17 @@ namespace Zelkor.Zeduva
         object IPart.Owner { get => Owner; set => Owner = value; }
     }
 
-    /// <summary>The master of the notes pages, with the text style of the notes.</summary>
+    /// <summary>The master of the notes pages, with the text style of the notes. It lies in its
+    /// presentation; once its manager removed it, under what was removed.</summary>
     [Shared]
-    public partial class MasterNotesSlide : BaseSlide, IMasterNotesSlide, IMasterThemeable, IRestored, ICopied
+    public partial class MasterNotesSlide : BaseSlide, IMasterNotesSlide, IMasterThemeable, IRestored, ICopied, IHeldItem
     {
+        object IHeldItem.Collection => Presentation;
+
+        [System.NonSerialized] private bool takenOut;
+
+        bool IHeldItem.TakenOut { get => takenOut; set => takenOut = value; }
+
         public MasterNotesSlide() => Holds();
 
         public IMasterNotesSlideHeaderFooterManager HeaderFooterManager { get; set; } = new MasterNotesSlideHeaderFooterManager();
@@ -118,15 +136,26 @@ namespace Zelkor.Zeduva
         public IMasterNotesSlide SetDefaultMasterNotesSlide() =>
             master ??= new global::Zelkor.Zeduva.MasterNotesSlide { Name = "Notes Master", Presentation = Deck };
 
-        public void RemoveMasterNotesSlide() => master = null;
+        public void RemoveMasterNotesSlide()
+        {
+            if (master is IHeldItem removed) removed.TakenOut = true;
+            master = null;
+        }
 
         public IMasterNotesSlide MasterNotesSlide => master;
     }
 
-    /// <summary>The master of the handout pages.</summary>
+    /// <summary>The master of the handout pages. It lies in its presentation; once its manager
+    /// removed it, under what was removed.</summary>
     [Shared]
-    public partial class MasterHandoutSlide : BaseSlide, IMasterHandoutSlide, IMasterThemeable, IRestored, ICopied
+    public partial class MasterHandoutSlide : BaseSlide, IMasterHandoutSlide, IMasterThemeable, IRestored, ICopied, IHeldItem
     {
+        object IHeldItem.Collection => Presentation;
+
+        [System.NonSerialized] private bool takenOut;
+
+        bool IHeldItem.TakenOut { get => takenOut; set => takenOut = value; }
+
         public MasterHandoutSlide() => Holds();
 
         public IMasterHandoutSlideHeaderFooterManager HeaderFooterManager { get; set; } = new MasterHandoutSlideHeaderFooterManager();
@@ -165,7 +194,11 @@ namespace Zelkor.Zeduva
         public IMasterHandoutSlide SetDefaultMasterHandoutSlide() =>
             master ??= new global::Zelkor.Zeduva.MasterHandoutSlide { Name = "Handout Master", Presentation = Deck };
 
-        public void RemoveMasterHandoutSlide() => master = null;
+        public void RemoveMasterHandoutSlide()
+        {
+            if (master is IHeldItem removed) removed.TakenOut = true;
+            master = null;
+        }
 
         public IMasterHandoutSlide MasterHandoutSlide => master;
     }

@@ -331,10 +331,9 @@ def test_the_header_and_footer_managers_and_their_pages_lie_in_their_deck(build)
     assert out == ["[] [] [] []"]
 
 
-# How a deck comes to hold a master that lies on nothing of it once removed: (what is made, the deck
-# `a` whose file is read, the master `m` of it that is removed). A master brought with a theme of
-# its own (from another deck) shares nothing with another master, nor does a clone of it, in any
-# deck.
+# How a deck `a` comes to hold a master `m` that it then removes, which leaves nothing of it in a's
+# file while the masters kept keep their themes. A master brought with a theme of its own (from
+# another deck) shares it with no other master, nor does a clone of it, in any deck.
 REMOVED_MASTERS = [
     # a slide of a cloned onto a layout of c brings c's master (which c brought from b with its
     # theme), then a takes a clone of that master of c again, after c renamed a placeholder of it
@@ -349,6 +348,9 @@ REMOVED_MASTERS = [
     ("m = a.masters.add_clone(a.masters[0]); m.layout_zeduva[0].shapes[0].name = 'MARKER1';"
      "m.theme_manager.is_override_theme_enabled, m.theme_manager.override_theme = True, a.master_theme;"
      "a.master_theme.name = 'KEPT'"),
+    # two masters given the master theme of another deck, the first of them removed
+    ("m = a.masters.add_clone(a.masters[0]); m.layout_zeduva[0].shapes[0].name = 'MARKER1'\n"
+     "for x in (m, a.masters[0]): x.theme_manager.is_override_theme_enabled, x.theme_manager.override_theme = True, c.master_theme"),
 ]
 
 
@@ -358,11 +360,13 @@ a, b, c = z.Presentation(), z.Presentation(), z.Presentation()
 {made}
 a.masters.remove(m)
 data = saved(a)
-names = [x.name for deck in (a, reloaded(a)) for page in (*deck.masters, *deck.layout_zeduva, *deck.zeduva) for x in page.shapes]
-print(len(a.masters), 'MARKER1' in names, holds(data, 'MARKER1'), reloaded(a).master_theme.name)
+back = reloaded(a)
+names = [x.name for deck in (a, back) for page in (*deck.masters, *deck.layout_zeduva, *deck.zeduva) for x in page.shapes]
+print(len(a.masters), 'MARKER1' in names, holds(data, 'MARKER1'), back.master_theme.name,
+      back.masters[0].theme_manager.override_theme is not None)
 """ for made in REMOVED_MASTERS)
     out = build.run(prelude=PRELUDE, code=code).stdout.splitlines()
-    assert out == ["2 False False None"] * 2 + ["1 False False KEPT"]
+    assert out == ["2 False False None False"] * 2 + ["1 False False KEPT False", "1 False False None True"]
 
 
 # A page of deck p that p then removes: (the page, the removal).

@@ -154,8 +154,8 @@ def test_every_change_that_takes_a_model_object_admits_it(build):
     assert unchecked == [] and checked > 0
 
 
-# A deck of every kind that a change can be given: every object in it that a change could take
-# tells that it lies in that deck, so that another deck given it brings or refuses it.
+# A deck of every kind of content: every object in it tells that it lies in that deck, so that
+# another deck given it brings or refuses it and a save writes it.
 EVERY_KIND = """
 import ctypes, probe
 from zelkor.pictura import PointF
@@ -185,6 +185,16 @@ p.fonts_manager.font_fall_back_rules_collection.add(z.FontFallBackRule(0x400, 0x
 p.fonts_manager.font_subst_rule_list.add(z.FontSubstRule(z.FontData('A'), z.FontData('B')))
 p.vba_project = z.vba.VbaProject()
 p.vba_project.modules.add_empty_module('m')
+e.text_animation.build_type = A.BuildType.BY_LEVEL_PARAGRAPHS1
+chart.chart_data.series[0].error_bars_y_format.is_visible = True
+path = z.GeometryPath()
+path.line_to(5, 5)
+sh.add_auto_shape(z.ShapeType.RECTANGLE, 0, 0, 10, 10).set_geometry_path(path)
+x.text_frame.paragraphs[0].portions[0].add_field('slidenum')
+sh.add_summary_zoom_frame(0, 0, 1, 1).summary_zoom_collection.add_summary_zoom_section(p.sections[0])
+math = z.mathtext.MathPortion()
+x.text_frame.paragraphs[0].portions.add(math)
+math.math_paragraph.add(z.mathtext.MathBlock(z.mathtext.MathematicalText('x').join('y')))
 audit.walk(p)
 strays = probe.managed('Strays', ctypes.py_object, ctypes.c_void_p, cls='Zelkor.WrpGen.Testing.DecksProbe')
 deck_of = probe.converter(z, '_Z43wrpPy_conv_py_to_clr_15325932_IPresentationP7_objectP10VariantArg')
@@ -192,16 +202,9 @@ print(strays(deck_of(p).value))
 """
 
 
-def test_every_object_of_a_deck_that_a_change_takes_tells_its_deck(build):
-    taken = set()
-    for source in (pathlib.Path(build.root) / "generated" / "cs" / "zeduva").glob("*.cs"):
-        taken |= set(re.findall(r"Decks\.Admitted(?:Items)?\(Handles\.Target\(handle\), \(?[\w.]*?\.(I\w+)\)", source.read_text()))
+def test_every_object_of_a_deck_tells_its_deck(build):
     out = build.run(prelude=PRELUDE + "import audit\n", code=EVERY_KIND).stdout
-    strays = {}
-    for line in out.splitlines():
-        name, interfaces = line.split(" :: ")
-        if set(interfaces.split(",")) & taken:
-            strays[name] = interfaces
-    # Values that no change alters, which any deck may share: a frame, a placeholder's kind, a
-    # font's name, a substitution rule.
-    assert sorted(strays) == ["FontData", "FontSubstRule", "Placeholder", "ShapeFrame"]
+    strays = sorted(line.split(" :: ")[0] for line in out.splitlines())
+    # Only values that no change alters, which any deck may share: a font's name, a substitution
+    # rule, a segment of a geometry path, a placeholder's kind, a frame.
+    assert strays == ["FontData", "FontSubstRule", "PathSegment", "Placeholder", "ShapeFrame"]

@@ -366,8 +366,11 @@ class C 33333333 WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_C_44444444
     property kept get_Kept set_Kept -> IPart
 """)
     model = cs.split("public partial class C", 1)[1].split("\n    }", 1)[0]
-    assert "public Zelkor.Zeduva.IPart Part => childPart ??= global::Zelkor.Zeduva.MadeOnRead.Made(() => new Zelkor.Zeduva.Part());" in model
-    assert "public Zelkor.Zeduva.IThing Thing => childThing ??= global::Zelkor.Zeduva.MadeOnRead.Made(() => new Zelkor.Zeduva.Widget());" in model
+    # (every generated class without a base knows what holds it: a child takes its maker)
+    assert ("public Zelkor.Zeduva.IPart Part => childPart ??= global::Zelkor.Zeduva.MadeOnRead.Made(() => "
+            "new Zelkor.Zeduva.Part { Owner = this });") in model
+    assert ("public Zelkor.Zeduva.IThing Thing => childThing ??= global::Zelkor.Zeduva.MadeOnRead.Made(() => "
+            "new Zelkor.Zeduva.Widget { Owner = this });") in model
     assert "public Zelkor.Zeduva.I AsI => this;" in model
     assert "public Zelkor.Zeduva.IHeld Held { get; }" in model
     assert "public Zelkor.Zeduva.IOwn Own { get; }" in model

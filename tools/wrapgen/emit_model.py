@@ -75,11 +75,12 @@ def owned_by_base(item, by_name):
 
 def is_part(item, by_name):
     """Whether a model class knows what holds it (an Owner, which the hand-written model's IPart
-    reads): every format and property object, and every wholly generated class without a base
-    that makes children, so that they lie where it lies."""
+    reads): every format and property object, and every generated class without a base, so
+    that each says where it lies (one made on its own, an option or a factory, in no deck) and
+    its children lie where it lies."""
     return owned_by_base(item, by_name) or (
-        item.kind == "class" and not item.custom_model and not item.model_list and not item.base
-        and not item.model_base and not item.hand_members and makes_children(item, by_name))
+        item.kind == "class" and not item.custom_model and not item.base and not item.model_base
+        and "Owner" not in item.hand_members)
 
 
 def model_property(item, member, result, by_name, hides=""):

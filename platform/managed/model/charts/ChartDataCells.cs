@@ -140,8 +140,11 @@ namespace Zelkor.Zeduva.Charts
     /// Cells of a chart's data workbook in order, such as the cells of a range. Adding a value
     /// stores it in the cell below the last one, so that the range grows by one row.
     /// </summary>
-    public partial class ChartCellCollection : Collection<IChartDataCell>, IChartCellCollection
+    public partial class ChartCellCollection : Collection<IChartDataCell>, IChartCellCollection, IHolderOf
     {
+        /// <summary>A range lies where its cells lie (all of one workbook's): where its first lies.</summary>
+        object IHolderOf.Holder => Count > 0 ? this[0] : null;
+
         // Declared here beside Add(object), so that a cell takes this overload and not that one.
         public new void Add(IChartDataCell cell) => base.Add(cell);
 

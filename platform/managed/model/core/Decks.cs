@@ -78,8 +78,9 @@ namespace Zelkor.Zeduva
     /// </summary>
     internal static class Decks
     {
-        /// <summary>More holders than any chain of the model's own climbs.</summary>
-        internal const int MaxClimb = 10000;
+        /// <summary>More holders than any chain of the model's own climbs: math nests as deep as it
+        /// can be written.</summary>
+        internal const int MaxClimb = (int)MathText.MathMl.MaxWritten;
 
         /// <summary>Where the object lies: a presentation itself, else up from it through what
         /// holds it (see <see cref="Up"/>) to a presentation, or to a page that tells its own, or
@@ -108,9 +109,11 @@ namespace Zelkor.Zeduva
                 object up = Up(at);
                 if (up == null)
                 {
-                    // A page that no collection links to tells its presentation itself; an item
-                    // that its collection no longer holds lies in none.
-                    top = at is IPresentationComponent { Presentation: { } own } and not PVIObject and not IHeldItem ? new Place(own, Lie.Deck)
+                    // A page or other component that no collection links to tells its
+                    // presentation itself (none: it lies in none); an item that its collection no
+                    // longer holds lies in none.
+                    top = at is IPresentationComponent component and not PVIObject and not IHeldItem
+                        ? component.Presentation is { } own ? new Place(own, Lie.Deck) : new Place(null, Lie.Free)
                         : new Place(null, Tells(at) ? Lie.Free : Lie.Untold);
                     break;
                 }
@@ -148,6 +151,8 @@ namespace Zelkor.Zeduva
         /// of an item.</summary>
         internal static object Up(object value) => value switch
         {
+            // An entry of a summary zoom lies on no page of its own.
+            SummaryZoomSection entry => entry.Entries,
             Shape shape => shape.Holder,
             ShapeCollection shapes => (object)shapes.ParentGroup ?? shapes.Slide,
             Portion portion => portion.Owner,
@@ -157,8 +162,9 @@ namespace Zelkor.Zeduva
             TextFrame frame => frame.Owner,
             // An effect's own parts lie with the shape it animates; the effect, in its sequence.
             Animation.Effect effect => effect.Owner,
-            IPart part => part.Owner,
+            // What names its holder itself says so before a generated part's owner.
             IHolderOf collection => collection.Holder,
+            IPart part => part.Owner,
             IHeldItem held => held.Collection,
             _ => null,
         };
@@ -167,7 +173,7 @@ namespace Zelkor.Zeduva
         /// where it lies is told by it.</summary>
         private static bool Tells(object value) =>
             value is Shape or ShapeCollection or Portion or PortionCollection or Paragraph or ParagraphCollection or TextFrame or
-                IPart or IHolderOf or IHeldItem;
+                IPart or IHolderOf or IHeldItem or IApart;
 
         /// <summary>Whether the object is the holder or one of the holders up from it.</summary>
         private static bool Under(object value, object holder)
@@ -217,7 +223,7 @@ namespace Zelkor.Zeduva
             switch (from.Lie)
             {
                 case Lie.Untold:
-                    return value is System.Collections.IEnumerable items ? Composite(target, value, items, name) : value;
+                    return value;
                 case Lie.Free:
                     return value;
                 case Lie.UnderFree:
@@ -231,25 +237,6 @@ namespace Zelkor.Zeduva
                 throw new ArgumentException("The slide is in another presentation.", name);
             RefusePlace(value, name);
             return Brought(target, value, from.Deck, into);
-        }
-
-        /// <summary>A collection that tells nothing of where it lies itself (a range of a chart's
-        /// cells) lies where its items lie: one that holds a place of another presentation is
-        /// refused, one that holds other content of another presentation is brought as a copy.</summary>
-        private static T Composite<T>(object target, T value, System.Collections.IEnumerable items, string name) where T : class
-        {
-            IPresentation into = null, from = null;
-            foreach (object item in items)
-            {
-                if (item == null || item is string or ValueType || !Model(item)) continue;
-                if (Where(item) is not { Lie: Lie.Deck } place) continue;
-                into ??= Of(target);
-                if (into == null) return value;
-                if (ReferenceEquals(place.Deck, into)) continue;
-                RefusePlace(item, name);
-                from = place.Deck;
-            }
-            return from == null ? value : Brought(target, value, from, into);
         }
 
         private static bool Model(object value) => Persistence.ModelType(value.GetType());

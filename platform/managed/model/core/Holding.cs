@@ -30,6 +30,10 @@ namespace Zelkor.Zeduva
         object Holder { get; }
     }
 
+    /// <summary>An object that no deck holds (an option, a factory, an export's helper, a token, a
+    /// player): it lies in none, on its own.</summary>
+    internal interface IApart { }
+
     /// <summary>A collection that tells, at no cost that grows with it, that it holds an item.</summary>
     internal interface IOwnsItems
     {

@@ -27,13 +27,15 @@ namespace Zelkor.Zeduva
     /// </summary>
     internal static class Links
     {
-        /// <summary>The places of a deck: what refers to one names it rather than holds it.</summary>
+        /// <summary>The places of a deck: what refers to one names it rather than holds it (a range
+        /// of a chart's cells too, which lies where its cells lie).</summary>
         private static readonly Type[] Places =
         {
             typeof(IPresentation), typeof(IBaseSlide), typeof(IShape), typeof(ISection), typeof(IComment), typeof(ICommentAuthor),
             typeof(ICell), typeof(IRow), typeof(IColumn), typeof(Charts.IChartDataCell), typeof(Charts.IChartSeries),
             typeof(Charts.IChartCategory), typeof(Charts.IChartDataPoint), typeof(Charts.ITrendline), typeof(Animation.IEffect),
             typeof(Animation.ISequence), typeof(SmartArt.ISmartArtNode), typeof(IAudio), typeof(IVideo), typeof(IPPImage),
+            typeof(Charts.IChartCellCollection),
         };
 
         /// <summary>Whether objects of the type are places of a deck (see <see cref="Places"/>).</summary>

@@ -3,7 +3,7 @@ using System;
 namespace Zelkor.Zeduva
 {
     /// <summary>Reports the interruption request of its source, and raises when asked.</summary>
-    public partial class InterruptionToken : IInterruptionToken
+    public partial class InterruptionToken : IInterruptionToken, IApart
     {
         private readonly InterruptionTokenSource source;
 
@@ -20,7 +20,7 @@ namespace Zelkor.Zeduva
         }
     }
 
-    public partial class InterruptionTokenSource : IInterruptionTokenSource
+    public partial class InterruptionTokenSource : IInterruptionTokenSource, IApart
     {
         private volatile bool requested;
 

@@ -11,7 +11,7 @@ namespace Zelkor.Zeduva
     /// text of a presentation is that of the presentation read. Missing sources are refused as the
     /// library refuses them.
     /// </summary>
-    public partial class PresentationFactory : IPresentationFactory
+    public partial class PresentationFactory : IPresentationFactory, IApart
     {
         public static PresentationFactory Instance { get; } = new PresentationFactory();
 

@@ -12,7 +12,7 @@ namespace Zelkor.Zeduva
     /// are known only of a deck in the clear (a sealed one reads NOT_DEFINED and checks no password).
     /// Information of no source is that of a new presentation. Writing or updating does nothing.
     /// </summary>
-    public partial class PresentationInfo : IPresentationInfo
+    public partial class PresentationInfo : IPresentationInfo, IApart
     {
         private readonly DeckFile.Examined examined;
         private readonly IDocumentProperties properties;

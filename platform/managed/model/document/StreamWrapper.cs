@@ -16,7 +16,7 @@ namespace Zelkor.Zeduva
     }
 
     /// <summary>A wrapped stream: every operation goes to the stream it owns.</summary>
-    public partial class StreamWrapper : IStreamWrapper
+    public partial class StreamWrapper : IStreamWrapper, IApart
     {
         private readonly Stream stream;
 
@@ -55,7 +55,7 @@ namespace Zelkor.Zeduva
     }
 
     /// <summary>Makes stream wrappers over memory (a copy of the given bytes, or empty) and files.</summary>
-    public partial class StreamWrapperFactory : IStreamWrapperFactory
+    public partial class StreamWrapperFactory : IStreamWrapperFactory, IApart
     {
         public IStreamWrapper CreateMemoryStreamWrapper() => new StreamWrapper(new MemoryStream());
 

@@ -2,7 +2,7 @@ namespace Zelkor.Zeduva.Effects
 {
     /// <summary>Makes image transforms that stand alone, on no slide, from the same arguments as
     /// the picture's add methods.</summary>
-    public partial class ImageTransformOperationFactory : IImageTransformOperationFactory
+    public partial class ImageTransformOperationFactory : IImageTransformOperationFactory, IApart
     {
         public IAlphaBiLevel CreateAlphaBiLevel(float threshold) => ImageTransformMaking.AlphaBiLevel(threshold);
         public IAlphaCeiling CreateAlphCeiling() => ImageTransformMaking.AlphaCeiling();
@@ -24,7 +24,7 @@ namespace Zelkor.Zeduva.Effects
     }
 
     /// <summary>Makes shape effects with their first settings, and hands out its transform factory.</summary>
-    public partial class EffectFactory : IEffectFactory
+    public partial class EffectFactory : IEffectFactory, IApart
     {
         public IGlow CreateGlow() => new Glow();
         public IInnerShadow CreateInnerShadow() => new InnerShadow();

@@ -12,7 +12,7 @@ namespace Zelkor.Zeduva.Export
     /// every slide of its presentation. Each exported slide lasts the default delay (1000 ms for new
     /// generators). A disposed generator refuses to run.
     /// </summary>
-    public class PresentationAnimationsGenerator : IDisposable
+    public class PresentationAnimationsGenerator : IDisposable, IApart
     {
         private readonly IPresentation presentation;
         private bool disposed;
@@ -52,7 +52,7 @@ namespace Zelkor.Zeduva.Export
     /// exported slides' delays; at a position within it the frame is a blank bitmap of the
     /// generator's frame size, outside it and after disposal there is none.
     /// </summary>
-    public class PresentationPlayer : IPresentationAnimationPlayer, IDisposable
+    public class PresentationPlayer : IPresentationAnimationPlayer, IDisposable, IApart
     {
         private readonly PresentationAnimationsGenerator generator;
         private readonly double fps;

@@ -128,7 +128,7 @@ namespace Zelkor.Zeduva.Export.Web
 
     /// <summary>Stores each output file as a file of the file system under its path, making the
     /// folders it names.</summary>
-    public sealed class FileOutputSaver : IOutputSaver
+    public sealed class FileOutputSaver : IOutputSaver, IApart
     {
         public void Save(string path, IOutputFile outputFile)
         {
@@ -148,7 +148,7 @@ namespace Zelkor.Zeduva.Export.Web
     /// "{{model.Name}}" by the text of the model's public property of that name; a null value is
     /// empty text.
     /// </summary>
-    public sealed class KeyedTemplateEngine : ITemplateEngine
+    public sealed class KeyedTemplateEngine : ITemplateEngine, IApart
     {
         private static readonly Regex Placeholder = new Regex(@"\{\{\s*model(?:\.([A-Za-z_][A-Za-z0-9_]*))?\s*\}\}");
 

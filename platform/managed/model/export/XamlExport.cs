@@ -14,7 +14,7 @@ namespace Zelkor.Zeduva.Export.Xaml
 
     /// <summary>Writes each file it is given to the file system under its path, making the folders
     /// the path names.</summary>
-    public sealed class FileXamlSaver : IXamlOutputSaver
+    public sealed class FileXamlSaver : IXamlOutputSaver, IApart
     {
         public void Save(string path, byte[] data)
         {

@@ -34,7 +34,7 @@ namespace Zelkor.Zeduva.Import
     }
 
     /// <summary>The library's resolver of the resources that an imported document refers to.</summary>
-    public partial class ExternalResourceResolver : IExternalResourceResolver
+    public partial class ExternalResourceResolver : IExternalResourceResolver, IApart
     {
         public ExternalResourceResolver() { }
 
@@ -44,7 +44,7 @@ namespace Zelkor.Zeduva.Import
     }
 
     /// <summary>The library's resolver of the resources that imported HTML refers to.</summary>
-    public partial class HtmlExternalResolver : IHtmlExternalResolver
+    public partial class HtmlExternalResolver : IHtmlExternalResolver, IApart
     {
         public HtmlExternalResolver() { }
 

@@ -33,8 +33,8 @@ namespace Zelkor.Zeduva
         public void EnableInnerShadowEffect() => InnerShadowEffect ??= new InnerShadow { Owner = this };
         public void EnableOuterShadowEffect() => OuterShadowEffect ??= new OuterShadow { Owner = this };
         public void EnablePresetShadowEffect() => PresetShadowEffect ??= new PresetShadow { Owner = this };
-        public void EnableReflectionEffect() => ReflectionEffect ??= new Reflection();
-        public void EnableSoftEdgeEffect() => SoftEdgeEffect ??= new SoftEdge();
+        public void EnableReflectionEffect() => ReflectionEffect ??= new Reflection { Owner = this };
+        public void EnableSoftEdgeEffect() => SoftEdgeEffect ??= new SoftEdge { Owner = this };
 
         public void DisableBlurEffect() => BlurEffect = null;
         public void DisableFillOverlayEffect() => FillOverlayEffect = null;

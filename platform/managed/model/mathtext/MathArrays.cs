@@ -119,10 +119,10 @@ namespace Zelkor.Zeduva.MathText
         private void InsertColumn(int at)
         {
             alignments.Insert(at, MathHorizontalAlignment.CENTER);
-            foreach (var row in rows) row.Insert(at, Part(new MathBlock()));
+            foreach (var row in rows) row.Insert(at, Part(new MathBlock(), this));
         }
 
-        private List<IMathElement> NewRow() => Enumerable.Range(0, ColumnCount).Select(_ => Part(new MathBlock())).ToList();
+        private List<IMathElement> NewRow() => Enumerable.Range(0, ColumnCount).Select(_ => Part(new MathBlock(), this)).ToList();
 
         private int Row(int index) =>
             index >= 0 && index < RowCount ? index : throw new ArgumentOutOfRangeException("rowIndex", index, "no such row");

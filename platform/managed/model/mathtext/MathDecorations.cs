@@ -34,8 +34,8 @@ namespace Zelkor.Zeduva.MathText
         public IMathBox ToBox() => new MathBox(this);
 
         /// <summary>The base of a construct: a construct always has one, so a null is refused.</summary>
-        internal static IMathElement BaseOf(IMathElement element) =>
-            Part(element ?? throw new ArgumentNullException(nameof(element)));
+        internal static IMathElement BaseOf(IMathElement element, IMathElement holder) =>
+            Part(element ?? throw new ArgumentNullException(nameof(element)), holder);
     }
 
     /// <summary>An accent character over a base element; without a character of its own the
@@ -48,7 +48,7 @@ namespace Zelkor.Zeduva.MathText
 
         public MathAccent(IMathElement element, char accent_character)
         {
-            Base = BaseOf(element);
+            Base = BaseOf(element, this);
             Character = accent_character;
         }
 
@@ -73,7 +73,7 @@ namespace Zelkor.Zeduva.MathText
 
         public MathBar(IMathElement element, MathTopBotPositions position)
         {
-            Base = BaseOf(element);
+            Base = BaseOf(element, this);
             Position = position;
         }
 
@@ -102,7 +102,7 @@ namespace Zelkor.Zeduva.MathText
         public MathGroupingCharacter(IMathElement element, char character, MathTopBotPositions position,
                                      MathTopBotPositions vertical_justification)
         {
-            Base = BaseOf(element);
+            Base = BaseOf(element, this);
             Character = character;
             Position = position;
             VerticalJustification = vertical_justification;
@@ -128,7 +128,7 @@ namespace Zelkor.Zeduva.MathText
     /// strike-through lines can be drawn; without flags every side is shown and no line drawn.</summary>
     public partial class MathBorderBox
     {
-        public MathBorderBox(IMathElement element) => Base = BaseOf(element);
+        public MathBorderBox(IMathElement element) => Base = BaseOf(element, this);
 
         public MathBorderBox(IMathElement element, bool hide_top, bool hide_bottom, bool hide_left, bool hide_right,
                              bool strikethrough_horizontal, bool strikethrough_vertical,
@@ -167,7 +167,7 @@ namespace Zelkor.Zeduva.MathText
     /// <summary>A base element with layout flags and an explicit break, all off when made.</summary>
     public partial class MathBox
     {
-        public MathBox(IMathElement element) => Base = BaseOf(element);
+        public MathBox(IMathElement element) => Base = BaseOf(element, this);
 
         public IMathElement Base { get; }
 

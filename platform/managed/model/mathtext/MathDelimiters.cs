@@ -10,12 +10,14 @@ namespace Zelkor.Zeduva.MathText
     /// is refused wherever one would be stored). It is the delimiter's own, so what is added or
     /// removed through it is what the delimiter holds.
     /// </summary>
-    internal sealed class MathElementList : IMathElementCollection, IEnumerable<IMathElement>
+    internal sealed class MathElementList : IMathElementCollection, IEnumerable<IMathElement>, IHolderOf
     {
         private readonly List<IMathElement> elements = new List<IMathElement>();
 
         /// <summary>The delimiter whose arguments these are.</summary>
         private readonly IMathElement holder;
+
+        object IHolderOf.Holder => holder;
 
         internal MathElementList(IEnumerable<IMathElement> items, IMathElement holder)
         {

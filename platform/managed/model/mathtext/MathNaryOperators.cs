@@ -10,9 +10,9 @@ namespace Zelkor.Zeduva.MathText
         public MathNaryOperator(char operatorSymbol, IMathElement baseArgument, IMathElement lowerLimit, IMathElement upperLimit)
         {
             Operator = operatorSymbol;
-            Base = Part(baseArgument);
-            Subscript = Part(lowerLimit);
-            Superscript = Part(upperLimit);
+            Base = Part(baseArgument, this);
+            Subscript = Part(lowerLimit, this);
+            Superscript = Part(upperLimit, this);
         }
 
         public MathNaryOperator(char operatorSymbol, IMathElement baseArgument, IMathElement lowerLimit)

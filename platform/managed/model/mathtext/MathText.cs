@@ -170,13 +170,15 @@ namespace Zelkor.Zeduva.MathText
         /// <summary>A loaded element marks its parts, whatever the saved form said of them.</summary>
         void IRestored.Restored()
         {
-            foreach (var part in PartsOf(this)) Part(part);
+            foreach (var part in PartsOf(this)) Part(part, this);
         }
 
-        /// <summary>The element as a part of a construct being made, marked as placed.</summary>
-        internal static IMathElement Part(IMathElement element)
+        /// <summary>The element as a part of a construct being made (the holder), marked as placed;
+        /// one made on its own lies from now on where what first took it lies.</summary>
+        internal static IMathElement Part(IMathElement element, object holder)
         {
             if (element is MathElementBase own) own.placed = true;
+            if (element is IPart { Owner: null } free && holder != null && !ReferenceEquals(free, holder)) free.Owner = holder;
             return element;
         }
 
@@ -206,7 +208,7 @@ namespace Zelkor.Zeduva.MathText
                         if (part != null && seen.Add(part)) pending.Push(part);
                 }
             }
-            return Part(item);
+            return Part(item, holders[0]);
         }
 
         /// <summary>The elements right under an element: none under text, a block's or
@@ -246,7 +248,13 @@ namespace Zelkor.Zeduva.MathText
         void ICollection<IMathBlock>.Add(IMathBlock item) => Add(item);
         void IList<IMathBlock>.Insert(int index, IMathBlock item) => Insert(index, item);
 
-        private static IMathBlock Block(IMathBlock item) => item ?? throw new ArgumentNullException("mathBlock");
+        private IMathBlock Block(IMathBlock item)
+        {
+            if (item == null) throw new ArgumentNullException("mathBlock");
+            // A block made on its own lies from now on where the paragraph lies.
+            if (item is IPart { Owner: null } free) free.Owner = this;
+            return item;
+        }
 
         public MathParagraph(IMathBlock mathBlock) => Add(mathBlock ?? throw new ArgumentNullException(nameof(mathBlock)));
 

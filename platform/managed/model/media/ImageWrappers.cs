@@ -69,7 +69,7 @@ namespace Zelkor.Zeduva
     }
 
     /// <summary>Makes image wrappers of a drawing image, of a stream's bytes or of a file's.</summary>
-    public partial class ImageWrapperFactory : IImageWrapperFactory
+    public partial class ImageWrapperFactory : IImageWrapperFactory, IApart
     {
         public IImageWrapper CreateImageWrapper(Image image) => new ImageWrapper(ImageData.Encode(image));
 

@@ -4,9 +4,11 @@ namespace Zelkor.Zeduva
 {
     /// <summary>The picture of a picture fill: the image it shows (none until given), the path of
     /// the file it is linked to (none: empty) and its image transforms, on its owner's slide.</summary>
-    public partial class Picture : IZeduvaPicture
+    public partial class Picture : IZeduvaPicture, IHolderOf
     {
         internal Picture(ISlideComponent owner) => Owner = owner;
+
+        object IHolderOf.Holder => Owner;
 
         [field: Link]
         internal ISlideComponent Owner { get; }

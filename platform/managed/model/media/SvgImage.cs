@@ -35,6 +35,9 @@ namespace Zelkor.Zeduva
 
         public string SvgContent => Encoding.UTF8.GetString(data);
 
+        /// <summary>The resolver the image was made with: the caller's, which no deck holds, so a
+        /// saved form keeps none of it.</summary>
+        [field: NonSerialized]
         public IExternalResourceResolver ExternalResourceResolver { get; }
 
         public string BaseUri { get; }

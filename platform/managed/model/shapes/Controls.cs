@@ -11,9 +11,9 @@ namespace Zelkor.Zeduva
     /// </summary>
     public partial class Control : IControl, ISlideComponent, IPresentationComponent
     {
-        private readonly ControlPropertiesCollection properties = new ControlPropertiesCollection();
+        private readonly ControlPropertiesCollection properties;
 
-        public Control() { }
+        public Control() => properties = new ControlPropertiesCollection(this);
 
         public PersistenceType Persistence { get; set; } = PersistenceType.NOT_DEFINED;
 
@@ -76,11 +76,18 @@ namespace Zelkor.Zeduva
     /// The named string properties of a control, in the order they were first added; adding a name
     /// that is there replaces its value. Iterating gives "name=value" texts.
     /// </summary>
-    public partial class ControlPropertiesCollection : IControlPropertiesCollection, IEnumerable
+    public partial class ControlPropertiesCollection : IControlPropertiesCollection, IEnumerable, IHolderOf
     {
         private readonly List<KeyValuePair<string, string>> items = new List<KeyValuePair<string, string>>();
 
+        /// <summary>The control whose properties these are, or null.</summary>
+        [Link] private readonly Control control;
+
         public ControlPropertiesCollection() { }
+
+        internal ControlPropertiesCollection(Control control) => this.control = control;
+
+        object IHolderOf.Holder => control;
 
         public void Add(string name, string value)
         {

@@ -9,8 +9,13 @@ namespace Zelkor.Zeduva
     /// One path of a custom geometry: the segments it was given, in order. A call with an index
     /// inserts its segment there instead of appending it; RemoveAt takes a segment out.
     /// </summary>
-    public partial class GeometryPath : IGeometryPath
+    public partial class GeometryPath : IGeometryPath, IPart
     {
+        /// <summary>The shape the path was given to, or null for one made on its own.</summary>
+        internal object Owner { get; set; }
+
+        object IPart.Owner { get => Owner; set => Owner = value; }
+
         private readonly List<PathSegment> segments = new List<PathSegment>();
 
         public GeometryPath()

@@ -82,7 +82,8 @@ namespace Zelkor.Zeduva
         }
     }
 
-    /// <summary>A placeholder: its orientation, size, type and index keep what was set.</summary>
+    /// <summary>A placeholder: its orientation, size, type and index, fixed when it is made, so that
+    /// any deck may share it.</summary>
     public partial class Placeholder : IPlaceholder
     {
         public Placeholder() { }
@@ -94,12 +95,12 @@ namespace Zelkor.Zeduva
         internal static Placeholder Like(IPlaceholder other) =>
             other == null ? new Placeholder() : new Placeholder(other.Type, other.Index, other.Size, other.Orientation);
 
-        public Orientation Orientation { get; set; }
+        public Orientation Orientation { get; init; }
 
-        public PlaceholderSize Size { get; set; }
+        public PlaceholderSize Size { get; init; }
 
-        public PlaceholderType Type { get; set; }
+        public PlaceholderType Type { get; init; }
 
-        public uint Index { get; set; }
+        public uint Index { get; init; }
     }
 }

@@ -70,6 +70,10 @@ namespace Zelkor.Zeduva
     {
         public SummaryZoomSection() { }
 
+        /// <summary>The entries of the summary zoom that hold this one, or null once taken out: an
+        /// entry lies on no page of its own, but where its summary zoom lies.</summary>
+        [Link] internal SummaryZoomSectionCollection Entries;
+
         public SummaryZoomSection(ISection targetSection) : base(targetSection) => Title = targetSection?.Name;
 
         public string Title { get; set; }
@@ -83,9 +87,46 @@ namespace Zelkor.Zeduva
     /// The sections of a summary zoom, in order. Adding a section that already has an entry gives
     /// that entry; finding or removing a section that has none gives null or does nothing.
     /// </summary>
-    public partial class SummaryZoomSectionCollection : Collection<ISummaryZoomSection>, ISummaryZoomSectionCollection
+    public partial class SummaryZoomSectionCollection : Collection<ISummaryZoomSection>, ISummaryZoomSectionCollection, IHolderOf
     {
+        protected override void InsertItem(int index, ISummaryZoomSection item)
+        {
+            base.InsertItem(index, item);
+            if (item is SummaryZoomSection entry) entry.Entries = this;
+        }
+
+        protected override void SetItem(int index, ISummaryZoomSection item)
+        {
+            Release(this[index]);
+            base.SetItem(index, item);
+            if (item is SummaryZoomSection entry) entry.Entries = this;
+        }
+
+        protected override void RemoveItem(int index)
+        {
+            Release(this[index]);
+            base.RemoveItem(index);
+        }
+
+        protected override void ClearItems()
+        {
+            foreach (var item in this) Release(item);
+            base.ClearItems();
+        }
+
+        private void Release(ISummaryZoomSection item)
+        {
+            if (item is SummaryZoomSection entry && ReferenceEquals(entry.Entries, this)) entry.Entries = null;
+        }
+
         public SummaryZoomSectionCollection() { }
+
+        internal SummaryZoomSectionCollection(SummaryZoomFrame frame) => Frame = frame;
+
+        /// <summary>The summary zoom whose entries these are, or null.</summary>
+        internal SummaryZoomFrame Frame { get; }
+
+        object IHolderOf.Holder => Frame;
 
         public System.Collections.ICollection AsICollection => this;
 
@@ -121,7 +162,7 @@ namespace Zelkor.Zeduva
     /// <summary>A summary zoom: its layout and one entry per section it leads to.</summary>
     public partial class SummaryZoomFrame : GraphicalObject, ISummaryZoomFrame
     {
-        public SummaryZoomFrame() => SummaryZoomCollection = new SummaryZoomSectionCollection();
+        public SummaryZoomFrame() => SummaryZoomCollection = new SummaryZoomSectionCollection(this);
 
         public ZoomLayout Layout { get; set; } = ZoomLayout.GRID_LAYOUT;
 

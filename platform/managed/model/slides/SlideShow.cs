@@ -13,7 +13,9 @@ namespace Zelkor.Zeduva
 
         object IPart.Owner { get => Owner; set => Owner = value; }
 
-        public ZeduvAhowType ZeduvAhowType { get; set; } = new PresentedBySpeaker();
+        public ZeduvAhowSettings() => ZeduvAhowType = new PresentedBySpeaker { Owner = this };
+
+        public ZeduvAhowType ZeduvAhowType { get; set; }
 
         public bool Loop { get; set; }
 

@@ -77,7 +77,7 @@ namespace Zelkor.Zeduva
             var a = AreaOf(Own(cell1, nameof(cell1)));
             var b = AreaOf(Own(cell2, nameof(cell2)));
             int top = Math.Min(a.Row, b.Row), left = Math.Min(a.Col, b.Col);
-            var area = new CellArea(top, left, Math.Max(a.End(0), b.End(0)) - top, Math.Max(a.End(1), b.End(1)) - left);
+            var area = new CellArea(this, top, left, Math.Max(a.End(0), b.End(0)) - top, Math.Max(a.End(1), b.End(1)) - left);
             foreach (var other in merged.Where(m => m.Overlaps(area) && !area.Holds(m)).ToList())
             {
                 if (!allow_splitting)
@@ -128,7 +128,7 @@ namespace Zelkor.Zeduva
         internal CellArea AreaOf(Cell cell)
         {
             var (r, c) = PlaceOf(cell);
-            return cell.area ?? new CellArea(r, c, 1, 1);
+            return cell.area ?? new CellArea(this, r, c, 1, 1);
         }
 
         /// <summary>Tells every cell its row, its column and the merged area it lies in.</summary>
@@ -195,7 +195,7 @@ namespace Zelkor.Zeduva
                 if (other >= keep.Start(1 - axis) && other < keep.End(1 - axis)) continue;
                 var (r, c) = axis == 0 ? (line, other) : (other, line);
                 if (!merged.Any(m => m.Holds(r, c)))
-                    merged.Add(axis == 0 ? new CellArea(r, c, 2, 1) : new CellArea(r, c, 1, 2));
+                    merged.Add(axis == 0 ? new CellArea(this, r, c, 2, 1) : new CellArea(this, r, c, 1, 2));
             }
             Relink(true);
         }
@@ -338,12 +338,17 @@ namespace Zelkor.Zeduva
     }
 
     /// <summary>A rectangle of the grid: its first row and column and how many of each it spans.</summary>
-    public class CellArea
+    public class CellArea : IHolderOf
     {
         internal int Row, Col, RowSpan, ColSpan;
 
-        internal CellArea(int row, int col, int rowSpan, int colSpan) =>
-            (Row, Col, RowSpan, ColSpan) = (row, col, rowSpan, colSpan);
+        /// <summary>The table whose grid the area is of.</summary>
+        private readonly Table table;
+
+        internal CellArea(Table table, int row, int col, int rowSpan, int colSpan) =>
+            (this.table, Row, Col, RowSpan, ColSpan) = (table, row, col, rowSpan, colSpan);
+
+        object IHolderOf.Holder => table;
 
         /// <summary>The first line along the axis (0: rows, 1: columns).</summary>
         internal ref int Start(int axis) => ref axis == 0 ? ref Row : ref Col;

@@ -4,8 +4,13 @@ namespace Zelkor.Zeduva
     /// The kind of a text field, named by its string. The predefined kinds are new objects on every
     /// read.
     /// </summary>
-    public partial class FieldType : IFieldType
+    public partial class FieldType : IFieldType, IPart
     {
+        /// <summary>The field of this type, or null for one made on its own.</summary>
+        internal object Owner { get; set; }
+
+        object IPart.Owner { get => Owner; set => Owner = value; }
+
         public FieldType()
         {
         }

@@ -49,7 +49,7 @@ namespace Zelkor.Zeduva
     }
 
     /// <summary>Makes font data from face names.</summary>
-    public partial class FontDataFactory : IFontDataFactory
+    public partial class FontDataFactory : IFontDataFactory, IApart
     {
         public FontDataFactory() { }
 

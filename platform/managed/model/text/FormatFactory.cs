@@ -4,7 +4,7 @@ namespace Zelkor.Zeduva
     /// Creates empty portion, paragraph and text-frame formats, a new one on every call. `Instance`
     /// is one factory shared by every caller.
     /// </summary>
-    public class FormatFactory : IFormatFactory
+    public class FormatFactory : IFormatFactory, IApart
     {
         public static FormatFactory Instance { get; set; } = new FormatFactory();
 

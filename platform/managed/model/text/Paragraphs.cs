@@ -255,7 +255,7 @@ namespace Zelkor.Zeduva
     }
 
     /// <summary>Makes new paragraphs: empty ones, or copies of others.</summary>
-    public partial class ParagraphFactory : IParagraphFactory
+    public partial class ParagraphFactory : IParagraphFactory, IApart
     {
         public IParagraph CreateParagraph() => new Paragraph();
 

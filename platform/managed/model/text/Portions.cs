@@ -45,8 +45,13 @@ namespace Zelkor.Zeduva
 
         internal global::Zelkor.Zeduva.PortionFormat Format { get; }
 
-        public void AddField(IFieldType field_type) =>
-            Field = new Field { Type = field_type ?? throw new ArgumentNullException(nameof(field_type)) };
+        public void AddField(IFieldType field_type)
+        {
+            var field = Parts.Owned(new Field { Type = field_type ?? throw new ArgumentNullException(nameof(field_type)) }, this);
+            // A field type made on its own lies from now on with the field.
+            if (field_type is IPart { Owner: null } free) free.Owner = field;
+            Field = field;
+        }
 
         public void AddField(string internal_string) =>
             AddField(new FieldType(internal_string ?? throw new ArgumentNullException(nameof(internal_string))));
@@ -115,7 +120,7 @@ namespace Zelkor.Zeduva
     }
 
     /// <summary>Makes new portions: empty, of a text, or copies of others.</summary>
-    public partial class PortionFactory : IPortionFactory
+    public partial class PortionFactory : IPortionFactory, IApart
     {
         public IPortion CreatePortion() => new Portion();
 

@@ -73,7 +73,7 @@ namespace Zelkor.Zeduva
     }
 
     /// <summary>Makes free-standing tab stops, to be added to the tab stops of a paragraph.</summary>
-    public partial class TabFactory : ITabFactory
+    public partial class TabFactory : ITabFactory, IApart
     {
         public ITab CreateTab(double position, TabAlignment align) => new Tab(position, align);
     }

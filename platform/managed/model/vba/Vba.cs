@@ -153,7 +153,7 @@ namespace Zelkor.Zeduva.Vba
     }
 
     /// <summary>Makes projects: a new empty one, or one read from a project's bytes.</summary>
-    public class VbaProjectFactory : IVbaProjectFactory
+    public class VbaProjectFactory : IVbaProjectFactory, IApart
     {
         public static VbaProjectFactory Instance { get; } = new VbaProjectFactory();
 
@@ -163,7 +163,7 @@ namespace Zelkor.Zeduva.Vba
     }
 
     /// <summary>Makes OLE type-library references that belong to no project until one adds them.</summary>
-    public class VbaReferenceFactory : IVbaReferenceFactory
+    public class VbaReferenceFactory : IVbaReferenceFactory, IApart
     {
         public static VbaReferenceFactory Instance { get; } = new VbaReferenceFactory();
 

@@ -53,7 +53,7 @@ namespace Zelkor.WrpGen.Testing
             public override string ToString() => name;
         }
 
-        private sealed class FormattedTable : Zelkor.Zeduva.IBulkTextFormattable
+        private sealed class FormattedTable : Zelkor.Zeduva.IBulkTextFormattable, Zelkor.Zeduva.IApart
         {
             private readonly bool failing;
 

@@ -43,6 +43,9 @@ namespace Zelkor.WrpGen.Testing
             var elements = typeof(MathBlock).GetField("elements", BindingFlags.NonPublic | BindingFlags.Instance);
             ((List<IMathElement>)elements.GetValue(outer)).Add(inner ?? outer);
             if (inner != null) ((List<IMathElement>)elements.GetValue(inner)).Add(outer);
+            // The inner block lies where the outer one lies, as a block put in by the model's own
+            // code would; the outer one where what takes it lies.
+            if (inner != null) ((Zelkor.Zeduva.IPart)inner).Owner = outer;
             return outer;
         }
 

@@ -48,7 +48,7 @@ namespace Zelkor.WrpGen.Testing
             public void FormatShape(ISvgShape svg_shape, IShape shape) => svg_shape.Id = "plain-" + shape.Name;
         }
 
-        private sealed class NamingController : ISvgShapeAndTextFormattingController
+        private sealed class NamingController : ISvgShapeAndTextFormattingController, Zelkor.Zeduva.IApart
         {
             public void FormatShape(ISvgShape svg_shape, IShape shape)
             {

@@ -279,10 +279,11 @@ class Build:
         # A sanitizer's report (scripts/sanitize) fails the test, also one that expects a failure.
         if "runtime error:" in result.stderr or "ERROR: AddressSanitizer" in result.stderr:
             pytest.fail(f"sanitizer report:\n{result.stderr}")
-        # So does a save that wrote an object lying outside its presentation (the test build tells
-        # each on standard error), in a process of its own too.
-        if "the save wrote an object from outside its presentation:" in result.stderr:
-            pytest.fail(f"a save wrote objects from outside their presentation:\n{result.stderr}")
+        # So does a fault of where an object lies (a save that wrote an object lying outside its
+        # presentation, an object of the model that cannot say where it lies met by a change or a
+        # save: the test build tells each on standard error), in a process of its own too.
+        if "a fault of where an object lies:" in result.stderr:
+            pytest.fail(f"faults of where objects lie:\n{result.stderr}")
         if check and result.returncode != 0:
             pytest.fail(f"interpreter failed ({result.returncode}):\n{result.stdout}\n{result.stderr}")
         return result
@@ -311,7 +312,7 @@ class Build:
             self.close(started)
         # A save that wrote an object lying outside its presentation is a fault of the model,
         # whatever the code checked.
-        assert not faults, f"the saves wrote objects from outside their presentation:\n{faults}"
+        assert not faults, f"faults of where objects lie:\n{faults}"
         return subprocess.CompletedProcess(args, status, out, err)
 
     def close(self, *keys):

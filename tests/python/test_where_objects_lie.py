@@ -467,3 +467,18 @@ print({read}, reloaded(b).{read.split('.', 1)[1]}, holds(saved(b), 'EDITED'), sa
 """ for made, given, read, edit in BROUGHT)
     out = build.run(prelude=PRELUDE, code=code).stdout.splitlines()
     assert out == ["of a of a False True"] * 2
+
+
+def test_the_test_build_reports_an_object_that_cannot_say_where_it_lies(build):
+    # A change called on it, given it, or a save that writes it: each is told; a value that any
+    # deck may share is not.
+    out = build.run(prelude=PRELUDE, code="""
+        import ctypes, probe
+        untold = probe.managed('Untold', ctypes.py_object, ctypes.c_void_p, cls='Zelkor.WrpGen.Testing.DecksProbe')
+        deck_of = probe.converter(z, '_Z43wrpPy_conv_py_to_clr_15325932_IPresentationP7_objectP10VariantArg')
+        p = z.Presentation()
+        print(untold(deck_of(p).value))
+    """).stdout.splitlines()
+    assert out == ["A change was called on a TellsNothing that cannot say where it lies.",
+                   "A change was given a TellsNothing that cannot say where it lies (its holders end at a TellsNothing).",
+                   "A save of a presentation wrote a TellsNothing that cannot say where it lies (its holders end at a TellsNothing)."]

@@ -30,6 +30,10 @@ namespace Zelkor.WrpGen.Interop
         /// is called on as changed), or null.</summary>
         internal static volatile Action<object> Entering = null;
 
+        /// <summary>What is done with each object a change is called on before anything else (set by
+        /// the test build, which checks that the object can say where it lies), or null.</summary>
+        internal static volatile Action<object> Called = null;
+
         /// <summary>What is done first with the object that a plain setter is called on (see
         /// <see cref="Setter"/>), set by the model: true where the model takes the change as
         /// landing in the object alone, and has marked as changed what it knows to hold the object;
@@ -77,6 +81,7 @@ namespace Zelkor.WrpGen.Interop
         internal static void Begin(object target)
         {
             Interlocked.Increment(ref running);
+            if (target != null) Called?.Invoke(target);
             Entered(target);
         }
 
@@ -92,6 +97,7 @@ namespace Zelkor.WrpGen.Interop
         internal static bool Begin(object target, Setter setter)
         {
             Interlocked.Increment(ref running);
+            if (target != null) Called?.Invoke(target);
             if (target != null && Setting is { } setting && setter.PlainOn(target) && setting(target)) return true;
             Entered(target);
             return false;

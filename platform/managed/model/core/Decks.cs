@@ -169,6 +169,10 @@ namespace Zelkor.Zeduva
             _ => null,
         };
 
+        /// <summary>Whether the object can say where it lies: it is a presentation, a component that
+        /// tells its presentation, or it has a link to what holds it (see <see cref="Tells"/>).</summary>
+        internal static bool CanTell(object value) => value is IPresentation or IPresentationComponent || Tells(value);
+
         /// <summary>Whether the object has a link to what holds it (which may be null), so that
         /// where it lies is told by it.</summary>
         private static bool Tells(object value) =>
@@ -220,9 +224,11 @@ namespace Zelkor.Zeduva
             if (value == null || target == null || value is string or ValueType || !Model(value)) return value;
             if (value is PPImage or Video or Audio) return Clip(target, value);
             var from = Where(value);
+            Check(value, from, "A change was given");
             switch (from.Lie)
             {
                 case Lie.Untold:
+                    // A value that any deck may share.
                     return value;
                 case Lie.Free:
                     return value;
@@ -240,6 +246,53 @@ namespace Zelkor.Zeduva
         }
 
         private static bool Model(object value) => Persistence.ModelType(value.GetType());
+
+        /// <summary>The model's values that no change alters, which any deck may share and which
+        /// therefore tell nothing of where they lie: a frame, a placeholder's kind, a font's name
+        /// or theme font, a font substitution, a colour step, a segment of a geometry path, an SVG
+        /// image's and an embedded object's data, an animated property's name, the part of a chart
+        /// an effect animates, a slide's text as extracted. Every other object of the model says
+        /// where it lies.</summary>
+        private static readonly Type[] Shareable =
+        {
+            typeof(ShapeFrame), typeof(Placeholder), typeof(FontData), typeof(ThemeFont), typeof(FontSubstRule),
+            typeof(ColorOperation), typeof(PathSegment), typeof(SvgImage), typeof(DOM.Ole.OleEmbeddedDataInfo),
+            typeof(Animation.BehaviorProperty), typeof(Animation.ChartPart), typeof(SlideText),
+        };
+
+        /// <summary>Whether the object may tell nothing of where it lies: a shareable value, an array
+        /// or a list of the framework's that a model object holds in a field of its own, or an
+        /// object that is not of the model.</summary>
+        internal static bool MayTellNothing(object value)
+        {
+            if (!Model(value) || value is Array || value.GetType().Assembly != typeof(Decks).Assembly) return true;
+            foreach (Type type in Shareable)
+                if (type == value.GetType()) return true;
+            return false;
+        }
+
+        /// <summary>What is told of each object of the model that cannot say where it lies although
+        /// a change was called on it or given it, or a save wrote it, or null: set by the test build,
+        /// whose suite reports each such fault.</summary>
+        internal static volatile Action<string> Faulted = null;
+
+        /// <summary>Tells <see cref="Faulted"/> of an object whose place is as given, where it
+        /// cannot say where it lies and must.</summary>
+        internal static void Check(object value, Place place, string met)
+        {
+            if (place.Lie != Lie.Untold || Faulted is not { } faulted || MayTellNothing(value)) return;
+            faulted($"{met} a {value.GetType().Name} that cannot say where it lies (its holders end at a {Top(value).GetType().Name}).");
+        }
+
+        /// <summary>Tells <see cref="Faulted"/> of an object that a change was called on, where it
+        /// has no link to what holds it and must: the object itself, without a climb, so that a
+        /// change deep down costs the check no more than one at the top (the climb above it is
+        /// checked where a save writes the holders).</summary>
+        internal static void CheckCalledOn(object target)
+        {
+            if (Faulted is not { } faulted || CanTell(target) || MayTellNothing(target)) return;
+            faulted($"A change was called on a {target.GetType().Name} that cannot say where it lies.");
+        }
 
         /// <summary>A copy of the value that lies with the target (in the target's presentation
         /// `into` where one of `from` is brought there).</summary>

@@ -881,6 +881,8 @@ namespace Zelkor.Zeduva
                 {
                     object value = objects[i];
                     var place = WhereIs(value);
+                    if (Unplaced(value)) continue;
+                    Decks.Check(value, place, "A save of a presentation wrote");
                     if (place.Lie != Lie.Untold && !place.In(deck.Deck))
                         strayed($"A save of a presentation wrote a {value.GetType().Name} that lies {Told(place.Lie)} " +
                                 $"(its holders end at a {Decks.Top(value).GetType().Name}).");
@@ -889,7 +891,7 @@ namespace Zelkor.Zeduva
 
             /// <summary>Where the object lies (see <see cref="Decks.Where"/>); an object whose
             /// holders hold one another, which only a graph made past the model's own code has,
-            /// tells nothing, and is written as it is.</summary>
+            /// tells nothing, and is written as it is (see <see cref="Unplaced"/>).</summary>
             private Place WhereIs(object value)
             {
                 try
@@ -898,9 +900,18 @@ namespace Zelkor.Zeduva
                 }
                 catch (InvalidOperationException)
                 {
+                    (unplaced ??= new HashSet<object>(ReferenceEqualityComparer.Instance)).Add(value);
                     return new Place(null, Lie.Untold);
                 }
             }
+
+            /// <summary>The objects met whose holders hold one another, or null.</summary>
+            private HashSet<object> unplaced;
+
+            /// <summary>Whether the object's holders hold one another, so that no climb tells where
+            /// it lies: a graph made past the model's own code, which the check of a save does not
+            /// take for the model's fault.</summary>
+            private bool Unplaced(object value) => unplaced != null && unplaced.Contains(value);
 
             private static string Told(Lie lie) => lie switch
             {

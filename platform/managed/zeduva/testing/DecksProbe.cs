@@ -8,26 +8,37 @@ using Zelkor.Zeduva;
 namespace Zelkor.WrpGen.Testing
 {
     /// <summary>Test entries on where the objects of a deck tell they lie (see <see cref="Decks.Where"/>),
-    /// and the faults of the saves that wrote an object lying outside their presentation, which
-    /// the suite reports after each run of a test's code.</summary>
+    /// and the faults of where objects lie (a save that wrote an object lying outside its
+    /// presentation; a change, admission or save of an object of the model that cannot say where
+    /// it lies), which the suite reports after each run of a test's code.</summary>
     public static class DecksProbe
     {
         private static readonly List<string> faults = new List<string>();
 
         /// <summary>What a fault is told under on standard error, where the suite finds it in a
         /// process of its own too (a warm worker's faults are also asked for after each run).</summary>
-        private const string Told = "the save wrote an object from outside its presentation: ";
+        private const string Prefix = "a fault of where an object lies: ";
 
+        /// <summary>Has the saves tell of each object written from outside the saved presentation,
+        /// and the changes, admissions and saves of each object of the model that cannot say where
+        /// it lies.</summary>
         [System.Runtime.CompilerServices.ModuleInitializer]
-        internal static void Watching() => Persistence.Writer.Strayed = fault =>
+        internal static void Watching()
+        {
+            Persistence.Writer.Strayed = Told;
+            Decks.Faulted = Told;
+            Changes.Called = Decks.CheckCalledOn;
+        }
+
+        private static void Told(string fault)
         {
             lock (faults)
             {
                 if (faults.Contains(fault)) return;
                 faults.Add(fault);
             }
-            Console.Error.WriteLine(Told + fault);
-        };
+            Console.Error.WriteLine(Prefix + fault);
+        }
 
         /// <summary>The faults told since the last call, one per line, and none after it (a new
         /// str, or 0 with a Python error pending).</summary>
@@ -65,6 +76,47 @@ namespace Zelkor.WrpGen.Testing
                     lies += " " + Decks.Where(target).Lie;
                 }
                 return Callbacks.NewStr(lies);
+            }
+            catch (Exception e)
+            {
+                Failure.Report(e);
+                return IntPtr.Zero;
+            }
+        }
+
+        /// <summary>Calls a change on, gives the deck and has the deck save (as a chart cell's value,
+        /// put there past the entries' admission) an object of the model that cannot say where it
+        /// lies, and a value that any deck may share: the faults that the checks tell of then (a new
+        /// str, or 0 with a Python error pending).</summary>
+        public static IntPtr Untold(IntPtr deck)
+        {
+            try
+            {
+                var root = (IPresentation)Handles.Target(deck);
+                var untold = new Zelkor.Zeduva.Scratch.TellsNothing();
+                var shared = new FontData("shared");
+                var told = new List<string>();
+                // Told here, not as faults of the test.
+                Decks.Faulted = told.Add;
+                try
+                {
+                    foreach (object value in new object[] { untold, shared })
+                    {
+                        Changes.Called(value);
+                        Decks.Admitted(root, value, "value");
+                    }
+                    using (Changes.Scope())
+                    {
+                        var chart = ((SlideCollection)root.Zeduva)[0].Shapes.AddChart(Zelkor.Zeduva.Charts.ChartType.CLUSTERED_COLUMN, 0, 0, 10, 10);
+                        chart.ChartData.ChartDataWorkbook.GetCell(0, "B9", untold);
+                    }
+                    root.Save(new System.IO.MemoryStream(), Zelkor.Zeduva.Export.SaveFormat.PPTX);
+                }
+                finally
+                {
+                    Decks.Faulted = Told;
+                }
+                return Callbacks.NewStr(string.Join("\n", told));
             }
             catch (Exception e)
             {

@@ -146,3 +146,13 @@ namespace Zelkor.Zeduva.Scratch
         public bool IsCustom => true;
     }
 }
+
+namespace Zelkor.Zeduva.Scratch
+{
+    /// <summary>An object of the model with no link to what holds it, which the test build's checks
+    /// of where objects lie report wherever they meet it.</summary>
+    public sealed class TellsNothing
+    {
+        public string Text = "TELLS NOTHING";
+    }
+}

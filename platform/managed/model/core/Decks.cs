@@ -31,8 +31,10 @@ namespace Zelkor.Zeduva
     {
         internal readonly IPresentation Deck;
         internal readonly Lie Lie;
+        /// <summary>For <see cref="Lie.Removed"/>: what the deck took out that the object is or lies under.</summary>
+        internal readonly object Removed;
 
-        internal Place(IPresentation deck, Lie lie) => (Deck, Lie) = (deck, lie);
+        internal Place(IPresentation deck, Lie lie, object removed = null) => (Deck, Lie, Removed) = (deck, lie, removed);
 
         internal bool In(IPresentation deck) => Lie == Lie.Deck && ReferenceEquals(Deck, deck);
     }
@@ -103,7 +105,7 @@ namespace Zelkor.Zeduva
                 }
                 if (at is IHeldItem { TakenOut: true })
                 {
-                    top = new Place(null, Lie.Removed);
+                    top = new Place(null, Lie.Removed, at);
                     break;
                 }
                 object up = Up(at);
@@ -194,7 +196,7 @@ namespace Zelkor.Zeduva
         /// the holder lies (or while either tells nothing), else null. A link never leads out of
         /// its deck: not to what the deck removed or took out (a removed slide, a shape taken off
         /// its page), nor into another deck; a link of what lies in no deck leads where it was set
-        /// to. A save writes a link as it reads.</summary>
+        /// to, and one within what a deck removed leads within it. A save writes a link as it reads.</summary>
         internal static T Linked<T>(object holder, T target) where T : class =>
             target != null && Leads(Where(holder), Where(target)) ? target : null;
 
@@ -202,7 +204,8 @@ namespace Zelkor.Zeduva
         /// <see cref="Linked{T}"/>).</summary>
         internal static bool Leads(Place from, Place to) => to.Lie switch
         {
-            Lie.Removed => false,
+            // Within what a deck removed (a removed slide's own animation), a link leads on.
+            Lie.Removed => from.Lie == Lie.Removed && ReferenceEquals(from.Removed, to.Removed),
             Lie.Untold => true,
             _ => from.Lie != Lie.Deck || to.In(from.Deck),
         };

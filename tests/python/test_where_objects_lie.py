@@ -482,3 +482,50 @@ def test_the_test_build_reports_an_object_that_cannot_say_where_it_lies(build):
     assert out == ["A change was called on a TellsNothing that cannot say where it lies.",
                    "A change was given a TellsNothing that cannot say where it lies (its holders end at a TellsNothing).",
                    "A save of a presentation wrote a TellsNothing that cannot say where it lies (its holders end at a TellsNothing)."]
+
+
+def test_every_link_the_api_sets_reads_none_once_its_target_is_removed(build):
+    # Every property the API lets set, of a place's type or of `object`, on the first object of
+    # each class that a rich deck holds (with a behaviour of each kind that names a target, zooms
+    # and a data label): set to a shape, slide, section, comment or chart cell of the deck that is
+    # then removed, it reads None and the saved form holds nothing of the target.
+    out = build.run(prelude=PRELUDE, code="""
+        import ctypes, probe, audit
+        from decks import rich
+        p = rich('M')
+        s = p.zeduva[0]
+        e = s.timeline.main_sequence[0]
+        for behaviour in (A.CommandEffect(), A.SetEffect()):
+            e.behaviors.add(behaviour)
+        s.shapes.add_zoom_frame(0, 0, 1, 1, p.zeduva[1])
+        s.shapes.add_section_zoom_frame(0, 0, 1, 1, p.sections[0])
+        chart(p).chart_data.series[0].data_points[0].label.data_label_format.show_value = True
+        audit.walk(p)
+        removed = probe.managed('Removed', ctypes.py_object, ctypes.c_void_p, cls='Zelkor.WrpGen.Testing.LinksProbe')
+        deck_of = probe.converter(z, '_Z43wrpPy_conv_py_to_clr_15325932_IPresentationP7_objectP10VariantArg')
+        print(removed(deck_of(p).value))
+    """).stdout.splitlines()
+    assert out[:-1] == []
+    tried = set(out[-1].split())
+    assert {"CommandEffect.ShapeTarget", "SetEffect.To", "Connector.StartShapeConnectedTo", "ZoomFrame.TargetSlide",
+            "SectionZoomFrame.TargetSection", "Comment.ParentComment", "DataLabel.ValueFromCell"} <= tried, tried
+
+
+def test_a_charts_values_and_categories_refer_to_cells_of_its_own_workbook(build):
+    # A cell of another chart's workbook is refused, so that no chart's saved form holds another's
+    # cells (nor those of a chart removed later); a cell of the chart's own workbook is taken.
+    out = build.run(prelude=PRELUDE, code="""
+        p = z.Presentation()
+        own, other = chart(p).chart_data, chart(p).chart_data
+        theirs = other.chart_data_workbook.get_cell(0, 'B9', 'OTHER CHART')
+        mine = own.chart_data_workbook.get_cell(0, 'B9', 7)
+        point = own.series[0].data_points[0]
+        for value in (point.value, point.x_value):
+            print(attempt(lambda: setattr(value, 'as_cell', theirs)), attempt(lambda: setattr(value, 'as_cell', mine)))
+        category = own.categories[0]
+        print(attempt(lambda: setattr(category, 'as_cell', theirs)), attempt(lambda: setattr(category, 'as_cell', mine)))
+        p.zeduva[0].shapes.remove(p.zeduva[0].shapes[-1])
+        print(holds(saved(p), 'OTHER CHART'), point.value.as_cell.value)
+    """).stdout.splitlines()
+    refused = "System.ArgumentException): The cell is of another chart's workbook. (Parameter 'value') taken"
+    assert out == [refused] * 3 + ["False 7"]

@@ -44,7 +44,7 @@ namespace Zelkor.Zeduva.Animation
             for (int i = interactiveSequences.Count - 1; i >= 0; --i)
             {
                 var sequence = interactiveSequences[i] as Sequence;
-                if (sequence?.TriggerShape != null && gone.Contains(sequence.TriggerShape)) interactiveSequences.RemoveAt(i);
+                if (sequence?.LinkedTrigger != null && gone.Contains(sequence.LinkedTrigger)) interactiveSequences.RemoveAt(i);
                 else sequence?.RemoveTargeting(gone);
             }
         }
@@ -66,7 +66,16 @@ namespace Zelkor.Zeduva.Animation
     /// </summary>
     public partial class Sequence : HoldingCollection<IEffect, Sequence>, ISequence, IPart
     {
-        public IShape TriggerShape { get; set; }
+        private IShape triggerShape;
+
+        public IShape TriggerShape
+        {
+            get => Links.Read(this, triggerShape);
+            set => triggerShape = value;
+        }
+
+        /// <summary>The shape the sequence was set to start on, wherever it lies now.</summary>
+        internal IShape LinkedTrigger => triggerShape;
 
         /// <summary>The time line that holds the sequence, or null.</summary>
         internal object Owner { get; set; }

@@ -119,14 +119,14 @@ namespace Zelkor.Zeduva.Charts
             set
             {
                 if (value == null) literal = Value;
-                cell = (ChartDataCell)value;
+                cell = ChartDataCell.OfChartOf(this, (ChartDataCell)value);
             }
         }
 
         /// <summary>The literal the category holds; none while it refers to a cell.</summary>
         public object AsLiteral
         {
-            get => cell == null ? literal : null;
+            get => cell == null ? Links.Read(this, literal) : null;
             set
             {
                 cell = null;
@@ -136,7 +136,7 @@ namespace Zelkor.Zeduva.Charts
 
         public object Value
         {
-            get => cell != null ? cell.Value : literal;
+            get => cell != null ? cell.Value : Links.Read(this, literal);
             set
             {
                 if (cell != null) cell.Value = value;

@@ -15,6 +15,16 @@ namespace Zelkor.Zeduva.Charts
     /// </summary>
     public partial class ChartDataCell : IChartDataCell, IRestored, ICopied, IHolderOf
     {
+        /// <summary>The cell, where it is one of the workbook of the chart that the holder is a part
+        /// of (or either is of none): a value or category of a chart refers to cells of its own
+        /// workbook, whose chart holds them, so that no chart's saved form holds another's.</summary>
+        internal static ChartDataCell OfChartOf(object holder, ChartDataCell cell)
+        {
+            if (cell != null && Owners.ChartOf(holder) is { } chart && Owners.ChartOf(cell) is { } own && !ReferenceEquals(chart, own))
+                throw new ArgumentException("The cell is of another chart's workbook.", "value");
+            return cell;
+        }
+
         object IHolderOf.Holder => Worksheet;
 
         private object value;
@@ -38,7 +48,7 @@ namespace Zelkor.Zeduva.Charts
 
         public object Value
         {
-            get => value;
+            get => Links.Read(this, value);
             set
             {
                 // A lent Python list or tuple arrives as a list or an array of its items.

@@ -73,6 +73,7 @@ namespace Zelkor.Zeduva.Charts
                 if (cells != null) SetLiteral(Data);
                 return;
             }
+            foreach (var cell in referred) ChartDataCell.OfChartOf(this, cell);
             cells = referred;
         }
 

@@ -176,6 +176,9 @@ namespace Zelkor.WrpGen.Testing
 
         /// <summary>The objects of model types (arrays aside) that the deck holds: all that its saved
         /// form would write, parts made on read included, each once.</summary>
+        /// <summary>The objects of the model that the deck holds, as its saved form would write them.</summary>
+        internal static IEnumerable<object> HeldBy(IPresentation root) => Held(root);
+
         private static IEnumerable<object> Held(IPresentation root)
         {
             var seen = new HashSet<object>(ReferenceEqualityComparer.Instance) { root };

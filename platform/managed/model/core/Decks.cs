@@ -39,6 +39,29 @@ namespace Zelkor.Zeduva
         internal bool In(IPresentation deck) => Lie == Lie.Deck && ReferenceEquals(Deck, deck);
     }
 
+    /// <summary>A climb from an object through its holders that refuses to pass an object twice: the
+    /// object reached at each power of two of steps is kept and each next holder compared with it,
+    /// so that a chain of holders that holds itself (made past the model's own code) is refused
+    /// after a few times its length, however long a chain may be.</summary>
+    internal struct Climb
+    {
+        private object mark;
+        private int steps, power;
+
+        internal Climb(object start) => (mark, steps, power) = (start, 0, 1);
+
+        /// <summary>Takes the next holder.</summary>
+        internal void Step(object next)
+        {
+            if (ReferenceEquals(next, mark)) throw Decks.HoldOneAnother();
+            if (++steps == power)
+            {
+                (mark, steps) = (next, 0);
+                power <<= 1;
+            }
+        }
+    }
+
     /// <summary>The places found of objects, by identity, for a walk that asks of many (see
     /// <see cref="Decks.Where"/>). A table of objects to boxed places, whose code the runtime
     /// shares with every table of objects to objects, where one of its own type argument would
@@ -94,6 +117,7 @@ namespace Zelkor.Zeduva
         {
             object at = value;
             Place top;
+            var climb = new Climb(value);
             for (int climbed = 0; ; climbed++)
             {
                 if (climbed == MaxClimb) throw HoldOneAnother();
@@ -119,6 +143,7 @@ namespace Zelkor.Zeduva
                         : new Place(null, Tells(at) ? Lie.Free : Lie.Untold);
                     break;
                 }
+                climb.Step(up);
                 at = up;
             }
             if (known != null)
@@ -184,10 +209,13 @@ namespace Zelkor.Zeduva
         /// <summary>Whether the object is the holder or one of the holders up from it.</summary>
         private static bool Under(object value, object holder)
         {
-            for (int climbed = 0; value != null; climbed++, value = Up(value))
+            var climb = new Climb(value);
+            for (int climbed = 0; value != null; climbed++)
             {
                 if (climbed == MaxClimb) throw HoldOneAnother();
                 if (ReferenceEquals(value, holder)) return true;
+                value = Up(value);
+                if (value != null) climb.Step(value);
             }
             return false;
         }

@@ -64,11 +64,13 @@ namespace Zelkor.Zeduva
         /// not a format or property object, whose links only repeat its owner's), or null.</summary>
         private static T Holder<T>(object owner) where T : class
         {
+            var climb = new Climb(owner);
             for (int climbed = 0; owner != null; climbed++)
             {
                 if (climbed == Decks.MaxClimb) throw Decks.HoldOneAnother();
                 if (owner is T holder && owner is not PVIObject) return holder;
                 owner = Decks.Up(owner);
+                if (owner != null) climb.Step(owner);
             }
             return null;
         }

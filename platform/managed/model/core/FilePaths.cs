@@ -1,4 +1,5 @@
 using System;
+using System.IO;
 
 namespace Zelkor.Zeduva
 {
@@ -27,5 +28,41 @@ namespace Zelkor.Zeduva
             }
             return path;
         }
+
+        /// <summary>
+        /// Puts the bytes the write gives into the file at the path whole, or changes nothing: they
+        /// go to a new file beside it (in the same folder, so on the same file system), which is
+        /// flushed to the disk and then renamed over the file, taking its permissions. A write that
+        /// fails (a full disk, a limit on the file's size, an interruption) removes the new file and
+        /// leaves the old one byte for byte, or no file where there was none; a process killed on the
+        /// way leaves the old file or the new one whole (and at most the new file, which no reader
+        /// takes for the old one). A path that is a symbolic link replaces the file it leads to.
+        /// </summary>
+        internal static void Replace(string path, Action<Stream> write)
+        {
+            string target = Path.GetFullPath(Exact(path, nameof(path)));
+            if (new FileInfo(target) is { LinkTarget: not null } link && link.ResolveLinkTarget(returnFinalTarget: true) is { } linked)
+                target = linked.FullName;
+            string folder = Path.GetDirectoryName(target);
+            string fresh = Path.Combine(folder, $".{Path.GetFileName(target)}.{Guid.NewGuid():N}.saving");
+            try
+            {
+                using (var stream = new FileStream(fresh, FileMode.CreateNew, FileAccess.Write, FileShare.None))
+                {
+                    write(stream);
+                    stream.Flush(flushToDisk: true);
+                }
+                if (!OperatingSystem.IsWindows() && File.Exists(target)) File.SetUnixFileMode(fresh, File.GetUnixFileMode(target));
+                File.Move(fresh, target, overwrite: true);
+            }
+            catch
+            {
+                File.Delete(fresh);
+                throw;
+            }
+        }
+
+        /// <summary><see cref="Replace(string, Action{Stream})"/> with the bytes given.</summary>
+        internal static void Replace(string path, byte[] data) => Replace(path, stream => stream.Write(data, 0, data.Length));
     }
 }

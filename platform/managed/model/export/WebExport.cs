@@ -137,8 +137,7 @@ namespace Zelkor.Zeduva.Export.Web
             FilePaths.Exact(path, nameof(path));
             string folder = Path.GetDirectoryName(Path.GetFullPath(path));
             if (!string.IsNullOrEmpty(folder)) Directory.CreateDirectory(folder);
-            using var stream = File.Create(path);
-            outputFile.Write(stream);
+            FilePaths.Replace(path, outputFile.Write);
         }
     }
 

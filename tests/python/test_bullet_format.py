@@ -81,7 +81,8 @@ def test_what_is_set_is_read_back_and_takes_effect(build):
             "'<NullableBool.TRUE: 1>', '<NullableBool.FALSE: 0>', 'Wingdings']")
     in_effect = ("['<BulletType.SYMBOL: 1>', \"'▪'\", '12.0', '1', '<NumberedBulletStyle.BULLET_ARABIC_PERIOD: 3>', "
                  "'True', 'False', 'Wingdings', \"'▪'\", 'Color(argb=0x7F00FF00)'] <BulletType.NONE: 0>")
-    numbered = "['-7', '<NumberedBulletStyle.BULLET_HINDI_ALPHA_1_PERIOD: 40>'] -7"
+    # (a number written in the style's form: a script without numerals of its own here writes digits)
+    numbered = "['-7', '<NumberedBulletStyle.BULLET_HINDI_ALPHA_1_PERIOD: 40>'] -7."
     applied = ("(None, ['call_000_ApplyDefaultParagraphIndentsShifts()'])")
     assert out == [unset, defaults, set_, in_effect, numbered, applied] * 2
 

@@ -80,19 +80,19 @@ namespace Zelkor.Zeduva
         /// <summary>The bullet in effect along a chain of bullets, nearest first: each setting as
         /// the nearest that says it says it; the number to start with and the picture of the
         /// nearest that says its kind.</summary>
-        internal BulletFormatEffectiveData(IReadOnlyList<IBulletFormat> chain)
+        internal BulletFormatEffectiveData(IReadOnlyList<IBulletFormat> chain, int numberedBefore = 0)
         {
             T Kind<T>(Func<IBulletFormat, T> read, T unsaid, T otherwise) where T : struct, Enum =>
                 InEffect.Kind(chain, read, unsaid, otherwise);
             var typed = chain.FirstOrDefault(b => b.Type != BulletType.NOT_DEFINED) ?? chain[0];
-            Type = typed.Type == BulletType.NOT_DEFINED ? BulletType.NONE : typed.Type;
+            Type = TypeOf(chain);
             Char = InEffect.First(chain, b => b.Char, c => c != '\0', DefaultChar);
             NumberedBulletStartWith = typed.NumberedBulletStartWith;
             NumberedBulletStyle = Kind(b => b.NumberedBulletStyle, NumberedBulletStyle.NOT_DEFINED, NumberedBulletStyle.BULLET_ARABIC_PERIOD);
             ActualBulletValue = Type switch
             {
                 BulletType.SYMBOL => Char.ToString(),
-                BulletType.NUMBERED => NumberedBulletStartWith.ToString(),
+                BulletType.NUMBERED => Numbers.Written(NumberedBulletStartWith + numberedBefore, NumberedBulletStyle),
                 _ => "",
             };
             Font = InEffect.First(chain, b => b.Font, font => font != null, null);
@@ -102,6 +102,10 @@ namespace Zelkor.Zeduva
             IsBulletHardFont = Kind(b => b.IsBulletHardFont, NullableBool.NOT_DEFINED, NullableBool.FALSE) == NullableBool.TRUE;
             Picture = new PictureEffectiveData(typed.Picture);
         }
+
+        /// <summary>The kind of bullet in effect along a chain of bullets, nearest first.</summary>
+        internal static BulletType TypeOf(IReadOnlyList<IBulletFormat> chain) =>
+            chain.FirstOrDefault(b => b.Type != BulletType.NOT_DEFINED)?.Type ?? BulletType.NONE;
 
         public BulletType Type { get; }
         public char Char { get; }
@@ -115,5 +119,47 @@ namespace Zelkor.Zeduva
         public bool IsBulletHardFont { get; }
         public IPictureEffectiveData Picture { get; }
         public IFillFormatEffectiveData FillFormat { get; }
+    }
+}
+
+namespace Zelkor.Zeduva
+{
+    /// <summary>A number as a numbered bullet of a style writes it: in Arabic digits, Roman numerals
+    /// or letters (a..z, then aa..zz, ...), small or capital, then a period, a right parenthesis, both
+    /// parentheses, a dash or nothing, as the style's name says. A style of another script writes
+    /// Arabic digits with its marks.</summary>
+    internal static class Numbers
+    {
+        internal static string Written(int number, NumberedBulletStyle style)
+        {
+            string name = style.ToString();
+            string digits = name.Contains("ROMAN") ? Roman(number) : name.Contains("ALPHA") && !name.Contains("ARABIC_ALPHA") &&
+                !name.Contains("HEBREW") && !name.Contains("THAI") && !name.Contains("HINDI") ? Letters(number) : number.ToString(System.Globalization.CultureInfo.InvariantCulture);
+            if (name.Contains("_LC_")) digits = digits.ToLowerInvariant();
+            if (name.EndsWith("PAREN_BOTH", StringComparison.Ordinal)) return "(" + digits + ")";
+            if (name.EndsWith("PAREN_RIGHT", StringComparison.Ordinal)) return digits + ")";
+            if (name.EndsWith("PERIOD", StringComparison.Ordinal)) return digits + ".";
+            if (name.EndsWith("DASH", StringComparison.Ordinal)) return digits + " -";
+            return digits;
+        }
+
+        /// <summary>Capital Roman numerals (a number below one written in Arabic digits).</summary>
+        private static string Roman(int number)
+        {
+            if (number < 1) return number.ToString(System.Globalization.CultureInfo.InvariantCulture);
+            var written = new System.Text.StringBuilder();
+            foreach (var (value, numeral) in new[] { (1000, "M"), (900, "CM"), (500, "D"), (400, "CD"), (100, "C"), (90, "XC"),
+                                                      (50, "L"), (40, "XL"), (10, "X"), (9, "IX"), (5, "V"), (4, "IV"), (1, "I") })
+                for (; number >= value; number -= value) written.Append(numeral);
+            return written.ToString();
+        }
+
+        /// <summary>Capital letters: A..Z, then AA..ZZ, AAA.. (a number below one in Arabic digits).</summary>
+        private static string Letters(int number)
+        {
+            if (number < 1) return number.ToString(System.Globalization.CultureInfo.InvariantCulture);
+            char letter = (char)('A' + (number - 1) % 26);
+            return new string(letter, (number - 1) / 26 + 1);
+        }
     }
 }

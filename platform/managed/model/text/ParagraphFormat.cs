@@ -172,6 +172,38 @@ namespace Zelkor.Zeduva
     /// and the default character format are their effective views along the same chain.</summary>
     public class ParagraphFormatEffectiveData : IParagraphFormatEffectiveData
     {
+        private static List<IBulletFormat> Bullets(IEnumerable<IParagraphFormat> formats) =>
+            formats.Select(f => f is ParagraphFormat own ? own.OwnBullet : f.Bullet).Where(b => b != null).ToList();
+
+        /// <summary>The kind of bullet in effect of a paragraph and its depth, without a view.</summary>
+        private static (BulletType Type, int Depth) Numbering(Paragraph paragraph)
+        {
+            var formats = new List<IParagraphFormat>();
+            if (paragraph.OwnFormat is { } own) formats.Add(own);
+            formats.AddRange(ParagraphFormat.Inherited(paragraph).Select(inherited => inherited.Format));
+            return (BulletFormatEffectiveData.TypeOf(Bullets(formats)), Math.Max((int)(paragraph.OwnFormat?.Depth ?? 0), 0));
+        }
+
+        /// <summary>How many numbered paragraphs come before the paragraph at its depth in the run of
+        /// numbered paragraphs it is in: the run goes back over deeper paragraphs and ends at one of
+        /// less depth, or at one of the same depth that is not numbered.</summary>
+        private static int Before(Paragraph paragraph)
+        {
+            if (paragraph.Owner is not { } paragraphs) return 0;
+            var (type, depth) = Numbering(paragraph);
+            if (type != BulletType.NUMBERED) return 0;
+            int count = 0;
+            for (int i = paragraphs.IndexOf(paragraph) - 1; i >= 0; i--)
+            {
+                if (paragraphs[i] is not Paragraph earlier) break;
+                var (kind, level) = Numbering(earlier);
+                if (level > depth) continue;
+                if (level < depth || kind != BulletType.NUMBERED) break;
+                count++;
+            }
+            return count;
+        }
+
         public const float DefaultSpaceWithin = 100f;
         public const float DefaultTabSizeInPoints = 72f;
 
@@ -186,8 +218,9 @@ namespace Zelkor.Zeduva
                 Kind(read, NullableBool.NOT_DEFINED, otherwise ? NullableBool.TRUE : NullableBool.FALSE) == NullableBool.TRUE;
             float Size(Func<IParagraphFormat, float> read, float otherwise) => InEffect.Number(formats, read, otherwise);
 
-            var bullets = formats.Select(f => f is ParagraphFormat own ? own.OwnBullet : f.Bullet).Where(b => b != null).ToList();
-            Bullet = bullets.Count == 0 ? BulletFormatEffectiveData.Unsaid : new BulletFormatEffectiveData(bullets);
+            var bullets = Bullets(formats);
+            Bullet = bullets.Count == 0 ? BulletFormatEffectiveData.Unsaid
+                : new BulletFormatEffectiveData(bullets, format is ParagraphFormat { Owner: Paragraph numbered } ? Before(numbered) : 0);
             Depth = format.Depth < 0 ? (short)0 : format.Depth;
             Alignment = Kind(f => f.Alignment, TextAlignment.NOT_DEFINED, TextAlignment.LEFT);
             SpaceWithin = Size(f => f.SpaceWithin, DefaultSpaceWithin);

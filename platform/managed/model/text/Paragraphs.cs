@@ -134,6 +134,9 @@ namespace Zelkor.Zeduva
 
         public IParagraphFormat ParagraphFormat => paragraphFormat ??= MadeOnRead.Made(() => new global::Zelkor.Zeduva.ParagraphFormat { Owner = this });
 
+        /// <summary>The paragraph's own format where it was made, else null (a view makes none).</summary>
+        internal IParagraphFormat OwnFormat => paragraphFormat;
+
         public string Text
         {
             get => string.Concat(portions.Select(p => p.Text));

@@ -187,6 +187,9 @@ namespace Zelkor.Zeduva.Charts
 
         public IDataLabelCollection Labels => labels ??= MadeOnRead.Made(() => new DataLabelCollection(this));
 
+        /// <summary>The series' labels where they were made, else null (a read makes none).</summary>
+        internal DataLabelCollection OwnLabels => labels as DataLabelCollection;
+
         public ITrendlineCollection TrendLines => trendLines ??= MadeOnRead.Made(() => new TrendlineCollection(this));
 
         public IErrorBarsFormat ErrorBarsXFormat => errorBarsXFormat ??= MadeOnRead.Made(() => new ErrorBarsFormat(this));

@@ -28,7 +28,45 @@ namespace Zelkor.Zeduva.Charts
 
         public void Hide() => IsVisible = false;
 
-        public string GetActualLabelText() => TextFrameForOverriding?.Text ?? "";
+        /// <summary>What the label shows: its overriding text where it has one, else the parts that
+        /// its own format or its series' default format shows, in order: the cell's value, the
+        /// series' name, the category's, the value, the percentage of the series' total, the bubble
+        /// size; joined by the separator of its own format, else of the default one (", " where
+        /// neither names one); numbers in the number format of its own format, else of the default
+        /// one, where that is not linked to the source, else in the series' number format of its
+        /// values (of its bubble sizes).</summary>
+        public string GetActualLabelText()
+        {
+            if (TextFrameForOverriding is { } frame) return frame.Text;
+            var series = Series as ChartSeries;
+            var formats = new[] { dataLabelFormat, series?.OwnLabels?.OwnDefault }.Where(f => f != null).ToList();
+            if (formats.Count == 0 || ParentPoint is not ChartDataPoint point) return "";
+            bool Shows(Func<IDataLabelFormat, bool> part) => formats.Any(part);
+            string Number(double number, string source)
+            {
+                if (double.IsNaN(number)) return "";
+                string written = formats.Where(f => !f.IsNumberFormatLinkedToSource && !string.IsNullOrEmpty(f.NumberFormat))
+                                        .Select(f => f.NumberFormat).FirstOrDefault() ?? source;
+                return string.IsNullOrEmpty(written) || written == "General"
+                    ? number.ToString(System.Globalization.CultureInfo.InvariantCulture)
+                    : number.ToString(written, System.Globalization.CultureInfo.InvariantCulture);
+            }
+            double value = point.Main?.ToDouble() ?? double.NaN;
+            var parts = new List<string>();
+            if (Shows(f => f.ShowLabelValueFromCell) && ValueFromCell?.Value is { } fromCell) parts.Add(StringChartValue.TextOf(fromCell));
+            if (Shows(f => f.ShowSeriesName) && series != null) parts.Add(series.Name.ToString());
+            if (Shows(f => f.ShowCategoryName) && series?.Data is { } data && point.Index < data.Categories.Count)
+                parts.Add(StringChartValue.TextOf(((ChartCategoryCollection)data.Categories)[(int)point.Index].Value) ?? "");
+            if (Shows(f => f.ShowValue)) parts.Add(Number(value, series?.NumberFormatOfValues));
+            if (Shows(f => f.ShowPercentage) && series != null)
+            {
+                double total = series.Points.Cast<ChartDataPoint>().Sum(p => p.Main?.ToDouble() is double v && !double.IsNaN(v) ? v : 0);
+                parts.Add(total == 0 || double.IsNaN(value) ? "" : (value / total).ToString("0%", System.Globalization.CultureInfo.InvariantCulture));
+            }
+            if (Shows(f => f.ShowBubbleSize)) parts.Add(Number(point.Bubble?.ToDouble() ?? double.NaN, series?.NumberFormatOfBubbleSizes));
+            string separator = formats.Select(f => f.Separator).FirstOrDefault(text => !string.IsNullOrEmpty(text)) ?? ", ";
+            return string.Join(separator, parts);
+        }
 
         public ITextFrame AddTextFrameForOverriding(string text)
         {
@@ -112,6 +150,9 @@ namespace Zelkor.Zeduva.Charts
         }
 
         public IDataLabelFormat DefaultDataLabelFormat => defaultFormat ??= MadeOnRead.Made(() => new DataLabelFormat { Owner = this });
+
+        /// <summary>The default format of the labels where it was made, else null (a read makes none).</summary>
+        internal IDataLabelFormat OwnDefault => defaultFormat;
 
         public IChartLinesFormat LeaderLinesFormat => leaderLinesFormat ??= MadeOnRead.Made(() => new ChartLinesFormat { Owner = this });
 

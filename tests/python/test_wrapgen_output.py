@@ -546,7 +546,7 @@ interface IV 99999999 WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_IV_AAAAAAAA
     property depth get_Depth -> double
     property as_i get_AsI -> IV
 """)
-    view = cs.split("public sealed class V", 1)[1].split("\n    }", 1)[0]
+    view = cs.split("public sealed partial class V", 1)[1].split("\n    }", 1)[0]
     assert [line.strip() for line in view.splitlines() if "= source." in line] == [
         "Width = source.Width;", "Hue = source.Hue;", "Depth = source.Depth;"]
     assert "public Zelkor.Zeduva.IV AsI => this;" in view

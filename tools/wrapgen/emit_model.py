@@ -229,7 +229,7 @@ def emit_cs_view(item, by_name):
         if value is None:
             raise DescriptionError(*member.where, f"the view cannot take '{managed}' from '{source.name}'")
         copies.append(f"            {managed} = {value};")
-    return [f"namespace {namespace}", "{", f"    public sealed class {name} : {model_interface(item.name, by_name)}", "    {",
+    return [f"namespace {namespace}", "{", f"    public sealed partial class {name} : {model_interface(item.name, by_name)}", "    {",
             f"        public {name}({cs_type(source.name, by_name)} source)", "        {", *copies, "        }",
             *properties, "    }", "}", ""]
 

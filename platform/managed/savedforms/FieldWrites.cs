@@ -1,5 +1,4 @@
 using System.Collections.Generic;
-using System.Collections.Immutable;
 using System.Linq;
 using System.Text;
 using Microsoft.CodeAnalysis;
@@ -9,294 +8,782 @@ using Microsoft.CodeAnalysis.CSharp.Syntax;
 namespace Zelkor.Zeduva.SavedForms
 {
     /// <summary>
-    /// Writes, for each partial class and struct of the model, the write of the fields that a saved
-    /// form holds of its objects, as a save writes them field by field: a scalar of the output's own
-    /// kinds straight to the output, any other value through the writer's field write. A save finds
-    /// the write of a type by its name (FieldWrites.Of) and takes it only where the fields it names
-    /// are the form's, in their order; the others are written by reflection until compiled, as any
-    /// type that is not partial is. Compiled with the assembly, these cost a fresh process neither
-    /// an emit nor a compile in time.
+    /// Writes the write of the fields that a saved form holds of the objects of each model type (each
+    /// class and struct of the model's namespaces that a save keeps), as a save writes them field by
+    /// field: a scalar of the output's own kinds straight to the output, any other value through the
+    /// writer's field write. A type that declares saved fields gets a method that writes them and
+    /// then its base classes'; a framework base class's fields (a list's, a collection's) and the
+    /// framework structs that a saved form names are written from what the build knows of them. A
+    /// save finds a type's write by its name (FieldWrites.Of) and checks the fields it names against
+    /// its form's. Where the build cannot write a type (one that declares saved fields and is not
+    /// partial, a field it cannot read, a framework base class whose fields it does not know) the
+    /// build fails, naming the type and why: a save has no other way to write it.
     /// </summary>
     [Generator(LanguageNames.CSharp)]
     public sealed class FieldWritesGenerator : IIncrementalGenerator
     {
         private const string Persistence = "global::Zelkor.Zeduva.Persistence";
+        private const string Accessor = "global::System.Runtime.CompilerServices.UnsafeAccessor";
+        private const string AccessorKind = "global::System.Runtime.CompilerServices.UnsafeAccessorKind";
+        private const string WriteType = "global::System.Action<" + Persistence + ".Writer, " + Persistence + ".Form, object>";
 
-        public void Initialize(IncrementalGeneratorInitializationContext context)
-        {
-            var types = context.SyntaxProvider.CreateSyntaxProvider(
-                (node, _) => node is TypeDeclarationSyntax declaration &&
-                             (declaration is ClassDeclarationSyntax || declaration is StructDeclarationSyntax) &&
-                             declaration.Modifiers.Any(SyntaxKind.PartialKeyword),
-                (syntax, cancel) => syntax.SemanticModel.GetDeclaredSymbol(syntax.Node, cancel) as INamedTypeSymbol);
-            context.RegisterSourceOutput(types.Collect().Combine(context.CompilationProvider),
-                                         (output, input) => Write(output, input.Left, input.Right));
-        }
+        public void Initialize(IncrementalGeneratorInitializationContext context) =>
+            context.RegisterSourceOutput(context.CompilationProvider, Write);
 
-        private static void Write(SourceProductionContext output, ImmutableArray<INamedTypeSymbol> declared, Compilation compilation)
+        private static void Write(SourceProductionContext output, Compilation compilation)
         {
+            // Only the assembly of the model has its saved forms.
+            if (compilation.GetTypeByMetadataName("Zelkor.Zeduva.Persistence") is not { } persistence ||
+                !SymbolEqualityComparer.Default.Equals(persistence.ContainingAssembly, compilation.Assembly))
+                return;
             var plan = new Plan(compilation);
-            var types = declared.Where(type => type != null).Distinct<INamedTypeSymbol>(SymbolEqualityComparer.Default)
-                                .OrderBy(type => type.ToDisplayString(), System.StringComparer.Ordinal).ToList();
+            foreach (INamedTypeSymbol type in ModelTypes(compilation.Assembly.GlobalNamespace)
+                         .OrderBy(type => MetadataName(type), System.StringComparer.Ordinal))
+                plan.Take(type);
+            foreach (Diagnostic error in plan.Errors) output.ReportDiagnostic(error);
+
             var code = new StringBuilder();
             code.Append("// Written by the build: the write of each model type's saved fields.\n")
                 .Append("#pragma warning disable CS0612, CS0618 // fields of types marked obsolete are saved too\n");
-            var registered = new List<(string Name, string Fields, string Type)>();
-            foreach (INamedTypeSymbol type in types)
-            {
-                if (!plan.Written(type)) continue;
-                WriteType(code, type, plan);
-                if (plan.Registered(type))
-                    registered.Add((MetadataName(type), string.Join(",", plan.Chain(type).Select(field => field.TypeName + "." + field.Name)),
-                                    type.ToDisplayString(SymbolDisplayFormat.FullyQualifiedFormat)));
-            }
-            code.Append("namespace Zelkor.Zeduva\n{\n")
-                .Append("    internal static class FieldWrites\n    {\n")
-                .Append("        /// <summary>The write of the saved fields of the type of that full name, with the fields\n")
-                .Append("        /// it writes (\"Type.field,...\", the type's own first, then its base classes'); null for a\n")
-                .Append("        /// type with none.</summary>\n")
-                .Append("        internal static global::System.Action<").Append(Persistence).Append(".Writer, ").Append(Persistence)
-                .Append(".Form, object> Of(string type, out string fields)\n        {\n            switch (type)\n            {\n");
-            foreach (var (name, fields, type) in registered)
-                code.Append("                case \"").Append(name).Append("\":\n")
-                    .Append("                    fields = \"").Append(fields).Append("\";\n")
-                    .Append("                    return static (writer, form, value) => ").Append(type)
-                    .Append(".WriteDeclaredSavedFields(writer, form, (").Append(type).Append(")value, 0);\n");
-            code.Append("                default:\n                    fields = null;\n                    return null;\n")
-                .Append("            }\n        }\n    }\n}\n");
+            foreach (INamedTypeSymbol type in plan.Methods) Method(code, type, plan);
+            foreach (Entry entry in plan.Entries.Where(entry => entry.Bound == Binding.OnType)) OnTypeEntry(code, entry, plan);
+            Registry(code, plan);
             output.AddSource("FieldWrites.g.cs", code.ToString());
         }
 
-        /// <summary>The method that writes the fields the type declares, from the form's field
-        /// `at`, and then its base classes'.</summary>
-        private static void WriteType(StringBuilder code, INamedTypeSymbol type, Plan plan)
+        /// <summary>The classes and structs of the model's namespaces, nested ones included.</summary>
+        private static IEnumerable<INamedTypeSymbol> ModelTypes(INamespaceSymbol space)
+        {
+            foreach (INamespaceSymbol inner in space.GetNamespaceMembers())
+                foreach (INamedTypeSymbol type in ModelTypes(inner))
+                    yield return type;
+            string name = space.ToDisplayString();
+            if (name != "Zelkor.Zeduva" && !name.StartsWith("Zelkor.Zeduva.", System.StringComparison.Ordinal)) yield break;
+            foreach (INamedTypeSymbol type in space.GetTypeMembers())
+                foreach (INamedTypeSymbol nested in AndNested(type))
+                    yield return nested;
+        }
+
+        private static IEnumerable<INamedTypeSymbol> AndNested(INamedTypeSymbol type)
+        {
+            yield return type;
+            foreach (INamedTypeSymbol nested in type.GetTypeMembers())
+                foreach (INamedTypeSymbol inner in AndNested(nested))
+                    yield return inner;
+        }
+
+        /// <summary>The method of a type that declares saved fields: it writes them, from the
+        /// form's field `at`, and then its base classes'.</summary>
+        private static void Method(StringBuilder code, INamedTypeSymbol type, Plan plan)
+        {
+            int depth = Open(code, type);
+            string self = Display(type);
+            Own own = plan.OwnOf(type);
+            string parameter = type.IsValueType ? "ref value" : "value";
+            for (int i = 0; i < own.Fields.Count; i++)
+            {
+                SavedField field = own.Fields[i];
+                if (!field.ByAccessor) continue;
+                code.Append("    [").Append(Accessor).Append('(').Append(AccessorKind).Append(".Field, Name = \"").Append(field.Name).Append("\")]\n")
+                    .Append("    private static extern ref ").Append(Display(field.Type)).Append(" SavedFieldAt").Append(i)
+                    .Append('(').Append(type.IsValueType ? "ref " : "").Append(self).Append(" value);\n");
+            }
+            code.Append("    internal static void WriteDeclaredSavedFields(").Append(Persistence).Append(".Writer writer, ")
+                .Append(Persistence).Append(".Form form, ").Append(self).Append(" value, int at)\n    {\n");
+            var reads = own.Fields.Select((field, i) => (field, field.ByAccessor ? "SavedFieldAt" + i + "(" + parameter + ")" : "value." + field.Read));
+            int index = 0;
+            foreach (var (field, read) in reads) Written(code, field, read, "at + " + index++);
+            Rest(code, plan, type, "value", "at + " + own.Fields.Count, true);
+            code.Append("    }\n");
+            Close(code, depth);
+        }
+
+        /// <summary>The write of one field of the form's field `index`, read by `read`.</summary>
+        private static void Written(StringBuilder code, SavedField field, string read, string index)
+        {
+            string write = field.Direct is { } cast
+                ? "writer.Output.Write((" + cast + ")" + read + ");"
+                : "writer.Field(form, " + index + ", " + read + ");";
+            code.Append("        ").Append(field.Drawn ? "if (!writer.Printing) " : "").Append(write).Append('\n');
+        }
+
+        /// <summary>What follows the fields a type declares: its nearest base class's that declares
+        /// some, through that class's method, or the fields of the framework class it derives from
+        /// (`inside` the type, through the framework's protected member that returns them where it
+        /// has one and no class between hides it).</summary>
+        private static void Rest(StringBuilder code, Plan plan, INamedTypeSymbol type, string value, string at, bool inside)
+        {
+            var (next, framework) = plan.Next(type);
+            if (framework != null)
+            {
+                bool member = inside && framework.Inside != null &&
+                              !new[] { type }.Concat(Bases(type)).TakeWhile(level => !SymbolEqualityComparer.Default.Equals(level, next))
+                                  .Any(level => !level.GetMembers(framework.Inside).IsEmpty);
+                int index = 0;
+                foreach (SavedField field in framework.Fields(next))
+                    Written(code, field, member ? value + "." + framework.Inside : string.Format(field.Read, value, framework.Arguments(next)),
+                            at + " + " + index++);
+            }
+            else if (next != null)
+            {
+                code.Append("        ").Append(Display(next)).Append(".WriteDeclaredSavedFields(writer, form, ").Append(value)
+                    .Append(", ").Append(at).Append(");\n");
+            }
+        }
+
+        /// <summary>The entry of a type that the registry cannot name (a generic one, or one nested
+        /// out of its sight), which a save binds by reflection on its own type.</summary>
+        private static void OnTypeEntry(StringBuilder code, Entry entry, Plan plan)
+        {
+            INamedTypeSymbol type = entry.Type;
+            int depth = Open(code, type);
+            string self = Display(type);
+            bool hides = plan.Entries.Any(other => other.Bound == Binding.OnType && Bases(type).Any(at =>
+                SymbolEqualityComparer.Default.Equals(at.OriginalDefinition, other.Type)));
+            code.Append("    internal static ").Append(hides ? "new " : "").Append("void WriteSavedFields(").Append(Persistence)
+                .Append(".Writer writer, ").Append(Persistence).Append(".Form form, object written)\n    {\n")
+                .Append("        var value = (").Append(self).Append(")written;\n");
+            Body(code, plan, type, true);
+            code.Append("    }\n");
+            Close(code, depth);
+        }
+
+        /// <summary>The write of all the fields of an object of the type, given as `value`.</summary>
+        private static void Body(StringBuilder code, Plan plan, INamedTypeSymbol type, bool inside, string indent = "        ")
+        {
+            var body = new StringBuilder();
+            if (plan.HasMethod(type))
+                body.Append("        ").Append(Display(type)).Append(".WriteDeclaredSavedFields(writer, form, value, 0);\n");
+            else
+                Rest(body, plan, type, "value", "0", inside);
+            foreach (string line in body.ToString().Split('\n').Where(line => line.Length > 0))
+                code.Append(indent).Append(line.Substring(8)).Append('\n');
+        }
+
+        private static void Registry(StringBuilder code, Plan plan)
+        {
+            code.Append("namespace Zelkor.Zeduva\n{\n")
+                .Append("    internal static class FieldWrites\n    {\n")
+                .Append("        /// <summary>The build's write of the saved fields of an object or boxed struct of the\n")
+                .Append("        /// type, with the fields it writes (\"Type.field,...\", the type's own first, then its\n")
+                .Append("        /// base classes'); null for a type it wrote none of.</summary>\n")
+                .Append("        internal static ").Append(WriteType).Append(" Of(global::System.Type type, out string fields)\n        {\n")
+                .Append("            switch (type.IsConstructedGenericType ? type.GetGenericTypeDefinition().FullName : type.FullName)\n            {\n");
+            var written = new StringBuilder();
+            int n = 0;
+            foreach (Entry entry in plan.Entries)
+            {
+                code.Append("                case \"").Append(entry.Name).Append("\":\n")
+                    .Append("                    fields = \"").Append(entry.Fields).Append("\";\n");
+                switch (entry.Bound)
+                {
+                    case Binding.Empty:
+                        code.Append("                    return Nothing;\n");
+                        break;
+                    case Binding.OnType:
+                        code.Append("                    return OnType(type);\n");
+                        break;
+                    case Binding.Framework:
+                        code.Append("                    return ").Append(entry.Framework.Generic ? "Generic(type, nameof(" : "").Append(entry.Framework.Write)
+                            .Append(entry.Framework.Generic ? "))" : "").Append(";\n");
+                        break;
+                    default:
+                        string method = "Write" + n++;
+                        code.Append("                    return ").Append(method).Append(";\n");
+                        written.Append("        private static void ").Append(method).Append('(').Append(Persistence).Append(".Writer writer, ")
+                            .Append(Persistence).Append(".Form form, object written)\n        {\n")
+                            .Append("            var value = (").Append(Display(entry.Type)).Append(")written;\n");
+                        Body(written, plan, entry.Type, false, "            ");
+                        written.Append("        }\n");
+                        break;
+                }
+            }
+            code.Append("                default:\n                    fields = null;\n                    return null;\n")
+                .Append("            }\n        }\n\n")
+                .Append("        private static readonly ").Append(WriteType).Append(" Nothing = static (writer, form, value) => { };\n\n")
+                .Append("        /// <summary>The write that a type the registry cannot name holds of its own (WriteSavedFields).</summary>\n")
+                .Append("        private static ").Append(WriteType).Append(" OnType(global::System.Type type) =>\n")
+                .Append("            type.GetMethod(\"WriteSavedFields\", global::System.Reflection.BindingFlags.Static | global::System.Reflection.BindingFlags.NonPublic |\n")
+                .Append("                                                global::System.Reflection.BindingFlags.DeclaredOnly)\n")
+                .Append("                .CreateDelegate<").Append(WriteType).Append(">();\n\n")
+                .Append("        /// <summary>The write of a generic framework type, made for the type's arguments.</summary>\n")
+                .Append("        private static ").Append(WriteType).Append(" Generic(global::System.Type type, string write) =>\n")
+                .Append("            typeof(FieldWrites).GetMethod(write, global::System.Reflection.BindingFlags.Static | global::System.Reflection.BindingFlags.NonPublic)\n")
+                .Append("                .MakeGenericMethod(type.GetGenericArguments()).CreateDelegate<").Append(WriteType).Append(">();\n\n");
+            code.Append(written);
+            foreach (Framework framework in Framework.Structs.Where(framework => plan.Entries.Any(entry => entry.Framework == framework)))
+                code.Append(framework.Code);
+            code.Append("    }\n\n");
+            code.Append(Framework.Accessors);
+            code.Append("}\n");
+        }
+
+        /// <summary>Opens the type's namespace and a partial declaration of it and of each type it is
+        /// nested in; how many to close.</summary>
+        private static int Open(StringBuilder code, INamedTypeSymbol type)
         {
             var outer = new List<INamedTypeSymbol>();
             for (INamedTypeSymbol at = type; at != null; at = at.ContainingType) outer.Insert(0, at);
-            bool named = !type.ContainingNamespace.IsGlobalNamespace;
-            if (named) code.Append("namespace ").Append(type.ContainingNamespace.ToDisplayString()).Append("\n{\n");
+            code.Append("namespace ").Append(type.ContainingNamespace.ToDisplayString()).Append("\n{\n");
             foreach (INamedTypeSymbol at in outer)
             {
-                code.Append("partial ").Append(at.TypeKind == TypeKind.Struct ? "struct " : "class ").Append(at.Name);
+                code.Append("partial ").Append(at.IsRecord ? "record " : "").Append(at.TypeKind == TypeKind.Struct ? "struct " : "class ").Append(at.Name);
                 if (at.TypeParameters.Length > 0) code.Append('<').Append(string.Join(", ", at.TypeParameters.Select(p => p.Name))).Append('>');
                 code.Append("\n{\n");
             }
-            string self = type.ToDisplayString(SymbolDisplayFormat.FullyQualifiedFormat);
-            code.Append("    internal static void WriteDeclaredSavedFields(").Append(Persistence).Append(".Writer writer, ")
-                .Append(Persistence).Append(".Form form, ").Append(self).Append(" value, int at)\n    {\n");
-            var (fields, next) = plan.Rest(type);
-            for (int i = 0; i < fields.Count; i++)
-            {
-                SavedField field = fields[i];
-                string read = "value." + field.Read;
-                string write = Plan.DirectWrite(field.Type) is { } cast
-                    ? "writer.Output.Write((" + cast + ")" + read + ");"
-                    : "writer.Field(form, at + " + i + ", " + read + ");";
-                code.Append("        ").Append(field.Drawn ? "if (!writer.Printing) " : "").Append(write).Append('\n');
-            }
-            if (next != null)
-                code.Append("        ").Append(next.ToDisplayString(SymbolDisplayFormat.FullyQualifiedFormat))
-                    .Append(".WriteDeclaredSavedFields(writer, form, value, at + ").Append(fields.Count).Append(");\n");
-            code.Append("    }\n");
-            foreach (INamedTypeSymbol _ in outer) code.Append("}\n");
-            if (named) code.Append("}\n");
+            return outer.Count + 1;
         }
 
-        /// <summary>The runtime's name of the type (its Type.FullName): nested types after a '+'.</summary>
-        private static string MetadataName(INamedTypeSymbol type) =>
+        private static void Close(StringBuilder code, int depth)
+        {
+            for (int i = 0; i < depth; i++) code.Append("}\n");
+        }
+
+        private static string Display(ITypeSymbol type) => type.ToDisplayString(SymbolDisplayFormat.FullyQualifiedFormat);
+
+        /// <summary>The runtime's name of the type (its Type.FullName, a generic type's definition's):
+        /// nested types after a '+'.</summary>
+        internal static string MetadataName(INamedTypeSymbol type) =>
             type.ContainingType != null ? MetadataName(type.ContainingType) + "+" + type.MetadataName
             : type.ContainingNamespace.IsGlobalNamespace ? type.MetadataName
             : type.ContainingNamespace.ToDisplayString() + "." + type.MetadataName;
 
-        private static bool IsPartial(INamedTypeSymbol type) =>
+        /// <summary>A class's base classes below object; none for a struct.</summary>
+        internal static IEnumerable<INamedTypeSymbol> Bases(INamedTypeSymbol type)
+        {
+            if (type.TypeKind != TypeKind.Class) yield break;
+            for (INamedTypeSymbol at = type.BaseType; at != null && at.SpecialType != SpecialType.System_Object; at = at.BaseType)
+                yield return at;
+        }
+
+        internal static bool IsPartial(INamedTypeSymbol type) =>
             type.DeclaringSyntaxReferences.Length > 0 &&
             type.DeclaringSyntaxReferences.All(reference => reference.GetSyntax() is TypeDeclarationSyntax declaration &&
                                                             declaration.Modifiers.Any(SyntaxKind.PartialKeyword));
 
+        private static readonly DiagnosticDescriptor NotPartial = Error("ZKSF001",
+            "{0} declares fields that a saved form{1} holds but is not partial, so the build cannot write them: make it partial");
+        private static readonly DiagnosticDescriptor OuterNotPartial = Error("ZKSF002",
+            "{0} is not partial, so the build cannot write the saved fields of {1}, which is nested in it: make it partial");
+        private static readonly DiagnosticDescriptor UnknownBase = Error("ZKSF003",
+            "{0} derives from {1}, a framework class whose fields the build does not know, so it cannot write the saved fields of a {0}");
+        private static readonly DiagnosticDescriptor NotWritable = Error("ZKSF004",
+            "The build cannot write the saved fields of {0}: {1}");
+
+        private static DiagnosticDescriptor Error(string id, string message) =>
+            new DiagnosticDescriptor(id, "A model type's saved fields cannot be written by the build", message, "SavedForms",
+                                     DiagnosticSeverity.Error, true);
+
+        /// <summary>How a save binds a type's write: one the registry names, none to write, the
+        /// type's own entry (bound by reflection on the type), or a framework type's.</summary>
+        internal enum Binding { ByName, Empty, OnType, Framework }
+
+        internal sealed class Entry
+        {
+            internal INamedTypeSymbol Type;
+            internal string Name, Fields;
+            internal Binding Bound;
+            internal Framework Framework;
+        }
+
         /// <summary>A field that a saved form holds: its declaring type's and its own name as the
         /// runtime has them, how C# reads it of an object of that type, and its type.</summary>
-        private sealed class SavedField
+        internal sealed class SavedField
         {
             internal string TypeName, Name, Read;
             internal ITypeSymbol Type;
             internal bool Drawn;
-            /// <summary>The auto-property that the field is, where it can be overridden (read
-            /// through it, it reads the field only in a class that does not override it).</summary>
-            internal IPropertySymbol Overridable;
+            /// <summary>Read through an accessor of the field itself (an auto-property's field that
+            /// the property does not read as it is stored, or may not).</summary>
+            internal bool ByAccessor;
+            /// <summary>The type that the output's write of the field takes, or null for one written
+            /// through the writer's field write.</summary>
+            internal string Direct;
         }
 
-        /// <summary>Which types get a write, and the fields each writes.</summary>
-        private sealed class Plan
+        /// <summary>The saved fields a type declares, in their order (with how each is read), or
+        /// why the build cannot write them.</summary>
+        internal sealed class Own
+        {
+            internal readonly List<SavedField> Fields = new List<SavedField>();
+            internal string Fault;
+        }
+
+        /// <summary>A framework type whose fields a saved form holds: a base class of model
+        /// collections, or a struct that the saved form names. Its fields are those of the
+        /// runtime the assemblies are built for (the build cannot see them: a save checks them
+        /// against the form's); each is read by a public member that returns it, or by an accessor
+        /// of the field.</summary>
+        internal sealed class Framework
+        {
+            internal string Name;
+            internal (string Name, string Type, string Read)[] Layout;
+            /// <summary>For a struct: the name of its write in the registry, whether that is generic
+            /// (made for the type's arguments), and its code.</summary>
+            internal string Write, Code;
+            internal bool Generic;
+            /// <summary>For a base class of one field: the protected member that returns it, which a
+            /// derived class reads it by.</summary>
+            internal string Inside;
+
+            internal string Short => Name.Substring(Name.LastIndexOf('.') + 1);
+
+            /// <summary>The fields, of the framework type given (constructed), as the write of a
+            /// derived class reads them: Read is a format of the object and the type arguments.</summary>
+            internal IEnumerable<SavedField> Fields(INamedTypeSymbol at) =>
+                Layout.Select(field => new SavedField
+                {
+                    TypeName = Short, Name = field.Name, Read = field.Read,
+                    Direct = field.Type,
+                });
+
+            internal string Arguments(INamedTypeSymbol at) => string.Join(", ", at.TypeArguments.Select(Display));
+
+            private const string Fields0 = "global::Zelkor.Zeduva.SavedFrameworkFields<{1}>.";
+
+            internal static readonly Framework[] Bases =
+            {
+                new Framework
+                {
+                    Name = "System.Collections.Generic.List`1",
+                    Layout = new[] { ("_items", (string)null, Fields0 + "ListItems({0})"), ("_size", "int", Fields0 + "ListSize({0})"),
+                                     ("_version", "int", Fields0 + "ListVersion({0})") },
+                },
+                new Framework
+                {
+                    Name = "System.Collections.ObjectModel.Collection`1", Inside = "Items",
+                    Layout = new[] { ("items", (string)null, Fields0 + "CollectionItems({0})") },
+                },
+                new Framework
+                {
+                    Name = "System.Collections.ObjectModel.ReadOnlyCollection`1", Inside = "Items",
+                    Layout = new[] { ("list", (string)null, Fields0 + "ReadOnlyCollectionList({0})") },
+                },
+                // Framework classes with no instance fields.
+                new Framework { Name = "System.EventArgs", Layout = new (string, string, string)[0] },
+                new Framework { Name = "System.Attribute", Layout = new (string, string, string)[0] },
+            };
+
+            internal static readonly Framework[] Structs =
+            {
+                OfScalars("System.Drawing.Point", "int", "x", "X", "y", "Y"),
+                OfScalars("System.Drawing.PointF", "float", "x", "X", "y", "Y"),
+                OfScalars("System.Drawing.Size", "int", "width", "Width", "height", "Height"),
+                OfScalars("System.Drawing.SizeF", "float", "width", "Width", "height", "Height"),
+                OfScalars("System.Drawing.Rectangle", "int", "x", "X", "y", "Y", "width", "Width", "height", "Height"),
+                OfScalars("System.Drawing.RectangleF", "float", "x", "X", "y", "Y", "width", "Width", "height", "Height"),
+                new Framework
+                {
+                    Name = "System.Drawing.Color", Write = "WriteColor",
+                    Layout = new[] { ("name", (string)null, ""), ("value", "long", ""), ("knownColor", "short", ""), ("state", "short", "") },
+                    Code = "        private static void WriteColor(" + Persistence + ".Writer writer, " + Persistence + ".Form form, object written)\n        {\n" +
+                           "            var value = (global::System.Drawing.Color)written;\n" +
+                           "            writer.Field(form, 0, global::Zelkor.Zeduva.SavedFrameworkFields.ColorName(ref value));\n" +
+                           "            writer.Output.Write(global::Zelkor.Zeduva.SavedFrameworkFields.ColorValue(ref value));\n" +
+                           "            writer.Output.Write(global::Zelkor.Zeduva.SavedFrameworkFields.ColorKnownColor(ref value));\n" +
+                           "            writer.Output.Write(global::Zelkor.Zeduva.SavedFrameworkFields.ColorState(ref value));\n        }\n",
+                },
+                new Framework
+                {
+                    Name = "System.Collections.Generic.KeyValuePair`2", Write = "WriteKeyValuePair", Generic = true,
+                    Layout = new[] { ("key", (string)null, ""), ("value", (string)null, "") },
+                    Code = "        private static void WriteKeyValuePair<TKey, TValue>(" + Persistence + ".Writer writer, " + Persistence +
+                           ".Form form, object written)\n        {\n" +
+                           "            var value = (global::System.Collections.Generic.KeyValuePair<TKey, TValue>)written;\n" +
+                           "            writer.Field(form, 0, value.Key);\n            writer.Field(form, 1, value.Value);\n        }\n",
+                },
+            };
+
+            /// <summary>A struct of scalar fields of one type, each read by its property.</summary>
+            private static Framework OfScalars(string name, string type, params string[] fields)
+            {
+                string write = "Write" + name.Substring(name.LastIndexOf('.') + 1);
+                var code = new StringBuilder();
+                code.Append("        private static void ").Append(write).Append('(').Append(Persistence).Append(".Writer writer, ")
+                    .Append(Persistence).Append(".Form form, object written)\n        {\n")
+                    .Append("            var value = (global::").Append(name).Append(")written;\n");
+                var layout = new List<(string, string, string)>();
+                for (int i = 0; i < fields.Length; i += 2)
+                {
+                    layout.Add((fields[i], type, ""));
+                    code.Append("            writer.Output.Write(value.").Append(fields[i + 1]).Append(");\n");
+                }
+                code.Append("        }\n");
+                return new Framework { Name = name, Write = write, Layout = layout.ToArray(), Code = code.ToString() };
+            }
+
+            /// <summary>The accessors of the framework fields that no public member returns.</summary>
+            internal const string Accessors =
+                "    internal static class SavedFrameworkFields<T>\n    {\n" +
+                "        [" + Accessor + "(" + AccessorKind + ".Field, Name = \"_items\")]\n" +
+                "        internal static extern ref T[] ListItems(global::System.Collections.Generic.List<T> list);\n" +
+                "        [" + Accessor + "(" + AccessorKind + ".Field, Name = \"_size\")]\n" +
+                "        internal static extern ref int ListSize(global::System.Collections.Generic.List<T> list);\n" +
+                "        [" + Accessor + "(" + AccessorKind + ".Field, Name = \"_version\")]\n" +
+                "        internal static extern ref int ListVersion(global::System.Collections.Generic.List<T> list);\n" +
+                "        [" + Accessor + "(" + AccessorKind + ".Field, Name = \"items\")]\n" +
+                "        internal static extern ref global::System.Collections.Generic.IList<T> CollectionItems(global::System.Collections.ObjectModel.Collection<T> collection);\n" +
+                "        [" + Accessor + "(" + AccessorKind + ".Field, Name = \"list\")]\n" +
+                "        internal static extern ref global::System.Collections.Generic.IList<T> ReadOnlyCollectionList(global::System.Collections.ObjectModel.ReadOnlyCollection<T> collection);\n" +
+                "    }\n\n" +
+                "    internal static class SavedFrameworkFields\n    {\n" +
+                "        [" + Accessor + "(" + AccessorKind + ".Field, Name = \"name\")]\n" +
+                "        internal static extern ref string ColorName(ref global::System.Drawing.Color color);\n" +
+                "        [" + Accessor + "(" + AccessorKind + ".Field, Name = \"value\")]\n" +
+                "        internal static extern ref long ColorValue(ref global::System.Drawing.Color color);\n" +
+                "        [" + Accessor + "(" + AccessorKind + ".Field, Name = \"knownColor\")]\n" +
+                "        internal static extern ref short ColorKnownColor(ref global::System.Drawing.Color color);\n" +
+                "        [" + Accessor + "(" + AccessorKind + ".Field, Name = \"state\")]\n" +
+                "        internal static extern ref short ColorState(ref global::System.Drawing.Color color);\n" +
+                "    }\n";
+        }
+
+        /// <summary>Which types get a write, the fields each writes, and why the build cannot
+        /// write the others that a save may meet. Which fields a saved form holds, and which types
+        /// it keeps, follows Persistence (Saved, Make, Nameable).</summary>
+        internal sealed class Plan
         {
             private readonly Compilation compilation;
-            private readonly Dictionary<INamedTypeSymbol, List<SavedField>> declared =
-                new Dictionary<INamedTypeSymbol, List<SavedField>>(SymbolEqualityComparer.Default);
-            private readonly Dictionary<INamedTypeSymbol, bool> written =
-                new Dictionary<INamedTypeSymbol, bool>(SymbolEqualityComparer.Default);
+            private readonly Dictionary<INamedTypeSymbol, Own> owns = new Dictionary<INamedTypeSymbol, Own>(SymbolEqualityComparer.Default);
+            private readonly HashSet<INamedTypeSymbol> methods = new HashSet<INamedTypeSymbol>(SymbolEqualityComparer.Default);
+            private readonly HashSet<string> told = new HashSet<string>();
+            internal readonly List<Diagnostic> Errors = new List<Diagnostic>();
+            internal readonly List<Entry> Entries = new List<Entry>();
+            /// <summary>The types that get a method that writes the fields they declare, in the order first needed.</summary>
+            internal readonly List<INamedTypeSymbol> Methods = new List<INamedTypeSymbol>();
 
-            internal Plan(Compilation compilation) => this.compilation = compilation;
-
-            /// <summary>Whether the type gets a method that writes the fields it declares and then
-            /// its base classes': a partial class or struct of the model (in partial types only, not
-            /// generic within a generic type) whose fields can each be read as they are stored, and
-            /// whose base classes, up to object, each either declare no field, are framework classes
-            /// whose fields the type can read (<see cref="Framework"/>) or get such a method too.</summary>
-            internal bool Written(INamedTypeSymbol type)
+            /// <summary>The framework types that a saved form names besides the model's own (Persistence.Framework).</summary>
+            private static readonly HashSet<string> FrameworkNames = new HashSet<string>
             {
-                type = type.OriginalDefinition;
-                if (written.TryGetValue(type, out bool known)) return known;
-                written[type] = false;
-                if (!Source(type) || !IsPartial(type) || Declared(type) == null) return false;
+                "System.Object", "System.Boolean", "System.Char", "System.SByte", "System.Byte", "System.Int16", "System.UInt16",
+                "System.Int32", "System.UInt32", "System.Int64", "System.UInt64", "System.Single", "System.Double", "System.Decimal",
+                "System.String", "System.DateTime", "System.TimeSpan", "System.Guid", "System.Nullable`1",
+                "System.Collections.Generic.KeyValuePair`2", "System.Collections.Generic.List`1", "System.Collections.Generic.HashSet`1",
+                "System.Collections.Generic.Dictionary`2", "System.Drawing.Point", "System.Drawing.PointF", "System.Drawing.Size",
+                "System.Drawing.SizeF", "System.Drawing.Rectangle", "System.Drawing.RectangleF", "System.Drawing.Color",
+            };
+
+            internal Plan(Compilation compilation)
+            {
+                this.compilation = compilation;
+                foreach (Framework framework in Framework.Structs)
+                    if (compilation.GetTypeByMetadataName(framework.Name) != null)
+                        Entries.Add(new Entry
+                        {
+                            Name = framework.Name, Bound = Binding.Framework, Framework = framework,
+                            Fields = string.Join(",", framework.Layout.Select(field => framework.Short + "." + field.Name)),
+                        });
+            }
+
+            /// <summary>Gives a model type a write where a save may write one of its objects: a class
+            /// or struct that can be made (not static, abstract or a ref struct) and that a save keeps
+            /// (not a delegate or stream, and holding no delegate). An exception is no part of a
+            /// saved graph: the model throws them and keeps none, and their framework fields are
+            /// the runtime's own; a save that met one would fail for want of its write.</summary>
+            internal void Take(INamedTypeSymbol type)
+            {
+                if ((type.TypeKind != TypeKind.Class && type.TypeKind != TypeKind.Struct) || type.IsStatic || type.IsAbstract ||
+                    type.IsRefLikeType || type.IsImplicitlyDeclared)
+                    return;
+                if (Bases(type).Any(at => at.ToDisplayString() is "System.Exception" or "System.IO.Stream")) return;
+                if (Kept(type) == false) return;
+                var chain = new List<SavedField>();
+                if (!Chain(type, type, chain)) return;
+                var entry = new Entry { Type = type, Name = MetadataName(type), Fields = string.Join(",", chain.Select(field => field.TypeName + "." + field.Name)) };
+                if (chain.Count == 0) entry.Bound = Binding.Empty;
+                else if (Generic(type) || !Visible(type))
+                {
+                    if (!Partial(type, type)) return;
+                    entry.Bound = Binding.OnType;
+                }
+                Entries.Add(entry);
+            }
+
+            /// <summary>The fields written of an object of the type (constructed as it is used):
+            /// those it declares, then its base classes'; false (with the errors told) where the
+            /// build cannot write them. `of` is the type whose write this is.</summary>
+            private bool Chain(INamedTypeSymbol type, INamedTypeSymbol of, List<SavedField> chain)
+            {
+                INamedTypeSymbol definition = type.OriginalDefinition;
+                Own own = OwnOf(definition);
+                bool whole = true;
+                if (own.Fault != null)
+                {
+                    Tell(NotWritable, definition, Name(definition), own.Fault);
+                    whole = false;
+                }
+                if (own.Fields.Count > 0 && own.Fault == null)
+                {
+                    if (Partial(definition, of))
+                    {
+                        if (methods.Add(definition)) Methods.Add(definition);
+                    }
+                    else whole = false;
+                }
+                else if (own.Fields.Count == 0 && Next(definition).Framework?.Inside != null && IsPartial(definition) &&
+                         Outer(definition).All(IsPartial) && methods.Add(definition))
+                {
+                    // A partial class that declares no fields reads those of its framework base
+                    // class by the protected member that returns them.
+                    Methods.Add(definition);
+                }
+                chain.AddRange(own.Fields);
+                var (next, framework) = Next(type);
+                if (framework != null) chain.AddRange(framework.Fields(next));
+                else if (next != null) whole &= Chain(next, of, chain);
+                else if (Unknown(type) is { } unknown)
+                {
+                    Tell(UnknownBase, of, Name(of), unknown.ToDisplayString());
+                    whole = false;
+                }
+                return whole;
+            }
+
+            /// <summary>The nearest base class after the type whose fields come next, with its
+            /// framework layout where it is a framework class of known fields (null, null where
+            /// none comes: the type derives from object, or from a framework class of unknown fields).</summary>
+            internal (INamedTypeSymbol Next, Framework Framework) Next(INamedTypeSymbol type)
+            {
+                foreach (INamedTypeSymbol at in Bases(type))
+                {
+                    if (!Source(at))
+                    {
+                        Framework known = Framework.Bases.FirstOrDefault(framework => framework.Name == MetadataName(at.OriginalDefinition));
+                        return known == null || known.Layout.Length == 0 ? (null, null) : (at, known);
+                    }
+                    if (OwnOf(at.OriginalDefinition).Fields.Count > 0) return (at, null);
+                }
+                return (null, null);
+            }
+
+            /// <summary>The framework base class of unknown fields that the type derives from, or null.</summary>
+            private INamedTypeSymbol Unknown(INamedTypeSymbol type)
+            {
+                foreach (INamedTypeSymbol at in Bases(type))
+                    if (!Source(at))
+                        return Framework.Bases.Any(framework => framework.Name == MetadataName(at.OriginalDefinition)) ? null : at;
+                return null;
+            }
+
+            /// <summary>Whether the type gets a method that writes the fields it declares and those after them.</summary>
+            internal bool HasMethod(INamedTypeSymbol type) => methods.Contains(type.OriginalDefinition);
+
+            private static IEnumerable<INamedTypeSymbol> Outer(INamedTypeSymbol type)
+            {
+                for (INamedTypeSymbol outer = type.ContainingType; outer != null; outer = outer.ContainingType) yield return outer;
+            }
+
+            /// <summary>Whether the type and the types it is nested in are partial, so that the build
+            /// can write into it (told where not).</summary>
+            private bool Partial(INamedTypeSymbol type, INamedTypeSymbol of)
+            {
+                bool partial = true;
+                if (!IsPartial(type))
+                {
+                    Tell(NotPartial, type, Name(type), SymbolEqualityComparer.Default.Equals(type, of) ? "" : " of a " + Name(of));
+                    partial = false;
+                }
                 for (INamedTypeSymbol outer = type.ContainingType; outer != null; outer = outer.ContainingType)
-                    if (!IsPartial(outer) || outer.IsGenericType) return false;
-                foreach (INamedTypeSymbol at in Bases(type))
-                {
-                    if (Framework(at) != null) break;
-                    if (!Source(at) || Declared(at) == null) return false;
-                    if (Declared(at).Count > 0) return written[type] = Written(at);
-                }
-                return written[type] = true;
+                    if (!IsPartial(outer))
+                    {
+                        Tell(OuterNotPartial, outer, Name(outer), Name(type));
+                        partial = false;
+                    }
+                return partial;
             }
 
-            /// <summary>Whether an object of exactly the type gets the write: its own and its base
-            /// classes' write reads each field as it is stored, which a read through an auto-property
-            /// does only where the type does not override it.</summary>
-            internal bool Registered(INamedTypeSymbol type) =>
-                !type.IsGenericType && !type.IsAbstract && Written(type) &&
-                Chain(type).All(field => field.Overridable == null || !Overridden(type, field.Overridable));
-
-            /// <summary>The fields written of an object of the type, as its method and the base
-            /// classes' methods it calls write them.</summary>
-            internal IEnumerable<SavedField> Chain(INamedTypeSymbol type)
+            private void Tell(DiagnosticDescriptor descriptor, INamedTypeSymbol at, params object[] args)
             {
-                var (here, next) = Rest(type);
-                return next == null ? here : here.Concat(Chain(next));
+                if (!told.Add(descriptor.Id + " " + string.Join(" ", args))) return;
+                Errors.Add(Diagnostic.Create(descriptor, at.Locations.FirstOrDefault(location => location.IsInSource), args));
             }
 
-            /// <summary>The fields that the type's method writes: those it declares, then those of the
-            /// framework class it derives from, if any; and the nearest base class that declares
-            /// fields, whose method it calls then, or null.</summary>
-            internal (List<SavedField> Here, INamedTypeSymbol Next) Rest(INamedTypeSymbol type)
+            private static string Name(INamedTypeSymbol type) => type.ToDisplayString();
+
+            /// <summary>Whether the type or one it is nested in is generic, so that the registry
+            /// cannot name its objects' type.</summary>
+            private static bool Generic(INamedTypeSymbol type)
             {
-                var here = Declared(type.OriginalDefinition);
-                foreach (INamedTypeSymbol at in Bases(type))
-                {
-                    if (Framework(at) is { } fields) return (here.Concat(fields).ToList(), null);
-                    if (Declared(at.OriginalDefinition).Count > 0) return (here, at);
-                }
-                return (here, null);
+                for (INamedTypeSymbol at = type; at != null; at = at.ContainingType)
+                    if (at.TypeParameters.Length > 0) return true;
+                return false;
             }
 
-            /// <summary>A framework base class whose saved fields a derived class can read as they are
-            /// stored: a collection's list, which its Items property returns.</summary>
-            private static List<SavedField> Framework(INamedTypeSymbol type)
+            /// <summary>Whether code anywhere in the assembly can name the type.</summary>
+            private static bool Visible(INamedTypeSymbol type)
             {
-                if (type.OriginalDefinition.ToDisplayString() != "System.Collections.ObjectModel.Collection<T>") return null;
-                ISymbol items = type.GetMembers("Items").FirstOrDefault();
-                return items is IPropertySymbol property
-                    ? new List<SavedField> { new SavedField { TypeName = type.MetadataName, Name = "items", Read = "Items", Type = property.Type } }
-                    : null;
+                for (INamedTypeSymbol at = type; at != null; at = at.ContainingType)
+                    if (at.DeclaredAccessibility is not (Accessibility.Public or Accessibility.Internal or Accessibility.ProtectedOrInternal))
+                        return false;
+                return true;
             }
 
             private bool Source(INamedTypeSymbol type) =>
                 SymbolEqualityComparer.Default.Equals(type.ContainingAssembly, compilation.Assembly);
 
-            /// <summary>A class's base classes below object; none for a struct.</summary>
-            private static IEnumerable<INamedTypeSymbol> Bases(INamedTypeSymbol type)
-            {
-                if (type.TypeKind != TypeKind.Class) yield break;
-                for (INamedTypeSymbol at = type.BaseType; at != null && at.SpecialType != SpecialType.System_Object; at = at.BaseType)
-                    yield return at;
-            }
+            private static bool ModelName(INamedTypeSymbol type) =>
+                MetadataName(type.OriginalDefinition).StartsWith("Zelkor.Zeduva.", System.StringComparison.Ordinal);
 
-            /// <summary>Whether the type, or a base class of it below the property's, overrides the property.</summary>
-            private static bool Overridden(INamedTypeSymbol type, IPropertySymbol property)
+            /// <summary>Whether a saved form can name the type (Persistence.Nameable); null where its
+            /// type arguments decide.</summary>
+            private bool? Nameable(ITypeSymbol type)
             {
-                for (INamedTypeSymbol at = type; at != null; at = at.BaseType)
+                switch (type)
                 {
-                    if (SymbolEqualityComparer.Default.Equals(at.OriginalDefinition, property.ContainingType.OriginalDefinition)) return false;
-                    foreach (ISymbol member in at.GetMembers(property.Name))
-                        for (IPropertySymbol over = (member as IPropertySymbol)?.OverriddenProperty; over != null; over = over.OverriddenProperty)
-                            if (SymbolEqualityComparer.Default.Equals(over.OriginalDefinition, property.OriginalDefinition)) return true;
+                    case ITypeParameterSymbol _:
+                        return null;
+                    case IArrayTypeSymbol array:
+                        return array.IsSZArray ? Nameable(array.ElementType) : false;
+                    case INamedTypeSymbol named:
+                        bool? nameable = Source(named) ? ModelName(named) : FrameworkNames.Contains(MetadataName(named.OriginalDefinition));
+                        for (INamedTypeSymbol at = named; at != null; at = at.ContainingType)
+                            foreach (ITypeSymbol argument in at.TypeArguments)
+                                nameable = And(nameable, Nameable(argument));
+                        return nameable;
+                    default:
+                        return type.TypeKind == TypeKind.Dynamic;
                 }
-                return false;
             }
 
-            /// <summary>The saved instance fields a model type declares, in their order; null where one
-            /// cannot be read as it is stored, or where the type is of a kind that gets no write or
-            /// declares saved fields but is not partial.</summary>
-            private List<SavedField> Declared(INamedTypeSymbol type)
+            private static bool? And(bool? a, bool? b) => a == false || b == false ? false : a == true && b == true ? true : null;
+
+            private readonly Dictionary<ITypeSymbol, bool?> kept = new Dictionary<ITypeSymbol, bool?>(SymbolEqualityComparer.Default);
+
+            /// <summary>Whether a save keeps values of the type (Persistence.Make): a type it can
+            /// name that is no delegate or stream and holds no delegate (a Nullable's, one whose value
+            /// it keeps); null where type arguments decide.</summary>
+            internal bool? Kept(ITypeSymbol type)
             {
-                type = type.OriginalDefinition;
-                if (declared.TryGetValue(type, out var known)) return known;
-                return declared[type] = Declaring(type);
+                if (kept.TryGetValue(type, out bool? known)) return known;
+                kept[type] = true; // a class that holds itself holds no delegate that way
+                return kept[type] = Keeping(type);
             }
 
-            private static List<SavedField> Declaring(INamedTypeSymbol type)
+            private bool? Keeping(ITypeSymbol type)
             {
-                if (type.IsRecord || type.IsRefLikeType || type.IsStatic ||
-                    (type.TypeKind != TypeKind.Class && type.TypeKind != TypeKind.Struct))
-                    return null;
-                var saved = new List<SavedField>();
+                bool? nameable = Nameable(type);
+                if (nameable == false || type is not INamedTypeSymbol named) return nameable;
+                if (named.TypeKind == TypeKind.Enum || named.TypeKind == TypeKind.Interface) return nameable;
+                if (named.TypeKind == TypeKind.Delegate || Bases(named).Any(at => at.ToDisplayString() == "System.IO.Stream")) return false;
+                if (named.OriginalDefinition.SpecialType == SpecialType.System_Nullable_T) return And(nameable, Kept(named.TypeArguments[0]));
+                if (named.OriginalDefinition.ToDisplayString() == "System.Collections.Generic.KeyValuePair<TKey, TValue>")
+                    return And(nameable, And(NoDelegate(named.TypeArguments[0]), NoDelegate(named.TypeArguments[1])));
+                if (!Source(named)) return nameable;
+                // The fields of the type and its base classes (of a framework base class: none that
+                // holds a delegate).
+                bool? holds = nameable;
+                for (INamedTypeSymbol at = named; at != null && Source(at); at = at.BaseType)
+                {
+                    foreach (IFieldSymbol field in SavedFields(at))
+                        holds = And(holds, NoDelegate(field.Type));
+                    if (at.GetMembers().OfType<IEventSymbol>().Any(HoldsDelegate)) return false;
+                }
+                return holds;
+            }
+
+            /// <summary>Whether the event is one of a field that a save keeps (its delegate: no
+            /// symbol of the compiler's names that field).</summary>
+            private static bool HoldsDelegate(IEventSymbol @event) =>
+                !@event.IsStatic && !@event.IsAbstract && !@event.IsExtern &&
+                @event.DeclaringSyntaxReferences.Any(reference => reference.GetSyntax() is VariableDeclaratorSyntax
+                {
+                    Parent: VariableDeclarationSyntax { Parent: EventFieldDeclarationSyntax declaration },
+                } && !declaration.AttributeLists.Any(list => list.Target?.Identifier.ValueText == "field" &&
+                                                             list.Attributes.Any(attribute => attribute.Name.ToString() is "NonSerialized" or
+                                                                 "NonSerializedAttribute" or "System.NonSerialized" or "System.NonSerializedAttribute")));
+
+            /// <summary>Whether a field of the type holds no delegate (that is, its type is none).</summary>
+            private static bool? NoDelegate(ITypeSymbol type) =>
+                type is ITypeParameterSymbol parameter
+                    ? (parameter.HasValueTypeConstraint || parameter.HasUnmanagedTypeConstraint ? true : null)
+                    : !(type.TypeKind == TypeKind.Delegate || type.SpecialType is SpecialType.System_Delegate or SpecialType.System_MulticastDelegate);
+
+            /// <summary>The instance fields of the type that a saved form may hold (Persistence.Saved): not
+            /// [NonSerialized], not pointers, not of value types a save does not keep (those whose
+            /// type arguments decide included).</summary>
+            private IEnumerable<IFieldSymbol> SavedFields(INamedTypeSymbol type)
+            {
                 foreach (ISymbol member in type.GetMembers())
                 {
                     if (member is not IFieldSymbol field || field.IsStatic || field.IsConst) continue;
-                    if (field.Type.TypeKind == TypeKind.Pointer || field.Type.TypeKind == TypeKind.FunctionPointer) continue;
                     if (field.GetAttributes().Any(a => a.AttributeClass?.ToDisplayString() == "System.NonSerializedAttribute")) continue;
-                    // A value of a type parameter is written as its type argument is, which only the
-                    // runtime knows.
-                    if (field.IsFixedSizeBuffer || (field.Type is ITypeParameterSymbol parameter && !parameter.HasReferenceTypeConstraint))
-                        return null;
-                    if (!ReadOf(field, out string read, out IPropertySymbol overridable)) return null;
-                    saved.Add(new SavedField
-                    {
-                        TypeName = type.MetadataName, Name = field.Name, Read = read, Type = field.Type,
-                        Drawn = field.GetAttributes().Any(a => a.AttributeClass?.ToDisplayString() == "Zelkor.Zeduva.DrawnAttribute"),
-                        Overridable = overridable,
-                    });
+                    // A fixed buffer is a field of a struct of the compiler's, which a save keeps.
+                    if (!field.IsFixedSizeBuffer && field.Type.TypeKind is TypeKind.Pointer or TypeKind.FunctionPointer) continue;
+                    if (!field.Type.IsReferenceType && !field.IsFixedSizeBuffer && Kept(field.Type) == false) continue;
+                    yield return field;
                 }
-                // Only a partial type can take the method that writes its fields.
-                return saved.Count == 0 || IsPartial(type) ? saved : null;
             }
 
-            /// <summary>How the field is read in C#: by its name, or for an auto-property's own field
-            /// by the property's, where reading the property reads the field (which one that can be
-            /// overridden does in the classes that do not override it); false where neither reads it.</summary>
-            private static bool ReadOf(IFieldSymbol field, out string read, out IPropertySymbol overridable)
+            internal Own OwnOf(INamedTypeSymbol type)
             {
-                read = null;
-                overridable = null;
+                type = type.OriginalDefinition;
+                if (owns.TryGetValue(type, out Own known)) return known;
+                var own = owns[type] = new Own();
+                if (type.DeclaringSyntaxReferences.Any(reference => reference.GetSyntax() is TypeDeclarationSyntax { ParameterList: not null } declaration &&
+                                                                    declaration is not RecordDeclarationSyntax))
+                {
+                    own.Fault = "it has a primary constructor, whose parameters it may hold in fields of the compiler's";
+                    return own;
+                }
+                foreach (IFieldSymbol field in SavedFields(type))
+                {
+                    if (field.IsFixedSizeBuffer)
+                    {
+                        own.Fault ??= "its field " + field.Name + " is a fixed buffer";
+                        continue;
+                    }
+                    var saved = new SavedField
+                    {
+                        TypeName = type.MetadataName, Name = field.Name, Type = field.Type,
+                        Drawn = field.GetAttributes().Any(a => a.AttributeClass?.ToDisplayString() == "Zelkor.Zeduva.DrawnAttribute"),
+                        Direct = DirectWrite(field.Type),
+                    };
+                    if (ReadOf(field) is { } read) saved.Read = read;
+                    else if (field.AssociatedSymbol is IPropertySymbol) saved.ByAccessor = true;
+                    else own.Fault ??= "its field " + field.Name + " cannot be named";
+                    own.Fields.Add(saved);
+                }
+                return own;
+            }
+
+            /// <summary>How the field is read in C# (after "value."): by its name, or for an
+            /// auto-property's own field by the property's, where reading the property reads the
+            /// field whatever the object's class (its get accessor is the field's, and no class can
+            /// override it); null where neither reads it, and an accessor of the field must.</summary>
+            private static string ReadOf(IFieldSymbol field)
+            {
                 switch (field.AssociatedSymbol)
                 {
                     case null:
-                        if (!field.IsImplicitlyDeclared) read = Escaped(field.Name);
-                        break;
+                        return field.IsImplicitlyDeclared ? null : Escaped(field.Name);
                     case IEventSymbol @event:
-                        if (@event.ExplicitInterfaceImplementations.IsEmpty) read = Escaped(@event.Name);
-                        break;
+                        return @event.ExplicitInterfaceImplementations.IsEmpty ? Escaped(@event.Name) : null;
                     case IPropertySymbol property:
-                        bool auto = property.DeclaringSyntaxReferences.All(reference =>
-                            reference.GetSyntax() is PropertyDeclarationSyntax declaration && declaration.ExpressionBody == null &&
-                            declaration.AccessorList != null &&
-                            declaration.AccessorList.Accessors.All(accessor => accessor.Body == null && accessor.ExpressionBody == null));
-                        if (auto && property.ExplicitInterfaceImplementations.IsEmpty && property.GetMethod != null &&
-                            property.Parameters.Length == 0)
+                        bool plainGet = property.DeclaringSyntaxReferences.All(reference => reference.GetSyntax() switch
                         {
-                            read = Escaped(property.Name);
-                            if (property.IsVirtual || property.IsOverride || property.IsAbstract) overridable = property;
-                        }
-                        break;
+                            PropertyDeclarationSyntax declaration => declaration.ExpressionBody == null && declaration.AccessorList != null &&
+                                declaration.AccessorList.Accessors.Any(accessor => accessor.Keyword.IsKind(SyntaxKind.GetKeyword) &&
+                                                                                  accessor.Body == null && accessor.ExpressionBody == null),
+                            // A record's property of a parameter of its declaration.
+                            ParameterSyntax _ => true,
+                            _ => false,
+                        });
+                        bool overridable = (property.IsVirtual || property.IsOverride || property.IsAbstract) &&
+                                           !property.IsSealed && !property.ContainingType.IsSealed;
+                        return plainGet && !overridable && property.ExplicitInterfaceImplementations.IsEmpty && property.GetMethod != null &&
+                               property.Parameters.Length == 0
+                            ? Escaped(property.Name) : null;
+                    default:
+                        return null;
                 }
-                return read != null;
             }
 
-            private static string Escaped(string name) =>
-                SyntaxFacts.GetKeywordKind(name) != SyntaxKind.None ? "@" + name : name;
+            private static string Escaped(string name) => SyntaxFacts.GetKeywordKind(name) != SyntaxKind.None ? "@" + name : name;
 
             /// <summary>The type that the output's write of a scalar of the field's type takes (an
             /// enumeration's underlying type, a char as a ushort), or null for a value written
             /// through the writer's field write.</summary>
-            internal static string DirectWrite(ITypeSymbol type)
+            private static string DirectWrite(ITypeSymbol type)
             {
                 if (type is INamedTypeSymbol { TypeKind: TypeKind.Enum } enumeration) type = enumeration.EnumUnderlyingType;
                 switch (type.SpecialType)

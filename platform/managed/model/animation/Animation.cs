@@ -182,7 +182,7 @@ namespace Zelkor.Zeduva.Animation
     }
 
     /// <summary>The part of a chart that an effect animates: a grouping with one index or two.</summary>
-    internal sealed class ChartPart
+    internal sealed partial class ChartPart
     {
         internal ChartPart(string grouping, params int[] indices)
         {

@@ -56,7 +56,7 @@ namespace Zelkor.Zeduva.Animation
     /// value strings.
     /// </summary>
     [Shared]
-    public sealed class BehaviorProperty : IBehaviorProperty, IComparable
+    public sealed partial class BehaviorProperty : IBehaviorProperty, IComparable
     {
         private static readonly object gate = new object();
         private static readonly Dictionary<string, BehaviorProperty> known = new Dictionary<string, BehaviorProperty>();

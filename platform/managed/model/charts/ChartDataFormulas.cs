@@ -8,7 +8,7 @@ using System.Text.RegularExpressions;
 namespace Zelkor.Zeduva.Charts
 {
     /// <summary>A cell's place: row and column, both from 0.</summary>
-    internal readonly record struct CellPlace(int Row, int Column);
+    internal readonly partial record struct CellPlace(int Row, int Column);
 
     /// <summary>
     /// Cell names and references of a chart's data workbook: "B2" is row 1, column 1; a reference
@@ -129,7 +129,7 @@ namespace Zelkor.Zeduva.Charts
     /// references, ranges and numbers. A formula that cannot be computed, a text in arithmetic and
     /// a reference to the cell itself give the value "#VALUE!"; an empty cell counts as 0.
     /// </summary>
-    internal static class Formulas
+    internal static partial class Formulas
     {
         internal const string Error = "#VALUE!";
 
@@ -178,7 +178,7 @@ namespace Zelkor.Zeduva.Charts
             return tokens;
         }
 
-        private sealed class Parser
+        private sealed partial class Parser
         {
             private readonly ChartDataCell cell;
             private readonly bool update;

@@ -25,7 +25,7 @@ namespace Zelkor.Zeduva
     /// presentation, and a record that held it would keep a dropped target alive for as long as
     /// the source lives.
     /// </summary>
-    internal sealed class Bringing
+    internal sealed partial class Bringing
     {
         private static readonly ConditionalWeakTable<IPresentation, ConditionalWeakTable<object, WeakReference<object>>> Brought =
             new ConditionalWeakTable<IPresentation, ConditionalWeakTable<object, WeakReference<object>>>();

@@ -17,7 +17,7 @@ namespace Zelkor.Zeduva
     /// field that links a part to what it is a part of or to what it only refers to, or a type whose
     /// objects stand on their own.
     /// </summary>
-    internal static class Copying
+    internal static partial class Copying
     {
         /// <summary>
         /// A deep copy of the graph that the root reaches, over the fields a save writes: the objects
@@ -439,9 +439,9 @@ namespace Zelkor.Zeduva
         /// <summary>Makes a deep copy in two rounds: the first finds what the root owns and makes a
         /// copy of each (an empty collection, or an object with the fields it takes as they are);
         /// the second fills the copies, every reference to a copied object standing for its copy.</summary>
-        private sealed class Copier
+        private sealed partial class Copier
         {
-            private struct Made
+            private partial struct Made
             {
                 internal object Original, Copy;
                 internal Plan Plan;
@@ -457,7 +457,7 @@ namespace Zelkor.Zeduva
             /// <summary>The most slots that a spare copier keeps.</summary>
             private const int SpareRoom = 4096;
 
-            private struct Slot
+            private partial struct Slot
             {
                 internal object Original, Copy;
             }

@@ -27,7 +27,7 @@ namespace Zelkor.Zeduva
     }
 
     /// <summary>Where an object lies: how, and the presentation (for <see cref="Lie.Deck"/>).</summary>
-    internal readonly struct Place
+    internal readonly partial struct Place
     {
         internal readonly IPresentation Deck;
         internal readonly Lie Lie;
@@ -43,7 +43,7 @@ namespace Zelkor.Zeduva
     /// object reached at each power of two of steps is kept and each next holder compared with it,
     /// so that a chain of holders that holds itself (made past the model's own code) is refused
     /// after a few times its length, however long a chain may be.</summary>
-    internal struct Climb
+    internal partial struct Climb
     {
         private object mark;
         private int steps, power;
@@ -66,7 +66,7 @@ namespace Zelkor.Zeduva
     /// <see cref="Decks.Where"/>). A table of objects to boxed places, whose code the runtime
     /// shares with every table of objects to objects, where one of its own type argument would
     /// be compiled on its first use in a process.</summary>
-    internal sealed class Places
+    internal sealed partial class Places
     {
         private readonly Dictionary<object, object> found = new Dictionary<object, object>(ReferenceEqualityComparer.Instance);
 

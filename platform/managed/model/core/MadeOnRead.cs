@@ -48,7 +48,7 @@ namespace Zelkor.Zeduva
     /// part as made. The table holds its parts weakly and lies outside the model, so it is neither
     /// saved nor copied.
     /// </summary>
-    internal static class MadeOnRead
+    internal static partial class MadeOnRead
     {
         private static readonly ConditionalWeakTable<object, Persistence.Print> Prints = new ConditionalWeakTable<object, Persistence.Print>();
 
@@ -324,7 +324,7 @@ namespace Zelkor.Zeduva
         /// ask which of them changed since. It checks too that a setter taken as landing in its
         /// object alone (see <see cref="SetAlone"/>) changed no part it did not mark.
         /// </summary>
-        internal static class Audit
+        internal static partial class Audit
         {
             /// <summary>Turning the audit on or off empties the list of parts taken and of faults:
             /// what a test left there (it need not ask) reaches no later test, nor costs it a look.</summary>
@@ -365,7 +365,7 @@ namespace Zelkor.Zeduva
 
             /// <summary>The check of the setters of one object: while it waits, the parts it compares;
             /// once run, which of them it found as made.</summary>
-            private sealed class SettersCheck
+            private sealed partial class SettersCheck
             {
                 /// <summary>The number of its last setter, among those the audit saw begin on any
                 /// thread, the era it began in and the count of changes when its first setter began.</summary>
@@ -541,7 +541,7 @@ namespace Zelkor.Zeduva
 
         /// <summary>What one save knows of the parts made on read it met: whether each is still as
         /// made, and the objects it owns (itself, and those a save of it would write).</summary>
-        internal sealed class Check
+        internal sealed partial class Check
         {
             private readonly Dictionary<object, object[]> asMade = new Dictionary<object, object[]>(ReferenceEqualityComparer.Instance);
             /// <summary>What a part checked alone owns and holds, gathered anew for each.</summary>

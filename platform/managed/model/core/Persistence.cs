@@ -225,7 +225,7 @@ namespace Zelkor.Zeduva
         /// What a save would write of a part made on read, compared by <see cref="Same"/>: the bytes
         /// of its own objects' values, and the objects outside it that they name, in order.
         /// </summary>
-        internal sealed class Print
+        internal sealed partial class Print
         {
             private byte[] written;
             /// <summary>The objects named, the first on its own (most parts name one: their holder).</summary>
@@ -495,7 +495,7 @@ namespace Zelkor.Zeduva
         /// it names are not the form's (a field of a struct type that is not kept, say).</summary>
         internal static Action<Writer, Form, object> WrittenAhead(Form form)
         {
-            if (form.Type.FullName is not { } name || FieldWrites.Of(name, out string fields) is not { } write) return null;
+            if (FieldWrites.Of(form.Type, out string fields) is not { } write) return null;
             ReadOnlySpan<char> rest = fields;
             foreach (FieldInfo field in form.Fields)
             {
@@ -587,7 +587,7 @@ namespace Zelkor.Zeduva
         }
 
         /// <summary>What a copy reads of a form besides what a save does.</summary>
-        private sealed class CopyForm
+        private sealed partial class CopyForm
         {
             internal readonly bool Flat;
             internal readonly FieldInfo[] Links, Dropped = Array.Empty<FieldInfo>();
@@ -727,7 +727,7 @@ namespace Zelkor.Zeduva
         /// time code of a first large save runs without the runtime's lookups of generic types, and
         /// smaller: a slot is four bytes, and the table is never more than half full.
         /// </summary>
-        private sealed class Numbered
+        private sealed partial class Numbered
         {
             private object[] objects = new object[16];
             /// <summary>By slot, one more than the number of the object there; 0 for none. A power

@@ -11,7 +11,7 @@ namespace Zelkor.Zeduva
     /// <see cref="Nesting.Enter"/>. Both stop with an InvalidOperationException where they come back
     /// to a node they are inside of, which only a graph made past the model's own checks holds.
     /// </summary>
-    internal static class Tree
+    internal static partial class Tree
     {
         /// <summary>
         /// The nodes under the roots depth first, each node once as it is entered (Leaving false),
@@ -105,7 +105,7 @@ namespace Zelkor.Zeduva
         }
 
         /// <summary>A node whose count is being made: the parts still to count and the count so far.</summary>
-        private sealed class Counted<T>
+        private sealed partial class Counted<T>
         {
             internal Counted(T node, IEnumerator<T> parts, long size) => (Node, Parts, Size) = (node, parts, size);
 
@@ -126,7 +126,7 @@ namespace Zelkor.Zeduva
     /// the thread's stack allows) and to enter a node it is already inside of, with an
     /// InvalidOperationException, so that neither a deep tree nor a cycle can exhaust the stack.
     /// </summary>
-    internal static class Nesting
+    internal static partial class Nesting
     {
         /// <summary>How deep the recursive walks go: a copy or a move takes shapes along at most this
         /// many levels of groups deep (a group on the page is level 1), a copy of a diagram its nodes
@@ -147,7 +147,7 @@ namespace Zelkor.Zeduva
         internal static InvalidOperationException TooDeep(object node) =>
             new InvalidOperationException($"The {node.GetType().Name} lies more than {MaxDepth} levels deep.");
 
-        internal readonly struct Scope : IDisposable
+        internal readonly partial struct Scope : IDisposable
         {
             private readonly object node;
 

@@ -22,7 +22,7 @@ namespace Zelkor.Zeduva
     /// everything before the encrypted form is authenticated with it. Bytes of any other form are
     /// refused with the library's exception of the format asked for, before anything is read.
     /// </summary>
-    internal static class DeckFile
+    internal static partial class DeckFile
     {
         private static readonly byte[] SealedMark = Encoding.ASCII.GetBytes(Presentation.SavedMark + "\0sealed 1\n");
 
@@ -85,7 +85,7 @@ namespace Zelkor.Zeduva
 
         /// <summary>What the bytes are, read without a password: a deck's saved form (plain or sealed),
         /// or not one.</summary>
-        internal sealed class Examined
+        internal sealed partial class Examined
         {
             internal bool Saved, Encrypted;
             internal LoadFormat Format = LoadFormat.UNKNOWN;

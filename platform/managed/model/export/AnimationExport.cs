@@ -12,7 +12,7 @@ namespace Zelkor.Zeduva.Export
     /// every slide of its presentation. Each exported slide lasts the default delay (1000 ms for new
     /// generators). A disposed generator refuses to run.
     /// </summary>
-    public class PresentationAnimationsGenerator : IDisposable, IApart
+    public partial class PresentationAnimationsGenerator : IDisposable, IApart
     {
         private readonly IPresentation presentation;
         private bool disposed;
@@ -88,7 +88,7 @@ namespace Zelkor.Zeduva.Export
     }
 
     /// <summary>The frame and the player of one frame tick; either may be absent.</summary>
-    public class FrameTickEventArgs : EventArgs
+    public partial class FrameTickEventArgs : EventArgs
     {
         private readonly Bitmap frame;
 

@@ -210,7 +210,7 @@ namespace Zelkor.Zeduva.Export
     /// file to convert, so each rule reaches the face, or the face it is substituted by, by name).
     /// The other writes go to that controller, or, without one, write the document's frame.
     /// </summary>
-    public abstract class FontFormatHtmlController
+    public abstract partial class FontFormatHtmlController
     {
         private readonly string format;
 

@@ -56,7 +56,7 @@ namespace Zelkor.Zeduva.Export
     /// written: its 0-based index and those of its neighbours (-1 where there is none), and the
     /// slide image size in pixels.
     /// </summary>
-    public class HtmlGenerator : IHtmlGenerator, IApart
+    public partial class HtmlGenerator : IHtmlGenerator, IApart
     {
         private readonly StringBuilder html = new StringBuilder();
 

@@ -147,7 +147,7 @@ namespace Zelkor.Zeduva.Export.Web
     /// "{{model.Name}}" by the text of the model's public property of that name; a null value is
     /// empty text.
     /// </summary>
-    public sealed class KeyedTemplateEngine : ITemplateEngine, IApart
+    public sealed partial class KeyedTemplateEngine : ITemplateEngine, IApart
     {
         private static readonly Regex Placeholder = new Regex(@"\{\{\s*model(?:\.([A-Za-z_][A-Za-z0-9_]*))?\s*\}\}");
 

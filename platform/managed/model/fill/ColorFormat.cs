@@ -287,7 +287,7 @@ namespace Zelkor.Zeduva
     }
 
     /// <summary>A colour as four fractions from 0 to 1, the form in which the steps work on it.</summary>
-    internal readonly record struct Rgba(double R, double G, double B, double A)
+    internal readonly partial record struct Rgba(double R, double G, double B, double A)
     {
         /// <summary>The colour a format's form gives, transparent black for none.</summary>
         internal static Rgba Of(ColorFormat format) => format.FormColor() ?? default;

@@ -70,7 +70,7 @@ namespace Zelkor.Zeduva
     /// <summary>What every fill in effect shows: an undefined kind, and a group fill with no group
     /// to take it from, are no fill; only the part of the kind in effect is shown (the solid colour
     /// is empty unless the fill is solid); the fill turns with its shape unless told not to.</summary>
-    public abstract class KindedFillEffectiveData : IFillParamSource
+    public abstract partial class KindedFillEffectiveData : IFillParamSource
     {
         protected KindedFillEffectiveData(FillType type, NullableBool rotate, IColorFormat solid, IGradientFormat gradient,
                                           IPatternFormat pattern)
@@ -94,7 +94,7 @@ namespace Zelkor.Zeduva
     }
 
     /// <summary>The fill of a shape or a background in effect, its picture fill too when it is one.</summary>
-    public class FillFormatEffectiveData : KindedFillEffectiveData, IFillFormatEffectiveData
+    public partial class FillFormatEffectiveData : KindedFillEffectiveData, IFillFormatEffectiveData
     {
         public FillFormatEffectiveData(IFillFormat format)
             : base(format.FillType, format.RotateWithShape, format.SolidFillColor, format.GradientFormat, format.PatternFormat) =>

@@ -31,7 +31,7 @@ namespace Zelkor.Zeduva
 
     /// <summary>The gradient in effect: undefined settings are a linear gradient from the first
     /// corner, unflipped and unscaled; the stops as they are now.</summary>
-    public class GradientFormatEffectiveData : IGradientFormatEffectiveData
+    public partial class GradientFormatEffectiveData : IGradientFormatEffectiveData
     {
         public GradientFormatEffectiveData(IGradientFormat format)
         {

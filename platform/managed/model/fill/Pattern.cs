@@ -31,7 +31,7 @@ namespace Zelkor.Zeduva
 
     /// <summary>The pattern in effect: an undefined style is the first preset pattern, a foreground
     /// colour not given is black and a background colour not given white.</summary>
-    public class PatternFormatEffectiveData : IPatternFormatEffectiveData
+    public partial class PatternFormatEffectiveData : IPatternFormatEffectiveData
     {
         public PatternFormatEffectiveData(IPatternFormat format)
         {

@@ -34,7 +34,7 @@ namespace Zelkor.Zeduva
 
     /// <summary>The picture fill in effect: its mode and crops; a resolution not given is the
     /// screen's 96 dpi.</summary>
-    public class PictureFillFormatEffectiveData : IPictureFillFormatEffectiveData
+    public partial class PictureFillFormatEffectiveData : IPictureFillFormatEffectiveData
     {
         /// <summary>The resolution a picture is shown at when the fill gives none.</summary>
         public const int ScreenDpi = 96;

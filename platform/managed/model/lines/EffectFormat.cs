@@ -92,7 +92,7 @@ namespace Zelkor.Zeduva
 
     /// <summary>The effects in effect: the view of each effect the format holds, null for an empty
     /// slot.</summary>
-    public class EffectFormatEffectiveData : IEffectFormatEffectiveData
+    public partial class EffectFormatEffectiveData : IEffectFormatEffectiveData
     {
         public EffectFormatEffectiveData(IEffectFormat format)
         {

@@ -102,7 +102,7 @@ namespace Zelkor.Zeduva
     /// 0.75 points wide with flat caps, round joins, a miter limit of 8 and no arrowheads (medium
     /// ones where their size is not said); its custom dash pattern is a copy, shown only when the
     /// dash style in effect is custom.</summary>
-    public class LineFormatEffectiveData : ILineFormatEffectiveData
+    public partial class LineFormatEffectiveData : ILineFormatEffectiveData
     {
         public const double DefaultWidth = 0.75;
         public const float DefaultMiterLimit = 8f;

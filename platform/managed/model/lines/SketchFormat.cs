@@ -10,7 +10,7 @@ namespace Zelkor.Zeduva
     }
 
     /// <summary>A sketch style in effect: the format's style, straight where it says nothing.</summary>
-    public class SketchFormatEffectiveData : ISketchFormatEffectiveData
+    public partial class SketchFormatEffectiveData : ISketchFormatEffectiveData
     {
         public SketchFormatEffectiveData(ISketchFormat format) =>
             SketchType = format == null || format.SketchType == LineSketchType.NOT_DEFINED ? LineSketchType.NONE : format.SketchType;

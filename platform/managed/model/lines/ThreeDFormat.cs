@@ -59,7 +59,7 @@ namespace Zelkor.Zeduva
 
     /// <summary>The 3-D look in effect: sizes as given, colours not given are black, an undefined
     /// material is warm matte, and the bevels, camera and light rig are their own views.</summary>
-    public class ThreeDFormatEffectiveData : IThreeDFormatEffectiveData
+    public partial class ThreeDFormatEffectiveData : IThreeDFormatEffectiveData
     {
         public ThreeDFormatEffectiveData(IThreeDFormat format)
         {
@@ -109,7 +109,7 @@ namespace Zelkor.Zeduva
     }
 
     /// <summary>The bevel in effect: its sizes as given, an undefined preset a circle.</summary>
-    public class ShapeBevelEffectiveData : IShapeBevelEffectiveData
+    public partial class ShapeBevelEffectiveData : IShapeBevelEffectiveData
     {
         public ShapeBevelEffectiveData(IShapeBevel bevel)
         {
@@ -157,7 +157,7 @@ namespace Zelkor.Zeduva
 
     /// <summary>The camera in effect: an undefined preset is the orthographic front view, no
     /// rotation is no turn.</summary>
-    public class CameraEffectiveData : ICameraEffectiveData
+    public partial class CameraEffectiveData : ICameraEffectiveData
     {
         private readonly float[] rotation;
 
@@ -195,7 +195,7 @@ namespace Zelkor.Zeduva
 
     /// <summary>The light rig in effect: an undefined preset is three-point lighting, an undefined
     /// direction the top, no rotation no turn.</summary>
-    public class LightRigEffectiveData : ILightRigEffectiveData
+    public partial class LightRigEffectiveData : ILightRigEffectiveData
     {
         private readonly float[] rotation;
 

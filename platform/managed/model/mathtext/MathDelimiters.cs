@@ -10,7 +10,7 @@ namespace Zelkor.Zeduva.MathText
     /// is refused wherever one would be stored). It is the delimiter's own, so what is added or
     /// removed through it is what the delimiter holds.
     /// </summary>
-    internal sealed class MathElementList : IMathElementCollection, IEnumerable<IMathElement>, IHolderOf
+    internal sealed partial class MathElementList : IMathElementCollection, IEnumerable<IMathElement>, IHolderOf
     {
         private readonly List<IMathElement> elements = new List<IMathElement>();
 

@@ -34,7 +34,7 @@ namespace Zelkor.Zeduva
 
     /// <summary>A picture in effect: its image, its link path (empty where none was given) and the
     /// views of its transforms in effect.</summary>
-    public class PictureEffectiveData : IPictureEffectiveData
+    public partial class PictureEffectiveData : IPictureEffectiveData
     {
         public PictureEffectiveData(IZeduvaPicture picture)
         {

@@ -7,7 +7,7 @@ namespace Zelkor.Zeduva
     /// fill and stroke come from. Built from a geometry path, it takes its fill from the path's
     /// fill mode and strokes with the shape where the path is stroked; its text names that path.
     /// </summary>
-    public class ShapeElement : IShapeElement
+    public partial class ShapeElement : IShapeElement
     {
         private readonly IGeometryPath path;
 

@@ -52,7 +52,7 @@ namespace Zelkor.Zeduva
     }
 
     /// <summary>A background in effect: its fill and effects in effect.</summary>
-    public class BackgroundEffectiveData : IBackgroundEffectiveData
+    public partial class BackgroundEffectiveData : IBackgroundEffectiveData
     {
         public BackgroundEffectiveData(IFillFormatEffectiveData fill, IEffectFormatEffectiveData effect) =>
             (FillFormat, EffectFormat) = (fill, effect);

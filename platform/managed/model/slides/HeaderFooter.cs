@@ -12,7 +12,7 @@ namespace Zelkor.Zeduva
     /// placeholder's text, which a read gives and a set writes, and the page keeps none; else it is
     /// the page's own, which a placeholder made later shows (see <see cref="FooterTexts"/>).
     /// </summary>
-    public sealed class HeaderFooterPage : IHolderOf
+    public sealed partial class HeaderFooterPage : IHolderOf
     {
         /// <summary>The manager whose page this is (told by the manager as it is made, loaded or
         /// copied).</summary>
@@ -141,7 +141,7 @@ namespace Zelkor.Zeduva
     /// are). Its footer's and date-time's text is the one value of its page (see
     /// <see cref="HeaderFooterPage"/>).
     /// </summary>
-    public class SlideHeaderFooterManager : BaseSlideHeaderFooterManager, ISlideHeaderFooterManager,
+    public partial class SlideHeaderFooterManager : BaseSlideHeaderFooterManager, ISlideHeaderFooterManager,
         IBaseSlideHeaderFooterManager
     {
         private readonly Slide slide;
@@ -232,7 +232,7 @@ namespace Zelkor.Zeduva
     }
 
     /// <summary>The manager of one layout slide, which the slides of the layout follow.</summary>
-    public class LayoutSlideHeaderFooterManager : ParentSlideHeaderFooterManager, ILayoutSlideHeaderFooterManager
+    public partial class LayoutSlideHeaderFooterManager : ParentSlideHeaderFooterManager, ILayoutSlideHeaderFooterManager
     {
         private readonly LayoutSlide layout;
 
@@ -248,7 +248,7 @@ namespace Zelkor.Zeduva
     }
 
     /// <summary>The manager of one master slide, which its layouts and their slides follow.</summary>
-    public class MasterSlideHeaderFooterManager : ParentSlideHeaderFooterManager, IMasterSlideHeaderFooterManager
+    public partial class MasterSlideHeaderFooterManager : ParentSlideHeaderFooterManager, IMasterSlideHeaderFooterManager
     {
         private readonly MasterSlide master;
 
@@ -270,7 +270,7 @@ namespace Zelkor.Zeduva
     /// The manager of the notes master. Its children are the managers of the notes slides; the
     /// "and child" methods set the master's page and every notes slide's, the header included.
     /// </summary>
-    public class MasterNotesSlideHeaderFooterManager : BaseHandoutNotesSlideHeaderFooterManager,
+    public partial class MasterNotesSlideHeaderFooterManager : BaseHandoutNotesSlideHeaderFooterManager,
         IBaseHeaderFooterManager, IBaseHandoutNotesSlideHeaderFooterManag, IBaseSlideHeaderFooterManager,
         IMasterNotesSlideHeaderFooterManager
     {
@@ -302,7 +302,7 @@ namespace Zelkor.Zeduva
     /// masters, notes pages): the footer, slide-number and date-time methods reach all of them, the
     /// header methods the notes and handout pages, which alone have a header.
     /// </summary>
-    public class PresentationHeaderFooterManager : BaseHeaderFooterManager, IBaseHeaderFooterManager,
+    public partial class PresentationHeaderFooterManager : BaseHeaderFooterManager, IBaseHeaderFooterManager,
         IPresentationHeaderFooterManager, IHolderOf, IRestored, ICopied
     {
         public HeaderFooterPage Page { get; } = new HeaderFooterPage();

@@ -124,7 +124,7 @@ namespace Zelkor.Zeduva
 
     /// <summary>A presentation's notes master: none until SetDefaultMasterNotesSlide sets one up,
     /// which later calls give back unchanged; RemoveMasterNotesSlide takes it away.</summary>
-    public class MasterNotesSlideManager : IMasterNotesSlideManager, IHolderOf
+    public partial class MasterNotesSlideManager : IMasterNotesSlideManager, IHolderOf
     {
         private IMasterNotesSlide master;
 
@@ -182,7 +182,7 @@ namespace Zelkor.Zeduva
 
     /// <summary>A presentation's handout master: none until SetDefaultMasterHandoutSlide sets one
     /// up, which later calls give back unchanged; RemoveMasterHandoutSlide takes it away.</summary>
-    public class MasterHandoutSlideManager : IMasterHandoutSlideManager, IHolderOf
+    public partial class MasterHandoutSlideManager : IMasterHandoutSlideManager, IHolderOf
     {
         private IMasterHandoutSlide master;
 

@@ -15,10 +15,10 @@ namespace Zelkor.Zeduva
     /// footer and slide number aside (those follow the slide's header and footer settings), with no
     /// frame of its own, so that it stands where its layout's stands.
     /// </summary>
-    internal static class PlaceholderLayouts
+    internal static partial class PlaceholderLayouts
     {
         /// <summary>One placeholder of the table: its kind, its frame and the name it is given.</summary>
-        private sealed record Kind(PlaceholderType Type, uint Index, PlaceholderSize Size, RectangleF Frame, string Name,
+        private sealed partial record Kind(PlaceholderType Type, uint Index, PlaceholderSize Size, RectangleF Frame, string Name,
                                    Orientation Orientation = Orientation.HORIZONTAL);
 
         private static readonly RectangleF TitleBar = new RectangleF(66, 29, 828, 104);

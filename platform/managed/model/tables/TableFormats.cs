@@ -91,7 +91,7 @@ namespace Zelkor.Zeduva
     }
 
     /// <summary>The fill and the six borders in effect, read when the view was made.</summary>
-    public abstract class BaseTableFormatEffectiveData : IBaseTableFormatEffectiveData
+    public abstract partial class BaseTableFormatEffectiveData : IBaseTableFormatEffectiveData
     {
         /// <param name="borders">left, top, right, bottom, diagonal down, diagonal up</param>
         protected BaseTableFormatEffectiveData(IFillFormatEffectiveData fill, ILineFormatEffectiveData[] borders)

@@ -338,7 +338,7 @@ namespace Zelkor.Zeduva
     }
 
     /// <summary>A rectangle of the grid: its first row and column and how many of each it spans.</summary>
-    public class CellArea : IHolderOf
+    public partial class CellArea : IHolderOf
     {
         internal int Row, Col, RowSpan, ColSpan;
 

@@ -61,7 +61,7 @@ namespace Zelkor.Zeduva
     /// height, numbered from what the format gives, in arabic numbers with a period; for the
     /// bullet of a paragraph, what the bullets of the formats it inherits from say comes between
     /// (see <see cref="ParagraphFormatEffectiveData"/>).</summary>
-    public class BulletFormatEffectiveData : IBulletFormatEffectiveData
+    public partial class BulletFormatEffectiveData : IBulletFormatEffectiveData
     {
         public const char DefaultChar = '\u2022';
         public const float DefaultHeight = 100f;

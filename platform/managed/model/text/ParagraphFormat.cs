@@ -170,7 +170,7 @@ namespace Zelkor.Zeduva
     /// East Asian rules and not the Latin ones, no hanging punctuation). The depth is the format's
     /// own (0 where unsaid); the tab stops are those of the nearest format that has any; the bullet
     /// and the default character format are their effective views along the same chain.</summary>
-    public class ParagraphFormatEffectiveData : IParagraphFormatEffectiveData
+    public partial class ParagraphFormatEffectiveData : IParagraphFormatEffectiveData
     {
         private static List<IBulletFormat> Bullets(IEnumerable<IParagraphFormat> formats) =>
             formats.Select(f => f is ParagraphFormat own ? own.OwnBullet : f.Bullet).Where(b => b != null).ToList();

@@ -185,7 +185,7 @@ namespace Zelkor.Zeduva
     /// none says anything, the defaults of plain text (not bold, no underline, 18 points, no
     /// spacing, en-US, the Latin, East Asian and complex-script faces of the theme's minor fonts).
     /// A theme font stands for the face that the theme in effect where the text lies gives it.</summary>
-    public class BasePortionFormatEffectiveData : IBasePortionFormatEffectiveData
+    public partial class BasePortionFormatEffectiveData : IBasePortionFormatEffectiveData
     {
         public const float DefaultFontHeight = 18f;
         public const string DefaultLanguageId = "en-US";
@@ -316,7 +316,7 @@ namespace Zelkor.Zeduva
     /// "+mn-lt", "+mn-ea" and "+mn-cs" are the minor (body) fonts of Latin, East Asian and
     /// complex-script text (see <see cref="Theme.ThemeFonts"/>). Its name in a theme is the face
     /// that the theme's font scheme gives it, else the reference.</summary>
-    public sealed class ThemeFont : IFontData
+    public sealed partial class ThemeFont : IFontData
     {
         public static readonly ThemeFont MinorLatin = new ThemeFont("+mn-lt");
         public static readonly ThemeFont MinorEastAsian = new ThemeFont("+mn-ea");
@@ -408,7 +408,7 @@ namespace Zelkor.Zeduva
 
     /// <summary>The portion formatting in effect: the base's values, the bookmark (empty where
     /// none is set), the smart-tag flag and the hyperlinks of the format.</summary>
-    public class PortionFormatEffectiveData : BasePortionFormatEffectiveData, IPortionFormatEffectiveData
+    public partial class PortionFormatEffectiveData : BasePortionFormatEffectiveData, IPortionFormatEffectiveData
     {
         public PortionFormatEffectiveData(IPortionFormat format) : base(format)
         {

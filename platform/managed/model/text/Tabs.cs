@@ -59,7 +59,7 @@ namespace Zelkor.Zeduva
     }
 
     /// <summary>A tab stop in effect, as it was when read.</summary>
-    public class TabEffectiveData : ITabEffectiveData
+    public partial class TabEffectiveData : ITabEffectiveData
     {
         public TabEffectiveData(ITab tab)
         {

@@ -90,7 +90,7 @@ namespace Zelkor.Zeduva
     /// else the defaults of a text frame (margins of 7.2 points left and right and 3.6 points top
     /// and bottom, wrapped, anchored at the top, not centred, horizontal, no autofit, one column
     /// with no spacing).</summary>
-    public class TextFrameFormatEffectiveData : ITextFrameFormatEffectiveData
+    public partial class TextFrameFormatEffectiveData : ITextFrameFormatEffectiveData
     {
         public const double DefaultSideMargin = 7.2;
         public const double DefaultEndMargin = 3.6;

@@ -55,7 +55,7 @@ namespace Zelkor.Zeduva
 
     /// <summary>The paragraph formatting in effect at each level of a text style and by default,
     /// read when the view is made.</summary>
-    public class TextStyleEffectiveData : ITextStyleEffectiveData
+    public partial class TextStyleEffectiveData : ITextStyleEffectiveData
     {
         private readonly IParagraphFormatEffectiveData[] levels;
 
@@ -101,7 +101,7 @@ namespace Zelkor.Zeduva
     }
 
     /// <summary>The texts of one slide, its layout, its master and its notes.</summary>
-    public class SlideText : ISlideText
+    public partial class SlideText : ISlideText
     {
         public SlideText(ISlide slide, TextExtractionArrangingMode mode)
         {

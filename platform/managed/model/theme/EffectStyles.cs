@@ -30,7 +30,7 @@ namespace Zelkor.Zeduva.Theme
     /// <summary>An effect style in effect for a style colour, read when it is made: the effects
     /// and the 3-D look with the style colour in place of every colour that names it (and, made for
     /// a theme in effect, its colours in place of the other scheme colours).</summary>
-    public sealed class EffectStyleEffectiveData : IEffectStyleEffectiveData
+    public sealed partial class EffectStyleEffectiveData : IEffectStyleEffectiveData
     {
         public EffectStyleEffectiveData(IEffectStyle style, Color styleColor) : this(style, new StyleColors(styleColor)) { }
 

@@ -60,7 +60,7 @@ namespace Zelkor.Zeduva.Theme
     /// and the colour of the scheme in effect (of the default theme where none is given) in place
     /// of every other scheme colour.
     /// </summary>
-    public sealed class FormatSchemeEffectiveData : IFormatSchemeEffectiveData
+    public sealed partial class FormatSchemeEffectiveData : IFormatSchemeEffectiveData
     {
         private readonly IFormatScheme scheme;
         private readonly IColorScheme colors;
@@ -121,7 +121,7 @@ namespace Zelkor.Zeduva.Theme
 
     /// <summary>What the scheme colours of a theme's styles stand for: the style colour, and the
     /// colours of a colour scheme (the default theme's where there is none).</summary>
-    internal readonly struct StyleColors
+    internal readonly partial struct StyleColors
     {
         private readonly Color styleColor;
         private readonly IColorScheme colors;

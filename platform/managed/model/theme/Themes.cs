@@ -71,7 +71,7 @@ namespace Zelkor.Zeduva.Theme
 
     /// <summary>The colour, font and format schemes of a theme in effect, each null where none
     /// applies.</summary>
-    internal readonly record struct ThemeSchemes(IColorScheme Colors, IFontScheme Fonts, IFormatScheme Formats)
+    internal readonly partial record struct ThemeSchemes(IColorScheme Colors, IFontScheme Fonts, IFormatScheme Formats)
     {
         internal static ThemeSchemes Of(ITheme theme) =>
             theme == null ? default : new ThemeSchemes(theme.ColorScheme, theme.FontScheme, theme.FormatScheme);

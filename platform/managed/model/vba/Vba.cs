@@ -7,7 +7,7 @@ namespace Zelkor.Zeduva.Vba
     /// <summary>A presentation's VBA project: its name, its code modules and the libraries it refers
     /// to. Its bytes are the model's saved form of the project alone, so reading them gives back
     /// the same modules, sources and references; bytes of anything else are refused.</summary>
-    public class VbaProject : IVbaProject, IHolderOf
+    public partial class VbaProject : IVbaProject, IHolderOf
     {
         /// <summary>The presentation whose project this is, which tells it (never saved with the
         /// project, whose bytes hold the project alone).</summary>
@@ -49,7 +49,7 @@ namespace Zelkor.Zeduva.Vba
 
     /// <summary>A code module: a name given when it was added and its source text. It lies where the
     /// modules that hold it lie.</summary>
-    public class VbaModule : IVbaModule, IHeld<VbaModuleCollection>
+    public partial class VbaModule : IVbaModule, IHeld<VbaModuleCollection>
     {
         /// <summary>The modules that hold it, or null once it is removed.</summary>
         [field: Link]
@@ -73,7 +73,7 @@ namespace Zelkor.Zeduva.Vba
 
     /// <summary>A project's modules in the order they were added; names are unique, compared
     /// without regard to case as VBA does.</summary>
-    public class VbaModuleCollection : HoldingCollection<IVbaModule, VbaModuleCollection>, IVbaModuleCollection, IPart
+    public partial class VbaModuleCollection : HoldingCollection<IVbaModule, VbaModuleCollection>, IVbaModuleCollection, IPart
     {
         /// <summary>The project whose modules these are, or null.</summary>
         internal object Owner { get; set; }
@@ -107,7 +107,7 @@ namespace Zelkor.Zeduva.Vba
 
     /// <summary>A reference to an OLE type library: its name and its library ID. It lies where the
     /// references that hold it lie.</summary>
-    public class VbaReferenceOleTypeLib : IVbaReferenceOleTypeLib, IHeld<VbaReferenceCollection>
+    public partial class VbaReferenceOleTypeLib : IVbaReferenceOleTypeLib, IHeld<VbaReferenceCollection>
     {
         /// <summary>The references that hold it, or null.</summary>
         [field: Link]
@@ -134,7 +134,7 @@ namespace Zelkor.Zeduva.Vba
 
     /// <summary>A project's references in the order they were added; a reference added again is
     /// kept once.</summary>
-    public class VbaReferenceCollection : HoldingCollection<IVbaReference, VbaReferenceCollection>, IVbaReferenceCollection, IPart
+    public partial class VbaReferenceCollection : HoldingCollection<IVbaReference, VbaReferenceCollection>, IVbaReferenceCollection, IPart
     {
         /// <summary>The project whose references these are, or null.</summary>
         internal object Owner { get; set; }

@@ -11,7 +11,7 @@ namespace Zelkor.Zeduva.Scratch
 {
     /// <summary>A model object with a field of each kind of value that the saved form keeps or
     /// leaves out; it counts the objects its constructor makes.</summary>
-    public sealed class Keepsake
+    public sealed partial class Keepsake
     {
         public static int Made;
 
@@ -191,7 +191,7 @@ namespace Zelkor.WrpGen.Testing
         }
 
         private static IEnumerable<Type> WrittenTypes() =>
-            typeof(Persistence).Assembly.GetTypes().Where(type => !type.ContainsGenericParameters && FieldWrites.Of(type.FullName, out _) != null);
+            typeof(Persistence).Assembly.GetTypes().Where(type => !type.ContainsGenericParameters && FieldWrites.Of(type, out _) != null);
 
         /// <summary>
         /// Saves a keepsake that another one refers back to, loads the saved form into a new

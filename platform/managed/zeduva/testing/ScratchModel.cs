@@ -9,7 +9,7 @@ namespace Zelkor.Zeduva.Scratch
     /// <summary>The model of the scratch class Streams: reads a lent stream during the call, makes
     /// a managed stream, keeps a stream it is given past the call, fills a caller's buffer, and
     /// names the file enumerations it is given.</summary>
-    public sealed class Streams : IApart
+    public sealed partial class Streams : IApart
     {
         public byte[] ReadAll(Stream source)
         {
@@ -39,7 +39,7 @@ namespace Zelkor.Zeduva.Scratch
 {
     /// <summary>The model of the scratch class Sequences: reads lent arrays during the call and
     /// makes managed ones.</summary>
-    public sealed class Sequences : IApart
+    public sealed partial class Sequences : IApart
     {
         public double Total(double[] values) => System.Linq.Enumerable.Sum(values);
 
@@ -59,7 +59,7 @@ namespace Zelkor.Zeduva.Scratch
     /// <summary>The model of the scratch class Sketch: its drawing values keep what was set, its
     /// bounds are made of its point and extent, Draw makes a picture and a path, and Describe
     /// names what it is given.</summary>
-    public sealed class Sketch : IApart
+    public sealed partial class Sketch : IApart
     {
         public Color Color { get; set; }
         public PointF Point { get; set; }
@@ -97,7 +97,7 @@ namespace Zelkor.Zeduva.Scratch
     /// error and still return, so that the native side holds a new handle beside a pending error;
     /// Alive tells how many of the objects made are still held. It is disposable (and disposing
     /// does nothing), so that the interop disposable wrapper casts it too.</summary>
-    public sealed class Leftover : ILeftover, System.IDisposable, IApart
+    public sealed partial class Leftover : ILeftover, System.IDisposable, IApart
     {
         private static readonly System.Collections.Generic.List<System.WeakReference> made = new();
 
@@ -151,7 +151,7 @@ namespace Zelkor.Zeduva.Scratch
 {
     /// <summary>An object of the model with no link to what holds it, which the test build's checks
     /// of where objects lie report wherever they meet it.</summary>
-    public sealed class TellsNothing
+    public sealed partial class TellsNothing
     {
         public string Text = "TELLS NOTHING";
     }

@@ -423,14 +423,17 @@ def test_every_kind_of_value_comes_back_and_what_is_not_kept_comes_back_empty(bu
 
 
 def test_the_builds_writes_of_the_fields_save_what_reflection_saves(build):
-    # The build writes, for each partial model type, the write of its saved fields; a save takes it
-    # where it names the form's fields in their order. Every such type's form takes it; a deck with
-    # text, formats, a table, a chart, a group and notes, a keepsake with a value of each kind and
-    # objects with a scalar of each kind save the same bytes as when every field is read by
-    # reflection, and the scalars come back.
+    # The build writes, for every type a save keeps, the write of its saved fields, and a save
+    # takes nothing else. Reflection is the reference: a deck with text, formats, a table, a chart,
+    # a group and notes, the same deck loaded, a rich deck, a keepsake with a value of each kind and
+    # objects with a scalar of each kind save the same bytes both ways; so does an object of every
+    # model type and framework struct that a save keeps, each of its fields holding a value of its
+    # own; a write that writes one field too short is caught; and the scalars come back.
     out = build.run(prelude=PRELUDE, code="""
         import ctypes, probe
-        entry = lambda name, result=ctypes.py_object: probe.managed(name, result, cls="Zelkor.WrpGen.Testing.PersistenceProbe")
+        from decks import rich
+        entry = lambda name, *args: probe.managed(name, ctypes.py_object, *args, cls="Zelkor.WrpGen.Testing.PersistenceProbe")
+        deck_of = probe.converter(z, "_Z43wrpPy_conv_py_to_clr_15325932_IPresentationP7_objectP10VariantArg")
         p = deck()
         slide = p.zeduva[1]
         box = slide.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 10, 10, 300, 50)
@@ -444,11 +447,35 @@ def test_the_builds_writes_of_the_fields_save_what_reflection_saves(build):
         table.rows[1][0].text_frame.text = "cell"
         slide.shapes.add_chart(z.charts.ChartType.CLUSTERED_COLUMN, 10, 200, 300, 200)
         slide.notes_slide_manager.notes_slide.notes_text_frame.text = "notes"
-        taken, *refused = entry("WritesOfTheBuild")().split("\\n")
-        keepsake, scalars, changed = entry("ValuesSaved")().split("\\n")
-        before = saved(p), saved(z.Presentation(io.BytesIO(saved(p)))), keepsake, scalars
-        entry("WriteByReflection", None)()
-        after = (saved(p), saved(z.Presentation(io.BytesIO(saved(p))))) + tuple(entry("ValuesSaved")().split("\\n")[:2])
-        print(int(taken) > 300, refused, repr(changed), [a == b for a, b in zip(before, after)])
+        both = entry("SavedBothWays", ctypes.c_void_p)
+        print([both(deck_of(q).value) for q in (p, z.Presentation(io.BytesIO(saved(p))), rich("m"))])
+        compared, *wrong = entry("BuildWrites", ctypes.c_int)(0).split("\\n")
+        print(int(compared) > 500, wrong)
+        print(entry("BuildWrites", ctypes.c_int)(1).split("\\n")[1:])
+        print(entry("ValuesSaved")().split("\\n"))
     """).stdout.splitlines()
-    assert out == ["True [] '' [True, True, True, True]"]
+    assert out == [
+        "['same', 'same', 'same']",
+        "True []",
+        "[\"Zelkor.Zeduva.Scratch.Scalars: the build's write saves other bytes than reflection\"]",
+        "['True', 'True', '']",
+    ]
+
+
+def test_a_type_without_the_builds_write_or_with_other_fields_is_a_fault(build):
+    # The build writes every type a save keeps, and a save writes no other way: an object of a type
+    # it wrote none of (an exception, which no model object holds) fails the save, and so does a
+    # write whose fields are not the form's.
+    out = build.run(code="""
+        import ctypes, probe
+        import zelkor.zeduva
+        print(probe.managed("Faults", ctypes.py_object, cls="Zelkor.WrpGen.Testing.PersistenceProbe")())
+    """).stdout.splitlines()
+    assert out[0] == ("InvalidOperationException: The build wrote no write of the saved fields of "
+                      "Zelkor.Zeduva.PptException, which a save keeps.")
+    assert out[1].startswith("InvalidOperationException: The build's write of the saved fields of Zelkor.Zeduva.Scratch.Scalars "
+                             "writes Scalars.Flag,Scalars.Letter,")
+    assert out[1].endswith("but its saved form holds Scalars.Next,Scalars.Fixed,Scalars.<Auto>k__BackingField,Scalars.Some,"
+                           "Scalars.Wide,Scalars.Kind,Scalars.Price,Scalars.Double,Scalars.Single,Scalars.Big,Scalars.Long,"
+                           "Scalars.Unsigned,Scalars.Int,Scalars.Word,Scalars.Short,Scalars.Octet,Scalars.Tiny,Scalars.Letter,"
+                           "Scalars.Flag.")

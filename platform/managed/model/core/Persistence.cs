@@ -6,7 +6,6 @@ using System.Drawing;
 using System.IO;
 using System.Linq;
 using System.Reflection;
-using System.Reflection.Emit;
 using System.Runtime.CompilerServices;
 using System.Text;
 using System.Threading;
@@ -45,11 +44,13 @@ namespace Zelkor.Zeduva
     internal sealed class SharedAttribute : Attribute { }
 
     /// <summary>
-    /// The model's own saved form of an object graph, written and read by reflection over the
-    /// objects' instance fields (those of framework base classes and auto-property backing fields
-    /// included, [NonSerialized] ones left out), so that every model type is kept with no code of its
-    /// own. Each object is written once and referred to by its number afterwards; an object's fields
-    /// come after all the objects before it, so cycles cost nothing and nesting costs no stack.
+    /// The model's own saved form of an object graph: the objects' instance fields (those of
+    /// framework base classes and auto-property backing fields included, [NonSerialized] ones left
+    /// out), found by reflection, written through the write of each type's fields that the build
+    /// writes (see <see cref="FieldWrites"/>) and read back by reflection, so that a model type is
+    /// kept with no code of its own but the partial modifier the build writes into. Each object is
+    /// written once and referred to by its number afterwards; an object's fields come after all the
+    /// objects before it, so cycles cost nothing and nesting costs no stack.
     /// Lists, hash sets and dictionaries are written as their items and come back with their default
     /// comparers; arrays, strings, enumerations, primitives, DateTime, TimeSpan, Guid, decimal and
     /// structs by value. Delegates, streams, handle types, Type objects, pointers, anything else of
@@ -65,7 +66,8 @@ namespace Zelkor.Zeduva
         /// <summary>What the saved form begins with: the saved mark and a NUL, which no marker text has.</summary>
         private static readonly byte[] Mark = Encoding.ASCII.GetBytes(Presentation.SavedMark + "\0model 1\n");
 
-        /// <summary>The framework types that a saved graph may name, besides the model's own.</summary>
+        /// <summary>The framework types that a saved graph may name, besides the model's own (the
+        /// build that writes the saved fields' writes knows the same list: savedforms/FieldWrites.cs).</summary>
         private static readonly Type[] Framework =
         {
             typeof(object), typeof(bool), typeof(char), typeof(sbyte), typeof(byte), typeof(short), typeof(ushort),
@@ -134,8 +136,10 @@ namespace Zelkor.Zeduva
         /// is decided in the first writing: a part made on read as it was made is left out, unless
         /// the graph reaches it, or an object it owns, by another way too. Where such a way comes
         /// only after the part's field was written, the graph is written once more, with what the
-        /// first writing kept, so a save writes the graph at most twice whatever it holds.</summary>
-        internal static byte[] Save(object root, byte kind = 0, Action poll = null)
+        /// first writing kept, so a save writes the graph at most twice whatever it holds. By
+        /// reflection, each object's fields are read one by one and written as the build's writes
+        /// (see <see cref="FieldWrites"/>) write them: the reference the tests hold those to.</summary>
+        internal static byte[] Save(object root, byte kind = 0, Action poll = null, bool byReflection = false)
         {
             var buffer = new Blocks();
             var check = new MadeOnRead.Check(root);
@@ -145,7 +149,7 @@ namespace Zelkor.Zeduva
                 buffer.Clear();
                 buffer.Write(Mark);
                 buffer.WriteByte(kind);
-                var writer = new Writer(new BinaryWriter(buffer), poll, check, kept, decided, root);
+                var writer = new Writer(new BinaryWriter(buffer), poll, check, kept, decided, root, byReflection);
                 writer.Graph(root);
                 if (!writer.KeptLate)
                 {
@@ -430,43 +434,11 @@ namespace Zelkor.Zeduva
             private CopyForm Copy => copy ?? LazyInitializer.EnsureInitialized(ref copy, () => new CopyForm(this));
 
             private Action<Writer, Form, object> write;
-            /// <summary>Whether the build's write of the type's fields was looked for.</summary>
-            private bool lookedAhead;
-            /// <summary>How many values of the type were written before its write was compiled.</summary>
-            private int written;
-
-            /// <summary>How many values of a type are written field by field, by reflection, before
-            /// its write is compiled: about as many as the compile costs the time of (emitting the
-            /// write and compiling its first call), which a type met a few times does not repay.</summary>
-            private const int CompiledAfter = 1000;
 
             /// <summary>Writes the fields of an object (see <see cref="Writer.Body"/>) or a boxed
-            /// struct of the type, or null while there is none: the build's write of the type (see
-            /// <see cref="FieldWrites"/>) where it writes the form's fields, else one compiled once
-            /// the type is met often, so that a save or print writes it in one call, each scalar as
-            /// it is read, unboxed, not a reflected read for each field.</summary>
-            internal Action<Writer, Form, object> Write
-            {
-                get
-                {
-                    if (write != null) return write;
-                    if (!lookedAhead)
-                    {
-                        if (WrittenAhead(this) is { } ahead) return write = ahead;
-                        lookedAhead = true;
-                    }
-                    return ++written > CompiledAfter ? LazyInitializer.EnsureInitialized(ref write, () => CompileWrite(this)) : null;
-                }
-            }
-
-            /// <summary>Has the form write its fields by reflection from now on, neither by the
-            /// build's write nor by one compiled (what the tests check the build's writes against).</summary>
-            internal void ByReflection()
-            {
-                write = null;
-                lookedAhead = true;
-                written = int.MinValue;
-            }
+            /// struct of the type in one call, each scalar as it is read, unboxed: the build's write
+            /// of the type (see <see cref="FieldWrites"/>), found on first use.</summary>
+            internal Action<Writer, Form, object> Write => write ??= BuildWrite(this);
 
             /// <summary>Whether the type is a value type, and its type code (a scalar's).</summary>
             internal bool IsValue;
@@ -490,100 +462,38 @@ namespace Zelkor.Zeduva
             internal Form KeyForm => keyForm ??= DeclaredForm(Key);
         }
 
-        /// <summary>The build's write of the type's fields (see <see cref="FieldWrites"/>), where it
-        /// writes the form's fields in their order; null where the type has none, or where the fields
-        /// it names are not the form's (a field of a struct type that is not kept, say).</summary>
-        internal static Action<Writer, Form, object> WrittenAhead(Form form)
+        /// <summary>The build's write of the fields of the form's type (see <see cref="FieldWrites"/>),
+        /// which names the form's fields in their order. The build writes one for every type a save
+        /// keeps, and fails where it cannot: a type it wrote none of, or whose write names other
+        /// fields (a field of the framework's that is not as the build knows it, say), is a fault.</summary>
+        internal static Action<Writer, Form, object> BuildWrite(Form form)
         {
-            if (FieldWrites.Of(form.Type, out string fields) is not { } write) return null;
-            ReadOnlySpan<char> rest = fields;
-            foreach (FieldInfo field in form.Fields)
-            {
-                string type = field.DeclaringType.Name;
-                if (!rest.StartsWith(type) || rest.Length <= type.Length || rest[type.Length] != '.') return null;
-                rest = rest.Slice(type.Length + 1);
-                if (!rest.StartsWith(field.Name)) return null;
-                rest = rest.Slice(field.Name.Length);
-                if (!rest.IsEmpty)
-                {
-                    if (rest[0] != ',') return null;
-                    rest = rest.Slice(1);
-                }
-            }
-            return rest.IsEmpty ? write : null;
+            Type type = form.Type;
+            if (FieldWrites.Of(type, out string fields) is not { } write)
+                throw new InvalidOperationException($"The build wrote no write of the saved fields of {type}, which a save keeps.");
+            if (!Names(fields, form.Fields))
+                throw new InvalidOperationException($"The build's write of the saved fields of {type} writes {(fields.Length > 0 ? fields : "none")}, " +
+                                                    $"but its saved form holds {(form.Fields.Length > 0 ? string.Join(",", form.Fields.Select(FieldName)) : "none")}.");
+            return write;
         }
 
-        /// <summary>The write of an object's fields in their order: a scalar of one of the writer's
-        /// own kinds goes straight to the output (an identifier drawn when asked, not in a print);
-        /// any other value goes to <see cref="Writer.Field"/>, boxed if it is a value.</summary>
-        private static Action<Writer, Form, object> CompileWrite(Form form)
+        /// <summary>Whether the names ("Type.field,...") are those of the fields, in their order.</summary>
+        private static bool Names(string names, FieldInfo[] fields)
         {
-            var method = new DynamicMethod("Write " + form.Type.Name, null, new[] { typeof(Writer), typeof(Form), typeof(object) },
-                                           typeof(Persistence).Module, true);
-            ILGenerator il = method.GetILGenerator();
-            LocalBuilder value = il.DeclareLocal(form.Type);
-            il.Emit(OpCodes.Ldarg_2);
-            il.Emit(form.Type.IsValueType ? OpCodes.Unbox_Any : OpCodes.Castclass, form.Type);
-            il.Emit(OpCodes.Stloc, value);
-            FieldInfo output = typeof(Writer).GetField("output", BindingFlags.Instance | BindingFlags.NonPublic);
-            MethodInfo printing = typeof(Writer).GetProperty(nameof(Writer.Printing), BindingFlags.Instance | BindingFlags.NonPublic).GetMethod;
-            MethodInfo field = typeof(Writer).GetMethod(nameof(Writer.Field), BindingFlags.Instance | BindingFlags.NonPublic);
-            for (int i = 0; i < form.Fields.Length; i++)
+            ReadOnlySpan<char> rest = names;
+            for (int i = 0; i < fields.Length; i++)
             {
-                Type type = form.Fields[i].FieldType;
-                Label next = il.DefineLabel();
-                if (form.DrawnFields[i])
-                {
-                    il.Emit(OpCodes.Ldarg_0);
-                    il.Emit(OpCodes.Call, printing);
-                    il.Emit(OpCodes.Brtrue, next);
-                }
-                if (DirectWrite(type) is { } write)
-                {
-                    il.Emit(OpCodes.Ldarg_0);
-                    il.Emit(OpCodes.Ldfld, output);
-                    il.Emit(OpCodes.Ldloc, value);
-                    il.Emit(OpCodes.Ldfld, form.Fields[i]);
-                    il.Emit(OpCodes.Callvirt, write);
-                }
-                else
-                {
-                    il.Emit(OpCodes.Ldarg_0);
-                    il.Emit(OpCodes.Ldarg_1);
-                    il.Emit(OpCodes.Ldc_I4, i);
-                    il.Emit(OpCodes.Ldloc, value);
-                    il.Emit(OpCodes.Ldfld, form.Fields[i]);
-                    if (type.IsValueType) il.Emit(OpCodes.Box, type);
-                    il.Emit(OpCodes.Call, field);
-                }
-                il.MarkLabel(next);
+                if (i > 0 && !Took(ref rest, ",")) return false;
+                if (!Took(ref rest, fields[i].DeclaringType.Name) || !Took(ref rest, ".") || !Took(ref rest, fields[i].Name)) return false;
             }
-            il.Emit(OpCodes.Ret);
-            return (Action<Writer, Form, object>)method.CreateDelegate(typeof(Action<Writer, Form, object>));
-        }
+            return rest.IsEmpty;
 
-        /// <summary>The output's write of a scalar type (an enumeration's is its underlying type's),
-        /// which writes what <see cref="Writer.Scalar"/> does; null for any other type.</summary>
-        private static MethodInfo DirectWrite(Type type)
-        {
-            Type written = Type.GetTypeCode(type) switch
+            static bool Took(ref ReadOnlySpan<char> rest, string part)
             {
-                TypeCode.Boolean => typeof(bool),
-                TypeCode.Char => typeof(ushort),
-                TypeCode.SByte => typeof(sbyte),
-                TypeCode.Byte => typeof(byte),
-                TypeCode.Int16 => typeof(short),
-                TypeCode.UInt16 => typeof(ushort),
-                TypeCode.Int32 => typeof(int),
-                TypeCode.UInt32 => typeof(uint),
-                TypeCode.Int64 => typeof(long),
-                TypeCode.UInt64 => typeof(ulong),
-                TypeCode.Single => typeof(float),
-                TypeCode.Double => typeof(double),
-                TypeCode.Decimal => typeof(decimal),
-                _ => null,
-            };
-            return written == null || !type.IsValueType ? null : typeof(BinaryWriter).GetMethod(nameof(BinaryWriter.Write), new[] { written });
+                if (!rest.StartsWith(part)) return false;
+                rest = rest.Slice(part.Length);
+                return true;
+            }
         }
 
         /// <summary>What a copy reads of a form besides what a save does.</summary>
@@ -800,6 +710,9 @@ namespace Zelkor.Zeduva
             private const byte Link = 5;
 
             private readonly BinaryWriter output;
+            /// <summary>Whether the writer reads each field by reflection rather than through the
+            /// build's writes (see <see cref="Save"/>).</summary>
+            private readonly bool byReflection;
             /// <summary>Where the fields' writes (see <see cref="FieldWrites"/>) write scalars.</summary>
             internal BinaryWriter Output => output;
             /// <summary>Whether the writer takes a print, not a save.</summary>
@@ -835,9 +748,11 @@ namespace Zelkor.Zeduva
             /// field was written: what was written is then no whole graph, and the part is kept.</summary>
             internal bool KeptLate { get; private set; }
 
-            internal Writer(BinaryWriter output, Action poll, MadeOnRead.Check check, HashSet<object> kept, bool decided, object root)
+            internal Writer(BinaryWriter output, Action poll, MadeOnRead.Check check, HashSet<object> kept, bool decided, object root,
+                            bool byReflection = false)
             {
                 this.output = output;
+                this.byReflection = byReflection;
                 this.poll = poll;
                 this.check = check;
                 this.kept = kept;
@@ -1099,22 +1014,22 @@ namespace Zelkor.Zeduva
                 }
             }
 
-            /// <summary>The fields of an object or boxed struct of the type, in their order: by its
-            /// compiled write, or one by one as that write would (see <see cref="CompileWrite"/>).</summary>
+            /// <summary>The fields of an object or boxed struct of the type, in their order: by the
+            /// build's write of the type, or one by one by reflection, as that write does.</summary>
             private void Fields(Form form, object value)
             {
                 if (form.AnyDrawn && !Printing && value is IDrawn drawn) drawn.Draw();
-                if (form.Write is { } write)
+                if (!byReflection)
                 {
-                    write(this, form, value);
+                    form.Write(this, form, value);
                     return;
                 }
                 for (int i = 0; i < form.Fields.Length; i++)
                     if (!form.DrawnFields[i] || !Printing) Field(form, i, form.Fields[i].GetValue(value));
             }
 
-            /// <summary>The value of an object's field that its compiled write does not write as it
-            /// reads it (see <see cref="CompileWrite"/>), or of any field before the write is compiled.</summary>
+            /// <summary>The value of an object's field that the build's write does not write as it
+            /// reads it (any but a scalar of the output's own kinds), or of any field read by reflection.</summary>
             internal void Field(Form form, int index, object value)
             {
                 if (form.AnyOnRead && form.OnReadFields[index] && LeftOut(value)) output.Write(Null);

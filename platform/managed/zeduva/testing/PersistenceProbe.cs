@@ -3,6 +3,8 @@ using System.Collections.Generic;
 using System.Drawing;
 using System.IO;
 using System.Linq;
+using System.Reflection;
+using System.Runtime.CompilerServices;
 using Zelkor.WrpGen.Interop;
 using Zelkor.Zeduva;
 using Zelkor.Zeduva.Scratch;
@@ -144,9 +146,10 @@ namespace Zelkor.WrpGen.Testing
             return kept;
         }
 
-        /// <summary>The saved form of a keepsake with a value of each kind and of two objects with a
-        /// scalar of each kind (each a new bytes object), with the fields of those objects that did
-        /// not come back as they were, one per line.</summary>
+        /// <summary>Whether a keepsake with a value of each kind, and two objects with a scalar of
+        /// each kind, save the same bytes through the build's writes as by reflection (two lines,
+        /// True or False), then the fields of the scalars that did not come back as they were,
+        /// comma-separated (a new str, or 0 with a Python error pending).</summary>
         public static IntPtr ValuesSaved()
         {
             try
@@ -157,11 +160,13 @@ namespace Zelkor.WrpGen.Testing
                 Persistence.Load(saved, loaded);
                 var changed = new List<string>();
                 foreach (var (was, back) in new[] { (scalars, loaded), (scalars.Next, loaded.Next) })
-                    foreach (var field in typeof(Scalars).GetFields(System.Reflection.BindingFlags.Instance | System.Reflection.BindingFlags.Public | System.Reflection.BindingFlags.NonPublic))
+                    foreach (var field in typeof(Scalars).GetFields(BindingFlags.Instance | BindingFlags.Public | BindingFlags.NonPublic))
                         if (!Equals(field.GetValue(was), field.GetValue(back)) && field.Name != nameof(Scalars.Transient) && field.Name != nameof(Scalars.Next))
                             changed.Add(field.Name);
-                return Callbacks.NewStr(Convert.ToHexString(Persistence.Save(Filled(out _))) + "\n" + Convert.ToHexString(saved) +
-                                        "\n" + string.Join(",", changed));
+                Keepsake kept = Filled(out _);
+                bool keptSame = Persistence.Save(kept).AsSpan().SequenceEqual(Persistence.Save(kept, byReflection: true));
+                bool scalarsSame = saved.AsSpan().SequenceEqual(Persistence.Save(scalars, byReflection: true));
+                return Callbacks.NewStr(keptSame + "\n" + scalarsSame + "\n" + string.Join(",", changed));
             }
             catch (Exception e)
             {
@@ -170,28 +175,173 @@ namespace Zelkor.WrpGen.Testing
             }
         }
 
-        /// <summary>The types of the assembly with a write of the build (see FieldWrites): how many
-        /// of their forms take it, then, one per line, those whose form refuses it (the fields it
-        /// names are not the form's).</summary>
-        public static IntPtr WritesOfTheBuild()
+        /// <summary>Whether the presentation saves the same bytes through the build's writes as by
+        /// reflection: "same", or where the two part (a new str, or 0 with a Python error pending).</summary>
+        public static IntPtr SavedBothWays(IntPtr deck)
         {
-            int taken = 0;
-            var refused = new List<string>();
-            foreach (Type type in WrittenTypes())
-                if (Persistence.WrittenAhead(Persistence.FormOf(type)) != null) taken++;
-                else refused.Add(type.FullName);
-            return Callbacks.NewStr(string.Join("\n", refused.Prepend(taken.ToString())));
+            try
+            {
+                object root = Handles.Target(deck);
+                byte[] built = Persistence.Save(root), reflected = Persistence.Save(root, byReflection: true);
+                int at = built.AsSpan().CommonPrefixLength(reflected);
+                return Callbacks.NewStr(at == built.Length && at == reflected.Length ? "same"
+                    : $"they part at byte {at} of {built.Length} (the build's) and {reflected.Length} (reflection's)");
+            }
+            catch (Exception e)
+            {
+                Failure.Report(e);
+                return IntPtr.Zero;
+            }
         }
 
-        /// <summary>Has the form of each type with a write of the build write its fields by
-        /// reflection from now on, as a type with none is written.</summary>
-        public static void WriteByReflection()
+        /// <summary>
+        /// Holds the build's write of every type that a save keeps to reflection: the model's
+        /// classes and structs (those of the model's namespaces that can be made) and the framework
+        /// structs a saved form names. For each, an object whose saved fields each hold a value of
+        /// their own (other objects filled in turn, two levels deep) is saved by reflection, through
+        /// the build's writes, and by reflection again. Where `fault` is 1, the scalars' form writes
+        /// its enumeration of long as an int, as a faulty write would. The count of types compared,
+        /// then one line per type whose write is missing, refused or saves other bytes (a new str,
+        /// or 0 with a Python error pending).
+        /// </summary>
+        public static IntPtr BuildWrites(int fault)
         {
-            foreach (Type type in WrittenTypes()) Persistence.FormOf(type).ByReflection();
+            var write = typeof(Persistence.Form).GetField("write", BindingFlags.Instance | BindingFlags.NonPublic);
+            Persistence.Form scalars = Persistence.FormOf(typeof(Scalars));
+            // The objects made lie in no presentation, which is no fault of the writes.
+            Action<string> strayed = Persistence.Writer.Strayed;
+            Persistence.Writer.Strayed = null;
+            try
+            {
+                if (fault == 1)
+                    write.SetValue(scalars, (Action<Persistence.Writer, Persistence.Form, object>)((writer, form, value) =>
+                    {
+                        for (int i = 0; i < form.Fields.Length; i++)
+                            if (form.Fields[i].FieldType == typeof(Far)) writer.Output.Write((int)(long)(Far)form.Fields[i].GetValue(value));
+                            else writer.Field(form, i, form.Fields[i].GetValue(value));
+                    }));
+                var types = typeof(Persistence).Assembly.GetTypes()
+                    .Where(type => Persistence.ModelType(type) && !type.IsInterface && !type.IsEnum && !type.IsAbstract &&
+                                   !type.ContainsGenericParameters && !typeof(Exception).IsAssignableFrom(type) &&
+                                   !type.IsDefined(typeof(CompilerGeneratedAttribute), false) && !type.FullName.Contains('<') &&
+                                   !type.IsByRefLike)
+                    .Concat(new[] { typeof(Point), typeof(PointF), typeof(Size), typeof(SizeF), typeof(Rectangle), typeof(RectangleF),
+                                    typeof(Color), typeof(KeyValuePair<string, object>), typeof(KeyValuePair<int, Far>) })
+                    .Where(type => Persistence.FormOf(type).Kept)
+                    .OrderBy(type => type.FullName, StringComparer.Ordinal).ToList();
+                var wrong = new List<string>();
+                foreach (Type type in types)
+                {
+                    try
+                    {
+                        Persistence.BuildWrite(Persistence.FormOf(type));
+                        object sample = Sample(type, 1, 0);
+                        byte[] reflected = Persistence.Save(sample, byReflection: true);
+                        byte[] built = Persistence.Save(sample);
+                        if (!built.AsSpan().SequenceEqual(Persistence.Save(sample, byReflection: true)) || !built.AsSpan().SequenceEqual(reflected))
+                            wrong.Add(type.FullName + ": the build's write saves other bytes than reflection");
+                    }
+                    catch (Exception e)
+                    {
+                        wrong.Add(type.FullName + ": " + e.GetType().Name + ": " + e.Message);
+                    }
+                }
+                return Callbacks.NewStr(string.Join("\n", wrong.Prepend(types.Count.ToString())));
+            }
+            catch (Exception e)
+            {
+                Failure.Report(e);
+                return IntPtr.Zero;
+            }
+            finally
+            {
+                write.SetValue(scalars, null);
+                Persistence.Writer.Strayed = strayed;
+            }
         }
 
-        private static IEnumerable<Type> WrittenTypes() =>
-            typeof(Persistence).Assembly.GetTypes().Where(type => !type.ContainsGenericParameters && FieldWrites.Of(type, out _) != null);
+        /// <summary>What a save of a keepsake holding an exception (a type the build writes no
+        /// write of) raises, then what a form whose fields are not those the build's write names
+        /// raises, one per line (a new str, or 0 with a Python error pending).</summary>
+        public static IntPtr Faults()
+        {
+            try
+            {
+                string Raised(Action action)
+                {
+                    try
+                    {
+                        action();
+                        return "nothing";
+                    }
+                    catch (Exception e)
+                    {
+                        return e.GetType().Name + ": " + e.Message;
+                    }
+                }
+                Persistence.Form scalars = Persistence.FormOf(typeof(Scalars));
+                var reordered = new Persistence.Form { Type = typeof(Scalars), Kind = scalars.Kind, Fields = scalars.Fields.Reverse().ToArray() };
+                return Callbacks.NewStr(Raised(() => Persistence.Save(new Keepsake { Boxed = new PptException("held") })) + "\n" +
+                                        Raised(() => Persistence.BuildWrite(reordered)));
+            }
+            catch (Exception e)
+            {
+                Failure.Report(e);
+                return IntPtr.Zero;
+            }
+        }
+
+        /// <summary>A value of the type for a saved field, told apart by the seed: a scalar of it, a
+        /// text, a boxed number for an object, a short array, an empty collection of the
+        /// framework's (a list for an interface of one), and an object or struct of the model with
+        /// its own fields filled, up to two levels down; null for any other interface, an abstract
+        /// class or a type a save does not keep.</summary>
+        private static object Sample(Type type, int seed, int depth)
+        {
+            if (type == typeof(string)) return "text " + seed;
+            if (type == typeof(object)) return seed;
+            if (type.IsEnum) return Enum.ToObject(type, seed);
+            if (Nullable.GetUnderlyingType(type) is { } under) return Sample(under, seed, depth);
+            switch (Type.GetTypeCode(type))
+            {
+                case TypeCode.Boolean: return seed % 2 == 1;
+                case TypeCode.Char: return (char)(0xe0 + seed);
+                case TypeCode.SByte: return (sbyte)-seed;
+                case TypeCode.Byte: return (byte)(200 + seed);
+                case TypeCode.Int16: return (short)(-300 - seed);
+                case TypeCode.UInt16: return (ushort)(60000 + seed);
+                case TypeCode.Int32: return -70000 - seed;
+                case TypeCode.UInt32: return 4000000000u + (uint)seed;
+                case TypeCode.Int64: return long.MinValue + seed;
+                case TypeCode.UInt64: return ulong.MaxValue - (ulong)seed;
+                case TypeCode.Single: return 1.5f + seed;
+                case TypeCode.Double: return -2.25 - seed;
+                case TypeCode.Decimal: return 12.345m + seed;
+                case TypeCode.DateTime: return new DateTime(2000 + seed, 2, 3, 4, 5, 6, DateTimeKind.Utc);
+            }
+            if (type == typeof(TimeSpan)) return TimeSpan.FromMinutes(seed);
+            if (type == typeof(Guid)) return new Guid(seed, 1, 2, new byte[8]);
+            // A framework collection's list (a model collection's items) is a list.
+            if (type.IsInterface && type.IsGenericType && type.GetGenericArguments().Length == 1 &&
+                typeof(List<>).MakeGenericType(type.GetGenericArguments()) is var list && type.IsAssignableFrom(list))
+                return Activator.CreateInstance(list);
+            if (type.IsInterface || type.IsAbstract || depth > 2 || !Persistence.FormOf(type).Kept) return null;
+            if (type.IsArray)
+            {
+                if (!type.IsSZArray) return null;
+                var array = Array.CreateInstance(type.GetElementType(), 2);
+                array.SetValue(Sample(type.GetElementType(), seed + 1, depth + 1), 0);
+                return array;
+            }
+            Persistence.Form form = Persistence.FormOf(type);
+            if (form.Kind is not (Persistence.Kind.Fields or Persistence.Kind.Struct)) return Activator.CreateInstance(type);
+            object value = RuntimeHelpers.GetUninitializedObject(type);
+            // A part made on read is left out or written as any object, as the field's write decides
+            // alike either way: left unset.
+            for (int i = 0; i < form.Fields.Length; i++)
+                if (!form.OnReadFields[i]) form.Fields[i].SetValue(value, Sample(form.Fields[i].FieldType, seed + i, depth + 1));
+            return value;
+        }
 
         /// <summary>
         /// Saves a keepsake that another one refers back to, loads the saved form into a new

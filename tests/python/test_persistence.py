@@ -1,7 +1,12 @@
 """A deck saved in the model's own form and loaded back through a path, a stream and bytes: what
 a user reads of it, how its loaded objects know one another, the slides that a save may choose,
 the refusal of damaged or foreign input, the information of a saved file, and (through a probe)
-each kind of value that the saved form keeps or leaves out."""
+each kind of value that the saved form keeps or leaves out, and the build's writes of the saved
+fields, which the build fails without."""
+import pathlib
+import re
+import shutil
+import subprocess
 
 PRELUDE = """
 import datetime, hashlib, io, os, random, tempfile
@@ -479,3 +484,93 @@ def test_a_type_without_the_builds_write_or_with_other_fields_is_a_fault(build):
                            "Scalars.Wide,Scalars.Kind,Scalars.Price,Scalars.Double,Scalars.Single,Scalars.Big,Scalars.Long,"
                            "Scalars.Unsigned,Scalars.Int,Scalars.Word,Scalars.Short,Scalars.Octet,Scalars.Tiny,Scalars.Letter,"
                            "Scalars.Flag.")
+
+
+# Model types of each kind, compiled with the build's compiler extension over a stand-in of the
+# save's writer: those it writes compile, those it cannot write fail the build.
+MODEL = """
+using System.Collections.Generic;
+using System.Collections.ObjectModel;
+
+namespace Zelkor.Zeduva
+{
+    internal static partial class Persistence
+    {
+        internal sealed class Writer
+        {
+            internal System.IO.BinaryWriter Output => null;
+            internal bool Printing => false;
+            internal void Field(Form form, int index, object value) { }
+        }
+        internal sealed class Form { }
+    }
+
+    // Written: partial types, nested and generic ones, bases and fields of every kind of read.
+    public interface INamed { string Name { get; } }
+    public partial class Base { public int Count; internal virtual object Owner { get; set; } }
+    public sealed partial class Kept : Base, INamed
+    {
+        public string Text { get => field ?? ""; set => field = value; }
+        string INamed.Name { get; } = "named";
+        internal override object Owner { get; set; }
+        public System.DayOfWeek Day;
+        public System.IntPtr Handle;
+        public (int, int) Pair;
+    }
+    public sealed class OnlyBase : Base { }
+    internal static partial class Outer
+    {
+        private sealed partial class Inner<T> { internal T Value; internal List<T> Values; }
+        private readonly partial record struct Point(int X, int Y);
+    }
+    public sealed partial class Shapes : Collection<INamed> { public int Next; }
+    public sealed class Names : List<string> { }
+    // Not written, and no fault: nothing to write, or nothing a save keeps.
+    public sealed class Empty { }
+    public sealed class Told { public System.Action Call; public int Count; }
+    public sealed class Ticking { public int Count; public event System.EventHandler Tick; }
+    public sealed class Refused : System.Exception { public int Code; }
+    internal static class Tools { internal static int Count; }
+
+    // Not written: the build fails.
+    public sealed class Plain { public int Count; }
+    public class Shared { protected string name; }
+    public sealed partial class Derived : Shared { }
+    internal static class Closed { internal sealed partial class Nested { internal string Name; } }
+    public sealed partial class Listed : System.Collections.ArrayList { }
+    public sealed partial class Made(int size) { public int Size => size; }
+}
+
+namespace Elsewhere
+{
+    public sealed class Plain { public int Count; }
+}
+"""
+
+
+def test_the_build_fails_on_a_model_type_whose_saved_fields_it_cannot_write(build, tmp_path):
+    dotnet = pathlib.Path(shutil.which("dotnet")).resolve().parent
+    sdk = subprocess.run(["dotnet", "--version"], capture_output=True, text=True, check=True).stdout.strip()
+    references = max((dotnet / "packs" / "Microsoft.NETCore.App.Ref").glob("*/ref/net*"),
+                     key=lambda folder: [int(part) for part in folder.parent.parent.name.split(".") if part.isdigit()])
+    extension = build.root / "platform" / "managed" / "bin" / "Zelkor.Zeduva.SavedForms" / "Zelkor.Zeduva.SavedForms.dll"
+    (tmp_path / "model.cs").write_text(MODEL)
+    out = subprocess.run(
+        ["dotnet", str(dotnet / "sdk" / sdk / "Roslyn" / "bincore" / "csc.dll"), "-nologo", "-noconfig", "-nostdlib",
+         "-target:library", "-langversion:latest", "-nowarn:CS0067,CS0169,CS0414,CS0649,CS9113", f"-out:{tmp_path / 'model.dll'}",
+         f"-analyzer:{extension}", *(f"-r:{path}" for path in sorted(references.glob("*.dll"))), str(tmp_path / "model.cs")],
+        capture_output=True, text=True).stdout
+    assert sorted(re.findall(r"error (\w+): (.*)", out)) == [
+        ("ZKSF001", "Zelkor.Zeduva.Plain declares fields that a saved form holds but is not partial, so the build cannot "
+                    "write them: make it partial"),
+        ("ZKSF001", "Zelkor.Zeduva.Shared declares fields that a saved form holds but is not partial, so the build cannot "
+                    "write them: make it partial"),
+        ("ZKSF001", "Zelkor.Zeduva.Shared declares fields that a saved form of a Zelkor.Zeduva.Derived holds but is not "
+                    "partial, so the build cannot write them: make it partial"),
+        ("ZKSF002", "Zelkor.Zeduva.Closed is not partial, so the build cannot write the saved fields of "
+                    "Zelkor.Zeduva.Closed.Nested, which is nested in it: make it partial"),
+        ("ZKSF003", "Zelkor.Zeduva.Listed derives from System.Collections.ArrayList, a framework class whose fields the "
+                    "build does not know, so it cannot write the saved fields of a Zelkor.Zeduva.Listed"),
+        ("ZKSF004", "The build cannot write the saved fields of Zelkor.Zeduva.Made: it has a primary constructor, whose "
+                    "parameters it may hold in fields of the compiler's"),
+    ]

@@ -25,7 +25,7 @@ namespace Zelkor.Zeduva.SavedForms
         private const string Persistence = "global::Zelkor.Zeduva.Persistence";
         private const string Accessor = "global::System.Runtime.CompilerServices.UnsafeAccessor";
         private const string AccessorKind = "global::System.Runtime.CompilerServices.UnsafeAccessorKind";
-        private const string WriteType = "global::System.Action<" + Persistence + ".Writer, " + Persistence + ".Form, object>";
+        private const string WriteType = "global::System.Action<" + Persistence + ".Writer, " + Persistence + ".Form, object, int, bool>";
 
         public void Initialize(IncrementalGeneratorInitializationContext context) =>
             context.RegisterSourceOutput(context.CompilationProvider, Write);
@@ -46,7 +46,6 @@ namespace Zelkor.Zeduva.SavedForms
             code.Append("// Written by the build: the write of each model type's saved fields.\n")
                 .Append("#pragma warning disable CS0612, CS0618 // fields of types marked obsolete are saved too\n");
             foreach (INamedTypeSymbol type in plan.Methods) Method(code, type, plan);
-            foreach (Entry entry in plan.Entries.Where(entry => entry.Bound == Binding.OnType)) OnTypeEntry(code, entry, plan);
             Registry(code, plan);
             output.AddSource("FieldWrites.g.cs", code.ToString());
         }
@@ -72,8 +71,12 @@ namespace Zelkor.Zeduva.SavedForms
                     yield return inner;
         }
 
-        /// <summary>The method of a type that declares saved fields: it writes them, from the
-        /// form's field `at`, and then its base classes'.</summary>
+        /// <summary>The method of a type that declares saved fields, or that holds an entry the
+        /// registry binds: it writes the fields it declares, from the form's field `at`, and then
+        /// its base classes'. An auto-property that a class may override is read through the
+        /// property unless the object's class, or one between, overrides it (`overriding`, which
+        /// the registry tells with the write): the accessor of its field is then compiled at run
+        /// time, only for the objects of such a class.</summary>
         private static void Method(StringBuilder code, INamedTypeSymbol type, Plan plan)
         {
             int depth = Open(code, type);
@@ -88,30 +91,40 @@ namespace Zelkor.Zeduva.SavedForms
                     .Append("    private static extern ref ").Append(Display(field.Type)).Append(" SavedFieldAt").Append(i)
                     .Append('(').Append(type.IsValueType ? "ref " : "").Append(self).Append(" value);\n");
             }
-            code.Append("    internal static void WriteDeclaredSavedFields(").Append(Persistence).Append(".Writer writer, ")
-                .Append(Persistence).Append(".Form form, ").Append(self).Append(" value, int at)\n    {\n");
-            var reads = own.Fields.Select((field, i) => (field, field.ByAccessor ? "SavedFieldAt" + i + "(" + parameter + ")" : "value." + field.Read));
+            bool hides = Bases(type).Any(plan.HasMethod);
+            code.Append("    internal static ").Append(hides ? "new " : "").Append("void WriteDeclaredSavedFields(").Append(Parameters)
+                .Append(")\n    {\n")
+                .Append("        var value = (").Append(self).Append(")written;\n");
+            var reads = own.Fields.Select((field, i) => (field, !field.ByAccessor ? "value." + field.Read
+                : field.Read != null ? "(overriding ? SavedFieldAt" + i + "(" + parameter + ") : value." + field.Read + ")"
+                : "SavedFieldAt" + i + "(" + parameter + ")"));
             int index = 0;
             foreach (var (field, read) in reads) Written(code, field, read, "at + " + index++);
-            Rest(code, plan, type, "value", "at + " + own.Fields.Count, true);
+            Rest(code, plan, type, "at + " + own.Fields.Count, true);
             code.Append("    }\n");
             Close(code, depth);
         }
 
+        /// <summary>The parameters of a write: the writer, the form, the object (or boxed struct),
+        /// the form's field that the write begins at, and whether the object's class overrides an
+        /// auto-property whose field it reads.</summary>
+        private const string Parameters =
+            Persistence + ".Writer writer, " + Persistence + ".Form form, object written, int at, bool overriding";
+
         /// <summary>The write of one field of the form's field `index`, read by `read`.</summary>
-        private static void Written(StringBuilder code, SavedField field, string read, string index)
+        private static void Written(StringBuilder code, SavedField field, string read, string index, string indent = "        ")
         {
             string write = field.Direct is { } cast
                 ? "writer.Output.Write((" + cast + ")" + read + ");"
                 : "writer.Field(form, " + index + ", " + read + ");";
-            code.Append("        ").Append(field.Drawn ? "if (!writer.Printing) " : "").Append(write).Append('\n');
+            code.Append(indent).Append(field.Drawn ? "if (!writer.Printing) " : "").Append(write).Append('\n');
         }
 
-        /// <summary>What follows the fields a type declares: its nearest base class's that declares
-        /// some, through that class's method, or the fields of the framework class it derives from
-        /// (`inside` the type, through the framework's protected member that returns them where it
-        /// has one and no class between hides it).</summary>
-        private static void Rest(StringBuilder code, Plan plan, INamedTypeSymbol type, string value, string at, bool inside)
+        /// <summary>What follows the fields a type declares (its object given as `value`): its
+        /// nearest base class's that declares some, through that class's method, or the fields of
+        /// the framework class it derives from (`inside` the type, through the framework's protected
+        /// member that returns them where it has one and no class between hides it).</summary>
+        private static void Rest(StringBuilder code, Plan plan, INamedTypeSymbol type, string at, bool inside, string indent = "        ")
         {
             var (next, framework) = plan.Next(type);
             if (framework != null)
@@ -121,101 +134,122 @@ namespace Zelkor.Zeduva.SavedForms
                                   .Any(level => !level.GetMembers(framework.Inside).IsEmpty);
                 int index = 0;
                 foreach (SavedField field in framework.Fields(next))
-                    Written(code, field, member ? value + "." + framework.Inside : string.Format(field.Read, value, framework.Arguments(next)),
-                            at + " + " + index++);
+                    Written(code, field, member ? "value." + framework.Inside : string.Format(field.Read, "value", framework.Arguments(next)),
+                            at + " + " + index++, indent);
             }
             else if (next != null)
             {
-                code.Append("        ").Append(Display(next)).Append(".WriteDeclaredSavedFields(writer, form, ").Append(value)
-                    .Append(", ").Append(at).Append(");\n");
+                code.Append(indent).Append(Display(next)).Append(".WriteDeclaredSavedFields(writer, form, written, ").Append(at)
+                    .Append(", overriding);\n");
             }
-        }
-
-        /// <summary>The entry of a type that the registry cannot name (a generic one, or one nested
-        /// out of its sight), which a save binds by reflection on its own type.</summary>
-        private static void OnTypeEntry(StringBuilder code, Entry entry, Plan plan)
-        {
-            INamedTypeSymbol type = entry.Type;
-            int depth = Open(code, type);
-            string self = Display(type);
-            bool hides = plan.Entries.Any(other => other.Bound == Binding.OnType && Bases(type).Any(at =>
-                SymbolEqualityComparer.Default.Equals(at.OriginalDefinition, other.Type)));
-            code.Append("    internal static ").Append(hides ? "new " : "").Append("void WriteSavedFields(").Append(Persistence)
-                .Append(".Writer writer, ").Append(Persistence).Append(".Form form, object written)\n    {\n")
-                .Append("        var value = (").Append(self).Append(")written;\n");
-            Body(code, plan, type, true);
-            code.Append("    }\n");
-            Close(code, depth);
-        }
-
-        /// <summary>The write of all the fields of an object of the type, given as `value`.</summary>
-        private static void Body(StringBuilder code, Plan plan, INamedTypeSymbol type, bool inside, string indent = "        ")
-        {
-            var body = new StringBuilder();
-            if (plan.HasMethod(type))
-                body.Append("        ").Append(Display(type)).Append(".WriteDeclaredSavedFields(writer, form, value, 0);\n");
-            else
-                Rest(body, plan, type, "value", "0", inside);
-            foreach (string line in body.ToString().Split('\n').Where(line => line.Length > 0))
-                code.Append(indent).Append(line.Substring(8)).Append('\n');
         }
 
         private static void Registry(StringBuilder code, Plan plan)
         {
+            // The types are found by their names in one text of bytes, not by a switch over the names
+            // (whose every text a first lookup would bind), and each type's entry is a method of its
+            // own, bound when first called; a write is the method of the type, or of the base class
+            // that writes all it holds, where the registry can name it.
+            var entries = plan.Entries.OrderBy(entry => entry.Name, System.StringComparer.Ordinal).ToList();
             code.Append("namespace Zelkor.Zeduva\n{\n")
                 .Append("    internal static class FieldWrites\n    {\n")
                 .Append("        /// <summary>The build's write of the saved fields of an object or boxed struct of the\n")
                 .Append("        /// type, with the fields it writes (\"Type.field,...\", the type's own first, then its\n")
-                .Append("        /// base classes'); null for a type it wrote none of.</summary>\n")
-                .Append("        internal static ").Append(WriteType).Append(" Of(global::System.Type type, out string fields)\n        {\n")
-                .Append("            switch (type.IsConstructedGenericType ? type.GetGenericTypeDefinition().FullName : type.FullName)\n            {\n");
+                .Append("        /// base classes') and whether the type overrides an auto-property whose field it reads\n")
+                .Append("        /// (which the write is to be told); null for a type it wrote none of.</summary>\n")
+                .Append("        internal static ").Append(WriteType).Append(" Of(global::System.Type type, out string fields, out bool overriding)\n        {\n")
+                .Append("            int n = Find(type.IsConstructedGenericType ? type.GetGenericTypeDefinition().FullName : type.FullName);\n")
+                .Append("            overriding = false;\n")
+                .Append("            switch (n)\n            {\n");
             var written = new StringBuilder();
-            int n = 0;
-            foreach (Entry entry in plan.Entries)
+            var writes = new StringBuilder();
+            for (int n = 0; n < entries.Count; n++)
             {
-                code.Append("                case \"").Append(entry.Name).Append("\":\n")
-                    .Append("                    fields = \"").Append(entry.Fields).Append("\";\n");
+                Entry entry = entries[n];
+                code.Append("                case ").Append(n).Append(":\n")
+                    .Append("                    ").Append(entry.Overriding ? "overriding = true;\n                    " : "")
+                    .Append("return Entry").Append(n).Append("(type, out fields);\n");
+                written.Append("        private static ").Append(WriteType).Append(" Entry").Append(n).Append("(global::System.Type type, out string fields)\n        {\n")
+                    .Append("            fields = \"").Append(entry.Fields).Append("\";\n")
+                    .Append("            return ");
                 switch (entry.Bound)
                 {
                     case Binding.Empty:
-                        code.Append("                    return Nothing;\n");
+                        written.Append("Nothing");
                         break;
                     case Binding.OnType:
-                        code.Append("                    return OnType(type);\n");
+                        written.Append("OnType(type)");
                         break;
                     case Binding.Framework:
-                        code.Append("                    return ").Append(entry.Framework.Generic ? "Generic(type, nameof(" : "").Append(entry.Framework.Write)
-                            .Append(entry.Framework.Generic ? "))" : "").Append(";\n");
+                        written.Append(entry.Framework.Generic ? "Generic(type, nameof(" : "").Append(entry.Framework.Write)
+                            .Append(entry.Framework.Generic ? "))" : "");
                         break;
                     default:
-                        string method = "Write" + n++;
-                        code.Append("                    return ").Append(method).Append(";\n");
-                        written.Append("        private static void ").Append(method).Append('(').Append(Persistence).Append(".Writer writer, ")
-                            .Append(Persistence).Append(".Form form, object written)\n        {\n")
+                        if (plan.Holder(entry.Type) is { } holder)
+                        {
+                            written.Append(Display(holder)).Append(".WriteDeclaredSavedFields");
+                            break;
+                        }
+                        // A class that declares no fields over a framework class's: written here.
+                        string method = "Write" + n;
+                        written.Append(method);
+                        writes.Append("        private static void ").Append(method).Append('(').Append(Parameters).Append(")\n        {\n")
                             .Append("            var value = (").Append(Display(entry.Type)).Append(")written;\n");
-                        Body(written, plan, entry.Type, false, "            ");
-                        written.Append("        }\n");
+                        Rest(writes, plan, entry.Type, "at", false, "            ");
+                        writes.Append("        }\n");
                         break;
                 }
+                written.Append(";\n        }\n");
             }
             code.Append("                default:\n                    fields = null;\n                    return null;\n")
                 .Append("            }\n        }\n\n")
-                .Append("        private static readonly ").Append(WriteType).Append(" Nothing = static (writer, form, value) => { };\n\n")
-                .Append("        /// <summary>The write that a type the registry cannot name holds of its own (WriteSavedFields).</summary>\n")
+                .Append("        /// <summary>The types' names, in their ordinal order, each ended by a line feed.</summary>\n")
+                .Append("        private static global::System.ReadOnlySpan<byte> Names => \"").Append(string.Concat(entries.Select(entry => entry.Name + "\\n"))).Append("\"u8;\n\n")
+                .Append("        /// <summary>Where each name begins in Names, and where the last ends: four bytes each,\n")
+                .Append("        /// the low first.</summary>\n")
+                .Append("        private static global::System.ReadOnlySpan<byte> Starts => new byte[] { ")
+                .Append(string.Join(", ", Starts(entries).SelectMany(start => new[] { start & 0xff, (start >> 8) & 0xff, (start >> 16) & 0xff, start >> 24 })))
+                .Append(" };\n\n")
+                .Append("        private static int Start(global::System.ReadOnlySpan<byte> starts, int n) =>\n")
+                .Append("            starts[4 * n] | starts[4 * n + 1] << 8 | starts[4 * n + 2] << 16 | starts[4 * n + 3] << 24;\n\n")
+                .Append("        /// <summary>The number of the type of that name among the names, or -1: a search in\n")
+                .Append("        /// halves, which calls nothing (each method a process calls first costs it its binding).</summary>\n")
+                .Append("        private static int Find(string name)\n        {\n")
+                .Append("            if (name == null) return -1;\n")
+                .Append("            global::System.ReadOnlySpan<byte> names = Names, starts = Starts;\n")
+                .Append("            for (int low = 0, high = ").Append(entries.Count - 1).Append("; low <= high;)\n            {\n")
+                .Append("                int middle = (low + high) >>> 1, at = Start(starts, middle), length = Start(starts, middle + 1) - at - 1, order = 0;\n")
+                .Append("                for (int i = 0; order == 0 && i < length && i < name.Length; i++) order = names[at + i] - name[i];\n")
+                .Append("                if (order == 0) order = length - name.Length;\n")
+                .Append("                if (order == 0) return middle;\n")
+                .Append("                if (order < 0) low = middle + 1;\n")
+                .Append("                else high = middle - 1;\n")
+                .Append("            }\n            return -1;\n        }\n\n")
+                .Append("        private static readonly ").Append(WriteType).Append(" Nothing = static (writer, form, written, at, overriding) => { };\n\n")
+                .Append("        /// <summary>The write of a type the registry cannot name, bound on the type itself.</summary>\n")
                 .Append("        private static ").Append(WriteType).Append(" OnType(global::System.Type type) =>\n")
-                .Append("            type.GetMethod(\"WriteSavedFields\", global::System.Reflection.BindingFlags.Static | global::System.Reflection.BindingFlags.NonPublic |\n")
-                .Append("                                                global::System.Reflection.BindingFlags.DeclaredOnly)\n")
+                .Append("            type.GetMethod(\"WriteDeclaredSavedFields\", global::System.Reflection.BindingFlags.Static |\n")
+                .Append("                           global::System.Reflection.BindingFlags.NonPublic | global::System.Reflection.BindingFlags.DeclaredOnly)\n")
                 .Append("                .CreateDelegate<").Append(WriteType).Append(">();\n\n")
                 .Append("        /// <summary>The write of a generic framework type, made for the type's arguments.</summary>\n")
                 .Append("        private static ").Append(WriteType).Append(" Generic(global::System.Type type, string write) =>\n")
                 .Append("            typeof(FieldWrites).GetMethod(write, global::System.Reflection.BindingFlags.Static | global::System.Reflection.BindingFlags.NonPublic)\n")
                 .Append("                .MakeGenericMethod(type.GetGenericArguments()).CreateDelegate<").Append(WriteType).Append(">();\n\n");
-            code.Append(written);
+            code.Append(written).Append(writes);
             foreach (Framework framework in Framework.Structs.Where(framework => plan.Entries.Any(entry => entry.Framework == framework)))
                 code.Append(framework.Code);
             code.Append("    }\n\n");
             code.Append(Framework.Accessors);
             code.Append("}\n");
+        }
+
+        /// <summary>Where each entry's name begins in the names (each ended by a line feed), and
+        /// where the last ends.</summary>
+        private static IEnumerable<int> Starts(List<Entry> entries)
+        {
+            int at = 0;
+            yield return at;
+            foreach (Entry entry in entries) yield return at += entry.Name.Length + 1;
         }
 
         /// <summary>Opens the type's namespace and a partial declaration of it and of each type it is
@@ -283,6 +317,9 @@ namespace Zelkor.Zeduva.SavedForms
             internal INamedTypeSymbol Type;
             internal string Name, Fields;
             internal Binding Bound;
+            /// <summary>Whether the type, or a class between it and the one that declares it,
+            /// overrides an auto-property whose field the write reads.</summary>
+            internal bool Overriding;
             internal Framework Framework;
         }
 
@@ -294,8 +331,10 @@ namespace Zelkor.Zeduva.SavedForms
             internal ITypeSymbol Type;
             internal bool Drawn;
             /// <summary>Read through an accessor of the field itself (an auto-property's field that
-            /// the property does not read as it is stored, or may not).</summary>
+            /// the property does not read as it is stored, or may not: where Read is given too, the
+            /// property reads it for a class that does not override it).</summary>
             internal bool ByAccessor;
+            internal IPropertySymbol Overridable;
             /// <summary>The type that the output's write of the field takes, or null for one written
             /// through the writer's field write.</summary>
             internal string Direct;
@@ -376,7 +415,7 @@ namespace Zelkor.Zeduva.SavedForms
                 {
                     Name = "System.Drawing.Color", Write = "WriteColor",
                     Layout = new[] { ("name", (string)null, ""), ("value", "long", ""), ("knownColor", "short", ""), ("state", "short", "") },
-                    Code = "        private static void WriteColor(" + Persistence + ".Writer writer, " + Persistence + ".Form form, object written)\n        {\n" +
+                    Code = "        private static void WriteColor(" + Parameters + ")\n        {\n" +
                            "            var value = (global::System.Drawing.Color)written;\n" +
                            "            writer.Field(form, 0, global::Zelkor.Zeduva.SavedFrameworkFields.ColorName(ref value));\n" +
                            "            writer.Output.Write(global::Zelkor.Zeduva.SavedFrameworkFields.ColorValue(ref value));\n" +
@@ -387,8 +426,7 @@ namespace Zelkor.Zeduva.SavedForms
                 {
                     Name = "System.Collections.Generic.KeyValuePair`2", Write = "WriteKeyValuePair", Generic = true,
                     Layout = new[] { ("key", (string)null, ""), ("value", (string)null, "") },
-                    Code = "        private static void WriteKeyValuePair<TKey, TValue>(" + Persistence + ".Writer writer, " + Persistence +
-                           ".Form form, object written)\n        {\n" +
+                    Code = "        private static void WriteKeyValuePair<TKey, TValue>(" + Parameters + ")\n        {\n" +
                            "            var value = (global::System.Collections.Generic.KeyValuePair<TKey, TValue>)written;\n" +
                            "            writer.Field(form, 0, value.Key);\n            writer.Field(form, 1, value.Value);\n        }\n",
                 },
@@ -399,8 +437,7 @@ namespace Zelkor.Zeduva.SavedForms
             {
                 string write = "Write" + name.Substring(name.LastIndexOf('.') + 1);
                 var code = new StringBuilder();
-                code.Append("        private static void ").Append(write).Append('(').Append(Persistence).Append(".Writer writer, ")
-                    .Append(Persistence).Append(".Form form, object written)\n        {\n")
+                code.Append("        private static void ").Append(write).Append('(').Append(Parameters).Append(")\n        {\n")
                     .Append("            var value = (global::").Append(name).Append(")written;\n");
                 var layout = new List<(string, string, string)>();
                 for (int i = 0; i < fields.Length; i += 2)
@@ -489,12 +526,17 @@ namespace Zelkor.Zeduva.SavedForms
                 if (Kept(type) == false) return;
                 var chain = new List<SavedField>();
                 if (!Chain(type, type, chain)) return;
-                var entry = new Entry { Type = type, Name = MetadataName(type), Fields = string.Join(",", chain.Select(field => field.TypeName + "." + field.Name)) };
+                var entry = new Entry
+                {
+                    Type = type, Name = MetadataName(type), Fields = string.Join(",", chain.Select(field => field.TypeName + "." + field.Name)),
+                    Overriding = Overriding(type),
+                };
                 if (chain.Count == 0) entry.Bound = Binding.Empty;
                 else if (Generic(type) || !Visible(type))
                 {
                     if (!Partial(type, type)) return;
                     entry.Bound = Binding.OnType;
+                    if (methods.Add(type)) Methods.Add(type);
                 }
                 Entries.Add(entry);
             }
@@ -563,6 +605,28 @@ namespace Zelkor.Zeduva.SavedForms
                     if (!Source(at))
                         return Framework.Bases.Any(framework => framework.Name == MetadataName(at.OriginalDefinition)) ? null : at;
                 return null;
+            }
+
+            /// <summary>The class (the type or the nearest base class that declares fields, as the
+            /// type names it) whose method writes all the fields of an object of the type, or null
+            /// where none does (the type declares none, and those after it are a framework class's).</summary>
+            internal INamedTypeSymbol Holder(INamedTypeSymbol type) =>
+                HasMethod(type) ? type : Next(type) is ({ } next, null) && HasMethod(next) ? next : null;
+
+            /// <summary>Whether the type, or a class between it and one whose field its write reads,
+            /// overrides an auto-property of that field: the write then reads all such fields by
+            /// their accessors.</summary>
+            internal bool Overriding(INamedTypeSymbol type)
+            {
+                var chain = new List<SavedField>();
+                ChainOf(type, chain);
+                return chain.Any(field => field.Overridable != null && Overridden(type, field.Overridable));
+            }
+
+            private void ChainOf(INamedTypeSymbol type, List<SavedField> chain)
+            {
+                chain.AddRange(OwnOf(type.OriginalDefinition).Fields);
+                if (Next(type) is ({ } next, null)) ChainOf(next, chain);
             }
 
             /// <summary>Whether the type gets a method that writes the fields it declares and those after them.</summary>
@@ -738,9 +802,12 @@ namespace Zelkor.Zeduva.SavedForms
                         Drawn = field.GetAttributes().Any(a => a.AttributeClass?.ToDisplayString() == "Zelkor.Zeduva.DrawnAttribute"),
                         Direct = DirectWrite(field.Type),
                     };
-                    if (ReadOf(field) is { } read) saved.Read = read;
-                    else if (field.AssociatedSymbol is IPropertySymbol) saved.ByAccessor = true;
-                    else own.Fault ??= "its field " + field.Name + " cannot be named";
+                    if (ReadOf(field, out saved.Overridable) is { } read) saved.Read = read;
+                    if (saved.Read == null || saved.Overridable != null)
+                    {
+                        if (field.AssociatedSymbol is IPropertySymbol) saved.ByAccessor = true;
+                        else own.Fault ??= "its field " + field.Name + " cannot be named";
+                    }
                     own.Fields.Add(saved);
                 }
                 return own;
@@ -748,10 +815,12 @@ namespace Zelkor.Zeduva.SavedForms
 
             /// <summary>How the field is read in C# (after "value."): by its name, or for an
             /// auto-property's own field by the property's, where reading the property reads the
-            /// field whatever the object's class (its get accessor is the field's, and no class can
-            /// override it); null where neither reads it, and an accessor of the field must.</summary>
-            private static string ReadOf(IFieldSymbol field)
+            /// field (its get accessor is the field's), whatever the object's class or, where a
+            /// class can override it (`overridable`), for a class that does not; null where neither
+            /// reads it, and an accessor of the field must.</summary>
+            private static string ReadOf(IFieldSymbol field, out IPropertySymbol overridable)
             {
+                overridable = null;
                 switch (field.AssociatedSymbol)
                 {
                     case null:
@@ -768,14 +837,28 @@ namespace Zelkor.Zeduva.SavedForms
                             ParameterSyntax _ => true,
                             _ => false,
                         });
-                        bool overridable = (property.IsVirtual || property.IsOverride || property.IsAbstract) &&
-                                           !property.IsSealed && !property.ContainingType.IsSealed;
-                        return plainGet && !overridable && property.ExplicitInterfaceImplementations.IsEmpty && property.GetMethod != null &&
-                               property.Parameters.Length == 0
-                            ? Escaped(property.Name) : null;
+                        if (!plainGet || !property.ExplicitInterfaceImplementations.IsEmpty || property.GetMethod == null ||
+                            property.Parameters.Length > 0)
+                            return null;
+                        if ((property.IsVirtual || property.IsOverride || property.IsAbstract) && !property.IsSealed && !property.ContainingType.IsSealed)
+                            overridable = property;
+                        return Escaped(property.Name);
                     default:
                         return null;
                 }
+            }
+
+            /// <summary>Whether the type, or a base class of it below the property's, overrides the property.</summary>
+            private static bool Overridden(INamedTypeSymbol type, IPropertySymbol property)
+            {
+                for (INamedTypeSymbol at = type; at != null; at = at.BaseType)
+                {
+                    if (SymbolEqualityComparer.Default.Equals(at.OriginalDefinition, property.ContainingType.OriginalDefinition)) return false;
+                    foreach (ISymbol member in at.GetMembers(property.Name))
+                        for (IPropertySymbol over = (member as IPropertySymbol)?.OverriddenProperty; over != null; over = over.OverriddenProperty)
+                            if (SymbolEqualityComparer.Default.Equals(over.OriginalDefinition, property.OriginalDefinition)) return true;
+                }
+                return false;
             }
 
             private static string Escaped(string name) => SyntaxFacts.GetKeywordKind(name) != SyntaxKind.None ? "@" + name : name;

@@ -433,12 +433,17 @@ namespace Zelkor.Zeduva
 
             private CopyForm Copy => copy ?? LazyInitializer.EnsureInitialized(ref copy, () => new CopyForm(this));
 
-            private Action<Writer, Form, object> write;
+            private Action<Writer, Form, object, int, bool> write;
 
             /// <summary>Writes the fields of an object (see <see cref="Writer.Body"/>) or a boxed
             /// struct of the type in one call, each scalar as it is read, unboxed: the build's write
-            /// of the type (see <see cref="FieldWrites"/>), found on first use.</summary>
-            internal Action<Writer, Form, object> Write => write ??= BuildWrite(this);
+            /// of the type (see <see cref="FieldWrites"/>), found on first use, given the form's
+            /// first field and <see cref="Overriding"/>.</summary>
+            internal Action<Writer, Form, object, int, bool> Write => write ??= BuildWrite(this);
+
+            /// <summary>Whether the type overrides an auto-property whose field the build's write
+            /// reads, which the write then reads by its accessor rather than through the property.</summary>
+            internal bool Overriding;
 
             /// <summary>Whether the type is a value type, and its type code (a scalar's).</summary>
             internal bool IsValue;
@@ -466,14 +471,15 @@ namespace Zelkor.Zeduva
         /// which names the form's fields in their order. The build writes one for every type a save
         /// keeps, and fails where it cannot: a type it wrote none of, or whose write names other
         /// fields (a field of the framework's that is not as the build knows it, say), is a fault.</summary>
-        internal static Action<Writer, Form, object> BuildWrite(Form form)
+        internal static Action<Writer, Form, object, int, bool> BuildWrite(Form form)
         {
             Type type = form.Type;
-            if (FieldWrites.Of(type, out string fields) is not { } write)
+            if (FieldWrites.Of(type, out string fields, out bool overriding) is not { } write)
                 throw new InvalidOperationException($"The build wrote no write of the saved fields of {type}, which a save keeps.");
             if (!Names(fields, form.Fields))
                 throw new InvalidOperationException($"The build's write of the saved fields of {type} writes {(fields.Length > 0 ? fields : "none")}, " +
                                                     $"but its saved form holds {(form.Fields.Length > 0 ? string.Join(",", form.Fields.Select(FieldName)) : "none")}.");
+            form.Overriding = overriding;
             return write;
         }
 
@@ -1021,7 +1027,7 @@ namespace Zelkor.Zeduva
                 if (form.AnyDrawn && !Printing && value is IDrawn drawn) drawn.Draw();
                 if (!byReflection)
                 {
-                    form.Write(this, form, value);
+                    form.Write(this, form, value, 0, form.Overriding);
                     return;
                 }
                 for (int i = 0; i < form.Fields.Length; i++)

@@ -214,7 +214,7 @@ namespace Zelkor.WrpGen.Testing
             try
             {
                 if (fault == 1)
-                    write.SetValue(scalars, (Action<Persistence.Writer, Persistence.Form, object>)((writer, form, value) =>
+                    write.SetValue(scalars, (Action<Persistence.Writer, Persistence.Form, object, int, bool>)((writer, form, value, at, overriding) =>
                     {
                         for (int i = 0; i < form.Fields.Length; i++)
                             if (form.Fields[i].FieldType == typeof(Far)) writer.Output.Write((int)(long)(Far)form.Fields[i].GetValue(value));

@@ -553,7 +553,9 @@ def test_the_build_fails_on_a_model_type_whose_saved_fields_it_cannot_write(buil
     sdk = subprocess.run(["dotnet", "--version"], capture_output=True, text=True, check=True).stdout.strip()
     references = max((dotnet / "packs" / "Microsoft.NETCore.App.Ref").glob("*/ref/net*"),
                      key=lambda folder: [int(part) for part in folder.parent.parent.name.split(".") if part.isdigit()])
-    extension = build.root / "platform" / "managed" / "bin" / "Zelkor.Zeduva.SavedForms" / "Zelkor.Zeduva.SavedForms.dll"
+    # The tree that built the managed assemblies (a tree of another Python version links to them).
+    managed = (build.root / "assemblies").resolve().parent
+    extension = managed / "platform" / "managed" / "bin" / "Zelkor.Zeduva.SavedForms" / "Zelkor.Zeduva.SavedForms.dll"
     (tmp_path / "model.cs").write_text(MODEL)
     out = subprocess.run(
         ["dotnet", str(dotnet / "sdk" / sdk / "Roslyn" / "bincore" / "csc.dll"), "-nologo", "-noconfig", "-nostdlib",

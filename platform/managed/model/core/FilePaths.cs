@@ -38,9 +38,9 @@ namespace Zelkor.Zeduva
         /// way leaves the old file or the new one whole (and at most the new file, which no reader
         /// takes for the old one). A path that is a symbolic link replaces the file it leads to.
         /// </summary>
-        internal static void Replace(string path, Action<Stream> write)
+        internal static void Replace(string path, string parameter, Action<Stream> write)
         {
-            string target = Path.GetFullPath(Exact(path, nameof(path)));
+            string target = Path.GetFullPath(Exact(path, parameter));
             if (new FileInfo(target) is { LinkTarget: not null } link && link.ResolveLinkTarget(returnFinalTarget: true) is { } linked)
                 target = linked.FullName;
             string folder = Path.GetDirectoryName(target);
@@ -62,7 +62,8 @@ namespace Zelkor.Zeduva
             }
         }
 
-        /// <summary><see cref="Replace(string, Action{Stream})"/> with the bytes given.</summary>
-        internal static void Replace(string path, byte[] data) => Replace(path, stream => stream.Write(data, 0, data.Length));
+        /// <summary><see cref="Replace(string, string, Action{Stream})"/> with the bytes given.</summary>
+        internal static void Replace(string path, string parameter, byte[] data) =>
+            Replace(path, parameter, stream => stream.Write(data, 0, data.Length));
     }
 }

@@ -307,7 +307,7 @@ namespace Zelkor.Zeduva
         public void Save(string fname, int[] zeduva, SaveFormat format) => Save(fname, zeduva, format, null);
 
         public void Save(string fname, int[] zeduva, SaveFormat format, ISaveOptions options) =>
-            FilePaths.Replace(fname, Saved(zeduva, format, options));
+            FilePaths.Replace(fname, nameof(fname), Saved(zeduva, format, options));
 
         public void Save(Stream stream, int[] zeduva, SaveFormat format) => Save(stream, zeduva, format, null);
 

@@ -457,7 +457,7 @@ namespace Zelkor.Zeduva.Export
             if (!linked.TryGetValue(id, out string name))
                 throw new ArgumentException($"The object {id} is not linked.", nameof(id));
             if (path == null) throw new InvalidOperationException("The controller has no folder to save to.");
-            FilePaths.Replace(Path.Combine(path, name), entity_data);
+            FilePaths.Replace(Path.Combine(path, name), nameof(path), entity_data);
         }
     }
 

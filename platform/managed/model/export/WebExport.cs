@@ -137,7 +137,7 @@ namespace Zelkor.Zeduva.Export.Web
             FilePaths.Exact(path, nameof(path));
             string folder = Path.GetDirectoryName(Path.GetFullPath(path));
             if (!string.IsNullOrEmpty(folder)) Directory.CreateDirectory(folder);
-            FilePaths.Replace(path, outputFile.Write);
+            FilePaths.Replace(path, nameof(path), outputFile.Write);
         }
     }
 

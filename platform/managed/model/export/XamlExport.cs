@@ -23,7 +23,7 @@ namespace Zelkor.Zeduva.Export.Xaml
             FilePaths.Exact(path, nameof(path));
             string folder = Path.GetDirectoryName(Path.GetFullPath(path));
             if (!string.IsNullOrEmpty(folder)) Directory.CreateDirectory(folder);
-            FilePaths.Replace(path, data);
+            FilePaths.Replace(path, nameof(path), data);
         }
     }
 

@@ -17,7 +17,7 @@ namespace Zelkor.Zeduva
 
         private byte[] Data => data ?? throw new ObjectDisposedException(nameof(ImageWrapper));
 
-        public void Save(string file_name) => FilePaths.Replace(file_name, Data);
+        public void Save(string file_name) => FilePaths.Replace(file_name, nameof(file_name), Data);
 
         public void Save(Stream stream, PPImageFormat image_format)
         {
@@ -25,7 +25,7 @@ namespace Zelkor.Zeduva
             stream.Write(InFormat(image_format));
         }
 
-        public void Save(string file_name, PPImageFormat image_format) => FilePaths.Replace(file_name, InFormat(image_format));
+        public void Save(string file_name, PPImageFormat image_format) => FilePaths.Replace(file_name, nameof(file_name), InFormat(image_format));
 
         private byte[] InFormat(PPImageFormat format)
         {

@@ -81,14 +81,20 @@ def test_writing_the_bound_presentation_tries_the_stream_then_the_file(build):
                                  ((), {"file": None}), ((), {"path": "out.pptx"})):
                 print(*calls(lambda: w(*args, **kwargs)))
     """).stdout.splitlines()
-    for prefix, lines in (("WrpCs_Presenta_C2A315B5", out[:8]), ("WrpCs_IPresent_03BD36D7", out[8:])):
-        assert lines[:5] == [f"None {prefix}.call_000_WriteBindedPresentation(null)",
-                             f"None {prefix}.call_001_WriteBindedPresentation('out.pptx')",
-                             f"None {prefix}.call_001_WriteBindedPresentation('out.pptx')",
-                             f"None {prefix}.call_000_WriteBindedPresentation(PythonStream)",
-                             f"None {prefix}.call_000_WriteBindedPresentation(PythonStream)"]
+    # The information of no saved deck has nothing to write (see test_presentation_info_writes.py);
+    # the other one writes nothing and returns.
+    no_deck = "RuntimeError: Proxy error(System.InvalidOperationException): The source is no saved presentation: " \
+              "there is none to be written."
+    null = "RuntimeError: Proxy error(System.ArgumentNullException): Value cannot be null. (Parameter '{}')"
+    for prefix, lines, ours in (("WrpCs_Presenta_C2A315B5", out[:8], True), ("WrpCs_IPresent_03BD36D7", out[8:], False)):
+        results = ([null.format("stream")] + [no_deck] * 4 + [null.format("file")]) if ours else ["None"] * 6
+        assert lines[:5] == [f"{results[0]} {prefix}.call_000_WriteBindedPresentation(null)",
+                             f"{results[1]} {prefix}.call_001_WriteBindedPresentation('out.pptx')",
+                             f"{results[2]} {prefix}.call_001_WriteBindedPresentation('out.pptx')",
+                             f"{results[3]} {prefix}.call_000_WriteBindedPresentation(PythonStream)",
+                             f"{results[4]} {prefix}.call_000_WriteBindedPresentation(PythonStream)"]
         assert lines[5] == ("TypeError: [\"can't build Stream from 'bytes'\", \"can't build String from 'bytes'\"] -")
-        assert lines[6] == f"None {prefix}.call_001_WriteBindedPresentation(null)"
+        assert lines[6] == f"{results[5]} {prefix}.call_001_WriteBindedPresentation(null)"
         assert lines[7] == (f"TypeError: [\"{missing_argument('write_binded_presentation', 'stream', 1)}\", "
                             f"\"{missing_argument('write_binded_presentation', 'file', 1)}\"] -")
 

@@ -81,6 +81,18 @@ namespace Zelkor.Zeduva
             return copy;
         }
 
+        /// <summary>Takes every value of the other properties, built-in and custom, as its own.</summary>
+        internal void Take(DocumentProperties other)
+        {
+            if (ReferenceEquals(other, this)) return;
+            (NameOfApplication, Company, Manager, PresentationFormat) = (other.NameOfApplication, other.Company, other.Manager, other.PresentationFormat);
+            (SharedDoc, ApplicationTemplate, TotalEditingTime) = (other.SharedDoc, other.ApplicationTemplate, other.TotalEditingTime);
+            (Title, Subject, Author, Keywords, Comments, Category) = (other.Title, other.Subject, other.Author, other.Keywords, other.Comments, other.Category);
+            (CreatedTime, LastSavedTime, LastPrinted, LastSavedBy) = (other.CreatedTime, other.LastSavedTime, other.LastPrinted, other.LastSavedBy);
+            (RevisionNumber, ContentStatus, ContentType, HyperlinkBase) = (other.RevisionNumber, other.ContentStatus, other.ContentType, other.HyperlinkBase);
+            custom = new List<KeyValuePair<string, object>>(other.custom);
+        }
+
         private void Clear()
         {
             NameOfApplication = Company = Manager = PresentationFormat = ApplicationTemplate = string.Empty;

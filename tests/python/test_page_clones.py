@@ -112,7 +112,7 @@ def read_master(q, m):
 """
 
 BOX = "box:AutoShape(10,20,300,40) hello True https://example.org 0"
-GROUP = "group:GroupShape(0,0,0,0)['circle:AutoShape(50,60,70,80)  False None 1']"
+GROUP = "group:GroupShape(50,60,70,80)['circle:AutoShape(50,60,70,80)  False None 1']"
 LOGO = "logo:AutoShape(900,500,40,20)  False None 0"
 BANNER = "banner:AutoShape(0,0,960,80)  False None 0"
 # the source's layout: the banner, and the date placeholder that showing the date put on it
@@ -207,7 +207,7 @@ def test_a_clone_and_its_source_change_apart(build):
     # the clone's footer hidden takes its footer placeholder off it alone
     assert out == [
         f"{[BOX, GROUP, FOOTER]} ['moved:AutoShape(99,20,300,40) hello False None 0', "
-        "\"group:GroupShape(0,0,0,0)['renamed:AutoShape(50,60,70,80)  False None 1', "
+        "\"group:GroupShape(0,0,120,140)['renamed:AutoShape(50,60,70,80)  False None 1', "
         "'None:AutoShape(0,0,1,1)  False None 0']\"]",
         "True True True",
         f"say hello True 1 ['why?', 'nice box', 'because'] {CUSTOM}",

@@ -130,7 +130,7 @@ def test_a_saved_deck_comes_back_through_a_path_a_stream_and_bytes(build):
             "'Master', True, True, [['AutoShape', 'box', 'a box', 50.0, 60.0, 200.0, 100.0, 15.0, 41, False, "
             "'https://example.org/box', None, 'RECTANGLE', True, []], ['AutoShape', None, None, 400.0, 50.0, 100.0, 100.0, "
             "0.0, 42, True, None, 'cover', 'ELLIPSE', False, [['MOVE_TO', 'LINE_TO', 'CLOSE']]], ['GroupShape', 'group', "
-            "None, 0.0, 0.0, 0.0, 0.0, 0.0, 43, True, None, None, [['AutoShape', 'star', None, 1.0, 2.0, 20.0, 20.0, 0.0, "
+            "None, 1.0, 2.0, 20.0, 20.0, 0.0, 43, True, None, None, [['AutoShape', 'star', None, 1.0, 2.0, 20.0, 20.0, 0.0, "
             "44, True, None, None, 'FIVE_POINTED_STAR', False, []]]], ['AutoShape', 'Footer Placeholder 2', None, 318.0, "
             "500.0, 324.0, 29.0, 0.0, 45, True, None, None, 'RECTANGLE', False, []]]), (258, 'end', 5, False, 'own', "
             "'Master', False, False, [['AutoShape', 'Title 1', None, 66.0, 29.0, 828.0, 104.0, 0.0, 40, True, None, None, "

@@ -102,6 +102,8 @@ def test_a_new_size_scales_every_pages_shapes_as_the_scale_type_says(build):
         inner = group.shapes.add_group_shape()
         inner.frame = z.ShapeFrame(490, 275, 100, 60, z.NullableBool.FALSE, z.NullableBool.FALSE, 0)
         inner.shapes.add_auto_shape(ST.ELLIPSE, 500, 280, 50, 40)
+        # the groups read the box of the ellipse; an empty one the frame it keeps, which scales too
+        slide.add_group_shape().frame = z.ShapeFrame(480, 270, 200, 100, z.NullableBool.FALSE, z.NullableBool.FALSE, 0)
         p.layout_zeduva[2].shapes.add_auto_shape(ST.RECTANGLE, 0, 0, 960, 540)
         p.masters[0].shapes.add_auto_shape(ST.RECTANGLE, 900, 500, 60, 40)
         def frames(deck):
@@ -136,24 +138,23 @@ def test_a_new_size_scales_every_pages_shapes_as_the_scale_type_says(build):
             deck.slide_size.set_size(T.A4_PAPER, S.ENSURE_FIT)
         print(size(back), frames(back) == frames(p), frames(back))
     """).stdout.splitlines()
-    start = "(96 54 192 108) (480 270 200 100) (490 275 100 60) (500 280 50 40) (0 0 960 540) (900 500 60 40)"
+    start = "(96 54 192 108) " + "(500 280 50 40) " * 3 + "(480 270 200 100) (0 0 960 540) (900 500 60 40)"
     refused = "RuntimeError: Proxy error(System.ArgumentOutOfRangeException): A slide's width and height are positive " \
               "numbers of points, not {} by {}. (Parameter '{}') 1440x1080 True"
     assert out == [
         f"960x540 {start}",
-        "None 720x540 (72 108 144 81) (360 270 150 75) (367.5 273.75 75 45) (375 277.5 37.5 30) (0 67.5 720 405) "
-        "(675 442.5 45 30)",
+        "None 720x540 (72 108 144 81) " + "(375 277.5 37.5 30) " * 3 + "(360 270 150 75) (0 67.5 720 405) (675 442.5 45 30)",
         f"None 960x540 {start}",
         f"None 720x540 {start}",
-        "None 1440x1080 (192 108 384 216) (960 540 400 200) (980 550 200 120) (1000 560 100 80) (0 0 1920 1080) "
+        "None 1440x1080 (192 108 384 216) " + "(1000 560 100 80) " * 3 + "(960 540 400 200) (0 0 1920 1080) "
         "(1800 1000 120 80)",
         "TRUE FALSE 30.0",
         refused.format(0, 540, "width"), refused.format(720, -1, "height"), refused.format("NaN", 540, "width"),
         refused.format(720, "Infinity", "height"),
         "1440x1080 True",
         # fitting 1440 by 1080 into A4: by 595.3 / 1080, centred across
-        "841.9x595.3 True (129.914 59.53 211.662 119.06) (553.239 297.65 220.481 110.241) (564.263 303.162 110.241 "
-        "66.144) (575.287 308.674 55.12 44.096) (24.083 0 1058.31 595.3) (1016.25 551.204 66.144 44.096)",
+        "841.9x595.3 True (129.914 59.53 211.662 119.06) " + "(575.287 308.674 55.12 44.096) " * 3 +
+        "(553.239 297.65 220.481 110.241) (24.083 0 1058.31 595.3) (1016.25 551.204 66.144 44.096)",
     ]
 
 

@@ -151,7 +151,8 @@ def test_shapes_are_aligned_to_their_box_or_to_the_slide(build):
     """).stdout.splitlines()
     assert out[0] == "[('a', 10.0, 20.0), ('b', 10.0, 60.0)]"
     assert out[1].startswith("[('a', 10.0, 490.0), ('b', 10.0, 510.0)")
-    assert out[2] == "[('c', 70.0, 100.0), ('d', 60.0, 200.0)]"
+    # the group took its shapes along to the bottom of the slide
+    assert out[2] == "[('c', 70.0, 400.0), ('d', 60.0, 500.0)]"
     assert out[3] == "[('c', 70.0, 0.0), ('d', 60.0, 500.0)]"
     assert out[4] == "RuntimeError: Proxy error(System.ArgumentOutOfRangeException): There is no shape 5."
 

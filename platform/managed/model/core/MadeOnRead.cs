@@ -201,6 +201,8 @@ namespace Zelkor.Zeduva
         /// the format holds it), the change is counted as any other.</summary>
         private static bool SetAlone(object target)
         {
+            // A group's position and size are those of the shapes in it, which its setters move.
+            if (target is GroupShape) return false;
             bool alone = HoldersMarked(target);
             if (alone) Audit.Setting(target);
             return alone;

@@ -36,6 +36,55 @@ namespace Zelkor.Zeduva
             shapes = moved;
         }
 
+        /// <summary>A group's frame is the box of the shapes it holds at any depth (their frames as
+        /// they are, rotation aside), with the group's own rotation and flips; a group that holds no
+        /// shape reads the frame it keeps.</summary>
+        private protected override IShapeFrame Framed(IShapeFrame kept) =>
+            Box() is { } box
+                ? new ShapeFrame(box.X, box.Y, box.Width, box.Height, kept?.FlipH ?? NullableBool.FALSE,
+                                 kept?.FlipV ?? NullableBool.FALSE, kept?.Rotation ?? 0)
+                : kept;
+
+        /// <summary>A new frame moves and scales the shapes in the group from the box they make into
+        /// it (a side the box does not span moves them only), and the group keeps it.</summary>
+        private protected override void Reframed(IShapeFrame value)
+        {
+            if (value != null && Box() is { } box)
+            {
+                float across = box.Width > 0 ? value.Width / box.Width : 1, down = box.Height > 0 ? value.Height / box.Height : 1;
+                foreach (var shape in Leaves().ToList())
+                {
+                    if (!(shape.Frame is { } frame)) continue;
+                    shape.Frame = new ShapeFrame(value.X + (frame.X - box.X) * across, value.Y + (frame.Y - box.Y) * down,
+                                                 frame.Width * across, frame.Height * down, frame.FlipH, frame.FlipV,
+                                                 frame.Rotation);
+                }
+            }
+            base.Reframed(value);
+        }
+
+        /// <summary>The shapes under the group that are no groups, read without making a part.</summary>
+        private IEnumerable<Shape> Leaves() =>
+            Tree.PreOrder(Own(this), shape => shape is GroupShape group ? Own(group) : Enumerable.Empty<IShape>())
+                .OfType<Shape>().Where(shape => !(shape is GroupShape));
+
+        private static IEnumerable<IShape> Own(GroupShape group) => group.shapes?.Cast<IShape>() ?? Enumerable.Empty<IShape>();
+
+        /// <summary>The box of the shapes under the group, or null where it holds none.</summary>
+        private System.Drawing.RectangleF? Box()
+        {
+            float left = float.PositiveInfinity, top = float.PositiveInfinity;
+            float right = float.NegativeInfinity, bottom = float.NegativeInfinity;
+            foreach (var shape in Leaves())
+            {
+                var frame = shape.Frame;
+                if (frame == null) continue;
+                (left, top) = (System.Math.Min(left, frame.X), System.Math.Min(top, frame.Y));
+                (right, bottom) = (System.Math.Max(right, frame.X + frame.Width), System.Math.Max(bottom, frame.Y + frame.Height));
+            }
+            return left <= right ? System.Drawing.RectangleF.FromLTRB(left, top, right, bottom) : null;
+        }
+
         public new IGroupShapeLock ShapeLock => groupLock;
 
         public IGroupShapeLock GroupShapeLock => groupLock;

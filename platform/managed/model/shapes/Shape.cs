@@ -124,8 +124,8 @@ namespace Zelkor.Zeduva
         /// NaN (a flip NOT_DEFINED), and a value set, NaN too, is said.</summary>
         public IShapeFrame RawFrame
         {
-            get => frame;
-            set => frame = value;
+            get => Framed(frame);
+            set => Reframed(value);
         }
 
         /// <summary>The frame in effect: for a placeholder, each value its own frame leaves unsaid
@@ -133,10 +133,24 @@ namespace Zelkor.Zeduva
         /// <see cref="PlaceholderChain"/>), else nothing (0, no flip); for another shape, its own.</summary>
         public IShapeFrame Frame
         {
-            get => Placeholder == null || frame is not (null or ShapeFrame { IsDefined: false }) ? frame
-                : ShapeFrame.Over(InEffect.Chain(frame, this, shape => shape.RawFrame));
+            get => Framed(Placeholder == null || frame is not (null or ShapeFrame { IsDefined: false }) ? frame
+                : ShapeFrame.Over(InEffect.Chain(frame, this, shape => shape.RawFrame)));
+            set => Reframed(value);
+        }
+
+        /// <summary>The frame the shape keeps, as it is: what a group's frame says where it holds
+        /// no shape.</summary>
+        internal IShapeFrame KeptFrame
+        {
+            get => frame;
             set => frame = value;
         }
+
+        /// <summary>The frame a shape reads, given the one it keeps (or takes from its base).</summary>
+        private protected virtual IShapeFrame Framed(IShapeFrame kept) => kept;
+
+        /// <summary>Gives the shape a new frame.</summary>
+        private protected virtual void Reframed(IShapeFrame value) => frame = value;
 
         /// <summary>The shape's fill and line where they are made, read by the effective views of the
         /// placeholders that take them from this one, and given to a clone that leaves its chain
@@ -341,7 +355,7 @@ namespace Zelkor.Zeduva
         private void Reframe(float x, float y, float width, float height, float rotation)
         {
             var now = Frame;
-            frame = new ShapeFrame(x, y, width, height, now?.FlipH ?? NullableBool.FALSE, now?.FlipV ?? NullableBool.FALSE, rotation);
+            Reframed(new ShapeFrame(x, y, width, height, now?.FlipH ?? NullableBool.FALSE, now?.FlipV ?? NullableBool.FALSE, rotation));
         }
 
         private Bitmap Thumbnail(float scaleX, float scaleY) =>

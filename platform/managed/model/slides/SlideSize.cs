@@ -111,6 +111,15 @@ namespace Zelkor.Zeduva
             // A placeholder that takes its frame from its base moves with the base.
             foreach (var shape in shapes.Where(shape => shape.Placeholder == null || shape.RawFrame is ShapeFrame { IsDefined: true }))
             {
+                // A group's frame is the box of its shapes, which move themselves: the group scales
+                // only the frame it keeps for when it holds none.
+                if (shape is GroupShape group)
+                {
+                    if (group.KeptFrame is { } own)
+                        group.KeptFrame = new ShapeFrame(own.X * factor + dx, own.Y * factor + dy, own.Width * factor,
+                                                        own.Height * factor, own.FlipH, own.FlipV, own.Rotation);
+                    continue;
+                }
                 var frame = shape.Frame;
                 shape.Frame = new ShapeFrame(shape.X * factor + dx, shape.Y * factor + dy, shape.Width * factor,
                                              shape.Height * factor, frame?.FlipH ?? NullableBool.FALSE,

@@ -1,0 +1,108 @@
+"""A group's frame is the box of the shapes it holds, at any depth, as they are added, moved or
+removed; moving or resizing the group moves or scales them with it, and a clone placed elsewhere
+moves them by the same offset. Each is read live and once the deck is saved and opened again."""
+
+PRELUDE = """
+import io
+import zelkor.zeduva as z
+from decks import reloaded
+S = z.ShapeType
+def frame(s):
+    return tuple(round(v, 3) for v in (s.x, s.y, s.width, s.height))
+def frames(group):
+    return [frame(group)] + [frames(s) if isinstance(s, z.GroupShape) else frame(s) for s in group.shapes]
+def deck():
+    p = z.Presentation()
+    p.zeduva[0].shapes.clear()
+    return p
+def grouped():
+    p = deck()
+    g = p.zeduva[0].shapes.add_group_shape()
+    g.shapes.add_auto_shape(S.ELLIPSE, 100, 200, 40, 40)
+    inner = g.shapes.add_group_shape()
+    inner.shapes.add_auto_shape(S.RECTANGLE, 200, 300, 60, 20)
+    return p, g
+def live_and_reopened(p, index=0):
+    return frames(p.zeduva[0].shapes[index]), frames(reloaded(p).zeduva[0].shapes[index])
+"""
+
+
+def test_the_frame_is_the_box_of_the_shapes_as_they_change(build):
+    out = build.run(prelude=PRELUDE, code="""
+        p = deck()
+        g = p.zeduva[0].shapes.add_group_shape()
+        print(frame(g))
+        e = g.shapes.add_auto_shape(S.ELLIPSE, 100, 200, 40, 40)
+        print(frame(g))
+        inner = g.shapes.add_group_shape()
+        r = inner.shapes.add_auto_shape(S.RECTANGLE, 200, 300, 60, 20)
+        print(frame(g), frame(inner))
+        r.x, e.height = 20, 200
+        print(frame(g), frame(inner))
+        g.shapes.remove(e)
+        print(frame(g), *live_and_reopened(p))
+    """).stdout.splitlines()
+    assert out == [
+        "(0.0, 0.0, 0.0, 0.0)",
+        "(100.0, 200.0, 40.0, 40.0)",
+        "(100.0, 200.0, 160.0, 120.0) (200.0, 300.0, 60.0, 20.0)",
+        "(20.0, 200.0, 120.0, 200.0) (20.0, 300.0, 60.0, 20.0)",
+        "(20.0, 300.0, 60.0, 20.0) [(20.0, 300.0, 60.0, 20.0), [(20.0, 300.0, 60.0, 20.0), (20.0, 300.0, 60.0, 20.0)]] "
+        "[(20.0, 300.0, 60.0, 20.0), [(20.0, 300.0, 60.0, 20.0), (20.0, 300.0, 60.0, 20.0)]]",
+    ]
+
+
+def test_moving_resizing_and_cloning_the_group_take_its_shapes_along(build):
+    out = build.run(prelude=PRELUDE, code="""
+        cases = [
+            ("x, y", lambda p, g: (setattr(g, "x", 0), setattr(g, "y", 50))),
+            ("width, height", lambda p, g: (setattr(g, "width", 320), setattr(g, "height", 60))),
+            ("frame", lambda p, g: setattr(g, "frame", z.ShapeFrame(10, 20, 80, 240, z.NullableBool.TRUE,
+                                                                   z.NullableBool.FALSE, 45))),
+            ("clone at", lambda p, g: p.zeduva[0].shapes.add_clone(g, 100, 350)),
+            ("clone sized", lambda p, g: p.zeduva[0].shapes.add_clone(g, 0, 0, 80, 60)),
+            ("clone", lambda p, g: p.zeduva[0].shapes.add_clone(g)),
+        ]
+        for name, change in cases:
+            p, g = grouped()
+            change(p, g)
+            index = len(p.zeduva[0].shapes) - 1
+            live, back = live_and_reopened(p, index)
+            print(name, live, live == back, frames(g) if index else "")
+        p, g = grouped()
+        g.frame = z.ShapeFrame(0, 0, 160, 120, z.NullableBool.TRUE, z.NullableBool.FALSE, 45)
+        print(g.rotation, g.frame.flip_h.name, reloaded(p).zeduva[0].shapes[0].rotation)
+    """).stdout.splitlines()
+    source = "[(100.0, 200.0, 160.0, 120.0), (100.0, 200.0, 40.0, 40.0), [(200.0, 300.0, 60.0, 20.0), (200.0, 300.0, 60.0, 20.0)]]"
+    assert out == [
+        "x, y [(0.0, 50.0, 160.0, 120.0), (0.0, 50.0, 40.0, 40.0), [(100.0, 150.0, 60.0, 20.0), "
+        "(100.0, 150.0, 60.0, 20.0)]] True ",
+        "width, height [(100.0, 200.0, 320.0, 60.0), (100.0, 200.0, 80.0, 20.0), [(300.0, 250.0, 120.0, 10.0), "
+        "(300.0, 250.0, 120.0, 10.0)]] True ",
+        "frame [(10.0, 20.0, 80.0, 240.0), (10.0, 20.0, 20.0, 80.0), [(60.0, 220.0, 30.0, 40.0), "
+        "(60.0, 220.0, 30.0, 40.0)]] True ",
+        "clone at [(100.0, 350.0, 160.0, 120.0), (100.0, 350.0, 40.0, 40.0), [(200.0, 450.0, 60.0, 20.0), "
+        f"(200.0, 450.0, 60.0, 20.0)]] True {source}",
+        "clone sized [(0.0, 0.0, 80.0, 60.0), (0.0, 0.0, 20.0, 20.0), [(50.0, 50.0, 30.0, 10.0), "
+        f"(50.0, 50.0, 30.0, 10.0)]] True {source}",
+        f"clone {source} True {source}",
+        "45.0 TRUE 45.0",
+    ]
+
+
+def test_a_group_moved_after_reads_is_saved_moved(build):
+    # Reads made parts first, so that the group's setter meets the rule for setters that land
+    # alone: the shapes it moves are saved too, and reads left the saved bytes as they were.
+    out = build.run(prelude=PRELUDE, code="""
+        from decks import bytes_of
+        p, g = grouped()
+        p = reloaded(p)
+        before = bytes_of(p)
+        g = p.zeduva[0].shapes[0]
+        _ = (g.fill_format.fill_type, g.shapes[0].fill_format.fill_type, p.zeduva[0].background.type, frame(g))
+        print(bytes_of(p) == before)
+        g.x = 0
+        print(frames(reloaded(p).zeduva[0].shapes[0]))
+    """).stdout.splitlines()
+    assert out == ["True", "[(0.0, 200.0, 160.0, 120.0), (0.0, 200.0, 40.0, 40.0), [(100.0, 300.0, 60.0, 20.0), "
+                           "(100.0, 300.0, 60.0, 20.0)]]"]

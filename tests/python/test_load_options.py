@@ -86,6 +86,7 @@ def test_an_interrupted_token_stops_the_load_and_every_save_and_export_before_an
         options.interruption_token = source.token
         loaded = z.PresentationFactory.instance.read_presentation(data.getvalue(), options)
         made = z.Presentation(options)
+        created = z.PresentationFactory.instance.create_presentation(options)
         open("kept.pptx", "wb").write(b"the user's file")
         source.interrupt()
         stream = io.BytesIO()
@@ -97,6 +98,7 @@ def test_an_interrupted_token_stops_the_load_and_every_save_and_export_before_an
             ("save over a file", lambda: loaded.save("kept.pptx", SF.PPTX)),
             ("save of slides", lambda: loaded.save(stream, [2, 1], SF.PPTX)),
             ("save to a stream", lambda: made.save(stream, SF.ODP)),
+            ("save of the factory's deck", lambda: created.save(stream, SF.PPTX)),
             ("export", lambda: loaded.save(stream, SF.PDF)),
             ("HTML", lambda: loaded.save(stream, SF.HTML, E.HtmlOptions())),
             ("XAML", lambda: loaded.save(xaml)),
@@ -110,6 +112,6 @@ def test_an_interrupted_token_stops_the_load_and_every_save_and_export_before_an
     """).stdout.splitlines()
     stopped = "RuntimeError: Proxy error(System.OperationCanceledException): The operation was interrupted."
     names = ["load", "load from a path", "save to a new path", "save over a file", "save of slides", "save to a stream",
-             "export", "HTML", "XAML", "SVG"]
+             "save of the factory's deck", "export", "HTML", "XAML", "SVG"]
     assert out == [f"{name} {stopped}" for name in names] + [
         "False b\"the user's file\" b'' ['deck.pptx', 'kept.pptx']", "True"]

@@ -80,10 +80,20 @@ namespace Zelkor.Zeduva
             (SlideLayoutType.TITLE_ONLY, "Title Only"), (SlideLayoutType.BLANK, "Blank"),
         };
 
-        public Presentation(LoadOptions loadOptions) : this()
+        public Presentation(LoadOptions loadOptions) : this() => Made(loadOptions);
+
+        /// <summary>A new presentation made with the load options, whose token stops its work.</summary>
+        internal static Presentation New(ILoadOptions options)
+        {
+            var made = new Presentation();
+            made.Made(options);
+            return made;
+        }
+
+        private void Made(ILoadOptions options)
         {
             Source = "new";
-            interruption = loadOptions?.InterruptionToken;
+            interruption = options?.InterruptionToken;
         }
 
         /// <summary>The token of the load options that made the presentation: its load, saves and

@@ -17,7 +17,7 @@ namespace Zelkor.Zeduva
 
         public IPresentation CreatePresentation() => new Presentation();
 
-        public IPresentation CreatePresentation(ILoadOptions options) => new Presentation();
+        public IPresentation CreatePresentation(ILoadOptions options) => Presentation.New(options);
 
         public IPresentationInfo GetPresentationInfo(string file) =>
             file == null ? Info(null) : Info(File.ReadAllBytes(FilePaths.Exact(file, nameof(file))));

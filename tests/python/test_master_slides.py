@@ -110,9 +110,13 @@ def test_a_masters_own_properties(build):
         print(type(depending).__name__, len(depending), master.as_i_base_slide == master,
               type(master.layout_zeduva.as_i_layout_slide_collection).__name__)
         def delete(): del master.name
+        import tempfile
+        theme = tempfile.mkdtemp() + "/theme.thmx"
+        open(theme, "wb").close()
         for call in (
-            lambda: master.apply_external_theme_to_depending_zeduva("theme.thmx") == master,
-            lambda: master.apply_external_theme_to_depending_zeduva(None) == master,
+            lambda: master.apply_external_theme_to_depending_zeduva(theme) == master,
+            lambda: master.apply_external_theme_to_depending_zeduva(theme + ".missing"),
+            lambda: master.apply_external_theme_to_depending_zeduva(None),
             lambda: master.apply_external_theme_to_depending_zeduva(pathlib.PurePosixPath("t")),
             lambda: setattr(master, "name", None),
             lambda: setattr(master, "name", 1),
@@ -121,7 +125,7 @@ def test_a_masters_own_properties(build):
             lambda: master.get_depending_zeduva(1),
             delete,
         ):
-            print(*entries(call), sep=" | ")
+            print(" | ".join(map(str, entries(call))).replace(theme[:-len("/theme.thmx")], "/tmp/..."))
         print(master.name, master.preserve, master.show_master_shapes)
     """).stdout.splitlines()
     assert out == [
@@ -129,7 +133,10 @@ def test_a_masters_own_properties(build):
         "Mäster True True Mäster",
         "_ArrayWrapper_5CF41E59 0 True MasterLayoutSlideCollection",
         "True | ['WrpCs_MasterSl_F171C107.call_000_ApplyExternalThemeToDependingZeduva']",
-        "True | ['WrpCs_MasterSl_F171C107.call_000_ApplyExternalThemeToDependingZeduva']",
+        "RuntimeError: Proxy error(System.IO.FileNotFoundException): Could not find file '/tmp/.../theme.thmx.missing'. "
+        "| ['WrpCs_MasterSl_F171C107.call_000_ApplyExternalThemeToDependingZeduva']",
+        "RuntimeError: Proxy error(System.ArgumentNullException): Value cannot be null. (Parameter 'fname') "
+        "| ['WrpCs_MasterSl_F171C107.call_000_ApplyExternalThemeToDependingZeduva']",
         "TypeError: can't build String from 'PurePosixPath' | []",
         "None | ['WrpCs_MasterSl_F171C107.set_Name']",
         "TypeError: can't build String from 'int' | []",

@@ -1,6 +1,7 @@
 using System;
 using System.Collections.Generic;
 using System.Collections.ObjectModel;
+using System.IO;
 using System.Linq;
 using Zelkor.Zeduva.Theme;
 
@@ -9,7 +10,8 @@ namespace Zelkor.Zeduva
     /// <summary>
     /// A master slide of the model with the layouts under it; in a presentation, it is in that
     /// presentation. The slides whose layout is under it depend on it. Applying an external theme
-    /// reads no theme file: it changes nothing and gives the master itself. A clone holds copies of
+    /// reads no theme file: it changes nothing and gives the master itself (a file that cannot be
+    /// opened is refused). A clone holds copies of
     /// its content and of its layouts. Its slide id is drawn from the presentation it joins, as
     /// its layouts' are (see <see cref="Presentation.DrawPageId"/>); a clone draws anew.
     /// </summary>
@@ -94,7 +96,11 @@ namespace Zelkor.Zeduva
             ThemeManager = manager;
         }
 
-        public IMasterSlide ApplyExternalThemeToDependingZeduva(string fname) => this;
+        public IMasterSlide ApplyExternalThemeToDependingZeduva(string fname)
+        {
+            using (File.OpenRead(FilePaths.Exact(fname ?? throw new ArgumentNullException(nameof(fname)), nameof(fname)))) { }
+            return this;
+        }
 
         public ISlide[] GetDependingZeduva() => Depending().ToArray();
 

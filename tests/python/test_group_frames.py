@@ -70,8 +70,21 @@ def test_moving_resizing_and_cloning_the_group_take_its_shapes_along(build):
             live, back = live_and_reopened(p, index)
             print(name, live, live == back, frames(g) if index else "")
         p, g = grouped()
-        g.frame = z.ShapeFrame(0, 0, 160, 120, z.NullableBool.TRUE, z.NullableBool.FALSE, 45)
-        print(g.rotation, g.frame.flip_h.name, reloaded(p).zeduva[0].shapes[0].rotation)
+        first = frames(g)
+        g.frame = z.ShapeFrame(100, 200, 160, 120, z.NullableBool.TRUE, z.NullableBool.FALSE, 45)
+        print(g.rotation, g.frame.flip_h.name, reloaded(p).zeduva[0].shapes[0].rotation, frames(g) == first)
+        # What keeps the box moves no shape, not even by a rounding (the box's left edge plus the
+        # shape's offset from it is not the shape's left edge again in single precision).
+        p = deck()
+        g = p.zeduva[0].shapes.add_group_shape()
+        for x in (158.23800659179688, 722.2494506835938):
+            g.shapes.add_auto_shape(S.ELLIPSE, x, x, x, x)
+        exact = lambda: [(s.x, s.y, s.width, s.height) for s in g.shapes]
+        before = exact()
+        for change in (lambda: setattr(g, "rotation", 30), lambda: setattr(g, "x", g.x),
+                       lambda: setattr(g, "width", g.width)):
+            change()
+        print(exact() == before)
     """).stdout.splitlines()
     source = "[(100.0, 200.0, 160.0, 120.0), (100.0, 200.0, 40.0, 40.0), [(200.0, 300.0, 60.0, 20.0), (200.0, 300.0, 60.0, 20.0)]]"
     assert out == [
@@ -86,7 +99,8 @@ def test_moving_resizing_and_cloning_the_group_take_its_shapes_along(build):
         "clone sized [(0.0, 0.0, 80.0, 60.0), (0.0, 0.0, 20.0, 20.0), [(50.0, 50.0, 30.0, 10.0), "
         f"(50.0, 50.0, 30.0, 10.0)]] True {source}",
         f"clone {source} True {source}",
-        "45.0 TRUE 45.0",
+        "45.0 TRUE 45.0 True",
+        "True",
     ]
 
 

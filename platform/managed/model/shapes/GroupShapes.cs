@@ -49,7 +49,9 @@ namespace Zelkor.Zeduva
         /// it (a side the box does not span moves them only), and the group keeps it.</summary>
         private protected override void Reframed(IShapeFrame value)
         {
-            if (value != null && Box() is { } box)
+            // A frame that keeps the box (a new rotation or flip) leaves the shapes as they are.
+            if (value != null && Box() is { } box &&
+                (value.X != box.X || value.Y != box.Y || value.Width != box.Width || value.Height != box.Height))
             {
                 float across = box.Width > 0 ? value.Width / box.Width : 1, down = box.Height > 0 ? value.Height / box.Height : 1;
                 foreach (var shape in Leaves().ToList())

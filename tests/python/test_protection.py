@@ -133,6 +133,22 @@ def test_the_fields_hold_salted_hashes_and_no_password_text(build):
     assert out[3] == "['encryptionCheck', 'encryptionKey', 'encryptionSalt', 'writeProtectionHash', 'writeProtectionSalt']"
 
 
+def test_a_certificates_password_is_kept_nowhere_and_no_saved_byte_holds_it(build, tmp_path):
+    certificate = tmp_path / "signer.pfx"
+    certificate.write_bytes(b"certificate bytes")
+    out = build.run(prelude=PRELUDE, code=f"""
+        import io
+        password = "Cert-Pass-7"
+        p.digital_signatures.add(z.DigitalSignature({str(certificate)!r}, password))
+        saved = io.BytesIO()
+        p.save(saved, z.export.SaveFormat.PPTX)
+        data = saved.getvalue()
+        print([form in data for form in (password.encode(), password.encode("utf-16-le"))],
+              bytes(z.Presentation(io.BytesIO(data)).digital_signatures[0].certificate))
+    """).stdout.splitlines()
+    assert out == ["[False, False] b'certificate bytes'"]
+
+
 SEALED = """
 import io
 SF, F = z.export.SaveFormat, z.PresentationFactory.instance

@@ -23,11 +23,11 @@ namespace Zelkor.Zeduva
             SignTime = DateTime.UtcNow;
         }
 
-        /// <summary>From a certificate file; the password is kept with the signature.</summary>
-        public DigitalSignature(string filePath, string password) : this(File.ReadAllBytes(FilePaths.Exact(filePath, nameof(filePath)))) => Password = password;
+        /// <summary>From a certificate file. The password that protects it is kept nowhere: the model
+        /// signs nothing with the certificate, and a deck saved would hold the password in the clear.</summary>
+        public DigitalSignature(string filePath, string password) : this(File.ReadAllBytes(FilePaths.Exact(filePath, nameof(filePath)))) { }
 
         public object Certificate { get; }
-        public string Password { get; }
         public bool IsValid => Certificate is byte[] data && data.Length > 0;
         public DateTime SignTime { get; }
         public string Comments { get; set; }

@@ -6,31 +6,11 @@ namespace Zelkor.Zeduva.Animation
 {
     /// <summary>A behaviour carries a timing of its own from the start; assigning one replaces it.
     /// It lies where the list of behaviours that took it lies.</summary>
-    public partial class Behavior : IPart
+    public partial class Behavior
     {
         public Behavior() => Timing = new Timing { Owner = this };
 
         public ITiming Timing { get; set; }
-
-        internal object Owner { get; set; }
-
-        object IPart.Owner { get => Owner; set => Owner = value; }
-    }
-
-    /// <summary>A timing lies where the effect or behaviour it times lies.</summary>
-    public partial class Timing : IPart
-    {
-        internal object Owner { get; set; }
-
-        object IPart.Owner { get => Owner; set => Owner = value; }
-    }
-
-    /// <summary>An effect's behaviours lie where the effect lies.</summary>
-    public partial class BehaviorCollection : IPart
-    {
-        internal object Owner { get; set; }
-
-        object IPart.Owner { get => Owner; set => Owner = value; }
     }
 
     /// <summary>A behaviour's properties found and added by their value strings.</summary>

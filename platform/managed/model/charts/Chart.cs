@@ -138,15 +138,3 @@ namespace Zelkor.Zeduva.Charts
         public override string ToString() => $"chart {Type}{(InitWithSample ? ", sample data" : "")}";
     }
 }
-
-namespace Zelkor.Zeduva.Charts
-{
-    /// <summary>The 3-D rotation of a chart: a part of the chart, which lies where it lies.</summary>
-    public partial class Rotation3D : IPart
-    {
-        /// <summary>The chart whose rotation this is, or null.</summary>
-        internal object Owner { get; set; }
-
-        object IPart.Owner { get => Owner; set => Owner = value; }
-    }
-}

@@ -310,25 +310,3 @@ namespace Zelkor.Zeduva.Charts
         public override string ToString() => $"point {Index}";
     }
 }
-
-namespace Zelkor.Zeduva.Charts
-{
-    /// <summary>Where the custom error values of a series' points come from: a part of its points,
-    /// which lies where they lie.</summary>
-    public partial class DataSourceTypeForErrorBarsCustomValues : IPart
-    {
-        /// <summary>The points whose sources these are, or null.</summary>
-        internal object Owner { get; set; }
-
-        object IPart.Owner { get => Owner; set => Owner = value; }
-    }
-
-    /// <summary>The levels of a data point: a part of the point, which lies where it lies.</summary>
-    public partial class ChartDataPointLevelsManager : IPart
-    {
-        /// <summary>The point whose levels these are, or null.</summary>
-        internal object Owner { get; set; }
-
-        object IPart.Owner { get => Owner; set => Owner = value; }
-    }
-}

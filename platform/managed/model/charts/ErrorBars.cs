@@ -37,13 +37,8 @@ namespace Zelkor.Zeduva.Charts
 
     /// <summary>The custom error values of one data point: a number for each side in X and in Y,
     /// each an empty literal until told, made on first read. They lie where their point lies.</summary>
-    public partial class ErrorBarsCustomValues : IPart
+    public partial class ErrorBarsCustomValues
     {
-        /// <summary>The point whose values these are, or null.</summary>
-        internal object Owner { get; set; }
-
-        object IPart.Owner { get => Owner; set => Owner = value; }
-
         [MadeOnRead] private DoubleChartValue xMinus, yMinus, xPlus, yPlus;
 
         public IDoubleChartValue XMinus => xMinus ??= MadeOnRead.Made(() => BaseChartValue.Empty<DoubleChartValue>(this));

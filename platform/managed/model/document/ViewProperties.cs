@@ -56,22 +56,4 @@ namespace Zelkor.Zeduva
 
         public INormalViewRestoredProperties RestoredTop { get; }
     }
-
-    /// <summary>A region of the normal view as restored: it lies where the normal view's settings lie.</summary>
-    public partial class NormalViewRestoredProperties : IPart
-    {
-        /// <summary>The normal view's settings that hold it, or null.</summary>
-        internal object Owner { get; set; }
-
-        object IPart.Owner { get => Owner; set => Owner = value; }
-    }
-
-    /// <summary>The slide or notes view's settings: they lie where the view properties lie.</summary>
-    public partial class CommonSlideViewProperties : IPart
-    {
-        /// <summary>The view properties that hold them, or null.</summary>
-        internal object Owner { get; set; }
-
-        object IPart.Owner { get => Owner; set => Owner = value; }
-    }
 }

@@ -74,15 +74,6 @@ namespace Zelkor.Zeduva
         public INotesSlide NotesSlide => notes;
     }
 
-    /// <summary>The size of a presentation's notes pages, which lies in it.</summary>
-    public partial class NotesSize : IPart
-    {
-        /// <summary>The presentation whose notes pages have the size, or null.</summary>
-        internal object Owner { get; set; }
-
-        object IPart.Owner { get => Owner; set => Owner = value; }
-    }
-
     /// <summary>The master of the notes pages, with the text style of the notes. It lies in its
     /// presentation; once its manager removed it, under what was removed.</summary>
     [Shared]

@@ -5,15 +5,10 @@ namespace Zelkor.Zeduva.ZeduvAhow
     /// transition a new value of the class that kind takes, with that class's defaults; setting the
     /// kind it already has keeps its value. A slide's copy has a copy of them, value included. They
     /// and their value lie where their slide lies.</summary>
-    public partial class ZeduvAhowTransition : IPart
+    public partial class ZeduvAhowTransition
     {
         private TransitionType type = TransitionType.NONE;
         private TransitionValueBase value;
-
-        /// <summary>The slide whose transition this is, or null.</summary>
-        internal object Owner { get; set; }
-
-        object IPart.Owner { get => Owner; set => Owner = value; }
 
         public ZeduvAhowTransition()
         {
@@ -105,14 +100,5 @@ namespace Zelkor.Zeduva.ZeduvAhow
                     return new EmptyTransition();
             }
         }
-    }
-
-    /// <summary>The options of a transition's kind: a part of the transition, which lies where it lies.</summary>
-    public partial class TransitionValueBase : IPart
-    {
-        /// <summary>The transition whose value this is, or null.</summary>
-        internal object Owner { get; set; }
-
-        object IPart.Owner { get => Owner; set => Owner = value; }
     }
 }

@@ -284,13 +284,4 @@ namespace Zelkor.Zeduva.SmartArt
 
         public ITextFrame TextFrame => DrawnText;
     }
-
-    /// <summary>The shapes that draw a diagram's node: a part of the node, which lies where it lies.</summary>
-    public partial class SmartArtShapeCollection : IPart
-    {
-        /// <summary>The node whose shapes these are, or null.</summary>
-        internal object Owner { get; set; }
-
-        object IPart.Owner { get => Owner; set => Owner = value; }
-    }
 }

@@ -64,15 +64,3 @@ namespace Zelkor.Zeduva.Theme
         public IEnumerable AsIEnumerable => this;
     }
 }
-
-namespace Zelkor.Zeduva.Theme
-{
-    /// <summary>The effect styles of a format scheme: a part of the scheme, which lies where it lies.</summary>
-    public partial class EffectStyleCollection : IPart
-    {
-        /// <summary>The scheme whose styles these are, or null.</summary>
-        internal object Owner { get; set; }
-
-        object IPart.Owner { get => Owner; set => Owner = value; }
-    }
-}

@@ -160,25 +160,3 @@ namespace Zelkor.Zeduva.Theme
         public IEnumerable AsIEnumerable => this;
     }
 }
-
-namespace Zelkor.Zeduva.Theme
-{
-    /// <summary>The fill styles (or background fill styles) of a format scheme: a part of the
-    /// scheme, which lies where it lies.</summary>
-    public partial class FillFormatCollection : IPart
-    {
-        /// <summary>The scheme whose styles these are, or null.</summary>
-        internal object Owner { get; set; }
-
-        object IPart.Owner { get => Owner; set => Owner = value; }
-    }
-
-    /// <summary>The line styles of a format scheme: a part of the scheme, which lies where it lies.</summary>
-    public partial class LineFormatCollection : IPart
-    {
-        /// <summary>The scheme whose styles these are, or null.</summary>
-        internal object Owner { get; set; }
-
-        object IPart.Owner { get => Owner; set => Owner = value; }
-    }
-}

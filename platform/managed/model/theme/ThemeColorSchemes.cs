@@ -53,16 +53,3 @@ namespace Zelkor.Zeduva.Theme
         public IColorScheme ColorScheme { get; }
     }
 }
-
-namespace Zelkor.Zeduva.Theme
-{
-    /// <summary>The extra colour schemes of a master theme: a part of the theme, which lies where
-    /// it lies.</summary>
-    public partial class ExtraColorSchemeCollection : IPart
-    {
-        /// <summary>The theme whose schemes these are, or null.</summary>
-        internal object Owner { get; set; }
-
-        object IPart.Owner { get => Owner; set => Owner = value; }
-    }
-}

@@ -3,10 +3,7 @@ a user reads of it, how its loaded objects know one another, the slides that a s
 the refusal of damaged or foreign input, the information of a saved file, and (through a probe)
 each kind of value that the saved form keeps or leaves out, and the build's writes of the saved
 fields, which the build fails without."""
-import pathlib
-import re
-import shutil
-import subprocess
+import compiled_models
 
 PRELUDE = """
 import datetime, hashlib, io, os, random, tempfile
@@ -15,10 +12,10 @@ import zelkor.pictura as pictura
 from probe import attempt
 SF = z.export.SaveFormat
 F = z.PresentationFactory.instance
-MARK = b"ZKPRES\\0model 1\\n"
+MARK = b"ZKPRES\\0model 2\\n"
 def sealed(body):
-    # A saved form as the model closes one: its checksum after what it holds.
-    return MARK + body + hashlib.sha256(body).digest()
+    # A saved form as the model closes one: its checksum, of all after the mark's NUL, after what it holds.
+    return MARK + body + hashlib.sha256(MARK[7:] + body).digest()
 CUSTOM = [("b", True, []), ("i", -5, [0]), ("d", datetime.datetime(2020, 1, 2, 3, 4, 5), [datetime.date(1, 1, 1)]),
           ("s", "text", [""]), ("f", 0.25, [0.0])]
 os.chdir(tempfile.mkdtemp())
@@ -480,31 +477,20 @@ def test_a_type_without_the_builds_write_or_with_other_fields_is_a_fault(build):
                       "Zelkor.Zeduva.PptException, which a save keeps.")
     assert out[1].startswith("InvalidOperationException: The build's write of the saved fields of Zelkor.Zeduva.Scratch.Scalars "
                              "writes Scalars.Flag,Scalars.Letter,")
-    assert out[1].endswith("but its saved form holds Scalars.Next,Scalars.Fixed,Scalars.<Auto>k__BackingField,Scalars.Some,"
+    assert out[1].endswith("but its saved form holds Scalars.Next,Scalars.Fixed,Scalars.Auto,Scalars.Some,"
                            "Scalars.Wide,Scalars.Kind,Scalars.Price,Scalars.Double,Scalars.Single,Scalars.Big,Scalars.Long,"
                            "Scalars.Unsigned,Scalars.Int,Scalars.Word,Scalars.Short,Scalars.Octet,Scalars.Tiny,Scalars.Letter,"
                            "Scalars.Flag.")
 
 
 # Model types of each kind, compiled with the build's compiler extension over a stand-in of the
-# save's writer: those it writes compile, those it cannot write fail the build.
+# save's writer (compiled_models.WRITER): those it writes compile, those it cannot write fail the build.
 MODEL = """
 using System.Collections.Generic;
 using System.Collections.ObjectModel;
 
 namespace Zelkor.Zeduva
 {
-    internal static partial class Persistence
-    {
-        internal sealed class Writer
-        {
-            internal System.IO.BinaryWriter Output => null;
-            internal bool Printing => false;
-            internal void Field(Form form, int index, object value) { }
-        }
-        internal sealed class Form { }
-    }
-
     // Written: partial types, nested and generic ones, bases and fields of every kind of read.
     public interface INamed { string Name { get; } }
     public partial class Base { public int Count; internal virtual object Owner { get; set; } }
@@ -549,20 +535,8 @@ namespace Elsewhere
 
 
 def test_the_build_fails_on_a_model_type_whose_saved_fields_it_cannot_write(build, tmp_path):
-    dotnet = pathlib.Path(shutil.which("dotnet")).resolve().parent
-    sdk = subprocess.run(["dotnet", "--version"], capture_output=True, text=True, check=True).stdout.strip()
-    references = max((dotnet / "packs" / "Microsoft.NETCore.App.Ref").glob("*/ref/net*"),
-                     key=lambda folder: [int(part) for part in folder.parent.parent.name.split(".") if part.isdigit()])
-    # The tree that built the managed assemblies (a tree of another Python version links to them).
-    managed = (build.root / "assemblies").resolve().parent
-    extension = managed / "platform" / "managed" / "bin" / "Zelkor.Zeduva.SavedForms" / "Zelkor.Zeduva.SavedForms.dll"
-    (tmp_path / "model.cs").write_text(MODEL)
-    out = subprocess.run(
-        ["dotnet", str(dotnet / "sdk" / sdk / "Roslyn" / "bincore" / "csc.dll"), "-nologo", "-noconfig", "-nostdlib",
-         "-target:library", "-langversion:latest", "-nowarn:CS0067,CS0169,CS0414,CS0649,CS9113", f"-out:{tmp_path / 'model.dll'}",
-         f"-analyzer:{extension}", *(f"-r:{path}" for path in sorted(references.glob("*.dll"))), str(tmp_path / "model.cs")],
-        capture_output=True, text=True).stdout
-    assert sorted(re.findall(r"error (\w+): (.*)", out)) == [
+    found, _ = compiled_models.errors(build, tmp_path, MODEL)
+    assert found == [
         ("ZKSF001", "Zelkor.Zeduva.Plain declares fields that a saved form holds but is not partial, so the build cannot "
                     "write them: make it partial"),
         ("ZKSF001", "Zelkor.Zeduva.Shared declares fields that a saved form holds but is not partial, so the build cannot "

@@ -27,10 +27,17 @@ namespace Zelkor.Zeduva.SavedForms
         private const string AccessorKind = "global::System.Runtime.CompilerServices.UnsafeAccessorKind";
         private const string WriteType = "global::System.Action<" + Persistence + ".Writer, " + Persistence + ".Form, object, int, bool>";
 
-        public void Initialize(IncrementalGeneratorInitializationContext context) =>
-            context.RegisterSourceOutput(context.CompilationProvider, Write);
+        public void Initialize(IncrementalGeneratorInitializationContext context)
+        {
+            var lists = context.AdditionalTextsProvider
+                .Where(file => SavedLists.VersionOf(file.Path) > 0)
+                .Select((file, cancel) => (SavedLists.VersionOf(file.Path), file.GetText(cancel)?.ToString() ?? ""))
+                .Collect();
+            context.RegisterSourceOutput(context.CompilationProvider.Combine(lists), (output, both) => Write(output, both.Left, both.Right));
+        }
 
-        private static void Write(SourceProductionContext output, Compilation compilation)
+        private static void Write(SourceProductionContext output, Compilation compilation,
+                                  System.Collections.Immutable.ImmutableArray<(int Version, string Text)> lists)
         {
             // Only the assembly of the model has its saved forms.
             if (compilation.GetTypeByMetadataName("Zelkor.Zeduva.Persistence") is not { } persistence ||
@@ -41,17 +48,18 @@ namespace Zelkor.Zeduva.SavedForms
                          .OrderBy(type => MetadataName(type), System.StringComparer.Ordinal))
                 plan.Take(type);
             foreach (Diagnostic error in plan.Errors) output.ReportDiagnostic(error);
+            int version = SavedLists.Check(output, compilation, plan, lists);
 
             var code = new StringBuilder();
             code.Append("// Written by the build: the write of each model type's saved fields.\n")
                 .Append("#pragma warning disable CS0612, CS0618 // fields of types marked obsolete are saved too\n");
             foreach (INamedTypeSymbol type in plan.Methods) Method(code, type, plan);
-            Registry(code, plan);
+            Registry(code, plan, version);
             output.AddSource("FieldWrites.g.cs", code.ToString());
         }
 
         /// <summary>The classes and structs of the model's namespaces, nested ones included.</summary>
-        private static IEnumerable<INamedTypeSymbol> ModelTypes(INamespaceSymbol space)
+        internal static IEnumerable<INamedTypeSymbol> ModelTypes(INamespaceSymbol space)
         {
             foreach (INamespaceSymbol inner in space.GetNamespaceMembers())
                 foreach (INamedTypeSymbol type in ModelTypes(inner))
@@ -127,7 +135,11 @@ namespace Zelkor.Zeduva.SavedForms
         private static void Rest(StringBuilder code, Plan plan, INamedTypeSymbol type, string at, bool inside, string indent = "        ")
         {
             var (next, framework) = plan.Next(type);
-            if (framework != null)
+            if (framework?.Name == "System.Collections.Generic.List`1")
+            {
+                code.Append(indent).Append("writer.ListItems(form, value);\n");
+            }
+            else if (framework != null)
             {
                 bool member = inside && framework.Inside != null &&
                               !new[] { type }.Concat(Bases(type)).TakeWhile(level => !SymbolEqualityComparer.Default.Equals(level, next))
@@ -144,7 +156,7 @@ namespace Zelkor.Zeduva.SavedForms
             }
         }
 
-        private static void Registry(StringBuilder code, Plan plan)
+        private static void Registry(StringBuilder code, Plan plan, int version)
         {
             // The types are found by their names in one text of bytes, not by a switch over the names
             // (whose every text a first lookup would bind), and each type's entry is a method of its
@@ -153,6 +165,8 @@ namespace Zelkor.Zeduva.SavedForms
             var entries = plan.Entries.OrderBy(entry => entry.Name, System.StringComparer.Ordinal).ToList();
             code.Append("namespace Zelkor.Zeduva\n{\n")
                 .Append("    internal static class FieldWrites\n    {\n")
+                .Append("        /// <summary>The version of the form, which the list of saved fields gives.</summary>\n")
+                .Append("        internal const int FormVersion = ").Append(version).Append(";\n\n")
                 .Append("        /// <summary>The build's write of the saved fields of an object or boxed struct of the\n")
                 .Append("        /// type, with the fields it writes (\"Type.field,...\", the type's own first, then its\n")
                 .Append("        /// base classes') and whether the type overrides an auto-property whose field it reads\n")
@@ -321,12 +335,17 @@ namespace Zelkor.Zeduva.SavedForms
             /// overrides an auto-property whose field the write reads.</summary>
             internal bool Overriding;
             internal Framework Framework;
+            /// <summary>A model type's saved fields, its own first.</summary>
+            internal List<SavedField> Chain;
         }
 
         /// <summary>A field that a saved form holds: its declaring type's and its own name as the
         /// runtime has them, how C# reads it of an object of that type, and its type.</summary>
         internal sealed class SavedField
         {
+            /// <summary>Also the name a form gives it (after its type's: an auto-property's field by
+            /// the property's name), and its shape as the list of saved fields states it.</summary>
+            internal string Saved, Shape;
             internal string TypeName, Name, Read;
             internal ITypeSymbol Type;
             internal bool Drawn;
@@ -356,7 +375,10 @@ namespace Zelkor.Zeduva.SavedForms
         internal sealed class Framework
         {
             internal string Name;
-            internal (string Name, string Type, string Read)[] Layout;
+            /// <summary>Its saved fields: the name a form gives each (after the short name), the type of
+            /// the output's write of a scalar (or null), how a derived class reads it, and its shape
+            /// as the list of saved fields states it (a type argument's as "T" and its number).</summary>
+            internal (string Name, string Type, string Read, string Shape)[] Layout;
             /// <summary>For a struct: the name of its write in the registry, whether that is generic
             /// (made for the type's arguments), and its code.</summary>
             internal string Write, Code;
@@ -365,15 +387,23 @@ namespace Zelkor.Zeduva.SavedForms
             /// derived class reads it by.</summary>
             internal string Inside;
 
-            internal string Short => Name.Substring(Name.LastIndexOf('.') + 1);
+            /// <summary>The name a form gives the type in its fields' names.</summary>
+            internal string Short
+            {
+                get => shortName ?? Name.Substring(Name.LastIndexOf('.') + 1);
+                set => shortName = value;
+            }
+
+            private string shortName;
 
             /// <summary>The fields, of the framework type given (constructed), as the write of a
             /// derived class reads them: Read is a format of the object and the type arguments.</summary>
             internal IEnumerable<SavedField> Fields(INamedTypeSymbol at) =>
                 Layout.Select(field => new SavedField
                 {
-                    TypeName = Short, Name = field.Name, Read = field.Read,
-                    Direct = field.Type,
+                    TypeName = Short, Name = field.Name, Saved = field.Name, Read = field.Read,
+                    Direct = field.Type, Shape = field.Shape.Contains("{0}") || field.Shape.StartsWith("T")
+                        ? Shapes.Argument(field.Shape, at) : field.Shape,
                 });
 
             internal string Arguments(INamedTypeSymbol at) => string.Join(", ", at.TypeArguments.Select(Display));
@@ -382,25 +412,25 @@ namespace Zelkor.Zeduva.SavedForms
 
             internal static readonly Framework[] Bases =
             {
+                // A list's items, written in the place of its own fields (Writer.ListItems).
                 new Framework
                 {
-                    Name = "System.Collections.Generic.List`1",
-                    Layout = new[] { ("_items", (string)null, Fields0 + "ListItems({0})"), ("_size", "int", Fields0 + "ListSize({0})"),
-                                     ("_version", "int", Fields0 + "ListVersion({0})") },
+                    Name = "System.Collections.Generic.List`1", Short = "List",
+                    Layout = new[] { ("Items", (string)null, "", "*{0}") },
                 },
                 new Framework
                 {
-                    Name = "System.Collections.ObjectModel.Collection`1", Inside = "Items",
-                    Layout = new[] { ("items", (string)null, Fields0 + "CollectionItems({0})") },
+                    Name = "System.Collections.ObjectModel.Collection`1", Inside = "Items", Short = "Collection",
+                    Layout = new[] { ("Items", (string)null, Fields0 + "CollectionItems({0})", "r") },
                 },
                 new Framework
                 {
-                    Name = "System.Collections.ObjectModel.ReadOnlyCollection`1", Inside = "Items",
-                    Layout = new[] { ("list", (string)null, Fields0 + "ReadOnlyCollectionList({0})") },
+                    Name = "System.Collections.ObjectModel.ReadOnlyCollection`1", Inside = "Items", Short = "ReadOnlyCollection",
+                    Layout = new[] { ("Items", (string)null, Fields0 + "ReadOnlyCollectionList({0})", "r") },
                 },
                 // Framework classes with no instance fields.
-                new Framework { Name = "System.EventArgs", Layout = new (string, string, string)[0] },
-                new Framework { Name = "System.Attribute", Layout = new (string, string, string)[0] },
+                new Framework { Name = "System.EventArgs", Layout = new (string, string, string, string)[0] },
+                new Framework { Name = "System.Attribute", Layout = new (string, string, string, string)[0] },
             };
 
             internal static readonly Framework[] Structs =
@@ -414,18 +444,14 @@ namespace Zelkor.Zeduva.SavedForms
                 new Framework
                 {
                     Name = "System.Drawing.Color", Write = "WriteColor",
-                    Layout = new[] { ("name", (string)null, ""), ("value", "long", ""), ("knownColor", "short", ""), ("state", "short", "") },
-                    Code = "        private static void WriteColor(" + Parameters + ")\n        {\n" +
-                           "            var value = (global::System.Drawing.Color)written;\n" +
-                           "            writer.Field(form, 0, global::Zelkor.Zeduva.SavedFrameworkFields.ColorName(ref value));\n" +
-                           "            writer.Output.Write(global::Zelkor.Zeduva.SavedFrameworkFields.ColorValue(ref value));\n" +
-                           "            writer.Output.Write(global::Zelkor.Zeduva.SavedFrameworkFields.ColorKnownColor(ref value));\n" +
-                           "            writer.Output.Write(global::Zelkor.Zeduva.SavedFrameworkFields.ColorState(ref value));\n        }\n",
+                    Layout = new[] { ("Known", "int", "", "i4"), ("Name", (string)null, "", "r"), ("Argb", "int", "", "i4"), ("HasArgb", "bool", "", "b") },
+                    Code = "        private static void WriteColor(" + Parameters + ") =>\n" +
+                           "            writer.Color((global::System.Drawing.Color)written);\n",
                 },
                 new Framework
                 {
-                    Name = "System.Collections.Generic.KeyValuePair`2", Write = "WriteKeyValuePair", Generic = true,
-                    Layout = new[] { ("key", (string)null, ""), ("value", (string)null, "") },
+                    Name = "System.Collections.Generic.KeyValuePair`2", Write = "WriteKeyValuePair", Generic = true, Short = "KeyValuePair",
+                    Layout = new[] { ("Key", (string)null, "", "T0"), ("Value", (string)null, "", "T1") },
                     Code = "        private static void WriteKeyValuePair<TKey, TValue>(" + Parameters + ")\n        {\n" +
                            "            var value = (global::System.Collections.Generic.KeyValuePair<TKey, TValue>)written;\n" +
                            "            writer.Field(form, 0, value.Key);\n            writer.Field(form, 1, value.Value);\n        }\n",
@@ -439,10 +465,10 @@ namespace Zelkor.Zeduva.SavedForms
                 var code = new StringBuilder();
                 code.Append("        private static void ").Append(write).Append('(').Append(Parameters).Append(")\n        {\n")
                     .Append("            var value = (global::").Append(name).Append(")written;\n");
-                var layout = new List<(string, string, string)>();
+                var layout = new List<(string, string, string, string)>();
                 for (int i = 0; i < fields.Length; i += 2)
                 {
-                    layout.Add((fields[i], type, ""));
+                    layout.Add((fields[i + 1], type, "", type == "int" ? "i4" : "f4"));
                     code.Append("            writer.Output.Write(value.").Append(fields[i + 1]).Append(");\n");
                 }
                 code.Append("        }\n");
@@ -452,26 +478,10 @@ namespace Zelkor.Zeduva.SavedForms
             /// <summary>The accessors of the framework fields that no public member returns.</summary>
             internal const string Accessors =
                 "    internal static class SavedFrameworkFields<T>\n    {\n" +
-                "        [" + Accessor + "(" + AccessorKind + ".Field, Name = \"_items\")]\n" +
-                "        internal static extern ref T[] ListItems(global::System.Collections.Generic.List<T> list);\n" +
-                "        [" + Accessor + "(" + AccessorKind + ".Field, Name = \"_size\")]\n" +
-                "        internal static extern ref int ListSize(global::System.Collections.Generic.List<T> list);\n" +
-                "        [" + Accessor + "(" + AccessorKind + ".Field, Name = \"_version\")]\n" +
-                "        internal static extern ref int ListVersion(global::System.Collections.Generic.List<T> list);\n" +
                 "        [" + Accessor + "(" + AccessorKind + ".Field, Name = \"items\")]\n" +
                 "        internal static extern ref global::System.Collections.Generic.IList<T> CollectionItems(global::System.Collections.ObjectModel.Collection<T> collection);\n" +
                 "        [" + Accessor + "(" + AccessorKind + ".Field, Name = \"list\")]\n" +
                 "        internal static extern ref global::System.Collections.Generic.IList<T> ReadOnlyCollectionList(global::System.Collections.ObjectModel.ReadOnlyCollection<T> collection);\n" +
-                "    }\n\n" +
-                "    internal static class SavedFrameworkFields\n    {\n" +
-                "        [" + Accessor + "(" + AccessorKind + ".Field, Name = \"name\")]\n" +
-                "        internal static extern ref string ColorName(ref global::System.Drawing.Color color);\n" +
-                "        [" + Accessor + "(" + AccessorKind + ".Field, Name = \"value\")]\n" +
-                "        internal static extern ref long ColorValue(ref global::System.Drawing.Color color);\n" +
-                "        [" + Accessor + "(" + AccessorKind + ".Field, Name = \"knownColor\")]\n" +
-                "        internal static extern ref short ColorKnownColor(ref global::System.Drawing.Color color);\n" +
-                "        [" + Accessor + "(" + AccessorKind + ".Field, Name = \"state\")]\n" +
-                "        internal static extern ref short ColorState(ref global::System.Drawing.Color color);\n" +
                 "    }\n";
         }
 
@@ -528,7 +538,8 @@ namespace Zelkor.Zeduva.SavedForms
                 if (!Chain(type, type, chain)) return;
                 var entry = new Entry
                 {
-                    Type = type, Name = MetadataName(type), Fields = string.Join(",", chain.Select(field => field.TypeName + "." + field.Name)),
+                    Type = type, Name = MetadataName(type), Fields = string.Join(",", chain.Select(field => field.TypeName + "." + field.Saved)),
+                    Chain = chain,
                     Overriding = Overriding(type),
                 };
                 if (chain.Count == 0) entry.Bound = Binding.Empty;
@@ -799,6 +810,8 @@ namespace Zelkor.Zeduva.SavedForms
                     var saved = new SavedField
                     {
                         TypeName = type.MetadataName, Name = field.Name, Type = field.Type,
+                        Saved = field.AssociatedSymbol is IPropertySymbol property ? property.Name : field.Name,
+                        Shape = Shapes.Of(field.Type),
                         Drawn = field.GetAttributes().Any(a => a.AttributeClass?.ToDisplayString() == "Zelkor.Zeduva.DrawnAttribute"),
                         Direct = DirectWrite(field.Type),
                     };

@@ -66,7 +66,7 @@ namespace Zelkor.Zeduva.Animation
     /// </summary>
     public partial class Sequence : HoldingCollection<IEffect, Sequence>, ISequence, IPart
     {
-        private IShape triggerShape;
+        [SavedAsBefore("Sequence.TriggerShape")] private IShape triggerShape;
 
         public IShape TriggerShape
         {
@@ -325,7 +325,7 @@ namespace Zelkor.Zeduva.Animation
 
         object IHeldItem.Collection => (object)Owner ?? Effect;
 
-        private IEffect backgroundEffect;
+        [SavedAsBefore("TextAnimation.EffectAnimateBackgroundShape")] private IEffect backgroundEffect;
 
         public IEffect EffectAnimateBackgroundShape
         {

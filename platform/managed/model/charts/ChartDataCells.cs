@@ -28,8 +28,9 @@ namespace Zelkor.Zeduva.Charts
         object IHolderOf.Holder => Worksheet;
 
         private object value;
-        private string formula, customNumberFormat;
-        private byte presetNumberFormat;
+        [SavedAsBefore("ChartDataCell.Formula")] private string formula;
+        [SavedAsBefore("ChartDataCell.CustomNumberFormat")] private string customNumberFormat;
+        [SavedAsBefore("ChartDataCell.PresetNumberFormat")] private byte presetNumberFormat;
 
         public ChartDataCell() { }
 

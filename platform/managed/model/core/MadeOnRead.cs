@@ -543,6 +543,7 @@ namespace Zelkor.Zeduva
 
         /// <summary>What one save knows of the parts made on read it met: whether each is still as
         /// made, and the objects it owns (itself, and those a save of it would write).</summary>
+        [NoLongerSaved("Check.changed")]
         internal sealed partial class Check
         {
             private readonly Dictionary<object, object[]> asMade = new Dictionary<object, object[]>(ReferenceEqualityComparer.Instance);

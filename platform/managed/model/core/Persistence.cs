@@ -2,6 +2,7 @@ using System;
 using System.Collections;
 using System.Collections.Concurrent;
 using System.Collections.Generic;
+using System.Collections.ObjectModel;
 using System.Drawing;
 using System.IO;
 using System.Linq;
@@ -17,6 +18,14 @@ namespace Zelkor.Zeduva
     internal interface IRestored
     {
         void Restored();
+    }
+
+    /// <summary>A model object with work to do once a load of a form of an earlier version has
+    /// filled and restored the whole graph, where the model keeps what it held otherwise now (see
+    /// <see cref="Persistence"/>).</summary>
+    internal interface IUpgraded
+    {
+        void Upgraded();
     }
 
     /// <summary>A model object with work to do once a copy of a graph is filled, such as taking an
@@ -44,27 +53,55 @@ namespace Zelkor.Zeduva
     internal sealed class SharedAttribute : Attribute { }
 
     /// <summary>
-    /// The model's own saved form of an object graph: the objects' instance fields (those of
-    /// framework base classes and auto-property backing fields included, [NonSerialized] ones left
-    /// out), found by reflection, written through the write of each type's fields that the build
-    /// writes (see <see cref="FieldWrites"/>) and read back by reflection, so that a model type is
-    /// kept with no code of its own but the partial modifier the build writes into. Each object is
-    /// written once and referred to by its number afterwards; an object's fields come after all the
-    /// objects before it, so cycles cost nothing and nesting costs no stack.
-    /// Lists, hash sets and dictionaries are written as their items and come back with their default
-    /// comparers; arrays, strings, enumerations, primitives, DateTime, TimeSpan, Guid, decimal and
-    /// structs by value. Delegates, streams, handle types, Type objects, pointers, anything else of
-    /// the framework, and model objects that hold a delegate are written as null (their owners build
-    /// them again on first use). Reading makes only types of the model's namespaces in this assembly
-    /// and the framework types named in <see cref="Framework"/>, runs no constructor of a model type,
-    /// and refuses anything else, and any damaged or truncated input, with an InvalidDataException.
-    /// The SHA-256 of what follows the mark closes the form, so that a form whose bytes changed in any
-    /// way is refused before it is read.
+    /// The model's own saved form of an object graph: the objects' instance fields ([NonSerialized]
+    /// ones left out), found by reflection and named as <see cref="Layout"/> tells (by names that stay
+    /// as the code changes, never by a compiler's or the runtime's own), written through the write of
+    /// each type's fields that the build writes (see <see cref="FieldWrites"/>) and read back by
+    /// reflection, so that a model type is kept with no code of its own but the partial modifier the
+    /// build writes into. Each object is written once and referred to by its number afterwards; an
+    /// object's fields come after all the objects before it, so cycles cost nothing and nesting
+    /// costs no stack. Lists, hash sets and dictionaries are written as their items and come back
+    /// with their default comparers; arrays, strings, enumerations, primitives, DateTime, TimeSpan,
+    /// Guid, decimal and structs by value. Delegates, streams, handle types, Type objects, pointers,
+    /// anything else of the framework, and model objects that hold a delegate are written as null
+    /// (their owners build them again on first use). Reading makes only types of the model's
+    /// namespaces in this assembly and the framework types named in <see cref="Framework"/>, runs no
+    /// constructor of a model type, and refuses anything else, and any damaged or truncated input,
+    /// with an InvalidDataException.
+    /// The mark names the form's version (<see cref="Version"/>), raised with each change of the
+    /// saved fields, which the build holds to its lists of them (forms/model-N.txt); a load reads a
+    /// form of this version or any earlier one (see <see cref="Reader"/>), and refuses a newer one as
+    /// such. The SHA-256 of what follows the mark's NUL closes the form, so that a form whose bytes
+    /// changed in any way is refused before it is read.
     /// </summary>
     internal static partial class Persistence
     {
-        /// <summary>What the saved form begins with: the saved mark and a NUL, which no marker text has.</summary>
-        private static readonly byte[] Mark = Encoding.ASCII.GetBytes(Presentation.SavedMark + "\0model 1\n");
+        /// <summary>What every saved form begins with: the saved mark and a NUL, which no marker text
+        /// has, then "model ", the number of the form's version and a line feed.</summary>
+        private static readonly byte[] Base = Encoding.ASCII.GetBytes(Presentation.SavedMark + "\0"),
+                                        Prefix = Encoding.ASCII.GetBytes(Presentation.SavedMark + "\0model ");
+
+        /// <summary>The mark of the form this version writes.</summary>
+        private static readonly byte[] Mark = Encoding.ASCII.GetBytes(Presentation.SavedMark + "\0model " + Version + "\n");
+
+        /// <summary>The version of the form that the bytes begin with the mark of, and the mark's
+        /// length; 0 for bytes that begin with no mark.</summary>
+        private static int VersionOf(ReadOnlySpan<byte> data, out int markLength)
+        {
+            markLength = 0;
+            if (!data.StartsWith(Prefix)) return 0;
+            long version = 0;
+            int at = Prefix.Length;
+            for (; at < data.Length && at < Prefix.Length + 9 && data[at] >= '0' && data[at] <= '9'; at++) version = version * 10 + (data[at] - '0');
+            if (at == Prefix.Length || at >= data.Length || data[at] != '\n' || data[Prefix.Length] == '0') return 0;
+            markLength = at + 1;
+            return (int)version;
+        }
+
+        /// <summary>Where the checksum's input begins: after the NUL of the mark, so that it holds the
+        /// version too, from the second form on (the first form's began after the whole mark). Every
+        /// later version keeps this, so that a load tells a form of a newer version from a damaged one.</summary>
+        private static int SumFrom(int version, int markLength) => version >= 2 ? Base.Length : markLength;
 
         /// <summary>The framework types that a saved graph may name, besides the model's own (the
         /// build that writes the saved fields' writes knows the same list: savedforms/FieldWrites.cs).</summary>
@@ -129,7 +166,7 @@ namespace Zelkor.Zeduva
         /// through which the caller may stop it (a slide is a few dozen objects).</summary>
         private const int PollEvery = 256;
 
-        internal static bool IsSaved(byte[] data) => data.AsSpan().StartsWith(Mark);
+        internal static bool IsSaved(byte[] data) => VersionOf(data, out _) > 0;
 
         /// <summary>The saved form of the graph that the root reaches, whose first byte after the mark
         /// is the caller's kind of graph (a deck's says the format it was saved as). What to leave out
@@ -159,7 +196,8 @@ namespace Zelkor.Zeduva
                 if (decided) throw new InvalidOperationException("A save wrote a part made on read that it had left out.");
             }
             byte[] form = buffer.ToArray(SumLength, out int length);
-            FormChecksum.Compute(form.AsSpan(Mark.Length, length - Mark.Length), form.AsSpan(length));
+            int from = SumFrom(Version, Mark.Length);
+            FormChecksum.Compute(form.AsSpan(from, length - from), form.AsSpan(length));
             return form;
         }
 
@@ -337,40 +375,54 @@ namespace Zelkor.Zeduva
             }
         }
 
-        /// <summary>Whether the bytes are a beginning of the mark that ends before it does.</summary>
-        internal static bool CutInMark(byte[] data) => data.Length < Mark.Length && Mark.AsSpan().StartsWith(data);
+        /// <summary>Whether the bytes are a beginning of a mark that ends before it does.</summary>
+        internal static bool CutInMark(byte[] data)
+        {
+            if (data.Length < Prefix.Length) return Prefix.AsSpan().StartsWith(data);
+            if (!data.AsSpan().StartsWith(Prefix)) return false;
+            for (int at = Prefix.Length; at < data.Length; at++)
+                if (data[at] < '0' || data[at] > '9') return false;
+            return true;
+        }
 
-        /// <summary>Where a saved form holds its kind of graph.</summary>
+        /// <summary>Where a saved form that this version wrote holds its kind of graph.</summary>
         internal static int KindOffset => Mark.Length;
 
-        /// <summary>The kind of graph that a whole saved form holds; a form that is not whole (whose
-        /// checksum does not match what it holds, say) is refused as damaged.</summary>
-        internal static byte Verify(byte[] data)
+        /// <summary>The kind of graph that a whole saved form holds, and the version and mark length
+        /// of its form. A form whose checksum does not match what it holds is refused as damaged; a
+        /// whole one of a newer version than this one reads, as such.</summary>
+        internal static byte Verify(byte[] data) => Verify(data, out _, out _);
+
+        private static byte Verify(byte[] data, out int version, out int markLength)
         {
-            if (!IsSaved(data)) throw Damaged("it does not begin with the saved mark");
-            int length = data.Length - Mark.Length - SumLength;
-            if (length < 0) throw Damaged("it ends too early");
+            version = VersionOf(data, out markLength);
+            if (version == 0) throw Damaged("it does not begin with the saved mark");
+            int from = SumFrom(version, markLength), length = data.Length - from - SumLength;
+            if (length < markLength - from) throw Damaged("it ends too early");
             Span<byte> sum = stackalloc byte[SumLength];
-            FormChecksum.Compute(data.AsSpan(Mark.Length, length), sum);
-            if (!sum.SequenceEqual(data.AsSpan(Mark.Length + length)))
+            FormChecksum.Compute(data.AsSpan(from, length), sum);
+            if (!sum.SequenceEqual(data.AsSpan(from + length)))
                 throw Damaged("its checksum does not match what it holds");
-            if (length == 0) throw Damaged("it ends too early");
-            return data[Mark.Length];
+            if (version > Version)
+                throw new InvalidDataException($"The presentation was saved by a newer version of the model (its form is model {version}; " +
+                                               $"this version reads forms up to model {Version}).");
+            if (from + length == markLength) throw Damaged("it ends too early");
+            return data[markLength];
         }
 
         /// <summary>Fills the root (the first object of the saved graph, which must be of its type) and
-        /// the objects it reaches from the saved form, then lets each loaded object restore itself,
-        /// the root first, then the others in the order they were read. The kind of graph that the
-        /// form holds.</summary>
+        /// the objects it reaches from the saved form (of this version or an earlier one), then lets
+        /// each loaded object restore itself, the root first, then the others in the order they were
+        /// read. The kind of graph that the form holds.</summary>
         internal static byte Load(byte[] data, object root, Action poll = null)
         {
-            byte kind = Verify(data);
-            int length = data.Length - Mark.Length - SumLength;
+            byte kind = Verify(data, out int version, out int markLength);
+            int end = data.Length - SumLength;
             List<object> objects;
             try
             {
-                var input = new MemoryStream(data, Mark.Length + 1, length - 1, false);
-                objects = new Reader(new BinaryReader(input), root, poll).Graph();
+                var input = new MemoryStream(data, markLength + 1, end - markLength - 1, false);
+                objects = new Reader(new BinaryReader(input), root, poll, version, data, markLength + 1).Graph();
             }
             catch (EndOfStreamException)
             {
@@ -381,6 +433,8 @@ namespace Zelkor.Zeduva
                 throw new InvalidDataException("The saved presentation is damaged: " + e.Message, e);
             }
             foreach (var restored in objects.OfType<IRestored>()) restored.Restored();
+            if (version < Version)
+                foreach (var upgraded in objects.OfType<IUpgraded>()) upgraded.Upgraded();
             return kind;
         }
 
@@ -400,11 +454,26 @@ namespace Zelkor.Zeduva
             internal Type Key, Item;
             internal MethodInfo Add;
             internal FieldInfo[] Fields = Array.Empty<FieldInfo>();
-            private Dictionary<string, FieldInfo> byName;
             private CopyForm copy;
 
-            internal Dictionary<string, FieldInfo> ByName =>
-                byName ?? LazyInitializer.EnsureInitialized(ref byName, () => Fields.ToDictionary(FieldName));
+            private Layout saved;
+            private KnownNames known;
+            private Form baseItemForm;
+
+            /// <summary>The type's saved fields as this version names them, and what a form states of them first.</summary>
+            internal Layout Saved => saved ?? LazyInitializer.EnsureInitialized(ref saved, () => Layout.Of(this));
+
+            private SavedEntry[] entries;
+
+            /// <summary>Where a load of a form of this version puts each field of the type, found
+            /// once: the form names them as <see cref="Saved"/> does.</summary>
+            internal SavedEntry[] Entries() => entries ?? LazyInitializer.EnsureInitialized(ref entries, () => Reader.EntriesOf(Type, this));
+
+            /// <summary>What a load knows of the type's fields by name.</summary>
+            internal KnownNames Known => known ?? LazyInitializer.EnsureInitialized(ref known, () => KnownNames.Of(this));
+
+            /// <summary>For a model class over List&lt;T&gt;: the form of its items' declared type.</summary>
+            internal Form BaseItemForm => baseItemForm ??= DeclaredForm(BaseList(Type).GetGenericArguments()[0]);
             /// <summary>By field: whether it is a link (see <see cref="Links"/>), and whether it holds a part made on read
             /// (see <see cref="MadeOnReadAttribute"/>).</summary>
             internal bool[] LinkFields = Array.Empty<bool>(), OnReadFields = Array.Empty<bool>();
@@ -476,23 +545,50 @@ namespace Zelkor.Zeduva
             Type type = form.Type;
             if (FieldWrites.Of(type, out string fields, out bool overriding) is not { } write)
                 throw new InvalidOperationException($"The build wrote no write of the saved fields of {type}, which a save keeps.");
-            if (!Names(fields, form.Fields))
+            if (!Names(fields, form))
                 throw new InvalidOperationException($"The build's write of the saved fields of {type} writes {(fields.Length > 0 ? fields : "none")}, " +
-                                                    $"but its saved form holds {(form.Fields.Length > 0 ? string.Join(",", form.Fields.Select(FieldName)) : "none")}.");
+                                                    $"but its saved form holds {(form.Saved.Joined.Length > 0 ? form.Saved.Joined : "none")}.");
             form.Overriding = overriding;
             return write;
         }
 
-        /// <summary>Whether the names ("Type.field,...") are those of the fields, in their order.</summary>
-        private static bool Names(string names, FieldInfo[] fields)
+        /// <summary>Whether the names ("Type.field,...") are those the form gives the type's fields
+        /// (see <see cref="Layout.Of"/>), told without making them.</summary>
+        private static bool Names(string names, Form form)
         {
             ReadOnlySpan<char> rest = names;
-            for (int i = 0; i < fields.Length; i++)
+            bool first = true;
+            if (SurrogateOf(form.Type) is { } surrogate)
             {
-                if (i > 0 && !Took(ref rest, ",")) return false;
-                if (!Took(ref rest, fields[i].DeclaringType.Name) || !Took(ref rest, ".") || !Took(ref rest, fields[i].Name)) return false;
+                for (int i = 0; i < surrogate.Written; i++)
+                    if (!Next(ref rest, ref first, surrogate.Parts[i], "", "")) return false;
+                return rest.IsEmpty;
+            }
+            bool list = false;
+            foreach (FieldInfo field in form.Fields)
+            {
+                Type declaring = field.DeclaringType;
+                if (declaring.Assembly == typeof(Persistence).Assembly)
+                {
+                    if (!Next(ref rest, ref first, declaring.Name, ".", Unmangled(field.Name))) return false;
+                    continue;
+                }
+                Type framework = Definition(declaring);
+                string name = framework == typeof(List<>) ? ListItems : framework == typeof(Collection<>) ? CollectionItems
+                    : framework == typeof(ReadOnlyCollection<>) ? ReadOnlyCollectionItems : null;
+                if (name == null) return false;
+                if (name == ListItems && list) continue;
+                list |= name == ListItems;
+                if (!Next(ref rest, ref first, name, "", "")) return false;
             }
             return rest.IsEmpty;
+
+            static bool Next(ref ReadOnlySpan<char> rest, ref bool first, string a, string b, string c)
+            {
+                if (!first && !Took(ref rest, ",")) return false;
+                first = false;
+                return Took(ref rest, a) && Took(ref rest, b) && Took(ref rest, c);
+            }
 
             static bool Took(ref ReadOnlySpan<char> rest, string part)
             {
@@ -500,6 +596,14 @@ namespace Zelkor.Zeduva
                 rest = rest.Slice(part.Length);
                 return true;
             }
+        }
+
+        /// <summary>The List&lt;T&gt; that a model class derives from, or null.</summary>
+        private static Type BaseList(Type type)
+        {
+            for (Type at = type; at != null; at = at.BaseType)
+                if (at.IsGenericType && at.GetGenericTypeDefinition() == typeof(List<>)) return at;
+            return null;
         }
 
         /// <summary>What a copy reads of a form besides what a save does.</summary>
@@ -621,8 +725,6 @@ namespace Zelkor.Zeduva
             for (Type at = type; at != null; at = at.BaseType)
                 foreach (FieldInfo field in at.GetFields(Declared)) yield return field;
         }
-
-        private static string FieldName(FieldInfo field) => field.DeclaringType.Name + "." + field.Name;
 
         /// <summary>Whether a saved form can name the type: a model type, a framework type of the list,
         /// an array or generic type made of those.</summary>
@@ -1030,8 +1132,21 @@ namespace Zelkor.Zeduva
                     form.Write(this, form, value, 0, form.Overriding);
                     return;
                 }
+                if (value is Color color)
+                {
+                    Color(color);
+                    return;
+                }
+                int listFrom = form.Saved.ListFrom;
                 for (int i = 0; i < form.Fields.Length; i++)
+                {
+                    if (i == listFrom)
+                    {
+                        ListItems(form, value);
+                        break;
+                    }
                     if (!form.DrawnFields[i] || !Printing) Field(form, i, form.Fields[i].GetValue(value));
+                }
             }
 
             /// <summary>The value of an object's field that the build's write does not write as it
@@ -1208,31 +1323,82 @@ namespace Zelkor.Zeduva
                 }
                 Form form = FormOf(type);
                 if (form.Kind != Kind.Struct && form.Kind != Kind.Fields) return;
-                output.Write7BitEncodedInt(form.Fields.Length);
-                foreach (FieldInfo field in form.Fields) Chars(FieldName(field));
+                output.Write(form.Saved.Header);
+            }
+
+            /// <summary>The items of a model class over List&lt;T&gt;, which the form holds in the place of
+            /// the list's own fields: their count, then each item.</summary>
+            internal void ListItems(Form form, object value)
+            {
+                var list = (IList)value;
+                Form item = form.BaseItemForm;
+                output.Write7BitEncodedInt(list.Count);
+                for (int i = 0; i < list.Count; i++) Slot(item, list[i], false);
+            }
+
+            /// <summary>A colour, by the parts that make it (see <see cref="ColorParts"/>).</summary>
+            internal void Color(Color color)
+            {
+                output.Write(ColorParts(color, out string name, out int argb, out bool hasArgb));
+                if (name == null) output.Write(Null);
+                else
+                {
+                    output.Write(Text);
+                    Chars(name);
+                }
+                output.Write(argb);
+                output.Write(hasArgb);
             }
         }
 
         /// <summary>
-        /// Reads what <see cref="Writer"/> writes. New objects are made without a constructor (a
-        /// framework collection with its own) and filled once all objects before them are; each value
-        /// is checked against the slot it goes to; counts and lengths cannot exceed what is left.
+        /// Reads what <see cref="Writer"/> writes, in the form of this version or an earlier one. New
+        /// objects are made without a constructor (a framework collection with its own, a model class
+        /// over a list by the list's own when its items come) and filled once all objects
+        /// before them are; each value is checked against the slot it goes to; counts and lengths
+        /// cannot exceed what is left. A field that the form names is read into the field that has
+        /// its name, or had it (see <see cref="SavedAsBeforeAttribute"/>), or let go where the model
+        /// no longer saves it (see <see cref="NoLongerSavedAttribute"/>); a field of the model that
+        /// the form does not name keeps its default.
         /// </summary>
-        private sealed class Reader
+        internal sealed class Reader
         {
             private readonly BinaryReader input;
             private readonly object root;
             private readonly List<object> objects = new List<object>();
             private readonly List<Type> types = new List<Type>();
-            private readonly Dictionary<Type, FieldInfo[]> layouts = new Dictionary<Type, FieldInfo[]>();
+            private readonly Dictionary<Type, SavedEntry[]> layouts = new Dictionary<Type, SavedEntry[]>();
             private readonly Action poll;
+            /// <summary>The version of the form read.</summary>
+            private readonly int version;
+            /// <summary>The lists of the first form, which it held as the runtime's own fields: each
+            /// model object over List&lt;T&gt;, its array and how many of it are items, filled once the
+            /// arrays are.</summary>
+            private List<(object List, Array Items, int Size)> firstLists;
             private int depth;
+            /// <summary>For a form of an earlier version: what holds each object read (the model object
+            /// whose content it is, through the framework's lists it lies in), and the links of each
+            /// type that the form does not name.</summary>
+            private readonly Dictionary<object, object> holders;
+            private readonly Dictionary<Type, FieldInfo[]> unnamedLinks;
 
-            internal Reader(BinaryReader input, object root, Action poll)
+            /// <summary>The bytes the input reads, and where in them it begins.</summary>
+            private readonly byte[] data;
+            private readonly int start;
+
+            internal Reader(BinaryReader input, object root, Action poll, int version, byte[] data, int start)
             {
+                this.data = data;
+                this.start = start;
                 this.input = input;
                 this.root = root;
                 this.poll = poll;
+                this.version = version;
+                if (version < Version)
+                {
+                    holders = new Dictionary<object, object>(ReferenceEqualityComparer.Instance);
+                    unnamedLinks = new Dictionary<Type, FieldInfo[]>();
+                }
             }
 
             internal List<object> Graph()
@@ -1246,12 +1412,56 @@ namespace Zelkor.Zeduva
                     Body(objects[i]);
                 }
                 if (input.BaseStream.Position != input.BaseStream.Length) throw Damaged("bytes follow its end");
+                if (firstLists != null)
+                    foreach (var (list, items, size) in firstLists)
+                    {
+                        if (items == null || size < 0 || size > items.Length) throw Damaged("a list holds more items than it has room for");
+                        var into = (IList)list;
+                        for (int i = 0; i < size; i++) into.Add(items.GetValue(i));
+                    }
+                if (holders != null) LinkHolders();
                 return objects;
+            }
+
+            /// <summary>Where an earlier form did not name a link that the model added since, the
+            /// object's holder: the nearest object up from it, of those whose content it lies in,
+            /// that the link can name (a part's owner, a collection's presentation).</summary>
+            private void LinkHolders()
+            {
+                foreach (object value in objects)
+                {
+                    // A part that an earlier form saved without its owner is the part of what holds it.
+                    if (value is IPart { Owner: null } part && holders.TryGetValue(value, out object holder)) part.Owner = holder;
+                    if (!unnamedLinks.TryGetValue(value.GetType(), out FieldInfo[] links)) continue;
+                    foreach (FieldInfo link in links)
+                    {
+                        if (link.GetValue(value) != null) continue;
+                        object up = value;
+                        for (int climbed = 0; climbed < Decks.MaxClimb && holders.TryGetValue(up, out up); climbed++)
+                            if (link.FieldType.IsInstanceOfType(up))
+                            {
+                                link.SetValue(value, up);
+                                break;
+                            }
+                    }
+                }
+            }
+
+            /// <summary>Takes what holds a value read (for a form of an earlier version).</summary>
+            private void Held(object value, object holder)
+            {
+                if (value == null || value is string || value.GetType().IsValueType || ReferenceEquals(value, root)) return;
+                holders.TryAdd(value, holder);
             }
 
             private void Body(object value)
             {
                 Form form = FormOf(value.GetType());
+                if (holders != null && form.Kind != Kind.Fields && form.Kind != Kind.Struct)
+                {
+                    HeldItems(value, form);
+                    return;
+                }
                 switch (form.Kind)
                 {
                     case Kind.Array:
@@ -1271,8 +1481,127 @@ namespace Zelkor.Zeduva
                         for (int n = Count(); n > 0; n--) form.Add.Invoke(value, new[] { Slot(form.Item) });
                         break;
                     default:
-                        foreach (FieldInfo field in layouts[value.GetType()]) field.SetValue(value, Slot(field.FieldType));
+                        Fields(value, layouts[value.GetType()]);
                         break;
+                }
+            }
+
+            /// <summary>The items of a framework collection of a form of an earlier version, which lie
+            /// in what holds the collection.</summary>
+            private void HeldItems(object value, Form form)
+            {
+                holders.TryGetValue(value, out object holder);
+                switch (form.Kind)
+                {
+                    case Kind.Array:
+                        var array = (Array)value;
+                        for (int i = 0; i < array.Length; i++) array.SetValue(Item(Slot(form.Item), holder), i);
+                        break;
+                    case Kind.Map:
+                        var map = (IDictionary)value;
+                        for (int n = Count(); n > 0; n--)
+                            map.Add(Item(Slot(form.Key), holder) ?? throw Damaged("a dictionary has a null key"), Item(Slot(form.Item), holder));
+                        break;
+                    case Kind.List:
+                        var list = (IList)value;
+                        for (int n = Count(); n > 0; n--) list.Add(Item(Slot(form.Item), holder));
+                        break;
+                    case Kind.Set:
+                        for (int n = Count(); n > 0; n--) form.Add.Invoke(value, new[] { Item(Slot(form.Item), holder) });
+                        break;
+                }
+            }
+
+            /// <summary>An item read, whose holder is taken where known.</summary>
+            private object Item(object item, object holder)
+            {
+                if (holder != null) Held(item, holder);
+                return item;
+            }
+
+            /// <summary>The fields of an object (or a boxed model struct), as the form lays them.</summary>
+            private void Fields(object value, SavedEntry[] entries)
+            {
+                Array firstItems = null;
+                int firstSize = -1;
+                bool firstList = false;
+                for (int i = 0; i < entries.Length; i++)
+                {
+                    ref SavedEntry entry = ref entries[i];
+                    if (entry.Role == Role.Field && holders == null && !entry.Wrapped)
+                    {
+                        entry.Field.SetValue(value, Slot(entry.Declared));
+                        continue;
+                    }
+                    switch (entry.Role)
+                    {
+                        case Role.Field:
+                            object read = Slot(entry.Declared);
+                            // A number that an earlier form saved as not a number, where the field
+                            // now holds none instead (which it reads as not a number).
+                            if (entry.Wrapped && read is float and float.NaN or double and double.NaN) read = null;
+                            if (holders != null && !entry.Link) Held(read, value);
+                            entry.Field.SetValue(value, read);
+                            break;
+                        case Role.LetGo:
+                            Shaped(entry.Shape);
+                            break;
+                        case Role.ListItems:
+                            // The list's own constructor readies it for its items.
+                            entry.Constructor.Invoke(value, null);
+                            var items = (IList)value;
+                            for (int n = Count(); n > 0; n--) items.Add(holders != null ? Item(Slot(entry.Declared), value) : Slot(entry.Declared));
+                            break;
+                        case Role.WrappedItems:
+                            object wrapped = Slot(entry.Declared) ?? throw Damaged("a collection holds no list");
+                            if (holders != null) Held(wrapped, value);
+                            entry.Field.SetValue(value, wrapped);
+                            break;
+                        case Role.FirstListArray:
+                            firstList = true;
+                            firstItems = Slot(entry.Declared.MakeArrayType()) as Array;
+                            if (holders != null) Held(firstItems, value);
+                            break;
+                        case Role.FirstListSize:
+                            firstList = true;
+                            firstSize = input.ReadInt32();
+                            break;
+                    }
+                }
+                if (firstList) FirstList(value, firstItems, firstSize);
+            }
+
+            /// <summary>Readies a model object over a list that the first form held as the list's own
+            /// fields, whose items it takes once the array of them is read.</summary>
+            private void FirstList(object value, Array items, int size)
+            {
+                BaseList(value.GetType()).GetConstructor(Type.EmptyTypes).Invoke(value, null);
+                (firstLists ??= new List<(object, Array, int)>()).Add((value, items, size));
+            }
+
+            /// <summary>A value of the shape, read where no field takes it: let go, but read as it is
+            /// (a new object it names is made and read, as any other).</summary>
+            private object Shaped(Shape shape)
+            {
+                switch (shape.Code)
+                {
+                    case Shape.Reference:
+                        return Slot(typeof(object));
+                    case Shape.Struct:
+                        Enter();
+                        Type type = TypeName();
+                        if (!type.IsValueType) throw Damaged($"a {type.Name} stands where a value belongs");
+                        object value = Value(type);
+                        depth--;
+                        return value;
+                    case Shape.Nullable:
+                        return input.ReadBoolean() ? Shaped(shape.Inner) : null;
+                    case Shape.Items:
+                        var items = new object[Count()];
+                        for (int i = 0; i < items.Length; i++) items[i] = Shaped(shape.Inner);
+                        return items;
+                    default:
+                        return Scalar(shape.Scalar);
                 }
             }
 
@@ -1340,11 +1669,27 @@ namespace Zelkor.Zeduva
                     case Kind.Nullable:
                         return input.ReadBoolean() ? Value(form.Item) : null;
                     default:
-                        if (!form.Kept || TypeName() != type) throw Damaged($"a value of the type {type} is missing");
-                        object value = RuntimeHelpers.GetUninitializedObject(type);
-                        foreach (FieldInfo field in layouts[type]) field.SetValue(value, Slot(field.FieldType));
-                        return value;
+                        return Struct(type, form);
                 }
+            }
+
+            /// <summary>A struct, which names its type first: a framework one made of its parts, a
+            /// model one filled as an object is.</summary>
+            private object Struct(Type type, Form form)
+            {
+                if (!form.Kept || TypeName() != type) throw Damaged($"a value of the type {type} is missing");
+                SavedEntry[] entries = layouts[type];
+                if (SurrogateOf(type) is { } surrogate)
+                {
+                    var parts = new object[surrogate.Parts.Length];
+                    foreach (SavedEntry entry in entries)
+                        if (entry.Role == Role.Part) parts[entry.Part] = Slot(entry.Declared);
+                        else Shaped(entry.Shape);
+                    return surrogate.Make(type, parts);
+                }
+                object value = RuntimeHelpers.GetUninitializedObject(type);
+                Fields(value, entries);
+                return value;
             }
 
             private object Scalar(Type type)
@@ -1417,7 +1762,8 @@ namespace Zelkor.Zeduva
                 {
                     case 0:
                         string name = Chars();
-                        Type known = TypeNamed(name) ?? throw Damaged($"the type '{name}' is not the model's");
+                        Type known = TypeNamed(name) ?? (version < Version ? RenamedType(name) : null) ??
+                                     throw Damaged($"the type '{name}' is not the model's");
                         var args = new Type[Count()];
                         for (int i = 0; i < args.Length; i++) args[i] = TypeName();
                         if (args.Length != (known.IsGenericTypeDefinition ? known.GetGenericArguments().Length : 0))
@@ -1430,22 +1776,163 @@ namespace Zelkor.Zeduva
                     default:
                         throw Damaged("a type is of an unknown form");
                 }
-                depth--;
                 // An interface (a type argument) has no fields, and needs no form to tell so.
                 Form form = type.IsInterface ? null : FormOf(type);
                 if (form == null || form.Kind == Kind.Struct || form.Kind == Kind.Fields)
                 {
-                    var fields = new FieldInfo[Count()];
-                    for (int i = 0; i < fields.Length; i++)
-                    {
-                        string field = Chars();
-                        fields[i] = form != null && form.ByName.TryGetValue(field, out FieldInfo info) ? info
-                            : throw Damaged($"the type {type} has no field {field}");
-                    }
-                    if (!layouts.TryAdd(type, fields)) throw Damaged($"the type {type} is named twice");
+                    SavedEntry[] entries = form != null && version == Version && Fresh(form.Saved.Header) ? form.Entries() : Entries(type, form);
+                    if (!layouts.TryAdd(type, entries)) throw Damaged($"the type {type} is named twice");
+                    if (unnamedLinks != null && form is { Kind: Kind.Fields }) UnnamedLinks(type, form, entries);
                 }
+                depth--;
                 types[index] = type;
                 return type;
+            }
+
+            /// <summary>Takes the links of the type that a form of an earlier version does not name
+            /// (found in a method of their own: a closure over the form would cost every type read).</summary>
+            private void UnnamedLinks(Type type, Form form, SavedEntry[] entries)
+            {
+                var named = new HashSet<FieldInfo>();
+                foreach (SavedEntry entry in entries)
+                    if (entry.Field != null) named.Add(entry.Field);
+                var links = new List<FieldInfo>();
+                for (int i = 0; i < form.Fields.Length; i++)
+                {
+                    FieldInfo field = form.Fields[i];
+                    if (form.LinkFields[i] && !field.FieldType.IsValueType && field.DeclaringType.Assembly == typeof(Persistence).Assembly &&
+                        !named.Contains(field))
+                        links.Add(field);
+                }
+                if (links.Count > 0) unnamedLinks[type] = links.ToArray();
+            }
+
+            /// <summary>Whether the form names the fields of a type as this version does (as the bytes
+            /// given): it is then passed over, and the type's entries are those of this version.</summary>
+            private bool Fresh(byte[] header)
+            {
+                var stream = (MemoryStream)input.BaseStream;
+                long at = start + stream.Position;
+                if (at + header.Length > data.Length || !data.AsSpan((int)at, header.Length).SequenceEqual(header)) return false;
+                stream.Position += header.Length;
+                return true;
+            }
+
+            /// <summary>The fields of a type as the form names them, and where each goes.</summary>
+            private SavedEntry[] Entries(Type type, Form form)
+            {
+                var entries = new SavedEntry[Count()];
+                for (int i = 0; i < entries.Length; i++)
+                {
+                    string field = Chars();
+                    Shape shape = version >= 2 ? Shape.Read(input) : null;
+                    entries[i] = form != null ? Placed(type, form, field, shape) : throw Damaged($"the type {type} has no field {field}");
+                }
+                // A framework base class of a model class is readied by what the form holds of it.
+                if (form is { Kind: Kind.Fields } && Array.Exists(form.Fields, field => Definition(field.DeclaringType) is var at &&
+                        (at == typeof(List<>) || at == typeof(Collection<>) || at == typeof(ReadOnlyCollection<>))) &&
+                    !Array.Exists(entries, entry => entry.Role is Role.ListItems or Role.WrappedItems or Role.FirstListArray))
+                    throw Damaged($"the type {type} has no items");
+                return entries;
+            }
+
+            /// <summary>The entries of a type whose fields a form of this version names as it does.</summary>
+            /// <summary>The entries of a type whose fields a form of this version names as it does:
+            /// its fields in their order, as <see cref="Layout.Of"/> names them.</summary>
+            internal static SavedEntry[] EntriesOf(Type type, Form form)
+            {
+                Layout layout = form.Saved;
+                var entries = new SavedEntry[layout.Names.Length];
+                if (SurrogateOf(type) is { } surrogate)
+                {
+                    for (int k = 0; k < entries.Length; k++)
+                        entries[k] = new SavedEntry { Role = Role.Part, Part = k, Declared = surrogate.TypeOf(k, type), Shape = layout.Shapes[k] };
+                    return entries;
+                }
+                for (int i = 0, k = 0; i < form.Fields.Length; i++)
+                {
+                    FieldInfo field = form.Fields[i];
+                    Shape shape = layout.Shapes[k];
+                    if (i == layout.ListFrom)
+                    {
+                        Type list = BaseList(type);
+                        entries[k] = new SavedEntry
+                        {
+                            Role = Role.ListItems, Declared = list.GetGenericArguments()[0], Shape = shape, Constructor = list.GetConstructor(Type.EmptyTypes),
+                        };
+                        break;
+                    }
+                    entries[k++] = field.DeclaringType.Assembly == typeof(Persistence).Assembly
+                        ? new SavedEntry { Role = Role.Field, Field = field, Declared = field.FieldType, Shape = shape, Link = form.LinkFields[i] }
+                        : new SavedEntry { Role = Role.WrappedItems, Field = field, Declared = field.FieldType, Shape = shape };
+                }
+                return entries;
+            }
+
+            /// <summary>Where the value of a field that the form names goes, and how it is read (a
+            /// form of the first version states no shapes: those of its fields are listed).</summary>
+            private SavedEntry Placed(Type type, Form form, string field, Shape shape)
+            {
+                string name = field;
+                if (version == 1)
+                {
+                    shape = FirstForm.ShapeOf(type, field);
+                    name = FirstForm.Renamed(field);
+                }
+                if (SurrogateOf(type) is { } surrogate)
+                {
+                    int part = Array.IndexOf(surrogate.Parts, name);
+                    if (part < 0) part = Array.IndexOf(surrogate.Parts, field);
+                    if (part < 0 || version >= 2 && part >= surrogate.Written) throw Damaged($"the type {type} has no field {field}");
+                    Type declared = surrogate.TypeOf(part, type);
+                    shape ??= Shape.Of(declared);
+                    return shape.Equals(Shape.Of(declared)) ? new SavedEntry { Role = Role.Part, Part = part, Declared = declared, Shape = shape }
+                        : throw Damaged($"the field {field} of {type} is of another shape");
+                }
+                Type list = BaseList(type);
+                if (list != null && version == 1 && field.StartsWith("List`1.", StringComparison.Ordinal))
+                {
+                    Type item = list.GetGenericArguments()[0];
+                    return field switch
+                    {
+                        "List`1._items" => new SavedEntry { Role = Role.FirstListArray, Declared = item },
+                        "List`1._size" => new SavedEntry { Role = Role.FirstListSize },
+                        _ => new SavedEntry { Role = Role.LetGo, Shape = shape ?? Shape.Of(typeof(int)) },
+                    };
+                }
+                if (name == ListItems && list != null)
+                    return new SavedEntry
+                    {
+                        Role = Role.ListItems, Declared = list.GetGenericArguments()[0], Shape = shape, Constructor = list.GetConstructor(Type.EmptyTypes),
+                    };
+                if (name is CollectionItems or ReadOnlyCollectionItems)
+                {
+                    Type wrapper = name == CollectionItems ? typeof(Collection<>) : typeof(ReadOnlyCollection<>);
+                    for (Type at = type; at != null; at = at.BaseType)
+                        if (at.IsGenericType && at.GetGenericTypeDefinition() == wrapper)
+                        {
+                            // The one field of the framework class, which holds the list it wraps.
+                            Type items = typeof(IList<>).MakeGenericType(at.GetGenericArguments()[0]);
+                            FieldInfo held = Array.Find(form.Fields, own => own.DeclaringType == at && own.FieldType == items);
+                            if (held != null) return new SavedEntry { Role = Role.WrappedItems, Field = held, Declared = items, Shape = Shape.OfReference };
+                        }
+                    throw Damaged($"the type {type} has no field {field}");
+                }
+                KnownNames known = form.Known;
+                if (known.Fields.TryGetValue(name, out FieldInfo info) || version < Version && (info = known.Before(name)) != null)
+                {
+                    Shape own = Shape.Of(info.FieldType);
+                    shape ??= own;
+                    if (shape.Equals(own)) return new SavedEntry { Role = Role.Field, Field = info, Declared = info.FieldType, Shape = shape, Link = form.LinkFields[Array.IndexOf(form.Fields, info)] };
+                    // A scalar that an earlier form saved, of a field that may now hold none.
+                    if (version < Version && own.Code == Shape.Nullable && own.Inner.Equals(shape))
+                        return new SavedEntry { Role = Role.Field, Field = info, Declared = System.Nullable.GetUnderlyingType(info.FieldType), Shape = shape, Wrapped = true };
+                    if (version < Version && known.LetGo(name)) return new SavedEntry { Role = Role.LetGo, Shape = shape };
+                    throw Damaged($"the field {field} of {type} is of another shape");
+                }
+                if (version < Version && shape != null && known.LetGo(name))
+                    return new SavedEntry { Role = Role.LetGo, Shape = shape };
+                throw Damaged($"the type {type} has no field {field}");
             }
         }
     }

@@ -5,6 +5,8 @@ namespace Zelkor.Zeduva
 {
     /// <summary>A signature made from a certificate; it is valid when the certificate holds data. It
     /// lies where the signatures that hold it lie.</summary>
+    // The password of the key store, which no deck keeps any more.
+    [NoLongerSaved("DigitalSignature.Password")]
     public partial class DigitalSignature : IDigitalSignature, IHeld<DigitalSignatureCollection>
     {
         /// <summary>The signatures that hold it, or null.</summary>

@@ -197,7 +197,7 @@ namespace Zelkor.Zeduva
 
         public int FirstSlideNumber { get; set; } = 1;
 
-        private IVbaProject vbaProject;
+        [SavedAsBefore("Presentation.VbaProject")] private IVbaProject vbaProject;
 
         /// <summary>The presentation's VBA project, which lies in it (see <see cref="Vba.VbaProject.Deck"/>).</summary>
         public IVbaProject VbaProject

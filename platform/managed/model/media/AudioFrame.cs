@@ -3,8 +3,12 @@ namespace Zelkor.Zeduva
     /// <summary>A picture-frame shape that plays a clip: embedded (an audio clip of its presentation's,
     /// made of a stream's bytes or given), linked by file name, or a range of audio CD tracks; with its
     /// play settings.</summary>
-    public partial class AudioFrame : PictureFrame, IAudioFrame
+    // The bytes of an embedded clip, which the clip itself holds.
+    [NoLongerSaved("AudioFrame.data")]
+    public partial class AudioFrame : PictureFrame, IAudioFrame, IUpgraded
     {
+        [SavedAsBefore("AudioFrame.EmbeddedAudio")] private IAudio embeddedAudio;
+
         internal bool FromCD { get; set; }
 
         public int AudioCdStartTrack { get; set; }
@@ -32,7 +36,15 @@ namespace Zelkor.Zeduva
 
         public string LinkPathLong { get; set; }
 
-        public IAudio EmbeddedAudio { get => Links.Read(this, field); set; }
+        public IAudio EmbeddedAudio { get => Links.Read(this, embeddedAudio); set => embeddedAudio = value; }
+
+        /// <summary>A frame of a form whose frames held their clips themselves plays its deck's clip
+        /// of those bytes, as a frame made of bytes does.</summary>
+        void IUpgraded.Upgraded()
+        {
+            if (embeddedAudio is Audio { Owner: null } clip && Slide?.Presentation is Presentation deck)
+                embeddedAudio = deck.Audios.AddAudio(clip.BinaryData);
+        }
 
         public IPictureFrame AsIPictureFrame => this;
 

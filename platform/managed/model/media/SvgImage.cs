@@ -7,6 +7,7 @@ namespace Zelkor.Zeduva
 {
     /// <summary>SVG content as it was given (UTF-8 bytes, text or a stream's bytes), with the
     /// resolver of its external resources and its base address, none unless given.</summary>
+    [NoLongerSaved("SvgImage.ExternalResourceResolver")]
     public partial class SvgImage : ISvgImage
     {
         private readonly byte[] data;

@@ -211,7 +211,7 @@ namespace Zelkor.Zeduva
 
         /// <summary>The collection that holds the shape, or null.</summary>
         [field: Link]
-        private ShapeCollection owner;
+        [SavedAsBefore("Shape.Owner")] private ShapeCollection owner;
 
         /// <summary>The collection that holds the shape; a shape put in one draws its identifier, so
         /// that it keeps it when saved.</summary>
@@ -268,7 +268,8 @@ namespace Zelkor.Zeduva
         /// shape is put in a collection while it lies in a presentation, or it comes in a copy (see
         /// <see cref="ICopied.Copied"/>); the shape of a part made on read takes the one its holder
         /// keeps for it (see <see cref="keeper"/>).</summary>
-        [Drawn] private uint id;
+        // The two identifiers of a shape that the first form held came of one counter.
+        [Drawn, SavedAsBefore("Shape.UniqueId", "Shape.OfficeInteropShapeId")] private uint id;
 
         /// <summary>The holder of the part made on read that the shape is made with (a chart for its
         /// user shapes, a diagram node for the shape that draws it), which keeps its identifier; null

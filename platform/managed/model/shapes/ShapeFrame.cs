@@ -15,7 +15,11 @@ namespace Zelkor.Zeduva
     public partial class ShapeFrame : IShapeFrame
     {
         /// <summary>The values the frame says; null where it leaves one unsaid.</summary>
-        private readonly float? x, y, width, height, rotation;
+        [SavedAsBefore("ShapeFrame.X")] private readonly float? x;
+        [SavedAsBefore("ShapeFrame.Y")] private readonly float? y;
+        [SavedAsBefore("ShapeFrame.Width")] private readonly float? width;
+        [SavedAsBefore("ShapeFrame.Height")] private readonly float? height;
+        [SavedAsBefore("ShapeFrame.Rotation")] private readonly float? rotation;
 
         public ShapeFrame() : this(0, 0, 0, 0, NullableBool.FALSE, NullableBool.FALSE, 0) { }
 

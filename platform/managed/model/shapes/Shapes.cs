@@ -123,7 +123,8 @@ namespace Zelkor.Zeduva
 
         public IConnectorLock ConnectorLock => connectorLock;
 
-        private IShape startShape, endShape;
+        [SavedAsBefore("Connector.StartShapeConnectedTo")] private IShape startShape;
+        [SavedAsBefore("Connector.EndShapeConnectedTo")] private IShape endShape;
 
         /// <summary>The shape the start is joined to, while it lies where the connector lies (see
         /// <see cref="Links.Read"/>): a shape taken off its page joins nothing.</summary>

@@ -49,7 +49,7 @@ namespace Zelkor.Zeduva
 
         public SectionZoomFrame(ISection targetSection) => TargetSection = targetSection;
 
-        private ISection targetSection;
+        [SavedAsBefore("SectionZoomFrame.TargetSection")] private ISection targetSection;
 
         /// <summary>The section the zoom leads to, while it lies where the zoom lies: a zoom to a
         /// section its presentation removed leads nowhere (see <see cref="Links.Read"/>).</summary>

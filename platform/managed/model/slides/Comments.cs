@@ -37,7 +37,7 @@ namespace Zelkor.Zeduva
 
         public DateTime CreatedTime { get; set; }
 
-        private ISlide slide;
+        [SavedAsBefore("Comment.Slide")] private ISlide slide;
 
         /// <summary>The slide the comment is on, while the deck holds it (see <see cref="Links.Read"/>).</summary>
         public ISlide Slide
@@ -50,7 +50,7 @@ namespace Zelkor.Zeduva
 
         public PointF Position { get; set; }
 
-        private IComment parentComment;
+        [SavedAsBefore("Comment.ParentComment")] private IComment parentComment;
 
         /// <summary>The comment this one answers, while the deck holds it: a reply whose parent was
         /// removed, or whose parent's author was, has none.</summary>

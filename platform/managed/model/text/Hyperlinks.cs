@@ -48,7 +48,7 @@ namespace Zelkor.Zeduva
 
         public HyperlinkActionType ActionType { get; set; } = HyperlinkActionType.NO_ACTION;
         public string ExternalUrl { get; set; }
-        private ISlide targetSlide;
+        [SavedAsBefore("Hyperlink.TargetSlide")] private ISlide targetSlide;
 
         /// <summary>The slide a jump leads to, while the deck holds it: a jump to a removed slide
         /// leads nowhere.</summary>
@@ -66,7 +66,7 @@ namespace Zelkor.Zeduva
         public bool History { get; set; }
         public bool HighlightClick { get; set; }
         public bool StopSoundOnClick { get; set; }
-        private IAudio sound;
+        [SavedAsBefore("Hyperlink.Sound")] private IAudio sound;
 
         public IAudio Sound
         {

@@ -1,0 +1,249 @@
+using System.Collections.Generic;
+using System.Collections.Immutable;
+using System.Linq;
+using Microsoft.CodeAnalysis;
+
+namespace Zelkor.Zeduva.SavedForms
+{
+    /// <summary>The shape of a saved field as the lists of saved fields state it: "r" for a slot of a
+    /// reference type, a scalar's code ("i4", "f8", "b", ...), "?" and the shape of a nullable's
+    /// value, "s:" and the name of any other struct, "*" and the shape of the items of a list, and
+    /// "T" with the number of a type parameter of the type.</summary>
+    internal static class Shapes
+    {
+        internal static string Of(ITypeSymbol type)
+        {
+            switch (type)
+            {
+                case ITypeParameterSymbol parameter:
+                    return parameter.IsReferenceType ? "r" : "T" + Ordinal(parameter);
+                case INamedTypeSymbol named when named.IsValueType:
+                    if (named.OriginalDefinition.SpecialType == SpecialType.System_Nullable_T) return "?" + Of(named.TypeArguments[0]);
+                    if (named.TypeKind == TypeKind.Enum) return Of(named.EnumUnderlyingType);
+                    switch (named.SpecialType)
+                    {
+                        case SpecialType.System_Boolean: return "b";
+                        case SpecialType.System_Char: return "c";
+                        case SpecialType.System_SByte: return "i1";
+                        case SpecialType.System_Byte: return "u1";
+                        case SpecialType.System_Int16: return "i2";
+                        case SpecialType.System_UInt16: return "u2";
+                        case SpecialType.System_Int32: return "i4";
+                        case SpecialType.System_UInt32: return "u4";
+                        case SpecialType.System_Int64: return "i8";
+                        case SpecialType.System_UInt64: return "u8";
+                        case SpecialType.System_Single: return "f4";
+                        case SpecialType.System_Double: return "f8";
+                        case SpecialType.System_Decimal: return "m";
+                        case SpecialType.System_DateTime: return "dt";
+                    }
+                    string name = FieldWritesGenerator.MetadataName(named.OriginalDefinition);
+                    return name == "System.TimeSpan" ? "ts" : name == "System.Guid" ? "g" : "s:" + name;
+                default:
+                    return type.IsValueType ? "s:" + type.ToDisplayString() : "r";
+            }
+        }
+
+        /// <summary>The number of a type parameter among those of its type and the types it is nested in, outer first.</summary>
+        private static int Ordinal(ITypeParameterSymbol parameter)
+        {
+            int outer = 0;
+            for (INamedTypeSymbol at = (parameter.DeclaringType as INamedTypeSymbol)?.ContainingType; at != null; at = at.ContainingType)
+                outer += at.TypeParameters.Length;
+            return outer + parameter.Ordinal;
+        }
+
+        /// <summary>A framework field's shape, given as a format of its type's arguments ("*{0}", "T1").</summary>
+        internal static string Argument(string shape, INamedTypeSymbol at)
+        {
+            if (shape.StartsWith("T")) return Of(at.TypeArguments[int.Parse(shape.Substring(1))]);
+            return shape.Replace("{0}", Of(at.TypeArguments[0]));
+        }
+    }
+
+    /// <summary>
+    /// The build's check of the saved fields against the lists of them (forms/model-N.txt, one per
+    /// version of the form: a line per field, "type, name, shape", tab-separated): the model's saved
+    /// fields are those of the last list, whose number is the version a save writes; and each field
+    /// that a list names and the next does not is said, in the code, to be renamed or moved (on
+    /// the field that takes it: [SavedAsBefore]) or dropped (on its class: [NoLongerSaved]), so that
+    /// a load of a form of any version reads it. The first form named fields by the runtime's names
+    /// of them (an auto-property's by its compiler's field, a framework base class's by its private
+    /// fields), as its list does.
+    /// </summary>
+    internal static class SavedLists
+    {
+        private static readonly DiagnosticDescriptor Changed = Error("ZKSF005",
+            "The saved fields are not those of model {0} (forms/model-{0}.txt): {1}. Write them as they are now in forms/model-{2}.txt " +
+            "(model {0}'s list with these lines added and taken out), and say on each field renamed, moved or dropped how earlier forms read");
+        private static readonly DiagnosticDescriptor Unsaid = Error("ZKSF006",
+            "{0} {1}, which model {2} saves, is not saved by model {3} and nothing says how a form of model {2} reads it: " +
+            "give the field that takes its value [SavedAsBefore(\"{1}\")], or its class [NoLongerSaved(\"{1}\")]");
+        private static readonly DiagnosticDescriptor TypeGone = Error("ZKSF007",
+            "{0}, which model {1} saves, is not saved by model {2}: give the type that takes its place [SavedAsBefore(\"{0}\")]");
+        private static readonly DiagnosticDescriptor Reshaped = Error("ZKSF008",
+            "{0} {1} is saved as '{2}' by model {3} and as '{4}' by model {5}: a field saved in another shape takes another name");
+
+        private static DiagnosticDescriptor Error(string id, string message) =>
+            new DiagnosticDescriptor(id, "The model's saved fields changed unsaid", message, "SavedForms", DiagnosticSeverity.Error, true);
+
+        /// <summary>The version of a list of saved fields, by its file's name ("model-2.txt"), or 0.</summary>
+        internal static int VersionOf(string path)
+        {
+            string name = System.IO.Path.GetFileName(path);
+            return name.StartsWith("model-") && name.EndsWith(".txt") &&
+                   int.TryParse(name.Substring(6, name.Length - 10), out int version) && version > 0 ? version : 0;
+        }
+
+        /// <summary>Checks the saved fields against the lists given; the version a save writes (that
+        /// of the last list, or 0 where none is given).</summary>
+        internal static int Check(SourceProductionContext output, Compilation compilation, FieldWritesGenerator.Plan plan,
+                                  ImmutableArray<(int Version, string Text)> lists)
+        {
+            if (lists.IsEmpty) return 0;
+            var ordered = lists.OrderBy(list => list.Version).ToList();
+            var now = Current(plan);
+            var (last, lastText) = ordered[ordered.Count - 1];
+            var listed = Parse(lastText);
+            var added = now.Except(listed).OrderBy(line => line, System.StringComparer.Ordinal).ToList();
+            var taken = listed.Except(now).OrderBy(line => line, System.StringComparer.Ordinal).ToList();
+            if (added.Count > 0 || taken.Count > 0)
+                output.ReportDiagnostic(Diagnostic.Create(Changed, Location.None, last,
+                    string.Join("; ", added.Select(line => "+ " + line.Replace('\t', ' ')).Concat(taken.Select(line => "- " + line.Replace('\t', ' ')))),
+                    last + 1));
+            var declared = new Declarations(compilation);
+            for (int i = 1; i < ordered.Count; i++)
+                Pair(output, declared, ordered[i - 1].Version, Parse(ordered[i - 1].Text), ordered[i].Version, Parse(ordered[i].Text));
+            return last;
+        }
+
+        /// <summary>The saved fields of the model as the lists state them (the test build's own types left out).</summary>
+        private static HashSet<string> Current(FieldWritesGenerator.Plan plan)
+        {
+            var lines = new HashSet<string>();
+            foreach (FieldWritesGenerator.Entry entry in plan.Entries)
+            {
+                if (entry.Type == null || Scratch(entry.Name)) continue;
+                if (entry.Chain.Count == 0) lines.Add(entry.Name + "\t-\t-");
+                foreach (FieldWritesGenerator.SavedField field in entry.Chain)
+                    lines.Add(entry.Name + "\t" + field.TypeName + "." + field.Saved + "\t" + field.Shape);
+            }
+            return lines;
+        }
+
+        /// <summary>Whether the type is left out of the lists: the test build's own, and the save's own machinery.</summary>
+        private static bool Scratch(string name) =>
+            name.Contains(".Scratch.") || name.Contains(".Testing.") || name.StartsWith("Zelkor.Zeduva.Persistence+");
+
+        private static HashSet<string> Parse(string text) =>
+            new HashSet<string>(text.Split('\n').Select(line => line.TrimEnd('\r')).Where(line => line.Length > 0 && line[0] != '#'));
+
+        /// <summary>Each field of one list that the next does not save is said, in the code, to be renamed, moved or dropped.</summary>
+        private static void Pair(SourceProductionContext output, Declarations declared, int before, HashSet<string> old, int after, HashSet<string> now)
+        {
+            var types = new Dictionary<string, Dictionary<string, string>>();
+            foreach (string line in now)
+            {
+                string[] parts = line.Split('\t');
+                if (!types.TryGetValue(parts[0], out var fields)) types[parts[0]] = fields = new Dictionary<string, string>();
+                if (parts[1] != "-") fields[parts[1]] = parts[2];
+            }
+            var told = new HashSet<string>();
+            foreach (string line in old.OrderBy(line => line, System.StringComparer.Ordinal))
+            {
+                string[] parts = line.Split('\t');
+                if (parts.Length < 3) continue;
+                string type = parts[0], name = parts[1], shape = parts[2];
+                if (Scratch(type)) continue;
+                string place = types.ContainsKey(type) ? type : declared.RenamedType(type);
+                if (place == null)
+                {
+                    if (told.Add(type)) output.ReportDiagnostic(Diagnostic.Create(TypeGone, Location.None, type, before, after));
+                    continue;
+                }
+                if (name == "-") continue;
+                var fields = types[place];
+                if (before == 1 && FirstListField(name, fields)) continue;
+                string renamed = before == 1 ? FirstName(name) : name;
+                if (declared.LetGo(place, renamed)) continue;
+                string target = fields.ContainsKey(renamed) ? renamed : declared.Taker(place, renamed);
+                if (target == null || !fields.TryGetValue(target, out string now2))
+                {
+                    output.ReportDiagnostic(Diagnostic.Create(Unsaid, Location.None, place, renamed, before, after));
+                    continue;
+                }
+                if (!Fits(shape, now2))
+                    output.ReportDiagnostic(Diagnostic.Create(Reshaped, Location.None, place, renamed, shape, before, now2, after));
+            }
+        }
+
+        /// <summary>Whether a value saved in one shape is read into a field of the other: the same
+        /// shape, or a scalar into a nullable of it.</summary>
+        private static bool Fits(string old, string now) => old == now || now == "?" + old;
+
+        /// <summary>Whether the name is one of the runtime's own fields of a list, which the first
+        /// form held of a model class over one, where the list's items are saved now.</summary>
+        private static bool FirstListField(string name, Dictionary<string, string> fields) =>
+            name.StartsWith("List`1.") && fields.ContainsKey("List.Items");
+
+        /// <summary>This version's name of a field as the first form named it (see Persistence.FirstForm).</summary>
+        private static string FirstName(string field)
+        {
+            int dot = field.IndexOf('.');
+            if (dot < 0) return field;
+            string declaring = field.Substring(0, dot), name = field.Substring(dot + 1);
+            if (declaring == "Collection`1" && name == "items") return "Collection.Items";
+            if (declaring == "ReadOnlyCollection`1" && name == "list") return "ReadOnlyCollection.Items";
+            const string Backing = ">k__BackingField";
+            if (name.Length > Backing.Length + 1 && name[0] == '<' && name.EndsWith(Backing))
+                name = name.Substring(1, name.Length - Backing.Length - 1);
+            return declaring + "." + name;
+        }
+
+        /// <summary>What the code says of saved fields: the fields that take those of earlier forms,
+        /// the fields its classes let go, the types that earlier forms named otherwise.</summary>
+        private sealed class Declarations
+        {
+            private readonly Dictionary<string, INamedTypeSymbol> types = new Dictionary<string, INamedTypeSymbol>();
+            private readonly Dictionary<string, string> renamedTypes = new Dictionary<string, string>();
+
+            internal Declarations(Compilation compilation)
+            {
+                foreach (INamedTypeSymbol type in FieldWritesGenerator.ModelTypes(compilation.Assembly.GlobalNamespace))
+                {
+                    string name = FieldWritesGenerator.MetadataName(type);
+                    types[name] = type;
+                    foreach (string old in Names(type, "SavedAsBeforeAttribute")) renamedTypes[old] = name;
+                }
+            }
+
+            private static IEnumerable<string> Names(ISymbol symbol, string attribute) =>
+                symbol.GetAttributes().Where(a => a.AttributeClass?.Name == attribute && a.AttributeClass.ContainingNamespace?.ToDisplayString() == "Zelkor.Zeduva")
+                    .SelectMany(a => a.ConstructorArguments.SelectMany(argument => argument.Kind == TypedConstantKind.Array
+                        ? argument.Values.Select(value => value.Value as string) : new[] { argument.Value as string }))
+                    .Where(name => name != null);
+
+            internal string RenamedType(string old) => renamedTypes.TryGetValue(old, out string now) ? now : null;
+
+            /// <summary>The classes of an object of the type, itself first.</summary>
+            private IEnumerable<INamedTypeSymbol> Classes(string type)
+            {
+                if (!types.TryGetValue(type, out INamedTypeSymbol at)) yield break;
+                for (; at != null && SymbolEqualityComparer.Default.Equals(at.ContainingAssembly, types[type].ContainingAssembly); at = at.BaseType)
+                    yield return at;
+            }
+
+            internal bool LetGo(string type, string field) => Classes(type).Any(at => Names(at, "NoLongerSavedAttribute").Contains(field));
+
+            /// <summary>This version's name of the field of the type's objects that takes a field of an earlier form, or null.</summary>
+            internal string Taker(string type, string field)
+            {
+                foreach (INamedTypeSymbol at in Classes(type))
+                    foreach (IFieldSymbol own in at.GetMembers().OfType<IFieldSymbol>())
+                        if (Names(own, "SavedAsBeforeAttribute").Contains(field))
+                            return at.MetadataName + "." + (own.AssociatedSymbol is IPropertySymbol property ? property.Name : own.Name);
+                return null;
+            }
+        }
+    }
+}

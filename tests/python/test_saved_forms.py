@@ -1,0 +1,167 @@
+"""The saved form across versions: decks that earlier builds saved (data/saved/<commit>/) open and
+read as those builds read them, and save again as this version saves; a form of a newer version
+is refused as such, one whose bytes changed as damaged; and the build fails a change of the saved
+fields that says nothing of how earlier forms read."""
+import pathlib
+
+import compiled_models
+
+SAVED = pathlib.Path(__file__).parent / "data" / "saved"
+
+
+def test_decks_saved_by_earlier_versions_open_and_read_as_they_did(build):
+    # Three builds wrote the first form, each with the fields its model had then (77020f4's shapes
+    # kept two identifiers and frames of plain numbers, and its parts fewer links to what holds
+    # them). Each deck reads what its build read of it; a save of it, reopened, reads the same and
+    # saves the same bytes, and it takes edits (the test build finds nothing in what it saves that
+    # lies outside the deck). A frame of 59bea12's or 77020f4's that held its clip itself plays its
+    # deck's clip now, as a frame made of bytes does: the deck lists it among its audio clips.
+    out = build.run(code=f"""
+        import io, json, pathlib
+        import zelkor.zeduva as z
+        import saved_decks as S
+        SF = z.export.SaveFormat
+        def described(deck, kind):
+            passwords = S.KINDS[kind].get("write_password")
+            return json.loads(json.dumps(S.describe(deck, **({{"write_passwords": (passwords, "wrong")}} if passwords else {{}}))))
+        def saved(deck):
+            out = io.BytesIO()
+            deck.save(out, SF.PPTX)
+            return out.getvalue()
+        def reopened(data, kind):
+            options = z.LoadOptions()
+            options.password = S.KINDS[kind].get("password")
+            return z.Presentation(io.BytesIO(data), options)
+        for commit in ("77020f4", "59bea12", "c211f09"):
+            for path in sorted(pathlib.Path({str(SAVED)!r}, commit).glob("*.pptx")):
+                kind = path.stem
+                want = json.loads(path.with_suffix(".json").read_text())
+                if kind == "media" and commit != "c211f09":
+                    audio = [shape["audio"] for slide in want["slides"] for shape in slide["shapes"] if shape.get("audio")]
+                    want["media"]["audios"] = audio
+                deck = S.open_deck(str(path), kind)
+                read = described(deck, kind) == want
+                first = saved(deck)
+                again = reopened(first, kind)
+                same = described(again, kind) == want and (kind == "sealed" or saved(again) == first)
+                # The deck takes edits as a deck of this version does: a slide's clone and a new box.
+                deck.zeduva.add_clone(deck.zeduva[0])
+                box = deck.zeduva[0].shapes.add_auto_shape(z.ShapeType.RECTANGLE, 5, 5, 50, 20)
+                box.text_frame.text = "Edited-marker"
+                edited = reopened(saved(deck), kind)
+                print(commit, kind, read, same, len(edited.zeduva) == len(want["slides"]) + 1,
+                      edited.zeduva[0].shapes[len(edited.zeduva[0].shapes) - 1].text_frame.text)
+    """).stdout.splitlines()
+    kinds = sorted(path.stem for path in (SAVED / "59bea12").glob("*.pptx"))
+    assert len(kinds) == 10
+    assert out == [f"{commit} {kind} True True True Edited-marker" for commit in ("77020f4", "59bea12", "c211f09") for kind in kinds]
+
+
+def test_a_newer_form_is_refused_as_such_and_a_changed_one_as_damaged(build):
+    # The version is the mark's number, which the checksum covers from the second form on: a whole
+    # form of a newer version says so; one whose number or bytes changed is damaged. The mark a
+    # save writes is model 2's.
+    out = build.run(code="""
+        import hashlib, io
+        import zelkor.zeduva as z
+        from probe import attempt
+        F = z.PresentationFactory.instance
+        data = io.BytesIO()
+        z.Presentation().save(data, z.export.SaveFormat.PPTX)
+        data = data.getvalue()
+        print(data[:15])
+        def marked(version, resum=True):
+            changed = data.replace(b"model 2\\n", b"model %d\\n" % version, 1)
+            body = changed[:-32]
+            return body + hashlib.sha256(body[7:]).digest() if resum else body + data[-32:]
+        for form in (marked(3), marked(12), marked(3, resum=False), marked(1, resum=False), marked(1),
+                     data[:20] + bytes([data[20] ^ 1]) + data[21:]):
+            print(attempt(lambda: F.read_presentation(form)))
+    """).stdout.splitlines()
+    newer = ("RuntimeError: Proxy error(System.IO.InvalidDataException): The presentation was saved by a newer version "
+             "of the model (its form is model {}; this version reads forms up to model 2).")
+    damaged = "RuntimeError: Proxy error(System.IO.InvalidDataException): The saved presentation is damaged: {}."
+    assert out[0] == repr(b"ZKPRES\x00model 2\n")
+    assert out[1:4] == [newer.format(3), newer.format(12), damaged.format("its checksum does not match what it holds")]
+    assert out[4] == damaged.format("its checksum does not match what it holds")
+    # A second form's bytes read as the first form's (whose checksum began after the mark) are no
+    # first form either.
+    assert out[5].startswith("RuntimeError: Proxy error(System.IO.InvalidDataException): The saved presentation is damaged: ")
+    assert out[6] == damaged.format("its checksum does not match what it holds")
+
+
+# A model of a few types, compiled with the build's compiler extension and lists of saved fields:
+# model 1 names a field by its compiler's name, one renamed, one dropped, one that changed shape,
+# one that nothing says of, a list's runtime fields and a type that is gone.
+MODEL = """
+using System.Collections.Generic;
+
+namespace Zelkor.Zeduva
+{
+    internal sealed partial class SavedAsBeforeAttribute : System.Attribute
+    {
+        internal SavedAsBeforeAttribute(params string[] names) { }
+    }
+    internal sealed partial class NoLongerSavedAttribute : System.Attribute
+    {
+        internal NoLongerSavedAttribute(params string[] names) { }
+    }
+
+    [NoLongerSaved("Kept.Gone")]
+    public sealed partial class Kept
+    {
+        public int Count { get; set; }
+        [SavedAsBefore("Kept.Total")] private int sum;
+        private string name;
+        private float? width;
+    }
+    public sealed partial class Names : List<string> { }
+}
+"""
+
+NOW = ["Zelkor.Zeduva.Kept\tKept.Count\ti4", "Zelkor.Zeduva.Kept\tKept.sum\ti4", "Zelkor.Zeduva.Kept\tKept.name\tr",
+       "Zelkor.Zeduva.Kept\tKept.width\t?f4", "Zelkor.Zeduva.Names\tList.Items\t*r",
+       "Zelkor.Zeduva.NoLongerSavedAttribute\t-\t-", "Zelkor.Zeduva.SavedAsBeforeAttribute\t-\t-"]
+
+FIRST = ["Zelkor.Zeduva.Kept\tKept.<Count>k__BackingField\ti4", "Zelkor.Zeduva.Kept\tKept.Total\ti4",
+         "Zelkor.Zeduva.Kept\tKept.Gone\tr", "Zelkor.Zeduva.Kept\tKept.width\tf4", "Zelkor.Zeduva.Names\tList`1._items\tr",
+         "Zelkor.Zeduva.Names\tList`1._size\ti4"]
+
+
+def test_the_build_fails_a_change_of_the_saved_fields_that_says_nothing_of_earlier_forms(build, tmp_path):
+    def errors(lists):
+        folder = tmp_path / str(len(list(tmp_path.iterdir())))
+        (folder / "forms").mkdir(parents=True)
+        for version, lines in lists.items():
+            (folder / "forms" / f"model-{version}.txt").write_text("# fields\n" + "\n".join(lines) + "\n")
+        return compiled_models.errors(build, folder, MODEL, sorted((folder / "forms").iterdir()))
+
+    # The lists say what the code saves, and how each field of model 1 reads.
+    found, out = errors({1: FIRST, 2: NOW})
+    assert found == [] and "error" not in out, out
+    # A field saved otherwise than the last list says, unsaid.
+    found, _ = errors({1: FIRST, 2: NOW[:1] + NOW[2:] + ["Zelkor.Zeduva.Kept\tKept.total\ti4"]})
+    assert found == [("ZKSF005", "The saved fields are not those of model 2 (forms/model-2.txt): + Zelkor.Zeduva.Kept Kept.sum i4; "
+                                 "- Zelkor.Zeduva.Kept Kept.total i4. Write them as they are now in forms/model-3.txt (model 2's list "
+                                 "with these lines added and taken out), and say on each field renamed, moved or dropped how earlier "
+                                 "forms read"),
+                     ("ZKSF006", "Zelkor.Zeduva.Kept Kept.Total, which model 1 saves, is not saved by model 2 and nothing says how "
+                                 "a form of model 1 reads it: give the field that takes its value [SavedAsBefore(\"Kept.Total\")], "
+                                 "or its class [NoLongerSaved(\"Kept.Total\")]")]
+    # Model 1's fields that nothing takes, that changed shape, and a type that is gone.
+    found, _ = errors({1: FIRST + ["Zelkor.Zeduva.Kept\tKept.Other\tr", "Zelkor.Zeduva.Kept\tKept.<Name>k__BackingField\ti4",
+                                   "Zelkor.Zeduva.Lost\tLost.Count\ti4"], 2: NOW})
+    assert found == [
+        ("ZKSF006", "Zelkor.Zeduva.Kept Kept.Name, which model 1 saves, is not saved by model 2 and nothing says how a form of "
+                    "model 1 reads it: give the field that takes its value [SavedAsBefore(\"Kept.Name\")], or its class "
+                    "[NoLongerSaved(\"Kept.Name\")]"),
+        ("ZKSF006", "Zelkor.Zeduva.Kept Kept.Other, which model 1 saves, is not saved by model 2 and nothing says how a form of "
+                    "model 1 reads it: give the field that takes its value [SavedAsBefore(\"Kept.Other\")], or its class "
+                    "[NoLongerSaved(\"Kept.Other\")]"),
+        ("ZKSF007", "Zelkor.Zeduva.Lost, which model 1 saves, is not saved by model 2: give the type that takes its place "
+                    "[SavedAsBefore(\"Zelkor.Zeduva.Lost\")]"),
+    ]
+    # A field that a later list saves in another shape under its name.
+    found, _ = errors({1: FIRST, 2: NOW[:2] + ["Zelkor.Zeduva.Kept\tKept.name\ti4"] + NOW[3:], 3: NOW})
+    assert found == [("ZKSF008", "Zelkor.Zeduva.Kept Kept.name is saved as 'i4' by model 2 and as 'r' by model 3: a field "
+                                 "saved in another shape takes another name")]

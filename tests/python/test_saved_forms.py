@@ -7,12 +7,15 @@ import pathlib
 import compiled_models
 
 SAVED = pathlib.Path(__file__).parent / "data" / "saved"
+# The builds whose decks are kept, oldest first: three wrote the first form, 3b6aa29 model 2.
+COMMITS = ("77020f4", "59bea12", "c211f09", "3b6aa29")
 
 
 def test_decks_saved_by_earlier_versions_open_and_read_as_they_did(build):
     # Three builds wrote the first form, each with the fields its model had then (77020f4's shapes
     # kept two identifiers and frames of plain numbers, and its parts fewer links to what holds
-    # them). Each deck reads what its build read of it; a save of it, reopened, reads the same and
+    # them); 3b6aa29's decks are of model 2, which a change of the saved fields that leaves its
+    # list as it was cannot read. Each deck reads what its build read of it; a save of it, reopened, reads the same and
     # saves the same bytes, and it takes edits (the test build finds nothing in what it saves that
     # lies outside the deck). A frame of 59bea12's or 77020f4's that held its clip itself plays its
     # deck's clip now, as a frame made of bytes does: the deck lists it among its audio clips.
@@ -32,11 +35,11 @@ def test_decks_saved_by_earlier_versions_open_and_read_as_they_did(build):
             options = z.LoadOptions()
             options.password = S.KINDS[kind].get("password")
             return z.Presentation(io.BytesIO(data), options)
-        for commit in ("77020f4", "59bea12", "c211f09"):
+        for commit in {COMMITS!r}:
             for path in sorted(pathlib.Path({str(SAVED)!r}, commit).glob("*.pptx")):
                 kind = path.stem
                 want = json.loads(path.with_suffix(".json").read_text())
-                if kind == "media" and commit != "c211f09":
+                if kind == "media" and commit in ("77020f4", "59bea12"):
                     audio = [shape["audio"] for slide in want["slides"] for shape in slide["shapes"] if shape.get("audio")]
                     want["media"]["audios"] = audio
                 deck = S.open_deck(str(path), kind)
@@ -54,7 +57,7 @@ def test_decks_saved_by_earlier_versions_open_and_read_as_they_did(build):
     """).stdout.splitlines()
     kinds = sorted(path.stem for path in (SAVED / "59bea12").glob("*.pptx"))
     assert len(kinds) == 10
-    assert out == [f"{commit} {kind} True True True Edited-marker" for commit in ("77020f4", "59bea12", "c211f09") for kind in kinds]
+    assert out == [f"{commit} {kind} True True True Edited-marker" for commit in COMMITS for kind in kinds]
 
 
 def test_a_newer_form_is_refused_as_such_and_a_changed_one_as_damaged(build):

@@ -83,8 +83,7 @@ namespace Zelkor.Zeduva.LowCode
             int number = 0;
             foreach (ISlide slide in pres.Zeduva)
             {
-                using var file = File.Create(Path.Combine(folder, $"{stem}_{++number}.svg"));
-                slide.WriteAsSvg(file, options);
+                FilePaths.Replace(Path.Combine(folder, $"{stem}_{++number}.svg"), nameof(source), file => slide.WriteAsSvg(file, options));
             }
         }
     }

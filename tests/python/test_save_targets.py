@@ -1,0 +1,174 @@
+"""A save to a path respects the file it replaces, as a careful tool on a POSIX file system does:
+the new file is the owner's alone until it takes the old one's mode, owner and group (never a
+set-user-ID, set-group-ID or sticky bit); what is no regular file is written into; the file's
+own rights decide, and where no new file can take its place the file itself is written; a name
+as long as the file system takes is saved; every refusal names the path given."""
+import os
+import pathlib
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+
+import pytest
+
+root = pytest.mark.skipif(os.geteuid() != 0, reason="needs root: a second user, owners and device nodes")
+
+PRELUDE = """
+import os, stat, threading
+import zelkor.zeduva as z
+from probe import attempt
+SF = z.export.SaveFormat
+p = z.Presentation()
+p.zeduva[0].shapes[0].text_frame.text = 'NEW DECK'
+def saved(path, fmt=SF.PPTX):
+    return attempt(lambda: p.save(path, fmt)) or 'saved'
+def head(path):
+    with open(path, 'rb') as f:
+        return f.read(6)
+def leftovers(folder):
+    return sorted(name for name in os.listdir(folder) if name.endswith('.saving'))
+"""
+
+
+@root
+def test_a_save_keeps_the_mode_owner_links_and_kind_of_what_it_replaces(build, tmp_path):
+    out = build.run(prelude=PRELUDE, code=f"""
+        folder = {str(tmp_path)!r}
+        def old(name, mode, owner=None):
+            path = os.path.join(folder, name)
+            with open(path, 'wb') as f:
+                f.write(b'old')
+            os.chmod(path, mode)
+            if owner is not None:
+                os.chown(path, owner, owner)
+            return path
+        # mode and owner, set-user-ID and the like never carried over
+        for name, mode, owner in (('private.pptx', 0o600, None), ('setuid.pptx', 0o4755, None), ('sticky.pptx', 0o1644, None),
+                                  ('theirs.pptx', 0o640, 65534)):
+            path = old(name, mode, owner)
+            st = os.stat(path)
+            print(name, saved(path), head(path), oct(stat.S_IMODE(os.stat(path).st_mode)), os.stat(path).st_uid)
+        # hard links: both names read the new deck
+        first = old('first.pptx', 0o644)
+        os.link(first, os.path.join(folder, 'second.pptx'))
+        print('link', saved(first), head(os.path.join(folder, 'second.pptx')), os.stat(first).st_nlink)
+        # a name as long as the file system takes
+        long = os.path.join(folder, 'n' * 250 + '.pptx')
+        print('long', saved(long), head(long))
+        # a FIFO with a reader, a device node: written into, and still what they were
+        fifo = os.path.join(folder, 'pipe')
+        os.mkfifo(fifo)
+        read = []
+        reader = threading.Thread(target=lambda: read.append(open(fifo, 'rb').read()))
+        reader.start()
+        print('fifo', saved(fifo, SF.PDF), stat.S_ISFIFO(os.stat(fifo).st_mode))
+        reader.join()
+        print('fifo reader', read[0][:9])
+        null = os.path.join(folder, 'null')
+        os.mknod(null, 0o666 | stat.S_IFCHR, os.makedev(1, 3))
+        print('device', saved(null, SF.PDF), stat.S_ISCHR(os.stat(null).st_mode))
+        # a refusal names the path given, not the new file
+        print('missing', saved(os.path.join(folder, 'gone', 'talk.pptx')))
+        print(leftovers(folder))
+    """)
+    folder = str(tmp_path)
+    assert out.stdout.splitlines() == [
+        "private.pptx saved b'ZKPRES' 0o600 0",
+        "setuid.pptx saved b'ZKPRES' 0o755 0",
+        "sticky.pptx saved b'ZKPRES' 0o644 0",
+        "theirs.pptx saved b'ZKPRES' 0o640 65534",
+        "link saved b'ZKPRES' 2",
+        "long saved b'ZKPRES'",
+        "fifo saved True",
+        "fifo reader b'ZKPRES PD'",
+        "device saved True",
+        f"missing RuntimeError: Proxy error(System.IO.DirectoryNotFoundException): Could not find a part of the path "
+        f"'{folder}/gone/talk.pptx'.",
+        "[]",
+    ]
+
+
+@root
+def test_the_files_own_rights_decide_and_where_no_new_file_can_take_its_place_it_is_written(build, tmp_path):
+    # As another user: an own read-only file is refused; a file the user may write in a folder the
+    # user may not write, or another's in a sticky folder, is written in place; a new file in a
+    # folder the user may not write, and another's file the user may not write, are refused.
+    # (in a folder that the other user can reach, which pytest's own folders are not)
+    base = pathlib.Path(tempfile.mkdtemp(prefix="targets-", dir="/tmp"))
+    os.chmod(base, 0o755)
+    own, shared, sticky = (base / name for name in ("own", "shared", "sticky"))
+    for folder in (own, shared, sticky):
+        folder.mkdir()
+    os.chown(own, 65534, 65534)
+    os.chmod(sticky, 0o1777)
+    for path, mode, owner in ((own / "readonly.pptx", 0o444, 65534), (shared / "open.pptx", 0o666, 0),
+                              (sticky / "open.pptx", 0o666, 0), (shared / "locked.pptx", 0o644, 0)):
+        path.write_bytes(b"old")
+        os.chown(path, owner, owner)
+        os.chmod(path, mode)
+    code = PRELUDE + f"""
+for path in ({str(own / 'readonly.pptx')!r}, {str(shared / 'open.pptx')!r}, {str(sticky / 'open.pptx')!r},
+             {str(shared / 'locked.pptx')!r}, {str(shared / 'new.pptx')!r}):
+    print(os.path.basename(os.path.dirname(path)), saved(path), head(path) if os.path.exists(path) else None,
+          leftovers(os.path.dirname(path)))
+"""
+    env = dict(build.env(), HOME=str(base))
+    try:
+        run = subprocess.run(["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", build.interpreter, "-c", code],
+                             env=env, capture_output=True, text=True, timeout=120, cwd=str(base))
+    finally:
+        sticky_owner = os.stat(sticky / "open.pptx").st_uid
+        shutil.rmtree(base)
+    denied = "RuntimeError: Proxy error(System.UnauthorizedAccessException): Access to the path '{}' is denied."
+    assert run.stdout.splitlines() == [
+        f"own {denied.format(own / 'readonly.pptx')} b'old' []",
+        "shared saved b'ZKPRES' []",
+        "sticky saved b'ZKPRES' []",
+        f"shared {denied.format(shared / 'locked.pptx')} b'old' []",
+        f"shared {denied.format(shared / 'new.pptx')} None []",
+    ], run.stderr
+    assert sticky_owner == 0
+
+
+def test_what_a_save_killed_on_the_way_leaves_no_one_reads_whom_the_file_kept_out(build, tmp_path):
+    # A process saves a large deck over a private file again and again; it is killed as soon as a
+    # new file is seen beside the old one, which it leaves: that file is its owner's alone, and the
+    # private file opens.
+    path = tmp_path / "private.pptx"
+    code = PRELUDE + f"""
+from decks import box
+for i in range(2000):
+    box(p, 'box %d ' % i + 'x' * 200)
+p.save({str(path)!r}, SF.PPTX)
+os.chmod({str(path)!r}, 0o600)
+print('ready', flush=True)
+while True:
+    p.save({str(path)!r}, SF.PPTX)
+"""
+    left = []
+    for _ in range(5):
+        process = subprocess.Popen([build.interpreter, "-c", code], env=build.env(), stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        try:
+            assert process.stdout.readline().strip() == b"ready"
+            deadline = time.monotonic() + 30
+            while time.monotonic() < deadline and not any(entry.name.endswith(".saving") for entry in os.scandir(tmp_path)):
+                pass
+        finally:
+            os.kill(process.pid, signal.SIGKILL)
+            process.wait(timeout=60)
+            process.stdout.close()
+            process.stderr.close()
+        left += [oct(stale.stat().st_mode & 0o777) for stale in tmp_path.glob(".*.saving")]
+        for stale in tmp_path.glob(".*.saving"):
+            stale.unlink()
+        assert oct(path.stat().st_mode & 0o777) == "0o600"
+        if left:
+            break
+    assert left and set(left) == {"0o600"}, left
+    check = build.run(code=f"""
+        import zelkor.zeduva as z
+        print(len(z.Presentation({str(path)!r}).zeduva[0].shapes) >= 2000)
+    """)
+    assert check.stdout.split() == ["True"]

@@ -332,3 +332,43 @@ BINDING_CASES = [
 @pytest.mark.parametrize("refused, expected", BINDING_CASES)
 def test_host_states_ask_their_bindings(build, refused, expected):
     assert probe.host_states(build, list(TYPES), refused) == probe.binding_outcomes(expected)
+
+
+def test_the_notes_masters_and_child_methods_reach_every_notes_page_of_its_deck(build):
+    # Notes pages made before the master and after it, live and reopened; a slide with no notes
+    # page gets none.
+    out = build.run(code="""
+        import io
+        import zelkor.zeduva as z
+        p = z.Presentation()
+        for _ in range(2):
+            p.zeduva.add_empty_slide(p.layout_zeduva[5])
+        p.zeduva[0].notes_slide_manager.add_notes_slide()
+        master = p.master_notes_slide_manager.set_default_master_notes_slide().header_footer_manager
+        p.zeduva[1].notes_slide_manager.add_notes_slide()
+        master.set_header_and_child_headers_visibility(True)
+        master.set_footer_and_child_footers_visibility(True)
+        master.set_slide_number_and_child_slide_numbers_visibility(True)
+        master.set_date_time_and_child_date_times_visibility(True)
+        master.set_header_and_child_headers_text("HEAD")
+        master.set_footer_and_child_footers_text("FOOT")
+        master.set_date_time_and_child_date_times_text("DAY")
+        def shown(deck):
+            told = []
+            for slide in deck.zeduva:
+                notes = slide.notes_slide_manager.notes_slide
+                if notes is None:
+                    told.append(None)
+                    continue
+                m = notes.header_footer_manager
+                told.append((m.is_header_visible, m.is_footer_visible, m.is_slide_number_visible, m.is_date_time_visible))
+            return told
+        print(shown(p))
+        saved = io.BytesIO()
+        p.save(saved, z.export.SaveFormat.PPTX)
+        again = z.Presentation(io.BytesIO(saved.getvalue()))
+        print(shown(again))
+        print(again.master_notes_slide_manager.master_notes_slide.header_footer_manager.is_header_visible)
+    """).stdout.splitlines()
+    every = (True, True, True, True)
+    assert out == [str([every, every, None])] * 2 + ["True"]

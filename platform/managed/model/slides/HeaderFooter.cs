@@ -267,8 +267,9 @@ namespace Zelkor.Zeduva
     }
 
     /// <summary>
-    /// The manager of the notes master. Its children are the managers of the notes slides; the
-    /// "and child" methods set the master's page and every notes slide's, the header included.
+    /// The manager of the notes master. Its children are the managers of the notes slides of its
+    /// presentation, and those in Children; the "and child" methods set the master's page and every
+    /// notes slide's, the header included.
     /// </summary>
     public partial class MasterNotesSlideHeaderFooterManager : BaseHandoutNotesSlideHeaderFooterManager,
         IBaseHeaderFooterManager, IBaseHandoutNotesSlideHeaderFooterManag, IBaseSlideHeaderFooterManager,
@@ -278,20 +279,34 @@ namespace Zelkor.Zeduva
             new List<IBaseHandoutNotesSlideHeaderFooterManag>();
         public IBaseHandoutNotesSlideHeaderFooterManag AsIBaseHandoutNotesSlideHeaderFooterManag => this;
 
+        /// <summary>The managers of the notes pages of the master's presentation, which follow it.</summary>
+        private IEnumerable<IBaseHandoutNotesSlideHeaderFooterManag> Followers
+        {
+            get
+            {
+                if ((Holder as MasterNotesSlide)?.Presentation is not { } deck) yield break;
+                foreach (ISlide slide in deck.Zeduva)
+                    if (slide.NotesSlideManager.NotesSlide?.HeaderFooterManager is IBaseHandoutNotesSlideHeaderFooterManag manager)
+                        yield return manager;
+            }
+        }
+
+        private List<IBaseHandoutNotesSlideHeaderFooterManag> Reached => Children.Concat(Followers).Distinct().ToList();
+
         public void SetHeaderAndChildHeadersVisibility(bool is_visible) =>
-            HeaderFooterReach.Notes(this, Children, m => m.SetHeaderVisibility(is_visible));
+            HeaderFooterReach.Notes(this, Reached, m => m.SetHeaderVisibility(is_visible));
         public void SetHeaderAndChildHeadersText(string text) =>
-            HeaderFooterReach.Notes(this, Children, m => m.SetHeaderText(text));
+            HeaderFooterReach.Notes(this, Reached, m => m.SetHeaderText(text));
         public void SetFooterAndChildFootersVisibility(bool is_visible) =>
-            HeaderFooterReach.Notes(this, Children, m => m.SetFooterVisibility(is_visible));
+            HeaderFooterReach.Notes(this, Reached, m => m.SetFooterVisibility(is_visible));
         public void SetSlideNumberAndChildSlideNumbersVisibility(bool is_visible) =>
-            HeaderFooterReach.Notes(this, Children, m => m.SetSlideNumberVisibility(is_visible));
+            HeaderFooterReach.Notes(this, Reached, m => m.SetSlideNumberVisibility(is_visible));
         public void SetDateTimeAndChildDateTimesVisibility(bool is_visible) =>
-            HeaderFooterReach.Notes(this, Children, m => m.SetDateTimeVisibility(is_visible));
+            HeaderFooterReach.Notes(this, Reached, m => m.SetDateTimeVisibility(is_visible));
         public void SetFooterAndChildFootersText(string text) =>
-            HeaderFooterReach.Notes(this, Children, m => m.SetFooterText(text));
+            HeaderFooterReach.Notes(this, Reached, m => m.SetFooterText(text));
         public void SetDateTimeAndChildDateTimesText(string text) =>
-            HeaderFooterReach.Notes(this, Children, m => m.SetDateTimeText(text));
+            HeaderFooterReach.Notes(this, Reached, m => m.SetDateTimeText(text));
     }
 
     /// <summary>

@@ -120,3 +120,28 @@ def test_a_group_moved_after_reads_is_saved_moved(build):
     """).stdout.splitlines()
     assert out == ["True", "[(0.0, 200.0, 160.0, 120.0), (0.0, 200.0, 40.0, 40.0), [(100.0, 300.0, 60.0, 20.0), "
                            "(100.0, 300.0, 60.0, 20.0)]]"]
+
+
+def test_a_frame_that_cannot_scale_the_shapes_is_refused_and_changes_nothing(build):
+    # A size that is not finite, or a box of shapes that is not (a shape given an infinite
+    # height), cannot scale the shapes: the group and its shapes keep their frames, live and
+    # reopened, and a finite size given next scales them as it would have.
+    out = build.run(prelude=PRELUDE, code="""
+        from probe import attempt
+        p, g = grouped()
+        before = frames(g)
+        for name, value in (("height", 1e308), ("height", float("inf")), ("width", float("nan")), ("x", float("-inf"))):
+            told = attempt(lambda: setattr(g, name, value))
+            print(name, value, told.split(")")[0] if told else told, frames(g) == before)
+        g.height = 10.0
+        print(live_and_reopened(p))
+        p, g = grouped()
+        g.shapes[0].height = float("inf")
+        print(attempt(lambda: setattr(g, "height", 10.0)).split(")")[0], g.shapes[1].shapes[0].height)
+    """).stdout.splitlines()
+    refused = "RuntimeError: Proxy error(System.ArgumentException"
+    assert out[:4] == [f"height 1e+308 {refused} True", f"height inf {refused} True", f"width nan {refused} True",
+                       f"x -inf {refused} True"]
+    scaled = str([(100.0, 200.0, 160.0, 10.0), (100.0, 200.0, 40.0, 3.333), [(200.0, 208.333, 60.0, 1.667), (200.0, 208.333, 60.0, 1.667)]])
+    assert out[4] == f"({scaled}, {scaled})"
+    assert out[5] == f"{refused} 20.0"

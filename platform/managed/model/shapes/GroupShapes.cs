@@ -46,24 +46,38 @@ namespace Zelkor.Zeduva
                 : kept;
 
         /// <summary>A new frame moves and scales the shapes in the group from the box they make into
-        /// it (a side the box does not span moves them only), and the group keeps it.</summary>
+        /// it (a side the box does not span moves them only), and the group keeps it. A frame, or a
+        /// box, that is not finite cannot scale them, nor can one that would make a place or size
+        /// that is not finite of theirs: it is refused, and nothing changes.</summary>
         private protected override void Reframed(IShapeFrame value)
         {
             // A frame that keeps the box (a new rotation or flip) leaves the shapes as they are.
             if (value != null && Box() is { } box &&
                 (value.X != box.X || value.Y != box.Y || value.Width != box.Width || value.Height != box.Height))
             {
+                if (!Finite(value.X, value.Y, value.Width, value.Height) || !Finite(box.X, box.Y, box.Width, box.Height))
+                    throw Unscalable();
                 float across = box.Width > 0 ? value.Width / box.Width : 1, down = box.Height > 0 ? value.Height / box.Height : 1;
-                foreach (var shape in Leaves().ToList())
+                var moved = new List<(Shape Shape, ShapeFrame Frame)>();
+                foreach (var shape in Leaves())
                 {
                     if (!(shape.Frame is { } frame)) continue;
-                    shape.Frame = new ShapeFrame(value.X + (frame.X - box.X) * across, value.Y + (frame.Y - box.Y) * down,
-                                                 frame.Width * across, frame.Height * down, frame.FlipH, frame.FlipV,
-                                                 frame.Rotation);
+                    var scaled = new ShapeFrame(value.X + (frame.X - box.X) * across, value.Y + (frame.Y - box.Y) * down,
+                                                frame.Width * across, frame.Height * down, frame.FlipH, frame.FlipV, frame.Rotation);
+                    if (!Finite(scaled.X, scaled.Y, scaled.Width, scaled.Height)) throw Unscalable();
+                    moved.Add((shape, scaled));
                 }
+                foreach (var (shape, frame) in moved) shape.Frame = frame;
             }
             base.Reframed(value);
         }
+
+        private static bool Finite(float x, float y, float width, float height) =>
+            float.IsFinite(x) && float.IsFinite(y) && float.IsFinite(width) && float.IsFinite(height);
+
+        private static System.ArgumentException Unscalable() => new System.ArgumentException(
+            "The group's shapes cannot be scaled to the frame given: the frame, the box of the shapes and what the shapes would " +
+            "become must be finite numbers.");
 
         /// <summary>The shapes under the group that are no groups, read without making a part.</summary>
         private IEnumerable<Shape> Leaves() =>

@@ -26,7 +26,31 @@ CASES = [
     ("f.show_value = True", "own.separator = ' / '; own.show_category_name = True", ["Category 1 / 11", "12", "13"]),
     ("f.show_value = True", "first.add_text_frame_for_overriding('mine')", ["mine", "12", "13"]),
     ("", "", ["", "", ""]),
+    # a percentage in the label's number format; a part with nothing to show takes no separator; a
+    # number format that cannot be applied gives the general form
+    ("f.show_percentage = True; f.is_number_format_linked_to_source = False; f.number_format = '0.0%'", "",
+     ["30.6%", "33.3%", "36.1%"]),
+    ("f.show_series_name = True; f.show_value = True; s.data_points[0].value.as_cell.value = None", "",
+     ["Series 1", "Series 1, 12", "Series 1, 13"]),
+    ("f.show_value = True; f.is_number_format_linked_to_source = False; f.number_format = 'X'", "", ["11", "12", "13"]),
 ]
+
+
+@pytest.mark.parametrize("kind", ["SCATTER_WITH_MARKERS", "BUBBLE"])
+def test_a_scatter_or_bubble_label_shows_the_y_value(build, kind):
+    # Their points have no value of a category chart's kind: a label shows the Y value (in the
+    # series' number format of Y values), and no bubble size where the point has none.
+    out = build.run(prelude=PRELUDE, code=f"""
+        p = z.Presentation()
+        s = p.zeduva[0].shapes.add_chart(C.ChartType.{kind}, 0, 0, 400, 300).chart_data.series[0]
+        f = s.labels.default_data_label_format
+        f.show_value = True
+        print(texts(p))
+        f.show_bubble_size = True
+        s.number_format_of_y_values = '0.0'
+        print(texts(p), texts(reloaded(p)))
+    """).stdout.splitlines()
+    assert out == [str(["11", "12", "13"]), f"{['11.0', '12.0', '13.0']} {['11.0', '12.0', '13.0']}"]
 
 
 @pytest.mark.parametrize("series, point, expected", CASES)

@@ -30,11 +30,13 @@ namespace Zelkor.Zeduva.Charts
 
         /// <summary>What the label shows: its overriding text where it has one, else the parts that
         /// its own format or its series' default format shows, in order: the cell's value, the
-        /// series' name, the category's, the value, the percentage of the series' total, the bubble
-        /// size; joined by the separator of its own format, else of the default one (", " where
-        /// neither names one); numbers in the number format of its own format, else of the default
-        /// one, where that is not linked to the source, else in the series' number format of its
-        /// values (of its bubble sizes).</summary>
+        /// series' name, the category's, the value (a scatter or bubble point's Y value), the
+        /// percentage of the series' total, the bubble size; the parts that show something joined by
+        /// the separator of its own format, else of the default one (", " where neither names one);
+        /// numbers in the number format of its own format, else of the default one, where that is
+        /// not linked to the source, else in the series' number format of its values (of its Y
+        /// values, of its bubble sizes; a percentage as a whole percent); a number format that cannot
+        /// be applied gives the number's general form.</summary>
         public string GetActualLabelText()
         {
             if (TextFrameForOverriding is { } frame) return frame.Text;
@@ -47,25 +49,41 @@ namespace Zelkor.Zeduva.Charts
                 if (double.IsNaN(number)) return "";
                 string written = formats.Where(f => !f.IsNumberFormatLinkedToSource && !string.IsNullOrEmpty(f.NumberFormat))
                                         .Select(f => f.NumberFormat).FirstOrDefault() ?? source;
-                return string.IsNullOrEmpty(written) || written == "General"
-                    ? number.ToString(System.Globalization.CultureInfo.InvariantCulture)
-                    : number.ToString(written, System.Globalization.CultureInfo.InvariantCulture);
+                return Formatted(number, written);
             }
-            double value = point.Main?.ToDouble() ?? double.NaN;
+            double main = point.Main?.ToDouble() ?? double.NaN;
+            bool fromY = double.IsNaN(main) && point.Y != null;
+            double value = fromY ? point.Y.ToDouble() : main;
             var parts = new List<string>();
             if (Shows(f => f.ShowLabelValueFromCell) && ValueFromCell?.Value is { } fromCell) parts.Add(StringChartValue.TextOf(fromCell));
             if (Shows(f => f.ShowSeriesName) && series != null) parts.Add(series.Name.ToString());
             if (Shows(f => f.ShowCategoryName) && series?.Data is { } data && point.Index < data.Categories.Count)
                 parts.Add(StringChartValue.TextOf(((ChartCategoryCollection)data.Categories)[(int)point.Index].Value) ?? "");
-            if (Shows(f => f.ShowValue)) parts.Add(Number(value, series?.NumberFormatOfValues));
+            if (Shows(f => f.ShowValue)) parts.Add(Number(value, fromY ? series?.NumberFormatOfYValues : series?.NumberFormatOfValues));
             if (Shows(f => f.ShowPercentage) && series != null)
             {
                 double total = series.Points.Cast<ChartDataPoint>().Sum(p => p.Main?.ToDouble() is double v && !double.IsNaN(v) ? v : 0);
-                parts.Add(total == 0 || double.IsNaN(value) ? "" : (value / total).ToString("0%", System.Globalization.CultureInfo.InvariantCulture));
+                parts.Add(total == 0 || double.IsNaN(value) ? "" : Number(value / total, "0%"));
             }
             if (Shows(f => f.ShowBubbleSize)) parts.Add(Number(point.Bubble?.ToDouble() ?? double.NaN, series?.NumberFormatOfBubbleSizes));
             string separator = formats.Select(f => f.Separator).FirstOrDefault(text => !string.IsNullOrEmpty(text)) ?? ", ";
-            return string.Join(separator, parts);
+            return string.Join(separator, parts.Where(part => !string.IsNullOrEmpty(part)));
+        }
+
+        /// <summary>The number in the number format (its general form where there is none, or it
+        /// cannot be applied).</summary>
+        private static string Formatted(double number, string format)
+        {
+            var invariant = System.Globalization.CultureInfo.InvariantCulture;
+            if (string.IsNullOrEmpty(format) || format == "General") return number.ToString(invariant);
+            try
+            {
+                return number.ToString(format, invariant);
+            }
+            catch (FormatException)
+            {
+                return number.ToString(invariant);
+            }
         }
 
         public ITextFrame AddTextFrameForOverriding(string text)

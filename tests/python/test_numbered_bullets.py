@@ -51,3 +51,28 @@ def test_numbered_paragraphs_count_in_their_run_and_style(build, paragraphs, sta
         print(values(reloaded(p).zeduva[0].shapes[0].text_frame))
     """).stdout.splitlines()
     assert out == [str(expected)] * 2
+
+
+# (each numbered paragraph's start value and style, the values in effect)
+RUNS = [
+    ([(1, "BULLET_ARABIC_PERIOD")] * 2 + [(10, "BULLET_ARABIC_PERIOD")] * 2, ["1.", "2.", "10.", "11."]),
+    ([(1, "BULLET_ARABIC_PERIOD")] * 2 + [(1, "BULLET_ALPHA_LC_PERIOD")] * 2, ["1.", "2.", "a.", "b."]),
+    ([(1, "BULLET_ARABIC_PERIOD"), (5, "BULLET_ARABIC_PERIOD"), (1, "BULLET_ARABIC_PERIOD")], ["1.", "5.", "1."]),
+]
+
+
+@pytest.mark.parametrize("bullets, expected", RUNS)
+def test_a_run_has_one_scheme_and_one_start_value(build, bullets, expected):
+    # Another scheme or start value begins a new run, live and reopened; an edit of a bullet read
+    # before is read after it.
+    out = build.run(prelude=PRELUDE, code=f"""
+        p, slide, shape, frame = framed()
+        numbered(frame, [(str(i), 0, True) for i in range({len(bullets)})])
+        print(values(frame))
+        for paragraph, (start, style) in zip(frame.paragraphs, {bullets!r}):
+            paragraph.paragraph_format.bullet.numbered_bullet_start_with = start
+            paragraph.paragraph_format.bullet.numbered_bullet_style = getattr(N, style)
+        print(values(frame))
+        print(values(reloaded(p).zeduva[0].shapes[0].text_frame))
+    """).stdout.splitlines()
+    assert out == [str([f"{i + 1}." for i in range(len(bullets))])] + [str(expected)] * 2

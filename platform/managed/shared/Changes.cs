@@ -69,6 +69,12 @@ namespace Zelkor.WrpGen.Interop
 
         internal static long Count => Interlocked.Read(ref count);
 
+        private static long edits;
+
+        /// <summary>The count of every change once it is over, those that landed in their object alone
+        /// included: what a read worked out of many objects holds while it is the same, and no change runs.</summary>
+        internal static long Edits => Interlocked.Read(ref edits);
+
         /// <summary>Whether a change is running (on any thread: a change may call Python, which may
         /// read from another).</summary>
         internal static bool Running => Volatile.Read(ref running) > 0;
@@ -109,6 +115,7 @@ namespace Zelkor.WrpGen.Interop
         {
             if (alone) Landed?.Invoke();
             else Interlocked.Increment(ref count);
+            Interlocked.Increment(ref edits);
             Interlocked.Decrement(ref running);
         }
 
@@ -117,6 +124,7 @@ namespace Zelkor.WrpGen.Interop
         internal static void End()
         {
             Interlocked.Increment(ref count);
+            Interlocked.Increment(ref edits);
             Interlocked.Decrement(ref running);
         }
 

@@ -175,34 +175,26 @@ namespace Zelkor.Zeduva
         private static List<IBulletFormat> Bullets(IEnumerable<IParagraphFormat> formats) =>
             formats.Select(f => f is ParagraphFormat own ? own.OwnBullet : f.Bullet).Where(b => b != null).ToList();
 
-        /// <summary>The kind of bullet in effect of a paragraph and its depth, without a view.</summary>
-        private static (BulletType Type, int Depth) Numbering(Paragraph paragraph)
+        /// <summary>The kind of bullet in effect of a paragraph, its depth, and for a numbered one its
+        /// scheme and start value, without a view.</summary>
+        private static (BulletType Type, int Depth, NumberedBulletStyle Style, short Start) Numbering(Paragraph paragraph)
         {
             var formats = new List<IParagraphFormat>();
             if (paragraph.OwnFormat is { } own) formats.Add(own);
             formats.AddRange(ParagraphFormat.Inherited(paragraph).Select(inherited => inherited.Format));
-            return (BulletFormatEffectiveData.TypeOf(Bullets(formats)), Math.Max((int)(paragraph.OwnFormat?.Depth ?? 0), 0));
+            var bullets = Bullets(formats);
+            int depth = Math.Max((int)(paragraph.OwnFormat?.Depth ?? 0), 0);
+            var type = BulletFormatEffectiveData.TypeOf(bullets);
+            if (type != BulletType.NUMBERED) return (type, depth, NumberedBulletStyle.NOT_DEFINED, 0);
+            var typed = bullets.First(b => b.Type != BulletType.NOT_DEFINED);
+            var style = InEffect.Kind(bullets, b => b.NumberedBulletStyle, NumberedBulletStyle.NOT_DEFINED, NumberedBulletStyle.BULLET_ARABIC_PERIOD);
+            return (type, depth, style, typed.NumberedBulletStartWith);
         }
 
-        /// <summary>How many numbered paragraphs come before the paragraph at its depth in the run of
-        /// numbered paragraphs it is in: the run goes back over deeper paragraphs and ends at one of
-        /// less depth, or at one of the same depth that is not numbered.</summary>
-        private static int Before(Paragraph paragraph)
-        {
-            if (paragraph.Owner is not { } paragraphs) return 0;
-            var (type, depth) = Numbering(paragraph);
-            if (type != BulletType.NUMBERED) return 0;
-            int count = 0;
-            for (int i = paragraphs.IndexOf(paragraph) - 1; i >= 0; i--)
-            {
-                if (paragraphs[i] is not Paragraph earlier) break;
-                var (kind, level) = Numbering(earlier);
-                if (level > depth) continue;
-                if (level < depth || kind != BulletType.NUMBERED) break;
-                count++;
-            }
-            return count;
-        }
+        /// <summary>How many numbered paragraphs come before the paragraph in the run of numbered
+        /// paragraphs it is in (see <see cref="ParagraphCollection.NumberedBefore"/>).</summary>
+        private static int Before(Paragraph paragraph) =>
+            paragraph.Owner is { } paragraphs ? paragraphs.NumberedBefore(paragraph, Numbering) : 0;
 
         public const float DefaultSpaceWithin = 100f;
         public const float DefaultTabSizeInPoints = 72f;

@@ -166,6 +166,47 @@ namespace Zelkor.Zeduva
     /// </summary>
     public partial class ParagraphCollection : HoldingCollection<IParagraph, ParagraphCollection>, IParagraphCollection
     {
+        /// <summary>By numbered paragraph, how many come before it in its run, and the count of edits
+        /// (see <see cref="Zelkor.WrpGen.Interop.Changes.Edits"/>) it was worked out at.</summary>
+        [NonSerialized] private Dictionary<Paragraph, int> numberedBefore;
+        [NonSerialized] private long numberedAt = -1;
+
+        /// <summary>How many numbered paragraphs come before the paragraph in its run: the numbered
+        /// paragraphs of one depth, one scheme and one start value that follow one another, going
+        /// over deeper paragraphs; a paragraph of less depth, one of the same depth that is not
+        /// numbered, or one of another scheme or start value ends it. Worked out for all the
+        /// paragraphs in one pass, which later reads take while no edit was made since.</summary>
+        internal int NumberedBefore(Paragraph paragraph,
+                                    Func<Paragraph, (BulletType Type, int Depth, NumberedBulletStyle Style, short Start)> numbering)
+        {
+            long edits = Zelkor.WrpGen.Interop.Changes.Edits;
+            bool settled = !Zelkor.WrpGen.Interop.Changes.Running;
+            if (!settled || numberedAt != edits || numberedBefore == null)
+            {
+                var counts = new Dictionary<Paragraph, int>(ReferenceEqualityComparer.Instance);
+                // The run open at each depth: its scheme, start value and how many it has numbered.
+                var runs = new List<(NumberedBulletStyle Style, short Start, int Count)?>();
+                foreach (var item in this)
+                {
+                    if (item is not Paragraph each) continue;
+                    var (type, depth, style, start) = numbering(each);
+                    while (runs.Count <= depth) runs.Add(null);
+                    for (int deeper = depth + 1; deeper < runs.Count; deeper++) runs[deeper] = null;
+                    if (type != BulletType.NUMBERED)
+                    {
+                        runs[depth] = null;
+                        continue;
+                    }
+                    int before = runs[depth] is { } run && run.Style == style && run.Start == start ? run.Count : 0;
+                    counts[each] = before;
+                    runs[depth] = (style, start, before + 1);
+                }
+                if (!settled) return counts.TryGetValue(paragraph, out int now) ? now : 0;
+                (numberedBefore, numberedAt) = (counts, edits);
+            }
+            return numberedBefore.TryGetValue(paragraph, out int count) ? count : 0;
+        }
+
         public ParagraphCollection() { }
 
         internal ParagraphCollection(TextFrame frame) => Frame = frame;

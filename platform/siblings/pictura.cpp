@@ -307,6 +307,8 @@ void fill_handle_type(PyTypeObject* type) {
 struct ImageHost {
     int (*get_size)(void* handle, int32_t* width, int32_t* height) = nullptr;
     int (*get_png)(void* handle, uint8_t** data, int32_t* length) = nullptr;
+    // Writes the PNG file to a path (UTF-8) through the main module's replacing write of a file.
+    int (*save_png)(void* handle, const char* path) = nullptr;
     pid_t process = 0;
 };
 
@@ -325,8 +327,10 @@ const ImageHost* bound_image_host() {
     auto create = wrapper ? reinterpret_cast<CreateDelegate>(dlsym(wrapper, "coreclr_wrap_create_delegate")) : nullptr;
     void* size = nullptr;
     void* png = nullptr;
+    void* save = nullptr;
     if (!create || create("WrpInterop.Zelkor.Zeduva", "Zelkor.WrpGen.Interop.ImageHost", "GetSize", &size) != 0 ||
-        create("WrpInterop.Zelkor.Zeduva", "Zelkor.WrpGen.Interop.ImageHost", "GetPng", &png) != 0) {
+        create("WrpInterop.Zelkor.Zeduva", "Zelkor.WrpGen.Interop.ImageHost", "GetPng", &png) != 0 ||
+        create("WrpInterop.Zelkor.Zeduva", "Zelkor.WrpGen.Interop.ImageFiles", "SavePng", &save) != 0) {
         if (wrapper) dlclose(wrapper);
         PyErr_SetString(PyExc_RuntimeError, "the image is not held by a running runtime: import zelkor.zeduva first");
         return nullptr;
@@ -334,6 +338,7 @@ const ImageHost* bound_image_host() {
     // The library stays loaded: the main module holds it for the life of the process.
     image_host.get_size = reinterpret_cast<decltype(image_host.get_size)>(size);
     image_host.get_png = reinterpret_cast<decltype(image_host.get_png)>(png);
+    image_host.save_png = reinterpret_cast<decltype(image_host.save_png)>(save);
     image_host.process = getpid();
     return &image_host;
 }
@@ -355,8 +360,8 @@ PyObject* image_dimension(PyObject* self, void* which) {
     return PyLong_FromLong(which ? height : width);
 }
 
-// save(target): the image as a PNG file, written to a path (str, bytes or path-like) or through a
-// stream's write().
+// save(target): the image as a PNG file, written to a path (str, bytes or path-like) as every save
+// of the main module to a path writes (whole or not at all), or through a stream's write().
 PyObject* image_save(PyObject* self, PyObject* args, PyObject* kwds) {
     static const char* keywords[] = {"target", nullptr};
     PyObject* target = nullptr;
@@ -369,27 +374,27 @@ PyObject* image_save(PyObject* self, PyObject* args, PyObject* kwds) {
     void* handle = image_handle(self);
     const ImageHost* host = handle ? bound_image_host() : nullptr;
     if (!host) return nullptr;
+    if (is_path) {
+        PyObject* path = PyOS_FSPath(target);
+        if (!path) return nullptr;
+        PyObject* text = PyBytes_Check(path) ? PyUnicode_DecodeUTF8(PyBytes_AS_STRING(path), PyBytes_GET_SIZE(path), "strict") : path;
+        if (text != path) Py_DECREF(path);
+        const char* utf8 = text ? PyUnicode_AsUTF8(text) : nullptr;
+        const int saved = utf8 ? host->save_png(handle, utf8) : -1;
+        Py_XDECREF(text);
+        if (saved != 0) {
+            if (!PyErr_Occurred()) PyErr_SetString(PyExc_RuntimeError, "the image could not be saved");
+            return nullptr;
+        }
+        Py_RETURN_NONE;
+    }
     uint8_t* data = nullptr;
     int32_t length = 0;
     if (host->get_png(handle, &data, &length) != 0) return nullptr;
     PyObject* bytes = PyBytes_FromStringAndSize(reinterpret_cast<const char*>(data), length);
     std::free(data);
     if (!bytes) return nullptr;
-    PyObject* result = nullptr;
-    if (is_path) {
-        PyObject* io = PyImport_ImportModule("io");
-        PyObject* file = io ? PyObject_CallMethod(io, "open", "Os", target, "wb") : nullptr;
-        Py_XDECREF(io);
-        if (file) {
-            result = PyObject_CallMethod(file, "write", "O", bytes);
-            PyObject* closed = PyObject_CallMethod(file, "close", nullptr);
-            if (!closed) Py_CLEAR(result);
-            Py_XDECREF(closed);
-            Py_DECREF(file);
-        }
-    } else {
-        result = PyObject_CallMethod(target, "write", "O", bytes);
-    }
+    PyObject* result = PyObject_CallMethod(target, "write", "O", bytes);
     Py_DECREF(bytes);
     if (!result) return nullptr;
     Py_DECREF(result);

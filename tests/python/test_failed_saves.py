@@ -1,7 +1,8 @@
 """A save or export to a path puts the new file in place whole or changes nothing: a save that
 fails on a real write error (a limit on the file's size) leaves the old file byte for byte and no
 other file beside it, one to a new path leaves nothing, one that works keeps the old file's
-permissions, and a process killed while it saves over a file leaves a file that opens."""
+permissions (an image's and a conversion's files too), and a process killed while it saves over a
+file leaves a file that opens."""
 import os
 import signal
 import subprocess
@@ -61,6 +62,35 @@ def test_a_save_that_fails_on_a_write_error_leaves_the_old_file_whole(build, tmp
     """)
     lines = out.stdout.splitlines()
     assert lines == ["failed True ['deck.pptx']"] * 3 + ["OLD TEXT", "failed ['deck.pptx']", "0o640 True ['deck.pptx']"]
+
+
+@pytest.mark.fresh_process
+def test_an_image_and_the_svg_files_of_a_conversion_are_written_whole_or_not_at_all(build, tmp_path):
+    # A slide's thumbnail saved to a path and the SVG files of a low-code conversion go through the
+    # same write: one that fails leaves the old file byte for byte and nothing beside it; one that
+    # works keeps the old file's permissions.
+    out = build.run(prelude=PRELUDE, code=f"""
+        folder = {str(tmp_path)!r}
+        deck = os.path.join(folder, 'deck.pptx')
+        p = big(z.Presentation(), 50)
+        p.save(deck, z.export.SaveFormat.PPTX)
+        png, svg = os.path.join(folder, 'thumb.png'), os.path.join(folder, 'deck_1.svg')
+        image = p.zeduva[0].get_thumbnail()
+        for path, save in ((png, lambda: image.save(png)), (svg, lambda: z.lowcode.Convert.to_svg(deck))):
+            with open(path, 'wb') as f:
+                f.write(b'old bytes')
+            os.chmod(path, 0o640)
+            told = limited(5, save)
+            with open(path, 'rb') as f:
+                print(told, f.read() == b'old bytes', sorted(os.listdir(folder)))
+            save()
+            with open(path, 'rb') as f:
+                print(f.read(4), oct(os.stat(path).st_mode & 0o777))
+    """)
+    assert out.stdout.splitlines() == [
+        "failed True ['deck.pptx', 'thumb.png']", "b'\\x89PNG' 0o640",
+        "failed True ['deck.pptx', 'deck_1.svg', 'thumb.png']", "b'<svg' 0o640",
+    ]
 
 
 @pytest.mark.fresh_process

@@ -69,6 +69,11 @@ def test_a_save_keeps_the_mode_owner_links_and_kind_of_what_it_replaces(build, t
         null = os.path.join(folder, 'null')
         os.mknod(null, 0o666 | stat.S_IFCHR, os.makedev(1, 3))
         print('device', saved(null, SF.PDF), stat.S_ISCHR(os.stat(null).st_mode))
+        # a pipe named by a descriptor of the process
+        read_end, write_end = os.pipe()
+        print('descriptor', saved('/proc/self/fd/%d' % write_end, SF.PDF))
+        os.close(write_end)
+        print('descriptor reader', os.read(read_end, 9))
         # a refusal names the path given, not the new file
         print('missing', saved(os.path.join(folder, 'gone', 'talk.pptx')))
         print(leftovers(folder))
@@ -84,6 +89,8 @@ def test_a_save_keeps_the_mode_owner_links_and_kind_of_what_it_replaces(build, t
         "fifo saved True",
         "fifo reader b'ZKPRES PD'",
         "device saved True",
+        "descriptor saved",
+        "descriptor reader b'ZKPRES PD'",
         f"missing RuntimeError: Proxy error(System.IO.DirectoryNotFoundException): Could not find a part of the path "
         f"'{folder}/gone/talk.pptx'.",
         "[]",

@@ -122,9 +122,13 @@ for path in ({str(own / 'readonly.pptx')!r}, {str(shared / 'open.pptx')!r}, {str
           leftovers(os.path.dirname(path)))
 """
     env = dict(build.env(), HOME=str(base))
+    other = ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", build.interpreter, "-c"]
     try:
-        run = subprocess.run(["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", build.interpreter, "-c", code],
-                             env=env, capture_output=True, text=True, timeout=120, cwd=str(base))
+        # An interpreter installed in root's home (a version manager's) is no other user's to run.
+        can = subprocess.run(other + ["pass"], env=env, capture_output=True, text=True, timeout=60, cwd=str(base))
+        if can.returncode != 0:
+            pytest.skip(f"the other user cannot run {build.interpreter}: {can.stderr.strip()}")
+        run = subprocess.run(other + [code], env=env, capture_output=True, text=True, timeout=120, cwd=str(base))
     finally:
         sticky_owner = os.stat(sticky / "open.pptx").st_uid
         shutil.rmtree(base)

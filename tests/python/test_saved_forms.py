@@ -4,6 +4,8 @@ is refused as such, one whose bytes changed as damaged; and the build fails a ch
 fields that says nothing of how earlier forms read."""
 import pathlib
 
+import pytest
+
 import compiled_models
 
 SAVED = pathlib.Path(__file__).parent / "data" / "saved"
@@ -11,12 +13,13 @@ SAVED = pathlib.Path(__file__).parent / "data" / "saved"
 COMMITS = ("77020f4", "59bea12", "c211f09", "3b6aa29")
 
 
-def test_decks_saved_by_earlier_versions_open_and_read_as_they_did(build):
+@pytest.mark.parametrize("commit", COMMITS)
+def test_decks_saved_by_earlier_versions_open_and_read_as_they_did(build, commit):
     # Three builds wrote the first form, each with the fields its model had then (77020f4's shapes
     # kept two identifiers and frames of plain numbers, and its parts fewer links to what holds
     # them); 3b6aa29's decks are of model 2, which a change of the saved fields that leaves its
-    # list as it was cannot read. Each deck reads what its build read of it; a save of it, reopened, reads the same and
-    # saves the same bytes, and it takes edits (the test build finds nothing in what it saves that
+    # list as it was cannot read. Each deck reads what its build read of it; a save of it,
+    # reopened, reads the same and saves the same bytes, and it takes edits (the test build finds nothing in what it saves that
     # lies outside the deck). A frame of 59bea12's or 77020f4's that held its clip itself plays its
     # deck's clip now, as a frame made of bytes does: the deck lists it among its audio clips.
     out = build.run(code=f"""
@@ -35,29 +38,29 @@ def test_decks_saved_by_earlier_versions_open_and_read_as_they_did(build):
             options = z.LoadOptions()
             options.password = S.KINDS[kind].get("password")
             return z.Presentation(io.BytesIO(data), options)
-        for commit in {COMMITS!r}:
-            for path in sorted(pathlib.Path({str(SAVED)!r}, commit).glob("*.pptx")):
-                kind = path.stem
-                want = json.loads(path.with_suffix(".json").read_text())
-                if kind == "media" and commit in ("77020f4", "59bea12"):
-                    audio = [shape["audio"] for slide in want["slides"] for shape in slide["shapes"] if shape.get("audio")]
-                    want["media"]["audios"] = audio
-                deck = S.open_deck(str(path), kind)
-                read = described(deck, kind) == want
-                first = saved(deck)
-                again = reopened(first, kind)
-                same = described(again, kind) == want and (kind == "sealed" or saved(again) == first)
-                # The deck takes edits as a deck of this version does: a slide's clone and a new box.
-                deck.zeduva.add_clone(deck.zeduva[0])
-                box = deck.zeduva[0].shapes.add_auto_shape(z.ShapeType.RECTANGLE, 5, 5, 50, 20)
-                box.text_frame.text = "Edited-marker"
-                edited = reopened(saved(deck), kind)
-                print(commit, kind, read, same, len(edited.zeduva) == len(want["slides"]) + 1,
-                      edited.zeduva[0].shapes[len(edited.zeduva[0].shapes) - 1].text_frame.text)
+        commit = {commit!r}
+        for path in sorted(pathlib.Path({str(SAVED)!r}, commit).glob("*.pptx")):
+            kind = path.stem
+            want = json.loads(path.with_suffix(".json").read_text())
+            if kind == "media" and commit in ("77020f4", "59bea12"):
+                audio = [shape["audio"] for slide in want["slides"] for shape in slide["shapes"] if shape.get("audio")]
+                want["media"]["audios"] = audio
+            deck = S.open_deck(str(path), kind)
+            read = described(deck, kind) == want
+            first = saved(deck)
+            again = reopened(first, kind)
+            same = described(again, kind) == want and (kind == "sealed" or saved(again) == first)
+            # The deck takes edits as a deck of this version does: a slide's clone and a new box.
+            deck.zeduva.add_clone(deck.zeduva[0])
+            box = deck.zeduva[0].shapes.add_auto_shape(z.ShapeType.RECTANGLE, 5, 5, 50, 20)
+            box.text_frame.text = "Edited-marker"
+            edited = reopened(saved(deck), kind)
+            print(commit, kind, read, same, len(edited.zeduva) == len(want["slides"]) + 1,
+                  edited.zeduva[0].shapes[len(edited.zeduva[0].shapes) - 1].text_frame.text)
     """).stdout.splitlines()
     kinds = sorted(path.stem for path in (SAVED / "59bea12").glob("*.pptx"))
     assert len(kinds) == 10
-    assert out == [f"{commit} {kind} True True True Edited-marker" for commit in COMMITS for kind in kinds]
+    assert out == [f"{commit} {kind} True True True Edited-marker" for kind in kinds]
 
 
 def test_a_newer_form_is_refused_as_such_and_a_changed_one_as_damaged(build):
@@ -131,40 +134,41 @@ FIRST = ["Zelkor.Zeduva.Kept\tKept.<Count>k__BackingField\ti4", "Zelkor.Zeduva.K
          "Zelkor.Zeduva.Names\tList`1._size\ti4"]
 
 
-def test_the_build_fails_a_change_of_the_saved_fields_that_says_nothing_of_earlier_forms(build, tmp_path):
-    def errors(lists):
-        folder = tmp_path / str(len(list(tmp_path.iterdir())))
-        (folder / "forms").mkdir(parents=True)
-        for version, lines in lists.items():
-            (folder / "forms" / f"model-{version}.txt").write_text("# fields\n" + "\n".join(lines) + "\n")
-        return compiled_models.errors(build, folder, MODEL, sorted((folder / "forms").iterdir()))
+def unsaid(name):
+    return ("ZKSF006", f"Zelkor.Zeduva.Kept {name}, which model 1 saves, is not saved by model 2 and nothing says how a form "
+                       f"of model 1 reads it: give the field that takes its value [SavedAsBefore(\"{name}\")], or its class "
+                       f"[NoLongerSaved(\"{name}\")]")
 
-    # The lists say what the code saves, and how each field of model 1 reads.
-    found, out = errors({1: FIRST, 2: NOW})
-    assert found == [] and "error" not in out, out
-    # A field saved otherwise than the last list says, unsaid.
-    found, _ = errors({1: FIRST, 2: NOW[:1] + NOW[2:] + ["Zelkor.Zeduva.Kept\tKept.total\ti4"]})
-    assert found == [("ZKSF005", "The saved fields are not those of model 2 (forms/model-2.txt): + Zelkor.Zeduva.Kept Kept.sum i4; "
-                                 "- Zelkor.Zeduva.Kept Kept.total i4. Write them as they are now in forms/model-3.txt (model 2's list "
-                                 "with these lines added and taken out), and say on each field renamed, moved or dropped how earlier "
-                                 "forms read"),
-                     ("ZKSF006", "Zelkor.Zeduva.Kept Kept.Total, which model 1 saves, is not saved by model 2 and nothing says how "
-                                 "a form of model 1 reads it: give the field that takes its value [SavedAsBefore(\"Kept.Total\")], "
-                                 "or its class [NoLongerSaved(\"Kept.Total\")]")]
-    # Model 1's fields that nothing takes, that changed shape, and a type that is gone.
-    found, _ = errors({1: FIRST + ["Zelkor.Zeduva.Kept\tKept.Other\tr", "Zelkor.Zeduva.Kept\tKept.<Name>k__BackingField\ti4",
-                                   "Zelkor.Zeduva.Lost\tLost.Count\ti4"], 2: NOW})
-    assert found == [
-        ("ZKSF006", "Zelkor.Zeduva.Kept Kept.Name, which model 1 saves, is not saved by model 2 and nothing says how a form of "
-                    "model 1 reads it: give the field that takes its value [SavedAsBefore(\"Kept.Name\")], or its class "
-                    "[NoLongerSaved(\"Kept.Name\")]"),
-        ("ZKSF006", "Zelkor.Zeduva.Kept Kept.Other, which model 1 saves, is not saved by model 2 and nothing says how a form of "
-                    "model 1 reads it: give the field that takes its value [SavedAsBefore(\"Kept.Other\")], or its class "
-                    "[NoLongerSaved(\"Kept.Other\")]"),
-        ("ZKSF007", "Zelkor.Zeduva.Lost, which model 1 saves, is not saved by model 2: give the type that takes its place "
-                    "[SavedAsBefore(\"Zelkor.Zeduva.Lost\")]"),
-    ]
-    # A field that a later list saves in another shape under its name.
-    found, _ = errors({1: FIRST, 2: NOW[:2] + ["Zelkor.Zeduva.Kept\tKept.name\ti4"] + NOW[3:], 3: NOW})
-    assert found == [("ZKSF008", "Zelkor.Zeduva.Kept Kept.name is saved as 'i4' by model 2 and as 'r' by model 3: a field "
-                                 "saved in another shape takes another name")]
+
+# (the lists of saved fields by version, the errors the build reports)
+LISTS = [
+    # the lists say what the code saves, and how each field of model 1 reads
+    ({1: FIRST, 2: NOW}, []),
+    # a field saved otherwise than the last list says, unsaid
+    ({1: FIRST, 2: NOW[:1] + NOW[2:] + ["Zelkor.Zeduva.Kept\tKept.total\ti4"]},
+     [("ZKSF005", "The saved fields are not those of model 2 (forms/model-2.txt): + Zelkor.Zeduva.Kept Kept.sum i4; "
+                  "- Zelkor.Zeduva.Kept Kept.total i4. Write them as they are now in forms/model-3.txt (model 2's list "
+                  "with these lines added and taken out), and say on each field renamed, moved or dropped how earlier "
+                  "forms read"),
+      unsaid("Kept.Total")]),
+    # model 1's fields that nothing takes, that changed shape, and a type that is gone
+    ({1: FIRST + ["Zelkor.Zeduva.Kept\tKept.Other\tr", "Zelkor.Zeduva.Kept\tKept.<Name>k__BackingField\ti4",
+                  "Zelkor.Zeduva.Lost\tLost.Count\ti4"], 2: NOW},
+     [unsaid("Kept.Name"), unsaid("Kept.Other"),
+      ("ZKSF007", "Zelkor.Zeduva.Lost, which model 1 saves, is not saved by model 2: give the type that takes its place "
+                  "[SavedAsBefore(\"Zelkor.Zeduva.Lost\")]")]),
+    # a field that a later list saves in another shape under its name
+    ({1: FIRST, 2: NOW[:2] + ["Zelkor.Zeduva.Kept\tKept.name\ti4"] + NOW[3:], 3: NOW},
+     [("ZKSF008", "Zelkor.Zeduva.Kept Kept.name is saved as 'i4' by model 2 and as 'r' by model 3: a field "
+                  "saved in another shape takes another name")]),
+]
+
+
+@pytest.mark.parametrize("lists, expected", LISTS, ids=["said", "unsaid change", "earlier fields unsaid", "reshaped"])
+def test_the_build_fails_a_change_of_the_saved_fields_that_says_nothing_of_earlier_forms(build, tmp_path, lists, expected):
+    (tmp_path / "forms").mkdir()
+    for version, lines in lists.items():
+        (tmp_path / "forms" / f"model-{version}.txt").write_text("# fields\n" + "\n".join(lines) + "\n")
+    found, out = compiled_models.errors(build, tmp_path, MODEL, sorted((tmp_path / "forms").iterdir()))
+    assert found == expected
+    assert expected or "error" not in out, out

@@ -212,7 +212,8 @@ namespace Zelkor.Zeduva
 
             var bullets = Bullets(formats);
             Bullet = bullets.Count == 0 ? BulletFormatEffectiveData.Unsaid
-                : new BulletFormatEffectiveData(bullets, format is ParagraphFormat { Owner: Paragraph numbered } ? Before(numbered) : 0);
+                : new BulletFormatEffectiveData(bullets, BulletFormatEffectiveData.TypeOf(bullets) == BulletType.NUMBERED &&
+                                                         format is ParagraphFormat { Owner: Paragraph numbered } ? Before(numbered) : 0);
             Depth = format.Depth < 0 ? (short)0 : format.Depth;
             Alignment = Kind(f => f.Alignment, TextAlignment.NOT_DEFINED, TextAlignment.LEFT);
             SpaceWithin = Size(f => f.SpaceWithin, DefaultSpaceWithin);

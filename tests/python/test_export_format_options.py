@@ -223,8 +223,49 @@ def test_pdf_options_keep_every_setting_and_a_pdf_save_writes_them(build):
         'EmbedTrueTypeFontsForASCII=true ImageTransparentColor=#FF00FF00 JpegQuality=255 '
         'NotesCommentsLayouting.CommentsAreaColor=#00000000 NotesCommentsLayouting.CommentsAreaWidth=0 '
         'NotesCommentsLayouting.CommentsPosition=NONE NotesCommentsLayouting.NotesPosition=BOTTOM_TRUNCATED '
-        'NotesCommentsLayouting.ShowCommentsByNoAuthor=false Password="p\\"w" SaveMetafilesAsPng=true '
+        'NotesCommentsLayouting.ShowCommentsByNoAuthor=false Password=set SaveMetafilesAsPng=true '
         'ShowHiddenZeduva=true SufficientResolution=0.1 TextCompression=FLATE')
+
+
+# Every route that writes an export given PDF options with a password.
+PASSWORD_ROUTES = [
+    ("pdf", "deck.save(out, e.SaveFormat.PDF, o)"),
+    ("pdf of some slides", "deck.save(out, [1], e.SaveFormat.PDF, o)"),
+    ("xps", "deck.save(out, e.SaveFormat.XPS, o)"),
+    ("tiff", "deck.save(out, e.SaveFormat.TIFF, o)"),
+    ("html", "deck.save(out, e.SaveFormat.HTML, o)"),
+    ("low-code from a deck", "z.lowcode.Convert.to_pdf(deck, out, o)"),
+    ("low-code from a file", "z.lowcode.Convert.to_pdf(source, out, o)"),
+]
+
+
+def test_an_export_says_a_password_is_set_and_holds_no_form_of_it(build, tmp_path):
+    out = build.run(prelude=PRELUDE, code=f"""
+        import base64, hashlib, os
+        password = "Qu1ll-Marker-8"
+        forms = [password.encode(), password.encode("utf-16-le"), password[::-1].encode(),
+                 base64.b64encode(password.encode()), base64.b64encode(password.encode("utf-16-le"))]
+        for name in ("md5", "sha1", "sha256", "sha512"):
+            for encoding in ("utf-8", "utf-16-le"):
+                digest = hashlib.new(name, password.encode(encoding))
+                forms += [digest.hexdigest().encode(), digest.hexdigest().upper().encode(), base64.b64encode(digest.digest())]
+        deck = z.Presentation()
+        deck.zeduva.add_empty_slide(deck.layout_zeduva[0])
+        source = os.path.join({str(tmp_path)!r}, "deck.pptx")
+        deck.save(source, e.SaveFormat.PPTX)
+        for empty in (False, True):
+            o = e.PdfOptions()
+            o.password = "" if empty else password
+            for route, call in {PASSWORD_ROUTES!r}:
+                out = os.path.join({str(tmp_path)!r}, "out")
+                exec(call)
+                data = open(out, "rb").read()
+                print(route, empty, [form for form in forms if form in data], b" Password=set " in data)
+        o.password = None
+        deck.save(out, e.SaveFormat.PDF, o)
+        print(b"Password" in open(out, "rb").read())
+    """).stdout.splitlines()
+    assert out == [f"{route} {empty} [] True" for empty in (False, True) for route, _ in PASSWORD_ROUTES] + ["False"]
 
 
 # (type, property, refused value, its refusal)

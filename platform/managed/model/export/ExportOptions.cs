@@ -19,7 +19,9 @@ namespace Zelkor.Zeduva.Export
     /// ("Name=value": a text quoted, a combination of flags as A|B, a colour as #AARRGGBB, a size as WxH, a list of texts as
     /// ["a","b"], bytes as 0x and their hexadecimal digits, a class ID in its dashed form), and the settings of an
     /// options object that it holds (the layout of notes and comments) as "Holder.Name=value".
-    /// Upcasts and settings without a value (a null text or object) are left out.
+    /// Upcasts and settings without a value (a null text or object) are left out. A password is
+    /// never written, nor anything made of it: a setting named as one that holds a value reads
+    /// "Name=set", whatever the value.
     /// </summary>
     public static class SavedOptions
     {
@@ -40,13 +42,16 @@ namespace Zelkor.Zeduva.Export
             foreach (PropertyInfo property in properties)
             {
                 object value = property.GetValue(options);
-                string text = Text(value);
+                string text = value != null && IsPassword(property) ? "set" : Text(value);
                 if (text != null)
                     settings.Add(prefix + property.Name + "=" + text);
                 else if (value != null && depth == 0 && value.GetType().Namespace?.StartsWith("Zelkor.Zeduva", StringComparison.Ordinal) == true)
                     Collect(value, prefix + property.Name + ".", settings, depth + 1);
             }
         }
+
+        private static bool IsPassword(PropertyInfo property) =>
+            property.Name.Contains("Password", StringComparison.OrdinalIgnoreCase);
 
         private static string Text(object value) => value switch
         {

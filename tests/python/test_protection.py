@@ -48,7 +48,7 @@ def test_a_new_encryption_takes_the_full_work_factor_which_its_file_names(build)
         out = io.BytesIO()
         p.save(out, z.export.SaveFormat.PPTX)
         data = out.getvalue()
-        at = data.index(b"sealed 1\\n") + len("sealed 1\\n") + 2  # after the format and the flags
+        at = data.index(b"sealed 2\\n") + len("sealed 2\\n") + 2  # after the format and the flags
         print(int.from_bytes(data[at:at + 4], "little"))
     """).stdout.splitlines()
     assert out == ["600000"]
@@ -214,6 +214,40 @@ def test_an_encrypted_deck_is_sealed_and_opens_with_its_password_only(build):
         "System.IO.InvalidDataException The saved presentation is damaged: its encrypted part does not match its seal.",
         "System.IO.InvalidDataException The saved presentation is damaged: it ends too early.",
     ]
+
+
+# The regions of a sealed deck's header, by where they begin after its mark and their length
+# (the document properties, kept in the clear, follow them; then the header's digest).
+HEADER = [("format", 0, 1), ("flags", 1, 1), ("work factor", 2, 4), ("salt", 6, 16), ("check value", 22, 32),
+          ("nonce", 54, 12), ("length of the properties", 66, 4), ("properties", 70, 8)]
+
+
+def test_a_changed_header_byte_is_damage_and_a_wrong_password_stays_wrong(build):
+    out = build.run(prelude=PRELUDE + SEALED, code=f"""
+        d = secret_deck()
+        d.protection_manager.encrypt("pw")
+        data = saved(d)
+        start = data.index(b"sealed 2\\n") + len(b"sealed 2\\n")
+        def changed(at):
+            return data[:at] + bytes([data[at] ^ 0x10]) + data[at + 1:]
+        head = start + 70 + int.from_bytes(data[start + 66:start + 70], "little")
+        for region, begin, length in {HEADER!r} + [("digest", head - start, 32)]:
+            refusals = set()
+            for at in range(start + begin, start + begin + length):
+                refusals.add(refusal(lambda: opened(changed(at), "pw")))
+                refusals.add(refusal(lambda: opened(changed(at), "wrong")))
+                refusals.add(refusal(lambda: F.get_presentation_info(io.BytesIO(changed(at))).check_password("pw")))
+            print(region, sorted(refusals))
+        print(refusal(lambda: opened(data, "wrong")), text(opened(data, "pw")))
+    """).stdout.splitlines()
+    damaged = "System.IO.InvalidDataException The saved presentation is damaged: "
+    seal = damaged + "its encrypted part does not match its seal."
+    regions = [name for name, _, _ in HEADER] + ["digest"]
+    expected = {name: [seal] for name in regions}
+    # a length that runs past the end is found before the digest is looked for
+    expected["length of the properties"] = sorted([damaged + "it ends too early.", seal])
+    assert out == [f"{name} {expected[name]}" for name in regions] + [
+        "Zelkor.Zeduva.InvalidPasswordException The password does not open the presentation. ['Merger with Fabrikam']"]
 
 
 def test_the_information_of_a_sealed_deck_tells_its_state_without_the_password(build):

@@ -12,22 +12,29 @@ namespace Zelkor.Zeduva
     /// model's saved form of the presentation (see <see cref="Persistence"/>), whose kind byte is the
     /// load format it was saved as; an encrypted deck's form is sealed:
     ///
-    ///     "ZKPRES" NUL "sealed 1" LF, the format (1 byte), flags (1 byte: 1 = properties in the clear),
+    ///     "ZKPRES" NUL "sealed 2" LF, the format (1 byte), flags (1 byte: 1 = properties in the clear),
     ///     the work factor (4 bytes, little-endian), the salt (16), the check value (32), the nonce (12),
     ///     the length of the properties (4) and the saved form of the document properties (or none),
-    ///     then the saved form of the deck encrypted with AES-GCM, and its tag (16).
+    ///     the SHA-256 of all the header before it (32), then the saved form of the deck encrypted
+    ///     with AES-GCM, and its tag (16).
     ///
     /// The key and the check value are the two halves of PBKDF2 with SHA-256 over the password's
-    /// UTF-16 code units and the salt; the check value tells a wrong password from a damaged file, and
-    /// everything before the encrypted form is authenticated with it. Bytes of any other form are
+    /// UTF-16 code units and the salt; the check value tells a wrong password from a right one, and
+    /// the whole header is authenticated with the key. The header's digest needs no key: a header
+    /// whose bytes changed is refused as damaged before a key is derived from what it says, so a
+    /// changed work factor, salt or check value never reads as a wrong password. The form before
+    /// it ("sealed 1", the same without the digest) is still read. Bytes of any other form are
     /// refused with the library's exception of the format asked for, before anything is read.
     /// </summary>
     internal static partial class DeckFile
     {
-        private static readonly byte[] SealedMark = Encoding.ASCII.GetBytes(Presentation.SavedMark + "\0sealed 1\n");
+        private static readonly byte[] SealedMark = Encoding.ASCII.GetBytes(Presentation.SavedMark + "\0sealed 2\n");
+
+        /// <summary>The mark of the sealed form that held no digest of its header.</summary>
+        private static readonly byte[] FirstSealedMark = Encoding.ASCII.GetBytes(Presentation.SavedMark + "\0sealed 1\n");
 
         internal const int SaltSize = 16;
-        private const int KeySize = 32, CheckSize = 32, NonceSize = 12, TagSize = 16;
+        private const int KeySize = 32, CheckSize = 32, NonceSize = 12, TagSize = 16, DigestSize = 32;
 
         /// <summary>The work factor of a new encryption (the current guidance for PBKDF2 with SHA-256).</summary>
         internal const int Iterations = 600_000;
@@ -62,7 +69,7 @@ namespace Zelkor.Zeduva
             if (!protection.IsEncrypted) return plain;
             var (salt, iterations, check, key) = protection.Sealing;
             byte[] properties = protection.EncryptDocumentProperties ? Array.Empty<byte>() : Persistence.Save(deck.DocumentProperties);
-            int head = HeaderSize + properties.Length;
+            int head = HeaderSize + properties.Length + DigestSize;
             var sealedForm = new byte[head + plain.Length + TagSize];
             Span<byte> at = sealedForm;
             SealedMark.CopyTo(at);
@@ -78,6 +85,7 @@ namespace Zelkor.Zeduva
             at = at[(SaltSize + CheckSize + NonceSize)..];
             BinaryPrimitives.WriteInt32LittleEndian(at, properties.Length);
             properties.CopyTo(at[4..]);
+            SHA256.HashData(sealedForm.AsSpan(0, head - DigestSize), sealedForm.AsSpan(head - DigestSize, DigestSize));
             using var aes = new AesGcm(key, TagSize);
             aes.Encrypt(nonce, plain, sealedForm.AsSpan(head, plain.Length), sealedForm.AsSpan(head + plain.Length), sealedForm.AsSpan(0, head));
             return sealedForm;
@@ -109,9 +117,19 @@ namespace Zelkor.Zeduva
         internal static Examined Examine(byte[] data)
         {
             if (Persistence.IsSaved(data)) return new Examined { Saved = true, Format = (LoadFormat)Persistence.Verify(data) };
-            if (!data.AsSpan().StartsWith(SealedMark)) return new Examined();
-            if (data.Length < HeaderSize + TagSize) throw Persistence.Damaged("it ends too early");
+            bool digested = data.AsSpan().StartsWith(SealedMark);
+            if (!digested && !data.AsSpan().StartsWith(FirstSealedMark)) return new Examined();
+            int digest = digested ? DigestSize : 0;
+            if (data.Length < HeaderSize + digest + TagSize) throw Persistence.Damaged("it ends too early");
             ReadOnlySpan<byte> at = data.AsSpan(SealedMark.Length);
+            int properties = BinaryPrimitives.ReadInt32LittleEndian(at[(6 + SaltSize + CheckSize + NonceSize)..]);
+            if (properties < 0 || properties > data.Length - HeaderSize - digest - TagSize) throw Persistence.Damaged("it ends too early");
+            if (digested)
+            {
+                Span<byte> sum = stackalloc byte[DigestSize];
+                SHA256.HashData(data.AsSpan(0, HeaderSize + properties), sum);
+                if (!sum.SequenceEqual(data.AsSpan(HeaderSize + properties, DigestSize))) throw SealBroken();
+            }
             var examined = new Examined
             {
                 Saved = true,
@@ -124,11 +142,9 @@ namespace Zelkor.Zeduva
             examined.Salt = at[..SaltSize].ToArray();
             examined.Check = at.Slice(SaltSize, CheckSize).ToArray();
             examined.Nonce = at.Slice(SaltSize + CheckSize, NonceSize).ToArray();
-            int properties = BinaryPrimitives.ReadInt32LittleEndian(at[(SaltSize + CheckSize + NonceSize)..]);
-            if (properties < 0 || properties > data.Length - HeaderSize - TagSize) throw Persistence.Damaged("it ends too early");
             if ((data[SealedMark.Length + 1] & PropertiesInClear) != 0 || properties > 0)
                 examined.Properties = data.AsSpan(HeaderSize, properties).ToArray();
-            examined.Head = HeaderSize + properties;
+            examined.Head = HeaderSize + properties + digest;
             return examined;
         }
 
@@ -154,15 +170,19 @@ namespace Zelkor.Zeduva
             }
             catch (AuthenticationTagMismatchException)
             {
-                throw Persistence.Damaged("its encrypted part does not match its seal");
+                throw SealBroken();
             }
             return plain;
         }
 
+        /// <summary>The refusal of a sealed form whose header or encrypted part changed.</summary>
+        private static InvalidDataException SealBroken() => Persistence.Damaged("its encrypted part does not match its seal");
+
         private static string WhatTheyAre(byte[] data, Func<string> whereFrom)
         {
             if (data.Length == 0) return whereFrom?.Invoke() ?? "there are none";
-            if (Persistence.CutInMark(data) || data.Length < SealedMark.Length && SealedMark.AsSpan().StartsWith(data))
+            if (Persistence.CutInMark(data) || data.Length < SealedMark.Length &&
+                (SealedMark.AsSpan().StartsWith(data) || FirstSealedMark.AsSpan().StartsWith(data)))
                 return "they end inside its mark";
             if (data.AsSpan().StartsWith(Encoding.ASCII.GetBytes(Presentation.SavedMark + " ")))
                 return "they are the model's export in a format that cannot be loaded";

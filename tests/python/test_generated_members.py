@@ -19,9 +19,12 @@ def entries():
 
 
 def test_overloaded_constructor_reaches_the_entry_of_the_first_overload_that_parses(build, tmp_path):
-    certificate = tmp_path / "cert.bin"
-    certificate.write_bytes(b"\x01\x02\x03")
+    # a certificate file (which the password opens nothing of), beside the key store it came from
+    certificate = tmp_path / "cert.cer"
     out = build.run(prelude=PRELUDE + RECORD, code=f"""
+        store = {str(tmp_path / "cert")!r}.encode()
+        probe.managed("Make", ctypes.c_int, ctypes.c_char_p, ctypes.c_int, ctypes.c_char_p, ctypes.c_int,
+                      cls="Zelkor.WrpGen.Testing.KeyStoreProbe")(store, len(store), None, -1)
         a = z.DigitalSignature(b"ab")
         b = z.DigitalSignature(bytearray(b"abc"))
         d = z.DigitalSignature({str(certificate)!r}, "secret")

@@ -1,6 +1,8 @@
 """A presentation's protection manager keeps its state: encryption and write protection with their
 passwords (kept as salted hashes only), the read-only recommendation and the encryption of the
-document properties, read back through the presentation."""
+document properties, read back through the presentation; and a signature keeps no private key."""
+
+import pathlib
 
 PRELUDE = """
 import ctypes, probe
@@ -133,20 +135,121 @@ def test_the_fields_hold_salted_hashes_and_no_password_text(build):
     assert out[3] == "['encryptionCheck', 'encryptionKey', 'encryptionSalt', 'writeProtectionHash', 'writeProtectionSalt']"
 
 
-def test_a_certificates_password_is_kept_nowhere_and_no_saved_byte_holds_it(build, tmp_path):
-    certificate = tmp_path / "signer.pfx"
-    certificate.write_bytes(b"certificate bytes")
-    out = build.run(prelude=PRELUDE, code=f"""
-        import io
-        password = "Cert-Pass-7"
-        p.digital_signatures.add(z.DigitalSignature({str(certificate)!r}, password))
-        saved = io.BytesIO()
-        p.save(saved, z.export.SaveFormat.PPTX)
-        data = saved.getvalue()
-        print([form in data for form in (password.encode(), password.encode("utf-16-le"))],
-              bytes(z.Presentation(io.BytesIO(data)).digital_signatures[0].certificate))
+SIGNED = pathlib.Path(__file__).parent / "data" / "signed"
+
+KEYS = """
+import io, os
+SF = z.export.SaveFormat
+_make = probe.managed("Make", ctypes.c_int, ctypes.c_char_p, ctypes.c_int, ctypes.c_char_p, ctypes.c_int,
+                      cls="Zelkor.WrpGen.Testing.KeyStoreProbe")
+def key_store(path, password):
+    # a new key and its certificate; the store, its certificate (DER) and the key's secret scalar
+    encoded = password.encode() if password is not None else None
+    _make(path.encode(), len(path.encode()), encoded, -1 if encoded is None else len(encoded))
+    return [open(path + suffix, "rb").read() for suffix in ("", ".cer", ".key")]
+def saves(deck):
+    # the bytes of each way a deck is saved: whole in each format that keeps it, and some slides
+    out = {}
+    for name, args in (("pptx", (SF.PPTX,)), ("ppt", (SF.PPT,)), ("odp", (SF.ODP,)), ("some slides", ([1], SF.PPTX))):
+        buffer = io.BytesIO()
+        deck.save(buffer, *args)
+        out[name] = buffer.getvalue()
+    return out
+"""
+
+
+def test_a_signature_keeps_the_certificate_its_key_store_opens_to_and_refuses_a_wrong_password(build, tmp_path):
+    folder = str(tmp_path)
+    out = build.run(prelude=PRELUDE + KEYS, code=f"""
+        store, certificate, _ = key_store(os.path.join({folder!r}, "signer.pfx"), "Cert-Pass-7")
+        open_store, open_certificate, _ = key_store(os.path.join({folder!r}, "open.pfx"), None)
+        other = os.path.join({folder!r}, "notes.txt")
+        open(other, "wb").write(b"certificate bytes")
+        made = [
+            ("store, its password", lambda: z.DigitalSignature(os.path.join({folder!r}, "signer.pfx"), "Cert-Pass-7"), certificate),
+            ("store, a wrong password", lambda: z.DigitalSignature(os.path.join({folder!r}, "signer.pfx"), "cert-pass-7"), None),
+            ("store, no password", lambda: z.DigitalSignature(os.path.join({folder!r}, "signer.pfx"), None), None),
+            ("store, an empty password", lambda: z.DigitalSignature(os.path.join({folder!r}, "signer.pfx"), ""), None),
+            ("open store, no password", lambda: z.DigitalSignature(os.path.join({folder!r}, "open.pfx"), None), open_certificate),
+            ("certificate file", lambda: z.DigitalSignature(os.path.join({folder!r}, "signer.pfx.cer"), "x"), certificate),
+            ("other file", lambda: z.DigitalSignature(other, "x"), None),
+            ("bytes of an open store", lambda: z.DigitalSignature(open_store), open_certificate),
+            ("bytes of a sealed store", lambda: z.DigitalSignature(store), None),
+            ("other bytes", lambda: z.DigitalSignature(b"\x07"), b"\x07"),
+        ]
+        for case, make, want in made:
+            signature = attempt(make)
+            if isinstance(signature, str):
+                print(case, signature.replace({folder!r}, "<dir>"))
+            else:
+                print(case, bytes(signature.certificate) == want, signature.is_valid)
     """).stdout.splitlines()
-    assert out == ["[False, False] b'certificate bytes'"]
+    wrong = ("RuntimeError: Proxy error(Zelkor.Zeduva.InvalidPasswordException): The password does not open the key "
+             "store '<dir>/signer.pfx'.")
+    assert out == [
+        "store, its password True True",
+        f"store, a wrong password {wrong}",
+        f"store, no password {wrong}",
+        f"store, an empty password {wrong}",
+        "open store, no password True True",
+        "certificate file True True",
+        "other file RuntimeError: Proxy error(System.ArgumentException): The file '<dir>/notes.txt' holds neither a key "
+        "store nor a certificate. (Parameter 'filePath')",
+        "bytes of an open store True True",
+        "bytes of a sealed store RuntimeError: Proxy error(System.ArgumentException): The certificate data is a key "
+        "store that opens only with its password: make the signature from its file and password. "
+        "(Parameter 'certificate')",
+        "other bytes True True",
+    ]
+
+
+def test_no_save_of_a_signed_deck_holds_the_private_key_or_the_password(build, tmp_path):
+    folder = str(tmp_path)
+    out = build.run(prelude=PRELUDE + KEYS, code=f"""
+        password = "Cert-Pass-7"
+        store, certificate, scalar = key_store(os.path.join({folder!r}, "signer.pfx"), password)
+        p.zeduva.add_empty_slide(p.layout_zeduva[0])
+        signature = z.DigitalSignature(os.path.join({folder!r}, "signer.pfx"), password)
+        signature.comments = "Approved-marker"
+        p.digital_signatures.add(signature)
+        secrets = (store, scalar, password.encode(), password.encode("utf-16-le"))
+        for route, data in saves(p).items():
+            again = z.Presentation(io.BytesIO(data))
+            kept = [(bytes(s.certificate) == certificate, s.is_valid, s.comments) for s in again.digital_signatures]
+            print(route, [secret in data for secret in secrets], kept)
+        print(bytes(signature.certificate) == certificate)
+    """).stdout.splitlines()
+    held = "[False, False, False, False] [(True, True, 'Approved-marker')]"
+    assert out == [f"{route} {held}" for route in ("pptx", "ppt", "odp", "some slides")] + ["True"]
+
+
+def test_a_signed_deck_of_model_2_opens_and_its_next_save_holds_no_key_store(build):
+    # 4a15ae0 (model 2) kept the whole key store file of a signature and no password: the store
+    # that opens without one gives its certificate, the other leaves a signature with no
+    # certificate, and neither store nor key is in the next save.
+    out = build.run(prelude=PRELUDE + KEYS, code=f"""
+        import json
+        told = json.load(open({str(SIGNED / "signed.json")!r}))
+        path = {str(SIGNED / "signed.pptx")!r}
+        stores = [open(os.path.join({str(SIGNED)!r}, name), "rb").read() for name in ("sealed-signer.pfx", "open-signer.pfx")]
+        old = open(path, "rb").read()
+        print(old[:15], [store in old for store in stores])
+        deck = z.Presentation(path)
+        for reopened in (False, True):
+            data = saves(deck)["pptx"]
+            print(reopened, [store in data for store in stores],
+                  [bytes.fromhex(t["private_scalar"]) in data for t in told["signatures"]])
+            for signature, t in zip(deck.digital_signatures, told["signatures"]):
+                want = bytes.fromhex(t["certificate"]) if t["opens_without_password"] else b""
+                print(bytes(signature.certificate) == want, signature.is_valid, signature.comments)
+            deck = z.Presentation(io.BytesIO(data))
+        print(saves(deck)["pptx"] == data, deck.zeduva[0].shapes[0].text_frame.text)
+    """).stdout.splitlines()
+    signatures = ["True False Signed-by-sealed-signer.pfx", "True True Signed-by-open-signer.pfx"]
+    assert out == [repr(b"ZKPRES\x00model 2\n") + " [True, True]",
+                   "False [False, False] [False, False]", *signatures,
+                   "True [False, False] [False, False]", *signatures,
+                   "True Title-marker"]
 
 
 SEALED = """

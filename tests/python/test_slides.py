@@ -134,6 +134,57 @@ def test_a_presentations_slides_are_added_numbered_reordered_and_removed(build):
     ]
 
 
+# Each step changes the order of the slides or of the first slide's shapes (a group's among them)
+# after their numbers and places were read; each read after it gives the order as it is now.
+ORDER_STEPS = [
+    "pass",
+    "c.insert_empty_slide(0, layout)",
+    "c.insert_clone(0, c[2]); c.add_clone(c[1])",
+    "c.reorder(0, c[3]); c.reorder(1, [c[4], c[0]])",
+    "c[3].slide_number = 1",
+    "p.sections.add_section('one', c[2]); p.sections.add_section('two', c[5])",
+    "p.sections.reorder_section_with_zeduva(p.sections[1], 0)",
+    "c.remove_at(c.index_of(named('1'))); c.remove(named('2')); named('3').remove()",
+    "shapes().insert_auto_shape(0, z.ShapeType.ELLIPSE, 0, 0, 5, 5); shapes().insert_clone(0, shapes()[2])",
+    "shapes().reorder(0, shapes()[3]); shapes().reorder(1, [shapes()[-1], shapes()[0]])",
+    "shapes().remove_at(0); shapes().remove(shapes()[1])",
+    "group().shapes.insert_auto_shape(0, z.ShapeType.ELLIPSE, 0, 0, 5, 5); group().shapes.remove_at(2)",
+    "group().shapes.reorder(0, group().shapes[2]); shapes().add_clone(group())",
+    "p = reloaded(p); c = p.zeduva",
+    "c.insert_empty_slide(0, c[1].layout_slide); shapes().insert_auto_shape(0, z.ShapeType.ELLIPSE, 0, 0, 5, 5)",
+    "p.first_slide_number = 5",
+]
+
+
+def test_slide_numbers_and_drawing_places_follow_every_change_of_the_order(build):
+    out = build.run(prelude=PRELUDE, code=f"""
+        from decks import reloaded
+        p, c, layout = slides(5)
+        for i, slide in enumerate(c):
+            slide.name = str(i)
+        def named(name):
+            return next(s for s in c if s.name == name)
+        def shapes():
+            return named("0").shapes
+        def group():
+            return next(s for s in shapes() if s.name == "inner")
+        for i in range(4):
+            shapes().add_auto_shape(z.ShapeType.RECTANGLE, i, i, 10, 10)
+        inner = shapes().add_group_shape()
+        inner.name = "inner"
+        for i in range(3):
+            inner.shapes.add_auto_shape(z.ShapeType.RECTANGLE, i, i, 1, 1)
+        for step in {ORDER_STEPS!r}:
+            exec(step)
+            first = p.first_slide_number
+            numbers = [s.slide_number for s in c]
+            places = [[s.z_order_position for s in owner] for owner in (shapes(), group().shapes)]
+            print(numbers == list(range(first, first + len(c))) and
+                  all(got == list(range(len(got))) for got in places), numbers, places)
+    """).stdout.splitlines()
+    assert [line.split(" ")[0] for line in out] == ["True"] * len(ORDER_STEPS), out
+
+
 def test_a_slide_draws_blank_pictures_and_keeps_its_flags(build):
     out = build.run(prelude=PRELUDE, code="""
         p, c, layout = slides(1)

@@ -1,3 +1,4 @@
+using System.Collections.Generic;
 using System.Collections.ObjectModel;
 
 namespace Zelkor.Zeduva
@@ -50,14 +51,52 @@ namespace Zelkor.Zeduva
     {
         bool IOwnsItems.Owns(object item) => item is IHeld<TOwner> held && ReferenceEquals(held.Owner, this);
 
+        /// <summary>Counts the changes of the order; a subclass that moves items through
+        /// <see cref="Collection{T}.Items"/> says so by <see cref="Reordered"/>.</summary>
+        [System.NonSerialized] private int version;
+
+        /// <summary>Each item's place, as it was at <see cref="placesVersion"/>; made on the first
+        /// read of a place and again on the first after a change.</summary>
+        [System.NonSerialized] private Dictionary<T, int> places;
+
+        [System.NonSerialized] private int placesVersion;
+
+        /// <summary>Tells the collection that its items changed places without its own methods.</summary>
+        protected void Reordered() => ++version;
+
+        /// <summary>The place of the item in the collection (its first, as IndexOf finds it), or
+        /// -1: read from the places kept since the last change, so that reading the place of each
+        /// item in turn costs one pass of the collection, not one a read.</summary>
+        internal int PlaceOf(T item)
+        {
+            if (item == null) return IndexOf(item);
+            if (places != null && placesVersion == version && places.TryGetValue(item, out int at) &&
+                at < Count && ReferenceEquals(Items[at], item))
+                return at;
+            KeepPlaces();
+            return places.TryGetValue(item, out at) ? at : -1;
+        }
+
+        private void KeepPlaces()
+        {
+            var items = Items;
+            var kept = places ??= new Dictionary<T, int>(items.Count, (IEqualityComparer<T>)(object)ReferenceEqualityComparer.Instance);
+            kept.Clear();
+            for (int i = 0, count = items.Count; i < count; ++i)
+                if (items[i] != null) kept.TryAdd(items[i], i);
+            placesVersion = version;
+        }
+
         protected override void InsertItem(int index, T item)
         {
+            ++version;
             base.InsertItem(index, item);
             Own(item);
         }
 
         protected override void SetItem(int index, T item)
         {
+            ++version;
             Release(this[index]);
             base.SetItem(index, item);
             Own(item);
@@ -74,12 +113,14 @@ namespace Zelkor.Zeduva
 
         protected override void RemoveItem(int index)
         {
+            ++version;
             Release(this[index]);
             base.RemoveItem(index);
         }
 
         protected override void ClearItems()
         {
+            ++version;
             foreach (var item in this) Release(item);
             base.ClearItems();
         }

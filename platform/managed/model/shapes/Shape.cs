@@ -228,7 +228,7 @@ namespace Zelkor.Zeduva
         ShapeCollection IHeld<ShapeCollection>.Owner { get => Owner; set => Owner = value; }
 
         /// <summary>The shape's place in the drawing order of its collection.</summary>
-        public int ZOrderPosition => Owner?.IndexOf(this) ?? 0;
+        public int ZOrderPosition => Owner?.PlaceOf(this) ?? 0;
 
         public int ConnectionSiteCount { get; set; }
 

@@ -49,6 +49,7 @@ namespace Zelkor.Zeduva
             var moving = shapes.Distinct().ToArray();
             if (index < 0 || index > Count - moving.Length) throw new ArgumentOutOfRangeException(nameof(index));
             // The shapes stay in the collection, so they move in its list without leaving it.
+            Reordered();
             foreach (var shape in moving) Items.Remove(shape);
             for (int i = 0; i < moving.Length; ++i) Items.Insert(index + i, moving[i]);
         }

@@ -166,7 +166,7 @@ namespace Zelkor.Zeduva
 
         public int SlideNumber
         {
-            get => Owner == null ? 0 : Owner.IndexOf(this) + FirstNumber;
+            get => Owner == null ? 0 : Owner.PlaceOf(this) + FirstNumber;
             set
             {
                 if (Owner == null) throw new InvalidOperationException("The slide has been removed.");
@@ -352,6 +352,7 @@ namespace Zelkor.Zeduva
             if (from < 0) throw new ArgumentException("The slide is not in the collection.", nameof(slide));
             if (index < 0 || index >= Count) throw new ArgumentOutOfRangeException(nameof(index));
             if (from == index) return;
+            Reordered();
             Items.RemoveAt(from);
             Items.Insert(index, slide);
             Sections?.Moved(slide);
@@ -362,6 +363,7 @@ namespace Zelkor.Zeduva
         internal List<ISlide> Take(IEnumerable<ISlide> slides)
         {
             var taken = new List<ISlide>();
+            Reordered();
             foreach (var slide in slides)
                 if (Items.Remove(slide)) taken.Add(slide);
             return taken;
@@ -370,6 +372,7 @@ namespace Zelkor.Zeduva
         /// <summary>Puts slides that <see cref="Take"/> took back into the order from the index on.</summary>
         internal void Put(int index, IEnumerable<ISlide> slides)
         {
+            Reordered();
             foreach (var slide in slides) Items.Insert(index++, slide);
         }
 

@@ -230,6 +230,35 @@ def test_every_page_is_found_by_its_id(build):
     assert out == [f"{kinds} {kinds}", "None None None None"]
 
 
+def test_a_page_found_by_its_id_follows_the_pages_that_come_and_go(build):
+    # Each step comes after every page was found by its id: the pages of the deck are found, those
+    # taken out are not.
+    out = build.run(prelude=PRELUDE, code="""
+        p = z.Presentation()
+        gone = []
+        def found():
+            every = list(p.masters) + list(p.layout_zeduva) + list(p.zeduva)
+            return all(p.get_slide_by_id(page.slide_id) == page for page in every) and \\
+                [p.get_slide_by_id(i) for i in gone] == [None] * len(gone)
+        steps = [
+            lambda: p.zeduva.add_empty_slide(p.layout_zeduva[0]),
+            lambda: p.zeduva.insert_clone(0, p.zeduva[1]),
+            lambda: p.masters.add_clone(p.masters[0]),
+            lambda: p.layout_zeduva.add(p.masters[1], z.SlideLayoutType.TITLE, "more"),
+            lambda: (gone.append(p.zeduva[0].slide_id), p.zeduva.remove_at(0)),
+            lambda: (gone.append(p.zeduva[0].slide_id), p.zeduva[0].remove()),
+            lambda: (gone.extend([p.masters[1].slide_id] + [x.slide_id for x in p.masters[1].layout_zeduva]),
+                     p.masters.remove_at(1)),
+        ]
+        print(found(), end=" ")
+        for step in steps:
+            step()
+            print(found(), end=" ")
+        print()
+    """).stdout.splitlines()
+    assert out == ["True " * 8]
+
+
 def test_reads_of_shapes_made_on_read_change_no_saved_byte_and_a_reopened_deck_reads_the_same(build):
     # A chart's user shapes and a diagram node's shape are parts made on read. The same edits of two
     # decks (a chart and a diagram in one, its slide cloned into the other, shapes added after) are

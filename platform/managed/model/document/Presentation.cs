@@ -411,8 +411,30 @@ namespace Zelkor.Zeduva
 
         /// <summary>The presentation's slide, layout or master with the id, or null. The three draw
         /// their ids apart (see <see cref="FirstPageId"/>), so at most one page has it.</summary>
-        public IBaseSlide GetSlideById(uint id) =>
-            id == 0 ? null : Pages.FirstOrDefault(page => page.SlideId == id);
+        public IBaseSlide GetSlideById(uint id)
+        {
+            if (id == 0) return null;
+            if (pagesById != null && pagesById.TryGetValue(id, out var kept) && kept.SlideId == id && IsPage(kept)) return kept;
+            // A page that came, went or drew another id since: the pages are looked up again.
+            var found = new Dictionary<uint, IBaseSlide>();
+            foreach (var page in Pages)
+                if (page.SlideId != 0) found.TryAdd(page.SlideId, page);
+            pagesById = found;
+            return found.TryGetValue(id, out kept) ? kept : null;
+        }
+
+        /// <summary>The pages by their ids as they were at the last look-up that had to search,
+        /// each checked when read.</summary>
+        [NonSerialized] private Dictionary<uint, IBaseSlide> pagesById;
+
+        /// <summary>Whether the page is one of the presentation's slides, layouts or masters.</summary>
+        private bool IsPage(IBaseSlide page) => page switch
+        {
+            Slide slide => slide.Owner != null && ReferenceEquals(slide.Owner, Zeduva),
+            ILayoutSlide layout => ((ICollection<ILayoutSlide>)LayoutZeduva).Contains(layout),
+            IMasterSlide master => ((ICollection<IMasterSlide>)Masters).Contains(master),
+            _ => false,
+        };
 
         public void JoinPortionsWithSameFormatting()
         {

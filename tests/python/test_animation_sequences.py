@@ -270,6 +270,39 @@ def test_effects_are_indexed_iterated_and_removed(build):
     ]
 
 
+# Each step changes the main sequence or what it animates after its effects were found by shape;
+# the finds and counts by shape after it agree with a walk of the effects in order.
+BY_SHAPE_STEPS = [
+    "pass",
+    "seq.add_effect(other, E.SPIN, S.NONE, T.ON_CLICK); seq.add_effect(box.text_frame.paragraphs[1], E.FLY, S.LEFT, T.ON_CLICK)",
+    "seq.remove(seq[1]); seq.remove_at(0)",
+    "seq.remove_by_shape(other); seq.add_effect(other, E.ZOOM, S.NONE, T.ON_CLICK)",
+    "s.timeline.text_animation_collection.add().add_effect(E.DISSOLVE, S.NONE, T.ON_CLICK)",
+    "box.text_frame.paragraphs.remove_at(1)",
+    "s.shapes.remove(chart)",
+    "p = reloaded(p); s = p.zeduva[0]; seq = s.timeline.main_sequence; box, other = s.shapes[0], s.shapes[1]",
+    "seq.add_effect(box, E.WIPE, S.DOWN, T.ON_CLICK); seq.remove_at(0)",
+    "s.shapes.remove(other)",
+    "seq.clear(); seq.add_effect(box, E.FADE, S.NONE, T.ON_CLICK)",
+]
+
+
+def test_effects_found_by_shape_follow_every_change_of_the_sequence(build):
+    out = build.run(prelude=PRELUDE + "from decks import reloaded\n", code=f"""
+        for shape, t in ((box, E.FADE), (other, E.FLY), (box, E.WIPE), (chart, E.ZOOM), (other, E.SPIN), (box, E.BLINK)):
+            seq.add_effect(shape, t, S.NONE, T.ON_CLICK)
+        seq.add_effect(box.text_frame.paragraphs[0], E.FLY, S.LEFT, T.ON_CLICK)
+        for step in {BY_SHAPE_STEPS!r}:
+            exec(step)
+            shapes = list(s.shapes)
+            found = [[e.type.name for e in seq.get_effects_by_shape(x)] for x in shapes]
+            walked = [[e.type.name for e in seq if e.target_shape == x] for x in shapes]
+            counts = [seq.get_count(x) for x in shapes]
+            print(found == walked and counts == [len(w) for w in walked], found, counts)
+    """).stdout.splitlines()
+    assert [line.split(" ")[0] for line in out] == ["True"] * len(BY_SHAPE_STEPS), out
+
+
 def test_the_interfaces_serve_the_same_roads(build):
     out = build.run(prelude=PRELUDE, code="""
         view = a.ISequence._cast_to(seq).value

@@ -117,14 +117,108 @@ namespace Zelkor.Zeduva.Animation
 
         public void RemoveByShape(IShape shape)
         {
-            for (int i = Count - 1; i >= 0; --i)
-                if (Animates(this[i], shape)) RemoveAt(i);
+            if (shape != null && ByShape().TryGetValue(shape, out var effects)) RemoveAll(effects.ToArray());
         }
 
         internal void RemoveTargeting(ISet<IShape> shapes)
         {
-            for (int i = Count - 1; i >= 0; --i)
-                if (this[i].TargetShape is IShape target && shapes.Contains(target)) RemoveAt(i);
+            if (Count == 0) return;
+            if (Count <= shapes.Count)
+            {
+                for (int i = Count - 1; i >= 0; --i)
+                    if (this[i].TargetShape is IShape target && shapes.Contains(target)) RemoveAt(i);
+                return;
+            }
+            var index = ByShape();
+            List<IEffect> going = null;
+            foreach (var shape in shapes)
+                if (index.TryGetValue(shape, out var effects)) (going ??= new List<IEffect>()).AddRange(effects);
+            if (going != null) RemoveAll(going.ToArray());
+        }
+
+        /// <summary>The effects of the sequence by the shape they target, in their order; made on
+        /// the first query by shape, kept up to date while effects are added at the end or taken
+        /// out, and made again after any other change.</summary>
+        [System.NonSerialized] private Dictionary<IShape, List<IEffect>> byShape;
+
+        private Dictionary<IShape, List<IEffect>> ByShape()
+        {
+            if (byShape != null) return byShape;
+            var index = new Dictionary<IShape, List<IEffect>>(ReferenceEqualityComparer.Instance);
+            for (int i = 0, count = Count; i < count; ++i) Index(index, this[i]);
+            return byShape = index;
+        }
+
+        private static void Index(Dictionary<IShape, List<IEffect>> index, IEffect effect)
+        {
+            if (effect?.TargetShape is not IShape target) return;
+            if (!index.TryGetValue(target, out var effects)) index.Add(target, effects = new List<IEffect>(1));
+            effects.Add(effect);
+        }
+
+        /// <summary>Takes the effects out, last place first, as a walk from the end would; each is
+        /// found from the front, where the effects of a shape usually lie.</summary>
+        private void RemoveAll(IEffect[] effects)
+        {
+            var places = new int[effects.Length];
+            int found = 0;
+            var items = Items;
+            foreach (var effect in effects)
+            {
+                for (int i = 0, count = items.Count; i < count; ++i)
+                    if (ReferenceEquals(items[i], effect) && Array.IndexOf(places, i, 0, found) < 0)
+                    {
+                        places[found++] = i;
+                        break;
+                    }
+            }
+            Array.Sort(places, 0, found);
+            for (int i = found - 1; i >= 0; --i) RemoveAt(places[i]);
+        }
+
+        protected override void InsertItem(int index, IEffect item)
+        {
+            bool atEnd = index == Count;
+            base.InsertItem(index, item);
+            if (byShape != null)
+            {
+                if (atEnd) Index(byShape, item);
+                else byShape = null;
+            }
+        }
+
+        protected override void RemoveItem(int index)
+        {
+            var item = this[index];
+            base.RemoveItem(index);
+            if (byShape == null || item?.TargetShape is not IShape target || !byShape.TryGetValue(target, out var effects)) return;
+            bool removed = false, again = false;
+            for (int i = 0; i < effects.Count; ++i)
+            {
+                if (!ReferenceEquals(effects[i], item)) continue;
+                if (removed)
+                {
+                    again = true;
+                    break;
+                }
+                effects.RemoveAt(i--);
+                removed = true;
+            }
+            // The same effect held twice: which of its places went is not known here.
+            if (again) byShape = null;
+            else if (effects.Count == 0) byShape.Remove(target);
+        }
+
+        protected override void SetItem(int index, IEffect item)
+        {
+            base.SetItem(index, item);
+            byShape = null;
+        }
+
+        protected override void ClearItems()
+        {
+            base.ClearItems();
+            byShape = null;
         }
 
         internal void RemoveAnimating(ISet<IParagraph> paragraphs)
@@ -133,21 +227,20 @@ namespace Zelkor.Zeduva.Animation
                 if (this[i] is Effect { Paragraph: { } paragraph } && paragraphs.Contains(paragraph)) RemoveAt(i);
         }
 
-        public IEffect[] GetEffectsByShape(IShape shape) => this.Where(effect => Animates(effect, shape)).ToArray();
+        public IEffect[] GetEffectsByShape(IShape shape) =>
+            shape != null && ByShape().TryGetValue(shape, out var effects) ? effects.ToArray() : Array.Empty<IEffect>();
 
         public IEffect[] GetEffectsByParagraph(IParagraph paragraph) =>
             paragraph == null ? Array.Empty<IEffect>()
                 : this.Where(effect => effect is Effect own && ReferenceEquals(own.Paragraph, paragraph)).ToArray();
 
-        public int GetCount(IShape shape) => this.Count(effect => Animates(effect, shape));
+        public int GetCount(IShape shape) => shape != null && ByShape().TryGetValue(shape, out var effects) ? effects.Count : 0;
 
         internal IEffect Append(Effect effect)
         {
             Add(effect);
             return effect;
         }
-
-        private static bool Animates(IEffect effect, IShape shape) => shape != null && ReferenceEquals(effect.TargetShape, shape);
 
         private static T Required<T>(T value, string name) where T : class =>
             value ?? throw new ArgumentNullException(name);

@@ -274,6 +274,46 @@ def test_a_removed_slide_keeps_its_own_animation(build):
     assert out == ["True ([], [])", "True ([], [])"]
 
 
+# After a first removal (the second slide's shape), animation comes by another route; a second
+# removal takes it along all the same: what stays on the first slide and on the slide shown.
+LATER_ANIMATION = [
+    # an effect added on a new slide
+    ("third = p.zeduva.add_empty_slide(p.layout_zeduva[0]); "
+     "third.timeline.main_sequence.add_effect(button, E.FADE, S.NONE, T.ON_CLICK)", "s.shapes.remove(button)", "third",
+     [without("button", "far"), [["star"]]], [[], []]),
+    # a clone of a slide that animates the box
+    ("third = p.zeduva.add_clone(other)", "s.shapes.remove(box)", "third",
+     [without("box", "far"), [["button"], TRIGGERED[1]]], [[], []]),
+    # a clone at the front, which then starts a sequence from the star
+    ("third = p.zeduva.insert_clone(0, other); "
+     "third.timeline.interactive_sequences.add(star).add_effect(box, E.FADE, S.NONE, T.ON_CLICK)",
+     "s.shapes.remove(group)", "third", [without("star", "far"), TRIGGERED[:1]], [["ZOOM/box"], []]),
+    # a sequence of the second slide set to start from the button
+    ("q = other.timeline.interactive_sequences.add(box); q.add_effect(box, E.FADE, S.NONE, T.ON_CLICK); "
+     "q.trigger_shape = button", "s.shapes.remove(button)", "other", [without("button", "far"), [["star"]]], [["ZOOM/box"], []]),
+    # a slide taken out keeps its own animation
+    ("p.zeduva.remove(other)", "s.shapes.remove(box)", "other",
+     [without("box", "far"), [["button"], TRIGGERED[1]]], [["ZOOM/box"], []]),
+    # a reopened deck, whose second slide then animates the button
+    ("p = reloaded(p); s, other = p.zeduva; box, button = s.shapes[0], s.shapes[1]; s.shapes.remove(s.shapes[2]); "
+     "other.timeline.main_sequence.add_effect(button, E.FADE, S.NONE, T.ON_CLICK)", "s.shapes.remove(button)", "other",
+     [without("button", "star", "far"), []], [["ZOOM/box"], []]),
+]
+
+
+@pytest.mark.parametrize("setup, removal, shown, first, kept", LATER_ANIMATION)
+def test_a_removal_after_another_takes_the_animation_that_came_between(build, setup, removal, shown, first, kept):
+    out = build.run(prelude=REMOVAL, code=f"""
+        globals().update(animated())
+        other.shapes.remove(far)
+        {setup}
+        {removal}
+        print(state(s))
+        print(state({shown}))
+    """).stdout.splitlines()
+    assert out == [str(tuple(first)), str(tuple(kept))]
+
+
 TEXT_REMOVAL = """
 import io
 import zelkor.zeduva as z

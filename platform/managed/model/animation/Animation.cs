@@ -40,12 +40,35 @@ namespace Zelkor.Zeduva.Animation
         /// interactive sequences that one of them starts go.</summary>
         internal void Removed(ISet<IShape> gone)
         {
+            if (mainSequence.Count == 0 && interactiveSequences.Count == 0) return;
             mainSequence.RemoveTargeting(gone);
             for (int i = interactiveSequences.Count - 1; i >= 0; --i)
             {
                 var sequence = interactiveSequences[i] as Sequence;
                 if (sequence?.LinkedTrigger != null && gone.Contains(sequence.LinkedTrigger)) interactiveSequences.RemoveAt(i);
                 else sequence?.RemoveTargeting(gone);
+            }
+        }
+
+        /// <summary>Tells the slides of the deck that holds the time line's slide that it animates
+        /// the shape (or starts from it).</summary>
+        internal static void Animating(AnimationTimeLine line, IShape shape)
+        {
+            if (line?.Owner is Slide { Owner: SlideCollection slides }) slides.Animating(shape, line);
+        }
+
+        /// <summary>Each shape that an effect of the time line targets or an interactive sequence
+        /// starts on, with the time line, to the action; once a shape for each effect or sequence.</summary>
+        internal void EachShape(Action<IShape, AnimationTimeLine> action)
+        {
+            foreach (var effect in mainSequence)
+                if (effect?.TargetShape is IShape target) action(target, this);
+            foreach (var sequence in interactiveSequences)
+            {
+                if (sequence is not Sequence own) continue;
+                if (own.LinkedTrigger is IShape trigger) action(trigger, this);
+                foreach (var effect in own)
+                    if (effect?.TargetShape is IShape target) action(target, this);
             }
         }
 
@@ -71,7 +94,11 @@ namespace Zelkor.Zeduva.Animation
         public IShape TriggerShape
         {
             get => Links.Read(this, triggerShape);
-            set => triggerShape = value;
+            set
+            {
+                triggerShape = value;
+                AnimationTimeLine.Animating(Owner as AnimationTimeLine, value);
+            }
         }
 
         /// <summary>The shape the sequence was set to start on, wherever it lies now.</summary>
@@ -185,6 +212,7 @@ namespace Zelkor.Zeduva.Animation
                 if (atEnd) Index(byShape, item);
                 else byShape = null;
             }
+            if (item?.TargetShape is IShape target) AnimationTimeLine.Animating(Owner as AnimationTimeLine, target);
         }
 
         protected override void RemoveItem(int index)
@@ -213,6 +241,7 @@ namespace Zelkor.Zeduva.Animation
         {
             base.SetItem(index, item);
             byShape = null;
+            if (item?.TargetShape is IShape target) AnimationTimeLine.Animating(Owner as AnimationTimeLine, target);
         }
 
         protected override void ClearItems()
@@ -268,6 +297,7 @@ namespace Zelkor.Zeduva.Animation
                 Owner = Owner,
             };
             base.Add(sequence);
+            AnimationTimeLine.Animating(Owner as AnimationTimeLine, shape_trigger);
             return sequence;
         }
 

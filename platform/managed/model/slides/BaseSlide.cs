@@ -83,25 +83,38 @@ namespace Zelkor.Zeduva
         /// <summary>What follows from shapes taken off the page (each with the shapes under it): the
         /// animation of the page, and of the other pages of its presentation, no longer animates them
         /// or starts from them.</summary>
-        internal void Removed(IEnumerable<IShape> shapes) => Unanimate(shapes, PagesOf(Presentation).Prepend(this));
+        internal void Removed(IEnumerable<IShape> shapes) => Unanimate(shapes, Presentation, timeline);
 
-        /// <summary>The pages of a presentation (none for none).</summary>
-        private static IEnumerable<IBaseSlide> PagesOf(IPresentation presentation) =>
-            (presentation as Presentation)?.Pages ?? Enumerable.Empty<IBaseSlide>();
+        /// <summary>The page's time line, where it is made.</summary>
+        internal Animation.AnimationTimeLine MadeTimeLine => timeline;
 
         /// <summary>What follows from the page leaving its presentation: the presentation's pages no
         /// longer animate its shapes (its own animation goes with it as it is).</summary>
         internal void Left(IPresentation presentation)
         {
-            if (shapes != null) Unanimate(shapes.Cast<IShape>(), PagesOf(presentation));
+            if (shapes != null) Unanimate(shapes.Cast<IShape>(), presentation, null);
         }
 
-        private static void Unanimate(IEnumerable<IShape> shapes, IEnumerable<IBaseSlide> pages)
+        /// <summary>The shapes (with those under them) leave the animation of the presentation's
+        /// pages and of the time line given: the slides name the time lines that may animate them,
+        /// the layouts and masters are looked at one by one.</summary>
+        private static void Unanimate(IEnumerable<IShape> shapes, IPresentation presentation, Animation.AnimationTimeLine own)
         {
             var gone = Tree.PreOrder(shapes, Under).ToHashSet<IShape>(ReferenceEqualityComparer.Instance);
             if (gone.Count == 0) return;
-            foreach (var page in pages.Distinct())
-                (page as BaseSlide)?.timeline?.Removed(gone);
+            own?.Removed(gone);
+            if (presentation is not Presentation deck) return;
+            if (deck.Zeduva is SlideCollection slides)
+                foreach (var line in slides.Animating(gone))
+                    if (!ReferenceEquals(line, own)) line.Removed(gone);
+            Visit(deck.LayoutZeduva as IList<ILayoutSlide>, gone, own);
+            Visit(deck.Masters as IList<IMasterSlide>, gone, own);
+
+            static void Visit<T>(IList<T> pages, ISet<IShape> gone, Animation.AnimationTimeLine own)
+            {
+                for (int i = 0, count = pages?.Count ?? 0; i < count; ++i)
+                    if (pages[i] is BaseSlide { timeline: { } line } && !ReferenceEquals(line, own)) line.Removed(gone);
+            }
         }
 
         /// <summary>What follows from paragraphs taken out of the text of a shape on the page: the

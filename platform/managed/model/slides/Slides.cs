@@ -222,6 +222,64 @@ namespace Zelkor.Zeduva
         {
             if (item == null) throw new ArgumentNullException(nameof(item));
             base.InsertItem(index, item);
+            if (animated != null && item is BaseSlide { MadeTimeLine: { } line }) line.EachShape(Animating);
+        }
+
+        protected override void SetItem(int index, ISlide item)
+        {
+            base.SetItem(index, item);
+            animated = null;
+        }
+
+        protected override void ClearItems()
+        {
+            base.ClearItems();
+            animated = null;
+        }
+
+        /// <summary>For each shape, the time lines of the slides that may animate it or start from
+        /// it: every one that does while it is the time line of a slide of the collection, and
+        /// maybe others (of slides taken out since, or whose effects went). Made on the first
+        /// removal that asks, kept as effects, interactive sequences and slides come.</summary>
+        [System.NonSerialized] private Dictionary<IShape, List<Animation.AnimationTimeLine>> animated;
+
+        /// <summary>Notes that the time line animates the shape or starts from it.</summary>
+        internal void Animating(IShape shape, Animation.AnimationTimeLine line)
+        {
+            if (animated == null || shape == null) return;
+            if (!animated.TryGetValue(shape, out var lines)) animated.Add(shape, lines = new List<Animation.AnimationTimeLine>(1));
+            if (lines.Count == 0 || !ReferenceEquals(lines[lines.Count - 1], line)) lines.Add(line);
+        }
+
+        /// <summary>The time lines of the collection's slides that may animate one of the shapes or
+        /// start from one, each once, for a removal of the shapes: the shapes are forgotten, as
+        /// none of these animates them once the removal took them out.</summary>
+        internal List<Animation.AnimationTimeLine> Animating(ISet<IShape> shapes)
+        {
+            if (animated == null)
+            {
+                animated = new Dictionary<IShape, List<Animation.AnimationTimeLine>>(ReferenceEqualityComparer.Instance);
+                var items = Items;
+                for (int i = 0, count = items.Count; i < count; ++i)
+                    if (items[i] is BaseSlide { MadeTimeLine: { } line }) line.EachShape(Animating);
+            }
+            var found = new List<Animation.AnimationTimeLine>();
+            foreach (var shape in shapes)
+            {
+                if (!animated.TryGetValue(shape, out var lines)) continue;
+                for (int i = lines.Count - 1; i >= 0; --i)
+                {
+                    var line = lines[i];
+                    if (line.Owner is Slide { Owner: { } owner } slide && ReferenceEquals(owner, this) &&
+                        ReferenceEquals(slide.MadeTimeLine, line))
+                    {
+                        if (!found.Contains(line)) found.Add(line);
+                    }
+                    else lines.RemoveAt(i);
+                }
+                animated.Remove(shape);
+            }
+            return found;
         }
 
         protected override void RemoveItem(int index)

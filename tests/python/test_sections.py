@@ -387,3 +387,85 @@ def test_a_sections_slides_tell_their_deck(build):
         print([line.split(" :: ")[0] for line in strays(deck_of(p).value).splitlines() if "Section" in line])
     """).stdout.splitlines()
     assert out == ["[]"]
+
+
+# (code that changes the sections of a deck of slides s0..s7, in none at first; what the sections hold after
+# it, each with its slides; the slides in no section first)
+MEMBERSHIP_CHANGES = [
+    # a section at each slide in turn takes the rest of the one before it; from the last, one slide each
+    ("for i in range(8): sections.add_section(f'S{i}', slides[i])",
+     "[] S0[0] S1[1] S2[2] S3[3] S4[4] S5[5] S6[6] S7[7]"),
+    ("for i in reversed(range8()): sections.add_section(f'S{i}', slides[i])",
+     "[] S0[0] S1[1] S2[2] S3[3] S4[4] S5[5] S6[6] S7[7]"),
+    # a section started near the end of another's run, then one at a slide the second took
+    ("sections.add_section('A', slides[0]); sections.add_section('B', slides[6]); sections.add_section('C', slides[7])",
+     "[] A[0 1 2 3 4 5] B[6] C[7]"),
+    ("sections.add_section('A', slides[0]); sections.add_section('B', slides[2]); sections.add_section('C', slides[5])",
+     "[] A[0 1] B[2 3 4] C[5 6 7]"),
+    ("sections.add_section('A', slides[3]); sections.add_section('B', slides[1]); sections.add_section('C', slides[0])",
+     "[] C[0] B[1 2] A[3 4 5 6 7]"),
+    # removed: its slides go to the section before it (the one after it when first)
+    ("for i in range(8): sections.add_section(f'S{i}', slides[i])\n"
+     "sections.remove_section(sections[3]); sections.remove_section(sections[0])",
+     "[] S1[0 1] S2[2 3] S4[4] S5[5] S6[6] S7[7]"),
+    ("sections.add_section('A', slides[0]); sections.add_section('B', slides[2]); sections.add_section('C', slides[5])\n"
+     "sections.remove_section_with_zeduva(sections[1])", "[] A[0 1] C[5 6 7]"),
+    ("sections.add_section('A', slides[0]); sections.add_section('B', slides[2]); sections.add_section('C', slides[5])\n"
+     "sections.reorder_section_with_zeduva(sections[2], 0); sections.reorder_section_with_zeduva(sections[1], 2)",
+     "[] C[5 6 7] B[2 3 4] A[0 1]"),
+    # slides taken out leave their section; a slide put in takes the section of the one before it
+    ("sections.add_section('A', slides[0]); sections.add_section('B', slides[4])\n"
+     "slides.remove_at(4); slides.remove_at(0); slides.insert_empty_slide(3, blank).name = 'sn'",
+     "[] A[1 2 3 n] B[5 6 7]"),
+    ("sections.add_section('B', slides[4]); slides.reorder(7, slides[0]); slides.reorder(0, slides[5])",
+     "[6 1 2 3] B[4 5 7 0]"),
+    ("sections.add_section('A', slides[4]); sections.add_section('B', slides[6]); sections.clear()\n"
+     "sections.add_section('C', slides[5])", "[0 1 2 3 4] C[5 6 7]"),
+]
+
+
+@pytest.mark.parametrize("steps, held", MEMBERSHIP_CHANGES)
+def test_a_slides_section_follows_every_change_live_and_reopened(build, steps, held):
+    # Each change is followed by more that ask which section a slide lies in: the same again on the
+    # deck as it is, and on it reopened (where nothing is known yet), read the same.
+    out = build.run(prelude="import zelkor.zeduva as z\nfrom decks import reloaded", code=f"""
+        def show(p):
+            def name(slide):
+                return slide.name[1:]
+            held = [x for s in p.sections for x in s.get_zeduva_list_of_section()]
+            order = list(p.zeduva)
+            assert [name(x) for x in order[len(order) - len(held):]] == [name(x) for x in held]
+            return " ".join([f"[{{' '.join(name(x) for x in order[:len(order) - len(held)])}}]"] +
+                            [f"{{s.name}}[{{' '.join(name(x) for x in s.get_zeduva_list_of_section())}}]"
+                             for s in p.sections])
+        def range8():
+            return range(8)
+        def change(p, code):
+            slides, sections, blank = p.zeduva, p.sections, p.layout_zeduva[5]
+            exec(code)
+        def more(p):
+            # a section at each section's last slide, then slides put in after and before each section's first
+            for s in list(p.sections):
+                run = list(s.get_zeduva_list_of_section())
+                if len(run) > 1:
+                    p.sections.add_section(s.name + "'", run[-1])
+            for s in list(p.sections):
+                run = list(s.get_zeduva_list_of_section())
+                if run:
+                    at = list(p.zeduva).index(run[0])
+                    p.zeduva.insert_empty_slide(at + 1, p.layout_zeduva[5]).name = "+" + s.name
+                    p.zeduva.insert_empty_slide(at, p.layout_zeduva[5]).name = "-" + s.name
+            return show(p)
+        p = z.Presentation()
+        p.zeduva[0].name = "s0"
+        for i in range(1, 8):
+            p.zeduva.add_empty_slide(p.layout_zeduva[5]).name = f"s{{i}}"
+        change(p, {steps!r})
+        print(show(p))
+        again = reloaded(p)
+        print(show(again) == show(p))
+        print(more(p))
+        print(more(again) == show(p))
+    """).stdout.splitlines()
+    assert out[:2] == [held, "True"]
+    assert out[3] == "True", out[2]

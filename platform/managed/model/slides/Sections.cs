@@ -1,6 +1,8 @@
 using System;
 using System.Collections.Generic;
 using System.Collections.ObjectModel;
+using System.Runtime.CompilerServices;
+using System.Runtime.InteropServices;
 
 namespace Zelkor.Zeduva
 {
@@ -21,6 +23,20 @@ namespace Zelkor.Zeduva
         [NonSerialized] private bool takenOut;
 
         bool IHeldItem.TakenOut { get => takenOut; set => takenOut = value; }
+
+        /// <summary>Where its sections last found it; see <see cref="SectionCollection.Find"/>.</summary>
+        [NonSerialized] internal int place;
+
+        [NonSerialized] private StrongBox<Section> mark;
+
+        /// <summary>What the section's slides carry to tell that they lie in it: a slide that carries
+        /// a mark lies in the section in it, so that a section that takes over a run of another's
+        /// slides may take over their mark instead of telling each of them.</summary>
+        internal StrongBox<Section> Mark
+        {
+            get => mark ??= new StrongBox<Section>(this);
+            set => mark = value;
+        }
 
         internal Section(string name) : this() => Name = name;
 
@@ -51,6 +67,97 @@ namespace Zelkor.Zeduva
         public System.Collections.ICollection AsICollection => this;
 
         public System.Collections.IEnumerable AsIEnumerable => this;
+
+        protected override void InsertItem(int index, ISlide item)
+        {
+            base.InsertItem(index, item);
+            Mark(item);
+        }
+
+        protected override void SetItem(int index, ISlide item)
+        {
+            Unmark(this[index]);
+            base.SetItem(index, item);
+            Mark(item);
+        }
+
+        protected override void RemoveItem(int index)
+        {
+            Unmark(this[index]);
+            base.RemoveItem(index);
+        }
+
+        protected override void ClearItems()
+        {
+            foreach (var slide in this) Unmark(slide);
+            base.ClearItems();
+        }
+
+        /// <summary>Moves the slides from the index on, in their order, into the slides of a section
+        /// that has none yet, in one move. The fewer of the two runs are told their section again:
+        /// when the slides that stay are fewer, the mark the moved ones carry goes over to the other
+        /// section, and those that stay take a new one.</summary>
+        internal void MoveTail(int index, SectionSlideCollection into)
+        {
+            int tail = Count - index;
+            if (!(Items is List<ISlide> list) || !(into.Items is List<ISlide> target) || target.Count > 0 ||
+                Section == null || into.Section == null)
+            {
+                while (Count > index)
+                {
+                    into.Add(this[index]);
+                    RemoveAt(index);
+                }
+                return;
+            }
+            target.Capacity = tail;
+            target.AddRange(CollectionsMarshal.AsSpan(list).Slice(index, tail));
+            list.RemoveRange(index, tail);
+            // (A section left with few of its slides gives back the room the others took.)
+            if (list.Count < list.Capacity / 2) list.TrimExcess();
+            if (index < tail)
+            {
+                var handed = Section.Mark;
+                handed.Value = into.Section;
+                into.Section.Mark = handed;
+                Section.Mark = null;
+                foreach (var slide in list) Mark(slide);
+            }
+            else
+                foreach (var slide in target) into.Mark(slide);
+        }
+
+        /// <summary>Puts the slides in at the index, in their order, in one move.</summary>
+        internal void PutAt(int index, List<ISlide> slides)
+        {
+            if (Items is List<ISlide> list) list.InsertRange(index, slides);
+            else
+                for (int i = 0; i < slides.Count; ++i) Items.Insert(index + i, slides[i]);
+            foreach (var slide in slides) Mark(slide);
+        }
+
+        /// <summary>Tells each slide that it lies in the section.</summary>
+        internal void MarkAll()
+        {
+            foreach (var slide in this) Mark(slide);
+        }
+
+        private void Mark(ISlide slide)
+        {
+            if (slide is Slide own && Section != null) own.section = Section.Mark;
+        }
+
+        private void Unmark(ISlide slide)
+        {
+            if (slide is Slide own && own.section != null && ReferenceEquals(own.section.Value, Section)) own.section = null;
+        }
+    }
+
+    public partial class Slide
+    {
+        /// <summary>The mark of the section the slide was last put in, which its sections trust while
+        /// they hold that section (see <see cref="SectionCollection.Holding"/>).</summary>
+        [NonSerialized] internal StrongBox<Section> section;
     }
 
     /// <summary>
@@ -79,6 +186,12 @@ namespace Zelkor.Zeduva
 
         public System.Collections.IEnumerable AsIEnumerable => this;
 
+        /// <summary>Whether every slide of the sections knows its section (not yet after a load).</summary>
+        [NonSerialized] private bool marked;
+
+        /// <summary>The sections before this index know their place.</summary>
+        [NonSerialized] private int placed;
+
         public ISection AddSection(string name, ISlide startedFromSlide)
         {
             var section = new Section(name);
@@ -101,12 +214,8 @@ namespace Zelkor.Zeduva
                 return section;
             }
             var slides = holder.Zeduva;
-            for (int at = slides.IndexOf(startedFromSlide); at < slides.Count;)
-            {
-                section.Zeduva.Add(slides[at]);
-                slides.RemoveAt(at);
-            }
-            Insert(IndexOf(holder) + 1, section);
+            slides.MoveTail(slides.IndexOf(startedFromSlide), section.Zeduva);
+            Insert(Position(holder) + 1, section);
             return section;
         }
 
@@ -135,13 +244,7 @@ namespace Zelkor.Zeduva
             int at = Position(section);
             var heir = at > 0 ? this[at - 1] as Section : at + 1 < Count ? this[at + 1] as Section : null;
             if (heir != null && this[at] is Section gone)
-            {
-                var slides = new List<ISlide>(gone.Zeduva);
-                if (at > 0)
-                    foreach (var slide in slides) heir.Zeduva.Add(slide);
-                else
-                    for (int i = 0; i < slides.Count; ++i) heir.Zeduva.Insert(i, slides[i]);
-            }
+                heir.Zeduva.PutAt(at > 0 ? heir.Zeduva.Count : 0, new List<ISlide>(gone.Zeduva));
             RemoveAt(at);
         }
 
@@ -208,17 +311,74 @@ namespace Zelkor.Zeduva
         private int Position(ISection section)
         {
             if (section == null) throw new ArgumentNullException(nameof(section));
-            int at = IndexOf(section);
+            int at = Find(section);
             if (at < 0) throw new ArgumentException("The section is not in this collection.", nameof(section));
             return at;
         }
 
+        /// <summary>The index of the section, or -1: the place it keeps when the section is still
+        /// there, else found by telling the sections from the first whose place may have changed on
+        /// theirs, up to it.</summary>
+        private int Find(ISection section)
+        {
+            if (!(section is Section own)) return IndexOf(section);
+            int at = own.place;
+            if (at < Count && ReferenceEquals(Items[at], own)) return at;
+            for (; placed < Count; ++placed)
+            {
+                var next = Items[placed];
+                if (next is Section known) known.place = placed;
+                if (ReferenceEquals(next, own)) return placed++;
+            }
+            return -1;
+        }
+
+        /// <summary>The section that holds the slide, or null: the one the slide names while it is
+        /// one of these (a section keeps its slides told, see <see cref="SectionSlideCollection"/>).</summary>
         private Section Holding(ISlide slide)
         {
             if (slide == null) return null;
-            foreach (var section in this)
-                if (section is Section known && known.Zeduva.Contains(slide)) return known;
-            return null;
+            if (!(slide is Slide own))
+            {
+                foreach (var section in this)
+                    if (section is Section known && known.Zeduva.Contains(slide)) return known;
+                return null;
+            }
+            if (!marked)
+            {
+                // The first section that holds a slide is the one it lies in.
+                for (int i = Count - 1; i >= 0; --i)
+                    (Items[i] as Section)?.Zeduva.MarkAll();
+                marked = true;
+            }
+            var holder = own.section?.Value;
+            return holder != null && ReferenceEquals(holder.Owner, this) ? holder : null;
+        }
+
+        protected override void InsertItem(int index, ISection item)
+        {
+            // (Its slides carry its mark already: a section keeps them told, in its sections or out.)
+            base.InsertItem(index, item);
+            placed = Math.Min(placed, index);
+        }
+
+        protected override void SetItem(int index, ISection item)
+        {
+            base.SetItem(index, item);
+            placed = Math.Min(placed, index);
+            (item as Section)?.Zeduva.MarkAll();
+        }
+
+        protected override void RemoveItem(int index)
+        {
+            base.RemoveItem(index);
+            placed = Math.Min(placed, index);
+        }
+
+        protected override void ClearItems()
+        {
+            base.ClearItems();
+            placed = 0;
         }
     }
 }

@@ -433,6 +433,71 @@ def test_every_cell_knows_its_place_after_the_grid_changes(build):
     ]
 
 
+# (what is done to a 4 x 4 table whose cells from [1][1] to [2][2] are merged; each cell's first row and
+# column and spans after it, row by row, and the frame's width and height)
+GRID_CHANGES = [
+    ("rows.add_clone(rows[3], False)",
+     "0011 0111 0211 0311 / 1011 1122 1122 1311 / 2011 1122 1122 2311 / 3011 3111 3211 3311 / 4011 4111 4211 4311 "
+     "100.0 14.0"),
+    # at the front every row after it moves on; inside the merged area it grows
+    ("rows.insert_clone(0, rows[3], False)",
+     "0011 0111 0211 0311 / 1011 1111 1211 1311 / 2011 2122 2122 2311 / 3011 2122 2122 3311 / 4011 4111 4211 4311 "
+     "100.0 14.0"),
+    ("rows.insert_clone(2, rows[0], False)",
+     "0011 0111 0211 0311 / 1011 1132 1132 1311 / 2011 1132 1132 2311 / 3011 1132 1132 3311 / 4011 4111 4211 4311 "
+     "100.0 11.0"),
+    # with the rows the area ties it to, and a copy of the area
+    ("rows.add_clone(rows[1], True)",
+     "0011 0111 0211 0311 / 1011 1122 1122 1311 / 2011 1122 1122 2311 / 3011 3111 3211 3311 / 4011 4122 4122 4311 / "
+     "5011 4122 4122 5311 100.0 15.0"),
+    ("rows.remove_at(1, False)", "0011 0111 0211 0311 / 1011 1112 1112 1311 / 2011 2111 2211 2311 100.0 8.0"),
+    ("rows.remove_at(2, True)", "0011 0111 0211 0311 / 1011 1111 1211 1311 100.0 5.0"),
+    # down to one cell: it is merged no more
+    ("rows.remove_at(2, False); columns.remove_at(1, False)",
+     "0011 0111 0211 / 1011 1111 1211 / 2011 2111 2211 80.0 7.0"),
+    ("columns.insert_clone(0, columns[3], False); columns.add_clone(columns[2], True)",
+     "0011 0111 0211 0311 0411 0511 0611 / 1011 1111 1222 1222 1411 1522 1522 / "
+     "2011 2111 1222 1222 2411 1522 1522 / 3011 3111 3211 3311 3411 3511 3611 190.0 10.0"),
+    ("columns.insert_clone(2, columns[2], False); columns.remove_at(0, False)",
+     "0011 0111 0211 0311 / 1023 1023 1023 1311 / 1023 1023 1023 2311 / 3011 3111 3211 3311 120.0 10.0"),
+    ("columns.remove_at(1, True)", "0011 0111 / 1011 1111 / 2011 2111 / 3011 3111 50.0 10.0"),
+    # a row that took another height is in the height after the next change
+    ("rows[0].minimal_height = 50; rows.remove_at(3, False)",
+     "0011 0111 0211 0311 / 1011 1122 1122 1311 / 2011 1122 1122 2311 100.0 55.0"),
+    ("columns[3].width = 5; rows[1].minimal_height = 0; columns.add_clone(columns[0], False)",
+     "0011 0111 0211 0311 0411 / 1011 1122 1122 1311 1411 / 2011 1122 1122 2311 2411 / "
+     "3011 3111 3211 3311 3411 75.0 8.0"),
+]
+
+
+@pytest.mark.parametrize("change, after", GRID_CHANGES)
+def test_each_cell_keeps_its_place_as_lines_come_and_go_live_and_reopened(build, change, after):
+    # The cells read through the columns are those read through the rows; the places and spans they keep
+    # are those the table works out afresh for every cell (a merge of a lone cell), and the table's reopened.
+    out = build.run(prelude=PRELUDE, code=f"""
+        from decks import reloaded
+        def grid(t):
+            return " / ".join(" ".join(f"{{c.first_row_index}}{{c.first_column_index}}{{c.row_span}}{{c.col_span}}"
+                                       for c in row) for row in t.rows) + f" {{t.width}} {{t.height}}"
+        def by_columns(t):
+            return [[(c.first_row_index, c.first_column_index, c.text_frame.text) for c in column] for column in t.columns]
+        def by_rows(t):
+            rows = [[(c.first_row_index, c.first_column_index, c.text_frame.text) for c in row] for row in t.rows]
+            return [list(column) for column in zip(*rows)]
+        t = fill(table((10, 20, 30, 40), (1, 2, 3, 4)))
+        rows, columns = t.rows, t.columns
+        t.merge_cells(rows[1][1], rows[2][2], False)
+        exec({change!r})
+        print(grid(t))
+        print(by_columns(t) == by_rows(t))
+        again = reloaded(t.presentation).zeduva[0].shapes[0]
+        print(grid(again) == grid(t))
+        t.merge_cells(rows[0][0], rows[0][0], False)
+        print(grid(t) == grid(again))
+    """).stdout.splitlines()
+    assert out == [after, "True", "True", "True"]
+
+
 REFUSALS = [
     ("setattr(t, 'first_row', 1)", "TypeError: can't build bool from 'int'"),
     ("setattr(t, 'style_preset', 2)", "TypeError: can't build TableStylePreset value from 'int'"),

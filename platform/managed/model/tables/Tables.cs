@@ -103,8 +103,12 @@ namespace Zelkor.Zeduva
         internal double Size(int axis, int index) =>
             axis == 0 ? ((Row)rows[index]).Height : ((Column)columns[index]).Width;
 
-        internal double Extent(int axis, int from, int count) =>
-            Enumerable.Range(from, count).Sum(i => Size(axis, i));
+        internal double Extent(int axis, int from, int count)
+        {
+            double sum = 0;
+            for (int i = from; i < from + count; i++) sum += Size(axis, i);
+            return sum;
+        }
 
         private Cell Own(ICell cell, string name) =>
             cell is Cell own && own.table == this ? own : throw new ArgumentException("The cell is not one of this table's.", name);
@@ -129,6 +133,21 @@ namespace Zelkor.Zeduva
         {
             var (r, c) = PlaceOf(cell);
             return cell.area ?? new CellArea(this, r, c, 1, 1);
+        }
+
+        /// <summary>Tells the cells from the line at the index on along the axis (0: rows, 1:
+        /// columns) their row, their column and the merged area they lie in; those before it keep
+        /// theirs, which a change of the grid from that line on leaves as they were.</summary>
+        private void Place(int axis, int from)
+        {
+            for (int r = axis == 0 ? from : 0; r < rows.Count; r++)
+            {
+                var row = RowAt(r);
+                for (int c = axis == 0 ? 0 : from; c < row.Count; c++) ((Cell)row[c]).PlaceAt(r, c, null);
+            }
+            foreach (var area in merged)
+                for (int r = Math.Max(area.Row, axis == 0 ? from : 0); r < area.End(0); r++)
+                    for (int c = Math.Max(area.Col, axis == 0 ? 0 : from); c < area.End(1); c++) At(r, c).area = area;
         }
 
         /// <summary>Tells every cell its row, its column and the merged area it lies in.</summary>
@@ -207,12 +226,14 @@ namespace Zelkor.Zeduva
         {
             if (axis == 0) ((Row)rows[index]).MinimalHeight = size;
             else ((Column)columns[index]).width = size;
+            Changed(axis, index);
         }
 
         /// <summary>Puts a row (axis 0) or column (axis 1) in at the index, with its cells in
         /// order; the merged areas after it move on, those it falls inside grow.</summary>
         private void InsertLine(int axis, int index, CellCollection line, IList<Cell> cells)
         {
+            Changed(axis, index);
             foreach (var area in merged)
             {
                 if (area.Start(axis) >= index) area.Start(axis)++;
@@ -222,9 +243,11 @@ namespace Zelkor.Zeduva
             {
                 foreach (var cell in cells) line.Add(cell);
                 rows.Insert(index, (Row)line);
+                for (int c = 0; c < columns.Count; c++) ((Column)columns[c]).Insert(index, cells[c]);
             }
             else
             {
+                foreach (var cell in cells) line.Add(cell);
                 columns.Insert(index, (Column)line);
                 for (int r = 0; r < rows.Count; r++) ((Row)rows[r]).Insert(index, cells[r]);
             }
@@ -232,18 +255,33 @@ namespace Zelkor.Zeduva
 
         private void RemoveLine(int axis, int index)
         {
+            Changed(axis, index);
             foreach (var area in merged)
             {
                 if (area.Start(axis) > index) area.Start(axis)--;
                 else if (area.End(axis) > index) area.Span(axis)--;
             }
+            List<CellArea> single = null;
+            foreach (var area in merged)
+                if (area.RowSpan * area.ColSpan == 1) (single ??= new List<CellArea>()).Add(area);
             merged.RemoveAll(a => a.RowSpan * a.ColSpan <= 1);
-            if (axis == 0) rows.RemoveAt(index);
+            if (axis == 0)
+            {
+                rows.RemoveAt(index);
+                foreach (Column column in columns) column.RemoveAt(index);
+            }
             else
             {
                 columns.RemoveAt(index);
                 foreach (Row row in rows) row.RemoveAt(index);
             }
+            // The cell left of an area that is one cell now lies in none.
+            if (single != null)
+                foreach (var area in single)
+                {
+                    var cell = At(area.Row, area.Col);
+                    if (cell.area == area) cell.area = null;
+                }
         }
 
         /// <summary>The first and last line of the lines that merged areas tie to the given one.</summary>
@@ -269,7 +307,7 @@ namespace Zelkor.Zeduva
         {
             if (template == null) throw new ArgumentNullException("templ");
             var source = template.owner;
-            int at = source.Line(axis).IndexOf(template);
+            int at = source.IndexOfLine(axis, template);
             if (at < 0) throw new ArgumentException("The template is no longer in its table.", "templ");
             if (template.Count != Count(1 - axis))
                 throw new ArgumentException($"The template has {template.Count} cells, the table {Count(1 - axis)}.", "templ");
@@ -289,7 +327,8 @@ namespace Zelkor.Zeduva
                 area.Start(axis) += index - first;
                 if (!merged.Any(m => m.Overlaps(area))) merged.Add(area);
             }
-            Relink(true);
+            Place(axis, index);
+            Resize();
             return copies.Select(c => c.Line).ToArray();
         }
 
@@ -307,10 +346,23 @@ namespace Zelkor.Zeduva
             if (index < 0 || index >= Count(axis)) throw new ArgumentOutOfRangeException(nameof(index));
             var (first, last) = attached ? Attached(axis, index) : (index, index);
             for (int i = last; i >= first; i--) RemoveLine(axis, i);
-            Relink(true);
+            Place(axis, first);
+            Resize();
         }
 
         private System.Collections.IList Line(int axis) => axis == 0 ? rows : columns;
+
+        /// <summary>The index of a row or column of the table, or -1: the place its first cell keeps,
+        /// else found by a search.</summary>
+        private int IndexOfLine(int axis, CellCollection line)
+        {
+            if (line.Count > 0 && line[0] is Cell first)
+            {
+                int at = axis == 0 ? first.row : first.col;
+                if (at >= 0 && at < Count(axis) && ReferenceEquals(Line(axis)[at], line)) return at;
+            }
+            return Line(axis).IndexOf(line);
+        }
 
         /// <summary>Fills the columns with the cells of the rows again and tells the cells their
         /// places; after a change of the grid the frame takes the new size.</summary>
@@ -328,8 +380,47 @@ namespace Zelkor.Zeduva
 
         internal void Resize()
         {
-            Width = (float)Extent(1, 0, columns.Count);
-            Height = (float)Extent(0, 0, rows.Count);
+            Width = (float)Total(1);
+            Height = (float)Total(0);
+        }
+
+        /// <summary>For each axis (0: rows, 1: columns), the sums of the sizes of its first lines,
+        /// added in order: the one at i of the lines before the i-th, known up to the count beside
+        /// it; made on first need (so after a load).</summary>
+        [NonSerialized] private double[][] sums;
+        [NonSerialized] private int[] summed;
+
+        /// <summary>The sum of the sizes of all lines along the axis, as <see cref="Extent"/> adds
+        /// them; only the sums from the first line that changed since on are added again.</summary>
+        private double Total(int axis)
+        {
+            sums ??= new double[2][];
+            summed ??= new int[2];
+            int count = Count(axis);
+            var known = sums[axis];
+            if (known == null || known.Length < count + 1)
+            {
+                Array.Resize(ref known, Math.Max(count + 1, 2 * (known?.Length ?? 4)));
+                sums[axis] = known;
+            }
+            for (int i = Math.Min(summed[axis], count); i < count; i++) known[i + 1] = known[i] + Size(axis, i);
+            summed[axis] = count;
+            return known[count];
+        }
+
+        /// <summary>Notes that the lines along the axis from the index on changed (in size, or in
+        /// which they are).</summary>
+        internal void Changed(int axis, int from)
+        {
+            if (summed != null) summed[axis] = Math.Max(0, Math.Min(summed[axis], from));
+        }
+
+        /// <summary>Notes that a line changed size: from its place on, or all when it keeps none.</summary>
+        internal void Resized(int axis, CellCollection line)
+        {
+            if (summed == null) return;
+            int at = line.Count > 0 && line[0] is Cell first ? (axis == 0 ? first.row : first.col) : -1;
+            Changed(axis, at >= 0 && at < Count(axis) && ReferenceEquals(Line(axis)[at], line) ? at : 0);
         }
 
         public override string ToString() =>
@@ -496,7 +587,15 @@ namespace Zelkor.Zeduva
 
         public double Height => MinimalHeight;
 
-        public double MinimalHeight { get; set; }
+        public double MinimalHeight
+        {
+            get;
+            set
+            {
+                field = value;
+                owner?.Resized(0, this);
+            }
+        }
 
         public IRowFormat RowFormat => rowFormat ??= MadeOnRead.Made(() => new global::Zelkor.Zeduva.RowFormat(this, owner.TableFormat));
     }
@@ -515,6 +614,7 @@ namespace Zelkor.Zeduva
             set
             {
                 width = value;
+                owner.Resized(1, this);
                 owner.Resize();
             }
         }

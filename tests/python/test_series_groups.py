@@ -241,3 +241,65 @@ BINDING_CASES = [
 @pytest.mark.parametrize("refused, outcomes", BINDING_CASES)
 def test_host_states_ask_their_bindings(build, refused, outcomes):
     assert probe.host_states(build, ORDER, refused, module="zelkor.zeduva.charts") == probe.binding_outcomes(outcomes)
+
+
+# (what is done to the series of a chart whose series are, in order, a and c of clustered columns, b and d of
+# lines; the groups after it, in order, each with its series, and the header cell each series' name is in)
+SERIES_CHANGES = [
+    ("series.add('e', CT.PIE)", "CLUSTERED_COLUMN[a c] LINE[b d] PIE[e] / B C D E F"),
+    ("series.add('e', CT.STACKED_LINE)", "CLUSTERED_COLUMN[a c] LINE[b d] STACKED_LINE[e] / B C D E F"),
+    ("series.add('e', CT.LINE); series.add('f', CT.CLUSTERED_COLUMN)",
+     "CLUSTERED_COLUMN[a c f] LINE[b d e] / B C D E F G"),
+    # put in elsewhere than at the end, in the group and the groups' order of the series' order
+    ("series.insert(0, CT.PIE).name.data = 'x'", "PIE[x] CLUSTERED_COLUMN[a c] LINE[b d] / F B C D E"),
+    ("series.insert(2, CT.LINE).name.data = 'x'", "CLUSTERED_COLUMN[a c] LINE[b x d] / B C F D E"),
+    # the last one of a group, the first one of a group that keeps others, a group's only one
+    ("series.remove_at(3)", "CLUSTERED_COLUMN[a c] LINE[b] / B C D"),
+    ("series.remove_at(0)", "LINE[b d] CLUSTERED_COLUMN[c] / C D E"),
+    ("series.remove_at(1)", "CLUSTERED_COLUMN[a c] LINE[d] / B D E"),
+    ("series.remove_at(3); series.remove_at(1); series.add('e', CT.LINE)", "CLUSTERED_COLUMN[a c] LINE[e] / B D E"),
+    ("series[1].plot_on_second_axis = True; series.add('e', CT.LINE); series.remove_at(3)",
+     "CLUSTERED_COLUMN[a c] LINE[b] LINE[e] / B C D F"),
+    # the next name's cell comes after the last a name is in, wherever names moved
+    ("series[1].name.set_from_one_cell(book.get_cell(0, 0, 8)); series.add(CT.LINE).name.data = 'x'",
+     "CLUSTERED_COLUMN[a c] LINE[None d x] / B I D E J"),
+    ("series[3].name.set_from_one_cell(book.get_cell(0, 0, 1)); series.add(CT.LINE).name.data = 'x'",
+     "CLUSTERED_COLUMN[a c] LINE[b a x] / B C D B E"),
+    ("series[3].name.data_source_type = z.charts.DataSourceType.STRING_LITERALS; series.add(CT.LINE).name.data = 'x'",
+     "CLUSTERED_COLUMN[a c] LINE[b d x] / B C D - E"),
+    ("series.clear(); series.add(CT.PIE).name.data = 'x'", "PIE[x] / B"),
+]
+
+
+@pytest.mark.parametrize("change, after", SERIES_CHANGES)
+def test_series_keep_their_groups_as_they_come_and_go_live_and_reopened(build, change, after):
+    # Each series' group is the one that lists it; the groups are those a regrouping of all series makes
+    # (a series given its own type again) and those of the chart reopened.
+    out = build.run(prelude=PRELUDE + "from decks import reloaded\n", code=f"""
+        def show(data):
+            for group in data.series_groups:
+                assert all(s.parent_series_group == group for s in group.series)
+            groups = " ".join(f"{{g.series[0].type.name}}[{{' '.join(str(s.name.data) for s in g.series)}}]"
+                              for g in data.series_groups)
+            cells = " ".join((s.name.get_cells_address_in_workbook() or "-").split("!")[-1].strip("$")[:1]
+                             for s in data.series)
+            return groups + " / " + cells
+        p = z.Presentation()
+        chart = p.zeduva[0].shapes.add_chart(CT.CLUSTERED_COLUMN, 0, 0, 400, 300)
+        data = chart.chart_data
+        series, book = data.series, data.chart_data_workbook
+        series.clear()
+        for name, kind in (("a", CT.CLUSTERED_COLUMN), ("b", CT.LINE), ("c", CT.CLUSTERED_COLUMN), ("d", CT.LINE)):
+            series.add(name, kind)
+        exec({change!r})
+        print(show(data))
+        again = reloaded(p).zeduva[0].shapes[-1].chart_data
+        print(show(again) == show(data))
+        if len(series):
+            series[0].type = series[0].type
+        print(show(data) == show(again))
+        again.series.add("y", CT.LINE)
+        series.add("y", CT.LINE)
+        print(show(again) == show(data))
+    """).stdout.splitlines()
+    assert out == [after, "True", "True", "True"]

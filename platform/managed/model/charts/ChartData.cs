@@ -209,5 +209,47 @@ namespace Zelkor.Zeduva.Charts
             }
             foreach (var gone in before.Except(series.Cast<ChartSeries>())) gone.Group = null;
         }
+
+        /// <summary>Puts a series added at the end into its group, as a regrouping would: last in
+        /// the group, and the group last of those shown when it had none; one added elsewhere
+        /// regroups them all.</summary>
+        internal void Added(int index, ChartSeries one)
+        {
+            if (series == null) return;
+            if (index != series.Count - 1)
+            {
+                Regroup();
+                return;
+            }
+            int key = ChartSeriesGroup.KeyOf(one.Type);
+            ChartSeriesGroup group = null;
+            foreach (var known in groups)
+                if (known.Key == key && known.PlotOnSecondAxis == one.PlotOnSecondAxis)
+                {
+                    group = known;
+                    break;
+                }
+            if (group == null) groups.Add(group = new ChartSeriesGroup(this, key, one.PlotOnSecondAxis));
+            if (group.Count == 0) seriesGroups.Add(group);
+            group.Add(one);
+            one.Group = group;
+        }
+
+        /// <summary>Takes a removed series out of its group, as a regrouping would; when it was the
+        /// first of a group that keeps others, the groups' order may change, so they are all regrouped.</summary>
+        internal void Removed(ChartSeries one)
+        {
+            if (series == null) return;
+            var group = one.Group;
+            int at = group == null ? -1 : group.Count > 0 && ReferenceEquals(group[group.Count - 1], one) ? group.Count - 1 : group.IndexOf(one);
+            if (at < 0 || (at == 0 && group.Count > 1 && seriesGroups.Count > 1))
+            {
+                Regroup();
+                return;
+            }
+            group.RemoveAt(at);
+            one.Group = null;
+            if (group.Count == 0) seriesGroups.Remove(group);
+        }
     }
 }

@@ -10,7 +10,8 @@ namespace Zelkor.Zeduva.Charts
     /// <summary>
     /// The series of a chart's data, in order. A new series takes the next column of the data's
     /// first worksheet: its name in row 1 (the cell or cells given, or the next header cell with
-    /// the name given), its values below. Every change puts the series in their groups again.
+    /// the name given), its values below. Every change puts the series in their groups again: a
+    /// series added at the end or removed goes into or out of its group alone.
     /// </summary>
     public partial class ChartSeriesCollection : Collection<IChartSeries>, IChartSeriesCollection, IHolderOf
     {
@@ -73,28 +74,57 @@ namespace Zelkor.Zeduva.Charts
         private ChartSeries New(ChartType type) => new ChartSeries(Data, type) { Order = Count };
 
         /// <summary>The column after the last one that a series' name refers to (B for the first series).</summary>
-        internal int NextColumn() =>
-            this.Cast<ChartSeries>().SelectMany(s => s.NameValue.Cells ?? Array.Empty<ChartDataCell>())
-                .Select(c => c.Column + 1).DefaultIfEmpty(1).Max();
+        internal int NextColumn()
+        {
+            if (nextColumn > 0) return nextColumn;
+            int next = 1;
+            foreach (ChartSeries series in this) next = Math.Max(next, Reach(series.NameValue.Cells));
+            return nextColumn = next;
+        }
+
+        /// <summary>What <see cref="NextColumn"/> gives while the series and their names stay as they
+        /// are, or 0 when it is to be worked out (so after a load).</summary>
+        [NonSerialized] private int nextColumn;
+
+        /// <summary>The column after the last of the cells, or 0 for none.</summary>
+        private static int Reach(ChartDataCell[] cells)
+        {
+            int reach = 0;
+            if (cells != null)
+                foreach (var cell in cells) reach = Math.Max(reach, cell.Column + 1);
+            return reach;
+        }
+
+        /// <summary>Notes that the name of a series (one in its group, so one of these) refers to
+        /// other cells, or to none.</summary>
+        internal void Renamed(ChartSeries series, ChartDataCell[] before, ChartDataCell[] after)
+        {
+            if (nextColumn == 0 || series.Group == null) return;
+            nextColumn = Reach(before) >= nextColumn ? 0 : Math.Max(nextColumn, Reach(after));
+        }
 
         protected override void InsertItem(int index, IChartSeries item)
         {
-            if (item is not ChartSeries) throw new ArgumentException("Only series made by the collection can be added.");
+            if (item is not ChartSeries series) throw new ArgumentException("Only series made by the collection can be added.");
             base.InsertItem(index, item);
-            Data?.Regroup();
+            if (nextColumn > 0) nextColumn = Math.Max(nextColumn, Reach(series.NameValue.Cells));
+            Data?.Added(index, series);
         }
 
         protected override void SetItem(int index, IChartSeries item) => throw new NotSupportedException();
 
         protected override void RemoveItem(int index)
         {
+            var series = (ChartSeries)this[index];
             base.RemoveItem(index);
-            Data?.Regroup();
+            if (Reach(series.NameValue.Cells) >= nextColumn) nextColumn = 0;
+            Data?.Removed(series);
         }
 
         protected override void ClearItems()
         {
             base.ClearItems();
+            nextColumn = 0;
             Data?.Regroup();
         }
     }

@@ -44,8 +44,10 @@ namespace Zelkor.Zeduva.Charts
                 if (!LiteralKinds.Contains(value))
                     throw new ArgumentException($"This value cannot hold {value}.", nameof(value));
                 if (cells != null) literal = Literal(Data);
+                var before = cells;
                 cells = null;
                 literalKind = value;
+                Moved(before);
             }
         }
 
@@ -74,15 +76,26 @@ namespace Zelkor.Zeduva.Charts
                 return;
             }
             foreach (var cell in referred) ChartDataCell.OfChartOf(this, cell);
+            var before = cells;
             cells = referred;
+            Moved(before);
         }
 
         internal void SetLiteral(object data)
         {
+            var before = cells;
             cells = null;
             literal = Literal(data);
             if (literal is string && LiteralKinds.Contains(DataSourceType.STRING_LITERALS)) literalKind = DataSourceType.STRING_LITERALS;
             else if (literal is not string && LiteralKinds.Contains(DataSourceType.DOUBLE_LITERALS)) literalKind = DataSourceType.DOUBLE_LITERALS;
+            Moved(before);
+        }
+
+        /// <summary>Tells the series whose name this is that its name refers to other cells.</summary>
+        private void Moved(ChartDataCell[] before)
+        {
+            if (Owner is ChartSeries series && ReferenceEquals(series.NameValue, this) && !ReferenceEquals(before, cells))
+                series.Data?.SeriesList?.Renamed(series, before, cells);
         }
 
         /// <summary>A value of the kind that holds an empty literal, of the owner given.</summary>

@@ -397,6 +397,7 @@ MEMBERSHIP_CHANGES = [
      "[] S0[0] S1[1] S2[2] S3[3] S4[4] S5[5] S6[6] S7[7]"),
     ("for i in reversed(range8()): sections.add_section(f'S{i}', slides[i])",
      "[] S0[0] S1[1] S2[2] S3[3] S4[4] S5[5] S6[6] S7[7]"),
+    ("sections.add_section('A', slides[0])", "[] A[0 1 2 3 4 5 6 7]"),
     # a section started near the end of another's run, then one at a slide the second took
     ("sections.add_section('A', slides[0]); sections.add_section('B', slides[6]); sections.add_section('C', slides[7])",
      "[] A[0 1 2 3 4 5] B[6] C[7]"),
@@ -455,6 +456,13 @@ def test_a_slides_section_follows_every_change_live_and_reopened(build, steps, h
                     at = list(p.zeduva).index(run[0])
                     p.zeduva.insert_empty_slide(at + 1, p.layout_zeduva[5]).name = "+" + s.name
                     p.zeduva.insert_empty_slide(at, p.layout_zeduva[5]).name = "-" + s.name
+            # then sections that move and go with their slides, and a clone put at a section's end
+            sections = p.sections
+            if len(sections) > 1:
+                sections.reorder_section_with_zeduva(sections[len(sections) - 1], 0)
+                sections.reorder_section_with_zeduva(sections[1], len(sections) - 1)
+                p.zeduva.add_clone(p.zeduva[0], sections[1]).name = "sc"
+                sections.remove_section_with_zeduva(sections[len(sections) // 2])
             return show(p)
         p = z.Presentation()
         p.zeduva[0].name = "s0"

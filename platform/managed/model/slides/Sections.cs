@@ -24,8 +24,9 @@ namespace Zelkor.Zeduva
 
         bool IHeldItem.TakenOut { get => takenOut; set => takenOut = value; }
 
-        /// <summary>Where its sections last found it; see <see cref="SectionCollection.Find"/>.</summary>
-        [NonSerialized] internal int place;
+        /// <summary>Where its sections last found it, and how many slides the sections before it
+        /// held then; see <see cref="SectionCollection.Find"/>.</summary>
+        [NonSerialized] internal int place, before;
 
         [NonSerialized] private StrongBox<Section> mark;
 
@@ -72,6 +73,7 @@ namespace Zelkor.Zeduva
         {
             base.InsertItem(index, item);
             Mark(item);
+            Counted(1);
         }
 
         protected override void SetItem(int index, ISlide item)
@@ -85,12 +87,21 @@ namespace Zelkor.Zeduva
         {
             Unmark(this[index]);
             base.RemoveItem(index);
+            Counted(-1);
         }
 
         protected override void ClearItems()
         {
+            int count = Count;
             foreach (var slide in this) Unmark(slide);
             base.ClearItems();
+            Counted(-count);
+        }
+
+        /// <summary>Tells the sections that hold the section that it holds more or fewer slides.</summary>
+        private void Counted(int change)
+        {
+            if (change != 0) Section?.Owner?.Recount(Section, change);
         }
 
         /// <summary>Moves the slides from the index on, in their order, into the slides of a section
@@ -115,6 +126,8 @@ namespace Zelkor.Zeduva
             list.RemoveRange(index, tail);
             // (A section left with few of its slides gives back the room the others took.)
             if (list.Count < list.Capacity / 2) list.TrimExcess();
+            Counted(-tail);
+            into.Counted(tail);
             if (index < tail)
             {
                 var handed = Section.Mark;
@@ -134,6 +147,7 @@ namespace Zelkor.Zeduva
             else
                 for (int i = 0; i < slides.Count; ++i) Items.Insert(index + i, slides[i]);
             foreach (var slide in slides) Mark(slide);
+            Counted(slides.Count);
         }
 
         /// <summary>Tells each slide that it lies in the section.</summary>
@@ -189,8 +203,13 @@ namespace Zelkor.Zeduva
         /// <summary>Whether every slide of the sections knows its section (not yet after a load).</summary>
         [NonSerialized] private bool marked;
 
-        /// <summary>The sections before this index know their place.</summary>
+        /// <summary>The sections before this index know their place and how many slides the ones
+        /// before them hold.</summary>
         [NonSerialized] private int placed;
+
+        /// <summary>How many slides the sections hold, once counted (not yet after a load).</summary>
+        [NonSerialized] private int sectioned;
+        [NonSerialized] private bool counted;
 
         public ISection AddSection(string name, ISlide startedFromSlide)
         {
@@ -232,8 +251,14 @@ namespace Zelkor.Zeduva
         {
             int at = Position(section);
             var slides = this[at] is Section gone ? new List<ISlide>(gone.Zeduva) : new List<ISlide>();
+            // Its slides are one run of the presentation's, taken out where it begins.
+            int start = slides.Count > 0 && Slides != null ? Begins(at) : -1;
             RemoveAt(at);
-            foreach (var slide in slides) Slides?.Remove(slide);
+            foreach (var slide in slides)
+            {
+                if (start >= 0 && start < Slides.Count && ReferenceEquals(Slides[start], slide)) Slides.RemoveAt(start);
+                else Slides?.Remove(slide);
+            }
         }
 
         /// <summary>Takes a slide that left the presentation out of its section.</summary>
@@ -252,13 +277,14 @@ namespace Zelkor.Zeduva
         {
             int at = Position(section);
             if (index < 0 || index >= Count) throw new ArgumentOutOfRangeException(nameof(index));
+            int start = Slides != null ? Begins(at) : -1;
             RemoveAt(at);
             if (Slides == null || !(section is Section moved) || moved.Zeduva.Count == 0)
             {
                 Insert(index, section);
                 return;
             }
-            var taken = Slides.Take(moved.Zeduva);
+            var taken = Slides.Take(moved.Zeduva, start);
             Insert(index, section);
             Slides.Put(Begins(index + 1), taken);
         }
@@ -300,12 +326,26 @@ namespace Zelkor.Zeduva
 
         /// <summary>The index in the presentation's slides where the section at the index begins: at
         /// the first slide of it or of the nearest section after it that has slides; past the last
-        /// slide when none has.</summary>
+        /// slide when none has. The slides in no section come first, then the sections' in order, so
+        /// it is after the first and those of the sections before it. (While a section moves, its
+        /// slides are out of the presentation's but counted where it goes: the two make up for each
+        /// other for the sections after it.)</summary>
         private int Begins(int index)
         {
-            for (int i = index; i < Count; ++i)
-                if (this[i] is Section known && known.Zeduva.Count > 0) return Slides.IndexOf(known.Zeduva[0]);
-            return Slides.Count;
+            if (!counted)
+            {
+                sectioned = 0;
+                foreach (var section in this) sectioned += (section as Section)?.Zeduva.Count ?? 0;
+                counted = true;
+            }
+            return Slides.Count - sectioned + (index < Count ? Before(index) : sectioned);
+        }
+
+        /// <summary>How many slides the sections before the one at the index hold.</summary>
+        private int Before(int index)
+        {
+            while (placed <= index) Number(placed++);
+            return (Items[index] as Section)?.before ?? 0;
         }
 
         private int Position(ISection section)
@@ -324,13 +364,30 @@ namespace Zelkor.Zeduva
             if (!(section is Section own)) return IndexOf(section);
             int at = own.place;
             if (at < Count && ReferenceEquals(Items[at], own)) return at;
-            for (; placed < Count; ++placed)
+            while (placed < Count)
             {
                 var next = Items[placed];
-                if (next is Section known) known.place = placed;
-                if (ReferenceEquals(next, own)) return placed++;
+                Number(placed++);
+                if (ReferenceEquals(next, own)) return placed - 1;
             }
             return -1;
+        }
+
+        /// <summary>Tells the section at the index (the ones before it told) its place and how many
+        /// slides the ones before it hold.</summary>
+        private void Number(int index)
+        {
+            if (!(Items[index] is Section known)) return;
+            known.place = index;
+            known.before = index > 0 && Items[index - 1] is Section previous ? previous.before + previous.Zeduva.Count : 0;
+        }
+
+        /// <summary>Notes that the section holds more or fewer slides.</summary>
+        internal void Recount(Section section, int change)
+        {
+            if (counted) sectioned += change;
+            int at = Find(section);
+            if (at >= 0) placed = Math.Min(placed, at + 1);
         }
 
         /// <summary>The section that holds the slide, or null: the one the slide names while it is
@@ -360,17 +417,26 @@ namespace Zelkor.Zeduva
             // (Its slides carry its mark already: a section keeps them told, in its sections or out.)
             base.InsertItem(index, item);
             placed = Math.Min(placed, index);
+            Counted(item, 1);
+        }
+
+        private void Counted(ISection item, int sign)
+        {
+            if (counted && item is Section known) sectioned += sign * known.Zeduva.Count;
         }
 
         protected override void SetItem(int index, ISection item)
         {
+            Counted(this[index], -1);
             base.SetItem(index, item);
             placed = Math.Min(placed, index);
+            Counted(item, 1);
             (item as Section)?.Zeduva.MarkAll();
         }
 
         protected override void RemoveItem(int index)
         {
+            Counted(this[index], -1);
             base.RemoveItem(index);
             placed = Math.Min(placed, index);
         }
@@ -379,6 +445,8 @@ namespace Zelkor.Zeduva
         {
             base.ClearItems();
             placed = 0;
+            sectioned = 0;
+            counted = true;
         }
     }
 }

@@ -417,9 +417,21 @@ namespace Zelkor.Zeduva
         }
 
         /// <summary>Takes those of the slides that the collection holds out of the order, sections
-        /// untouched, and gives them in their order for <see cref="Put"/>.</summary>
-        internal List<ISlide> Take(IEnumerable<ISlide> slides)
+        /// untouched, and gives them in their order for <see cref="Put"/>; at once when they are the
+        /// run that begins at the index given.</summary>
+        internal List<ISlide> Take(IList<ISlide> slides, int at = -1)
         {
+            if (at >= 0 && at + slides.Count <= Count && Items is List<ISlide> list)
+            {
+                int i = 0;
+                while (i < slides.Count && ReferenceEquals(list[at + i], slides[i])) ++i;
+                if (i == slides.Count)
+                {
+                    var run = list.GetRange(at, slides.Count);
+                    list.RemoveRange(at, slides.Count);
+                    return run;
+                }
+            }
             var taken = new List<ISlide>();
             Reordered();
             foreach (var slide in slides)

@@ -14,7 +14,8 @@ namespace Zelkor.Zeduva
     /// added, inserted or removed move and stretch the areas they pass through; the frame keeps the
     /// table's position and takes the sums of the widths and heights as its size. Each cell keeps
     /// its row, column and merged area, which the table sets again after every change of the grid
-    /// or of its areas, so that asking where a cell lies costs the same in any table.
+    /// or of its areas (a row or column cloned in or removed: for the cells from it on), so that
+    /// asking where a cell lies costs the same in any table.
     /// </summary>
     public partial class Table : GraphicalObject, ITable, IBulkTextFormattable
     {

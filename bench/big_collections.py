@@ -46,14 +46,15 @@ def add_section_per_slide(count):
     return run
 
 
-def remove_last_section(method):
+def remove_every_other_section(method):
+    # (every other one, so that each removal moves one slide, not a run that the removals before it grew)
     def make(count):
-        sections = deck(count, sectioned=True).sections
+        sections = deck(2 * count, sectioned=True).sections
         remove = getattr(sections, method)
 
         def run():
-            for _ in range(count):
-                remove(sections[len(sections) - 1])
+            for i in range(1, count + 1):
+                remove(sections[i])
         return run
     return make
 
@@ -129,8 +130,8 @@ def remove_last_series(count):
 
 OPERATIONS = [
     ("sections: add_section at each slide", add_section_per_slide),
-    ("sections: remove_section (last)", remove_last_section("remove_section")),
-    ("sections: remove_section_with_zeduva (last)", remove_last_section("remove_section_with_zeduva")),
+    ("sections: remove_section (every other)", remove_every_other_section("remove_section")),
+    ("sections: remove_section_with_zeduva (every other)", remove_every_other_section("remove_section_with_zeduva")),
     ("sections: reorder_section_with_zeduva (up 1)", move_each_section_up),
     ("table rows: add_clone", grow("rows", "end")),
     ("table rows: insert_clone before the last", grow("rows", "before last")),

@@ -74,8 +74,9 @@ def test_frames_made_and_read_back(build):
 
 def test_settings_kept_through_the_class_and_the_interface(build):
     out = build.run(prelude=PRELUDE, code="""
-        video = p.videos.add_video(MP4)
         for view in (lambda f: f, lambda f: z.IVideoFrame._cast_to(f).value):
+            # The video leaves the deck with its last frame (below), so each view is given its own.
+            video = p.videos.add_video(MP4)
             frame = view(shapes.add_video_frame(0, 0, 10, 10, "a.mp4"))
             frame.rewind_video = frame.play_loop_mode = frame.hide_at_showing = frame.full_screen_mode = True
             frame.volume, frame.play_mode = z.AudioVolumeMode.MEDIUM, z.VideoPlayModePreset.MIXED

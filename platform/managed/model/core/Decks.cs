@@ -252,6 +252,8 @@ namespace Zelkor.Zeduva
         /// over here: see <see cref="Stored"/>.</summary>
         internal static T Admitted<T>(object target, T value, string name) where T : class
         {
+            // What the target plays or shows now, which a clip or none given in its place may let go.
+            if (target != null && (value == null || value is PPImage or Video or Audio)) MediaUses.Before(target);
             if (value == null || target == null || value is string or ValueType || !Model(value)) return value;
             if (value is PPImage or Video or Audio) return Clip(target, value);
             var from = Where(value);
@@ -358,6 +360,7 @@ namespace Zelkor.Zeduva
                 free.Owner = target;
             if (value is Hyperlink { LinkedSound: Audio sound } link && target != null) link.Sound = Clip(target, sound);
             MadeOnRead.Stored(value);
+            MediaUses.After(target);
         }
 
         /// <summary><see cref="Stored(object, object)"/> for each item of an array given.</summary>

@@ -57,23 +57,42 @@ namespace Zelkor.Zeduva
         void IShapeCollection.Remove(IShape shape) => Remove(shape);
 
         // A shape taken out (by Remove, RemoveAt or Clear) leaves its slide: the slide lets what
-        // depends on it know, and a footer's or date-time's placeholder leaves its text with the
-        // page's manager (see FooterTexts).
+        // depends on it know, a footer's or date-time's placeholder leaves its text with the
+        // page's manager (see FooterTexts), and the clips it used that nothing else uses leave the
+        // deck (see MediaUses), the deck walked once for all that went.
 
         protected override void RemoveItem(int index)
         {
             var shape = this[index];
-            base.RemoveItem(index);
-            if (ParentGroup == null) FooterTexts.Left(Slide as BaseSlide, new[] { shape });
-            (Slide as BaseSlide)?.Removed(new[] { shape });
+            MediaUses.Gather();
+            try
+            {
+                base.RemoveItem(index);
+                if (ParentGroup == null) FooterTexts.Left(Slide as BaseSlide, new[] { shape });
+                (Slide as BaseSlide)?.Removed(new[] { shape });
+                MediaUses.Left(Slide?.Presentation, shape);
+            }
+            finally
+            {
+                MediaUses.EndGathering();
+            }
         }
 
         protected override void ClearItems()
         {
             var shapes = ToArray();
-            base.ClearItems();
-            if (ParentGroup == null) FooterTexts.Left(Slide as BaseSlide, shapes);
-            (Slide as BaseSlide)?.Removed(shapes);
+            MediaUses.Gather();
+            try
+            {
+                base.ClearItems();
+                if (ParentGroup == null) FooterTexts.Left(Slide as BaseSlide, shapes);
+                (Slide as BaseSlide)?.Removed(shapes);
+                MediaUses.Left(Slide?.Presentation, shapes);
+            }
+            finally
+            {
+                MediaUses.EndGathering();
+            }
         }
 
         // Creation: each form places a new shape of its kind with its frame and keeps what it was

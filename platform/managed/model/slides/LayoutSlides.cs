@@ -119,14 +119,17 @@ namespace Zelkor.Zeduva
             Global?.Slides?.Where(slide => ReferenceEquals(slide.LayoutSlide, this)) ?? Enumerable.Empty<ISlide>();
 
         /// <summary>Takes the layout out of its presentation and master; refused while slides
-        /// follow it, so that no slide is left on a layout its deck no longer lists.</summary>
+        /// follow it, so that no slide is left on a layout its deck no longer lists. The clips it
+        /// used that nothing else in the deck uses leave it.</summary>
         public void Remove()
         {
             InUse(Depending(), "layout");
+            bool held = Global != null;
             Global?.Drop(this);
             Global = null;
             (master as Zelkor.Zeduva.MasterSlide)?.Layouts.Drop(this);
             takenOut = true;
+            if (held) MediaUses.Left(Presentation, this);
         }
 
         public IBaseSlide AsIBaseSlide => this;
@@ -173,8 +176,16 @@ namespace Zelkor.Zeduva
 
         public void RemoveUnused()
         {
-            foreach (var layout in this.ToList())
-                if (!layout.HasDependingZeduva) Remove(layout);
+            MediaUses.Gather();
+            try
+            {
+                foreach (var layout in this.ToList())
+                    if (!layout.HasDependingZeduva) Remove(layout);
+            }
+            finally
+            {
+                MediaUses.EndGathering();
+            }
         }
 
         /// <summary>Whether the collection lets a layout go on its own (see <see cref="Drop"/>).</summary>

@@ -172,8 +172,16 @@ namespace Zelkor.Zeduva
 
         public void RemoveUnused(bool ignore_preserve_field)
         {
-            for (int i = Count - 1; i >= 0; --i)
-                if ((ignore_preserve_field || !this[i].Preserve) && !this[i].HasDependingZeduva) RemoveAt(i);
+            MediaUses.Gather();
+            try
+            {
+                for (int i = Count - 1; i >= 0; --i)
+                    if ((ignore_preserve_field || !this[i].Preserve) && !this[i].HasDependingZeduva) RemoveAt(i);
+            }
+            finally
+            {
+                MediaUses.EndGathering();
+            }
         }
 
         public IMasterSlide AddClone(IMasterSlide source_master) => InsertClone(Count, source_master);
@@ -206,7 +214,7 @@ namespace Zelkor.Zeduva
         }
 
         /// <summary>Takes the master and its layouts out of the presentation; refused while slides
-        /// follow one of its layouts.</summary>
+        /// follow one of its layouts. The clips they used that nothing else in the deck uses leave it.</summary>
         protected override void RemoveItem(int index)
         {
             var master = this[index] as MasterSlide;
@@ -222,6 +230,7 @@ namespace Zelkor.Zeduva
                 ((IHeldItem)master).TakenOut = true;
             }
             base.RemoveItem(index);
+            MediaUses.Left(master?.Presentation, master);
         }
     }
 }

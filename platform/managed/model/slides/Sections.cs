@@ -254,10 +254,18 @@ namespace Zelkor.Zeduva
             // Its slides are one run of the presentation's, taken out where it begins.
             int start = slides.Count > 0 && Slides != null ? Begins(at) : -1;
             RemoveAt(at);
-            foreach (var slide in slides)
+            MediaUses.Gather();
+            try
             {
-                if (start >= 0 && start < Slides.Count && ReferenceEquals(Slides[start], slide)) Slides.RemoveAt(start);
-                else Slides?.Remove(slide);
+                foreach (var slide in slides)
+                {
+                    if (start >= 0 && start < Slides.Count && ReferenceEquals(Slides[start], slide)) Slides.RemoveAt(start);
+                    else Slides?.Remove(slide);
+                }
+            }
+            finally
+            {
+                MediaUses.EndGathering();
             }
         }
 

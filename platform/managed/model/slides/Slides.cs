@@ -282,12 +282,23 @@ namespace Zelkor.Zeduva
             return found;
         }
 
+        /// <summary>A slide taken out leaves its sections, its shapes are no longer animated, and
+        /// the clips it used that nothing else in the deck uses leave the deck.</summary>
         protected override void RemoveItem(int index)
         {
             ISlide item = this[index];
-            base.RemoveItem(index);
-            (Presentation?.Sections as SectionCollection)?.Forget(item);
-            (item as BaseSlide)?.Left(Presentation);
+            MediaUses.Gather();
+            try
+            {
+                base.RemoveItem(index);
+                (Presentation?.Sections as SectionCollection)?.Forget(item);
+                (item as BaseSlide)?.Left(Presentation);
+                MediaUses.Left(Presentation, item);
+            }
+            finally
+            {
+                MediaUses.EndGathering();
+            }
         }
 
         private Slide NewSlide(ILayoutSlide layout)

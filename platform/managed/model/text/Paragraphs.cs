@@ -291,10 +291,22 @@ namespace Zelkor.Zeduva
             Removed(paragraphs);
         }
 
+        /// <summary>Paragraphs taken out are no longer animated, and the pictures of their bullets
+        /// that nothing else uses leave the deck.</summary>
         private void Removed(IParagraph[] paragraphs)
         {
-            if (paragraphs.Length > 0 && Frame?.Owner is IShape && Frame.Slide is BaseSlide page)
-                page.Removed(paragraphs);
+            if (paragraphs.Length == 0) return;
+            MediaUses.Gather();
+            try
+            {
+                if (Frame?.Owner is IShape && Frame.Slide is BaseSlide page)
+                    page.Removed(paragraphs);
+                MediaUses.Left(Presentation, paragraphs);
+            }
+            finally
+            {
+                MediaUses.EndGathering();
+            }
         }
     }
 

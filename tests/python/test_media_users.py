@@ -1,0 +1,106 @@
+"""An image, video or audio clip leaves its deck's collection when the last thing in the deck that
+uses it goes (a frame, a shape's fill, a bullet, a background, a transition's, an effect's or a
+hyperlink's sound), by whatever route it goes, so no save writes its bytes; one that something
+left still uses, and one added to the collection and never used, stays. What is read live is read
+reopened."""
+import pytest
+
+PRELUDE = """
+import io
+import zelkor.zeduva as z
+from decks import MP4, PNG, WAVE, box, bytes_of, effect, reloaded
+lc = z.lowcode
+MARK = b'USED-MEDIA-9c41'
+CLIP, MOVIE, IMAGE = WAVE + MARK, MP4 + MARK, PNG + MARK
+p = z.Presentation()
+s = p.zeduva[0]
+sh = s.shapes
+t = p.zeduva.add_empty_slide(p.layout_zeduva[0])
+
+def frame(shapes, image):
+    return shapes.add_picture_frame(z.ShapeType.RECTANGLE, 0, 0, 10, 10, image)
+
+def picture_fill(fill, image):
+    fill.fill_type = z.FillType.PICTURE
+    fill.picture_fill_format.picture.image = image
+
+def background(page, image):
+    page.background.type = z.BackgroundType.OWN_BACKGROUND
+    picture_fill(page.background.fill_format, image)
+
+def marked(deck, collection):
+    '''How many items of the deck's collection hold the marked bytes, and whether its save does.'''
+    return sum(MARK in item.binary_data for item in getattr(deck, collection)), MARK in bytes_of(deck)
+"""
+
+# The users a deck is given, each of the marked clip, and what takes the last of them away.
+GONE = [
+    ("images", "f = frame(sh, p.images.add_image(IMAGE))", "sh.remove(f)"),
+    ("images", "f = frame(sh, p.images.add_image(IMAGE))", "f.picture_format.picture.image = p.images.add_image(PNG)"),
+    ("images", "frame(t.shapes, p.images.add_image(IMAGE)); picture_fill(box(p, 'x').fill_format, p.images[0])",
+     "t.remove(); sh.remove_at(len(sh) - 1)"),
+    ("images", "b = box(p, 'x').text_frame.paragraphs[0].paragraph_format.bullet; b.type = z.BulletType.PICTURE; "
+               "b.picture.image = p.images.add_image(IMAGE)", "sh[-1].text_frame.text = 'y'"),
+    ("images", "background(t, p.images.add_image(IMAGE))", "p.zeduva.remove(t)"),
+    ("images", "background(p.layout_zeduva[-1], p.images.add_image(IMAGE))", "lc.Compress.remove_unused_layout_zeduva(p)"),
+    ("images", "m = p.masters.add_clone(p.masters[0]); background(m, p.images.add_image(IMAGE)); "
+               "frame(m.layout_zeduva[0].shapes, p.images[0])", "lc.Compress.remove_unused_master_zeduva(p)"),
+    ("audios", "sh.add_audio_frame_embedded(0, 0, 10, 10, io.BytesIO(CLIP)); "
+               "sh.add_group_shape().shapes.add_audio_frame_embedded(0, 0, 10, 10, io.BytesIO(CLIP))", "sh.clear()"),
+    ("audios", "t.slide_show_transition.sound = p.audios.add_audio(CLIP)", "p.zeduva.remove_at(1)"),
+    ("audios", "e = effect(p, box(p, 'x')); e.sound = p.audios.add_audio(CLIP)", "s.timeline.main_sequence.remove(e)"),
+    ("audios", "effect(p, box(p, 'x')).sound = p.audios.add_audio(CLIP)", "sh.remove(sh[-1])"),
+    ("audios", "b = box(p, 'x'); b.hyperlink_click = z.Hyperlink('http://example.com/'); "
+               "b.hyperlink_click.sound = p.audios.add_audio(CLIP)", "b.hyperlink_click.sound = None"),
+    ("videos", "g = sh.add_group_shape(); g.shapes.add_video_frame(0, 0, 10, 10, p.videos.add_video(MOVIE))",
+     "sh.remove(g)"),
+    ("videos", "v = sh.add_video_frame(0, 0, 10, 10, p.videos.add_video(MOVIE))",
+     "v.embedded_video = p.videos.add_video(MP4)"),
+]
+
+
+@pytest.mark.parametrize("collection, users, gone", GONE)
+def test_a_clip_leaves_its_deck_with_its_last_user(build, collection, users, gone):
+    out = build.run(prelude=PRELUDE, code=f"""
+        {users}
+        print(marked(p, {collection!r}))
+        {gone}
+        print(marked(p, {collection!r}), marked(reloaded(p), {collection!r}))
+    """).stdout.splitlines()
+    assert out == ["(1, True)", "(0, False) (0, False)"]
+
+
+# A user goes, but the clip stays: another user is left, or nothing ever used it.
+KEPT = [
+    ("images", "f = frame(sh, p.images.add_image(IMAGE)); frame(t.shapes, p.images.add_image(IMAGE))", "sh.remove(f)"),
+    ("images", "background(p.layout_zeduva[0], p.images.add_image(IMAGE)); frame(t.shapes, p.images[0])", "t.remove()"),
+    ("images", "p.images.add_image(IMAGE); f = frame(sh, p.images.add_image(PNG))", "sh.remove(f); t.remove()"),
+    ("audios", "p.audios.add_audio(CLIP); t.shapes.add_audio_frame_embedded(0, 0, 10, 10, io.BytesIO(WAVE))",
+     "t.remove(); lc.Compress.remove_unused_layout_zeduva(p)"),
+    ("audios", "t.slide_show_transition.sound = p.audios.add_audio(CLIP); "
+               "effect(p, box(p, 'x')).sound = p.audios[0]", "t.remove()"),
+    ("videos", "p.videos.add_video(MOVIE); v = sh.add_video_frame(0, 0, 10, 10, 'movie.mp4')",
+     "v.embedded_video = None; sh.remove(v)"),
+]
+
+
+@pytest.mark.parametrize("collection, users, gone", KEPT)
+def test_a_clip_still_used_or_never_used_stays(build, collection, users, gone):
+    out = build.run(prelude=PRELUDE, code=f"""
+        {users}
+        {gone}
+        print(marked(p, {collection!r}), marked(reloaded(p), {collection!r}))
+    """).stdout.splitlines()
+    assert out == ["(1, True) (1, True)"]
+
+
+def test_a_clip_of_a_reopened_deck_leaves_with_its_last_user(build):
+    # Nothing of who used a clip is saved: a reopened deck finds its uses again when one goes.
+    out = build.run(prelude=PRELUDE, code="""
+        frame(sh, p.images.add_image(IMAGE))
+        p.audios.add_audio(WAVE)
+        q = reloaded(p)
+        q.zeduva[0].shapes[-1].picture_format.picture.image = q.images.add_image(PNG)
+        print(marked(q, 'images'), len(q.images), len(q.audios), len(reloaded(q).audios))
+    """).stdout.splitlines()
+    assert out == ["(0, False) 1 1 1"]

@@ -618,17 +618,19 @@ def test_what_was_removed_is_written_through_no_link_and_reads_as_having_no_targ
             cover = deck.zeduva[0]
             bob = deck.comment_authors[0]
             return (len(deck.zeduva), len(deck.comment_authors), cover.shapes[0].hyperlink_click.target_slide,
-                    cover.shapes[1].target_slide, bob.comments[0].parent_comment, bob.comments[1].slide)
-        print(*reads(p))
+                    cover.shapes[1].target_slide, bob.comments[0].parent_comment, [c.text for c in bob.comments])
+        print(*reads(p), on_gone.slide)
         data = saved(p)
-        print(holds(data, "secret slide"), holds(data, "secret comment"), holds(data, "a reply"))
+        print(holds(data, "secret slide"), holds(data, "secret comment"), holds(data, "a reply"),
+              holds(data, "on a removed slide"))
         print(*reads(reloaded(p)))
     """).stdout.splitlines()
+    # The comment on the removed slide went with it.
     assert out == [
         "True True secret comment True",
-        "1 1 None None None None",
-        "False False True",
-        "1 1 None None None None",
+        "1 1 None None None ['a reply'] None",
+        "False False True False",
+        "1 1 None None None ['a reply']",
     ]
 
 

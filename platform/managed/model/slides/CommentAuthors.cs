@@ -60,6 +60,18 @@ namespace Zelkor.Zeduva
 
         void ICommentAuthorCollection.Remove(ICommentAuthor author) => Remove(author);
 
+        /// <summary>Takes the comments on a slide that left the deck out of their authors' lists:
+        /// a comment lies on its slide and goes with it.</summary>
+        internal void Left(ISlide slide)
+        {
+            foreach (ICommentAuthor author in this)
+            {
+                var comments = (CommentCollection)author.Comments;
+                for (int i = comments.Count - 1; i >= 0; --i)
+                    if (comments[i] is Comment comment && ReferenceEquals(comment.OnSlide, slide)) comments.RemoveAt(i);
+            }
+        }
+
         private ICommentAuthor[] Find(System.Predicate<ICommentAuthor> match)
         {
             var found = new List<ICommentAuthor>();

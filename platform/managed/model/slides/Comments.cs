@@ -46,6 +46,9 @@ namespace Zelkor.Zeduva
             private set => slide = value;
         }
 
+        /// <summary>The slide the comment was put on, wherever it lies now.</summary>
+        internal ISlide OnSlide => slide;
+
         public ICommentAuthor Author => Owner?.Author;
 
         public PointF Position { get; set; }

@@ -282,8 +282,9 @@ namespace Zelkor.Zeduva
             return found;
         }
 
-        /// <summary>A slide taken out leaves its sections, its shapes are no longer animated, and
-        /// the clips it used that nothing else in the deck uses leave the deck.</summary>
+        /// <summary>A slide taken out leaves its sections, its shapes are no longer animated, its
+        /// comments go with it (a reply to one of them answers none), and the clips it used that
+        /// nothing else in the deck uses leave it.</summary>
         protected override void RemoveItem(int index)
         {
             ISlide item = this[index];
@@ -293,6 +294,7 @@ namespace Zelkor.Zeduva
                 base.RemoveItem(index);
                 (Presentation?.Sections as SectionCollection)?.Forget(item);
                 (item as BaseSlide)?.Left(Presentation);
+                (Presentation?.CommentAuthors as CommentAuthorCollection)?.Left(item);
                 MediaUses.Left(Presentation, item);
             }
             finally

@@ -1,0 +1,67 @@
+"""What a deck sends of the slides it leaves out: a slide removed takes its comments with it (a
+reply to one of them answers none) and the media only it used. The saved bytes are searched for
+each slide's marked texts and bytes."""
+import pytest
+
+PRELUDE = """
+import datetime, io
+import zelkor.zeduva as z
+from zelkor.pictura import PointF
+from decks import MP4, PNG, WAVE, bytes_of, reloaded
+SF = z.export.SaveFormat
+T = datetime.datetime(2026, 2, 3)
+
+def mark(text):
+    return text.encode('utf-16-le')
+
+p = z.Presentation()
+one = p.zeduva[0]
+two = p.zeduva.add_empty_slide(p.layout_zeduva[0])
+p.sections.add_section('Opening Part', one)
+p.sections.add_section('Second Only Part', two)
+one.shapes.add_picture_frame(z.ShapeType.RECTANGLE, 0, 0, 10, 10, p.images.add_image(PNG + b'FIRST-IMAGE'))
+two.shapes.add_picture_frame(z.ShapeType.RECTANGLE, 0, 0, 10, 10, p.images.add_image(PNG + b'SECOND-IMAGE'))
+two.shapes.add_video_frame(0, 0, 10, 10, p.videos.add_video(MP4 + b'SECOND-VIDEO'))
+two.shapes.add_audio_frame_embedded(0, 0, 10, 10, io.BytesIO(WAVE + b'SECOND-SOUND'))
+layout = p.layout_zeduva[3]
+layout.background.type = z.BackgroundType.OWN_BACKGROUND
+layout.background.fill_format.fill_type = z.FillType.PICTURE
+layout.background.fill_format.picture_fill_format.picture.image = p.images.add_image(PNG + b'LAYOUT-IMAGE')
+p.images.add_image(PNG + b'UNUSED-IMAGE')
+kept = p.comment_authors.add_author('Kai Berg', 'KB').comments.add_comment('Opening remark', one, PointF(1, 1), T)
+hana = p.comment_authors.add_author('Hana Ruiz', 'HR')
+remark = hana.comments.add_comment('Internal remark', two, PointF(1, 1), T)
+reply = p.comment_authors[0].comments.add_comment('Reply remark', one, PointF(2, 2), T)
+reply.parent_comment = remark
+
+MARKS = {'first': b'FIRST-IMAGE', 'layout': b'LAYOUT-IMAGE', 'unused': b'UNUSED-IMAGE', 'image': b'SECOND-IMAGE',
+         'video': b'SECOND-VIDEO', 'sound': b'SECOND-SOUND', 'opening': mark('Opening Part'),
+         'section': mark('Second Only Part'), 'remark': mark('Internal remark'), 'author': mark('Hana Ruiz'),
+         'kept': mark('Opening remark'), 'kai': mark('Kai Berg')}
+
+def held(data):
+    return sorted(name for name, marked in MARKS.items() if marked in data)
+
+def read(deck):
+    return ([s.name for s in deck.sections], [a.name for a in deck.comment_authors],
+            [(c.text, c.slide.slide_number if c.slide else None, c.parent_comment.text if c.parent_comment else None)
+             for a in deck.comment_authors for c in a.comments],
+            len(deck.images), len(deck.videos), len(deck.audios))
+"""
+
+
+@pytest.mark.parametrize("removal, sections", [
+    ("two.remove()", ['Opening Part', 'Second Only Part']),
+    ("p.zeduva.remove_at(1)", ['Opening Part', 'Second Only Part']),
+    ("p.sections.remove_section_with_zeduva(p.sections[1])", ['Opening Part']),
+])
+def test_a_removed_slide_takes_its_comments_and_media(build, removal, sections):
+    out = build.run(prelude=PRELUDE, code=f"""
+        {removal}
+        print(read(p), [c.text for c in hana.comments], remark.slide)
+        print(read(reloaded(p)))
+        print(held(bytes_of(p)))
+    """).stdout.splitlines()
+    whole = f"({sections!r}, ['Kai Berg', 'Hana Ruiz'], [('Opening remark', 1, None), ('Reply remark', 1, None)], 3, 0, 0)"
+    left = sorted(['author', 'first', 'kai', 'kept', 'layout', 'opening', 'unused'] + ['section'] * (len(sections) > 1))
+    assert out == [whole + " [] None", whole, str(left)]

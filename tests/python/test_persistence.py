@@ -198,8 +198,9 @@ def test_a_save_keeps_the_slides_asked_for_in_their_order(build):
         for numbers in ([4], [0], [1, 1]):
             print(attempt(lambda: p.save("bad.pptx", numbers, SF.PPTX)))
     """).stdout.splitlines()
-    # the slides are put in the order asked as a user moves them: each takes the section of its place
-    assert out[:2] == ["['end', 'cover'] [('intro', ['end', 'cover']), ('rest', [])]", "0 3"]
+    # the slides are put in the order asked as a user moves them: each takes the section of its place;
+    # a section left holding none of them is not saved
+    assert out[:2] == ["['end', 'cover'] [('intro', ['end', 'cover'])]", "0 3"]
     assert out[2:] == [
         "RuntimeError: Proxy error(System.ArgumentOutOfRangeException): The presentation has no slide 4. "
         "(Parameter 'zeduva')",

@@ -1,6 +1,8 @@
-"""What a deck sends of the slides it leaves out: a slide removed takes its comments with it (a
-reply to one of them answers none) and the media only it used. The saved bytes are searched for
-each slide's marked texts and bytes."""
+"""What a deck sends of the slides it leaves out: a save of some slides holds the sections that
+hold them, the media they and every master and layout use, their comments and those comments'
+authors, and nothing of the other slides; a slide removed takes its comments with it (a reply to
+one of them answers none) and the media only it used. The saved bytes are searched for each
+slide's marked texts and bytes."""
 import pytest
 
 PRELUDE = """
@@ -48,6 +50,33 @@ def read(deck):
              for a in deck.comment_authors for c in a.comments],
             len(deck.images), len(deck.videos), len(deck.audios))
 """
+
+BOTH = ['first', 'kai', 'kept', 'layout', 'opening']
+SECOND = ['author', 'image', 'remark', 'section', 'sound', 'video']
+
+
+@pytest.mark.parametrize("numbers, held, reads", [
+    ([1], BOTH, "(['Opening Part'], ['Kai Berg'], [('Opening remark', 1, None), ('Reply remark', 1, None)], 2, 0, 0)"),
+    ([2], ['author', 'image', 'layout', 'remark', 'section', 'sound', 'video'],
+     "(['Second Only Part'], ['Hana Ruiz'], [('Internal remark', 1, None)], 2, 1, 1)"),
+    # Slide 1 moved behind slide 2 joins its section, which then holds both.
+    ([2, 1], sorted(set(BOTH + SECOND) - {'section'}),
+     "(['Opening Part'], ['Kai Berg', 'Hana Ruiz'], [('Opening remark', 2, None), ('Reply remark', 2, 'Internal remark'), "
+     "('Internal remark', 1, None)], 3, 1, 1)"),
+])
+@pytest.mark.parametrize("fmt", ["PPTX", "ODP"])
+def test_a_save_of_some_slides_holds_only_what_they_use(build, numbers, held, reads, fmt):
+    out = build.run(prelude=PRELUDE, code=f"""
+        buffer = io.BytesIO()
+        p.save(buffer, {numbers!r}, SF.{fmt})
+        print(held(buffer.getvalue()))
+        print(read(z.Presentation(io.BytesIO(buffer.getvalue()))))
+        # The deck saved from keeps all it had.
+        print(held(bytes_of(p)) == sorted(MARKS), read(p))
+    """).stdout.splitlines()
+    assert out[:2] == [str(held), reads]
+    assert out[2] == ("True (['Opening Part', 'Second Only Part'], ['Kai Berg', 'Hana Ruiz'], [('Opening remark', 1, None), "
+                      "('Reply remark', 1, 'Internal remark'), ('Internal remark', 2, None)], 4, 1, 1)")
 
 
 @pytest.mark.parametrize("removal, sections", [

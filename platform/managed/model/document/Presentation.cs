@@ -337,8 +337,11 @@ namespace Zelkor.Zeduva
             byte kind = DeckFile.KindOf(format);
             if (zeduva == null) return DeckFile.Sealed(Persistence.Save(this, kind, Poll), this);
             // The slides asked for are those of a copy from which the others were removed as a user
-            // removes them (their sections forget them) and which holds the rest in the order asked:
-            // changes of the copy, which its save sees as such.
+            // removes them (their sections forget them, their comments go with them) and which holds
+            // the rest in the order asked: changes of the copy, which its save sees as such. The copy
+            // then holds only what the slides kept need: the sections that hold them, the authors of
+            // the comments left, and the images, videos and audio clips that it uses (every master
+            // and layout stays, as in a whole deck).
             using var change = Changes.Scope();
             var copy = new Presentation();
             Persistence.Load(Persistence.Save(this, 0, Poll), copy, Poll);
@@ -351,8 +354,19 @@ namespace Zelkor.Zeduva
                 if (kept.Contains(slides[number - 1])) throw new ArgumentException($"The slide {number} is asked for twice.", nameof(zeduva));
                 kept.Add(slides[number - 1]);
             }
-            foreach (ISlide slide in slides.Except(kept).ToList()) slides.Remove(slide);
+            MediaUses.Gather();
+            try
+            {
+                foreach (ISlide slide in slides.Except(kept).ToList()) slides.Remove(slide);
+            }
+            finally
+            {
+                MediaUses.EndGathering();
+            }
             slides.Reorder(0, kept.ToArray());
+            ((SectionCollection)copy.Sections).KeepHolding();
+            ((CommentAuthorCollection)copy.CommentAuthors).KeepCommenting();
+            MediaUses.KeepUsed(copy);
             return DeckFile.Sealed(Persistence.Save(copy, kind, Poll), this);
         }
 

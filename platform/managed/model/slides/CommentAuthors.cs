@@ -72,6 +72,13 @@ namespace Zelkor.Zeduva
             }
         }
 
+        /// <summary>Takes out every author who has no comment left.</summary>
+        internal void KeepCommenting()
+        {
+            for (int i = Count - 1; i >= 0; --i)
+                if (this[i].Comments.Count == 0) RemoveAt(i);
+        }
+
         private ICommentAuthor[] Find(System.Predicate<ICommentAuthor> match)
         {
             var found = new List<ICommentAuthor>();

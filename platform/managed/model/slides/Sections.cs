@@ -269,6 +269,13 @@ namespace Zelkor.Zeduva
             }
         }
 
+        /// <summary>Takes out every section that holds no slide.</summary>
+        internal void KeepHolding()
+        {
+            for (int i = Count - 1; i >= 0; --i)
+                if (this[i] is Section { Zeduva.Count: 0 }) RemoveAt(i);
+        }
+
         /// <summary>Takes a slide that left the presentation out of its section.</summary>
         internal void Forget(ISlide slide) => Holding(slide)?.Zeduva.Remove(slide);
 

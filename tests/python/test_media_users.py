@@ -42,6 +42,10 @@ GONE = [
     ("images", "b = box(p, 'x').text_frame.paragraphs[0].paragraph_format.bullet; b.type = z.BulletType.PICTURE; "
                "b.picture.image = p.images.add_image(IMAGE)", "sh[-1].text_frame.text = 'y'"),
     ("images", "background(t, p.images.add_image(IMAGE))", "p.zeduva.remove(t)"),
+    ("images", "frame(s.notes_slide_manager.add_notes_slide().shapes, p.images.add_image(IMAGE))",
+     "s.notes_slide_manager.remove_notes_slide()"),
+    ("images", "frame(p.master_notes_slide_manager.set_default_master_notes_slide().shapes, p.images.add_image(IMAGE))",
+     "p.master_notes_slide_manager.remove_master_notes_slide()"),
     ("images", "background(p.layout_zeduva[-1], p.images.add_image(IMAGE))", "lc.Compress.remove_unused_layout_zeduva(p)"),
     ("images", "m = p.masters.add_clone(p.masters[0]); background(m, p.images.add_image(IMAGE)); "
                "frame(m.layout_zeduva[0].shapes, p.images[0])", "lc.Compress.remove_unused_master_zeduva(p)"),

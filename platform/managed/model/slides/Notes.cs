@@ -65,10 +65,13 @@ namespace Zelkor.Zeduva
 
         public INotesSlide AddNotesSlide() => notes ??= new NotesSlide(parentSlide);
 
+        /// <summary>Takes the notes page away, with the clips it alone used (see <see cref="MediaUses"/>).</summary>
         public void RemoveNotesSlide()
         {
-            if (notes is IHeldItem removed) removed.TakenOut = true;
+            var removed = notes;
+            if (removed is IHeldItem held) held.TakenOut = true;
             notes = null;
+            if (removed is BaseSlide page) MediaUses.Left(page.Presentation, page);
         }
 
         public INotesSlide NotesSlide => notes;
@@ -129,8 +132,10 @@ namespace Zelkor.Zeduva
 
         public void RemoveMasterNotesSlide()
         {
-            if (master is IHeldItem removed) removed.TakenOut = true;
+            var removed = master;
+            if (removed is IHeldItem held) held.TakenOut = true;
             master = null;
+            MediaUses.Left(Deck, removed);
         }
 
         public IMasterNotesSlide MasterNotesSlide => master;
@@ -187,8 +192,10 @@ namespace Zelkor.Zeduva
 
         public void RemoveMasterHandoutSlide()
         {
-            if (master is IHeldItem removed) removed.TakenOut = true;
+            var removed = master;
+            if (removed is IHeldItem held) held.TakenOut = true;
             master = null;
+            MediaUses.Left(Deck, removed);
         }
 
         public IMasterHandoutSlide MasterHandoutSlide => master;

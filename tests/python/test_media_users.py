@@ -74,7 +74,8 @@ def test_a_clip_leaves_its_deck_with_its_last_user(build, collection, users, gon
     assert out == ["(1, True)", "(0, False) (0, False)"]
 
 
-# A user goes, but the clip stays: another user is left, or nothing ever used it.
+# A user goes, but the clip stays: another user is left, or nothing ever used it, or a clone of the
+# user that went brings it back.
 KEPT = [
     ("images", "f = frame(sh, p.images.add_image(IMAGE)); frame(t.shapes, p.images.add_image(IMAGE))", "sh.remove(f)"),
     ("images", "background(p.layout_zeduva[0], p.images.add_image(IMAGE)); frame(t.shapes, p.images[0])", "t.remove()"),
@@ -85,6 +86,8 @@ KEPT = [
                "effect(p, box(p, 'x')).sound = p.audios[0]", "t.remove()"),
     ("videos", "p.videos.add_video(MOVIE); v = sh.add_video_frame(0, 0, 10, 10, 'movie.mp4')",
      "v.embedded_video = None; sh.remove(v)"),
+    ("images", "f = frame(sh, p.images.add_image(IMAGE))", "sh.remove(f); t.shapes.add_clone(f)"),
+    ("audios", "a = sh.add_audio_frame_embedded(0, 0, 10, 10, io.BytesIO(CLIP))", "sh.remove(a); sh.insert_clone(0, a)"),
 ]
 
 

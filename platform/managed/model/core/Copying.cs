@@ -674,6 +674,7 @@ namespace Zelkor.Zeduva
                 if (!plan.Form.Kept) return null;
                 if (plan.Struct) Substitute(plan.Form, value);
                 else if (bring != null) return bring.Counterpart(value);
+                else if (value is PPImage or Audio or Video) return MediaUses.Back(value);
                 return value;
             }
 
@@ -689,6 +690,7 @@ namespace Zelkor.Zeduva
                 if (!plan.Form.Kept) return null;
                 if (plan.Struct) Substitute(plan.Form, value);
                 else if (bring != null) return bring.Counterpart(value);
+                else if (value is PPImage or Audio or Video) return MediaUses.Back(value);
                 return value;
             }
 

@@ -159,8 +159,29 @@ namespace Zelkor.Zeduva
                 if (collection == null || PresentationOf(collection) is not Presentation deck) continue;
                 used ??= new Dictionary<IPresentation, HashSet<object>>(ReferenceEqualityComparer.Instance);
                 if (!used.TryGetValue(deck, out var uses)) used.Add(deck, uses = UsedIn(deck));
-                if (!uses.Contains(clip)) collection.Remove(clip);
+                if (uses.Contains(clip)) continue;
+                collection.Remove(clip);
+                left.AddOrUpdate(clip, collection);
             }
+        }
+
+        /// <summary>The collection each clip left when its last user went, for as long as the clip
+        /// lives: a copy of a user that went (a removed shape cloned back) brings the clip again.</summary>
+        private static readonly System.Runtime.CompilerServices.ConditionalWeakTable<object, IList> left = new();
+
+        /// <summary>What a copy within a presentation holds for a clip that left it with its last
+        /// user: the deck's item of the same data, the clip itself put back where none is; any other
+        /// clip as it is.</summary>
+        internal static object Back(object clip)
+        {
+            if (clip is not IHeldItem { TakenOut: true } || !left.TryGetValue(clip, out var collection)) return clip;
+            return collection switch
+            {
+                ImageCollection images => images.AddImage((IPPImage)clip),
+                AudioCollection audios => audios.AddAudio((IAudio)clip),
+                VideoCollection videos => videos.AddVideo((IVideo)clip),
+                _ => clip,
+            };
         }
 
         /// <summary>Takes every clip that nothing in the deck uses out of its collection (the copy

@@ -1,6 +1,6 @@
 """An image, video or audio clip leaves its deck's collection when the last thing in the deck that
-uses it goes (a frame, a shape's fill, a bullet, a background, a transition's, an effect's or a
-hyperlink's sound), by whatever route it goes, so no save writes its bytes; one that something
+uses it goes (a frame, a fill of a shape, cell, series, point or diagram node, a bullet, a
+background, a transition's, an effect's or a hyperlink's sound), by whatever route it goes, so no save writes its bytes; one that something
 left still uses, and one added to the collection and never used, stays. What is read live is read
 reopened."""
 import pytest
@@ -49,6 +49,18 @@ GONE = [
     ("images", "background(p.layout_zeduva[-1], p.images.add_image(IMAGE))", "lc.Compress.remove_unused_layout_zeduva(p)"),
     ("images", "m = p.masters.add_clone(p.masters[0]); background(m, p.images.add_image(IMAGE)); "
                "frame(m.layout_zeduva[0].shapes, p.images[0])", "lc.Compress.remove_unused_master_zeduva(p)"),
+    ("images", "tb = sh.add_table(0, 0, [50, 50], [20, 20]); "
+               "picture_fill(tb.rows[0][1].cell_format.fill_format, p.images.add_image(IMAGE))", "tb.rows.remove_at(0, False)"),
+    ("images", "tb = sh.add_table(0, 0, [50, 50], [20, 20]); "
+               "picture_fill(tb.rows[1][1].cell_format.fill_format, p.images.add_image(IMAGE))", "tb.columns.remove_at(1, False)"),
+    ("images", "c = sh.add_chart(z.charts.ChartType.CLUSTERED_COLUMN, 0, 0, 100, 100); "
+               "picture_fill(c.chart_data.series[0].format.fill, p.images.add_image(IMAGE))", "c.chart_data.series.remove_at(0)"),
+    ("images", "c = sh.add_chart(z.charts.ChartType.CLUSTERED_COLUMN, 0, 0, 100, 100); "
+               "picture_fill(c.chart_data.series[1].data_points[0].format.fill, p.images.add_image(IMAGE))",
+     "c.chart_data.series[1].data_points.remove_at(0)"),
+    ("images", "d = sh.add_smart_art(0, 0, 100, 100, z.smartart.SmartArtLayoutType.BASIC_CYCLE); n = d.nodes.add_node(); "
+               "picture_fill(n.bullet_fill_format, p.images.add_image(IMAGE)); picture_fill(n.shapes[0].fill_format, p.images[0])",
+     "n.remove()"),
     ("audios", "sh.add_audio_frame_embedded(0, 0, 10, 10, io.BytesIO(CLIP)); "
                "sh.add_group_shape().shapes.add_audio_frame_embedded(0, 0, 10, 10, io.BytesIO(CLIP))", "sh.clear()"),
     ("audios", "t.slide_show_transition.sound = p.audios.add_audio(CLIP)", "p.zeduva.remove_at(1)"),

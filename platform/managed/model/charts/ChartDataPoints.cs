@@ -1,5 +1,6 @@
 using System;
 using System.Collections;
+using System.Collections.Generic;
 using System.Collections.ObjectModel;
 using System.Drawing;
 using System.Linq;
@@ -145,20 +146,26 @@ namespace Zelkor.Zeduva.Charts
         protected override void RemoveItem(int index)
         {
             var point = (ChartDataPoint)this[index];
+            var deck = Owners.PresentationOf(this);
             point.Owner = null;
             point.Index = 0;
             base.RemoveItem(index);
             Renumber(index);
+            // A point taken out lets go of the pictures of its fills that nothing else in the deck uses.
+            MediaUses.Left(deck, point);
         }
 
         protected override void ClearItems()
         {
+            var deck = Owners.PresentationOf(this);
+            var all = new List<IChartDataPoint>(this);
             foreach (ChartDataPoint point in this)
             {
                 point.Owner = null;
                 point.Index = 0;
             }
             base.ClearItems();
+            MediaUses.Left(deck, all);
         }
 
         /// <summary>Numbers the points from the index on, the first whose place changed: a point

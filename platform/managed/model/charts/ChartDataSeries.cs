@@ -113,19 +113,24 @@ namespace Zelkor.Zeduva.Charts
 
         protected override void SetItem(int index, IChartSeries item) => throw new NotSupportedException();
 
+        // A series taken out lets go of the pictures of its fills that nothing else in the deck uses.
+
         protected override void RemoveItem(int index)
         {
             var series = (ChartSeries)this[index];
             base.RemoveItem(index);
             if (Reach(series.NameValue.Cells) >= nextColumn) nextColumn = 0;
             Data?.Removed(series);
+            MediaUses.Left(Owners.PresentationOf(this), series);
         }
 
         protected override void ClearItems()
         {
+            var all = new List<IChartSeries>(this);
             base.ClearItems();
             nextColumn = 0;
             Data?.Regroup();
+            MediaUses.Left(Owners.PresentationOf(this), all);
         }
     }
 

@@ -263,6 +263,7 @@ namespace Zelkor.Zeduva.SmartArt
             page.Removed(DrawingShapes(gone));
             page.Removed(gone.SelectMany(node => node.textFrame?.Paragraphs.Cast<IParagraph>() ?? Enumerable.Empty<IParagraph>())
                              .ToList());
+            MediaUses.Left(page.Presentation, gone);
         }
 
         /// <summary>The nodes, each before the nodes under it, as far as they are made (none is made here).</summary>

@@ -68,6 +68,11 @@ GONE = [
     ("audios", "effect(p, box(p, 'x')).sound = p.audios.add_audio(CLIP)", "sh.remove(sh[-1])"),
     ("audios", "b = box(p, 'x'); b.hyperlink_click = z.Hyperlink('http://example.com/'); "
                "b.hyperlink_click.sound = p.audios.add_audio(CLIP)", "b.hyperlink_click.sound = None"),
+    ("audios", "b = box(p, 'x'); b.hyperlink_mouse_over = z.Hyperlink('http://example.com/'); "
+               "b.hyperlink_mouse_over.sound = p.audios.add_audio(CLIP)", "b.hyperlink_manager.remove_hyperlink_mouse_over()"),
+    ("audios", "f = box(p, 'x').text_frame.paragraphs[0].portions[0].portion_format; "
+               "f.hyperlink_click = z.Hyperlink('http://example.com/'); f.hyperlink_click.sound = p.audios.add_audio(CLIP)",
+     "f.hyperlink_click = z.Hyperlink('http://example.org/')"),
     ("videos", "g = sh.add_group_shape(); g.shapes.add_video_frame(0, 0, 10, 10, p.videos.add_video(MOVIE))",
      "sh.remove(g)"),
     ("videos", "v = sh.add_video_frame(0, 0, 10, 10, p.videos.add_video(MOVIE))",

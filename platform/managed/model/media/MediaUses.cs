@@ -77,6 +77,13 @@ namespace Zelkor.Zeduva
             if (clips.Count > 0) LetGo(clips);
         }
 
+        /// <summary>After a hyperlink of a shape or text was replaced or removed: the sound the old
+        /// link played is let go where nothing else in the deck plays it.</summary>
+        internal static void Unlinked(IPresentation deck, IHyperlink was, IHyperlink now)
+        {
+            if (was is Hyperlink { LinkedSound: not null } && !ReferenceEquals(was, now)) Left(deck, was);
+        }
+
         private static bool HoldsClips(IPresentation deck) =>
             deck is Presentation own && (own.Images.Count > 0 || own.Videos.Count > 0 || own.Audios.Count > 0);
 

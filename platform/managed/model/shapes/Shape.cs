@@ -186,17 +186,28 @@ namespace Zelkor.Zeduva
         private IHyperlink hyperlinkClick, hyperlinkMouseOver;
 
         /// <summary>The hyperlinks of the shape: a link to a slide is to one of the shape's
-        /// presentation (see <see cref="Bringing.Linkable"/>).</summary>
+        /// presentation (see <see cref="Bringing.Linkable"/>). A link replaced or removed lets go
+        /// of the sound it played (see <see cref="MediaUses.Unlinked"/>).</summary>
         public IHyperlink HyperlinkClick
         {
             get => hyperlinkClick;
-            set => hyperlinkClick = Bringing.Linkable(value, Presentation, "value");
+            set
+            {
+                var was = hyperlinkClick;
+                hyperlinkClick = Bringing.Linkable(value, Presentation, "value");
+                MediaUses.Unlinked(Presentation, was, hyperlinkClick);
+            }
         }
 
         public IHyperlink HyperlinkMouseOver
         {
             get => hyperlinkMouseOver;
-            set => hyperlinkMouseOver = Bringing.Linkable(value, Presentation, "value");
+            set
+            {
+                var was = hyperlinkMouseOver;
+                hyperlinkMouseOver = Bringing.Linkable(value, Presentation, "value");
+                MediaUses.Unlinked(Presentation, was, hyperlinkMouseOver);
+            }
         }
 
         [MadeOnRead] private IHyperlinkManager hyperlinkManager;

@@ -347,17 +347,30 @@ namespace Zelkor.Zeduva
         private IHyperlink hyperlinkClick, hyperlinkMouseOver;
 
         /// <summary>The hyperlinks of the text: a link to a slide is to one of the text's
-        /// presentation (see <see cref="Bringing.Linkable"/>).</summary>
+        /// presentation (see <see cref="Bringing.Linkable"/>). A link replaced or removed lets go
+        /// of the sound it played (see <see cref="MediaUses.Unlinked"/>).</summary>
         public IHyperlink HyperlinkClick
         {
             get => hyperlinkClick;
-            set => hyperlinkClick = Bringing.Linkable(value, Owners.PresentationOf(this), "value");
+            set
+            {
+                var was = hyperlinkClick;
+                var deck = Owners.PresentationOf(this);
+                hyperlinkClick = Bringing.Linkable(value, deck, "value");
+                MediaUses.Unlinked(deck, was, hyperlinkClick);
+            }
         }
 
         public IHyperlink HyperlinkMouseOver
         {
             get => hyperlinkMouseOver;
-            set => hyperlinkMouseOver = Bringing.Linkable(value, Owners.PresentationOf(this), "value");
+            set
+            {
+                var was = hyperlinkMouseOver;
+                var deck = Owners.PresentationOf(this);
+                hyperlinkMouseOver = Bringing.Linkable(value, deck, "value");
+                MediaUses.Unlinked(deck, was, hyperlinkMouseOver);
+            }
         }
 
         public IHyperlinkManager HyperlinkManager => hyperlinkManager ??= MadeOnRead.Made(() => new HyperlinkManager(this));

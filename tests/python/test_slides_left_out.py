@@ -19,8 +19,8 @@ def mark(text):
 p = z.Presentation()
 one = p.zeduva[0]
 two = p.zeduva.add_empty_slide(p.layout_zeduva[0])
-p.sections.add_section('Opening Part', one)
-p.sections.add_section('Second Only Part', two)
+p.sections.add_section('Opening Section', one)
+p.sections.add_section('Second Only Section', two)
 one.shapes.add_picture_frame(z.ShapeType.RECTANGLE, 0, 0, 10, 10, p.images.add_image(PNG + b'FIRST-IMAGE'))
 two.shapes.add_picture_frame(z.ShapeType.RECTANGLE, 0, 0, 10, 10, p.images.add_image(PNG + b'SECOND-IMAGE'))
 two.shapes.add_video_frame(0, 0, 10, 10, p.videos.add_video(MP4 + b'SECOND-VIDEO'))
@@ -37,8 +37,8 @@ reply = p.comment_authors[0].comments.add_comment('Reply remark', one, PointF(2,
 reply.parent_comment = remark
 
 MARKS = {'first': b'FIRST-IMAGE', 'layout': b'LAYOUT-IMAGE', 'unused': b'UNUSED-IMAGE', 'image': b'SECOND-IMAGE',
-         'video': b'SECOND-VIDEO', 'sound': b'SECOND-SOUND', 'opening': mark('Opening Part'),
-         'section': mark('Second Only Part'), 'remark': mark('Internal remark'), 'author': mark('Hana Ruiz'),
+         'video': b'SECOND-VIDEO', 'sound': b'SECOND-SOUND', 'opening': mark('Opening Section'),
+         'section': mark('Second Only Section'), 'remark': mark('Internal remark'), 'author': mark('Hana Ruiz'),
          'kept': mark('Opening remark'), 'kai': mark('Kai Berg')}
 
 def held(data):
@@ -56,12 +56,12 @@ SECOND = ['author', 'image', 'remark', 'section', 'sound', 'video']
 
 
 @pytest.mark.parametrize("numbers, held, reads", [
-    ([1], BOTH, "(['Opening Part'], ['Kai Berg'], [('Opening remark', 1, None), ('Reply remark', 1, None)], 2, 0, 0)"),
+    ([1], BOTH, "(['Opening Section'], ['Kai Berg'], [('Opening remark', 1, None), ('Reply remark', 1, None)], 2, 0, 0)"),
     ([2], ['author', 'image', 'layout', 'remark', 'section', 'sound', 'video'],
-     "(['Second Only Part'], ['Hana Ruiz'], [('Internal remark', 1, None)], 2, 1, 1)"),
+     "(['Second Only Section'], ['Hana Ruiz'], [('Internal remark', 1, None)], 2, 1, 1)"),
     # Slide 1 moved behind slide 2 joins its section, which then holds both.
     ([2, 1], sorted(set(BOTH + SECOND) - {'section'}),
-     "(['Opening Part'], ['Kai Berg', 'Hana Ruiz'], [('Opening remark', 2, None), ('Reply remark', 2, 'Internal remark'), "
+     "(['Opening Section'], ['Kai Berg', 'Hana Ruiz'], [('Opening remark', 2, None), ('Reply remark', 2, 'Internal remark'), "
      "('Internal remark', 1, None)], 3, 1, 1)"),
 ])
 @pytest.mark.parametrize("fmt", ["PPTX", "ODP"])
@@ -75,14 +75,14 @@ def test_a_save_of_some_slides_holds_only_what_they_use(build, numbers, held, re
         print(held(bytes_of(p)) == sorted(MARKS), read(p))
     """).stdout.splitlines()
     assert out[:2] == [str(held), reads]
-    assert out[2] == ("True (['Opening Part', 'Second Only Part'], ['Kai Berg', 'Hana Ruiz'], [('Opening remark', 1, None), "
+    assert out[2] == ("True (['Opening Section', 'Second Only Section'], ['Kai Berg', 'Hana Ruiz'], [('Opening remark', 1, None), "
                       "('Reply remark', 1, 'Internal remark'), ('Internal remark', 2, None)], 4, 1, 1)")
 
 
 @pytest.mark.parametrize("removal, sections", [
-    ("two.remove()", ['Opening Part', 'Second Only Part']),
-    ("p.zeduva.remove_at(1)", ['Opening Part', 'Second Only Part']),
-    ("p.sections.remove_section_with_zeduva(p.sections[1])", ['Opening Part']),
+    ("two.remove()", ['Opening Section', 'Second Only Section']),
+    ("p.zeduva.remove_at(1)", ['Opening Section', 'Second Only Section']),
+    ("p.sections.remove_section_with_zeduva(p.sections[1])", ['Opening Section']),
 ])
 def test_a_removed_slide_takes_its_comments_and_media(build, removal, sections):
     out = build.run(prelude=PRELUDE, code=f"""

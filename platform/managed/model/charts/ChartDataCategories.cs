@@ -31,7 +31,7 @@ namespace Zelkor.Zeduva.Charts
         public IChartCategory Add(IChartDataCell chart_data_cell)
         {
             if (chart_data_cell == null) throw new ArgumentNullException(nameof(chart_data_cell), "A category needs a cell here.");
-            var category = new ChartCategory((ChartDataCell)chart_data_cell, null);
+            var category = new ChartCategory(ChartDataCell.OfChartOf(this, (ChartDataCell)chart_data_cell), null);
             base.Add(category);
             return category;
         }
@@ -115,7 +115,7 @@ namespace Zelkor.Zeduva.Charts
 
         public IChartDataCell AsCell
         {
-            get => cell;
+            get => Links.Read(this, cell);
             set
             {
                 if (value == null) literal = Value;

@@ -184,6 +184,10 @@ namespace Zelkor.Zeduva.Charts
         private IChartDataPoint Point(StringOrDoubleChartValue x = null, DoubleChartValue y = null, DoubleChartValue bubble = null,
                                       DoubleChartValue value = null, DoubleChartValue size = null, DoubleChartValue shade = null)
         {
+            // A point refers to its own chart's cells only, as a value set to cells does.
+            foreach (var given in new BaseChartValue[] { x, y, bubble, value, size, shade })
+                if (given?.Cells is { } cells)
+                    foreach (var cell in cells) ChartDataCell.OfChartOf(this, cell);
             var point = new ChartDataPoint { X = x, Y = y, Bubble = bubble, Main = value, Size = size, Shade = shade }.Owning();
             Add(point);
             return point;

@@ -137,7 +137,7 @@ def test_every_change_that_takes_a_model_object_admits_it(build):
     # the array it is given.
     taken = re.compile(r"\(Zelkor\.Zeduva\.[\w.]+\)Handles\.Target(?:OrNull)?\(|Items = Zelkor\.WrpGen\.Generic\."
                        r"GenericFeeds\.Array<global::Zelkor\.Zeduva\.|Elements\.FromPython\(")
-    admitted = re.compile(r"Zelkor\.Zeduva\.Decks\.Admitted(?:Items)?\(")
+    admitted = re.compile(r"Zelkor\.Zeduva\.Decks\.Admitted(?:Items|Value)?\(")
     unchecked, checked = [], 0
     for source in sorted((pathlib.Path(build.root) / "generated" / "cs" / "zeduva").glob("*.cs")):
         for line in source.read_text().splitlines():
@@ -145,7 +145,7 @@ def test_every_change_that_takes_a_model_object_admits_it(build):
             if not work or "Changes.Begin(Handles.Target(handle)" not in work.group(2):
                 continue
             entry, body = work.groups()
-            if re.search(r"Clone|^call_\d+_CopyTo$", entry):
+            if re.search(r"Clone|^call_\d+_CopyTo$|^call_\d+_ReplaceImage$", entry):
                 continue
             given = len(taken.findall(body))
             checked += given

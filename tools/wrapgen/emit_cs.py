@@ -82,8 +82,9 @@ def cs_result(type_name, by_name):
 
 
 # The methods that take an object of another presentation as what they copy (a clone's source),
-# or copy into what they are given (CopyTo: an array, a text frame), and admit nothing.
-UNADMITTED = re.compile(r"Clone|^CopyTo$")
+# or copy into what they are given (CopyTo: an array, a text frame), or take only the bytes of
+# what they are given (ReplaceImage: another image's), and admit nothing.
+UNADMITTED = re.compile(r"Clone|^CopyTo$|^ReplaceImage$")
 GENERIC_ID = re.compile(r"_([0-9A-F]{8})$")
 
 

@@ -176,6 +176,9 @@ def test_a_colour_behaviour_keeps_its_colours_offset_space_and_direction(build):
         print(e.from_address, e.to, e.by, repr(e.color_space), repr(e.direction))
         start, end, offset = colour(), colour(), a.ColorOffset()
         e.from_address, e.to = start, end
+        # A deck's colours given to an effect of no deck: the effect holds copies of its own.
+        print(e.from_address == start, e.to == end, e.from_address.color == start.color)
+        start, end = e.from_address, e.to
         offset.value0, offset.value1 = 0.1, 3
         print(probe.entries_of(lambda: setattr(e, "by", offset)))
         e.color_space, e.direction = a.ColorSpace.HSL, a.ColorDirection.COUNTER_CLOCKWISE
@@ -193,6 +196,7 @@ def test_a_colour_behaviour_keeps_its_colours_offset_space_and_direction(build):
     """).stdout.splitlines()
     assert out == [
         "None None None <ColorSpace.RGB: 0> <ColorDirection.CLOCKWISE: 0>",
+        "False False True",
         "(None, ['set_By(ColorOffset)'])",
         "['ColorFormat', 'ColorFormat', 'ColorOffset'] True True False True 0.10000000149011612 3.0 0.0 "
         "<ColorSpace.HSL: 1> <ColorDirection.COUNTER_CLOCKWISE: 1>",
@@ -233,6 +237,7 @@ def test_refused_values_leave_the_behaviour_unchanged_without_a_call(build):
             b = getattr(a, name)()
             kept, refused = eval(good), eval(bad)
             setattr(b, prop, kept)
+            kept = getattr(b, prop)
             refusal, entries = probe.entries_of(lambda: setattr(b, prop, refused))
             print(name, prop, refusal, entries, getattr(b, prop) == kept, attempt(lambda: delattr(b, prop)))
     """).stdout.splitlines()

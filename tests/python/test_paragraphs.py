@@ -170,7 +170,8 @@ def test_a_paragraph_its_copies_and_its_factory(build):
         print(b.end_paragraph_portion_format, attempt(lambda: setattr(b, "end_paragraph_portion_format", "x")),
               attempt(lambda: delattr(b, "text")), attempt(lambda: setattr(b, "text", 1)))
         b.end_paragraph_portion_format = end
-        print(b.end_paragraph_portion_format == end)
+        # a paragraph of no deck holds a copy of a deck's format
+        print(b.end_paragraph_portion_format == end, b.end_paragraph_portion_format.font_height)
     """).stdout.splitlines()
     copy = "first run ['first', ' run'] TRUE 30.0 False None False"
     assert out == [
@@ -189,7 +190,7 @@ def test_a_paragraph_its_copies_and_its_factory(build):
         "None TypeError: can't build IPortionFormat value from 'str' "
         "TypeError: can't delete the 'text' attribute of 'zelkor.zeduva.Paragraph' objects "
         "TypeError: can't build String from 'int'",
-        "True",
+        "False 30.0",
     ]
 
 

@@ -88,28 +88,35 @@ UNADMITTED = re.compile(r"Clone|^CopyTo$|^ReplaceImage$")
 GENERIC_ID = re.compile(r"_([0-9A-F]{8})$")
 
 
-def admitted(param, name, type_name, by_name):
+def admitted(param, name, type_name, by_name, ctor=False):
     """The parameter of a change called on an object, given a model object (or an array of them)
     through the model's admission, which brings or refuses an object of another presentation
-    (platform/managed/model/core/Decks.cs)."""
+    (platform/managed/model/core/Decks.cs); of a constructor (`ctor`), through what a new object
+    takes, which copies another presentation's content."""
     kind = value_kind(type_name, by_name)
     target = getattr(kind, "target", None)
-    if type_name == "object" or target is not None and target.kind in ("class", "interface"):
-        admit, param.stored = "Admitted", "Stored"
+    if type_name == "object":
+        admit, stored = "Value", "Stored"
+    elif target is not None and target.kind in ("class", "interface"):
+        admit, stored = "", "Stored"
     elif kind.tag == "zk::Sequence" and kind.cs_type.endswith("[]") and \
             by_name.elements[GENERIC_ID.search(type_name).group(1)].kind in ("class", "interface"):
-        admit, param.stored = "AdmittedItems", "StoredItems"
+        admit, stored = "Items", "StoredItems"
     else:
         return param
-    param.expression = f'Zelkor.Zeduva.Decks.{admit}(Handles.Target(handle), {param.expression}, "{camel_case(name)}")'
+    param.stored = stored
+    if ctor:
+        param.expression = f'Zelkor.Zeduva.Decks.Taken{admit}({param.expression}, "{camel_case(name)}")'
+    else:
+        param.expression = f'Zelkor.Zeduva.Decks.Admitted{admit}(Handles.Target(handle), {param.expression}, "{camel_case(name)}")'
     param.summary = param.expression
     return param
 
 
-def stores(params, expressions):
-    """The statements that hand each admitted argument over once the model call stored it
-    (platform/managed/model/core/Decks.cs): not reached where the call raises."""
-    return [f"Zelkor.Zeduva.Decks.{p.stored}(Handles.Target(handle), {expression});"
+def stores(params, expressions, target="Handles.Target(handle)"):
+    """The statements that hand each admitted argument over once the model call stored it in the
+    target (platform/managed/model/core/Decks.cs): not reached where the call raises."""
+    return [f"Zelkor.Zeduva.Decks.{p.stored}({target}, {expression});"
             for p, expression in zip(params, expressions) if getattr(p, "stored", None)]
 
 
@@ -171,7 +178,8 @@ def emit_cs_wrapper(item, by_name):
             natives.append(out_record)
         statements, expressions, summaries = bound(params)
         body = statements + [record(name, summaries)]
-        handed = stores(params, expressions)
+        # A constructor hands what it was given to the new object.
+        handed = stores(params, expressions, "stored" if result_type is None else "Handles.Target(handle)")
         if not handed:
             work = [returns.format(call(", ".join(expressions)))]
         elif returns == "{};":
@@ -220,6 +228,7 @@ def emit_cs_wrapper(item, by_name):
         params = [cs_param(n, t, by_name) for n, t in member.params]
         name = member.managed_name
         if member.kind == "ctor":
+            params = [admitted(p, n, t, by_name, ctor=True) for p, (n, t) in zip(params, member.params)]
             lines += entry(member.entry, params, None, lambda args: f"new {model}({args})", False, True)
         elif member.kind in ("method", "smethod"):
             target = model if member.kind == "smethod" else "Target(handle)"

@@ -248,6 +248,7 @@ namespace Zelkor.Zeduva
         private static readonly MethodInfo OwnedMethod = CopierMethod(nameof(Copier.Owned), false),
                                            OwnedAtMethod = CopierMethod(nameof(Copier.Owned), true),
                                            HeldMethod = CopierMethod(nameof(Copier.Held), false),
+                                           AnyMethod = CopierMethod(nameof(Copier.Any), false),
                                            ValueMethod = CopierMethod(nameof(Copier.Value), false),
                                            ValueAtMethod = CopierMethod(nameof(Copier.Value), true);
 
@@ -264,6 +265,10 @@ namespace Zelkor.Zeduva
         /// takes as they are.</summary>
         private static IEnumerable<(FieldInfo Field, bool Shared)> Looked(Form form) =>
             form.Links.Select((field, i) => (field, form.SharedLinks[i])).Where(link => link.field.FieldType != typeof(string));
+
+        /// <summary>Whether a value that a field of any type holds is a part of its holder rather
+        /// than a link: a part (see <see cref="IPart"/>) that is no place of a deck.</summary>
+        internal static bool HeldPart(object value) => value is IPart && !Links.IsPlace(value.GetType());
 
         /// <summary>Whether the type is one of the model's own.</summary>
         private static bool Model(Type type) => ModelType(type);
@@ -304,7 +309,7 @@ namespace Zelkor.Zeduva
                 }
                 else if (shared)
                 {
-                    il.Emit(OpCodes.Call, HeldMethod);
+                    il.Emit(OpCodes.Call, field.FieldType == typeof(object) ? AnyMethod : HeldMethod);
                 }
                 else
                 {
@@ -641,6 +646,14 @@ namespace Zelkor.Zeduva
                 if (plan.Passed) return;
                 if (plan.Struct) Fields(plan.Form, value);
                 else if (!plan.Form.Shared) MakeOnce(value, plan);
+            }
+
+            /// <summary>What a link of any type holds: a part that is no place of a deck (an animated
+            /// colour, an offset) is the holder's own, copied with it; anything else a link's.</summary>
+            internal void Any(object value)
+            {
+                if (HeldPart(value)) Owned(value);
+                else Held(value);
             }
 
             /// <summary>A collection of a [Shared] field's is the object's own, holding what the object

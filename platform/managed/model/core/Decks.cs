@@ -96,9 +96,10 @@ namespace Zelkor.Zeduva
     /// comment, an effect, ...), refuses it with an ArgumentException: a presentation holds no
     /// object of another, so its saved form never holds any of another deck, and an edit of one
     /// deck changes nothing another saves. Content that lies under something of no deck, or under
-    /// what a deck removed, is brought as a copy too. An object made on its own is taken as it is,
-    /// and becomes a part of what it was given to once the change has stored it
-    /// (<see cref="Stored"/>), so that a change that raises changes no owner. The clones and CopyTo
+    /// what a deck removed, is brought as a copy too. An object made on its own is taken itself, once
+    /// the deck looked into all it holds (see <see cref="Intake"/>), and becomes a part of what it
+    /// was given to once the change has stored it (<see cref="Stored"/>), so that a change that
+    /// raises changes no owner. What lies in no deck, given a deck's content, takes a copy of it. The clones and CopyTo
     /// take what they copy as it is and check nothing here.
     /// </summary>
     internal static class Decks
@@ -264,13 +265,19 @@ namespace Zelkor.Zeduva
                     // A value that any deck may share.
                     return value;
                 case Lie.Free:
+                    // A deck looks into what it takes, as if each of its links and contents were given.
+                    if (Of(target) is { } deck) Intake.Into(target, value, deck, name);
                     return value;
                 case Lie.UnderFree:
                 case Lie.Removed:
                     // A deck takes none of it with its old links; what lies in no deck may.
                     return PlaceOf(value) || Of(target) == null ? value : Brought(target, value, null, null);
             }
-            var into = Of(target);
+            var at = Where(target);
+            // What lies in no deck takes a deck's content as a copy of its own, never the very
+            // object, which the deck's edits would change; it may name a deck's place.
+            if (at.Lie is Lie.Free or Lie.UnderFree or Lie.Removed) return PlaceOf(value) ? value : Loose(value);
+            var into = at.Lie == Lie.Deck ? at.Deck : null;
             if (into == null || ReferenceEquals(from.Deck, into)) return value;
             if (value is Hyperlink link && link.LinkedSlide is { } slide && !ReferenceEquals(Of(slide), into))
                 throw new ArgumentException("The slide is in another presentation.", name);
@@ -279,6 +286,65 @@ namespace Zelkor.Zeduva
         }
 
         private static bool Model(object value) => Persistence.ModelType(value.GetType());
+
+        /// <summary>A copy of the content that lies in no deck, whatever held the original: what
+        /// it is put into takes it as its own.</summary>
+        private static T Loose<T>(T value) where T : class
+        {
+            using var change = Changes.Scope();
+            var copy = Copying.Copy(value, (Up(value), null));
+            if (copy is IPart part) part.Owner = null;
+            return copy;
+        }
+
+        /// <summary>What a new object takes for an argument of its constructor: another deck's
+        /// content as a copy of its own (see <see cref="Loose{T}"/>); a place, a clip or what lies
+        /// in no deck as it is.</summary>
+        internal static T Taken<T>(T value, string name) where T : class =>
+            value == null || value is string or ValueType or PPImage or Video or Audio || !Model(value) || PlaceOf(value) ||
+            Where(value).Lie != Lie.Deck ? value : Loose(value);
+
+        /// <summary><see cref="Taken{T}"/> for each item of an array, in an array of its own where
+        /// one is copied.</summary>
+        internal static T[] TakenItems<T>(T[] items, string name) where T : class
+        {
+            if (items == null) return null;
+            T[] taken = null;
+            for (int i = 0; i < items.Length; i++)
+            {
+                T item = Taken(items[i], name);
+                if (ReferenceEquals(item, items[i]) && taken == null) continue;
+                taken ??= (T[])items.Clone();
+                taken[i] = item;
+            }
+            return taken ?? items;
+        }
+
+        /// <summary>What a member that takes a value of any kind (a cell's value, a category's
+        /// literal, an animated property's value) is given: a number, a text, a date or other
+        /// plain value, a place of a deck that it names, or a part (a colour, an offset) that
+        /// becomes its holder's own once stored. Any other object of the model (a paragraph, a
+        /// run) can be held by no such member, and is refused rather than dropped; an object that
+        /// no deck holds (an export's helper) takes what it is given.</summary>
+        internal static object AdmittedValue(object target, object value, string name)
+        {
+            if (value != null && target is not IApart && IsNoValue(value) && Where(target).Lie != Lie.Untold)
+                throw NoValue(value, name);
+            return Admitted(target, value, name);
+        }
+
+        /// <summary><see cref="AdmittedValue"/> for a constructor's argument.</summary>
+        internal static object TakenValue(object value, string name) => value != null && IsNoValue(value) ? throw NoValue(value, name) : value;
+
+        private static bool IsNoValue(object value) =>
+            value is not (string or ValueType or IPart) && Model(value) && !PlaceOf(value) && !MayTellNothing(value);
+
+        private static ArgumentException NoValue(object value, string name) =>
+            new ArgumentException($"A {value.GetType().Name} is not a value: give a number, a text, a date or a place of a presentation (a cell).", name);
+
+        /// <summary>The error of a page or other place that its deck removed, given to a change.</summary>
+        internal static ArgumentException RemovedPlace(object value, string name) =>
+            new ArgumentException(value is IBaseSlide ? "The slide was removed from its presentation." : "The object was removed from its presentation.", name);
 
         /// <summary>The model's values that no change alters, which any deck may share and which
         /// therefore tell nothing of where they lie: a frame, a placeholder's kind, a font's name
@@ -373,7 +439,7 @@ namespace Zelkor.Zeduva
         /// <summary>An image, video or audio clip lies in the presentation whose collection holds
         /// it: one that the target's does not hold stands for the target's own of the same data,
         /// added to its collection where it has none yet.</summary>
-        private static T Clip<T>(object target, T clip) where T : class
+        internal static T Clip<T>(object target, T clip) where T : class
         {
             var into = Of(target);
             if (into == null) return clip;

@@ -1,4 +1,5 @@
 using System;
+using System.Collections.Concurrent;
 using System.Reflection;
 using System.Runtime.CompilerServices;
 
@@ -22,7 +23,8 @@ namespace Zelkor.Zeduva
     /// page, a shape, a section, a comment or its author, a table's or chart's cell, a row, a
     /// column, a series, a category, a point, a trend line, an effect, a sequence, a diagram's
     /// node, an audio clip, a video, an image, a presentation) or as `object` is a link, unless it
-    /// is declared [Holds]; any other is content, unless it is declared [Link]. The admission of
+    /// is declared [Holds]; any other is content, unless it is declared [Link]. A part (a colour,
+    /// an offset) that a field declared as `object` holds is that holder's content. The admission of
     /// what a change is given, the link reads, the save and the copy all read this rule.
     /// </summary>
     internal static class Links
@@ -38,8 +40,13 @@ namespace Zelkor.Zeduva
             typeof(Charts.IChartCellCollection),
         };
 
-        /// <summary>Whether objects of the type are places of a deck (see <see cref="Places"/>).</summary>
-        internal static bool IsPlace(Type type)
+        /// <summary>Whether objects of the type are places of a deck (see <see cref="Places"/>),
+        /// told once per type.</summary>
+        internal static bool IsPlace(Type type) => Told.TryGetValue(type, out bool place) ? place : Told.GetOrAdd(type, Tell);
+
+        private static readonly ConcurrentDictionary<Type, bool> Told = new ConcurrentDictionary<Type, bool>();
+
+        private static bool Tell(Type type)
         {
             foreach (Type place in Places)
                 if (place.IsAssignableFrom(type)) return true;

@@ -1,0 +1,197 @@
+using System;
+using System.Collections;
+using System.Collections.Concurrent;
+using System.Collections.Generic;
+using System.Linq;
+using System.Reflection;
+using Zelkor.WrpGen.Interop;
+using static Zelkor.Zeduva.Persistence;
+
+namespace Zelkor.Zeduva
+{
+    /// <summary>
+    /// What a deck takes in with an object that lies in none (made in Python, or taken out of what
+    /// held it): the deck looks into all of it by the one rule (see <see cref="Links"/>), as if
+    /// each link and each content were given on its own. A link to a place of another
+    /// presentation, or to one that its deck removed, is refused with the error that giving that
+    /// place directly gives, before anything changes; content that lies in another presentation,
+    /// or under what a deck removed, is replaced by a copy that lies with its holder (brought into
+    /// the deck, as a clone brings it); an image, video or audio clip by the deck's own of the
+    /// same data. What lies in the deck already, or in none, is taken as it is.
+    /// </summary>
+    internal static class Intake
+    {
+        /// <summary>Looks into the root, which lies in no deck, before the target of deck `into`
+        /// takes it: refuses it, or readies what it holds to be the deck's (see above). A first
+        /// look refuses what is refused and tells whether anything is to be replaced, before the
+        /// second replaces it, so that a refusal changes nothing.</summary>
+        internal static void Into(object target, object root, IPresentation into, string name)
+        {
+            if (!Walk(target, root, into, name, false)) return;
+            using var change = Changes.Scope();
+            Walk(target, root, into, name, true);
+        }
+
+        /// <summary>One walk over what the root holds: whether it met anything to replace (and, with
+        /// `replace`, replaced it).</summary>
+        private static bool Walk(object target, object root, IPresentation into, string name, bool replace)
+        {
+            var seen = new HashSet<object>(ReferenceEqualityComparer.Instance);
+            var pending = new Stack<object>();
+            // Where the objects lie that do not lie under what the walk met, found once.
+            Places known = null;
+            // Each value to look into, above the model object whose it is.
+            pending.Push(null);
+            pending.Push(root);
+            bool met = false;
+            while (pending.Count > 0)
+            {
+                object value = pending.Pop(), owner = pending.Pop();
+                if (!seen.Add(value)) continue;
+                Form form = FormOf(value.GetType());
+                if (!form.Kept || form.Flat) continue;
+                switch (form.Kind)
+                {
+                    case Kind.Fields:
+                    case Kind.Struct:
+                        bool own = form.Kind == Kind.Fields;
+                        var (fields, reads, links) = ReadsOf(form);
+                        for (int i = 0; i < fields.Length; i++)
+                        {
+                            FieldInfo field = fields[i];
+                            object held = own && reads[i] is { } read ? read(value) : field.GetValue(value);
+                            if (held == null) continue;
+                            // A part in a field of any type is its holder's own, as in a copy.
+                            bool link = links[i] && !(field.FieldType == typeof(object) && Copying.HeldPart(held));
+                            object stand = Value(held, link, own ? value : owner);
+                            if (ReferenceEquals(stand, held)) continue;
+                            met = true;
+                            // A struct's value cannot be swapped in place.
+                            if (!own) throw Foreign(held, name);
+                            if (replace) field.SetValue(value, stand == Look ? Stand(target, held, value, into) : stand);
+                        }
+                        break;
+                    case Kind.Array:
+                    case Kind.List:
+                        var list = (IList)value;
+                        for (int i = 0; i < list.Count; i++)
+                        {
+                            if (list[i] is not { } item || ReferenceEquals(Value(item, false, owner), item)) continue;
+                            met = true;
+                            if (replace) list[i] = Stand(target, item, owner, into);
+                        }
+                        break;
+                    default:
+                        // A set's items and a dictionary's keys and values cannot be swapped in place.
+                        foreach (object item in form.Kind == Kind.Map ? Entries((IDictionary)value) : (IEnumerable)value)
+                            if (item != null && !ReferenceEquals(Value(item, false, owner), item)) throw Foreign(item, name);
+                        break;
+                }
+
+                // One value the object holds: itself where it is taken as it is (a link checked, content
+                // pushed to be looked into), else Look, for what is to stand for it.
+                object Value(object held, bool link, object heldBy)
+                {
+                    if (held is string) return held;
+                    if (held is PPImage or Video or Audio) return Held(into, held) ? held : Look;
+                    if (!ModelType(held.GetType()))
+                    {
+                        // A collection of the framework's is its holder's own, whatever its field is.
+                        if (FormOf(held.GetType()) is { Kept: true, Kind: not (Kind.Scalar or Kind.Fields) }) Push(held, heldBy);
+                        return held;
+                    }
+                    bool place = Links.IsPlace(held.GetType());
+                    if (link || place)
+                    {
+                        // A link to what is not a place (the holder it names) says nothing of what is taken.
+                        if (!place) return held;
+                        var at = Decks.Where(held, known ??= new Places());
+                        if (at.Lie == Lie.Deck && !ReferenceEquals(at.Deck, into))
+                            throw held is IBaseSlide
+                                ? new ArgumentException("The slide is in another presentation.", name)
+                                : new ArgumentException("The object is in another presentation.", name);
+                        if (at.Lie == Lie.Removed) throw Decks.RemovedPlace(held, name);
+                        return held;
+                    }
+                    // What the walk's objects hold lies where they lie; anything else is looked up.
+                    if (Decks.Up(held) is not { } up || !seen.Contains(up))
+                    {
+                        var where = Decks.Where(held, known ??= new Places());
+                        if (where.Lie is Lie.Deck or Lie.Removed) return where.In(into) ? held : Look;
+                    }
+                    Push(held, heldBy);
+                    return held;
+                }
+
+                void Push(object held, object heldBy)
+                {
+                    pending.Push(heldBy);
+                    pending.Push(held);
+                }
+            }
+            return met;
+        }
+
+        /// <summary>By type: the saved fields that can hold an object (not a text, nor a value
+        /// that holds none), a compiled read of each that holds a reference, and whether each is a
+        /// link.</summary>
+        private static readonly ConcurrentDictionary<Type, (FieldInfo[], Func<object, object>[], bool[])> Reads =
+            new ConcurrentDictionary<Type, (FieldInfo[], Func<object, object>[], bool[])>();
+
+        private static (FieldInfo[] Fields, Func<object, object>[] Reads, bool[] Links) ReadsOf(Form form) =>
+            Reads.TryGetValue(form.Type, out var known) ? known : Reads.GetOrAdd(form.Type, _ =>
+            {
+                int[] looked = Enumerable.Range(0, form.Fields.Length).Where(i => MayHoldObjects(form.Fields[i].FieldType)).ToArray();
+                FieldInfo[] fields = looked.Select(i => form.Fields[i]).ToArray();
+                return (fields, fields.Select(f => f.FieldType.IsValueType ? null : MadeOnRead.Reader(f)).ToArray(),
+                        looked.Select(i => form.LinkFields[i]).ToArray());
+            });
+
+        /// <summary>Whether a field of the declared type can hold an object of the model: one of a
+        /// reference type but a text, or of a value type with such a field (not a colour, whose
+        /// only reference is its name).</summary>
+        private static bool MayHoldObjects(Type type, int depth = 0)
+        {
+            if (type == typeof(string) || type.IsPointer) return false;
+            if (!type.IsValueType) return true;
+            if (Nullable.GetUnderlyingType(type) is { } inner) return MayHoldObjects(inner, depth);
+            if (type.IsPrimitive || type.IsEnum || depth > 8) return depth > 8;
+            return FormOf(type) is { Kept: true } form && form.Fields.Any(field => MayHoldObjects(field.FieldType, depth + 1));
+        }
+
+        /// <summary>Stands for a value that a walk is to replace.</summary>
+        private static readonly object Look = new object();
+
+        private static IEnumerable Entries(IDictionary map)
+        {
+            foreach (DictionaryEntry entry in map)
+            {
+                yield return entry.Key;
+                yield return entry.Value;
+            }
+        }
+
+        private static ArgumentException Foreign(object value, string name) =>
+            new ArgumentException($"The {value.GetType().Name} it holds lies in another presentation.", name);
+
+        private static bool Held(IPresentation into, object clip) => clip switch
+        {
+            PPImage image => ((ImageCollection)into.Images).Contains(image),
+            Video video => ((VideoCollection)into.Videos).Contains(video),
+            _ => ((AudioCollection)into.Audios).Contains((IAudio)clip),
+        };
+
+        /// <summary>What stands for a value to replace: the deck's own clip of the same data, or a
+        /// copy of the content that lies with its holder (`owner`), brought from the presentation
+        /// it lies in, or, under what a deck removed, as it is.</summary>
+        private static object Stand(object target, object value, object owner, IPresentation into)
+        {
+            if (value is PPImage or Video or Audio) return Decks.Clip(target, value);
+            var from = Decks.Where(value);
+            var bringing = from.Lie == Lie.Deck ? Bringing.Into(from.Deck, into) : null;
+            object copy = Copying.Copy(value, bringing, (Decks.Up(value), owner));
+            if (copy is IPart part) part.Owner = owner;
+            return copy;
+        }
+    }
+}

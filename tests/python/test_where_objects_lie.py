@@ -529,3 +529,54 @@ def test_a_charts_values_and_categories_refer_to_cells_of_its_own_workbook(build
     """).stdout.splitlines()
     refused = "System.ArgumentException): The cell is of another chart's workbook. (Parameter 'value') taken"
     assert out == [refused] * 3 + ["False 7"]
+
+
+# Each route that takes a page or shape, given one that its deck removed: the slide `gone`, the
+# layout `lay` and the master `master` (removed), the shape `off` (taken off its page), `far` (a
+# shape of the removed slide); `joint` is a connector of the deck.
+GONE_ROUTES = [
+    ("slide", "p.zeduva[0].layout_slide = lay"),
+    ("slide", "p.zeduva.add_empty_slide(lay)"),
+    ("slide", "p.zeduva.insert_empty_slide(0, lay)"),
+    ("slide", "p.zeduva.add_clone(p.zeduva[0], master, True)"),
+    ("slide", "p.zeduva.insert_clone(0, p.zeduva[0], lay)"),
+    ("slide", "p.layout_zeduva.add(master, z.SlideLayoutType.BLANK, 'x')"),
+    ("slide", "p.layout_zeduva.add_clone(p.layout_zeduva[0], master)"),
+    ("slide", "p.layout_zeduva[1].master_slide = master"),
+    ("slide", "p.sections.add_section('n', gone)"),
+    ("slide", "z.Hyperlink(gone)"),
+    ("slide", "p.zeduva[0].shapes[0].hyperlink_manager.set_internal_hyperlink_click(gone)"),
+    ("slide", "p.zeduva[0].shapes.add_zoom_frame(0, 0, 9, 9, gone)"),
+    ("shape", "effect(p, off)"),
+    ("shape", "effect(p, far)"),
+    ("shape", "joint.start_shape_connected_to = off"),
+    ("shape", "joint.end_shape_connected_to = far"),
+]
+
+
+def test_a_page_or_shape_its_deck_removed_is_refused_and_changes_nothing(build):
+    code = "\n".join(f"""
+p = z.Presentation()
+box(p, 'kept')
+extra = p.masters.add_clone(p.masters[0])
+master, lay = extra, p.layout_zeduva.add_clone(p.layout_zeduva[0])
+gone = p.zeduva.add_empty_slide(p.layout_zeduva[0])
+far = box(p, 'FAR'); gone.shapes.add_clone(far); far = gone.shapes[-1]
+off = box(p, 'OFF')
+p.zeduva[0].shapes.remove(off); p.zeduva[0].shapes.remove(p.zeduva[0].shapes[-1])
+p.zeduva.remove(gone); p.masters.remove(extra); p.layout_zeduva.remove(lay)
+joint = p.zeduva[0].shapes.add_connector(z.ShapeType.BENT_CONNECTOR3, 0, 0, 9, 9)
+before, was = saved(p), state(p)
+print(attempt(lambda: exec({call!r})), state(p) == was, saved(p) == before, state(reloaded(p)) == was)
+""" for _, call in GONE_ROUTES)
+    out = build.run(prelude=PRELUDE + """
+def state(p):
+    return ([(s.layout_slide.name, s.layout_slide.master_slide.name) for s in p.zeduva],
+            [(l.name, l.master_slide.name) for l in p.layout_zeduva], [len(m.layout_zeduva) for m in p.masters],
+            [len(s.get_zeduva_list_of_section()) for s in p.sections], p.zeduva[0].timeline.main_sequence.count,
+            len(p.zeduva[0].shapes))
+""", code=code).stdout.splitlines()
+    refused = "System.ArgumentException): The {} was removed from its presentation. (Parameter '{}') True True True"
+    names = ["value", "layout", "layout", "dest_master", "dest_layout", "master", "dest_master", "value",
+             "startedFromSlide", "slide", "targetSlide", "slide", "shape", "shape", "value", "value"]
+    assert out == [refused.format(kind, name) for (kind, _), name in zip(GONE_ROUTES, names)]

@@ -259,6 +259,7 @@ namespace Zelkor.Zeduva
             if (value is PPImage or Video or Audio) return Clip(target, value);
             var from = Where(value);
             Check(value, from, "A change was given");
+            if (from.Lie is Lie.Free or Lie.UnderFree or Lie.Removed) RefuseGone(target, value, from, name);
             switch (from.Lie)
             {
                 case Lie.Untold:
@@ -460,6 +461,25 @@ namespace Zelkor.Zeduva
         {
             if (value is IBaseSlide) throw new ArgumentException("The slide is in another presentation.", name);
             if (PlaceOf(value)) throw new ArgumentException("The object is in another presentation.", name);
+        }
+
+        /// <summary>Refuses a page or shape that its deck removed or took out (a removed slide,
+        /// layout or master, a shape taken off its page, a shape of a removed slide), where a link
+        /// of the target would not lead to it (see <see cref="Leads"/>): a deck never takes one
+        /// again, where it would read nothing and the save would lose it. Where it lies is as given,
+        /// or is found here; the target of a constructor is null (what is given it lies nowhere
+        /// yet): it refuses only what a deck removed.</summary>
+        internal static void RefuseGone(object target, object value, Place? place, string name)
+        {
+            if (value is not (IBaseSlide or IShape)) return;
+            var from = place ?? Where(value);
+            if (from.Lie is not (Lie.Free or Lie.UnderFree or Lie.Removed)) return;
+            // A page that no deck removed was made on its own, and is taken as such; a shape lies
+            // in no deck only once taken off its page.
+            if (from.Lie != Lie.Removed && value is IBaseSlide) return;
+            if (target == null ? from.Lie != Lie.Removed : Leads(Where(target), from)) return;
+            throw new ArgumentException(
+                value is IBaseSlide ? "The slide was removed from its presentation." : "The shape was removed from its presentation.", name);
         }
 
         /// <summary>Whether the object is a place of its deck, which what refers to it names

@@ -75,9 +75,11 @@ namespace Zelkor.Zeduva
 
         public SlideLayoutType LayoutType { get; set; }
 
+        /// <summary>The master the layout lies under, while it lies where the layout lies (see
+        /// <see cref="Links.Read"/>).</summary>
         public IMasterSlide MasterSlide
         {
-            get => master;
+            get => Links.Read(this, master);
             set
             {
                 if (ReferenceEquals(master, value)) return;
@@ -250,6 +252,7 @@ namespace Zelkor.Zeduva
         {
             var source = LayoutSlide.Source(source_layout);
             source.CheckCopyable();
+            Decks.RefuseGone(this, dest_master, null, nameof(dest_master));
             var master = dest_master ?? source.MasterSlide;
             if (Presentation?.Masters is MasterSlideCollection masters && !masters.Contains(master))
             {

@@ -178,7 +178,9 @@ namespace Zelkor.Zeduva
 
         public bool Hidden { get; set; }
 
-        public ILayoutSlide LayoutSlide { get; set; }
+        /// <summary>The layout the slide follows, while it lies where the slide lies (see
+        /// <see cref="Links.Read"/>).</summary>
+        public ILayoutSlide LayoutSlide { get => Links.Read(this, field); set; }
 
         public IBaseSlide AsIBaseSlide => this;
 
@@ -320,6 +322,9 @@ namespace Zelkor.Zeduva
             if (!(source is Slide model)) throw new ArgumentException("The slide is not one of a presentation's.", "source_slide");
             if (index < 0 || index > Count) throw new ArgumentOutOfRangeException(nameof(index));
             model.CheckCopyable();
+            // What the deck removed is not taken again (the source is only copied).
+            Decks.RefuseGone(this, layout, null, "dest_layout");
+            Decks.RefuseGone(this, master, null, "dest_master");
             // A layout or master of another presentation stands for the target's copy of it.
             if (layout is LayoutSlide given && given.Presentation != null &&
                 Bringing.Into(given.Presentation, Presentation) is Bringing forLayout)

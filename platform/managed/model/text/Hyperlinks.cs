@@ -24,6 +24,7 @@ namespace Zelkor.Zeduva
         /// <summary>A jump to a slide of the presentation.</summary>
         public Hyperlink(ISlide slide)
         {
+            Decks.RefuseGone(null, slide, null, nameof(slide));
             ActionType = HyperlinkActionType.JUMP_SPECIFIC_SLIDE;
             TargetSlide = slide;
         }

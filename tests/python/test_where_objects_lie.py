@@ -580,3 +580,59 @@ def state(p):
     names = ["value", "layout", "layout", "dest_master", "dest_layout", "master", "dest_master", "value",
              "startedFromSlide", "slide", "targetSlide", "slide", "shape", "shape", "value", "value"]
     assert out == [refused.format(kind, name) for (kind, _), name in zip(GONE_ROUTES, names)]
+
+
+# A clone into deck a of what deck b holds (`clone`), where b's table t has its first two rows'
+# first two cells merged and a jump from cell (2, 0) to b's second slide, and b's comment on its
+# first slide answers one on a slide b removed; what a reads of the clone (`read`).
+CLONES_ACROSS = [
+    ("ta.columns.add_clone(t.columns[0], True)", "merged(ta, 3), jumps(ta, 2, 3)"),
+    ("ta.columns.insert_clone(0, t.columns[0], True)", "merged(ta, 0), jumps(ta, 2, 0)"),
+    ("ta.rows.add_clone(t.rows[0], True); ta.rows.add_clone(t.rows[2], False)",
+     "[ta.rows[r][0].is_merged_cell for r in (3, 4)], jumps(ta, 5, 0)"),
+    ("ta.columns.add_clone(ta.columns[0], False)", "merged(ta, 3), jumps(ta, 2, 3)"),
+    ("a.zeduva.add_clone(b.zeduva[0])", "[(c.text, c.parent_comment) for w in a.comment_authors for c in w.comments]"),
+]
+
+
+def test_a_clone_into_another_deck_keeps_no_link_into_the_deck_it_came_from(build):
+    code = "\n".join(f"""
+a, b = z.Presentation(), z.Presentation()
+ta, t = table(a), table(b)
+t.merge_cells(t.rows[0][0], t.rows[1][1], False)
+t.rows[2][0].text_frame.text = 'J'
+t.rows[2][0].text_frame.paragraphs[0].portions[0].portion_format.hyperlink_click = z.Hyperlink(b.zeduva.add_empty_slide(b.layout_zeduva[0]))
+ta.rows[2][0].text_frame.text = 'J'
+ta.rows[2][0].text_frame.paragraphs[0].portions[0].portion_format.hyperlink_click = z.Hyperlink(a.zeduva.add_empty_slide(a.layout_zeduva[0]))
+author, gone = b.comment_authors.add_author('Ann', 'A'), b.zeduva.add_empty_slide(b.layout_zeduva[0])
+reply = author.comments.add_comment('reply', b.zeduva[0], PointF(0, 0), T)
+reply.parent_comment = author.comments.add_comment('parent', gone, PointF(0, 0), T)
+b.zeduva.remove(gone)
+{clone}
+live = {read}
+a = reloaded(a); ta = a.zeduva[0].shapes[-1]
+print(live, live == ({read}))
+""" for clone, read in CLONES_ACROSS)
+    out = build.run(prelude=PRELUDE + """
+import datetime
+from zelkor.pictura import PointF
+T = datetime.datetime(2026, 1, 1)
+def table(p):
+    return p.zeduva[0].shapes.add_table(0, 0, [50, 50, 50], [20, 20, 20])
+def merged(t, column):
+    return [t.rows[r][column].is_merged_cell for r in range(len(t.rows))]
+def jumps(t, row, column):
+    link = t.rows[row][column].text_frame.paragraphs[0].portions[0].portion_format.hyperlink_click
+    return None if link is None else link.target_slide is not None
+""", code=code).stdout.splitlines()
+    assert out == [
+        # the columns copied from b: their own merged area, no jump to b's slide
+        "([True, True, False], False) True",
+        "([True, True, False], False) True",
+        # a row clone, as before
+        "([True, True], False) True",
+        # a column copied within a keeps its jump to a's slide
+        "([False, False, False], True) True",
+        # the reply cloned into a answers nothing
+        "[('reply', None)] True",
+    ]

@@ -84,7 +84,8 @@ namespace Zelkor.Zeduva
                     Record(theme, own);
                     return own;
             }
-            var deck = value is Comment comment ? comment.Slide?.Presentation : Owners.PresentationOf(value);
+            // A comment whose slide its deck removed lies with its author still, in that deck.
+            var deck = value is Comment comment ? comment.Slide?.Presentation ?? Decks.Of(comment) : Owners.PresentationOf(value);
             return deck == null || ReferenceEquals(deck, target) ? value : null;
         }
 

@@ -314,11 +314,14 @@ namespace Zelkor.Zeduva
                 throw new ArgumentException($"The template has {template.Count} cells, the table {Count(1 - axis)}.", "templ");
             if (index < 0 || index > Count(axis)) throw new ArgumentOutOfRangeException(nameof(index));
             var (first, last) = attached ? source.Attached(axis, at) : (at, at);
+            // The merged areas copied are this table's; a line of another deck's table brings what
+            // its cells refer to as a clone does (a jump to a slide not brought here leads nowhere).
             var areas = source.merged.Where(a => a.Start(axis) >= first && a.End(axis) <= last + 1)
-                              .Select(Copying.Copy).ToList();
+                              .Select(a => Copying.Copy(a, (source, this))).ToList();
+            var bringing = Bringing.Into(Decks.Of(source), Decks.Of(this));
             // Each line is copied with its cells for this table: they lie in it and fall back on its format.
             var copies = Enumerable.Range(first, last - first + 1)
-                                   .Select(i => Copying.Copy((CellCollection)source.Line(axis)[i], (source, this),
+                                   .Select(i => Copying.Copy((CellCollection)source.Line(axis)[i], bringing, (source, this),
                                                                  (source.TableFormat, TableFormat)))
                                    .Select(line => (Line: line, Cells: Taken(line)))
                                    .ToList();

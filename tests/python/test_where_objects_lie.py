@@ -636,3 +636,47 @@ def jumps(t, row, column):
         # the reply cloned into a answers nothing
         "[('reply', None)] True",
     ]
+
+
+# A value that x holds given to t as well (`share`), then x taken out (`drop`): what the deck
+# reads of it through t (`read`), which its file keeps.
+SHARED = [
+    ("t.hyperlink_click = x.hyperlink_click", "shapes.remove(x)", "t.hyperlink_click.target_slide.slide_number"),
+    ("run(t).portion_format.hyperlink_click = x.hyperlink_click", "shapes.remove(x)",
+     "run(t).portion_format.hyperlink_click.target_slide.slide_number"),
+    ("math(t, M.MathematicalText('y', run(x).portion_format))", "shapes.remove(x)", "math(t).format.font_height"),
+    ("math(t, M.MathematicalTextFactory().create_mathematical_text('y', run(x).portion_format))",
+     "x.text_frame.paragraphs.clear()", "math(t).format.font_height"),
+    # the holder that goes is the second; and one given another value since holds nothing
+    ("t.hyperlink_click = x.hyperlink_click", "shapes.remove(t)", "x.hyperlink_click.target_slide.slide_number"),
+    ("t.hyperlink_click = x.hyperlink_click; t.hyperlink_click = None", "shapes.remove(x)", "t.hyperlink_click"),
+]
+
+
+def test_a_value_that_a_holder_of_the_deck_still_holds_lies_in_the_deck(build):
+    code = "\n".join(f"""
+p = z.Presentation()
+shapes = p.zeduva[0].shapes
+x, t = box(p, 'x'), box(p, 't')
+x.hyperlink_manager.set_internal_hyperlink_click(p.zeduva.add_empty_slide(p.layout_zeduva[0]))
+run(x).portion_format.font_height = 31
+{share}
+{drop}
+data, live = saved(p), {read}
+back = reloaded(p)
+shapes = back.zeduva[0].shapes; x = t = shapes[-1]
+print(live, {read} == live, saved(back) == data)
+""" for share, drop, read in SHARED)
+    out = build.run(prelude=PRELUDE + """
+M = z.mathtext
+def run(shape):
+    return shape.text_frame.paragraphs[0].portions[0]
+def math(shape, text=None):
+    if text is not None:
+        portion = M.MathPortion()
+        shape.text_frame.paragraphs[0].portions.add(portion)
+        portion.math_paragraph.add(M.MathBlock(text))
+    portions = shape.text_frame.paragraphs[0].portions
+    return portions[portions.count - 1].math_paragraph[0][0]
+""", code=code).stdout.splitlines()
+    assert out == ["2 True True"] * 2 + ["31.0 True True"] * 2 + ["2 True True", "None True True"]

@@ -147,11 +147,30 @@ namespace Zelkor.Zeduva
                 climb.Step(up);
                 at = up;
             }
+            // What lies out of any deck that a holder in one still holds lies there (see HeldAlso).
+            object held = null;
+            Place there = default;
+            if (top.Lie is Lie.Free or Lie.UnderFree or Lie.Removed && HeldAlso.Any)
+                for (object on = value; on != null; on = Up(on))
+                {
+                    if (HeldAlso.Holder(on, out there) != null)
+                    {
+                        held = on;
+                        break;
+                    }
+                    if (ReferenceEquals(on, at)) break;
+                }
             if (known != null)
             {
-                known.Add(at, top);
-                for (object below = value; !ReferenceEquals(below, at); below = Up(below)) known.Set(below, Below(top));
+                known.Add(at, ReferenceEquals(held, at) ? there : top);
+                bool beneath = held != null;
+                for (object below = value; !ReferenceEquals(below, at); below = Up(below))
+                {
+                    known.Set(below, beneath ? there : Below(top));
+                    if (ReferenceEquals(below, held)) beneath = false;
+                }
             }
+            if (held != null) return there;
             return ReferenceEquals(at, value) ? top : Below(top);
         }
 
@@ -426,6 +445,7 @@ namespace Zelkor.Zeduva
             if (value is IPart { Owner: null } free and not Effects.ImageTransformOperation && target != null && !Under(target, free))
                 free.Owner = target;
             if (value is Hyperlink { LinkedSound: Audio sound } link && target != null) link.Sound = Clip(target, sound);
+            HeldAlso.Stored(target, value);
             MadeOnRead.Stored(value);
             MediaUses.After(target);
         }

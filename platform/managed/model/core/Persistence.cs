@@ -1090,6 +1090,9 @@ namespace Zelkor.Zeduva
 
             private void Body(object value)
             {
+                // The object whose fields are written, again once a nested one is (a write that
+                // raises ends the save).
+                object outer = writing;
                 writing = value;
                 Form form = FormOf(value.GetType());
                 switch (form.Kind)
@@ -1120,6 +1123,7 @@ namespace Zelkor.Zeduva
                         Fields(form, value);
                         break;
                 }
+                writing = outer;
             }
 
             /// <summary>The fields of an object or boxed struct of the type, in their order: by the
@@ -1189,7 +1193,12 @@ namespace Zelkor.Zeduva
                 }
                 else if (printed == null && (shared || form.Shared) && !Leads(value))
                 {
-                    output.Write(Null);
+                    // A part whose holder left the deck while another there holds it names that one.
+                    if (writing != null && ReferenceEquals(Decks.Up(writing), value) && HeldAlso.Holder(writing, out Place held) is { } holder &&
+                        held.In(deck.Deck) && declared.Type.IsInstanceOfType(holder))
+                        Slot(declared, holder, shared);
+                    else
+                        output.Write(Null);
                 }
                 else if (printed != null && !ReferenceEquals(value, printed) && (shared || form.Shared || form.MadeOnRead && MadeOnRead.Pending(value)))
                 {

@@ -287,6 +287,8 @@ namespace Zelkor.Zeduva.MathText
         {
             Value = mathText;
             format = portionFormat;
+            // A run's format given here is held by the run and by this text.
+            HeldAlso.Stored(this, portionFormat);
         }
 
         public IPortionFormat Format => format ??= MadeOnRead.Made(() => new PortionFormat());

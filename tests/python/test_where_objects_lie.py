@@ -638,8 +638,8 @@ def jumps(t, row, column):
     ]
 
 
-# A value that x holds given to t as well (`share`), then x taken out (`drop`): what the deck
-# reads of it through t (`read`), which its file keeps.
+# A value that x holds given to t as well (`share`), then x taken out (`drop`, which may clone t):
+# what the deck reads of it through t (`read`), which its file keeps.
 SHARED = [
     ("t.hyperlink_click = x.hyperlink_click", "shapes.remove(x)", "t.hyperlink_click.target_slide.slide_number"),
     ("run(t).portion_format.hyperlink_click = x.hyperlink_click", "shapes.remove(x)",
@@ -647,6 +647,14 @@ SHARED = [
     ("math(t, M.MathematicalText('y', run(x).portion_format))", "shapes.remove(x)", "math(t).format.font_height"),
     ("math(t, M.MathematicalTextFactory().create_mathematical_text('y', run(x).portion_format))",
      "x.text_frame.paragraphs.clear()", "math(t).format.font_height"),
+    # a clone of the holder that stays, made after or before the owner went, and one into another deck
+    ("t.hyperlink_click = x.hyperlink_click", "shapes.remove(x); t = shapes.add_clone(t)",
+     "t.hyperlink_click.target_slide.slide_number"),
+    ("t.hyperlink_click = x.hyperlink_click", "t = shapes.add_clone(t); shapes.remove(x); shapes.remove(shapes[-2])",
+     "t.hyperlink_click.target_slide.slide_number"),
+    ("t.hyperlink_click = x.hyperlink_click",
+     "q = z.Presentation(); q.zeduva.add_clone(p.zeduva[0]); shapes.remove(x); p, at = q, 1; t = q.zeduva[1].shapes[-1]",
+     "(t.hyperlink_click is not None, t.hyperlink_click.target_slide)"),
     # the holder that goes is the second; and one given another value since holds nothing
     ("t.hyperlink_click = x.hyperlink_click", "shapes.remove(t)", "x.hyperlink_click.target_slide.slide_number"),
     ("t.hyperlink_click = x.hyperlink_click; t.hyperlink_click = None", "shapes.remove(x)", "t.hyperlink_click"),
@@ -655,7 +663,7 @@ SHARED = [
 
 def test_a_value_that_a_holder_of_the_deck_still_holds_lies_in_the_deck(build):
     code = "\n".join(f"""
-p = z.Presentation()
+p, at = z.Presentation(), 0
 shapes = p.zeduva[0].shapes
 x, t = box(p, 'x'), box(p, 't')
 x.hyperlink_manager.set_internal_hyperlink_click(p.zeduva.add_empty_slide(p.layout_zeduva[0]))
@@ -664,7 +672,7 @@ run(x).portion_format.font_height = 31
 {drop}
 data, live = saved(p), {read}
 back = reloaded(p)
-shapes = back.zeduva[0].shapes; x = t = shapes[-1]
+shapes = back.zeduva[at].shapes; x = t = shapes[-1]
 print(live, {read} == live, saved(back) == data)
 """ for share, drop, read in SHARED)
     out = build.run(prelude=PRELUDE + """
@@ -679,4 +687,5 @@ def math(shape, text=None):
     portions = shape.text_frame.paragraphs[0].portions
     return portions[portions.count - 1].math_paragraph[0][0]
 """, code=code).stdout.splitlines()
-    assert out == ["2 True True"] * 2 + ["31.0 True True"] * 2 + ["2 True True", "None True True"]
+    assert out == (["2 True True"] * 2 + ["31.0 True True"] * 2 + ["2 True True"] * 2 +
+                   ["(True, None) True True", "2 True True", "None True True"])

@@ -581,6 +581,7 @@ namespace Zelkor.Zeduva
                     if (!item.Plan.Late) item.Plan.Fill?.Invoke(this, item.Original, item.Copy);
                 foreach (ref Made item in CollectionsMarshal.AsSpan(made))
                     if (item.Plan.Late) item.Plan.Fill?.Invoke(this, item.Original, item.Copy);
+                if (HeldAlso.Any) HeldWithOthers();
                 foreach (ref Made item in CollectionsMarshal.AsSpan(made))
                     if (item.Plan.Told) ((ICopied)item.Copy).Copied();
                 // A copy of a part made on read that is as it was made (under the root: the root is
@@ -598,6 +599,22 @@ namespace Zelkor.Zeduva
                 if (bring?.RecordsAll == true)
                     foreach (ref Made item in CollectionsMarshal.AsSpan(made)) bring.Record(item.Original, item.Copy);
                 return made[0].Copy;
+            }
+
+            /// <summary>A part held by another holder besides its owner (see <see cref="HeldAlso"/>),
+            /// copied with that holder but not with its owner, is the part of the holder's copy.</summary>
+            private void HeldWithOthers()
+            {
+                for (int i = 1; i < made.Count; i++)
+                {
+                    if (made[i].Copy is not IPart copy || made[i].Original is not IPart { Owner: { } owner } || Known(owner)) continue;
+                    foreach (object holder in HeldAlso.HoldersOf(made[i].Original))
+                        if (Known(holder))
+                        {
+                            copy.Owner = CopyOf(holder);
+                            break;
+                        }
+                }
             }
 
             /// <summary>Makes the copy of an original that has none, with one look for it.</summary>

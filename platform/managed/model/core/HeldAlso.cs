@@ -56,19 +56,12 @@ namespace Zelkor.Zeduva
         internal static object Holder(object value, out Place place)
         {
             place = default;
-            if (!any || !Others.TryGetValue(value, out var others) || asking >= MaxAsking) return null;
-            object[] holders;
-            lock (others)
-            {
-                holders = new object[others.Count];
-                for (int i = 0; i < holders.Length; i++) others[i].TryGetTarget(out holders[i]);
-            }
+            if (!any || asking >= MaxAsking) return null;
             asking++;
             try
             {
-                foreach (object holder in holders)
+                foreach (object holder in HoldersOf(value))
                 {
-                    if (holder == null || !Holds(holder, value)) continue;
                     var at = Decks.Where(holder);
                     if (at.Lie == Lie.Deck)
                     {
@@ -86,6 +79,20 @@ namespace Zelkor.Zeduva
                 asking--;
             }
             return null;
+        }
+
+        /// <summary>The holders of the value besides its owner that live and still hold it.</summary>
+        internal static IEnumerable<object> HoldersOf(object value)
+        {
+            if (!any || !Others.TryGetValue(value, out var others)) yield break;
+            object[] holders;
+            lock (others)
+            {
+                holders = new object[others.Count];
+                for (int i = 0; i < holders.Length; i++) others[i].TryGetTarget(out holders[i]);
+            }
+            foreach (object holder in holders)
+                if (holder != null && Holds(holder, value)) yield return holder;
         }
 
         private static readonly ConcurrentDictionary<Type, FieldInfo[]> FieldsOf = new ConcurrentDictionary<Type, FieldInfo[]>();

@@ -2,7 +2,9 @@ using System;
 
 namespace Zelkor.Zeduva
 {
-    /// <summary>Reports the interruption request of its source, and raises when asked.</summary>
+    /// <summary>Reports the interruption request of its source, and raises when asked. It stands
+    /// on its own: a copy of what holds it (load options) holds the very token, tied to its source.</summary>
+    [Shared]
     public partial class InterruptionToken : IInterruptionToken, IApart
     {
         private readonly InterruptionTokenSource source;

@@ -104,19 +104,20 @@ def admitted(param, name, type_name, by_name, ctor=False):
         admit, stored = "Items", "StoredItems"
     else:
         return param
-    param.stored = stored
     if ctor:
+        # What a new object holds of its arguments, it takes itself.
         param.expression = f'Zelkor.Zeduva.Decks.Taken{admit}({param.expression}, "{camel_case(name)}")'
     else:
+        param.stored = stored
         param.expression = f'Zelkor.Zeduva.Decks.Admitted{admit}(Handles.Target(handle), {param.expression}, "{camel_case(name)}")'
     param.summary = param.expression
     return param
 
 
-def stores(params, expressions, target="Handles.Target(handle)"):
-    """The statements that hand each admitted argument over once the model call stored it in the
-    target (platform/managed/model/core/Decks.cs): not reached where the call raises."""
-    return [f"Zelkor.Zeduva.Decks.{p.stored}({target}, {expression});"
+def stores(params, expressions):
+    """The statements that hand each admitted argument over once the model call stored it
+    (platform/managed/model/core/Decks.cs): not reached where the call raises."""
+    return [f"Zelkor.Zeduva.Decks.{p.stored}(Handles.Target(handle), {expression});"
             for p, expression in zip(params, expressions) if getattr(p, "stored", None)]
 
 
@@ -178,8 +179,7 @@ def emit_cs_wrapper(item, by_name):
             natives.append(out_record)
         statements, expressions, summaries = bound(params)
         body = statements + [record(name, summaries)]
-        # A constructor hands what it was given to the new object.
-        handed = stores(params, expressions, "stored" if result_type is None else "Handles.Target(handle)")
+        handed = stores(params, expressions)
         if not handed:
             work = [returns.format(call(", ".join(expressions)))]
         elif returns == "{};":

@@ -286,7 +286,8 @@ namespace Zelkor.Zeduva.MathText
         public MathematicalText(string mathText, IPortionFormat portionFormat)
         {
             Value = mathText;
-            format = portionFormat;
+            // A format made on its own is the text's from now on.
+            format = portionFormat is IPart { Owner: null } ? Parts.Owned(portionFormat, this) : portionFormat;
             // A run's format given here is held by the run and by this text.
             HeldAlso.Stored(this, portionFormat);
         }

@@ -295,8 +295,9 @@ namespace Zelkor.Zeduva
             }
             var at = Where(target);
             // What lies in no deck takes a deck's content as a copy of its own, never the very
-            // object, which the deck's edits would change; it may name a deck's place.
-            if (at.Lie is Lie.Free or Lie.UnderFree or Lie.Removed) return PlaceOf(value) ? value : Loose(value);
+            // object, which the deck's edits would change; it may name a deck's place. What no
+            // deck holds (a factory, an export's helper) takes what it is given.
+            if (at.Lie is Lie.Free or Lie.UnderFree or Lie.Removed && target is not IApart) return PlaceOf(value) ? value : Loose(value);
             var into = at.Lie == Lie.Deck ? at.Deck : null;
             if (into == null || ReferenceEquals(from.Deck, into)) return value;
             if (value is Hyperlink link && link.LinkedSlide is { } slide && !ReferenceEquals(Of(slide), into))
@@ -361,10 +362,6 @@ namespace Zelkor.Zeduva
 
         private static ArgumentException NoValue(object value, string name) =>
             new ArgumentException($"A {value.GetType().Name} is not a value: give a number, a text, a date or a place of a presentation (a cell).", name);
-
-        /// <summary>The error of a page or other place that its deck removed, given to a change.</summary>
-        internal static ArgumentException RemovedPlace(object value, string name) =>
-            new ArgumentException(value is IBaseSlide ? "The slide was removed from its presentation." : "The object was removed from its presentation.", name);
 
         /// <summary>The model's values that no change alters, which any deck may share and which
         /// therefore tell nothing of where they lie: a frame, a placeholder's kind, a font's name
@@ -442,7 +439,8 @@ namespace Zelkor.Zeduva
         /// holds its sound's data (see <see cref="Clip"/>).</summary>
         internal static void Stored(object target, object value)
         {
-            if (value is IPart { Owner: null } free and not Effects.ImageTransformOperation && target != null && !Under(target, free))
+            // What no deck holds (a factory) makes objects: the one it makes holds what it was given.
+            if (value is IPart { Owner: null } free and not Effects.ImageTransformOperation && target is not (null or IApart) && !Under(target, free))
                 free.Owner = target;
             if (value is Hyperlink { LinkedSound: Audio sound } link && target != null) link.Sound = Clip(target, sound);
             HeldAlso.Stored(target, value);

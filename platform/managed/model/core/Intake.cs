@@ -13,11 +13,12 @@ namespace Zelkor.Zeduva
     /// What a deck takes in with an object that lies in none (made in Python, or taken out of what
     /// held it): the deck looks into all of it by the one rule (see <see cref="Links"/>), as if
     /// each link and each content were given on its own. A link to a place of another
-    /// presentation, or to one that its deck removed, is refused with the error that giving that
-    /// place directly gives, before anything changes; content that lies in another presentation,
-    /// or under what a deck removed, is replaced by a copy that lies with its holder (brought into
-    /// the deck, as a clone brings it); an image, video or audio clip by the deck's own of the
-    /// same data. What lies in the deck already, or in none, is taken as it is.
+    /// presentation is refused with the error that giving that place directly gives, before
+    /// anything changes (one to a place that a deck removed reads None, as every such link does);
+    /// content that lies in another presentation, or under what a deck removed, is replaced by a
+    /// copy that lies with its holder (brought into the deck, as a clone brings it); an image,
+    /// video or audio clip by the deck's own of the same data. What lies in the deck already, or
+    /// in none, is taken as it is.
     /// </summary>
     internal static class Intake
     {
@@ -110,7 +111,6 @@ namespace Zelkor.Zeduva
                             throw held is IBaseSlide
                                 ? new ArgumentException("The slide is in another presentation.", name)
                                 : new ArgumentException("The object is in another presentation.", name);
-                        if (at.Lie == Lie.Removed) throw Decks.RemovedPlace(held, name);
                         return held;
                     }
                     // What the walk's objects hold lies where they lie; anything else is looked up.

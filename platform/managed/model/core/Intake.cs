@@ -1,9 +1,10 @@
 using System;
 using System.Collections;
-using System.Collections.Concurrent;
 using System.Collections.Generic;
 using System.Linq;
 using System.Reflection;
+using System.Reflection.Emit;
+using System.Runtime.CompilerServices;
 using Zelkor.WrpGen.Interop;
 using static Zelkor.Zeduva.Persistence;
 
@@ -45,23 +46,30 @@ namespace Zelkor.Zeduva
             pending.Push(null);
             pending.Push(root);
             bool met = false;
+            var buffer = new object[16];
             while (pending.Count > 0)
             {
                 object value = pending.Pop(), owner = pending.Pop();
                 if (!seen.Add(value)) continue;
-                Form form = FormOf(value.GetType());
+                Form form = Looked(value.GetType());
                 if (!form.Kept || form.Flat) continue;
                 switch (form.Kind)
                 {
                     case Kind.Fields:
                     case Kind.Struct:
                         bool own = form.Kind == Kind.Fields;
-                        var (fields, reads, links) = ReadsOf(form);
+                        FieldInfo[] fields = form.LookedFields;
+                        bool[] links = form.LookedLinks;
+                        if (fields.Length == 0) break;
+                        if (buffer.Length < fields.Length) buffer = new object[2 * fields.Length];
+                        // All that the object's fields hold, read in one call.
+                        form.LookedRead(value, buffer);
                         for (int i = 0; i < fields.Length; i++)
                         {
                             FieldInfo field = fields[i];
-                            object held = own && reads[i] is { } read ? read(value) : field.GetValue(value);
+                            object held = buffer[i];
                             if (held == null) continue;
+                            buffer[i] = null;
                             // A part in a field of any type is its holder's own, as in a copy.
                             bool link = links[i] && !(field.FieldType == typeof(object) && Copying.HeldPart(held));
                             object stand = Value(held, link, own ? value : owner);
@@ -71,6 +79,9 @@ namespace Zelkor.Zeduva
                             if (!own) throw Foreign(held, name);
                             if (replace) field.SetValue(value, stand == Look ? Stand(target, held, value, into) : stand);
                         }
+                        break;
+                    case Kind.Array or Kind.List or Kind.Set or Kind.Map when !form.LookedItems:
+                        // Numbers, texts, bytes: nothing of the model.
                         break;
                     case Kind.Array:
                     case Kind.List:
@@ -93,19 +104,19 @@ namespace Zelkor.Zeduva
                 // pushed to be looked into), else Look, for what is to stand for it.
                 object Value(object held, bool link, object heldBy)
                 {
-                    if (held is string) return held;
-                    if (held is PPImage or Video or Audio) return Held(into, held) ? held : Look;
-                    if (!ModelType(held.GetType()))
+                    byte kind = Looked(held.GetType()).Looked;
+                    if (kind == AsClip) return Held(into, held) ? held : Look;
+                    if (kind is AsText or AsValue) return held;
+                    if (kind == AsItems)
                     {
                         // A collection of the framework's is its holder's own, whatever its field is.
-                        if (FormOf(held.GetType()) is { Kept: true, Kind: not (Kind.Scalar or Kind.Fields) }) Push(held, heldBy);
+                        Push(held, heldBy);
                         return held;
                     }
-                    bool place = Links.IsPlace(held.GetType());
-                    if (link || place)
+                    if (link || kind == AsPlace)
                     {
                         // A link to what is not a place (the holder it names) says nothing of what is taken.
-                        if (!place) return held;
+                        if (kind != AsPlace) return held;
                         var at = Decks.Where(held, known ??= new Places());
                         if (at.Lie == Lie.Deck && !ReferenceEquals(at.Deck, into))
                             throw held is IBaseSlide
@@ -132,20 +143,67 @@ namespace Zelkor.Zeduva
             return met;
         }
 
-        /// <summary>By type: the saved fields that can hold an object (not a text, nor a value
-        /// that holds none), a compiled read of each that holds a reference, and whether each is a
-        /// link.</summary>
-        private static readonly ConcurrentDictionary<Type, (FieldInfo[], Func<object, object>[], bool[])> Reads =
-            new ConcurrentDictionary<Type, (FieldInfo[], Func<object, object>[], bool[])>();
+        /// <summary>What a value of a type is to a look (<see cref="Form.Looked"/>): a text or other
+        /// value that holds no object of the model, a collection of the framework's (looked into as
+        /// its holder's own), an image, video or audio clip, a place of a deck, or other content of
+        /// the model.</summary>
+        internal const byte AsText = 1, AsValue = 2, AsItems = 3, AsClip = 4, AsPlace = 5, AsContent = 6;
 
-        private static (FieldInfo[] Fields, Func<object, object>[] Reads, bool[] Links) ReadsOf(Form form) =>
-            Reads.TryGetValue(form.Type, out var known) ? known : Reads.GetOrAdd(form.Type, _ =>
+        /// <summary>The forms last looked up, at a slot by the type's hash: a look meets a few types.</summary>
+        private static readonly Form[] Recent = new Form[128];
+
+        /// <summary>The form of the type, with what a look reads of it made (see <see cref="Form.LookedFields"/>).</summary>
+        private static Form Looked(Type type)
+        {
+            int slot = RuntimeHelpers.GetHashCode(type) & (Recent.Length - 1);
+            Form form = Recent[slot];
+            if (form?.Type == type && form.Looked != 0) return form;
+            form = FormOf(type);
+            if (form.Looked == 0) Ready(form);
+            Recent[slot] = form;
+            return form;
+        }
+
+        private static void Ready(Form form)
+        {
+            Type type = form.Type;
+            if (form.Kind is Kind.Fields or Kind.Struct)
             {
                 int[] looked = Enumerable.Range(0, form.Fields.Length).Where(i => MayHoldObjects(form.Fields[i].FieldType)).ToArray();
                 FieldInfo[] fields = looked.Select(i => form.Fields[i]).ToArray();
-                return (fields, fields.Select(f => f.FieldType.IsValueType ? null : MadeOnRead.Reader(f)).ToArray(),
-                        looked.Select(i => form.LinkFields[i]).ToArray());
-            });
+                form.LookedRead = ReadAll(type, fields);
+                form.LookedLinks = looked.Select(i => form.LinkFields[i]).ToArray();
+                form.LookedFields = fields;
+            }
+            else if (form.Kind is Kind.Array or Kind.List or Kind.Set or Kind.Map)
+            {
+                form.LookedItems = MayHoldObjects(form.Item) || form.Key != null && MayHoldObjects(form.Key);
+            }
+            form.Looked = type == typeof(string) ? AsText
+                : typeof(PPImage).IsAssignableFrom(type) || typeof(Video).IsAssignableFrom(type) || typeof(Audio).IsAssignableFrom(type) ? AsClip
+                : !ModelType(type) ? (form.Kept && form.Kind is not (Kind.Scalar or Kind.Fields) ? AsItems : AsValue)
+                : Links.IsPlace(type) ? AsPlace : AsContent;
+        }
+
+        /// <summary>A compiled read of the fields of an object (or a boxed struct) of the type
+        /// into the first slots of an array, each value boxed.</summary>
+        private static Action<object, object[]> ReadAll(Type type, FieldInfo[] fields)
+        {
+            var method = new DynamicMethod("Look " + type.Name, null, new[] { typeof(object), typeof(object[]) }, typeof(Intake).Module, true);
+            ILGenerator il = method.GetILGenerator();
+            for (int i = 0; i < fields.Length; i++)
+            {
+                il.Emit(OpCodes.Ldarg_1);
+                il.Emit(OpCodes.Ldc_I4, i);
+                il.Emit(OpCodes.Ldarg_0);
+                il.Emit(type.IsValueType ? OpCodes.Unbox : OpCodes.Castclass, type);
+                il.Emit(OpCodes.Ldfld, fields[i]);
+                if (fields[i].FieldType.IsValueType) il.Emit(OpCodes.Box, fields[i].FieldType);
+                il.Emit(OpCodes.Stelem_Ref);
+            }
+            il.Emit(OpCodes.Ret);
+            return (Action<object, object[]>)method.CreateDelegate(typeof(Action<object, object[]>));
+        }
 
         /// <summary>Whether a field of the declared type can hold an object of the model: one of a
         /// reference type but a text, or of a value type with such a field (not a colour, whose

@@ -279,7 +279,7 @@ namespace Zelkor.Zeduva
         }
 
         /// <summary>A compiled read of a field of objects that holds an object.</summary>
-        internal static Func<object, object> Reader(FieldInfo field)
+        private static Func<object, object> Reader(FieldInfo field)
         {
             var method = new System.Reflection.Emit.DynamicMethod("Read " + field.Name, typeof(object), new[] { typeof(object) },
                                                                  typeof(MadeOnRead), skipVisibility: true);

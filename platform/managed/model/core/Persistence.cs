@@ -488,6 +488,16 @@ namespace Zelkor.Zeduva
             internal bool AnyDrawn;
             /// <summary>Whether a copy keeps an object of the type that it reaches (see <see cref="SharedAttribute"/>).</summary>
             internal bool Shared;
+            /// <summary>What a deck's look into an object of the type reads of it (see <see cref="Intake"/>),
+            /// made on its first look: the saved fields that can hold an object, a compiled read of
+            /// them all, whether each is a link; and what the type's objects are
+            /// to a look (one of <see cref="Intake.AsContent"/> and its kin).</summary>
+            internal FieldInfo[] LookedFields;
+            internal Action<object, object[]> LookedRead;
+            internal bool[] LookedLinks;
+            /// <summary>For a collection: whether its items (or keys) can hold an object of the model.</summary>
+            internal bool LookedItems;
+            internal volatile byte Looked;
             /// <summary>For the model's climb from an object to what holds it: by class of object
             /// held, the readers of the fields that can hold one (see MadeOnRead.Holds).</summary>
             internal volatile (Type Held, Func<object, object>[] Fields)[] Holding = Array.Empty<(Type, Func<object, object>[])>();

@@ -498,6 +498,27 @@ def test_each_cell_keeps_its_place_as_lines_come_and_go_live_and_reopened(build,
     assert out == [after, "True", "True", "True"]
 
 
+def test_lines_cloned_from_another_table_bring_merged_areas_of_the_new_tables_grid(build):
+    # A column cloned with the columns that a merged area ties to it, from a table of another deck and from one
+    # of the same deck that is then taken off its slide: the areas copied are the new table's, which saves them
+    # and reads them reopened (a save of an area that still named the template's table is a fault the build tells).
+    out = build.run(prelude=PRELUDE, code="""
+        from decks import reloaded
+        def spans(t):
+            return " ".join(f"{c.first_column_index}{c.row_span}{c.col_span}" for row in t.rows for c in row)
+        source = fill(table((10, 20), (5, 6)))
+        source.merge_cells(source.rows[0][0], source.rows[0][1], False)
+        elsewhere = table((30,), (5, 6))
+        here = source.slide.shapes.add_table(0, 0, [30], [5, 6])
+        for t in (elsewhere, here):
+            t.columns.insert_clone(1, source.columns[0], True)
+        source.slide.shapes.remove(source)
+        for t in (elsewhere, here):
+            print(spans(t), texts(t.rows), spans(reloaded(t.presentation).zeduva[0].shapes[-1]))
+    """).stdout.splitlines()
+    assert out == ["011 112 112 011 111 211 [['', '00', '01'], ['', '10', '11']] 011 112 112 011 111 211"] * 2
+
+
 REFUSALS = [
     ("setattr(t, 'first_row', 1)", "TypeError: can't build bool from 'int'"),
     ("setattr(t, 'style_preset', 2)", "TypeError: can't build TableStylePreset value from 'int'"),

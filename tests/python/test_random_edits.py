@@ -1,0 +1,513 @@
+"""Random runs of a user's edits over three decks: slides and shapes cloned from deck to deck and
+removed, comments and replies, table rows and columns cloned across decks, hyperlinks to slides,
+math, paragraphs and runs made in Python, pictures. Each step is a line of Python, drawn from a
+fixed seed over what the decks hold at that moment. After each step the decks it only reads (all
+three, for a step refused with ArgumentException or InvalidOperationException, which is counted
+and the run goes on) save the bytes they saved before it, and the test build's saves told of no
+object lying outside its deck; after every few steps each deck saves the same bytes twice and once
+reopened, and what is read of it live is what is read of it reopened. Anything else that raises,
+and any of those checks, fails the run with the seed and the lines run so far, which replay it."""
+import pytest
+
+RUN = r'''
+import ctypes, datetime, io, random, sys, traceback
+import probe
+import zelkor.zeduva as z
+from zelkor.pictura import PointF
+from decks import PNG, bytes_of
+M = z.mathtext
+WHEN = datetime.datetime(2026, 1, 2)
+# Pictures of distinct bytes, so that decks hold several images and share some.
+IMAGES = [PNG + bytes([n]) * n for n in range(3)]
+# Paragraphs made in Python: one may be given again after a deck took it, and then a copy is taken.
+MADE = []
+# What the decks removed, given to them again later.
+GONE_SLIDES, GONE_SHAPES, GONE_PARAGRAPHS = [], [], []
+
+
+def box(holder, text):
+    shape = holder.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 10, 10, 100, 40)
+    shape.text_frame.text = text
+    return shape
+
+
+def table(slide, text, columns, rows):
+    shape = slide.shapes.add_table(0, 0, [20] * columns, [10] * rows)
+    for r in range(rows):
+        for c in range(columns):
+            shape.rows[r][c].text_frame.text = '%s.%d.%d' % (text, r, c)
+    return shape
+
+
+def reply(author, parent, text):
+    author.comments.add_comment(text, parent.slide, PointF(1, 2), WHEN).parent_comment = parent
+
+
+def paragraph(text, runs):
+    made = z.Paragraph()
+    for n in range(runs):
+        made.portions.add(z.Portion('%s.%d' % (text, n)))
+    MADE.append(made)
+    return made
+
+
+def math(frame, text):
+    portion = M.MathPortion()
+    frame.paragraphs[0].portions.add(portion)
+    portion.math_paragraph.add(M.MathBlock([M.MathematicalText(text), M.MathematicalText('x').divide('y')]))
+    return portion
+
+
+# What is read of a deck: per slide its layout, shapes (kind, name, hyperlink, text by paragraph
+# and run, a table's cells, a picture's bytes) and comments; the authors' comments; the counts of
+# its images, layouts and masters. A slide, comment or image that it names lies in the deck.
+def target(link, deck):
+    if link is None:
+        return None
+    slide = link.target_slide
+    assert slide is None or slide in deck.zeduva, 'a link leads to a slide that is not in its deck'
+    return int(link.action_type), None if slide is None else slide.slide_number
+
+
+def math_ml(portion):
+    out = io.BytesIO()
+    portion.math_paragraph.write_as_math_ml(out)
+    return out.getvalue()
+
+
+def run(portion, deck):
+    kind = type(portion).__name__
+    read = [kind, portion.text, target(portion.portion_format.hyperlink_click, deck)]
+    if kind == 'MathPortion':
+        read.append(math_ml(portion))
+    return read
+
+
+def text(frame, deck):
+    return [[run(q, deck) for q in p.portions] for p in frame.paragraphs]
+
+
+def shape(x, deck):
+    kind = type(x).__name__
+    link = x.hyperlink_click
+    read = [kind, x.name, target(link, deck), None if link is None else link.external_url]
+    if kind == 'Table':
+        read += [[[(cell.text_frame.text, cell.row_span, cell.col_span) for cell in row] for row in x.rows],
+                 [c.width for c in x.columns]]
+    elif kind == 'PictureFrame':
+        image = x.picture_format.picture.image
+        assert image in deck.images, 'a picture shows an image that is not in its deck'
+        read.append(bytes(image.binary_data))
+    elif kind == 'GroupShape':
+        read.append([shape(y, deck) for y in x.shapes])
+    elif hasattr(x, 'text_frame') and x.text_frame is not None:
+        read.append(text(x.text_frame, deck))
+    return read
+
+
+def said(c, deck):
+    slide, parent = c.slide, c.parent_comment
+    assert slide is None or slide in deck.zeduva, 'a comment lies on a slide that is not in its deck'
+    assert parent is None or any(parent in a.comments for a in deck.comment_authors), \
+        'a reply answers a comment that is not in its deck'
+    return [c.text, c.author.name, None if slide is None else slide.slide_number, None if parent is None else parent.text]
+
+
+def summary(deck):
+    slides = [[s.slide_number, s.layout_slide.name, [shape(x, deck) for x in s.shapes],
+               [said(c, deck) for c in s.get_slide_comments(None)]] for s in deck.zeduva]
+    authors = [[a.name, [said(c, deck) for c in a.comments]] for a in deck.comment_authors]
+    return [slides, authors, len(deck.images), len(deck.layout_zeduva), len(deck.masters)]
+
+
+# The steps: each draws a line of Python over what the decks hold, or None where it cannot apply.
+def places(D, kinds=None):
+    """(deck, slide, shape) of every shape on the decks' slides of the kinds given."""
+    found = []
+    for d, deck in enumerate(D):
+        for i, s in enumerate(deck.zeduva):
+            for k, x in enumerate(s.shapes):
+                if kinds is None or type(x).__name__ in kinds:
+                    found.append((d, i, k))
+    return found
+
+
+def at(place):
+    return 'D[%d].zeduva[%d].shapes[%d]' % place
+
+
+def framed(D):
+    return [p for p in places(D, ('AutoShape',)) if eval(at(p), {'D': D}).text_frame is not None]
+
+
+def comments(D):
+    return [(d, a, c) for d, deck in enumerate(D) for a, author in enumerate(deck.comment_authors)
+            for c in range(len(author.comments))]
+
+
+def other(g, d):
+    """Mostly the deck itself, now and then another one."""
+    return d if g.random() < 0.7 else g.randrange(3)
+
+
+def slide_of(g, D, d):
+    return 'D[%d].zeduva[%d]' % (d, g.randrange(len(D[d].zeduva)))
+
+
+def holder_of(g, D, d):
+    """A slide of the deck, or now and then a group on one."""
+    groups = [p for p in places(D, ('GroupShape',)) if p[0] == d]
+    if groups and g.random() < 0.3:
+        return at(g.choice(groups))
+    return slide_of(g, D, d)
+
+
+def add_slide(g, D, n):
+    d = g.randrange(3)
+    if len(D[d].zeduva) < 5:
+        return 'D[%d].zeduva.add_empty_slide(D[%d].layout_zeduva[%d])' % (d, d, g.randrange(len(D[d].layout_zeduva)))
+
+
+def clone_slide(g, D, n):
+    d, s = g.randrange(3), g.randrange(3)
+    if len(D[d].zeduva) < 5:
+        source = slide_of(g, D, s)
+        if g.random() < 0.5:
+            return 'D[%d].zeduva.add_clone(%s)' % (d, source)
+        return 'D[%d].zeduva.insert_clone(%d, %s)' % (d, g.randrange(len(D[d].zeduva) + 1), source)
+
+
+def remove_slide(g, D, n):
+    d = g.randrange(3)
+    if len(D[d].zeduva) > 1:
+        i = g.randrange(len(D[d].zeduva))
+        if g.random() < 0.5:
+            return 'GONE_SLIDES.append(D[%d].zeduva[%d]); D[%d].zeduva.remove_at(%d)' % (d, i, d, i)
+        return 'GONE_SLIDES.append(D[%d].zeduva[%d]); D[%d].zeduva.remove(GONE_SLIDES[-1])' % (d, i, d)
+
+
+def move_slide(g, D, n):
+    d = g.randrange(3)
+    count = len(D[d].zeduva)
+    if count > 1:
+        return 'D[%d].zeduva.reorder(%d, D[%d].zeduva[%d])' % (d, g.randrange(count), d, g.randrange(count))
+
+
+def add_box(g, D, n):
+    d = g.randrange(3)
+    into = holder_of(g, D, d)
+    if len(eval(into, {'D': D}).shapes) < 8:
+        return "box(%s, 'd%dt%d')" % (into, d, n)
+
+
+def add_group(g, D, n):
+    d = g.randrange(3)
+    return '%s.shapes.add_group_shape()' % slide_of(g, D, d)
+
+
+def clone_shape(g, D, n):
+    found, d = places(D), g.randrange(3)
+    into = holder_of(g, D, d)
+    if found and len(eval(into, {'D': D}).shapes) < 8:
+        return '%s.shapes.add_clone(%s)' % (into, at(g.choice(found)))
+
+
+def remove_shape(g, D, n):
+    found = places(D)
+    if found:
+        d, i, k = g.choice(found)
+        return 'GONE_SHAPES.append(D[%d].zeduva[%d].shapes[%d]); D[%d].zeduva[%d].shapes.remove_at(%d)' % (d, i, k, d, i, k)
+
+
+def give_back(g, D, n):
+    """A slide, shape or paragraph that a deck removed, given to a deck again."""
+    d = g.randrange(3)
+    kind = g.randrange(3)
+    if kind == 0 and GONE_SLIDES and len(D[d].zeduva) < 5:
+        return 'D[%d].zeduva.add_clone(GONE_SLIDES[%d])' % (d, g.randrange(len(GONE_SLIDES)))
+    if kind == 1 and GONE_SHAPES:
+        into = holder_of(g, D, d)
+        if len(eval(into, {'D': D}).shapes) < 8:
+            return '%s.shapes.add_clone(GONE_SHAPES[%d])' % (into, g.randrange(len(GONE_SHAPES)))
+    found = [p for p in framed(D) if p[0] == d]
+    if kind == 2 and GONE_PARAGRAPHS and found:
+        place = at(g.choice(found))
+        if eval(place, {'D': D}).text_frame.paragraphs.count < 4:
+            return '%s.text_frame.paragraphs.add(GONE_PARAGRAPHS[%d])' % (place, g.randrange(len(GONE_PARAGRAPHS)))
+
+
+def add_author(g, D, n):
+    d = g.randrange(3)
+    if len(D[d].comment_authors) < 2:
+        return "D[%d].comment_authors.add_author('d%dt%d', 'I')" % (d, d, n)
+
+
+def add_comment(g, D, n):
+    d = g.randrange(3)
+    if len(D[d].comment_authors):
+        return "D[%d].comment_authors[%d].comments.add_comment('d%dt%d', %s, PointF(1, 2), WHEN)" % (
+            d, g.randrange(len(D[d].comment_authors)), d, n, slide_of(g, D, other(g, d)))
+
+
+def add_reply(g, D, n):
+    found = comments(D)
+    if found:
+        parent = g.choice(found)
+        to = other(g, parent[0])
+        if len(D[to].comment_authors):
+            return "reply(D[%d].comment_authors[%d], D[%d].comment_authors[%d].comments[%d], 'd%dt%d')" % (
+                (to, g.randrange(len(D[to].comment_authors))) + parent + (to, n))
+
+
+def answer(g, D, n):
+    """A comment made to answer another, of its deck or of another."""
+    found = comments(D)
+    if found:
+        c = g.choice(found)
+        parent = [f for f in found if f[0] == c[0]] if g.random() < 0.7 else found
+        return 'D[%d].comment_authors[%d].comments[%d].parent_comment = D[%d].comment_authors[%d].comments[%d]' % (
+            c + g.choice(parent))
+
+
+def remove_comment(g, D, n):
+    found = comments(D)
+    if found:
+        return 'D[%d].comment_authors[%d].comments[%d].remove()' % g.choice(found)
+
+
+def add_table(g, D, n):
+    d = g.randrange(3)
+    return "table(%s, 'd%dt%d', %d, %d)" % (slide_of(g, D, d), d, n, g.randrange(1, 4), g.randrange(1, 4))
+
+
+def clone_line(g, D, n):
+    found = places(D, ('Table',))
+    if found:
+        into, source = at(g.choice(found)), at(g.choice(found))
+        lines = g.choice(('rows', 'columns'))
+        held = eval(into, {'D': D})
+        count = len(getattr(held, lines))
+        given = len(getattr(eval(source, {'D': D}), lines))
+        if count < 5 and given:
+            template = '%s.%s[%d]' % (source, lines, g.randrange(given))
+            attached = g.random() < 0.3
+            if g.random() < 0.5:
+                return '%s.%s.add_clone(%s, %s)' % (into, lines, template, attached)
+            return '%s.%s.insert_clone(%d, %s, %s)' % (into, lines, g.randrange(count + 1), template, attached)
+
+
+def remove_line(g, D, n):
+    found = places(D, ('Table',))
+    if found:
+        into = at(g.choice(found))
+        lines = g.choice(('rows', 'columns'))
+        count = len(getattr(eval(into, {'D': D}), lines))
+        if count > 1:
+            return '%s.%s.remove_at(%d, %s)' % (into, lines, g.randrange(count), g.random() < 0.3)
+
+
+def merge(g, D, n):
+    found = places(D, ('Table',))
+    if found:
+        into = at(g.choice(found))
+        held = eval(into, {'D': D})
+        rows, columns = len(held.rows), len(held.columns)
+        if rows and columns:
+            return '%s.merge_cells(%s.rows[%d][%d], %s.rows[%d][%d], False)' % (
+                into, into, g.randrange(rows), g.randrange(columns), into, g.randrange(rows), g.randrange(columns))
+
+
+def link_shape(g, D, n):
+    found = places(D)
+    if found:
+        place = g.choice(found)
+        if g.random() < 0.2:
+            return "%s.hyperlink_manager.set_external_hyperlink_click('http://d%dt%d')" % (at(place), place[0], n)
+        return '%s.hyperlink_manager.set_internal_hyperlink_click(%s)' % (at(place), slide_of(g, D, other(g, place[0])))
+
+
+def copy_link(g, D, n):
+    """A shape given the hyperlink of a shape of another deck. Left out: the hyperlink of another
+    shape of its own deck, which the two then share; once the first shape leaves its page (or its
+    slide goes), a save writes the hyperlink lying with that shape, outside the deck."""
+    found = places(D)
+    if found:
+        place = g.choice(found)
+        source = [p for p in found if p[0] != place[0]]
+        if source:
+            return '%s.hyperlink_click = %s.hyperlink_click' % (at(place), at(g.choice(source)))
+
+
+def link_run(g, D, n):
+    found = framed(D)
+    if found:
+        place = g.choice(found)
+        frame = eval(at(place), {'D': D}).text_frame
+        p = g.randrange(frame.paragraphs.count)
+        if frame.paragraphs[p].portions.count:
+            q = g.randrange(frame.paragraphs[p].portions.count)
+            return '%s.text_frame.paragraphs[%d].portions[%d].portion_format.hyperlink_manager.set_internal_hyperlink_click(%s)' % (
+                at(place), p, q, slide_of(g, D, other(g, place[0])))
+
+
+def add_math(g, D, n):
+    found = framed(D)
+    if found:
+        place = g.choice(found)
+        return "math(%s.text_frame, 'd%dt%d')" % (at(place), place[0], n)
+
+
+def maths(D):
+    """(place, run) of every math run that begins a shape's text."""
+    found = []
+    for place in framed(D):
+        portions = eval(at(place), {'D': D}).text_frame.paragraphs[0].portions
+        found += [(place, q) for q, x in enumerate(portions) if type(x).__name__ == 'MathPortion']
+    return found
+
+
+def share_math(g, D, n):
+    """A math run given a block of a math run of another deck. Left out: a block of a run of its own
+    deck, which the two runs then share; once the first run's shape leaves its page (or its slide
+    goes), a save writes the block lying with that shape, outside the deck."""
+    found = maths(D)
+    if found:
+        place, q = g.choice(found)
+        given = [m for m in found if m[0][0] != place[0]]
+        if not given:
+            return None
+        source, r = g.choice(given)
+        into = '%s.text_frame.paragraphs[0].portions[%d].math_paragraph' % (at(place), q)
+        if eval(into, {'D': D}).count < 3:
+            return '%s.add(%s.text_frame.paragraphs[0].portions[%d].math_paragraph[0])' % (into, at(source), r)
+
+
+def add_paragraph(g, D, n):
+    found = framed(D)
+    if found:
+        place = g.choice(found)
+        frame = '%s.text_frame' % at(place)
+        if eval(frame, {'D': D}).paragraphs.count < 4:
+            given = g.random()
+            if given < 0.5 or not MADE:
+                made = "paragraph('d%dt%d', %d)" % (place[0], n, g.randrange(3))
+            elif given < 0.7:
+                made = 'MADE[%d]' % g.randrange(len(MADE))
+            elif given < 0.8 and GONE_SHAPES and getattr(GONE_SHAPES[-1], 'text_frame', None) is not None:
+                made = 'GONE_SHAPES[-1].text_frame.paragraphs[0]'
+            else:
+                source = g.choice(found)
+                made = '%s.text_frame.paragraphs[0]' % at(source)
+            return '%s.paragraphs.add(%s)' % (frame, made)
+
+
+def add_run(g, D, n):
+    found = framed(D)
+    if found:
+        place = g.choice(found)
+        if g.random() < 0.6:
+            made = "z.Portion('d%dt%d')" % (place[0], n)
+        else:
+            source = at(g.choice(found))
+            if not eval(source, {'D': D}).text_frame.paragraphs[0].portions.count:
+                return None
+            made = '%s.text_frame.paragraphs[0].portions[0]' % source
+        return '%s.text_frame.paragraphs[0].portions.add(%s)' % (at(place), made)
+
+
+def remove_paragraph(g, D, n):
+    found = framed(D)
+    if found:
+        place = g.choice(found)
+        count = eval(at(place), {'D': D}).text_frame.paragraphs.count
+        if count > 1:
+            p = g.randrange(count)
+            return 'GONE_PARAGRAPHS.append(%s.text_frame.paragraphs[%d]); %s.text_frame.paragraphs.remove_at(%d)' % (
+                at(place), p, at(place), p)
+
+
+def add_image(g, D, n):
+    d = g.randrange(3)
+    return 'D[%d].images.add_image(IMAGES[%d])' % (d, g.randrange(len(IMAGES)))
+
+
+def add_picture(g, D, n):
+    d, o = g.randrange(3), g.randrange(3)
+    if len(D[o].images):
+        image = 'D[%d].images[%d]' % (o, g.randrange(len(D[o].images)))
+    else:
+        image = 'D[%d].images.add_image(IMAGES[%d])' % (d, g.randrange(len(IMAGES)))
+    return 'D[%d].zeduva[%d].shapes.add_picture_frame(z.ShapeType.RECTANGLE, 0, 0, 10, 10, %s)' % (
+        d, g.randrange(len(D[d].zeduva)), image)
+
+
+STEPS = [add_slide, clone_slide, remove_slide, move_slide, add_box, add_group, clone_shape, remove_shape, give_back,
+         add_author, add_comment, add_reply, answer, remove_comment, add_table, clone_line, remove_line, merge,
+         link_shape, copy_link, link_run, add_math, share_math, add_paragraph, add_run, remove_paragraph, add_image, add_picture]
+# What the test build's saves told of objects lying outside their deck since the last call.
+FAULTS = probe.managed('Faults', ctypes.py_object, cls='Zelkor.WrpGen.Testing.DecksProbe')
+REFUSED = ('Proxy error(System.ArgumentException)', 'Proxy error(System.InvalidOperationException)')
+
+
+def check(D):
+    for d, deck in enumerate(D):
+        data = bytes_of(deck)
+        live = summary(deck)
+        assert bytes_of(deck) == data, 'deck %d: a second save gave other bytes' % d
+        back = z.Presentation(io.BytesIO(data))
+        read = summary(back)
+        assert read == live, 'deck %d read reopened:\n%r\nlive:\n%r' % (d, read, live)
+        assert bytes_of(back) == data, 'deck %d: the reopened deck saves other bytes' % d
+
+
+def fuzz(seed, count, every):
+    g = random.Random(seed)
+    D = [z.Presentation() for _ in range(3)]
+    lines, refused, done = [], {}, set()
+    try:
+        for n in range(count):
+            step = g.choice(STEPS)
+            line = step(g, D, n)
+            if line is None:
+                continue
+            lines.append(line)
+            # the line changes the deck it names first; the others it only reads
+            changed = int(line.split('D[', 1)[1][0])
+            before = [bytes_of(deck) for deck in D]
+            try:
+                exec(line, globals(), {'D': D})
+                done.add(step.__name__)
+            except Exception as error:
+                told = str(error)
+                if not told.startswith(REFUSED):
+                    raise
+                key = told.split('): ', 1)[1].split(' (Parameter')[0]
+                refused[key] = refused.get(key, 0) + 1
+                changed = None
+            for d, deck in enumerate(D):
+                assert d == changed or bytes_of(deck) == before[d], \
+                    'deck %d saves other bytes after a line that %s' % (d, 'was refused' if changed is None else 'reads it')
+            told = FAULTS()
+            assert not told, 'the saves told of objects lying outside their deck:\n' + told
+            if len(lines) % every == 0:
+                check(D)
+        check(D)
+    except BaseException:
+        # on standard error, which the suite shows also where it fails the run for a fault it finds there
+        sys.stderr.write('FAILED seed %d after these lines (D = [z.Presentation() for _ in range(3)]):\n' % seed)
+        sys.stderr.write('\n'.join(lines) + '\n')
+        traceback.print_exc()
+        return
+    print('ran %d lines; refused %r' % (len(lines), sorted(refused.items())))
+    print('steps not done:', sorted(set(s.__name__ for s in STEPS) - done))
+'''
+
+
+@pytest.mark.parametrize("seed", [1, 2, 3, 4])
+def test_random_edits_over_three_decks_save_and_reopen_as_they_read(build, seed):
+    result = build.run(prelude=RUN, code=f"fuzz({seed}, 400, 4)", timeout=300)
+    lines = result.stdout.splitlines()
+    if len(lines) != 2 or not lines[0].startswith("ran "):
+        pytest.fail(result.stdout + result.stderr)
+    # every kind of step ran at least once, so that no step fails on every input unseen
+    assert lines[1] == "steps not done: []"

@@ -327,13 +327,12 @@ def link_shape(g, D, n):
 
 
 def copy_link(g, D, n):
-    """A shape given the hyperlink of a shape of another deck. Left out: the hyperlink of another
-    shape of its own deck, which the two then share; once the first shape leaves its page (or its
-    slide goes), a save writes the hyperlink lying with that shape, outside the deck."""
+    """A shape given the hyperlink of another shape, of another deck or of its own (which the two
+    then share, also once the first leaves its page)."""
     found = places(D)
     if found:
         place = g.choice(found)
-        source = [p for p in found if p[0] != place[0]]
+        source = [p for p in found if p != place]
         if source:
             return '%s.hyperlink_click = %s.hyperlink_click' % (at(place), at(g.choice(source)))
 
@@ -367,9 +366,9 @@ def maths(D):
 
 
 def share_math(g, D, n):
-    """A math run given a block of a math run of another deck. Left out: a block of a run of its own
-    deck, which the two runs then share; once the first run's shape leaves its page (or its slide
-    goes), a save writes the block lying with that shape, outside the deck."""
+    """A math run given a block of a math run of another deck. Left out: a block of a run of its
+    own deck, which the two runs then share: a slide holding both, cloned into another deck once
+    the first run's shape left its page, writes the block lying outside the deck."""
     found = maths(D)
     if found:
         place, q = g.choice(found)

@@ -153,7 +153,7 @@ namespace Zelkor.Zeduva
         private static readonly Form[] Recent = new Form[128];
 
         /// <summary>The form of the type, with what a look reads of it made (see <see cref="Form.LookedFields"/>).</summary>
-        private static Form Looked(Type type)
+        internal static Form Looked(Type type)
         {
             int slot = RuntimeHelpers.GetHashCode(type) & (Recent.Length - 1);
             Form form = Recent[slot];

@@ -159,16 +159,26 @@ namespace Zelkor.Zeduva
                 (gathered ??= new List<object>()).AddRange(clips);
                 return;
             }
-            Dictionary<IPresentation, HashSet<object>> used = null;
+            // The clips of each deck, looked for in one walk of it that ends once each is met.
+            Dictionary<IPresentation, HashSet<object>> asked = null;
             foreach (object clip in clips)
+                if (CollectionOf(clip) is { } collection && PresentationOf(collection) is Presentation deck)
+                {
+                    asked ??= new Dictionary<IPresentation, HashSet<object>>(ReferenceEqualityComparer.Instance);
+                    if (!asked.TryGetValue(deck, out var of)) asked.Add(deck, of = new HashSet<object>(ReferenceEqualityComparer.Instance));
+                    of.Add(clip);
+                }
+            if (asked == null) return;
+            foreach (var (deck, of) in asked)
             {
-                var collection = CollectionOf(clip);
-                if (collection == null || PresentationOf(collection) is not Presentation deck) continue;
-                used ??= new Dictionary<IPresentation, HashSet<object>>(ReferenceEqualityComparer.Instance);
-                if (!used.TryGetValue(deck, out var uses)) used.Add(deck, uses = UsedIn(deck));
-                if (uses.Contains(clip)) continue;
-                collection.Remove(clip);
-                left.AddOrUpdate(clip, collection);
+                var uses = UsedIn((Presentation)deck, of);
+                foreach (object clip in of)
+                {
+                    if (uses.Contains(clip)) continue;
+                    var collection = CollectionOf(clip);
+                    collection.Remove(clip);
+                    left.AddOrUpdate(clip, collection);
+                }
             }
         }
 
@@ -203,10 +213,10 @@ namespace Zelkor.Zeduva
         }
 
         /// <summary>The clips that what the deck holds uses.</summary>
-        private static HashSet<object> UsedIn(Presentation deck)
+        private static HashSet<object> UsedIn(Presentation deck, HashSet<object> asked = null)
         {
             var clips = new HashSet<object>(ReferenceEqualityComparer.Instance);
-            Walk(deck, deck, clips, new HashSet<object>(ReferenceEqualityComparer.Instance));
+            Walk(deck, deck, clips, new HashSet<object>(ReferenceEqualityComparer.Instance), asked);
             return clips;
         }
 
@@ -216,19 +226,26 @@ namespace Zelkor.Zeduva
         /// met where it lies), but one to a clip is a use of it, as a clip met anywhere is. The deck's
         /// own collections of clips are passed by.
         /// </summary>
-        private static void Walk(object root, Presentation deck, HashSet<object> clips, HashSet<object> seen)
+        private static void Walk(object root, Presentation deck, HashSet<object> clips, HashSet<object> seen, HashSet<object> asked = null)
         {
+            // With `asked`, the walk ends once each clip asked of is met.
+            int unmet = asked?.Count ?? -1;
             object images = deck?.Images, videos = deck?.Videos, audios = deck?.Audios;
             var next = new Stack<object>();
+            var buffer = new object[16];
             Meet(root);
-            while (next.Count > 0)
+            while (next.Count > 0 && unmet != 0)
             {
                 object value = next.Pop();
                 if (ReferenceEquals(value, images) || ReferenceEquals(value, videos) || ReferenceEquals(value, audios)) continue;
-                Form form = FormOf(value.GetType());
-                if (!form.Kept) continue;
+                // What a look into a deck's objects reads of their types (see Intake).
+                Form form = Intake.Looked(value.GetType());
+                if (!form.Kept || form.Flat) continue;
                 switch (form.Kind)
                 {
+                    case Kind.Array or Kind.List or Kind.Set or Kind.Map when !form.LookedItems:
+                        // Numbers, texts, bytes: no clip.
+                        break;
                     case Kind.Array:
                     case Kind.List:
                     case Kind.Set:
@@ -243,27 +260,32 @@ namespace Zelkor.Zeduva
                         break;
                     case Kind.Struct:
                     case Kind.Fields:
-                        int listFrom = form.Kind == Kind.Fields ? form.Saved.ListFrom : -1;
-                        for (int i = 0; i < form.Fields.Length; i++)
+                        FieldInfo[] fields = form.LookedFields;
+                        if (fields.Length == 0) break;
+                        if (buffer.Length < fields.Length) buffer = new object[2 * fields.Length];
+                        form.LookedRead(value, buffer);
+                        for (int i = 0; i < fields.Length; i++)
                         {
-                            if (i == listFrom)
-                            {
-                                foreach (object item in (IList)value) Meet(item);
-                                break;
-                            }
-                            object held = form.Fields[i].GetValue(value);
-                            if (!form.LinkFields[i]) Meet(held);
-                            else if (held != null && IsClip(held)) clips.Add(held);
+                            object held = buffer[i];
+                            if (held == null) continue;
+                            buffer[i] = null;
+                            if (!form.LookedLinks[i]) Meet(held);
+                            else if (IsClip(held)) Used(held);
                         }
                         break;
                 }
             }
 
+            void Used(object clip)
+            {
+                if (clips.Add(clip) && asked != null && asked.Contains(clip)) unmet--;
+            }
+
             void Meet(object value)
             {
                 if (value == null || value is string) return;
-                if (IsClip(value)) clips.Add(value);
-                else if (value is ValueType && FormOf(value.GetType()).Flat) return;
+                if (IsClip(value)) Used(value);
+                else if (value is ValueType && Intake.Looked(value.GetType()).Flat) return;
                 else if (seen.Add(value)) next.Push(value);
             }
         }

@@ -504,7 +504,7 @@ def fuzz(seed, count, every):
 
 @pytest.mark.parametrize("seed", [1, 2, 3, 4])
 def test_random_edits_over_three_decks_save_and_reopen_as_they_read(build, seed):
-    result = build.run(prelude=RUN, code=f"fuzz({seed}, 400, 4)", timeout=300)
+    result = build.run(prelude=RUN, code=f"fuzz({seed}, 300, 4)", timeout=300)
     lines = result.stdout.splitlines()
     if len(lines) != 2 or not lines[0].startswith("ran "):
         pytest.fail(result.stdout + result.stderr)

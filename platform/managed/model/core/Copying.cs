@@ -248,7 +248,7 @@ namespace Zelkor.Zeduva
         private static readonly MethodInfo OwnedMethod = CopierMethod(nameof(Copier.Owned), false),
                                            OwnedAtMethod = CopierMethod(nameof(Copier.Owned), true),
                                            HeldMethod = CopierMethod(nameof(Copier.Held), false),
-                                           AnyMethod = CopierMethod(nameof(Copier.Any), false),
+                                           AnyMethod = typeof(Copier).GetMethod(nameof(Copier.Any), BindingFlags.Instance | BindingFlags.NonPublic),
                                            ValueMethod = CopierMethod(nameof(Copier.Value), false),
                                            ValueAtMethod = CopierMethod(nameof(Copier.Value), true);
 
@@ -267,8 +267,10 @@ namespace Zelkor.Zeduva
             form.Links.Select((field, i) => (field, form.SharedLinks[i])).Where(link => link.field.FieldType != typeof(string));
 
         /// <summary>Whether a value that a field of any type holds is a part of its holder rather
-        /// than a link: a part (see <see cref="IPart"/>) that is no place of a deck.</summary>
-        internal static bool HeldPart(object value) => value is IPart && !Links.IsPlace(value.GetType());
+        /// than a link: a part (see <see cref="IPart"/>) that names the holder as its owner and is
+        /// no place of a deck (a part's link to its own owner, which is of any type, is a link).</summary>
+        internal static bool HeldPart(object holder, object value) =>
+            value is IPart part && ReferenceEquals(part.Owner, holder) && !Links.IsPlace(value.GetType());
 
         /// <summary>Whether the type is one of the model's own.</summary>
         private static bool Model(Type type) => ModelType(type);
@@ -307,9 +309,15 @@ namespace Zelkor.Zeduva
                     il.Emit(OpCodes.Box, field.FieldType);
                     il.Emit(OpCodes.Call, shared ? HeldMethod : OwnedMethod);
                 }
+                else if (shared && field.FieldType == typeof(object))
+                {
+                    // What a link of any type holds is looked at with its holder (see Copier.Any).
+                    il.Emit(OpCodes.Ldloc, original);
+                    il.Emit(OpCodes.Call, AnyMethod);
+                }
                 else if (shared)
                 {
-                    il.Emit(OpCodes.Call, field.FieldType == typeof(object) ? AnyMethod : HeldMethod);
+                    il.Emit(OpCodes.Call, HeldMethod);
                 }
                 else
                 {
@@ -665,11 +673,11 @@ namespace Zelkor.Zeduva
                 else if (!plan.Form.Shared) MakeOnce(value, plan);
             }
 
-            /// <summary>What a link of any type holds: a part that is no place of a deck (an animated
-            /// colour, an offset) is the holder's own, copied with it; anything else a link's.</summary>
-            internal void Any(object value)
+            /// <summary>What a link of any type holds: a part of the holder (an animated colour, an
+            /// offset, see <see cref="HeldPart"/>) is its own, copied with it; anything else a link's.</summary>
+            internal void Any(object value, object holder)
             {
-                if (HeldPart(value)) Owned(value);
+                if (HeldPart(holder, value)) Owned(value);
                 else Held(value);
             }
 

@@ -71,7 +71,7 @@ namespace Zelkor.Zeduva
                             if (held == null) continue;
                             buffer[i] = null;
                             // A part in a field of any type is its holder's own, as in a copy.
-                            bool link = links[i] && !(field.FieldType == typeof(object) && Copying.HeldPart(held));
+                            bool link = links[i] && !(field.FieldType == typeof(object) && Copying.HeldPart(value, held));
                             object stand = Value(held, link, own ? value : owner);
                             if (ReferenceEquals(stand, held)) continue;
                             met = true;

@@ -366,13 +366,12 @@ def maths(D):
 
 
 def share_math(g, D, n):
-    """A math run given a block of a math run of another deck. Left out: a block of a run of its
-    own deck, which the two runs then share: a slide holding both, cloned into another deck once
-    the first run's shape left its page, writes the block lying outside the deck."""
+    """A math run given a block of another math run, of another deck or of its own (which the two
+    runs then share, also once the first run's shape leaves its page)."""
     found = maths(D)
     if found:
         place, q = g.choice(found)
-        given = [m for m in found if m[0][0] != place[0]]
+        given = [m for m in found if m != (place, q)]
         if not given:
             return None
         source, r = g.choice(given)
@@ -504,7 +503,7 @@ def fuzz(seed, count, every):
 
 @pytest.mark.parametrize("seed", [1, 2, 3, 4])
 def test_random_edits_over_three_decks_save_and_reopen_as_they_read(build, seed):
-    result = build.run(prelude=RUN, code=f"fuzz({seed}, 300, 4)", timeout=300)
+    result = build.run(prelude=RUN, code=f"fuzz({seed}, 350, 4)", timeout=300)
     lines = result.stdout.splitlines()
     if len(lines) != 2 or not lines[0].startswith("ran "):
         pytest.fail(result.stdout + result.stderr)

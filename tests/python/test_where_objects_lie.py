@@ -689,3 +689,39 @@ def math(shape, text=None):
 """, code=code).stdout.splitlines()
     assert out == (["2 True True"] * 2 + ["31.0 True True"] * 2 + ["2 True True"] * 2 +
                    ["(True, None) True True", "2 True True", "None True True"])
+
+
+# A math block that a run of x holds given to a run of t as well; then x goes and what holds t is
+# cloned (within the deck or into another): the copy holds a block of its own, in the deck it lies in.
+SHARED_MATH = [
+    ("shapes.remove(x)", "q = z.Presentation(); q.zeduva.add_clone(p.zeduva[0]); p, at = q, 1"),
+    ("shapes.add_clone(t)", "shapes.remove(x)"),
+    ("shapes.remove(x)", "shapes.add_clone(t)"),
+]
+
+
+def test_a_math_block_that_two_runs_hold_is_copied_with_the_run_that_stays(build):
+    code = "\n".join(f"""
+p, at = z.Presentation(), 0
+shapes = p.zeduva[0].shapes
+x, t = box(p, 'x'), box(p, 't')
+math(x, M.MathematicalText('shared'))
+runs(t).add(M.MathPortion())
+runs(t)[1].math_paragraph.add(runs(x)[1].math_paragraph[0])
+{first}
+{then}
+data = saved(p)
+back = reloaded(p)
+print([b.text_frame.paragraphs[0].portions[1].math_paragraph[0][0].value for b in back.zeduva[at].shapes[-2:]
+       if b.text_frame.paragraphs[0].portions.count > 1], saved(back) == data)
+""" for first, then in SHARED_MATH)
+    out = build.run(prelude=PRELUDE + """
+M = z.mathtext
+def runs(shape):
+    return shape.text_frame.paragraphs[0].portions
+def math(shape, text):
+    portion = M.MathPortion()
+    runs(shape).add(portion)
+    portion.math_paragraph.add(M.MathBlock(text))
+""", code=code).stdout.splitlines()
+    assert out == ["['shared'] True", "['shared', 'shared'] True", "['shared', 'shared'] True"]

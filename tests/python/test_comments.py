@@ -237,3 +237,54 @@ BINDING_CASES = [
 def test_host_states_ask_their_bindings(build, refused, outcomes):
     names = ['IComment', 'IModernComment', 'ModernComment', 'ICommentCollection']
     assert probe.host_states(build, names, [refused]) == probe.binding_outcomes(outcomes)
+
+
+# Steps between slide removals that change the lists of comments or authors, each a route by
+# which a comment could come or go while the comments of the slides are known.
+BETWEEN_REMOVALS = [
+    "pass",
+    "ann.comments.add_comment('late on 2', s[2], PointF(0, 0), T)",
+    "ann.comments.insert_comment(0, 'first on 3', s[3], PointF(0, 0), T)",
+    "bob.comments[0].remove()",
+    "p.comment_authors.remove(bob)",
+    "p.comment_authors.add_author('Cy', 'C').comments.add_comment('cy on 2', s[2], PointF(0, 0), T)",
+    "ann.comments.clear()",
+    "s.append(p.zeduva.add_clone(other.zeduva[1]))",
+]
+
+
+@pytest.mark.parametrize("between", BETWEEN_REMOVALS)
+def test_the_comments_of_each_removed_slide_go_with_it_whatever_came_between(build, between):
+    out = build.run(prelude=PRELUDE, code=f"""
+        import io
+        def deck():
+            d = z.Presentation()
+            slides = [d.zeduva[0]] + [d.zeduva.add_empty_slide(d.layout_zeduva[5]) for _ in range(4)]
+            return d, slides
+        def on(d):
+            return sorted((a.name, c.text, c.slide.slide_number if c.slide else None)
+                          for a in d.comment_authors for c in a.comments)
+        def saved(d):
+            b = io.BytesIO()
+            d.save(b, z.export.SaveFormat.PPTX)
+            return b.getvalue()
+        other, o = deck()
+        other.comment_authors.add_author('Dee', 'D').comments.add_comment('dee on cloned', o[1], PointF(0, 0), T)
+        p, s = deck()
+        ann, bob = p.comment_authors.add_author('Ann', 'A'), p.comment_authors.add_author('Bob', 'B')
+        for i, slide in enumerate(s):
+            ann.comments.add_comment('ann on %d' % i, slide, PointF(0, 0), T)
+            bob.comments.add_comment('bob on %d' % i, slide, PointF(0, 0), T)
+        p.zeduva.remove(s[4])
+        {between}
+        for slide in (s[-1], s[1], s[2]):
+            if slide in list(p.zeduva):
+                p.zeduva.remove(slide)
+        live = on(p)
+        back = z.Presentation(io.BytesIO(saved(p)))
+        print(all(n is not None for _, _, n in live), on(back) == live, saved(back) == saved(p), live)
+    """).stdout.splitlines()
+    ok, reopened, same, live = out[0].split(" ", 3)
+    assert (ok, reopened, same) == ("True", "True", "True"), out
+    texts = [text for _, text, _ in eval(live)]
+    assert not any(text.endswith(("on 1", "on 2", "on 4", "cloned")) for text in texts), texts

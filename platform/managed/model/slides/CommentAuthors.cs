@@ -60,16 +60,66 @@ namespace Zelkor.Zeduva
 
         void ICommentAuthorCollection.Remove(ICommentAuthor author) => Remove(author);
 
+        /// <summary>The comments of the authors by the slide each lies on, as they were when
+        /// <see cref="CommentCollection.Edits"/> read `indexedAt` (a comment's slide is set once,
+        /// when it is made), found again once any list of comments or authors changed since.</summary>
+        [System.NonSerialized] private Dictionary<ISlide, List<Comment>> bySlide;
+        [System.NonSerialized] private long indexedAt;
+
         /// <summary>Takes the comments on a slide that left the deck out of their authors' lists:
-        /// a comment lies on its slide and goes with it.</summary>
+        /// a comment lies on its slide and goes with it. What it costs is what the slide held: the
+        /// comments of the others are found once, while no list of comments changes but by these
+        /// removals.</summary>
         internal void Left(ISlide slide)
         {
-            foreach (ICommentAuthor author in this)
+            if (bySlide == null || indexedAt != CommentCollection.Edits)
             {
-                var comments = (CommentCollection)author.Comments;
-                for (int i = comments.Count - 1; i >= 0; --i)
-                    if (comments[i] is Comment comment && ReferenceEquals(comment.OnSlide, slide)) comments.RemoveAt(i);
+                bySlide = new Dictionary<ISlide, List<Comment>>(ReferenceEqualityComparer.Instance);
+                foreach (ICommentAuthor author in this)
+                    foreach (IComment item in author.Comments)
+                        if (item is Comment { OnSlide: { } on } comment)
+                        {
+                            if (!bySlide.TryGetValue(on, out var listed)) bySlide.Add(on, listed = new List<Comment>(1));
+                            listed.Add(comment);
+                        }
             }
+            if (bySlide.Remove(slide, out var comments))
+                foreach (var comment in comments)
+                {
+                    // Found from the end, where the comments on the last slides are.
+                    var held = (CommentCollection)comment.Author?.Comments;
+                    for (int i = (held?.Count ?? 0) - 1; i >= 0; --i)
+                        if (ReferenceEquals(held[i], comment))
+                        {
+                            held.RemoveAt(i);
+                            break;
+                        }
+                }
+            indexedAt = CommentCollection.Edits;
+        }
+
+        protected override void InsertItem(int index, ICommentAuthor item)
+        {
+            base.InsertItem(index, item);
+            CommentCollection.Edited();
+        }
+
+        protected override void SetItem(int index, ICommentAuthor item)
+        {
+            base.SetItem(index, item);
+            CommentCollection.Edited();
+        }
+
+        protected override void RemoveItem(int index)
+        {
+            base.RemoveItem(index);
+            CommentCollection.Edited();
+        }
+
+        protected override void ClearItems()
+        {
+            base.ClearItems();
+            CommentCollection.Edited();
         }
 
         /// <summary>Takes out every author who has no comment left.</summary>

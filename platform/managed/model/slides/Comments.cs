@@ -133,5 +133,37 @@ namespace Zelkor.Zeduva
         void ICommentCollection.Remove(IComment comment) => Remove(comment);
 
         public IComment FindCommentByIdx(int idx) => idx >= 0 && idx < Count ? this[idx] : null;
+
+        private static long edits;
+
+        /// <summary>The count of the changes of every list of comments and of authors, in any deck:
+        /// what was found of them holds while it is the same.</summary>
+        internal static long Edits => System.Threading.Interlocked.Read(ref edits);
+
+        internal static void Edited() => System.Threading.Interlocked.Increment(ref edits);
+
+        protected override void InsertItem(int index, IComment item)
+        {
+            base.InsertItem(index, item);
+            Edited();
+        }
+
+        protected override void SetItem(int index, IComment item)
+        {
+            base.SetItem(index, item);
+            Edited();
+        }
+
+        protected override void RemoveItem(int index)
+        {
+            base.RemoveItem(index);
+            Edited();
+        }
+
+        protected override void ClearItems()
+        {
+            base.ClearItems();
+            Edited();
+        }
     }
 }

@@ -109,6 +109,8 @@ namespace Zelkor.Zeduva
             /// <summary>A set or a dictionary, filled after the objects, so that keys hash as filled objects.</summary>
             internal bool Late;
             internal bool Told;
+            /// <summary>Whether a value of the type names an image, a video or an audio clip in a field.</summary>
+            internal bool Clips;
             internal Func<object, object> Make;
             internal Action<Copier, object> Reach;
             internal Action<Copier, object, object> Fill;
@@ -126,6 +128,7 @@ namespace Zelkor.Zeduva
                 Held = form.Kept && form.Kind is Kind.List or Kind.Set or Kind.Map or Kind.Array,
                 Late = form.Kind is Kind.Set or Kind.Map,
                 Told = typeof(ICopied).IsAssignableFrom(type),
+                Clips = MediaUses.NamesClips(type),
             };
             if (!form.Kept || plan.Passed || plan.Struct) return plan;
             switch (form.Kind)
@@ -591,7 +594,10 @@ namespace Zelkor.Zeduva
                     if (item.Plan.Late) item.Plan.Fill?.Invoke(this, item.Original, item.Copy);
                 if (HeldAlso.Any) HeldWithOthers();
                 foreach (ref Made item in CollectionsMarshal.AsSpan(made))
+                {
+                    if (item.Plan.Clips) MediaUses.Noted(item.Copy);
                     if (item.Plan.Told) ((ICopied)item.Copy).Copied();
+                }
                 // A copy of a part made on read that is as it was made (under the root: the root is
                 // copied to be used) is one too, so that a save leaves it out as it leaves out the
                 // original. Each original's print is compared, whatever the count of changes says

@@ -273,7 +273,7 @@ namespace Zelkor.Zeduva
         internal static T Admitted<T>(object target, T value, string name) where T : class
         {
             // What the target plays or shows now, which a clip or none given in its place may let go.
-            if (target != null && (value == null || value is PPImage or Video or Audio)) MediaUses.Before(target);
+            if (target != null && (value == null || value is not (string or ValueType) && Model(value))) MediaUses.Before(target);
             if (value == null || target == null || value is string or ValueType || !Model(value)) return value;
             if (value is PPImage or Video or Audio) return Clip(target, value);
             var from = Where(value);
@@ -446,6 +446,7 @@ namespace Zelkor.Zeduva
             HeldAlso.Stored(target, value);
             MadeOnRead.Stored(value);
             MediaUses.After(target);
+            MediaUses.Taken(target, value);
         }
 
         /// <summary><see cref="Stored(object, object)"/> for each item of an array given.</summary>
@@ -470,6 +471,8 @@ namespace Zelkor.Zeduva
             };
             if (held) return clip;
             using var change = Changes.Scope();
+            // A clip that left this deck with its last user comes back as itself.
+            if (MediaUses.Back(clip, into) is T back) return back;
             return (T)Bringing.Into(null, into).Counterpart(clip);
         }
 

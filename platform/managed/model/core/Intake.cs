@@ -73,11 +73,19 @@ namespace Zelkor.Zeduva
                             // A part in a field of any type is its holder's own, as in a copy.
                             bool link = links[i] && !(field.FieldType == typeof(object) && Copying.HeldPart(value, held));
                             object stand = Value(held, link, own ? value : owner);
-                            if (ReferenceEquals(stand, held)) continue;
+                            if (ReferenceEquals(stand, held))
+                            {
+                                // The deck that takes the object takes its clips' uses too.
+                                if (own) MediaUses.Noted(value, held);
+                                continue;
+                            }
                             met = true;
                             // A struct's value cannot be swapped in place.
                             if (!own) throw Foreign(held, name);
-                            if (replace) field.SetValue(value, stand == Look ? Stand(target, held, value, into) : stand);
+                            if (!replace) continue;
+                            stand = stand == Look ? Stand(target, held, value, into) : stand;
+                            field.SetValue(value, stand);
+                            if (MediaUses.IsClip(stand)) MediaUses.Noted(value, stand);
                         }
                         break;
                     case Kind.Array or Kind.List or Kind.Set or Kind.Map when !form.LookedItems:

@@ -36,14 +36,22 @@ namespace Zelkor.Zeduva
 
         public string LinkPathLong { get; set; }
 
-        public IAudio EmbeddedAudio { get => Links.Read(this, embeddedAudio); set => embeddedAudio = value; }
+        public IAudio EmbeddedAudio
+        {
+            get => Links.Read(this, embeddedAudio);
+            set
+            {
+                embeddedAudio = value;
+                MediaUses.Noted(this, value);
+            }
+        }
 
         /// <summary>A frame of a form whose frames held their clips themselves plays its deck's clip
         /// of those bytes, as a frame made of bytes does.</summary>
         void IUpgraded.Upgraded()
         {
             if (embeddedAudio is Audio { Owner: null } clip && Slide?.Presentation is Presentation deck)
-                embeddedAudio = deck.Audios.AddAudio(clip.BinaryData);
+                EmbeddedAudio = deck.Audios.AddAudio(clip.BinaryData);
         }
 
         public IPictureFrame AsIPictureFrame => this;

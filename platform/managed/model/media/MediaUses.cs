@@ -65,7 +65,14 @@ namespace Zelkor.Zeduva
             if (gone == null || !HoldsClips(deck)) return;
             var clips = new HashSet<object>(ReferenceEqualityComparer.Instance);
             var seen = new HashSet<object>(ReferenceEqualityComparer.Instance);
-            foreach (object root in gone) Walk(root, null, clips, seen);
+            var named = new List<(object, object)>();
+            foreach (object root in gone)
+            {
+                if (root == null) continue;
+                Walk(root, null, clips, seen, null, named);
+                Went(deck, root, named);
+                named.Clear();
+            }
             if (clips.Count > 0) LetGo(clips);
         }
 
@@ -73,8 +80,71 @@ namespace Zelkor.Zeduva
         {
             if (gone == null || !HoldsClips(deck)) return;
             var clips = new HashSet<object>(ReferenceEqualityComparer.Instance);
-            Walk(gone, null, clips, new HashSet<object>(ReferenceEqualityComparer.Instance));
+            var named = new List<(object, object)>();
+            Walk(gone, null, clips, new HashSet<object>(ReferenceEqualityComparer.Instance), null, named);
+            Went(deck, gone, named);
             if (clips.Count > 0) LetGo(clips);
+        }
+
+        /// <summary>The holders of clips that went with what left the deck, which may still link up
+        /// to what held them (a removed series to its chart, a replaced hyperlink to its run): each
+        /// no longer uses its clip, unless what lies between it and what left is held by another
+        /// holder in the deck too (a hyperlink two runs hold), until it is given a clip again or a
+        /// deck takes it again (see <see cref="Noted(object, object)"/>).</summary>
+        private static readonly System.Runtime.CompilerServices.ConditionalWeakTable<object, object> gone = new();
+
+        /// <summary>Whether one of the target's own fields holds the value.</summary>
+        private static bool InField(object target, object value)
+        {
+            Form form = Intake.Looked(target.GetType());
+            if (form.Kind != Kind.Fields || form.LookedFields.Length == 0) return false;
+            var held = new object[form.LookedFields.Length];
+            form.LookedRead(target, held);
+            foreach (object one in held)
+                if (ReferenceEquals(one, value)) return true;
+            return false;
+        }
+
+        /// <summary>Whether anything was ever given a clip: until then no change lets one go.</summary>
+        private static volatile bool anyNoted;
+
+        /// <summary>Whether any holder ever went: until then nothing taken in is looked at again.</summary>
+        private static volatile bool anyGone;
+
+        private static void Went(IPresentation deck, object root, List<(object Holder, object Clip)> named)
+        {
+            foreach (var (holder, _) in named)
+            {
+                bool kept = false;
+                if (HeldAlso.Any)
+                    for (object on = holder; on != null && !kept; on = ReferenceEquals(on, root) ? null : Decks.Up(on))
+                        kept = HeldAlso.Holder(on, out var place) != null && place.In(deck);
+                if (kept) continue;
+                gone.AddOrUpdate(holder, null);
+                anyGone = true;
+            }
+        }
+
+        /// <summary>Once a change stored a value in a field of the target (a hyperlink or format taken
+        /// from what left the deck, given again): the clips it names are used again, and those that
+        /// left their collection with it come back. A value a change was only given (what a removal
+        /// takes out) is not stored.</summary>
+        internal static void Taken(object target, object value)
+        {
+            if (!anyGone || target == null || value == null || IsClip(value) || !ModelType(value.GetType()) || !InField(target, value))
+                return;
+            var clips = new HashSet<object>(ReferenceEqualityComparer.Instance);
+            var named = new List<(object Holder, object Clip)>();
+            Walk(value, null, clips, new HashSet<object>(ReferenceEqualityComparer.Instance), null, named);
+            foreach (var (holder, clip) in named)
+            {
+                // A clip that left the deck with what went comes back with it.
+                object back = Back(clip);
+                if (!ReferenceEquals(back, clip))
+                    foreach (var field in ClipFields(holder.GetType()))
+                        if (ReferenceEquals(field.GetValue(holder), clip)) field.SetValue(holder, back);
+                Noted(holder, back);
+            }
         }
 
         /// <summary>After a hyperlink of a shape or text was replaced or removed: the sound the old
@@ -118,21 +188,61 @@ namespace Zelkor.Zeduva
         [ThreadStatic] private static object changing;
         [ThreadStatic] private static object[] changingHeld;
 
-        /// <summary>Before a change gives the object a clip or none: what it names then, for
-        /// <see cref="After"/>.</summary>
+        /// <summary>The object a change is about to be given a model object or none, and the parts
+        /// its fields held then (see <see cref="Before"/>).</summary>
+        [ThreadStatic] private static object replacing;
+        [ThreadStatic] private static object[] replacingParts;
+
+        /// <summary>Before a change gives the object a clip, another model object or none: the clips
+        /// it names then, and the parts it holds, for <see cref="After"/>.</summary>
         internal static void Before(object target)
         {
             var named = ClipsHeldBy(target);
             (changing, changingHeld) = named == null ? (null, null) : (target, named);
+            var parts = anyNoted ? PartsHeldBy(target) : null;
+            (replacing, replacingParts) = parts == null ? (null, null) : (target, parts);
+        }
+
+        /// <summary>The parts that the object's fields hold (not what they link to), by field, or
+        /// null where it holds none.</summary>
+        private static object[] PartsHeldBy(object target)
+        {
+            Form form = Intake.Looked(target.GetType());
+            if (form.Kind != Kind.Fields || form.LookedFields.Length == 0) return null;
+            var parts = new object[form.LookedFields.Length];
+            form.LookedRead(target, parts);
+            bool any = false;
+            for (int i = 0; i < parts.Length; i++)
+            {
+                if (form.LookedLinks[i] || parts[i] is null or string or ValueType || IsClip(parts[i]) || !ModelType(parts[i].GetType()))
+                    parts[i] = null;
+                else
+                    any = true;
+            }
+            return any ? parts : null;
         }
 
         /// <summary>Once the change stored what it was given: the clips the object no longer names
-        /// are let go (see <see cref="Changed"/>).</summary>
+        /// are let go (see <see cref="Changed"/>), and so are those of the parts it held that it was
+        /// given others for (a data point's format, a paragraph's end format), as of what left.</summary>
         internal static void After(object target)
         {
+            if (replacing != null && ReferenceEquals(replacing, target))
+            {
+                var parts = replacingParts;
+                (replacing, replacingParts) = (null, null);
+                Form form = Intake.Looked(target.GetType());
+                var now = new object[parts.Length];
+                form.LookedRead(target, now);
+                List<object> replaced = null;
+                for (int i = 0; i < parts.Length; i++)
+                    if (parts[i] != null && !ReferenceEquals(parts[i], now[i])) (replaced ??= new()).Add(parts[i]);
+                if (replaced != null) Left(Decks.Of(target), replaced);
+            }
             if (changing == null || !ReferenceEquals(changing, target)) return;
             var named = changingHeld;
             (changing, changingHeld) = (null, null);
+            Noted(target);
             Changed(target, named);
         }
 
@@ -151,7 +261,8 @@ namespace Zelkor.Zeduva
         });
 
         /// <summary>Each clip that nothing in its presentation uses any more leaves its collection;
-        /// in a gathering, once the outermost ends.</summary>
+        /// in a gathering, once the outermost ends. What uses a clip is asked of the objects that
+        /// were given it (see <see cref="Noted(object, object)"/>), not looked for in the deck.</summary>
         private static void LetGo(IEnumerable<object> clips)
         {
             if (gathering > 0)
@@ -159,27 +270,143 @@ namespace Zelkor.Zeduva
                 (gathered ??= new List<object>()).AddRange(clips);
                 return;
             }
-            // The clips of each deck, looked for in one walk of it that ends once each is met.
-            Dictionary<IPresentation, HashSet<object>> asked = null;
+            HashSet<object> done = null;
             foreach (object clip in clips)
-                if (CollectionOf(clip) is { } collection && PresentationOf(collection) is Presentation deck)
-                {
-                    asked ??= new Dictionary<IPresentation, HashSet<object>>(ReferenceEqualityComparer.Instance);
-                    if (!asked.TryGetValue(deck, out var of)) asked.Add(deck, of = new HashSet<object>(ReferenceEqualityComparer.Instance));
-                    of.Add(clip);
-                }
-            if (asked == null) return;
-            foreach (var (deck, of) in asked)
             {
-                var uses = UsedIn((Presentation)deck, of);
-                foreach (object clip in of)
+                if (CollectionOf(clip) is not { } collection || PresentationOf(collection) is not Presentation deck) continue;
+                if (!(done ??= new HashSet<object>(ReferenceEqualityComparer.Instance)).Add(clip)) continue;
+                bool used = Used(clip, deck);
+                if (Decks.Faulted is { } faulted) Checked(clip, deck, used, faulted);
+                if (used) continue;
+                collection.Remove(clip);
+                left.AddOrUpdate(clip, collection);
+            }
+        }
+
+        /// <summary>
+        /// The objects given each clip in a field of theirs (a picture, a frame, a zoom, a hyperlink,
+        /// an effect, a transition), held weakly: whatever gives one a clip tells it here, a setter,
+        /// a copy, a load or a deck's look into what it takes. One of them that still names the clip
+        /// and lies in the clip's deck uses it. An object that no longer names it, that was collected,
+        /// or that can never lie in the deck again as itself (what a deck removed, a shape taken off
+        /// its page, what lies in another deck) is dropped as it is met; one that lies in no deck but
+        /// may be taken into it again (a paragraph taken out, a run made in Python) is kept, as a deck
+        /// that takes it tells its clips again anyway.
+        /// The list is cleared of what names the clip no more each time it is full.
+        /// </summary>
+        private static readonly System.Runtime.CompilerServices.ConditionalWeakTable<object, List<WeakReference<object>>> users = new();
+
+        /// <summary>Whether objects of the type name a clip in a field.</summary>
+        internal static bool NamesClips(Type type) => ClipFields(type).Length > 0;
+
+        /// <summary>Tells that the holder names the clips its fields hold now.</summary>
+        internal static void Noted(object holder)
+        {
+            var fields = ClipFields(holder.GetType());
+            for (int i = 0; i < fields.Length; i++)
+                if (fields[i].GetValue(holder) is { } clip) Noted(holder, clip);
+        }
+
+        /// <summary>Tells that the holder names the clip in a field of its own (once it was stored).</summary>
+        internal static void Noted(object holder, object clip)
+        {
+            if (holder == null || clip == null || !IsClip(clip)) return;
+            if (anyGone) gone.Remove(holder);
+            anyNoted = true;
+            var holders = users.GetValue(clip, _ => new List<WeakReference<object>>(1));
+            lock (holders)
+            {
+                if (holders.Count > 0 && holders[^1].TryGetTarget(out object last) && ReferenceEquals(last, holder)) return;
+                holders.Add(new WeakReference<object>(holder));
+                if (holders.Count < 8 || holders.Count < holders.Capacity) return;
+                // Cleared of what was collected, names another clip now, or was told twice: a
+                // holder given clips over and over keeps the list as long as what names the clip.
+                var seen = new HashSet<object>(ReferenceEqualityComparer.Instance);
+                holders.RemoveAll(entry => !entry.TryGetTarget(out object known) || !Names(known, clip) || !seen.Add(known));
+                // Room for as many again, so that the next clearing comes after as many holders.
+                if (holders.Count > holders.Capacity / 2) holders.Capacity *= 2;
+            }
+        }
+
+        /// <summary>Tells the clips that each object of a loaded graph names.</summary>
+        internal static void Loaded(List<object> objects)
+        {
+            Type last = null;
+            bool names = false;
+            foreach (object loaded in objects)
+            {
+                if (loaded.GetType() != last) names = NamesClips(last = loaded.GetType());
+                if (names) Noted(loaded);
+            }
+        }
+
+        /// <summary>Whether the holder names the clip in one of its fields.</summary>
+        private static bool Names(object holder, object clip)
+        {
+            var fields = ClipFields(holder.GetType());
+            for (int i = 0; i < fields.Length; i++)
+                if (ReferenceEquals(fields[i].GetValue(holder), clip)) return true;
+            return false;
+        }
+
+        /// <summary>Whether something that lies in the deck names the clip (see <see cref="Users"/>).</summary>
+        private static bool Used(object clip, Presentation deck)
+        {
+            if (!users.TryGetValue(clip, out var holders)) return false;
+            lock (holders)
+            {
+                for (int i = 0; i < holders.Count;)
                 {
-                    if (uses.Contains(clip)) continue;
-                    var collection = CollectionOf(clip);
-                    collection.Remove(clip);
-                    left.AddOrUpdate(clip, collection);
+                    bool drop;
+                    if (!holders[i].TryGetTarget(out object holder) || !Names(holder, clip) || anyGone && gone.TryGetValue(holder, out _))
+                        drop = true;
+                    else
+                    {
+                        Place at;
+                        try
+                        {
+                            at = Decks.Where(holder);
+                        }
+                        catch (InvalidOperationException)
+                        {
+                            // Holders that hold one another tell nothing.
+                            i++;
+                            continue;
+                        }
+                        if (at.In(deck)) return true;
+                        drop = at.Lie is Lie.Removed or Lie.Deck || Decks.Top(holder) is IShape;
+                    }
+                    if (!drop)
+                    {
+                        i++;
+                        continue;
+                    }
+                    // The last holder takes the place of the one dropped.
+                    holders[i] = holders[^1];
+                    holders.RemoveAt(holders.Count - 1);
                 }
             }
+            return false;
+        }
+
+        /// <summary>The test build's check of a decision on a clip against a walk of the whole deck.</summary>
+        private static void Checked(object clip, Presentation deck, bool used, Action<string> faulted)
+        {
+            bool found = UsedIn(deck, new HashSet<object>(ReferenceEqualityComparer.Instance) { clip }).Contains(clip);
+            if (found == used) return;
+            faulted(found
+                ? $"A {clip.GetType().Name} that its deck still uses was taken as used by nothing in it."
+                : $"A {clip.GetType().Name} that nothing in its deck uses was taken as used.");
+        }
+
+        /// <summary>The test build's check, as a deck is saved, that each clip its deck uses is known
+        /// to be used (a route that gives a clip and tells nothing would let it go with a user left).</summary>
+        internal static void CheckKnown(Presentation deck)
+        {
+            if (Decks.Faulted is not { } faulted || !HoldsClips(deck)) return;
+            foreach (object clip in UsedIn(deck))
+                if (CollectionOf(clip) is { } collection && ReferenceEquals(PresentationOf(collection), deck) && !Used(clip, deck))
+                    faulted($"A {clip.GetType().Name} that its deck uses is not known to be used.");
         }
 
         /// <summary>The collection each clip left when its last user went, for as long as the clip
@@ -192,14 +419,26 @@ namespace Zelkor.Zeduva
         internal static object Back(object clip)
         {
             if (clip is not IHeldItem { TakenOut: true } || !left.TryGetValue(clip, out var collection)) return clip;
-            return collection switch
-            {
-                ImageCollection images => images.AddImage((IPPImage)clip),
-                AudioCollection audios => audios.AddAudio((IAudio)clip),
-                VideoCollection videos => videos.AddVideo((IVideo)clip),
-                _ => clip,
-            };
+            return PutBack(clip, collection);
         }
+
+        /// <summary>What the deck takes for a clip given to it that left its collection with its last
+        /// user (see <see cref="Back"/>), or null for a clip that never was the deck's.</summary>
+        internal static object Back(object clip, IPresentation into)
+        {
+            if (clip is not IHeldItem { TakenOut: true } || !left.TryGetValue(clip, out var collection) ||
+                !ReferenceEquals(PresentationOf(collection), into))
+                return null;
+            return PutBack(clip, collection);
+        }
+
+        private static object PutBack(object clip, IList collection) => collection switch
+        {
+            ImageCollection images => images.AddImage((IPPImage)clip),
+            AudioCollection audios => audios.AddAudio((IAudio)clip),
+            VideoCollection videos => videos.AddVideo((IVideo)clip),
+            _ => clip,
+        };
 
         /// <summary>Takes every clip that nothing in the deck uses out of its collection (the copy
         /// that a save of some slides writes holds only the clips those slides and the pages they
@@ -226,7 +465,8 @@ namespace Zelkor.Zeduva
         /// met where it lies), but one to a clip is a use of it, as a clip met anywhere is. The deck's
         /// own collections of clips are passed by.
         /// </summary>
-        private static void Walk(object root, Presentation deck, HashSet<object> clips, HashSet<object> seen, HashSet<object> asked = null)
+        private static void Walk(object root, Presentation deck, HashSet<object> clips, HashSet<object> seen, HashSet<object> asked = null,
+                                 List<(object, object)> named = null)
         {
             // With `asked`, the walk ends once each clip asked of is met.
             int unmet = asked?.Count ?? -1;
@@ -269,6 +509,7 @@ namespace Zelkor.Zeduva
                             object held = buffer[i];
                             if (held == null) continue;
                             buffer[i] = null;
+                            if (named != null && form.Kind == Kind.Fields && IsClip(held)) named.Add((value, held));
                             if (!form.LookedLinks[i]) Meet(held);
                             else if (IsClip(held)) Used(held);
                         }

@@ -13,7 +13,15 @@ namespace Zelkor.Zeduva
         [field: Link]
         internal ISlideComponent Owner { get; }
 
-        public IPPImage Image { get => Links.Read(this, field); set; }
+        public IPPImage Image
+        {
+            get => Links.Read(this, field);
+            set
+            {
+                field = value;
+                MediaUses.Noted(this, value);
+            }
+        }
 
         public string LinkPathLong { get; set; } = "";
 

@@ -164,8 +164,12 @@ namespace Zelkor.Zeduva
         public IVideoFrame AddVideoFrame(float x, float y, float width, float height, string fname) =>
             InsertVideoFrame(Count, x, y, width, height, fname);
 
-        public IVideoFrame AddVideoFrame(float x, float y, float width, float height, IVideo video) =>
-            Place(Count, new VideoFrame { EmbeddedVideo = video }, x, y, width, height);
+        public IVideoFrame AddVideoFrame(float x, float y, float width, float height, IVideo video)
+        {
+            var frame = new VideoFrame { EmbeddedVideo = video };
+            MediaUses.Noted(frame, video);
+            return Place(Count, frame, x, y, width, height);
+        }
 
         public IVideoFrame InsertVideoFrame(int index, float x, float y, float width, float height, string fname) =>
             Place(index, new VideoFrame { LinkPathLong = fname }, x, y, width, height);

@@ -16,7 +16,15 @@ namespace Zelkor.Zeduva
 
         public bool ShowBackground { get; set; } = true;
 
-        public IPPImage Image { get => Links.Read(this, field); set; }
+        public IPPImage Image
+        {
+            get => Links.Read(this, field);
+            set
+            {
+                field = value;
+                MediaUses.Noted(this, value);
+            }
+        }
 
         public float TransitionDuration { get; set; }
 

@@ -72,7 +72,11 @@ namespace Zelkor.Zeduva
         public IAudio Sound
         {
             get => Links.Read(this, sound);
-            set => sound = value;
+            set
+            {
+                sound = value;
+                MediaUses.Noted(this, value);
+            }
         }
 
         /// <summary>The clip the jump was set to play, wherever it lies now.</summary>

@@ -109,7 +109,29 @@ namespace Zelkor.Zeduva
 
         protected override void InsertItem(int index, IPortion item) => base.InsertItem(index, Placed(item));
 
-        protected override void SetItem(int index, IPortion item) => base.SetItem(index, Placed(item));
+        protected override void SetItem(int index, IPortion item)
+        {
+            var was = this[index];
+            base.SetItem(index, Placed(item));
+            if (!ReferenceEquals(was, this[index])) MediaUses.Left(Paragraph?.Presentation, was);
+        }
+
+        /// <summary>A run taken out lets go of the clips that nothing left in the deck uses (a
+        /// picture fill's image, its hyperlinks' sounds).</summary>
+        protected override void RemoveItem(int index)
+        {
+            var was = this[index];
+            base.RemoveItem(index);
+            MediaUses.Left(Paragraph?.Presentation, was);
+        }
+
+        protected override void ClearItems()
+        {
+            var was = new IPortion[Count];
+            CopyTo(was, 0);
+            base.ClearItems();
+            if (was.Length > 0) MediaUses.Left(Paragraph?.Presentation, (System.Collections.IEnumerable)was);
+        }
 
         private static IPortion Placed(IPortion item) => item switch
         {

@@ -74,6 +74,16 @@ namespace Zelkor.Zeduva.Charts
             return trendline;
         }
 
+        /// <summary>A trendline removed lets go of the clips that nothing left in the deck uses (its
+        /// fill's picture).</summary>
+        public new bool Remove(ITrendline value)
+        {
+            var deck = (value as IPresentationComponent)?.Presentation;
+            if (!base.Remove(value)) return false;
+            MediaUses.Left(deck, value);
+            return true;
+        }
+
         void ITrendlineCollection.Remove(ITrendline value) => Remove(value);
 
         public System.Collections.IEnumerable AsIEnumerable => this;

@@ -175,7 +175,22 @@ namespace Zelkor.Zeduva
 
         public Image SystemImage => drawing ??= ImageData.Draw(data);
 
-        public ISvgImage SvgImage { get; set; }
+        /// <summary>The SVG image the image carries. An image made of an SVG image keeps that image's
+        /// data as its own, so another SVG image given it becomes its data too (the old one is no
+        /// longer held nor saved); none given keeps the data it has.</summary>
+        public ISvgImage SvgImage
+        {
+            get;
+            set
+            {
+                if (value != null && field != null && Holds(field.SvgData))
+                {
+                    data = value.SvgData;
+                    drawing = null;
+                }
+                field = value;
+            }
+        }
 
         public string ContentType => ImageData.ContentTypeOf(data);
 

@@ -224,7 +224,15 @@ namespace Zelkor.Zeduva
         public IPPImage AddImage(IPPImage image_source)
         {
             if (image_source == null) throw new ArgumentNullException(nameof(image_source));
-            return Contains(image_source) ? image_source : Add(image_source.BinaryData, image_source.SvgImage);
+            if (image_source is PPImage own && ReferenceEquals(own.Owner, this)) return own;
+            // An image of no collection (one taken out of this one) is taken as it is, unless an
+            // image of the same data is here; one of another collection as an image of its own.
+            if (image_source is PPImage { Owner: null } free && Find(free.BinaryData) == null)
+            {
+                Add(free);
+                return free;
+            }
+            return Add(image_source.BinaryData, image_source.SvgImage);
         }
 
         public IPPImage AddImage(Image image) => Add(ImageData.Encode(image), null);
@@ -247,10 +255,16 @@ namespace Zelkor.Zeduva
             return Add(svg_image.SvgData, svg_image);
         }
 
-        private IPPImage Add(byte[] data, ISvgImage svg)
+        private IPPImage Find(byte[] data)
         {
             foreach (var image in this)
                 if (image is PPImage known && known.Holds(data)) return image;
+            return null;
+        }
+
+        private IPPImage Add(byte[] data, ISvgImage svg)
+        {
+            if (Find(data) is { } found) return found;
             var added = new PPImage(data, svg);
             Add(added);
             return added;

@@ -79,6 +79,34 @@ GONE = [
      "v.embedded_video = p.videos.add_video(MP4)"),
 ]
 
+# A run's picture fill, or its hyperlink's sound, and each route that takes the run out; a part that
+# held a picture replaced by another; a trendline removed.
+RUN = "q = box(p, 'x').text_frame.paragraphs[0]; q.portions.add(z.Portion('y')); r = q.portions[1].portion_format; "
+RUN_PICTURE = RUN + "picture_fill(r.fill_format, p.images.add_image(IMAGE))"
+RUN_SOUND = RUN + "r.hyperlink_click = z.Hyperlink('http://example.com/'); r.hyperlink_click.sound = p.audios.add_audio(CLIP)"
+CHART = "c = sh.add_chart(z.charts.ChartType.CLUSTERED_COLUMN, 0, 0, 100, 100); cs = c.chart_data.series[0]; "
+GONE += [
+    ("images", RUN_PICTURE, "q.portions.remove_at(1)"),
+    ("images", RUN_PICTURE, "q.portions.clear()"),
+    ("images", RUN_PICTURE, "q.text = 'z'"),
+    ("images", RUN_PICTURE, "q.portions.remove(q.portions[1]); sh.remove(sh[-1])"),
+    ("audios", RUN_SOUND, "q.portions.remove_at(1)"),
+    ("audios", RUN_SOUND, "q.text = 'z'"),
+    ("images", RUN + "picture_fill(q.end_paragraph_portion_format.fill_format, p.images.add_image(IMAGE))",
+     "q.end_paragraph_portion_format = z.PortionFormat()"),
+    ("images", CHART + "picture_fill(cs.data_points[0].format.fill, p.images.add_image(IMAGE))",
+     "cs.data_points[0].format = cs.data_points[1].format"),
+    ("images", CHART + "picture_fill(cs.error_bars_y_format.format.fill, p.images.add_image(IMAGE))",
+     "cs.error_bars_y_format.format = cs.error_bars_x_format.format"),
+    ("images", CHART + "tl = cs.trend_lines.add(z.charts.TrendlineType.LINEAR); picture_fill(tl.format.fill, p.images.add_image(IMAGE))",
+     "cs.trend_lines.remove(tl)"),
+    # What went is no user again once another use of the clip went.
+    ("images", CHART + "tl = cs.trend_lines.add(z.charts.TrendlineType.LINEAR); picture_fill(tl.format.fill, p.images.add_image(IMAGE)); "
+               "f = frame(sh, p.images[0])", "cs.trend_lines.remove(tl); sh.remove(f)"),
+    ("audios", RUN_SOUND + "; q.portions.add(z.Portion('w')); q.portions[2].portion_format.hyperlink_click = r.hyperlink_click",
+     "q.portions.remove_at(1); q.portions.remove_at(1)"),
+]
+
 
 @pytest.mark.parametrize("collection, users, gone", GONE)
 def test_a_clip_leaves_its_deck_with_its_last_user(build, collection, users, gone):
@@ -105,6 +133,14 @@ KEPT = [
      "v.embedded_video = None; sh.remove(v)"),
     ("images", "f = frame(sh, p.images.add_image(IMAGE))", "sh.remove(f); t.shapes.add_clone(f)"),
     ("audios", "a = sh.add_audio_frame_embedded(0, 0, 10, 10, io.BytesIO(CLIP))", "sh.remove(a); sh.insert_clone(0, a)"),
+    # Two runs hold one hyperlink: the one left plays its sound.
+    ("audios", RUN_SOUND + "; q.portions.add(z.Portion('w')); q.portions[2].portion_format.hyperlink_click = r.hyperlink_click",
+     "q.portions.remove_at(1)"),
+    # A hyperlink taken from a run that went, given to another run.
+    ("audios", RUN_SOUND + "; h = r.hyperlink_click", "q.portions.remove_at(1); q.portions[0].portion_format.hyperlink_click = h"),
+    # A part replaced, given back.
+    ("images", CHART + "old = cs.data_points[0].format; picture_fill(old.fill, p.images.add_image(IMAGE))",
+     "cs.data_points[0].format = cs.data_points[1].format; cs.data_points[2].format = old"),
 ]
 
 
@@ -128,3 +164,40 @@ def test_a_clip_of_a_reopened_deck_leaves_with_its_last_user(build):
         print(marked(q, 'images'), len(q.images), len(q.audios), len(reloaded(q).audios))
     """).stdout.splitlines()
     assert out == ["(0, False) 1 1 1"]
+
+
+def test_a_clip_given_back_to_its_deck_is_itself(build):
+    # A clip that left its collection with its last user and is given to the deck again comes back
+    # as the very object, once: the user's object is the deck's again.
+    out = build.run(prelude=PRELUDE, code="""
+        v = p.videos.add_video(MOVIE)
+        f = sh.add_video_frame(0, 0, 10, 10, v)
+        f.embedded_video = None
+        gone = len(p.videos)
+        f.embedded_video = v
+        print(gone, f.embedded_video == v, len(p.videos), p.videos[0] == v)
+        i = p.images.add_image(IMAGE)
+        sh.remove(frame(sh, i))
+        gone = len(p.images)
+        g = frame(t.shapes, i)
+        h = frame(t.shapes, i)
+        print(gone, g.picture_format.picture.image == i, h.picture_format.picture.image == i, len(p.images), p.images[0] == i)
+        q = reloaded(p)
+        print(len(q.videos), len(q.images), marked(q, 'images'))
+    """).stdout.splitlines()
+    assert out == ["0 True 1 True", "0 True True 1 True", "1 1 (1, True)"]
+
+
+def test_an_svg_image_replaced_is_no_longer_held(build):
+    # An image made of an SVG image holds that image's data; another SVG image given it becomes its
+    # data, and the first is in no save.
+    out = build.run(prelude=PRELUDE, code="""
+        first = "<svg xmlns='http://www.w3.org/2000/svg'><!-- USED-MEDIA-9c41 --></svg>"
+        second = "<svg xmlns='http://www.w3.org/2000/svg'><!-- other --></svg>"
+        image = p.images.add_image(z.SvgImage(first))
+        frame(sh, image)
+        image.svg_image = z.SvgImage(second)
+        print(bytes(image.binary_data) == second.encode(), image.svg_image.svg_content == second, marked(p, 'images'),
+              marked(reloaded(p), 'images'))
+    """).stdout.splitlines()
+    assert out == ["True True (0, False) (0, False)"]

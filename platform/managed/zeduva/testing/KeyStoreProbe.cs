@@ -17,8 +17,9 @@ namespace Zelkor.WrpGen.Testing
         /// Writes, at the UTF-8 path given: the key store (PKCS #12) of a new P-256 key and its
         /// certificate for the subject "CN=" and the name of the file, sealed with the UTF-8
         /// password given (none where its length is negative); beside it, "path.cer", the
-        /// certificate alone (DER), and "path.key", the private key's secret scalar. Returns 0, or
-        /// -1 with a Python error pending.
+        /// certificate alone (DER), "path.key", the private key's secret scalar, and "path.pem", the
+        /// certificate and its private key (PKCS #8) in PEM. Returns 0, or -1 with a Python error
+        /// pending.
         /// </summary>
         public static int Make(byte* path, int pathLength, byte* password, int passwordLength)
         {
@@ -32,6 +33,7 @@ namespace Zelkor.WrpGen.Testing
                 File.WriteAllBytes(file, signer.Export(X509ContentType.Pkcs12, secret));
                 File.WriteAllBytes(file + ".cer", signer.RawData);
                 File.WriteAllBytes(file + ".key", key.ExportParameters(true).D);
+                File.WriteAllText(file + ".pem", signer.ExportCertificatePem() + "\n" + key.ExportPkcs8PrivateKeyPem() + "\n");
                 return 0;
             }
             catch (Exception e)

@@ -203,6 +203,55 @@ def test_a_signature_keeps_the_certificate_its_key_store_opens_to_and_refuses_a_
     ]
 
 
+def test_a_signature_made_from_bytes_keeps_the_certificate_alone_as_one_made_from_their_file(build, tmp_path):
+    # A certificate with its private key, in PEM or as a store, and a key alone: the data read from
+    # a file and the same bytes given give the same certificate, or are refused; no save holds the key.
+    folder = str(tmp_path)
+    out = build.run(prelude=PRELUDE + KEYS, code=f"""
+        import base64
+        store, certificate, scalar = key_store(os.path.join({folder!r}, "signer.pfx"), "Cert-Pass-7")
+        pem = open(os.path.join({folder!r}, "signer.pfx.pem"), "rb").read()
+        cut = pem.index(b"-----BEGIN PRIVATE KEY-----")
+        certificate_pem, key_pem = pem[:cut], pem[cut:]
+        key = base64.b64decode(b"".join(key_pem.split()[3:-3]))
+        given = [("certificate and key", pem), ("key and certificate", key_pem + certificate_pem),
+                 ("certificate", certificate_pem), ("certificate, DER", certificate), ("sealed store", store),
+                 ("key", key_pem), ("key, DER", key)]
+        def told(made):
+            if isinstance(made, str):
+                return made.replace({folder!r}, "<dir>").replace("RuntimeError: Proxy error(System.", "")
+            p.digital_signatures.add(made)
+            return bytes(made.certificate) == certificate
+        p.zeduva.add_empty_slide(p.layout_zeduva[0])
+        for case, data in given:
+            path = os.path.join({folder!r}, case)
+            open(path, "wb").write(data)
+            print(case, "|", told(attempt(lambda: z.DigitalSignature(path, "Cert-Pass-7"))),
+                  "|", told(attempt(lambda: z.DigitalSignature(data))))
+        secrets = (b"PRIVATE KEY", key_pem.split()[3], key, scalar)
+        print(scalar in key, [secret in pem for secret in secrets])
+        for route, data in saves(p).items():
+            again = z.Presentation(io.BytesIO(data))
+            print(route, [secret in data for secret in secrets],
+                  {{bytes(s.certificate) == certificate for s in again.digital_signatures}})
+    """).stdout.splitlines()
+    neither = "ArgumentException): The {} holds neither a key store nor a certificate. (Parameter '{}')"
+    refused = [neither.format("file '<dir>/key'", "filePath"), neither.format("certificate data", "certificate"),
+               neither.format("file '<dir>/key, DER'", "filePath")]
+    sealed = ("ArgumentException): The certificate data is a key store that opens only with its password: make "
+              "the signature from its file and password. (Parameter 'certificate')")
+    assert out == [
+        "certificate and key | True | True",
+        "key and certificate | True | True",
+        "certificate | True | True",
+        "certificate, DER | True | True",
+        f"sealed store | True | {sealed}",
+        f"key | {refused[0]} | {refused[1]}",
+        f"key, DER | {refused[2]} | {refused[1]}",
+        "True [True, True, False, False]",
+    ] + [f"{route} [False, False, False, False] {{True}}" for route in ("pptx", "ppt", "odp", "some slides")]
+
+
 def test_no_save_of_a_signed_deck_holds_the_private_key_or_the_password(build, tmp_path):
     folder = str(tmp_path)
     out = build.run(prelude=PRELUDE + KEYS, code=f"""
@@ -250,6 +299,7 @@ def test_a_signed_deck_of_model_2_opens_and_its_next_save_holds_no_key_store(bui
                    "False [False, False] [False, False]", *signatures,
                    "True [False, False] [False, False]", *signatures,
                    "True Title-marker"]
+
 
 
 SEALED = """

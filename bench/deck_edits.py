@@ -1,0 +1,433 @@
+"""What the edits of a deck cost per item: removals that let pictures go, runs that share a
+hyperlink or a math block, picture bullets in a deck of many images and slides with comments
+removed, each at a small and at larger sizes in one process; and everyday edits at 200 items,
+side by side with a second checkout's production tree (a build of another commit).
+
+    . build/production/env.sh && taskset -c 0,1 /usr/bin/python3 bench/deck_edits.py [--parts=ABC] [OTHER_CHECKOUT] [ROUNDS]
+
+The removals (A): picture frames each with a picture of its own, removed from the last and from
+the first, the same with frames that all show one picture, and slides each showing a picture of
+its own removed from the last, at 200, 2,000 and 8,000 items. The shared things (B): one
+hyperlink given to each new run of a paragraph and one math block put into each new math run, at
+200, 2,000 and 20,000 runs; 200 paragraphs with a picture bullet added to a frame in a deck of
+200, 10,000 and 40,000 images; slides with a comment each removed from the first, at 200 and
+5,000. These run in this process, on the tree that env.sh gave it; a row's ratio is its figure at
+the largest size over the one at the smallest, beside the bound of 2.5. Each figure is the best of
+ROUNDS rounds (default 5), a fresh deck each (the deck of images made once a size, a new frame
+each round), per item in microseconds; a size whose rounds have
+taken more than 20 s stops there, so that a removal whose cost grows with the deck is timed once
+at 8,000 rather than for minutes.
+
+The everyday edits (C), only when OTHER_CHECKOUT is given: paragraphs and portions made in Python
+added, elements added to a math block, a text set in a deck that holds a picture and in one that
+holds a sound, the last section moved to the front of 200 and of 2,000, and a deck of 300 slides
+with 20 text boxes each (and some pictures, tables and charts) built, saved, reopened, every box's
+text set and saved again, its boxes' creation and its texts' edit timed apart. Fresh interpreters
+of each checkout's build/production tree (its build/ where it has none) take turns, ROUNDS times;
+each times an edit three times, a fresh deck each. A row gives each tree's best figure, per item
+in microseconds, and this tree's over the other's, which must stay within 1.3; '-' where the other
+tree cannot make the edit.
+
+--parts picks the parts to run (default: all; C only with OTHER_CHECKOUT). Run pinned to two
+cores, as CI runs; on the production tree (the test tree's assemblies also record every call,
+which would be in the figures). The run ends with status 1 when a row is past its bound.
+"""
+import datetime
+import struct
+import sys
+import time
+import zlib
+
+import zelkor.zeduva as z
+
+from first_deck import tree_of
+from side_by_side import best_rounds, compare
+
+BOUND = 2.5
+BOUND_OTHER = 1.3
+ROUNDS = 5
+BUDGET = 20.0
+
+
+# What both the in-process parts and the fresh interpreters of part C make decks with.
+MAKERS = r'''
+def png(i):
+    """A 1 x 1 PNG whose text chunk holds the number, so that each number gives other bytes."""
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", 1, 1, 8, 2, 0, 0, 0))
+            + chunk(b"tEXt", b"n\0" + str(i).encode()) + chunk(b"IDAT", zlib.compress(b"\0\0\0\0"))
+            + chunk(b"IEND", b""))
+
+
+def blank(count):
+    """A deck of `count` blank slides."""
+    deck = z.Presentation()
+    layout = deck.layout_zeduva[5]
+    deck.zeduva[0].shapes.clear()
+    for _ in range(count - 1):
+        deck.zeduva.add_empty_slide(layout)
+    return deck
+'''
+exec(MAKERS)
+
+
+# The in-process parts: each case's make(count) builds its deck outside the clock and gives the
+# run to time and the number of items it handles.
+
+def framed(count, shared):
+    """A deck whose first slide holds `count` picture frames, each with a picture of its own or
+    all with one."""
+    deck = blank(1)
+    shapes, images = deck.zeduva[0].shapes, deck.images
+    one = images.add_image(png(0))
+    for i in range(count):
+        shapes.add_picture_frame(z.ShapeType.RECTANGLE, i % 700, i % 500, 10, 10, one if shared else images.add_image(png(i)))
+    return deck
+
+
+def remove_frames(shared, first):
+    def make(count):
+        shapes = framed(count, shared).zeduva[0].shapes
+
+        def run():
+            for _ in range(count):
+                shapes.remove_at(0 if first else len(shapes) - 1)
+        return run, count
+    return make
+
+
+def remove_pictured_slides(count):
+    # (the deck's first slide stays: a deck keeps one)
+    deck = blank(count + 1)
+    for i, slide in enumerate(list(deck.zeduva)[1:]):
+        slide.shapes.add_picture_frame(z.ShapeType.RECTANGLE, 10, 10, 10, 10, deck.images.add_image(png(i)))
+    slides = deck.zeduva
+
+    def run():
+        for _ in range(count):
+            slides.remove_at(len(slides) - 1)
+    return run, count
+
+
+def first_paragraph(deck):
+    box = deck.zeduva[0].shapes.add_auto_shape(z.ShapeType.RECTANGLE, 10, 10, 400, 100)
+    return box.text_frame.paragraphs[0]
+
+
+def linked_runs(count):
+    portions = first_paragraph(blank(1)).portions
+    link = z.Hyperlink("http://example.com/")
+
+    def run():
+        for _ in range(count):
+            portion = z.Portion("x")
+            portions.add(portion)
+            portion.portion_format.hyperlink_click = link
+    return run, count
+
+
+def math_runs(count):
+    m = z.mathtext
+    portions = first_paragraph(blank(1)).portions
+    block = m.MathBlock([m.MathematicalText("x"), m.MathematicalText("+"), m.MathematicalText("1")])
+
+    def run():
+        for _ in range(count):
+            portion = m.MathPortion()
+            portions.add(portion)
+            portion.math_paragraph.add(block)
+    return run, count
+
+
+IMAGED = {}
+
+
+def picture_bullets(images):
+    # (the deck of images is made once a size; each round adds its paragraphs to a new box)
+    if images not in IMAGED:
+        IMAGED.clear()
+        deck = blank(1)
+        for i in range(images):
+            image = deck.images.add_image(png(i))
+        IMAGED[images] = deck, image
+    deck, image = IMAGED[images]
+    paragraphs = deck.zeduva[0].shapes.add_auto_shape(z.ShapeType.RECTANGLE, 10, 10, 400, 100).text_frame.paragraphs
+    made = []
+    for i in range(200):
+        paragraph = z.Paragraph()
+        paragraph.text = f"point {i}"
+        bullet = paragraph.paragraph_format.bullet
+        bullet.type = z.BulletType.PICTURE
+        bullet.picture.image = image
+        made.append(paragraph)
+
+    def run():
+        for paragraph in made:
+            paragraphs.add(paragraph)
+    return run, len(made)
+
+
+def remove_commented_slides(count):
+    from zelkor.pictura import PointF
+    # (a last slide without a comment stays: a deck keeps one)
+    deck = blank(count + 1)
+    comments = deck.comment_authors.add_author("Ann", "A").comments
+    when = datetime.datetime(2024, 1, 1)
+    for i, slide in enumerate(list(deck.zeduva)[:count]):
+        comments.add_comment(f"note {i}", slide, PointF(0, 0), when)
+    slides = deck.zeduva
+
+    def run():
+        for _ in range(count):
+            slides.remove_at(0)
+    return run, count
+
+
+FRAMES = (200, 2000, 8000)
+RUNS = (200, 2000, 20000)
+
+GROUPS = [
+    ("A", "removals that let pictures go", FRAMES, [
+        ("frames, own pictures: remove_at(last)", remove_frames(shared=False, first=False)),
+        ("frames, own pictures: remove_at(0)", remove_frames(shared=False, first=True)),
+        ("frames, one picture: remove_at(last)", remove_frames(shared=True, first=False)),
+        ("frames, one picture: remove_at(0)", remove_frames(shared=True, first=True)),
+        ("slides, own picture each: remove_at(last)", remove_pictured_slides),
+    ]),
+    ("B", "runs sharing one thing (runs)", RUNS, [
+        ("one hyperlink on each new run", linked_runs),
+        ("one math block in each new math run", math_runs),
+    ]),
+    ("B", "200 picture-bullet paragraphs added (images)", (200, 10000, 40000), [
+        ("paragraphs.add, picture bullet", picture_bullets),
+    ]),
+    ("B", "slides with a comment each (slides)", (200, 5000), [
+        ("slides, a comment each: remove_at(0)", remove_commented_slides),
+    ]),
+]
+
+
+def per_item(make, count, rounds):
+    """The best of the rounds, per item, in microseconds; fewer rounds once they have taken BUDGET."""
+    best, spent = float("inf"), 0.0
+    for _ in range(rounds):
+        run, items = make(count)
+        start = time.perf_counter()
+        run()
+        took = time.perf_counter() - start
+        best, spent = min(best, took / items), spent + took
+        if spent > BUDGET:
+            break
+    return best * 1e6
+
+
+def in_process(parts, rounds):
+    """The groups of the parts asked for (of A and B): a row a case, its figures at each size, their
+    ratio and the bound; the rows past it."""
+    groups = [group[1:] for group in GROUPS if group[0] in parts]
+    width = max(len(name) for _, title, _, cases in GROUPS for name in [title + ", us per item"] + [n for n, _ in cases])
+    past = []
+    for title, sizes, cases in groups:
+        print(f"{title + ', us per item':<{width}} {' '.join(f'{size:>10,}' for size in sizes)} {'ratio':>7} {'bound':>6}")
+        for name, make in cases:
+            figures = [per_item(make, count, rounds) for count in sizes]
+            ratio = figures[-1] / figures[0]
+            mark = "  PAST" if ratio > BOUND else ""
+            if mark:
+                past.append(name)
+            print(f"{name:<{width}} {' '.join(f'{f:10.2f}' for f in figures)} {ratio:7.2f} {BOUND:6.2f}{mark}", flush=True)
+    return past
+
+
+# Part C: one round of each checkout, in a fresh interpreter, printing its figures (per item, in
+# seconds) as JSON; an edit that the tree cannot make leaves its figure out.
+
+ONE_ROUND = r"""
+import io, json, struct, sys, time, zlib
+import zelkor.zeduva as z
+
+m = z.mathtext
+RECT = z.ShapeType.RECTANGLE
+WAVE = b"RIFF\0\0\0\0WAVEfmt "
+INNER = 3
+
+""" + MAKERS + r"""
+def box(deck):
+    return deck.zeduva[0].shapes.add_auto_shape(RECT, 10, 10, 400, 100)
+
+def spent(run):
+    start = time.perf_counter()
+    run()
+    return time.perf_counter() - start
+
+# Each edit: make() builds its deck and gives the run to time and its number of items.
+
+def paragraphs_made():
+    paragraphs = box(blank(1)).text_frame.paragraphs
+    def run():
+        for i in range(200):
+            paragraph = z.Paragraph()
+            paragraph.text = "point %d" % i
+            paragraphs.add(paragraph)
+    return run, 200
+
+def paragraphs_ready():
+    paragraphs = box(blank(1)).text_frame.paragraphs
+    made = []
+    for i in range(200):
+        paragraph = z.Paragraph()
+        paragraph.text = "point %d" % i
+        made.append(paragraph)
+    def run():
+        for paragraph in made:
+            paragraphs.add(paragraph)
+    return run, 200
+
+def portions_made():
+    portions = box(blank(1)).text_frame.paragraphs[0].portions
+    def run():
+        for _ in range(200):
+            portions.add(z.Portion("x"))
+    return run, 200
+
+def math_block_add():
+    portion = m.MathPortion()
+    box(blank(1)).text_frame.paragraphs[0].portions.add(portion)
+    block = m.MathBlock([m.MathematicalText("x")])
+    portion.math_paragraph.add(block)
+    def run():
+        for _ in range(200):
+            block.add(m.MathematicalText("y"))
+    return run, 200
+
+def text_set(holding):
+    def make():
+        deck = blank(200)
+        shapes = [slide.shapes for slide in deck.zeduva]
+        holding(deck, shapes[0])
+        frames = [page.add_auto_shape(RECT, 10, 100, 400, 60).text_frame for page in shapes]
+        def run():
+            for i, frame in enumerate(frames):
+                frame.text = "text %d" % i
+        return run, len(frames)
+    return make
+
+def with_picture(deck, shapes):
+    shapes.add_picture_frame(RECT, 10, 10, 20, 20, deck.images.add_image(png(0)))
+
+def with_sound(deck, shapes):
+    shapes.add_audio_frame_embedded(10, 10, 20, 20, io.BytesIO(WAVE))
+
+def sections_reorder(count):
+    def make():
+        deck = z.Presentation()
+        slides, layout, sections = deck.zeduva, deck.layout_zeduva[5], deck.sections
+        for i in range(count):
+            sections.append_empty_section("s%d" % i)
+            slides.add_empty_slide(layout)
+        slides.remove_at(0)
+        def run():
+            for _ in range(count):
+                sections.reorder_section_with_zeduva(sections[len(sections) - 1], 0)
+        return run, count
+    return make
+
+EDITS = [
+    ("paragraphs.add(paragraph made in Python)", paragraphs_made),
+    ("paragraphs.add, the paragraph made before", paragraphs_ready),
+    ("portions.add(Portion made in Python)", portions_made),
+    ("math block add(MathematicalText)", math_block_add),
+    ("text_frame.text = ..., deck with a picture", text_set(with_picture)),
+    ("text_frame.text = ..., deck with a sound", text_set(with_sound)),
+    ("sections.reorder_section_with_zeduva(last, 0), 200", sections_reorder(200)),
+    ("sections.reorder_section_with_zeduva(last, 0), 2,000", sections_reorder(2000)),
+]
+
+def realistic(rows):
+    # 300 slides of 20 text boxes, a picture on every tenth, a table on every fifteenth and a chart
+    # on every thirtieth; saved, reopened, every box's text set, saved.
+    deck = blank(300)
+    made = 0.0
+    boxes = 0
+    for n, slide in enumerate(deck.zeduva):
+        shapes = slide.shapes
+        start = time.perf_counter()
+        for k in range(20):
+            shapes.add_auto_shape(RECT, 10 + k % 4 * 170, 10 + k // 4 * 100, 160, 90).add_text_frame("slide %d box %d" % (n, k))
+        made += time.perf_counter() - start
+        boxes += 20
+        if n % 10 == 0:
+            shapes.add_picture_frame(RECT, 600, 10, 50, 50, deck.images.add_image(png(n)))
+        if n % 15 == 0:
+            table = shapes.add_table(10, 420, [80, 80, 80], [30, 30, 30])
+            for row in table.rows:
+                for cell in row:
+                    cell.text_frame.text = "cell"
+        if n % 30 == 0:
+            shapes.add_chart(z.charts.ChartType.CLUSTERED_COLUMN, 300, 420, 300, 200)
+    rows["300 x 20 deck: text boxes created"] = made / boxes
+    saved = io.BytesIO()
+    deck.save(saved, z.export.SaveFormat.PPTX)
+    saved.seek(0)
+    again = z.Presentation(saved)
+    start = time.perf_counter()
+    edited = 0
+    for slide in again.zeduva:
+        for shape in slide.shapes:
+            if type(shape).__name__ == "AutoShape":
+                shape.text_frame.text = "edited"
+                edited += 1
+    rows["300 x 20 deck reopened: every text set"] = (time.perf_counter() - start) / edited
+    again.save(io.BytesIO(), z.export.SaveFormat.PPTX)
+
+rows = {}
+for name, make in EDITS:
+    try:
+        for _ in range(INNER):
+            run, items = make()
+            figure = spent(run) / items
+            rows[name] = min(rows.get(name, figure), figure)
+    except Exception as error:
+        print("%s: %s" % (name, error), file=sys.stderr)
+try:
+    realistic(rows)
+except Exception as error:
+    print("300 x 20 deck: %s" % error, file=sys.stderr)
+print(json.dumps(rows))
+"""
+
+
+def side_by_side():
+    """Part C: the table of both trees' figures; the rows past the bound."""
+    mine, theirs = compare(lambda checkout, rounds: best_rounds(tree_of(checkout), ONE_ROUND, rounds),
+                           lambda name, value: "-" if value is None else "%.2f us" % (value * 1e6))
+    past = [name for name, value in mine.items() if theirs.get(name) and value / theirs[name] > BOUND_OTHER]
+    print(f"bound: within {BOUND_OTHER:.1f} times the other tree's figure")
+    return past
+
+
+def main():
+    parts = "ABC"
+    for argument in sys.argv[1:]:
+        if argument.startswith("--parts="):
+            parts = argument.split("=", 1)[1].upper()
+            sys.argv.remove(argument)
+    other = sys.argv[1] if len(sys.argv) > 1 else None
+    rounds = int(sys.argv[2]) if len(sys.argv) > 2 else ROUNDS
+    past = []
+    if "A" in parts or "B" in parts:
+        past += in_process(parts, rounds)
+    if "C" in parts and other:
+        if "A" in parts or "B" in parts:
+            print()
+        past += side_by_side()
+    if past:
+        print("past the bound: " + ", ".join(past))
+        return 1
+    print("every row within its bound")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -302,6 +302,32 @@ def test_a_signed_deck_of_model_2_opens_and_its_next_save_holds_no_key_store(bui
 
 
 
+def test_a_signed_deck_that_kept_a_certificate_with_its_key_in_pem_keeps_the_certificate_alone(build):
+    # 8093035 kept the bytes a signature was made from as given: a certificate and its private key
+    # in PEM, and a key alone. Once loaded, the first keeps the certificate and the second none,
+    # and no save holds a key.
+    out = build.run(prelude=PRELUDE + KEYS, code=f"""
+        import base64, json
+        told = json.load(open({str(SIGNED / "pem-signed.json")!r}))["signatures"]
+        keys = [bytes.fromhex(t["private_key"]) for t in told]
+        secrets = [b"PRIVATE KEY"] + keys + [base64.b64encode(key)[:64] for key in keys]
+        old = open({str(SIGNED / "pem-signed.pptx")!r}, "rb").read()
+        print(old[:15], [secret in old for secret in secrets])
+        deck = z.Presentation(io.BytesIO(old))
+        for reopened in (False, True):
+            every = saves(deck)
+            print(reopened, {{route: [secret in data for secret in secrets] for route, data in every.items()}})
+            for signature, t in zip(deck.digital_signatures, told):
+                print(bytes(signature.certificate) == bytes.fromhex(t["certificate"]), signature.is_valid, signature.comments)
+            deck = z.Presentation(io.BytesIO(every["pptx"]))
+        print(deck.zeduva[0].shapes[0].text_frame.text)
+    """).stdout.splitlines()
+    none = "[False, False, False, False, False]"
+    signatures = ["True True Signed-by-pem-signer", "True False Signed-by-key-alone"]
+    routes = "{" + ", ".join(f"'{route}': {none}" for route in ("pptx", "ppt", "odp", "some slides")) + "}"
+    assert out == [repr(b"ZKPRES\x00model 2\n") + " [True, False, False, True, True]",
+                   f"False {routes}", *signatures, f"True {routes}", *signatures, "Title-marker"]
+
 SEALED = """
 import io
 SF, F = z.export.SaveFormat, z.PresentationFactory.instance

@@ -73,13 +73,15 @@ namespace Zelkor.Zeduva
         public DateTime SignTime { get; }
         public string Comments { get; set; }
 
-        /// <summary>A signature of an earlier build that kept a whole key store keeps the certificate
-        /// in it where the store opens without a password (no deck kept the password), and none
-        /// otherwise: the next save holds no private key.</summary>
+        /// <summary>A signature of an earlier build that kept a whole key store, or a certificate in
+        /// PEM with its private key, keeps the certificate in it alone: a store's where it opens
+        /// without a password (no deck kept the password), and none where it does not or the data
+        /// holds no certificate (a private key alone); the next save holds no private key. Data of
+        /// none of the forms certificates and keys come in is kept as it is.</summary>
         void IRestored.Restored()
         {
-            if (Certificate is byte[] data && data.Length > 0 && ContentType(data) == X509ContentType.Pkcs12)
-                Certificate = PublicCertificate(data, null) ?? Array.Empty<byte>();
+            if (Certificate is byte[] data && Read(data, null, out byte[] kept) != Reading.Other)
+                Certificate = kept ?? Array.Empty<byte>();
         }
 
         /// <summary>What the data a signature is made from reads as.</summary>

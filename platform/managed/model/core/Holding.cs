@@ -77,6 +77,27 @@ namespace Zelkor.Zeduva
             return places.TryGetValue(item, out at) ? at : -1;
         }
 
+        /// <summary>Takes the item out, looked for from both ends at once: an item near either end
+        /// (the last added, or the first) is found in a few steps, however many the collection holds.</summary>
+        internal bool RemoveFromEnds(T item)
+        {
+            var items = Items;
+            for (int low = 0, high = items.Count - 1; low <= high; low++, high--)
+            {
+                if (ReferenceEquals(items[high], item))
+                {
+                    RemoveAt(high);
+                    return true;
+                }
+                if (ReferenceEquals(items[low], item))
+                {
+                    RemoveAt(low);
+                    return true;
+                }
+            }
+            return false;
+        }
+
         private void KeepPlaces()
         {
             var items = Items;

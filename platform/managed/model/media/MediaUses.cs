@@ -278,7 +278,13 @@ namespace Zelkor.Zeduva
                 bool used = Used(clip, deck);
                 if (Decks.Faulted is { } faulted) Checked(clip, deck, used, faulted);
                 if (used) continue;
-                collection.Remove(clip);
+                switch (collection)
+                {
+                    case ImageCollection images: images.RemoveFromEnds((IPPImage)clip); break;
+                    case AudioCollection audios: audios.RemoveFromEnds((IAudio)clip); break;
+                    case VideoCollection videos: videos.RemoveFromEnds((IVideo)clip); break;
+                    default: collection.Remove(clip); break;
+                }
                 left.AddOrUpdate(clip, collection);
             }
         }

@@ -19,8 +19,15 @@ namespace Zelkor.Zeduva
     /// </summary>
     internal static class HeldAlso
     {
-        private static readonly ConditionalWeakTable<object, List<WeakReference<object>>> Others =
-            new ConditionalWeakTable<object, List<WeakReference<object>>>();
+        /// <summary>The holders of each value, in the order they were first given it. A store adds to
+        /// the end, or nothing where the last holder is given the value again; a list that is full
+        /// is not grown but followed by one twice the size of what it keeps, without the holders
+        /// gone and with each holder once, where it came first. So a store costs the same however
+        /// many hold the value, and a list that a reader took changes only past the count it read.</summary>
+        private static readonly ConditionalWeakTable<object, StrongBox<List<WeakReference<object>>>> Others =
+            new ConditionalWeakTable<object, StrongBox<List<WeakReference<object>>>>();
+
+        private const int FewHolders = 4;
 
         /// <summary>Whether any value was ever given to a second holder: until then no climb asks.</summary>
         private static volatile bool any;
@@ -40,15 +47,27 @@ namespace Zelkor.Zeduva
             if (holder == null || value is not IPart { Owner: { } owner } || ReferenceEquals(owner, holder) ||
                 Links.IsPlace(value.GetType()))
                 return;
-            var others = Others.GetValue(value, _ => new List<WeakReference<object>>());
+            var others = Others.GetValue(value, _ => new StrongBox<List<WeakReference<object>>>(new List<WeakReference<object>>(FewHolders)));
             lock (others)
             {
-                foreach (var other in others)
-                    if (other.TryGetTarget(out object known) && ReferenceEquals(known, holder)) return;
-                others.RemoveAll(other => !other.TryGetTarget(out _));
-                others.Add(new WeakReference<object>(holder));
+                var holders = others.Value;
+                if (holders.Count > 0 && holders[^1].TryGetTarget(out object last) && ReferenceEquals(last, holder)) return;
+                if (holders.Count == holders.Capacity) others.Value = holders = Kept(holders);
+                holders.Add(new WeakReference<object>(holder));
             }
             any = true;
+        }
+
+        /// <summary>A new list of the holders that live, each once where it came first, with room
+        /// for as many again.</summary>
+        private static List<WeakReference<object>> Kept(List<WeakReference<object>> holders)
+        {
+            var seen = new HashSet<object>(ReferenceEqualityComparer.Instance);
+            var kept = new List<WeakReference<object>>();
+            foreach (var other in holders)
+                if (other.TryGetTarget(out object known) && seen.Add(known)) kept.Add(other);
+            kept.Capacity = Math.Max(FewHolders, 2 * kept.Count);
+            return kept;
         }
 
         /// <summary>A holder that still holds the value, besides the one it names, and lies in a
@@ -81,18 +100,25 @@ namespace Zelkor.Zeduva
             return null;
         }
 
-        /// <summary>The holders of the value besides its owner that live and still hold it.</summary>
+        /// <summary>The holders of the value besides its owner that live and still hold it, in the
+        /// order they were first given it (one given it again since another was may come again).
+        /// They are read one by one: a holder met early costs no look at the others.</summary>
         internal static IEnumerable<object> HoldersOf(object value)
         {
             if (!any || !Others.TryGetValue(value, out var others)) yield break;
-            object[] holders;
+            List<WeakReference<object>> holders;
+            int count;
             lock (others)
             {
-                holders = new object[others.Count];
-                for (int i = 0; i < holders.Length; i++) others[i].TryGetTarget(out holders[i]);
+                holders = others.Value;
+                count = holders.Count;
             }
-            foreach (object holder in holders)
-                if (holder != null && Holds(holder, value)) yield return holder;
+            for (int i = 0; i < count; i++)
+            {
+                WeakReference<object> other;
+                lock (others) other = holders[i];
+                if (other.TryGetTarget(out object holder) && Holds(holder, value)) yield return holder;
+            }
         }
 
         private static readonly ConcurrentDictionary<Type, FieldInfo[]> FieldsOf = new ConcurrentDictionary<Type, FieldInfo[]>();

@@ -725,3 +725,42 @@ def math(shape, text):
     portion.math_paragraph.add(M.MathBlock(text))
 """, code=code).stdout.splitlines()
     assert out == ["['shared'] True", "['shared', 'shared'] True", "['shared', 'shared'] True"]
+
+
+# A hyperlink that x holds given to twelve boxes (or their runs), and then again in the other order,
+# so that the boxes hold it more often than the first ones ever did; then x and the first holders go
+# (`drop`): the link lies with the first box that still holds it, and each box that does reads it.
+MANY_HOLDERS = [
+    "shapes.remove(x); [shapes.remove(b) for b in held[:5]]",
+    "[give(b, None) for b in held[:5]]; shapes.remove(x)",
+    "shapes.remove(x); [shapes.remove(b) for b in held[:-1]]",
+]
+
+
+def test_a_value_that_many_holders_held_lies_with_those_that_still_hold_it(build):
+    code = "\n".join(f"""
+p = z.Presentation()
+shapes = p.zeduva[0].shapes
+shapes.clear()
+x = box(p, 'x')
+x.hyperlink_manager.set_internal_hyperlink_click(p.zeduva.add_empty_slide(p.layout_zeduva[0]))
+held = [box(p, 'b%d' % i) for i in range(12)]
+for b in held + held[::-1]:
+    give(b, x.hyperlink_click)
+{drop}
+data, live = saved(p), [read(b) for b in shapes]
+back = reloaded(p)
+print(live, [read(b) for b in back.zeduva[0].shapes] == live, saved(back) == data)
+""" for drop in MANY_HOLDERS)
+    kinds = [("b.hyperlink_click = link", "b.hyperlink_click"),
+             ("b.text_frame.paragraphs[0].portions[0].portion_format.hyperlink_click = link",
+              "b.text_frame.paragraphs[0].portions[0].portion_format.hyperlink_click")]
+    for give, get in kinds:
+        out = build.run(prelude=PRELUDE + f"""
+def give(b, link):
+    {give}
+def read(b):
+    link = {get}
+    return None if link is None else link.target_slide.slide_number
+""", code=code).stdout.splitlines()
+        assert out == [f"{[2] * 7} True True", f"{[None] * 5 + [2] * 7} True True", "[2] True True"], (give, out)

@@ -62,40 +62,62 @@ namespace Zelkor.Zeduva
 
         /// <summary>The comments of the authors by the slide each lies on, as they were when
         /// <see cref="CommentCollection.Edits"/> read `indexedAt` (a comment's slide is set once,
-        /// when it is made), found again once any list of comments or authors changed since.</summary>
-        [System.NonSerialized] private Dictionary<ISlide, List<Comment>> bySlide;
+        /// when it is made), found again once any list of comments or authors changed since: each
+        /// with the list that held it, its place there then, and the count of the comments taken
+        /// out of that list since, by their places then (see <see cref="TakenBefore"/>).</summary>
+        [System.NonSerialized] private Dictionary<ISlide, List<(Comment Comment, CommentCollection In, int At, int[] Taken)>> bySlide;
         [System.NonSerialized] private long indexedAt;
 
         /// <summary>Takes the comments on a slide that left the deck out of their authors' lists:
         /// a comment lies on its slide and goes with it. What it costs is what the slide held: the
         /// comments of the others are found once, while no list of comments changes but by these
-        /// removals.</summary>
+        /// removals, and each comment's place now is its place then less the comments taken out
+        /// before it since.</summary>
         internal void Left(ISlide slide)
         {
             if (bySlide == null || indexedAt != CommentCollection.Edits)
             {
-                bySlide = new Dictionary<ISlide, List<Comment>>(ReferenceEqualityComparer.Instance);
+                bySlide = new Dictionary<ISlide, List<(Comment, CommentCollection, int, int[])>>(ReferenceEqualityComparer.Instance);
                 foreach (ICommentAuthor author in this)
-                    foreach (IComment item in author.Comments)
-                        if (item is Comment { OnSlide: { } on } comment)
-                        {
-                            if (!bySlide.TryGetValue(on, out var listed)) bySlide.Add(on, listed = new List<Comment>(1));
-                            listed.Add(comment);
-                        }
-            }
-            if (bySlide.Remove(slide, out var comments))
-                foreach (var comment in comments)
                 {
-                    // Found from the end, where the comments on the last slides are.
-                    var held = (CommentCollection)comment.Author?.Comments;
-                    for (int i = (held?.Count ?? 0) - 1; i >= 0; --i)
-                        if (ReferenceEquals(held[i], comment))
+                    var comments = (CommentCollection)author.Comments;
+                    int[] taken = null;
+                    for (int i = 0; i < comments.Count; i++)
+                        if (comments[i] is Comment { OnSlide: { } on } comment)
                         {
-                            held.RemoveAt(i);
-                            break;
+                            if (!bySlide.TryGetValue(on, out var listed)) bySlide.Add(on, listed = new List<(Comment, CommentCollection, int, int[])>(1));
+                            listed.Add((comment, comments, i, taken ??= new int[comments.Count + 1]));
                         }
                 }
+            }
+            if (bySlide.Remove(slide, out var gone))
+                foreach (var (comment, held, at, taken) in gone)
+                {
+                    int now = at - TakenBefore(taken, at);
+                    if (now >= held.Count || !ReferenceEquals(held[now], comment)) now = held.IndexOf(comment);
+                    if (now < 0) continue;
+                    held.RemoveAt(now);
+                    Took(taken, at);
+                }
             indexedAt = CommentCollection.Edits;
+        }
+
+        /// <summary>How many comments of a list were taken out from places before the one given,
+        /// by the places they held when the list was found. `taken` keeps the counts as a binary
+        /// indexed tree: its item i counts the comments taken from the places below i down to i
+        /// less its lowest set bit, so that a count, like a comment taken, costs a step for each
+        /// bit of the place.</summary>
+        private static int TakenBefore(int[] taken, int at)
+        {
+            int count = 0;
+            for (int i = at; i > 0; i -= i & -i) count += taken[i];
+            return count;
+        }
+
+        /// <summary>Counts the comment at the place (as the list was found) as taken.</summary>
+        private static void Took(int[] taken, int at)
+        {
+            for (int i = at + 1; i < taken.Length; i += i & -i) taken[i]++;
         }
 
         protected override void InsertItem(int index, ICommentAuthor item)

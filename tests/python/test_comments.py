@@ -288,3 +288,33 @@ def test_the_comments_of_each_removed_slide_go_with_it_whatever_came_between(bui
     assert (ok, reopened, same) == ("True", "True", "True"), out
     texts = [text for _, text, _ in eval(live)]
     assert not any(text.endswith(("on 1", "on 2", "on 4", "cloned")) for text in texts), texts
+
+
+def test_slides_removed_in_any_order_take_each_of_their_comments_and_no_other(build):
+    # Each author has several comments on some slides, none on others, in no order of the slides;
+    # the slides go in a scrambled order with nothing between, by remove and remove_at in turn.
+    out = build.run(prelude=PRELUDE, code="""
+        import io
+        p = z.Presentation()
+        s = [p.zeduva[0]] + [p.zeduva.add_empty_slide(p.layout_zeduva[5]) for _ in range(7)]
+        on = {'Ann': [0, 3, 3, 5, 1, 7, 3, 2, 6, 0, 5], 'Bob': [7, 7, 1, 4, 0, 5, 4]}
+        for name, slides in on.items():
+            author = p.comment_authors.add_author(name, name[0])
+            for k, i in enumerate(slides):
+                author.comments.add_comment('%s%d on %d' % (name, k, i), s[i], PointF(0, 0), T)
+        def texts(d):
+            return [[c.text for c in a.comments] for a in d.comment_authors]
+        for turn, i in enumerate([3, 7, 0, 5, 2, 4]):
+            p.zeduva.remove(s[i]) if turn % 2 else p.zeduva.remove_at(list(p.zeduva).index(s[i]))
+            print(texts(p))
+        b = io.BytesIO()
+        p.save(b, z.export.SaveFormat.PPTX)
+        print(texts(z.Presentation(io.BytesIO(b.getvalue()))) == texts(p))
+    """).stdout.splitlines()
+    on = {'Ann': [0, 3, 3, 5, 1, 7, 3, 2, 6, 0, 5], 'Bob': [7, 7, 1, 4, 0, 5, 4]}
+    expected, gone = [], set()
+    for i in [3, 7, 0, 5, 2, 4]:
+        gone.add(i)
+        expected.append(str([['%s%d on %d' % (name, k, at) for k, at in enumerate(slides) if at not in gone]
+                             for name, slides in on.items()]))
+    assert out == expected + ["True"]

@@ -3,6 +3,8 @@ uses it goes (a frame, a fill of a shape, cell, series, point or diagram node, a
 background, a transition's, an effect's or a hyperlink's sound), by whatever route it goes, so no save writes its bytes; one that something
 left still uses, and one added to the collection and never used, stays. What is read live is read
 reopened."""
+import pathlib
+
 import pytest
 
 PRELUDE = """
@@ -201,3 +203,17 @@ def test_an_svg_image_replaced_is_no_longer_held(build):
               marked(reloaded(p), 'images'))
     """).stdout.splitlines()
     assert out == ["True True (0, False) (0, False)"]
+
+
+def test_a_deck_of_an_earlier_form_lets_go_of_what_nothing_uses(build):
+    # c211f09 kept the clips of the frames its user removed: opened here, the deck lets go of them
+    # and keeps the picture a frame still shows.
+    deck = pathlib.Path(__file__).parent / "data" / "removed-media" / "c211f09.pptx"
+    out = build.run(prelude=PRELUDE, code=f"""
+        MARK = b'REMOVED-MEDIA-5e2d'
+        q = z.Presentation({str(deck)!r})
+        frames = [shape for slide in q.zeduva for shape in slide.shapes if hasattr(shape, 'picture_format')]
+        print(len(q.images), len(q.videos), len(q.audios), MARK in bytes_of(q),
+              frames[0].picture_format.picture.image == q.images[0], b'kept' in q.images[0].binary_data)
+    """).stdout.splitlines()
+    assert out == ["1 0 0 False True True"]

@@ -66,7 +66,7 @@ def test_decks_saved_by_earlier_versions_open_and_read_as_they_did(build, commit
 def test_a_newer_form_is_refused_as_such_and_a_changed_one_as_damaged(build):
     # The version is the mark's number, which the checksum covers from the second form on: a whole
     # form of a newer version says so; one whose number or bytes changed is damaged. The mark a
-    # save writes is model 2's.
+    # save writes is model 3's.
     out = build.run(code="""
         import hashlib, io
         import zelkor.zeduva as z
@@ -77,18 +77,18 @@ def test_a_newer_form_is_refused_as_such_and_a_changed_one_as_damaged(build):
         data = data.getvalue()
         print(data[:15])
         def marked(version, resum=True):
-            changed = data.replace(b"model 2\\n", b"model %d\\n" % version, 1)
+            changed = data.replace(b"model 3\\n", b"model %d\\n" % version, 1)
             body = changed[:-32]
             return body + hashlib.sha256(body[7:]).digest() if resum else body + data[-32:]
-        for form in (marked(3), marked(12), marked(3, resum=False), marked(1, resum=False), marked(1),
+        for form in (marked(4), marked(12), marked(4, resum=False), marked(1, resum=False), marked(1),
                      data[:20] + bytes([data[20] ^ 1]) + data[21:]):
             print(attempt(lambda: F.read_presentation(form)))
     """).stdout.splitlines()
     newer = ("RuntimeError: Proxy error(System.IO.InvalidDataException): The presentation was saved by a newer version "
-             "of the model (its form is model {}; this version reads forms up to model 2).")
+             "of the model (its form is model {}; this version reads forms up to model 3).")
     damaged = "RuntimeError: Proxy error(System.IO.InvalidDataException): The saved presentation is damaged: {}."
-    assert out[0] == repr(b"ZKPRES\x00model 2\n")
-    assert out[1:4] == [newer.format(3), newer.format(12), damaged.format("its checksum does not match what it holds")]
+    assert out[0] == repr(b"ZKPRES\x00model 3\n")
+    assert out[1:4] == [newer.format(4), newer.format(12), damaged.format("its checksum does not match what it holds")]
     assert out[4] == damaged.format("its checksum does not match what it holds")
     # A second form's bytes read as the first form's (whose checksum began after the mark) are no
     # first form either.

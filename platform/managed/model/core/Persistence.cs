@@ -436,8 +436,14 @@ namespace Zelkor.Zeduva
             MediaUses.Loaded(objects);
             if (version < Version)
                 foreach (var upgraded in objects.OfType<IUpgraded>()) upgraded.Upgraded();
+            // A deck of a form before clips were let go with their last user kept what its user
+            // removed: it lets go of the clips that nothing in it uses.
+            if (version < ClipsLetGo && root is Presentation deck) MediaUses.KeepUsed(deck);
             return kind;
         }
+
+        /// <summary>The first form whose decks let go of a clip once nothing in them uses it.</summary>
+        private const int ClipsLetGo = 3;
 
         internal static InvalidDataException Damaged(string reason) =>
             new InvalidDataException("The saved presentation is damaged: " + reason + ".");

@@ -107,6 +107,10 @@ GONE += [
                "f = frame(sh, p.images[0])", "cs.trend_lines.remove(tl); sh.remove(f)"),
     ("audios", RUN_SOUND + "; q.portions.add(z.Portion('w')); q.portions[2].portion_format.hyperlink_click = r.hyperlink_click",
      "q.portions.remove_at(1); q.portions.remove_at(1)"),
+    # A hyperlink two runs hold, given its sound once both hold it.
+    ("audios", RUN + "h = z.Hyperlink('http://example.com/'); r.hyperlink_click = h; q.portions.add(z.Portion('w')); "
+                     "q.portions[2].portion_format.hyperlink_click = h; h.sound = p.audios.add_audio(CLIP)",
+     "q.portions.remove_at(1); q.text = 'z'"),
 ]
 
 

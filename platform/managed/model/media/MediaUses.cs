@@ -63,22 +63,24 @@ namespace Zelkor.Zeduva
         internal static void Left(IPresentation deck, IEnumerable gone)
         {
             if (gone == null || !HoldsClips(deck)) return;
-            var clips = new HashSet<object>(ReferenceEqualityComparer.Instance);
-            var seen = new HashSet<object>(ReferenceEqualityComparer.Instance);
-            var named = new List<(object, object)>();
+            HashSet<object> clips = null, seen = null;
+            List<(object, object)> named = null;
             foreach (object root in gone)
             {
-                if (root == null) continue;
+                if (root == null || !MayHaveUsed(root)) continue;
+                clips ??= new HashSet<object>(ReferenceEqualityComparer.Instance);
+                seen ??= new HashSet<object>(ReferenceEqualityComparer.Instance);
+                named ??= new List<(object, object)>();
                 Walk(root, null, clips, seen, null, named);
                 Went(deck, root, named);
                 named.Clear();
             }
-            if (clips.Count > 0) LetGo(clips);
+            if (clips?.Count > 0) LetGo(clips);
         }
 
         internal static void Left(IPresentation deck, object gone)
         {
-            if (gone == null || !HoldsClips(deck)) return;
+            if (gone == null || !HoldsClips(deck) || !MayHaveUsed(gone)) return;
             var clips = new HashSet<object>(ReferenceEqualityComparer.Instance);
             var named = new List<(object, object)>();
             Walk(gone, null, clips, new HashSet<object>(ReferenceEqualityComparer.Instance), null, named);
@@ -125,12 +127,15 @@ namespace Zelkor.Zeduva
             }
         }
 
-        /// <summary>Once a change stored a value in a field of the target (a hyperlink or format taken
-        /// from what left the deck, given again): the clips it names are used again, and those that
+        /// <summary>Once a change stored a value in the target: the paragraphs and runs it lies under may
+        /// hold clips from now on. Where it is stored in a field of the target (a hyperlink or format
+        /// taken from what left the deck, given again), the clips it names are used again, and those that
         /// left their collection with it come back. A value a change was only given (what a removal
         /// takes out) is not stored.</summary>
         internal static void Taken(object target, object value)
         {
+            // What a paragraph or run is given may hold a clip or come to (a hyperlink two runs hold).
+            if (target != null && value != null && value is not (string or ValueType)) GivenUnder(target);
             if (!anyGone || target == null || value == null || IsClip(value) || !ModelType(value.GetType()) || !InField(target, value))
                 return;
             var clips = new HashSet<object>(ReferenceEqualityComparer.Instance);
@@ -324,6 +329,7 @@ namespace Zelkor.Zeduva
             {
                 if (holders.Count > 0 && holders[^1].TryGetTarget(out object last) && ReferenceEquals(last, holder)) return;
                 holders.Add(new WeakReference<object>(holder));
+                GivenUnder(holder);
                 if (holders.Count < 8 || holders.Count < holders.Capacity) return;
                 // Cleared of what was collected, names another clip now, or was told twice: a
                 // holder given clips over and over keeps the list as long as what names the clip.
@@ -344,6 +350,44 @@ namespace Zelkor.Zeduva
                 if (loaded.GetType() != last) names = NamesClips(last = loaded.GetType());
                 if (names) Noted(loaded);
             }
+        }
+
+        /// <summary>Marks the paragraphs and runs the holder lies under as having been given a clip.</summary>
+        private static void GivenUnder(object holder)
+        {
+            object at = holder;
+            for (int climbed = 0; at != null && at is not IPresentation && climbed < Decks.MaxClimb; climbed++)
+            {
+                if (at is Paragraph paragraph) paragraph.ClipsGiven = true;
+                else if (at is Portion portion) portion.ClipsGiven = true;
+                at = Decks.Up(at);
+            }
+        }
+
+        /// <summary>Whether what went may have used a clip: a paragraph or run that was never given
+        /// one (see <see cref="GivenUnder"/>) did not; the test build checks that it holds none.</summary>
+        private static bool MayHaveUsed(object gone)
+        {
+            bool may = gone switch
+            {
+                Paragraph paragraph => paragraph.ClipsGiven || AnyGiven(paragraph),
+                Portion portion => portion.ClipsGiven,
+                _ => true,
+            };
+            if (!may && Decks.Faulted is { } faulted)
+            {
+                var clips = new HashSet<object>(ReferenceEqualityComparer.Instance);
+                Walk(gone, null, clips, new HashSet<object>(ReferenceEqualityComparer.Instance));
+                if (clips.Count > 0) faulted($"A {gone.GetType().Name} that holds a clip was taken as never given one.");
+            }
+            return may;
+        }
+
+        private static bool AnyGiven(Paragraph paragraph)
+        {
+            foreach (var portion in paragraph.Portions)
+                if (portion is Portion { ClipsGiven: true }) return true;
+            return false;
         }
 
         /// <summary>Whether the holder names the clip in one of its fields.</summary>

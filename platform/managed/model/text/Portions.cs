@@ -15,6 +15,12 @@ namespace Zelkor.Zeduva
 
         public Portion() => Format = new global::Zelkor.Zeduva.PortionFormat { Owner = this };
 
+        /// <summary>Whether a clip was ever given to something under the run (as for a paragraph, see
+        /// Paragraph.ClipsGiven).</summary>
+        [NonSerialized] private bool clipsGiven;
+
+        internal bool ClipsGiven { get => clipsGiven; set => clipsGiven = value; }
+
         public Portion(string str) : this() => Text = str;
 
         /// <summary>A copy of the portion's text, character format and field, in no paragraph.</summary>

@@ -231,6 +231,9 @@ def in_process(parts, rounds):
     for title, sizes, cases in groups:
         print(f"{title + ', us per item':<{width}} {' '.join(f'{size:>10,}' for size in sizes)} {'ratio':>7} {'bound':>6}")
         for name, make in cases:
+            # A round at the smallest size first, untimed: the runtime compiles the hot code again
+            # over its first thousands of calls, which would weigh on the first size alone.
+            make(sizes[0])[0]()
             figures = [per_item(make, count, rounds) for count in sizes]
             ratio = figures[-1] / figures[0]
             mark = "  PAST" if ratio > BOUND else ""

@@ -462,19 +462,22 @@ namespace Zelkor.Zeduva
         internal static T Clip<T>(object target, T clip) where T : class
         {
             var into = Of(target);
-            if (into == null) return clip;
-            bool held = clip switch
-            {
-                PPImage image => ((ImageCollection)into.Images).Contains(image),
-                Video video => ((VideoCollection)into.Videos).Contains(video),
-                _ => ((AudioCollection)into.Audios).Contains((IAudio)(object)clip),
-            };
-            if (held) return clip;
+            if (into == null || Holds(into, clip)) return clip;
             using var change = Changes.Scope();
             // A clip that left this deck with its last user comes back as itself.
             if (MediaUses.Back(clip, into) is T back) return back;
             return (T)Bringing.Into(null, into).Counterpart(clip);
         }
+
+        /// <summary>Whether the deck's collection of the clip's kind holds the clip: asked of the
+        /// clip, which names the collection holding it, not looked for among the deck's clips.</summary>
+        internal static bool Holds(IPresentation deck, object clip) => clip switch
+        {
+            PPImage image => ReferenceEquals(image.Owner, deck.Images),
+            Video video => ReferenceEquals(video.Owner, deck.Videos),
+            Audio audio => ReferenceEquals(audio.Owner, deck.Audios),
+            _ => false,
+        };
 
         /// <summary>Refuses an object of another presentation that is a place of it (see
         /// <see cref="PlaceOf"/>).</summary>

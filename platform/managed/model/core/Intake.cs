@@ -113,7 +113,7 @@ namespace Zelkor.Zeduva
                 object Value(object held, bool link, object heldBy)
                 {
                     byte kind = Looked(held.GetType()).Looked;
-                    if (kind == AsClip) return Held(into, held) ? held : Look;
+                    if (kind == AsClip) return Decks.Holds(into, held) ? held : Look;
                     if (kind is AsText or AsValue) return held;
                     if (kind == AsItems)
                     {
@@ -239,13 +239,6 @@ namespace Zelkor.Zeduva
 
         private static ArgumentException Foreign(object value, string name) =>
             new ArgumentException($"The {value.GetType().Name} it holds lies in another presentation.", name);
-
-        private static bool Held(IPresentation into, object clip) => clip switch
-        {
-            PPImage image => ((ImageCollection)into.Images).Contains(image),
-            Video video => ((VideoCollection)into.Videos).Contains(video),
-            _ => ((AudioCollection)into.Audios).Contains((IAudio)clip),
-        };
 
         /// <summary>What stands for a value to replace: the deck's own clip of the same data, or a
         /// copy of the content that lies with its holder (`owner`), brought from the presentation

@@ -477,3 +477,56 @@ def test_a_slides_section_follows_every_change_live_and_reopened(build, steps, h
     """).stdout.splitlines()
     assert out[:2] == [held, "True"]
     assert out[3] == "True", out[2]
+
+
+def test_random_section_changes_keep_each_sections_run_where_it_begins(build):
+    # Sections moved between both ends and the middle, emptied, added and removed, with clones put
+    # at a section's end: the deck's slides and each section's run, after each step, as a model of
+    # the rules says (where each section begins is told from either end of the sections).
+    out = build.run(prelude="import random\nimport zelkor.zeduva as z", code="""
+        p = z.Presentation()
+        slides, sections, blank = p.zeduva, p.sections, p.layout_zeduva[5]
+        slides[0].name = "loose"
+        runs = []
+        for i in range(12):
+            sections.append_empty_section(f"S{i}")
+            runs.append([f"S{i}"])
+            for j in range(i % 3):
+                slides.add_empty_slide(blank).name = f"{i}.{j}"
+                runs[-1].append(f"{i}.{j}")
+        made = 0
+        def model():
+            return ["loose"] + [x for run in runs for x in run[1:]]
+        def shown():
+            return [[s.name] + [x.name for x in s.get_zeduva_list_of_section()] for s in sections]
+        rng = random.Random(7)
+        for step in range(400):
+            kind, count = rng.random(), len(runs)
+            at = rng.choice([0, count - 1, rng.randrange(count)])
+            if kind < 0.55:
+                to = rng.choice([0, count - 1, rng.randrange(count)])
+                sections.reorder_section_with_zeduva(sections[at], to)
+                runs.insert(to, runs.pop(at))
+            elif kind < 0.75:
+                made += 1
+                slides.add_clone(slides[0], sections[at]).name = f"c{made}"
+                runs[at].append(f"c{made}")
+            elif kind < 0.85 and count > 4:
+                sections.remove_section_with_zeduva(sections[at])
+                runs.pop(at)
+            elif kind < 0.92 and count > 4:
+                sections.remove_section(sections[at])
+                gone = runs.pop(at)
+                heir = runs[at - 1] if at > 0 else runs[0]
+                heir[len(heir) if at > 0 else 1:len(heir) if at > 0 else 1] = gone[1:]
+            else:
+                made += 1
+                sections.add_empty_section(f"E{made}", at)
+                runs.insert(at, [f"E{made}"])
+            if [x.name for x in slides] != model() or shown() != runs:
+                print(step, [x.name for x in slides], shown(), runs)
+                break
+        else:
+            print("as the model", len(runs), len(slides))
+    """).stdout.splitlines()
+    assert out[0].startswith("as the model"), out

@@ -25,8 +25,12 @@ namespace Zelkor.Zeduva
         bool IHeldItem.TakenOut { get => takenOut; set => takenOut = value; }
 
         /// <summary>Where its sections last found it, and how many slides the sections before it
-        /// held then; see <see cref="SectionCollection.Find"/>.</summary>
+        /// held then, told from the first section; see <see cref="SectionCollection.Find"/>.</summary>
         [NonSerialized] internal int place, before;
+
+        /// <summary>The same told from the last section: how many sections come after it, and how
+        /// many slides they held.</summary>
+        [NonSerialized] internal int fromEnd, after;
 
         [NonSerialized] private StrongBox<Section> mark;
 
@@ -204,8 +208,11 @@ namespace Zelkor.Zeduva
         [NonSerialized] private bool marked;
 
         /// <summary>The sections before this index know their place and how many slides the ones
-        /// before them hold.</summary>
-        [NonSerialized] private int placed;
+        /// before them hold; the last `tailed` sections know how many sections and slides come
+        /// after them. A change tells neither end's sections anew past where it happened, so that
+        /// a section near either end is found, and where it begins is told, at a cost that does
+        /// not grow with the sections.</summary>
+        [NonSerialized] private int placed, tailed;
 
         /// <summary>How many slides the sections hold, once counted (not yet after a load).</summary>
         [NonSerialized] private int sectioned;
@@ -356,11 +363,36 @@ namespace Zelkor.Zeduva
             return Slides.Count - sectioned + (index < Count ? Before(index) : sectioned);
         }
 
-        /// <summary>How many slides the sections before the one at the index hold.</summary>
+        /// <summary>How many slides the sections before the one at the index hold (the sections
+        /// counted, see <see cref="Begins"/>): told from the nearer end of those told.</summary>
         private int Before(int index)
         {
-            while (placed <= index) Number(placed++);
-            return (Items[index] as Section)?.before ?? 0;
+            int back = Count - tailed;
+            if (index >= placed && index < back)
+            {
+                if (index - placed <= back - 1 - index) NumberFront(index + 1);
+                else NumberBack(index);
+            }
+            if (index < placed) return Items[index] is Section front ? front.before : Ahead(index);
+            return sectioned - (Items[index] is Section known ? known.after + known.Zeduva.Count : Behind(index));
+        }
+
+        /// <summary>How many slides the sections before the index hold, where those are told from
+        /// the first.</summary>
+        private int Ahead(int index)
+        {
+            for (int at = index - 1; at >= 0; --at)
+                if (Items[at] is Section known) return known.before + known.Zeduva.Count;
+            return 0;
+        }
+
+        /// <summary>How many slides the sections after the index hold, where those are told from
+        /// the last.</summary>
+        private int Behind(int index)
+        {
+            for (int at = index + 1; at < Count; ++at)
+                if (Items[at] is Section known) return known.after + known.Zeduva.Count;
+            return 0;
         }
 
         private int Position(ISection section)
@@ -371,38 +403,62 @@ namespace Zelkor.Zeduva
             return at;
         }
 
-        /// <summary>The index of the section, or -1: the place it keeps when the section is still
-        /// there, else found by telling the sections from the first whose place may have changed on
-        /// theirs, up to it.</summary>
+        /// <summary>The index of the section, or -1: the place it keeps, from either end, when the
+        /// section is still there, else found by telling the sections from both ends in turn,
+        /// from the first on either side whose place may have changed, up to it.</summary>
         private int Find(ISection section)
         {
             if (!(section is Section own)) return IndexOf(section);
             int at = own.place;
             if (at < Count && ReferenceEquals(Items[at], own)) return at;
-            while (placed < Count)
+            at = Count - 1 - own.fromEnd;
+            if (at >= 0 && at < Count && ReferenceEquals(Items[at], own)) return at;
+            while (placed + tailed < Count)
             {
-                var next = Items[placed];
-                Number(placed++);
-                if (ReferenceEquals(next, own)) return placed - 1;
+                at = placed;
+                NumberFront(at + 1);
+                if (ReferenceEquals(Items[at], own)) return at;
+                if (placed + tailed >= Count) break;
+                at = Count - 1 - tailed;
+                NumberBack(at);
+                if (ReferenceEquals(Items[at], own)) return at;
             }
             return -1;
         }
 
-        /// <summary>Tells the section at the index (the ones before it told) its place and how many
-        /// slides the ones before it hold.</summary>
-        private void Number(int index)
+        /// <summary>Tells the sections from the first whose place may have changed up to the index
+        /// (the ones before them told) their places and how many slides the ones before them hold.</summary>
+        private void NumberFront(int end)
         {
-            if (!(Items[index] is Section known)) return;
-            known.place = index;
-            known.before = index > 0 && Items[index - 1] is Section previous ? previous.before + previous.Zeduva.Count : 0;
+            for (; placed < end; ++placed)
+                if (Items[placed] is Section known)
+                    (known.place, known.before) = (placed, Ahead(placed));
         }
 
-        /// <summary>Notes that the section holds more or fewer slides.</summary>
+        /// <summary>Tells the sections from the last whose place may have changed down to the index
+        /// (the ones after them told) how many sections come after them and how many slides those hold.</summary>
+        private void NumberBack(int index)
+        {
+            for (int at = Count - 1 - tailed; at >= index; --at, ++tailed)
+                if (Items[at] is Section known)
+                    (known.fromEnd, known.after) = (tailed, Behind(at));
+        }
+
+        /// <summary>Notes that the section holds more or fewer slides: what the sections after it
+        /// hold before them, and the ones before it after them, is to be told again.</summary>
         internal void Recount(Section section, int change)
         {
             if (counted) sectioned += change;
             int at = Find(section);
-            if (at >= 0) placed = Math.Min(placed, at + 1);
+            if (at >= 0) Changed(at + 1, at - 1);
+        }
+
+        /// <summary>Notes a change of the sections: the places told from the first are kept before
+        /// `front`, those told from the last after `back`, which are indices after the change.</summary>
+        private void Changed(int front, int back)
+        {
+            placed = Math.Min(placed, front);
+            tailed = Math.Max(0, Math.Min(tailed, Count - 1 - back));
         }
 
         /// <summary>The section that holds the slide, or null: the one the slide names while it is
@@ -431,7 +487,7 @@ namespace Zelkor.Zeduva
         {
             // (Its slides carry its mark already: a section keeps them told, in its sections or out.)
             base.InsertItem(index, item);
-            placed = Math.Min(placed, index);
+            Changed(index, index);
             Counted(item, 1);
         }
 
@@ -444,7 +500,7 @@ namespace Zelkor.Zeduva
         {
             Counted(this[index], -1);
             base.SetItem(index, item);
-            placed = Math.Min(placed, index);
+            Changed(index, index);
             Counted(item, 1);
             (item as Section)?.Zeduva.MarkAll();
         }
@@ -453,13 +509,13 @@ namespace Zelkor.Zeduva
         {
             Counted(this[index], -1);
             base.RemoveItem(index);
-            placed = Math.Min(placed, index);
+            Changed(index, index - 1);
         }
 
         protected override void ClearItems()
         {
             base.ClearItems();
-            placed = 0;
+            placed = tailed = 0;
             sectioned = 0;
             counted = true;
         }

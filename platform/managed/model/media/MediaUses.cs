@@ -12,10 +12,11 @@ namespace Zelkor.Zeduva
     /// save of the deck writes that holds it, but the deck's collections of clips themselves: a
     /// frame, a fill's picture (a shape's, a bullet's, a background's), a zoom's image, a
     /// hyperlink's, a transition's or an effect's sound. What is removed or replaced is looked into
-    /// for the clips it used (a walk of what went, nothing more); only where it used one is the deck
-    /// walked for the uses left, and a clip that none is left of leaves its collection. A clip that
-    /// nothing went from (one added to a collection and never used) stays as it was added, so no
-    /// mark of having been used is kept: a clip is let go only when a user of it goes.
+    /// for the clips it used (a walk of what went, nothing more); each such clip asks the objects
+    /// given it whether one still uses it (see <see cref="users"/>), and a clip that none is left of
+    /// leaves its collection. A clip that nothing went from (one added to a collection and never
+    /// used) stays as it was added, so no mark of having been used is kept: a clip is let go only
+    /// when a user of it goes.
     /// </summary>
     internal static class MediaUses
     {
@@ -95,19 +96,8 @@ namespace Zelkor.Zeduva
         /// deck takes it again (see <see cref="Noted(object, object)"/>).</summary>
         private static readonly System.Runtime.CompilerServices.ConditionalWeakTable<object, object> gone = new();
 
-        /// <summary>Whether one of the target's own fields holds the value.</summary>
-        private static bool InField(object target, object value)
-        {
-            Form form = Intake.Looked(target.GetType());
-            if (form.Kind != Kind.Fields || form.LookedFields.Length == 0) return false;
-            var held = new object[form.LookedFields.Length];
-            form.LookedRead(target, held);
-            foreach (object one in held)
-                if (ReferenceEquals(one, value)) return true;
-            return false;
-        }
-
-        /// <summary>Whether anything was ever given a clip: until then no change lets one go.</summary>
+        /// <summary>Whether anything was ever given a clip: until then no change looks at the parts it
+        /// replaces.</summary>
         private static volatile bool anyNoted;
 
         /// <summary>Whether any holder ever went: until then nothing taken in is looked at again.</summary>
@@ -150,6 +140,18 @@ namespace Zelkor.Zeduva
                         if (ReferenceEquals(field.GetValue(holder), clip)) field.SetValue(holder, back);
                 Noted(holder, back);
             }
+        }
+
+        /// <summary>Whether one of the target's own fields holds the value.</summary>
+        private static bool InField(object target, object value)
+        {
+            Form form = Intake.Looked(target.GetType());
+            if (form.Kind != Kind.Fields || form.LookedFields.Length == 0) return false;
+            var held = new object[form.LookedFields.Length];
+            form.LookedRead(target, held);
+            foreach (object one in held)
+                if (ReferenceEquals(one, value)) return true;
+            return false;
         }
 
         /// <summary>After a hyperlink of a shape or text was replaced or removed: the sound the old

@@ -461,7 +461,7 @@ GRID_CHANGES = [
     ("columns.insert_clone(2, columns[2], False); columns.remove_at(0, False)",
      "0011 0111 0211 0311 / 1023 1023 1023 1311 / 1023 1023 1023 2311 / 3011 3111 3211 3311 120.0 10.0"),
     ("columns.remove_at(1, True)", "0011 0111 / 1011 1111 / 2011 2111 / 3011 3111 50.0 10.0"),
-    # a row that took another height is in the height after the next change
+    # a row that took another height is in the height, and after the next change too
     ("rows[0].minimal_height = 50; rows.remove_at(3, False)",
      "0011 0111 0211 0311 / 1011 1122 1122 1311 / 2011 1122 1122 2311 100.0 55.0"),
     ("columns[3].width = 5; rows[1].minimal_height = 0; columns.add_clone(columns[0], False)",
@@ -566,3 +566,26 @@ def test_bad_arguments_are_refused(build):
         print(len(t.rows), len(t.columns), row.minimal_height, cell.margin_left, t.first_row)
     """).stdout.splitlines()
     assert out == [expected for _, expected in REFUSALS] + ["2 3 5.0 7.2 True"]
+
+
+def test_a_row_height_set_sizes_the_frame_at_once(build):
+    # The frame is the sums of the column widths and row heights after each height set, as after a
+    # width set, live and reopened; a row taken out of the table sizes nothing.
+    out = build.run(prelude=PRELUDE, code="""
+        from decks import reloaded
+        t = table((10, 20), (5, 6))
+        rows = t.rows
+        t.rows[0].minimal_height = 30
+        print(t.width, t.height)
+        again = reloaded(t.presentation).zeduva[0].shapes[0]
+        print(again.width, again.height)
+        again.rows[1].minimal_height = 1.5
+        again.columns[0].width = 40
+        print(again.width, again.height, reloaded(again.presentation).zeduva[0].shapes[0].height)
+        gone = rows[1]
+        rows.remove_at(1, False)
+        print(t.height)
+        gone.minimal_height = 100
+        print(t.height)
+    """).stdout.splitlines()
+    assert out == ["30.0 36.0", "30.0 36.0", "60.0 31.5 31.5", "30.0", "30.0"]

@@ -434,6 +434,15 @@ namespace Zelkor.Zeduva
             Changed(axis, at >= 0 && at < Count(axis) && ReferenceEquals(Line(axis)[at], line) ? at : 0);
         }
 
+        /// <summary>After a row's height was set: a row of the table sizes its frame again, as a
+        /// column's width does. A row being made holds no cells yet, where the table has columns,
+        /// and leaves that to the change that puts it in.</summary>
+        internal void RowResized(Row row)
+        {
+            Resized(0, row);
+            if (row.Count > 0 || columns.Count == 0 && rows.Contains(row)) Resize();
+        }
+
         public override string ToString() =>
             $"table {string.Join(" ", columns.Cast<Column>().Select(c => c.Width))} x " +
             $"{string.Join(" ", rows.Cast<Row>().Select(r => r.MinimalHeight))}";
@@ -589,7 +598,7 @@ namespace Zelkor.Zeduva
     }
 
     /// <summary>A row: its cells and its minimal height, which is its height too (no text is laid
-    /// out to make it taller).</summary>
+    /// out to make it taller); a new height sizes the table's frame again.</summary>
     public partial class Row : CellCollection, IRow
     {
         [MadeOnRead] private IRowFormat rowFormat;
@@ -604,7 +613,7 @@ namespace Zelkor.Zeduva
             set
             {
                 field = value;
-                owner?.Resized(0, this);
+                owner?.RowResized(this);
             }
         }
 

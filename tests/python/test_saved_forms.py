@@ -96,6 +96,45 @@ def test_a_newer_form_is_refused_as_such_and_a_changed_one_as_damaged(build):
     assert out[6] == damaged.format("its checksum does not match what it holds")
 
 
+# How the mark "ZKPRES\0model 3\n" of a deck changed: its version, its line feed, its kind.
+CHANGED_MARKS = (b"model 0\n", b"model x\n", b"model 03\n", b"model 3\r", b"model 3", b"sealed 9\n")
+
+
+def test_bytes_that_begin_with_the_mark_and_its_nul_are_a_saved_deck(build):
+    # Whatever follows the mark's NUL, the bytes are a saved presentation: one whose version or
+    # mark changed is damaged, whether or not its checksum was made again over the change, and one
+    # cut anywhere after the NUL ends too early. Bytes cut before it are no saved presentation.
+    out = build.run(code=f"""
+        import hashlib, io
+        import zelkor.zeduva as z
+        from probe import attempt
+        F = z.PresentationFactory.instance
+        data = io.BytesIO()
+        z.Presentation().save(data, z.export.SaveFormat.PPTX)
+        data = data.getvalue()
+        mark = b"ZKPRES\\x00model 3\\n"
+        def changed(into, resum):
+            form = b"ZKPRES\\x00" + into + data[len(mark):-32]
+            return form + (hashlib.sha256(form[7:]).digest() if resum else data[-32:])
+        def refused(form):
+            return {{attempt(lambda: z.Presentation(io.BytesIO(form))), attempt(lambda: F.get_presentation_info(io.BytesIO(form))),
+                     attempt(lambda: F.read_presentation(form))}}
+        for into in {CHANGED_MARKS!r}:
+            print(refused(changed(into, False)), refused(changed(into, True)))
+        print(refused(data[:-1] + bytes([data[-1] ^ 1])))
+        for cut in (7, 8, 13, 14, 15, 16):
+            print(cut, refused(data[:cut]))
+        print(attempt(lambda: F.read_presentation(data[:6])), F.get_presentation_info(io.BytesIO(data[:6])).load_format.name)
+    """).stdout.splitlines()
+    damaged = "RuntimeError: Proxy error(System.IO.InvalidDataException): The saved presentation is damaged: {}."
+    unnamed = repr({damaged.format("its mark names no version of its form")})
+    assert out[:len(CHANGED_MARKS)] == [f"{unnamed} {unnamed}"] * len(CHANGED_MARKS)
+    assert out[len(CHANGED_MARKS)] == repr({damaged.format("its checksum does not match what it holds")})
+    assert out[len(CHANGED_MARKS) + 1:-1] == [f"{cut} {{{damaged.format('it ends too early')!r}}}" for cut in (7, 8, 13, 14, 15, 16)]
+    assert out[-1] == ("RuntimeError: Proxy error(Zelkor.Zeduva.PptxUnsupportedFormatException): The bytes are not a "
+                       "saved presentation: they end inside its mark. UNKNOWN")
+
+
 # A model of a few types, compiled with the build's compiler extension and lists of saved fields:
 # model 1 names a field by its compiler's name, one renamed, one dropped, one that changed shape,
 # one that nothing says of, a list's runtime fields and a type that is gone.

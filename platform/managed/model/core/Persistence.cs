@@ -85,7 +85,8 @@ namespace Zelkor.Zeduva
         private static readonly byte[] Mark = Encoding.ASCII.GetBytes(Presentation.SavedMark + "\0model " + Version + "\n");
 
         /// <summary>The version of the form that the bytes begin with the mark of, and the mark's
-        /// length; 0 for bytes that begin with no mark.</summary>
+        /// length; 0 for bytes that begin with no mark, or with one that names no version ("model 0",
+        /// "model 03", a number that no line feed ends).</summary>
         private static int VersionOf(ReadOnlySpan<byte> data, out int markLength)
         {
             markLength = 0;
@@ -166,7 +167,11 @@ namespace Zelkor.Zeduva
         /// through which the caller may stop it (a slide is a few dozen objects).</summary>
         private const int PollEvery = 256;
 
-        internal static bool IsSaved(byte[] data) => VersionOf(data, out _) > 0;
+        /// <summary>Whether the bytes are a saved form, whole or not: they begin with the saved mark
+        /// and its NUL, which no other bytes the model reads or writes do (its exports' marks go on
+        /// with a space), so that bytes whose version or mark changed are refused as damaged, not as
+        /// bytes of another kind.</summary>
+        internal static bool IsSaved(byte[] data) => data.AsSpan().StartsWith(Base);
 
         /// <summary>The saved form of the graph that the root reaches, whose first byte after the mark
         /// is the caller's kind of graph (a deck's says the format it was saved as). What to leave out
@@ -375,11 +380,16 @@ namespace Zelkor.Zeduva
             }
         }
 
-        /// <summary>Whether the bytes are a beginning of a mark that ends before it does.</summary>
-        internal static bool CutInMark(byte[] data)
+        /// <summary>Whether the bytes are a beginning of the saved mark that ends before its NUL
+        /// (bytes that go on past it are a saved form, see <see cref="IsSaved"/>).</summary>
+        internal static bool CutInMark(byte[] data) => data.Length < Base.Length && Base.AsSpan().StartsWith(data);
+
+        /// <summary>Whether the bytes end inside the mark of a form: after "model " and the digits of
+        /// its number, if any, before its line feed.</summary>
+        private static bool EndsInMark(ReadOnlySpan<byte> data)
         {
             if (data.Length < Prefix.Length) return Prefix.AsSpan().StartsWith(data);
-            if (!data.AsSpan().StartsWith(Prefix)) return false;
+            if (!data.StartsWith(Prefix)) return false;
             for (int at = Prefix.Length; at < data.Length; at++)
                 if (data[at] < '0' || data[at] > '9') return false;
             return true;
@@ -389,14 +399,16 @@ namespace Zelkor.Zeduva
         internal static int KindOffset => Mark.Length;
 
         /// <summary>The kind of graph that a whole saved form holds, and the version and mark length
-        /// of its form. A form whose checksum does not match what it holds is refused as damaged; a
-        /// whole one of a newer version than this one reads, as such.</summary>
+        /// of its form. A form whose mark names no version, or whose checksum does not match what it
+        /// holds, is refused as damaged; a whole one of a newer version than this one reads, as such.</summary>
         internal static byte Verify(byte[] data) => Verify(data, out _, out _);
 
         private static byte Verify(byte[] data, out int version, out int markLength)
         {
             version = VersionOf(data, out markLength);
-            if (version == 0) throw Damaged("it does not begin with the saved mark");
+            if (version == 0)
+                throw Damaged(!data.AsSpan().StartsWith(Base) ? "it does not begin with the saved mark"
+                              : EndsInMark(data) ? "it ends too early" : "its mark names no version of its form");
             int from = SumFrom(version, markLength), length = data.Length - from - SumLength;
             if (length < markLength - from) throw Damaged("it ends too early");
             Span<byte> sum = stackalloc byte[SumLength];

@@ -23,8 +23,10 @@ namespace Zelkor.Zeduva
     /// the whole header is authenticated with the key. The header's digest needs no key: a header
     /// whose bytes changed is refused as damaged before a key is derived from what it says, so a
     /// changed work factor, salt or check value never reads as a wrong password. The form before
-    /// it ("sealed 1", the same without the digest) is still read. Bytes of any other form are
-    /// refused with the library's exception of the format asked for, before anything is read.
+    /// it ("sealed 1", the same without the digest) is still read. Bytes that begin with the saved
+    /// mark and its NUL are a saved form, refused as damaged where what follows is neither form's
+    /// mark; any other bytes are refused with the library's exception of the format asked for,
+    /// before anything is read.
     /// </summary>
     internal static partial class DeckFile
     {
@@ -113,12 +115,19 @@ namespace Zelkor.Zeduva
             }
         }
 
-        /// <summary>Reads what the bytes say of themselves; a saved form that is damaged is refused.</summary>
+        /// <summary>Reads what the bytes say of themselves; a saved form that is damaged is refused.
+        /// Bytes that begin with the saved mark and its NUL are a saved form: sealed, where they go on
+        /// with a sealed form's mark, else plain, refused as damaged where their mark names neither.</summary>
         internal static Examined Examine(byte[] data)
         {
-            if (Persistence.IsSaved(data)) return new Examined { Saved = true, Format = (LoadFormat)Persistence.Verify(data) };
             bool digested = data.AsSpan().StartsWith(SealedMark);
-            if (!digested && !data.AsSpan().StartsWith(FirstSealedMark)) return new Examined();
+            if (!digested && !data.AsSpan().StartsWith(FirstSealedMark))
+            {
+                if (!Persistence.IsSaved(data)) return new Examined();
+                if (data.Length < SealedMark.Length && (SealedMark.AsSpan().StartsWith(data) || FirstSealedMark.AsSpan().StartsWith(data)))
+                    throw Persistence.Damaged("it ends too early");
+                return new Examined { Saved = true, Format = (LoadFormat)Persistence.Verify(data) };
+            }
             int digest = digested ? DigestSize : 0;
             if (data.Length < HeaderSize + digest + TagSize) throw Persistence.Damaged("it ends too early");
             ReadOnlySpan<byte> at = data.AsSpan(SealedMark.Length);
@@ -181,9 +190,7 @@ namespace Zelkor.Zeduva
         private static string WhatTheyAre(byte[] data, Func<string> whereFrom)
         {
             if (data.Length == 0) return whereFrom?.Invoke() ?? "there are none";
-            if (Persistence.CutInMark(data) || data.Length < SealedMark.Length &&
-                (SealedMark.AsSpan().StartsWith(data) || FirstSealedMark.AsSpan().StartsWith(data)))
-                return "they end inside its mark";
+            if (Persistence.CutInMark(data)) return "they end inside its mark";
             if (data.AsSpan().StartsWith(Encoding.ASCII.GetBytes(Presentation.SavedMark + " ")))
                 return "they are the model's export in a format that cannot be loaded";
             if (data.AsSpan().StartsWith("PK\x03\x04"u8)) return "they are a zip archive, which the model does not read";

@@ -164,8 +164,8 @@ namespace Zelkor.Zeduva
 }
 """
 
-NOW = ["Zelkor.Zeduva.Kept\tKept.Count\ti4", "Zelkor.Zeduva.Kept\tKept.sum\ti4", "Zelkor.Zeduva.Kept\tKept.name\tr",
-       "Zelkor.Zeduva.Kept\tKept.width\t?f4", "Zelkor.Zeduva.Names\tList.Items\t*r",
+NOW = ["Zelkor.Zeduva.Kept\tKept.Count\ti4", "Zelkor.Zeduva.Kept\tKept.sum\ti4", "Zelkor.Zeduva.Kept\tKept.name\tr\tSystem.String",
+       "Zelkor.Zeduva.Kept\tKept.width\t?f4", "Zelkor.Zeduva.Names\tList.Items\t*r\tSystem.String",
        "Zelkor.Zeduva.NoLongerSavedAttribute\t-\t-", "Zelkor.Zeduva.SavedAsBeforeAttribute\t-\t-"]
 
 FIRST = ["Zelkor.Zeduva.Kept\tKept.<Count>k__BackingField\ti4", "Zelkor.Zeduva.Kept\tKept.Total\ti4",
@@ -203,11 +203,101 @@ LISTS = [
 ]
 
 
+def lists_in(folder, lists):
+    """The files of the lists of saved fields (by version) written into the folder's forms/."""
+    (folder / "forms").mkdir()
+    for version, lines in lists.items():
+        (folder / "forms" / f"model-{version}.txt").write_text("# fields\n" + "\n".join(lines) + "\n")
+    return sorted((folder / "forms").iterdir())
+
+
 @pytest.mark.parametrize("lists, expected", LISTS, ids=["said", "unsaid change", "earlier fields unsaid", "reshaped"])
 def test_the_build_fails_a_change_of_the_saved_fields_that_says_nothing_of_earlier_forms(build, tmp_path, lists, expected):
-    (tmp_path / "forms").mkdir()
-    for version, lines in lists.items():
-        (tmp_path / "forms" / f"model-{version}.txt").write_text("# fields\n" + "\n".join(lines) + "\n")
-    found, out = compiled_models.errors(build, tmp_path, MODEL, sorted((tmp_path / "forms").iterdir()))
+    found, out = compiled_models.errors(build, tmp_path, MODEL, lists_in(tmp_path, lists))
+    assert found == expected
+    assert expected or "error" not in out, out
+
+
+# A model whose saved references change the types they are declared as: a deck's print jobs and
+# first slide (of a class renamed since), the items of a list of names, a generic list's items.
+RETYPED_MODEL = """
+namespace Zelkor.Zeduva
+{{
+    internal sealed partial class SavedAsBeforeAttribute : System.Attribute
+    {{
+        internal SavedAsBeforeAttribute(params string[] names) {{ }}
+    }}
+
+    public sealed partial class Deck
+    {{
+        {jobs};
+        private Slide first;
+    }}
+    [SavedAsBefore("Zelkor.Zeduva.OldSlide")] public sealed partial class Slide {{ }}
+    public sealed partial class Names : System.Collections.Generic.List<{names}> {{ }}
+    public sealed partial class Kept<T> where T : class
+    {{
+        private {kept} items;
+    }}
+}}
+"""
+
+LIST = "System.Collections.Generic.List<{}>"
+
+
+def retyped_lines(jobs, names, kept, first="Zelkor.Zeduva.Slide", field="printJobs"):
+    """The list of the saved fields of the model with these declared types (as a list names them)."""
+    return [f"Zelkor.Zeduva.Deck\tDeck.{field}\tr\t{jobs}", f"Zelkor.Zeduva.Deck\tDeck.first\tr\t{first}",
+            f"Zelkor.Zeduva.Names\tList.Items\t*r\t{names}", f"Zelkor.Zeduva.Kept`1\tKept`1.items\tr\t{kept}",
+            "Zelkor.Zeduva.SavedAsBeforeAttribute\t-\t-", f"Zelkor.Zeduva.{first.rsplit('.', 1)[1]}\t-\t-"]
+
+
+# What model 3 saved, as the build of its code listed it.
+RETYPED_3 = retyped_lines(LIST.format("System.String"), "System.String", LIST.format("T"), first="Zelkor.Zeduva.OldSlide")
+
+
+def retyped(field, before, now):
+    return ("ZKSF009", f"{field} is declared {before} by model 3 and {now} by model 4, and a load cannot read a {before} that "
+                       f"model 3 saved into a {now}: a field whose type changes so takes another name")
+
+
+# (the declarations of the model now, its list (model 4's), the errors the build reports)
+RETYPED = [
+    # a list of strings declared a list of objects now, which none of model 3's lists of strings is
+    (dict(jobs="private System.Collections.Generic.List<object> printJobs", names="string", kept="System.Collections.Generic.List<T>"),
+     retyped_lines(LIST.format("System.Object"), "System.String", LIST.format("T")),
+     [retyped("Zelkor.Zeduva.Deck Deck.printJobs", LIST.format("System.String"), LIST.format("System.Object"))]),
+    # each declared as a type that holds what it held: an interface of it, a base class, a class renamed
+    (dict(jobs="private System.Collections.Generic.IEnumerable<object> printJobs", names="object",
+          kept="System.Collections.Generic.IReadOnlyList<T>"),
+     retyped_lines("System.Collections.Generic.IEnumerable<System.Object>", "System.Object",
+                   "System.Collections.Generic.IReadOnlyList<T>"),
+     []),
+    # items of a narrower type, and model 3's lists taken as arrays (the print jobs by a field of another name)
+    (dict(jobs="[SavedAsBefore(\"Deck.printJobs\")] private string[] jobs", names="Zelkor.Zeduva.Deck", kept="T[]"),
+     retyped_lines("System.String[]", "Zelkor.Zeduva.Deck", "T[]", field="jobs"),
+     [retyped("Zelkor.Zeduva.Deck Deck.printJobs", LIST.format("System.String"), "System.String[]"),
+      retyped("Zelkor.Zeduva.Kept`1 Kept`1.items", LIST.format("T"), "T[]"),
+      retyped("Zelkor.Zeduva.Names List.Items", "System.String", "Zelkor.Zeduva.Deck")]),
+    # the code changed and no list says so
+    (dict(jobs="private System.Collections.Generic.List<object> printJobs", names="string", kept="System.Collections.Generic.List<T>"),
+     None,
+     [("ZKSF005", "The saved fields are not those of model 3 (forms/model-3.txt): + Zelkor.Zeduva.Deck Deck.first r "
+                  "Zelkor.Zeduva.Slide; + Zelkor.Zeduva.Deck Deck.printJobs r System.Collections.Generic.List<System.Object>; "
+                  "+ Zelkor.Zeduva.Slide - -; - Zelkor.Zeduva.Deck Deck.first r Zelkor.Zeduva.OldSlide; "
+                  "- Zelkor.Zeduva.Deck Deck.printJobs r System.Collections.Generic.List<System.String>; "
+                  "- Zelkor.Zeduva.OldSlide - -. Write them as they are now in forms/model-4.txt (model 3's list with "
+                  "these lines added and taken out), and say on each field renamed, moved or dropped how earlier forms read")]),
+]
+
+
+@pytest.mark.parametrize("declared, listed, expected", RETYPED, ids=["narrower", "wider", "renamed and items", "unlisted"])
+def test_the_build_fails_a_saved_field_declared_as_a_type_that_earlier_values_are_not(build, tmp_path, declared, listed,
+                                                                                      expected):
+    # The lists name the type of each saved reference; a load refuses a value that is none of the
+    # type of the field it is read into, as a deck saved before such a change would be refused
+    # whole, so the build fails the change unless the type holds every value of the one before.
+    lists = {3: RETYPED_3, **({4: listed} if listed else {})}
+    found, out = compiled_models.errors(build, tmp_path, RETYPED_MODEL.format(**declared), lists_in(tmp_path, lists))
     assert found == expected
     assert expected or "error" not in out, out

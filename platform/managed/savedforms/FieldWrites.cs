@@ -344,8 +344,10 @@ namespace Zelkor.Zeduva.SavedForms
         internal sealed class SavedField
         {
             /// <summary>Also the name a form gives it (after its type's: an auto-property's field by
-            /// the property's name), and its shape as the list of saved fields states it.</summary>
-            internal string Saved, Shape;
+            /// the property's name), its shape as the list of saved fields states it, and for a
+            /// reference or the items of a list of them (shape "r" or "*r") the type it is declared
+            /// as, or its items are (null for a shape that says its type).</summary>
+            internal string Saved, Shape, Declared;
             internal string TypeName, Name, Read;
             internal ITypeSymbol Type;
             internal bool Drawn;
@@ -384,8 +386,9 @@ namespace Zelkor.Zeduva.SavedForms
             internal string Write, Code;
             internal bool Generic;
             /// <summary>For a base class of one field: the protected member that returns it, which a
-            /// derived class reads it by.</summary>
-            internal string Inside;
+            /// derived class reads it by, and the type that field is declared as (for a list's items,
+            /// theirs), a format of the type's argument.</summary>
+            internal string Inside, Declared;
 
             /// <summary>The name a form gives the type in its fields' names.</summary>
             internal string Short
@@ -399,11 +402,14 @@ namespace Zelkor.Zeduva.SavedForms
             /// <summary>The fields, of the framework type given (constructed), as the write of a
             /// derived class reads them: Read is a format of the object and the type arguments.</summary>
             internal IEnumerable<SavedField> Fields(INamedTypeSymbol at) =>
-                Layout.Select(field => new SavedField
+                Layout.Select(field =>
                 {
-                    TypeName = Short, Name = field.Name, Saved = field.Name, Read = field.Read,
-                    Direct = field.Type, Shape = field.Shape.Contains("{0}") || field.Shape.StartsWith("T")
-                        ? Shapes.Argument(field.Shape, at) : field.Shape,
+                    string shape = field.Shape.Contains("{0}") || field.Shape.StartsWith("T") ? Shapes.Argument(field.Shape, at) : field.Shape;
+                    return new SavedField
+                    {
+                        TypeName = Short, Name = field.Name, Saved = field.Name, Read = field.Read, Direct = field.Type, Shape = shape,
+                        Declared = Declared != null && shape is "r" or "*r" ? string.Format(Declared, Shapes.Declared(at.TypeArguments[0])) : null,
+                    };
                 });
 
             internal string Arguments(INamedTypeSymbol at) => string.Join(", ", at.TypeArguments.Select(Display));
@@ -415,17 +421,19 @@ namespace Zelkor.Zeduva.SavedForms
                 // A list's items, written in the place of its own fields (Writer.ListItems).
                 new Framework
                 {
-                    Name = "System.Collections.Generic.List`1", Short = "List",
+                    Name = "System.Collections.Generic.List`1", Short = "List", Declared = "{0}",
                     Layout = new[] { ("Items", (string)null, "", "*{0}") },
                 },
                 new Framework
                 {
                     Name = "System.Collections.ObjectModel.Collection`1", Inside = "Items", Short = "Collection",
+                    Declared = "System.Collections.Generic.IList<{0}>",
                     Layout = new[] { ("Items", (string)null, Fields0 + "CollectionItems({0})", "r") },
                 },
                 new Framework
                 {
                     Name = "System.Collections.ObjectModel.ReadOnlyCollection`1", Inside = "Items", Short = "ReadOnlyCollection",
+                    Declared = "System.Collections.Generic.IList<{0}>",
                     Layout = new[] { ("Items", (string)null, Fields0 + "ReadOnlyCollectionList({0})", "r") },
                 },
                 // Framework classes with no instance fields.
@@ -812,6 +820,7 @@ namespace Zelkor.Zeduva.SavedForms
                         TypeName = type.MetadataName, Name = field.Name, Type = field.Type,
                         Saved = field.AssociatedSymbol is IPropertySymbol property ? property.Name : field.Name,
                         Shape = Shapes.Of(field.Type),
+                        Declared = Shapes.Of(field.Type) == "r" ? Shapes.Declared(field.Type) : null,
                         Drawn = field.GetAttributes().Any(a => a.AttributeClass?.ToDisplayString() == "Zelkor.Zeduva.DrawnAttribute"),
                         Direct = DirectWrite(field.Type),
                     };

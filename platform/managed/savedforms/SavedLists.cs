@@ -1,7 +1,10 @@
 using System.Collections.Generic;
 using System.Collections.Immutable;
 using System.Linq;
+using System.Text.RegularExpressions;
 using Microsoft.CodeAnalysis;
+using Microsoft.CodeAnalysis.CSharp;
+using Microsoft.CodeAnalysis.CSharp.Syntax;
 
 namespace Zelkor.Zeduva.SavedForms
 {
@@ -44,6 +47,18 @@ namespace Zelkor.Zeduva.SavedForms
             }
         }
 
+        /// <summary>How the lists of saved fields name the type that a reference is declared as (a
+        /// field of shape "r", or the items of a list of shape "*r"): its C# name in full, with no
+        /// keyword for a framework type ("System.Collections.Generic.List<System.String>"), which the
+        /// build binds again to tell whether a value saved as one is read into the other.</summary>
+        internal static string Declared(ITypeSymbol type) => type.ToDisplayString(DeclaredFormat);
+
+        private static readonly SymbolDisplayFormat DeclaredFormat = new SymbolDisplayFormat(
+            globalNamespaceStyle: SymbolDisplayGlobalNamespaceStyle.Omitted,
+            typeQualificationStyle: SymbolDisplayTypeQualificationStyle.NameAndContainingTypesAndNamespaces,
+            genericsOptions: SymbolDisplayGenericsOptions.IncludeTypeParameters,
+            miscellaneousOptions: SymbolDisplayMiscellaneousOptions.ExpandNullable | SymbolDisplayMiscellaneousOptions.ExpandValueTuple);
+
         /// <summary>The number of a type parameter among those of its type and the types it is nested in, outer first.</summary>
         private static int Ordinal(ITypeParameterSymbol parameter)
         {
@@ -63,13 +78,15 @@ namespace Zelkor.Zeduva.SavedForms
 
     /// <summary>
     /// The build's check of the saved fields against the lists of them (forms/model-N.txt, one per
-    /// version of the form: a line per field, "type, name, shape", tab-separated): the model's saved
-    /// fields are those of the last list, whose number is the version a save writes; and each field
-    /// that a list names and the next does not is said, in the code, to be renamed or moved (on
-    /// the field that takes it: [SavedAsBefore]) or dropped (on its class: [NoLongerSaved]), so that
-    /// a load of a form of any version reads it. The first form named fields by the runtime's names
-    /// of them (an auto-property's by its compiler's field, a framework base class's by its private
-    /// fields), as its list does.
+    /// version of the form: a line per field, "type, name, shape", tab-separated, and from model 3
+    /// on, for a reference or the items of a list of them, the type it is declared as): the model's
+    /// saved fields are those of the last list, whose number is the version a save writes; each
+    /// field that a list names and the next does not is said, in the code, to be renamed or moved
+    /// (on the field that takes it: [SavedAsBefore]) or dropped (on its class: [NoLongerSaved]), so
+    /// that a load of a form of any version reads it; and the field that takes a value of one list
+    /// reads it, by its shape and, where both lists name them, by the types it was and is declared
+    /// as. The first form named fields by the runtime's names of them (an auto-property's by its
+    /// compiler's field, a framework base class's by its private fields), as its list does.
     /// </summary>
     internal static class SavedLists
     {
@@ -83,6 +100,9 @@ namespace Zelkor.Zeduva.SavedForms
             "{0}, which model {1} saves, is not saved by model {2}: give the type that takes its place [SavedAsBefore(\"{0}\")]");
         private static readonly DiagnosticDescriptor Reshaped = Error("ZKSF008",
             "{0} {1} is saved as '{2}' by model {3} and as '{4}' by model {5}: a field saved in another shape takes another name");
+        private static readonly DiagnosticDescriptor Retyped = Error("ZKSF009",
+            "{0} {1} is declared {2} by model {3} and {4} by model {5}, and a load cannot read a {2} that model {3} saved into a {4}: " +
+            "a field whose type changes so takes another name");
 
         private static DiagnosticDescriptor Error(string id, string message) =>
             new DiagnosticDescriptor(id, "The model's saved fields changed unsaid", message, "SavedForms", DiagnosticSeverity.Error, true);
@@ -126,7 +146,8 @@ namespace Zelkor.Zeduva.SavedForms
                 if (entry.Type == null || Scratch(entry.Name)) continue;
                 if (entry.Chain.Count == 0) lines.Add(entry.Name + "\t-\t-");
                 foreach (FieldWritesGenerator.SavedField field in entry.Chain)
-                    lines.Add(entry.Name + "\t" + field.TypeName + "." + field.Saved + "\t" + field.Shape);
+                    lines.Add(entry.Name + "\t" + field.TypeName + "." + field.Saved + "\t" + field.Shape +
+                              (field.Declared != null ? "\t" + field.Declared : ""));
             }
             return lines;
         }
@@ -138,15 +159,16 @@ namespace Zelkor.Zeduva.SavedForms
         private static HashSet<string> Parse(string text) =>
             new HashSet<string>(text.Split('\n').Select(line => line.TrimEnd('\r')).Where(line => line.Length > 0 && line[0] != '#'));
 
-        /// <summary>Each field of one list that the next does not save is said, in the code, to be renamed, moved or dropped.</summary>
+        /// <summary>Each field of one list that the next does not save is said, in the code, to be
+        /// renamed, moved or dropped, and the field that takes it reads what the first saved.</summary>
         private static void Pair(SourceProductionContext output, Declarations declared, int before, HashSet<string> old, int after, HashSet<string> now)
         {
-            var types = new Dictionary<string, Dictionary<string, string>>();
+            var types = new Dictionary<string, Dictionary<string, (string Shape, string Declared)>>();
             foreach (string line in now)
             {
                 string[] parts = line.Split('\t');
-                if (!types.TryGetValue(parts[0], out var fields)) types[parts[0]] = fields = new Dictionary<string, string>();
-                if (parts[1] != "-") fields[parts[1]] = parts[2];
+                if (!types.TryGetValue(parts[0], out var fields)) types[parts[0]] = fields = new Dictionary<string, (string, string)>();
+                if (parts[1] != "-" && parts.Length > 2) fields[parts[1]] = (parts[2], parts.Length > 3 ? parts[3] : null);
             }
             var told = new HashSet<string>();
             foreach (string line in old.OrderBy(line => line, System.StringComparer.Ordinal))
@@ -167,13 +189,16 @@ namespace Zelkor.Zeduva.SavedForms
                 string renamed = before == 1 ? FirstName(name) : name;
                 if (declared.LetGo(place, renamed)) continue;
                 string target = fields.ContainsKey(renamed) ? renamed : declared.Taker(place, renamed);
-                if (target == null || !fields.TryGetValue(target, out string now2))
+                if (target == null || !fields.TryGetValue(target, out var taker))
                 {
                     output.ReportDiagnostic(Diagnostic.Create(Unsaid, Location.None, place, renamed, before, after));
                     continue;
                 }
-                if (!Fits(shape, now2))
-                    output.ReportDiagnostic(Diagnostic.Create(Reshaped, Location.None, place, renamed, shape, before, now2, after));
+                string was = parts.Length > 3 ? parts[3] : null;
+                if (!Fits(shape, taker.Shape))
+                    output.ReportDiagnostic(Diagnostic.Create(Reshaped, Location.None, place, renamed, shape, before, taker.Shape, after));
+                else if (was != null && taker.Declared != null && was != taker.Declared && !declared.Reads(place, target, was, taker.Declared))
+                    output.ReportDiagnostic(Diagnostic.Create(Retyped, Location.None, place, renamed, was, before, taker.Declared, after));
             }
         }
 
@@ -183,7 +208,7 @@ namespace Zelkor.Zeduva.SavedForms
 
         /// <summary>Whether the name is one of the runtime's own fields of a list, which the first
         /// form held of a model class over one, where the list's items are saved now.</summary>
-        private static bool FirstListField(string name, Dictionary<string, string> fields) =>
+        private static bool FirstListField(string name, Dictionary<string, (string Shape, string Declared)> fields) =>
             name.StartsWith("List`1.") && fields.ContainsKey("List.Items");
 
         /// <summary>This version's name of a field as the first form named it (see Persistence.FirstForm).</summary>
@@ -204,16 +229,25 @@ namespace Zelkor.Zeduva.SavedForms
         /// the fields its classes let go, the types that earlier forms named otherwise.</summary>
         private sealed class Declarations
         {
+            private readonly Compilation compilation;
             private readonly Dictionary<string, INamedTypeSymbol> types = new Dictionary<string, INamedTypeSymbol>();
             private readonly Dictionary<string, string> renamedTypes = new Dictionary<string, string>();
+            /// <summary>The same, as the lists name them in declared types.</summary>
+            private readonly Dictionary<string, string> renamedDisplays = new Dictionary<string, string>();
+            private readonly Dictionary<SyntaxTree, SemanticModel> binders = new Dictionary<SyntaxTree, SemanticModel>();
 
             internal Declarations(Compilation compilation)
             {
+                this.compilation = compilation;
                 foreach (INamedTypeSymbol type in FieldWritesGenerator.ModelTypes(compilation.Assembly.GlobalNamespace))
                 {
                     string name = FieldWritesGenerator.MetadataName(type);
                     types[name] = type;
-                    foreach (string old in Names(type, "SavedAsBeforeAttribute")) renamedTypes[old] = name;
+                    foreach (string old in Names(type, "SavedAsBeforeAttribute"))
+                    {
+                        renamedTypes[old] = name;
+                        renamedDisplays[DisplayOf(old)] = DisplayOf(name);
+                    }
                 }
             }
 
@@ -224,6 +258,57 @@ namespace Zelkor.Zeduva.SavedForms
                     .Where(name => name != null);
 
             internal string RenamedType(string old) => renamedTypes.TryGetValue(old, out string now) ? now : null;
+
+            /// <summary>Whether a load reads a value of the type that a field of the type's objects
+            /// (its class's short name and its own, as the lists name it) was declared as into the
+            /// type it is declared as now (both as the lists name them): each value of the first is
+            /// one of the other, as the load checks (the same type, a base class or interface of it,
+            /// an interface of items that it holds). The types are read as the field's class names
+            /// them (its type parameters too), those that earlier forms named otherwise by the names
+            /// they have now; not where either names a type that the build does not know.</summary>
+            internal bool Reads(string type, string field, string before, string now)
+            {
+                before = Regex.Replace(before, TypeNames, name => renamedDisplays.TryGetValue(name.Value, out string display) ? display : name.Value);
+                if (before == now) return true;
+                int dot = field.IndexOf('.');
+                INamedTypeSymbol at = Classes(type).FirstOrDefault(level => level.MetadataName == field.Substring(0, dot < 0 ? 0 : dot)) ??
+                                      (types.TryGetValue(type, out INamedTypeSymbol own) ? own : null);
+                ITypeSymbol from = Bound(before, at), to = Bound(now, at);
+                if (from == null || to == null) return false;
+                Microsoft.CodeAnalysis.Operations.CommonConversion conversion = compilation.ClassifyCommonConversion(from, to);
+                return conversion.IsIdentity || conversion.IsImplicit && conversion.IsReference;
+            }
+
+            /// <summary>The type of the name that the lists give it, read inside the class given (or
+            /// outside any), each name of a namespace's type from the global namespace, or null where
+            /// the build knows none.</summary>
+            private ITypeSymbol Bound(string name, INamedTypeSymbol at)
+            {
+                name = Regex.Replace(name, TypeNames, type => type.Value.Contains('.') ? "global::" + type.Value : type.Value);
+                SyntaxNode inside = at?.DeclaringSyntaxReferences.FirstOrDefault()?.GetSyntax();
+                int position = inside is TypeDeclarationSyntax { OpenBraceToken.IsMissing: false } declaration
+                    ? declaration.OpenBraceToken.Span.End : inside?.SpanStart ?? 0;
+                SyntaxTree tree = inside?.SyntaxTree ?? compilation.SyntaxTrees.FirstOrDefault();
+                if (tree == null) return null;
+                if (!binders.TryGetValue(tree, out SemanticModel binder)) binders[tree] = binder = compilation.GetSemanticModel(tree);
+                ITypeSymbol type = binder.GetSpeculativeTypeInfo(position, SyntaxFactory.ParseTypeName(name), SpeculativeBindingOption.BindAsTypeOrNamespace).Type;
+                return type == null || Unknown(type) ? null : type;
+            }
+
+            private static bool Unknown(ITypeSymbol type) => type switch
+            {
+                IErrorTypeSymbol _ => true,
+                IArrayTypeSymbol array => Unknown(array.ElementType),
+                INamedTypeSymbol named => named.TypeArguments.Any(Unknown),
+                _ => false,
+            };
+
+            /// <summary>The names of types in a declared type as the lists name it.</summary>
+            private const string TypeNames = @"[^<>\[\], ]+";
+
+            /// <summary>How the lists name a type of the runtime's name in a declared type: nested in
+            /// another after a dot, with no count of its type parameters.</summary>
+            private static string DisplayOf(string name) => Regex.Replace(name.Replace('+', '.'), "`[0-9]+", "");
 
             /// <summary>The classes of an object of the type, itself first.</summary>
             private IEnumerable<INamedTypeSymbol> Classes(string type)

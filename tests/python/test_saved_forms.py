@@ -2,6 +2,7 @@
 read as those builds read them, and save again as this version saves; a form of a newer version
 is refused as such, one whose bytes changed as damaged; and the build fails a change of the saved
 fields that says nothing of how earlier forms read."""
+import hashlib
 import pathlib
 
 import pytest
@@ -203,11 +204,23 @@ LISTS = [
 ]
 
 
-def lists_in(folder, lists):
-    """The files of the lists of saved fields (by version) written into the folder's forms/."""
+def list_text(lines):
+    """The text of a list of saved fields of the lines given (or the text itself)."""
+    return lines if isinstance(lines, str) else "# fields\n" + "\n".join(lines) + "\n"
+
+
+def digest(lines):
+    return hashlib.sha256(list_text(lines).replace("\r\n", "\n").encode()).hexdigest()
+
+
+def lists_in(folder, lists, released=None):
+    """The files of the lists of saved fields (by version) written into the folder's forms/, with
+    the digests of the lists released (by default, those lists) in forms/digests.txt."""
     (folder / "forms").mkdir()
     for version, lines in lists.items():
-        (folder / "forms" / f"model-{version}.txt").write_text("# fields\n" + "\n".join(lines) + "\n")
+        (folder / "forms" / f"model-{version}.txt").write_bytes(list_text(lines).encode())
+    (folder / "forms" / "digests.txt").write_text(
+        "# digests\n" + "".join(f"model-{version}.txt\t{digest(lines)}\n" for version, lines in (released or lists).items()))
     return sorted((folder / "forms").iterdir())
 
 
@@ -299,5 +312,47 @@ def test_the_build_fails_a_saved_field_declared_as_a_type_that_earlier_values_ar
     # whole, so the build fails the change unless the type holds every value of the one before.
     lists = {3: RETYPED_3, **({4: listed} if listed else {})}
     found, out = compiled_models.errors(build, tmp_path, RETYPED_MODEL.format(**declared), lists_in(tmp_path, lists))
+    assert found == expected
+    assert expected or "error" not in out, out
+
+
+# The lists as released: model 3 is a version bump over model 2's fields.
+RELEASED = {1: FIRST, 2: NOW, 3: NOW}
+EXTRA = "Zelkor.Zeduva.Kept\tKept.extra\ti4"
+EXTRA_MODEL = MODEL.replace("        private float? width;\n", "        private float? width;\n        private int extra;\n")
+
+
+def changed(version):
+    return ("ZKSF010", f"forms/model-{version}.txt is not the list whose digest forms/digests.txt keeps: decks may have "
+                       "been saved with it, so it never changes. Put it back as it was, and write the saved fields as "
+                       "they are now in forms/model-4.txt")
+
+
+# (the model, its lists, the errors the build reports)
+FROZEN = [
+    # a field added to the model, its line written into the newest list, or into an older one too
+    (EXTRA_MODEL, {**RELEASED, 3: NOW + [EXTRA]}, [changed(3)]),
+    (EXTRA_MODEL, {**RELEASED, 2: NOW + [EXTRA], 3: NOW + [EXTRA]}, [changed(2), changed(3)]),
+    # ... into the next list, whose digest is not kept yet
+    (EXTRA_MODEL, {**RELEASED, 4: NOW + [EXTRA]},
+     [("ZKSF011", "forms/model-4.txt has no digest in forms/digests.txt: a build saves decks with a list once it has it, "
+                  f"and from then on the list never changes. Keep its digest there with the line \"model-4.txt "
+                  f"{digest(NOW + [EXTRA])}\"")]),
+    # a list taken out
+    (MODEL, {1: FIRST, 3: NOW},
+     [("ZKSF012", "forms/model-2.txt, whose digest forms/digests.txt keeps, is missing: decks may have been saved with "
+                  "it, so it stays as it was")]),
+    # the lists as released, whose lines end as another system ends them
+    (MODEL, {version: list_text(lines).replace("\n", "\r\n") for version, lines in RELEASED.items()}, []),
+]
+
+
+@pytest.mark.parametrize("model, lists, expected", FROZEN, ids=["newest edited", "older edited", "next undigested",
+                                                               "list gone", "other line ends"])
+def test_the_build_fails_where_a_list_that_decks_may_have_been_saved_with_changed(build, tmp_path, model, lists, expected):
+    # Every build saves its decks with its last list, so a list of saved fields never changes once
+    # it exists: a deck that a build of an edited list saved would carry the number of a form that
+    # other builds read otherwise. A change of the fields goes into the next list.
+    found, out = compiled_models.errors(build, tmp_path, model, lists_in(tmp_path, lists, released=RELEASED))
     assert found == expected
     assert expected or "error" not in out, out

@@ -33,11 +33,16 @@ namespace Zelkor.Zeduva.SavedForms
                 .Where(file => SavedLists.VersionOf(file.Path) > 0)
                 .Select((file, cancel) => (SavedLists.VersionOf(file.Path), file.GetText(cancel)?.ToString() ?? ""))
                 .Collect();
-            context.RegisterSourceOutput(context.CompilationProvider.Combine(lists), (output, both) => Write(output, both.Left, both.Right));
+            var digests = context.AdditionalTextsProvider
+                .Where(file => System.IO.Path.GetFileName(file.Path) == SavedLists.DigestsFile)
+                .Select((file, cancel) => file.GetText(cancel)?.ToString() ?? "")
+                .Collect();
+            context.RegisterSourceOutput(context.CompilationProvider.Combine(lists).Combine(digests),
+                                         (output, all) => Write(output, all.Left.Left, all.Left.Right, all.Right.FirstOrDefault()));
         }
 
         private static void Write(SourceProductionContext output, Compilation compilation,
-                                  System.Collections.Immutable.ImmutableArray<(int Version, string Text)> lists)
+                                  System.Collections.Immutable.ImmutableArray<(int Version, string Text)> lists, string digests)
         {
             // Only the assembly of the model has its saved forms.
             if (compilation.GetTypeByMetadataName("Zelkor.Zeduva.Persistence") is not { } persistence ||
@@ -48,7 +53,7 @@ namespace Zelkor.Zeduva.SavedForms
                          .OrderBy(type => MetadataName(type), System.StringComparer.Ordinal))
                 plan.Take(type);
             foreach (Diagnostic error in plan.Errors) output.ReportDiagnostic(error);
-            int version = SavedLists.Check(output, compilation, plan, lists);
+            int version = SavedLists.Check(output, compilation, plan, lists, digests);
 
             var code = new StringBuilder();
             code.Append("// Written by the build: the write of each model type's saved fields.\n")

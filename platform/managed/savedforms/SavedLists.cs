@@ -87,6 +87,10 @@ namespace Zelkor.Zeduva.SavedForms
     /// reads it, by its shape and, where both lists name them, by the types it was and is declared
     /// as. The first form named fields by the runtime's names of them (an auto-property's by its
     /// compiler's field, a framework base class's by its private fields), as its list does.
+    /// A list never changes once it exists: every build saves its decks with the last list, so
+    /// decks may have been saved with any list. The digest of each is kept beside them
+    /// (forms/digests.txt), and the build fails where a list differs from its digest, has none,
+    /// or is gone.
     /// </summary>
     internal static class SavedLists
     {
@@ -104,8 +108,23 @@ namespace Zelkor.Zeduva.SavedForms
             "{0} {1} is declared {2} by model {3} and {4} by model {5}, and a load cannot read a {2} that model {3} saved into a {4}: " +
             "a field whose type changes so takes another name");
 
+        private static readonly DiagnosticDescriptor ListChanged = Error("ZKSF010",
+            "forms/model-{0}.txt is not the list whose digest forms/" + DigestsFile + " keeps: decks may have been saved with it, " +
+            "so it never changes. Put it back as it was, and write the saved fields as they are now in forms/model-{1}.txt");
+        private static readonly DiagnosticDescriptor ListUndigested = Error("ZKSF011",
+            "forms/model-{0}.txt has no digest in forms/" + DigestsFile + ": a build saves decks with a list once it has it, " +
+            "and from then on the list never changes. Keep its digest there with the line \"model-{0}.txt {1}\"");
+        private static readonly DiagnosticDescriptor ListGone = Error("ZKSF012",
+            "forms/model-{0}.txt, whose digest forms/" + DigestsFile + " keeps, is missing: decks may have been saved with it, " +
+            "so it stays as it was");
+
         private static DiagnosticDescriptor Error(string id, string message) =>
             new DiagnosticDescriptor(id, "The model's saved fields changed unsaid", message, "SavedForms", DiagnosticSeverity.Error, true);
+
+        /// <summary>The name of the file beside the lists that keeps the digest of each: a line per
+        /// list, its file's name and the SHA-256 of its text (each line ended by a line feed) in
+        /// hexadecimal, separated by white space.</summary>
+        internal const string DigestsFile = "digests.txt";
 
         /// <summary>The version of a list of saved fields, by its file's name ("model-2.txt"), or 0.</summary>
         internal static int VersionOf(string path)
@@ -115,13 +134,15 @@ namespace Zelkor.Zeduva.SavedForms
                    int.TryParse(name.Substring(6, name.Length - 10), out int version) && version > 0 ? version : 0;
         }
 
-        /// <summary>Checks the saved fields against the lists given; the version a save writes (that
-        /// of the last list, or 0 where none is given).</summary>
+        /// <summary>Checks the saved fields against the lists given, and the lists against the
+        /// digests kept of them (the text of forms/digests.txt, or null where it is not given); the
+        /// version a save writes (that of the last list, or 0 where none is given).</summary>
         internal static int Check(SourceProductionContext output, Compilation compilation, FieldWritesGenerator.Plan plan,
-                                  ImmutableArray<(int Version, string Text)> lists)
+                                  ImmutableArray<(int Version, string Text)> lists, string digests)
         {
             if (lists.IsEmpty) return 0;
             var ordered = lists.OrderBy(list => list.Version).ToList();
+            Frozen(output, ordered, digests);
             var now = Current(plan);
             var (last, lastText) = ordered[ordered.Count - 1];
             var listed = Parse(lastText);
@@ -136,6 +157,34 @@ namespace Zelkor.Zeduva.SavedForms
                 Pair(output, declared, ordered[i - 1].Version, Parse(ordered[i - 1].Text), ordered[i].Version, Parse(ordered[i].Text));
             return last;
         }
+
+        /// <summary>Each list is the one whose digest is kept, and each list whose digest is kept is there.</summary>
+        private static void Frozen(SourceProductionContext output, List<(int Version, string Text)> lists, string digests)
+        {
+            var kept = new Dictionary<int, string>();
+            foreach (string line in (digests ?? "").Split('\n'))
+            {
+                string[] parts = line.Split((char[])null, System.StringSplitOptions.RemoveEmptyEntries);
+                if (parts.Length == 2 && parts[0][0] != '#' && VersionOf(parts[0]) is int version and > 0)
+                    kept[version] = parts[1].ToLowerInvariant();
+            }
+            int next = lists[lists.Count - 1].Version + 1;
+            foreach (var (version, text) in lists)
+            {
+                string digest = Digest(text);
+                if (!kept.TryGetValue(version, out string want))
+                    output.ReportDiagnostic(Diagnostic.Create(ListUndigested, Location.None, version, digest));
+                else if (want != digest)
+                    output.ReportDiagnostic(Diagnostic.Create(ListChanged, Location.None, version, next));
+            }
+            foreach (int version in kept.Keys.OrderBy(version => version))
+                if (!lists.Any(list => list.Version == version))
+                    output.ReportDiagnostic(Diagnostic.Create(ListGone, Location.None, version));
+        }
+
+        /// <summary>The digest of a list: the SHA-256 of its text, each line ended by a line feed, in hexadecimal.</summary>
+        private static string Digest(string text) =>
+            System.Convert.ToHexStringLower(System.Security.Cryptography.SHA256.HashData(System.Text.Encoding.UTF8.GetBytes(text.Replace("\r\n", "\n"))));
 
         /// <summary>The saved fields of the model as the lists state them (the test build's own types left out).</summary>
         private static HashSet<string> Current(FieldWritesGenerator.Plan plan)

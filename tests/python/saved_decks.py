@@ -21,7 +21,16 @@ KINDS = {
     "media": {"holds": "a picture, a video and an audio frame made from bytes"},
     "protection": {"holds": "write protection and the read-only recommendation", "write_password": "wp-marker"},
     "sealed": {"holds": "an encrypted deck", "password": "pw"},
+    # Decks of parts that 77020f4 saved otherwise than the builds after it, which only it saved;
+    # their description reads those parts too (see describe).
+    "masters": {"holds": "a box on the notes master and one on the handout master", "reads": ("masters", "ids"),
+                "saved_by": ("77020f4",)},
 }
+
+
+def kinds_saved_by(commit):
+    """The kinds of deck that the build of the commit saved."""
+    return sorted(kind for kind, said in KINDS.items() if commit in said.get("saved_by", (commit,)))
 
 
 def open_deck(path, kind):
@@ -90,10 +99,12 @@ def _effect(effect):
             "target": None if shape is None else shape.name}
 
 
-def _shape(shape, slides):
+def _shape(shape, slides, ids=False):
     kind = type(shape).__name__
     told = {"class": kind, "name": shape.name,
             "frame": [_number(shape.x), _number(shape.y), _number(shape.width), _number(shape.height)]}
+    if ids:
+        told["unique_id"] = shape.unique_id
     if hasattr(shape, "shape_type"):
         told["shape_type"] = _name(shape.shape_type)
     for event in ("hyperlink_click", "hyperlink_mouse_over"):
@@ -129,16 +140,28 @@ def _shape(shape, slides):
     return told
 
 
-def describe(deck, write_passwords=()):
+def _master(master, slides, ids):
+    if master is None:
+        return None
+    return {"name": master.name, "shapes": [_shape(shape, slides, ids) for shape in master.shapes]}
+
+
+def describe(deck, write_passwords=(), reads=()):
     """What the deck holds: its slides with their shapes (text, tables, charts, media, zooms and
     links), each slide's animation, the sections, the comments by author, the deck's media, and
-    its protection, with the answer of the write protection check for each password given."""
+    its protection, with the answer of the write protection check for each password given. What
+    `reads` names is told as well: "ids", each shape's unique id; "masters", the notes master and
+    the handout master with their shapes."""
     slides = list(deck.zeduva)
+    ids = "ids" in reads
     told = {"slides": []}
+    if "masters" in reads:
+        told["notes_master"] = _master(deck.master_notes_slide_manager.master_notes_slide, slides, ids)
+        told["handout_master"] = _master(deck.master_handout_slide_manager.master_handout_slide, slides, ids)
     for slide in slides:
         timeline = slide.timeline
         told["slides"].append({
-            "shapes": [_shape(shape, slides) for shape in slide.shapes],
+            "shapes": [_shape(shape, slides, ids) for shape in slide.shapes],
             "main_sequence": [_effect(effect) for effect in timeline.main_sequence],
             "interactive_sequences": [{"trigger": None if sequence.trigger_shape is None else sequence.trigger_shape.name,
                                        "effects": [_effect(effect) for effect in sequence]}

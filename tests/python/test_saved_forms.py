@@ -18,19 +18,23 @@ COMMITS = ("77020f4", "59bea12", "c211f09", "3b6aa29")
 def test_decks_saved_by_earlier_versions_open_and_read_as_they_did(build, commit):
     # Three builds wrote the first form, each with the fields its model had then (77020f4's shapes
     # kept two identifiers and frames of plain numbers, and its parts fewer links to what holds
-    # them); 3b6aa29's decks are of model 2, which a change of the saved fields that leaves its
-    # list as it was cannot read. Each deck reads what its build read of it; a save of it,
-    # reopened, reads the same and saves the same bytes, and it takes edits (the test build finds nothing in what it saves that
-    # lies outside the deck). A frame of 59bea12's or 77020f4's that held its clip itself plays its
-    # deck's clip now, as a frame made of bytes does: the deck lists it among its audio clips.
+    # them: its notes and handout masters named no presentation); 3b6aa29's decks are of model 2,
+    # which a change of the saved fields that leaves its list as it was cannot read. Each deck
+    # reads what its build read of it; a save of it, whether read first or not, reopened, reads the
+    # same and saves the same bytes, and it takes edits (the test build finds nothing in what it
+    # saves that lies outside the deck). A frame of 59bea12's or 77020f4's that held its clip
+    # itself plays its deck's clip now, as a frame made of bytes does: the deck lists it among its
+    # audio clips.
     out = build.run(code=f"""
         import io, json, pathlib
         import zelkor.zeduva as z
         import saved_decks as S
         SF = z.export.SaveFormat
-        def described(deck, kind):
+        def described(deck, kind, reads=None):
             passwords = S.KINDS[kind].get("write_password")
-            return json.loads(json.dumps(S.describe(deck, **({{"write_passwords": (passwords, "wrong")}} if passwords else {{}}))))
+            told = S.describe(deck, reads=S.KINDS[kind].get("reads", ()) if reads is None else reads,
+                              **({{"write_passwords": (passwords, "wrong")}} if passwords else {{}}))
+            return json.loads(json.dumps(told))
         def saved(deck):
             out = io.BytesIO()
             deck.save(out, SF.PPTX)
@@ -40,7 +44,9 @@ def test_decks_saved_by_earlier_versions_open_and_read_as_they_did(build, commit
             options.password = S.KINDS[kind].get("password")
             return z.Presentation(io.BytesIO(data), options)
         commit = {commit!r}
-        for path in sorted(pathlib.Path({str(SAVED)!r}, commit).glob("*.pptx")):
+        paths = sorted(pathlib.Path({str(SAVED)!r}, commit).glob("*.pptx"))
+        print(sorted(path.stem for path in paths) == S.kinds_saved_by(commit))
+        for path in paths:
             kind = path.stem
             want = json.loads(path.with_suffix(".json").read_text())
             if kind == "media" and commit in ("77020f4", "59bea12"):
@@ -51,17 +57,18 @@ def test_decks_saved_by_earlier_versions_open_and_read_as_they_did(build, commit
             first = saved(deck)
             again = reopened(first, kind)
             same = described(again, kind) == want and (kind == "sealed" or saved(again) == first)
+            unread = described(reopened(saved(S.open_deck(str(path), kind)), kind), kind) == want
             # The deck takes edits as a deck of this version does: a slide's clone and a new box.
             deck.zeduva.add_clone(deck.zeduva[0])
             box = deck.zeduva[0].shapes.add_auto_shape(z.ShapeType.RECTANGLE, 5, 5, 50, 20)
             box.text_frame.text = "Edited-marker"
             edited = reopened(saved(deck), kind)
-            print(commit, kind, read, same, len(edited.zeduva) == len(want["slides"]) + 1,
+            print(commit, kind, read, same, unread, len(edited.zeduva) == len(want["slides"]) + 1,
                   edited.zeduva[0].shapes[len(edited.zeduva[0].shapes) - 1].text_frame.text)
     """).stdout.splitlines()
-    kinds = sorted(path.stem for path in (SAVED / "59bea12").glob("*.pptx"))
-    assert len(kinds) == 10
-    assert out == [f"{commit} {kind} True True True Edited-marker" for kind in kinds]
+    kinds = sorted(path.stem for path in (SAVED / commit).glob("*.pptx"))
+    assert len(kinds) >= 10
+    assert out == ["True"] + [f"{commit} {kind} True True True True Edited-marker" for kind in kinds]
 
 
 def test_a_newer_form_is_refused_as_such_and_a_changed_one_as_damaged(build):

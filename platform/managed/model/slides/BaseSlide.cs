@@ -177,6 +177,16 @@ namespace Zelkor.Zeduva
 
         public IPresentation Presentation { get; set; }
 
+        /// <summary>Gives a page that names no presentation the one it lies in, and so its shapes
+        /// that name none (a group's too), as a page set up there has it.</summary>
+        internal void LiesIn(IPresentation deck)
+        {
+            if (Presentation != null || deck == null) return;
+            Presentation = deck;
+            foreach (var shape in AllShapes())
+                if (shape is Shape { Presentation: null } own) own.Presentation = deck;
+        }
+
         public IThemeable AsIThemeable => this;
 
         public ISlideComponent AsISlideComponent => this;

@@ -118,7 +118,7 @@ namespace Zelkor.Zeduva
 
     /// <summary>A presentation's notes master: none until SetDefaultMasterNotesSlide sets one up,
     /// which later calls give back unchanged; RemoveMasterNotesSlide takes it away.</summary>
-    public partial class MasterNotesSlideManager : IMasterNotesSlideManager, IHolderOf
+    public partial class MasterNotesSlideManager : IMasterNotesSlideManager, IHolderOf, IRestored
     {
         private IMasterNotesSlide master;
 
@@ -139,6 +139,12 @@ namespace Zelkor.Zeduva
         }
 
         public IMasterNotesSlide MasterNotesSlide => master;
+
+        /// <summary>A master of a form whose managers knew no presentation, and so set up masters
+        /// that named none, lies in the manager's presentation: told as the manager restores
+        /// itself, before its master and what the master holds do (a load read them after it), so
+        /// that they count their identifiers in that presentation.</summary>
+        void IRestored.Restored() => (master as BaseSlide)?.LiesIn(Deck);
     }
 
     /// <summary>The master of the handout pages. It lies in its presentation; once its manager
@@ -178,7 +184,7 @@ namespace Zelkor.Zeduva
 
     /// <summary>A presentation's handout master: none until SetDefaultMasterHandoutSlide sets one
     /// up, which later calls give back unchanged; RemoveMasterHandoutSlide takes it away.</summary>
-    public partial class MasterHandoutSlideManager : IMasterHandoutSlideManager, IHolderOf
+    public partial class MasterHandoutSlideManager : IMasterHandoutSlideManager, IHolderOf, IRestored
     {
         private IMasterHandoutSlide master;
 
@@ -199,5 +205,11 @@ namespace Zelkor.Zeduva
         }
 
         public IMasterHandoutSlide MasterHandoutSlide => master;
+
+        /// <summary>A master of a form whose managers knew no presentation, and so set up masters
+        /// that named none, lies in the manager's presentation: told as the manager restores
+        /// itself, before its master and what the master holds do (a load read them after it), so
+        /// that they count their identifiers in that presentation.</summary>
+        void IRestored.Restored() => (master as BaseSlide)?.LiesIn(Deck);
     }
 }

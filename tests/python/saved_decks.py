@@ -22,9 +22,16 @@ KINDS = {
     "protection": {"holds": "write protection and the read-only recommendation", "write_password": "wp-marker"},
     "sealed": {"holds": "an encrypted deck", "password": "pw"},
     # Decks of parts that 77020f4 saved otherwise than the builds after it, which only it saved;
-    # their description reads those parts too (see describe).
+    # the description of some reads those parts too (see describe).
     "masters": {"holds": "a box on the notes master and one on the handout master", "reads": ("masters", "ids"),
                 "saved_by": ("77020f4",)},
+    "smart_art": {"holds": "a diagram of three nodes, one of them a child, each with a text, whose shapes were read",
+                  "reads": ("ids",), "saved_by": ("77020f4",)},
+    "user_shapes": {"holds": "a chart with two shapes drawn over it", "reads": ("ids",), "saved_by": ("77020f4",)},
+    # Its diagram's node shapes and its chart's user shapes were never read, so its form holds
+    # none of them: the ids its build read of them came of the count of the process that read them.
+    "unread_parts": {"holds": "a diagram of two nodes and a chart, whose nodes' shapes and user shapes were never read",
+                     "saved_by": ("77020f4",)},
 }
 
 
@@ -124,6 +131,17 @@ def _shape(shape, slides, ids=False):
                          "series": [{"name": series.name.data,
                                      "values": [_number(point.value.to_double()) for point in series.data_points]}
                                     for series in data.series]}
+        if ids:
+            # The group's frame is left out: this version reads it as the box of what it holds.
+            group = shape.user_shapes
+            told["user_shapes"] = {"unique_id": group.unique_id,
+                                   "shapes": [_shape(drawn, slides, ids) for drawn in group.shapes]}
+    elif kind == "SmartArt":
+        told["nodes"] = []
+        for node in shape.all_nodes:
+            told["nodes"].append({"text": node.text_frame.text, "level": node.level})
+            if ids:
+                told["nodes"][-1]["shape_ids"] = [drawn.unique_id for drawn in node.shapes]
     elif kind == "PictureFrame":
         told["image"] = digest(shape.picture_format.picture.image.binary_data)
     elif kind == "VideoFrame":
@@ -146,12 +164,25 @@ def _master(master, slides, ids):
     return {"name": master.name, "shapes": [_shape(shape, slides, ids) for shape in master.shapes]}
 
 
+def unique_ids(told):
+    """The unique ids that a description holds (one read with "ids"), wherever they lie in it."""
+    if isinstance(told, list):
+        return [n for value in told for n in unique_ids(value)]
+    if not isinstance(told, dict):
+        return []
+    found = []
+    for key, value in told.items():
+        found += [value] if key == "unique_id" else value if key == "shape_ids" else unique_ids(value)
+    return found
+
+
 def describe(deck, write_passwords=(), reads=()):
     """What the deck holds: its slides with their shapes (text, tables, charts, media, zooms and
     links), each slide's animation, the sections, the comments by author, the deck's media, and
     its protection, with the answer of the write protection check for each password given. What
-    `reads` names is told as well: "ids", each shape's unique id; "masters", the notes master and
-    the handout master with their shapes."""
+    `reads` names is told as well: "ids", each shape's unique id, with those of the shapes of a
+    diagram's nodes and of a chart's user shapes (parts that keep an id of their own); "masters",
+    the notes master and the handout master with their shapes."""
     slides = list(deck.zeduva)
     ids = "ids" in reads
     told = {"slides": []}

@@ -18,13 +18,14 @@ COMMITS = ("77020f4", "59bea12", "c211f09", "3b6aa29")
 def test_decks_saved_by_earlier_versions_open_and_read_as_they_did(build, commit):
     # Three builds wrote the first form, each with the fields its model had then (77020f4's shapes
     # kept two identifiers and frames of plain numbers, and its parts fewer links to what holds
-    # them: its notes and handout masters named no presentation); 3b6aa29's decks are of model 2,
-    # which a change of the saved fields that leaves its list as it was cannot read. Each deck
-    # reads what its build read of it; a save of it, whether read first or not, reopened, reads the
-    # same and saves the same bytes, and it takes edits (the test build finds nothing in what it
-    # saves that lies outside the deck). A frame of 59bea12's or 77020f4's that held its clip
-    # itself plays its deck's clip now, as a frame made of bytes does: the deck lists it among its
-    # audio clips.
+    # them: its notes and handout masters named no presentation, and its charts and diagram nodes
+    # kept no identifier for the shapes of their parts); 3b6aa29's decks are of model 2, which a
+    # change of the saved fields that leaves its list as it was cannot read. Each deck reads what
+    # its build read of it; a save of it, whether read first or not, reopened, reads the same and
+    # saves the same bytes, and it takes edits (the test build finds nothing in what it saves that
+    # lies outside the deck), after which every shape of it, a part's shape too, has an id of its
+    # own. A frame of 59bea12's or 77020f4's that held its clip itself plays its deck's clip now,
+    # as a frame made of bytes does: the deck lists it among its audio clips.
     out = build.run(code=f"""
         import io, json, pathlib
         import zelkor.zeduva as z
@@ -63,12 +64,41 @@ def test_decks_saved_by_earlier_versions_open_and_read_as_they_did(build, commit
             box = deck.zeduva[0].shapes.add_auto_shape(z.ShapeType.RECTANGLE, 5, 5, 50, 20)
             box.text_frame.text = "Edited-marker"
             edited = reopened(saved(deck), kind)
-            print(commit, kind, read, same, unread, len(edited.zeduva) == len(want["slides"]) + 1,
+            ids = S.unique_ids(described(edited, kind, reads=("ids", "masters")))
+            own = 0 not in ids and len(set(ids)) == len(ids)
+            print(commit, kind, read, same, unread, len(edited.zeduva) == len(want["slides"]) + 1, own,
                   edited.zeduva[0].shapes[len(edited.zeduva[0].shapes) - 1].text_frame.text)
     """).stdout.splitlines()
     kinds = sorted(path.stem for path in (SAVED / commit).glob("*.pptx"))
     assert len(kinds) >= 10
-    assert out == ["True"] + [f"{commit} {kind} True True True True Edited-marker" for kind in kinds]
+    assert out == ["True"] + [f"{commit} {kind} True True True True True Edited-marker" for kind in kinds]
+
+
+def test_parts_of_a_77020f4_deck_that_its_form_does_not_hold_draw_ids_of_the_deck(build):
+    # 77020f4's charts and diagram nodes kept no id for their user shapes and node shapes, which a
+    # read made and gave an id of the process's count; its form holds none of those never read.
+    # They draw theirs from the deck as it loads: ids no other shape of it has, which read the same
+    # whether read before a save or not and stay through two saves.
+    out = build.run(code=f"""
+        import io
+        import zelkor.zeduva as z
+        import saved_decks as S
+        path = {str(SAVED / "77020f4" / "unread_parts.pptx")!r}
+        def parts(deck):
+            art, chart = deck.zeduva[0].shapes[2], deck.zeduva[0].shapes[3]
+            return [node.shapes[0].unique_id for node in art.all_nodes] + [chart.user_shapes.unique_id]
+        def resaved(deck):
+            out = io.BytesIO()
+            deck.save(out, z.export.SaveFormat.PPTX)
+            return z.Presentation(io.BytesIO(out.getvalue()))
+        deck = z.Presentation(path)
+        ids = parts(deck)
+        every = S.unique_ids(S.describe(deck, reads=("ids",)))
+        print(len(ids), 0 not in every and len(set(every)) == len(every) and set(ids) <= set(every))
+        once = resaved(deck)
+        print(parts(once) == ids, parts(resaved(once)) == ids, parts(resaved(z.Presentation(path))) == ids)
+    """).stdout.splitlines()
+    assert out == ["3 True", "True True True"]
 
 
 def test_a_newer_form_is_refused_as_such_and_a_changed_one_as_damaged(build):

@@ -9,7 +9,7 @@ namespace Zelkor.Zeduva.Charts
     /// shapes drawn over it, each made on first read and kept. Whether it was made with sample data
     /// is kept for its data.
     /// </summary>
-    public partial class Chart : GraphicalObject, IChart, IKeepsShapeId
+    public partial class Chart : GraphicalObject, IChart, IKeepsShapeId, IUpgraded
     {
         [MadeOnRead] private ChartTitle chartTitle;
         [MadeOnRead] private Legend legend;
@@ -112,6 +112,16 @@ namespace Zelkor.Zeduva.Charts
         }
 
         private protected override void LoadedKept(Presentation deck) => deck.Loaded(userShapesId);
+
+        /// <summary>A chart of a form whose charts kept no identifier for their user shapes keeps
+        /// the one its user shapes were saved with; where the form holds none (they were never
+        /// read), it draws one from its presentation, which the user shapes take when made.</summary>
+        void IUpgraded.Upgraded()
+        {
+            if (userShapesId != 0 || Deck is not { } deck) return;
+            userShapesId = userShapes?.UniqueId is > 0 and var id ? id : deck.DrawShapeId();
+            userShapes?.KeptBy(this, userShapesId);
+        }
 
         [MadeOnRead] private IOverrideThemeManager themeManager;
 

@@ -150,7 +150,7 @@ namespace Zelkor.Zeduva.SmartArt
     /// top) and its position among the nodes of its level. The shape is made on read, and takes the
     /// identifier the node keeps for it (see <see cref="IKeepsShapeId"/>).
     /// </summary>
-    public partial class SmartArtNode : IKeepsShapeId, ICopied, IRestored, IHolderOf
+    public partial class SmartArtNode : IKeepsShapeId, ICopied, IRestored, IUpgraded, IHolderOf
     {
         object IHolderOf.Holder => Home;
 
@@ -187,6 +187,17 @@ namespace Zelkor.Zeduva.SmartArt
         }
 
         void IRestored.Restored() => Deck?.Loaded(shapeId);
+
+        /// <summary>A node of a form whose nodes kept no identifier for their shape keeps the one
+        /// its shape was saved with; where the form holds no shape of it (one never read), it
+        /// draws one from its presentation, which its shape takes when made.</summary>
+        void IUpgraded.Upgraded()
+        {
+            if (shapeId != 0 || Deck is not { } deck) return;
+            var saved = shapes is { Count: > 0 } ? shapes[0] as global::Zelkor.Zeduva.Shape : null;
+            shapeId = saved?.UniqueId is > 0 and var id ? id : deck.DrawShapeId();
+            saved?.KeptBy(this, shapeId);
+        }
 
         /// <summary>The collection the node belongs to; null once it is removed.</summary>
         internal SmartArtNodeCollection Home { get; set; }

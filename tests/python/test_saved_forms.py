@@ -101,6 +101,27 @@ def test_parts_of_a_77020f4_deck_that_its_form_does_not_hold_draw_ids_of_the_dec
     assert out == ["3 True", "True True True"]
 
 
+def test_a_shape_taken_off_the_user_shapes_of_a_77020f4_chart_leaves_the_deck(build):
+    # The shapes drawn over a chart are shapes of their own, not the chart's part as its user
+    # shapes are: one taken off them lies in no deck, so a save writes no link to it.
+    out = build.run(code=f"""
+        import io
+        import zelkor.zeduva as z
+        slide = z.Presentation({str(SAVED / "77020f4" / "user_shapes.pptx")!r}).zeduva[1]
+        drawn = slide.shapes[0].user_shapes.shapes
+        box = drawn[1]
+        connector = slide.shapes.add_connector(z.ShapeType.STRAIGHT_CONNECTOR1, 0, 0, 10, 10)
+        connector.start_shape_connected_to = box
+        drawn.remove(box)
+        out = io.BytesIO()
+        slide.presentation.save(out, z.export.SaveFormat.PPTX)
+        again = z.Presentation(io.BytesIO(out.getvalue())).zeduva[1]
+        print(box.name, connector.start_shape_connected_to, again.shapes[1].start_shape_connected_to,
+              [shape.name for shape in again.shapes[0].user_shapes.shapes])
+    """).stdout.splitlines()
+    assert out == ["Drawn box None None ['Drawn ellipse']"]
+
+
 def test_a_newer_form_is_refused_as_such_and_a_changed_one_as_damaged(build):
     # The version is the mark's number, which the checksum covers from the second form on: a whole
     # form of a newer version says so; one whose number or bytes changed is damaged. The mark a

@@ -118,6 +118,11 @@ namespace Zelkor.Zeduva.Charts
         /// read), it draws one from its presentation, which the user shapes take when made.</summary>
         void IUpgraded.Upgraded()
         {
+            // The shapes drawn over the chart are shapes of their own, which the load of such a form
+            // took for its part's shape as it climbed to what holds them.
+            if (userShapes != null)
+                foreach (var drawn in Tree.PreOrder(GroupShape.ShapesOf(userShapes), GroupShape.ShapesOf))
+                    (drawn as Shape)?.Unkept();
             if (userShapesId != 0 || Deck is not { } deck) return;
             userShapesId = userShapes?.UniqueId is > 0 and var id ? id : deck.DrawShapeId();
             userShapes?.KeptBy(this, userShapesId);

@@ -300,6 +300,13 @@ namespace Zelkor.Zeduva
             id = kept;
         }
 
+        /// <summary>Lets go of the holder the shape names as keeping its identifier where that
+        /// holder keeps none for it.</summary>
+        internal void Unkept()
+        {
+            if (keeper != null && !keeper.Keeps(this, out _)) keeper = null;
+        }
+
         void IDrawn.Draw() => _ = Id;
 
         public uint UniqueId => Id;

@@ -123,17 +123,18 @@ namespace Zelkor.Zeduva
             {
                 if (climbed == MaxClimb) throw HoldOneAnother();
                 if (known != null && known.TryGet(at, out top)) break;
-                if (at is IPresentation deck)
+                byte step = Step.Of(at.GetType());
+                if ((step & Step.Deck) != 0)
                 {
-                    top = new Place(deck, Lie.Deck);
+                    top = new Place((IPresentation)at, Lie.Deck);
                     break;
                 }
-                if (at is IHeldItem { TakenOut: true })
+                if ((step & Step.Held) != 0 && ((IHeldItem)at).TakenOut)
                 {
                     top = new Place(null, Lie.Removed, at);
                     break;
                 }
-                object up = Up(at);
+                object up = Up(at, step);
                 if (up == null)
                 {
                     // A page or other component that no collection links to tells its
@@ -196,25 +197,77 @@ namespace Zelkor.Zeduva
         /// paragraph or frame of such a collection, the holder of a frame, the owner of a format or
         /// other part, the sequence of an effect, the holder that a collection names, the collection
         /// of an item.</summary>
-        internal static object Up(object value) => value switch
+        internal static object Up(object value) => value == null ? null : Up(value, Step.Of(value.GetType()));
+
+        /// <summary><see cref="Up(object)"/> by the link of the object's class (see <see cref="Step"/>).</summary>
+        private static object Up(object value, byte step) => (step & Step.Links) switch
         {
             // An entry of a summary zoom lies on no page of its own.
-            SummaryZoomSection entry => entry.Entries,
-            Shape shape => shape.Holder,
-            ShapeCollection shapes => (object)shapes.ParentGroup ?? shapes.Slide,
-            Portion portion => portion.Owner,
-            PortionCollection portions => portions.Paragraph,
-            Paragraph paragraph => paragraph.Owner,
-            ParagraphCollection paragraphs => paragraphs.Frame,
-            TextFrame frame => frame.Owner,
+            Step.Entry => Unsafe.As<SummaryZoomSection>(value).Entries,
+            Step.Shape => Unsafe.As<Shape>(value).Holder,
+            Step.Shapes => (object)Unsafe.As<ShapeCollection>(value).ParentGroup ?? Unsafe.As<ShapeCollection>(value).Slide,
+            Step.Portion => Unsafe.As<Portion>(value).Owner,
+            Step.Portions => Unsafe.As<PortionCollection>(value).Paragraph,
+            Step.Paragraph => Unsafe.As<Paragraph>(value).Owner,
+            Step.Paragraphs => Unsafe.As<ParagraphCollection>(value).Frame,
+            Step.Frame => Unsafe.As<TextFrame>(value).Owner,
             // An effect's own parts lie with the shape it animates; the effect, in its sequence.
-            Animation.Effect effect => effect.Owner,
+            Step.Effect => Unsafe.As<Animation.Effect>(value).Owner,
             // What names its holder itself says so before a generated part's owner.
-            IHolderOf collection => collection.Holder,
-            IPart part => part.Owner,
-            IHeldItem held => held.Collection,
+            Step.Holder => Unsafe.As<IHolderOf>(value).Holder,
+            Step.Part => Unsafe.As<IPart>(value).Owner,
+            Step.Item => Unsafe.As<IHeldItem>(value).Collection,
             _ => null,
         };
+
+        /// <summary>
+        /// What a climb reads of a class of objects, told once: which of the model's links to what
+        /// holds it its objects have (the first of those <see cref="Up(object)"/> names, in its order),
+        /// whether they are presentations (<see cref="Deck"/>), and whether items of a collection, which
+        /// may have been taken out (<see cref="Held"/>). A climb meets a few classes over and over: the
+        /// steps last read are kept at a slot by the class's hash, before a table of all.
+        /// </summary>
+        private static class Step
+        {
+            internal const byte None = 0, Entry = 1, Shape = 2, Shapes = 3, Portion = 4, Portions = 5, Paragraph = 6,
+                Paragraphs = 7, Frame = 8, Effect = 9, Holder = 10, Part = 11, Item = 12, Links = 0x0f, Deck = 0x10, Held = 0x20;
+
+            private static readonly (Type Kind, byte Link)[] Kinds =
+            {
+                (typeof(SummaryZoomSection), Entry), (typeof(Zelkor.Zeduva.Shape), Shape), (typeof(ShapeCollection), Shapes),
+                (typeof(Zelkor.Zeduva.Portion), Portion), (typeof(PortionCollection), Portions),
+                (typeof(Zelkor.Zeduva.Paragraph), Paragraph), (typeof(ParagraphCollection), Paragraphs),
+                (typeof(TextFrame), Frame), (typeof(Animation.Effect), Effect), (typeof(IHolderOf), Holder),
+                (typeof(IPart), Part), (typeof(IHeldItem), Item),
+            };
+
+            private static readonly Tuple<Type, byte>[] Recent = new Tuple<Type, byte>[256];
+
+            private static readonly System.Collections.Concurrent.ConcurrentDictionary<Type, Tuple<Type, byte>> Told = new();
+
+            /// <summary>What a climb reads of the class: its link, with <see cref="Deck"/> and <see cref="Held"/>.</summary>
+            internal static byte Of(Type type)
+            {
+                int slot = RuntimeHelpers.GetHashCode(type) & (Recent.Length - 1);
+                var told = Recent[slot];
+                if (told?.Item1 != type) Recent[slot] = told = Told.TryGetValue(type, out var known) ? known : Told.GetOrAdd(type, Tell);
+                return told.Item2;
+            }
+
+            private static Tuple<Type, byte> Tell(Type type)
+            {
+                byte step = None;
+                foreach (var (kind, link) in Kinds)
+                    if (kind.IsAssignableFrom(type))
+                    {
+                        step = link;
+                        break;
+                    }
+                if (typeof(IPresentation).IsAssignableFrom(type)) step |= Deck;
+                if (typeof(IHeldItem).IsAssignableFrom(type)) step |= Held;
+                return Tuple.Create(type, step);
+            }
+        }
 
         /// <summary>Whether the object can say where it lies: it is a presentation, a component that
         /// tells its presentation, or it has a link to what holds it (see <see cref="Tells"/>).</summary>

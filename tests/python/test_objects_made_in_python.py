@@ -110,6 +110,53 @@ print(len(a.images), mine.binary_data == PNG)
     assert build.run(code, prelude=PRELUDE).stdout.split("\n")[:-1] == ["1 True True True", "2 True"]
 
 
+# A paragraph made in Python that something of deck b gets into, at any step of its making, or
+# while it lay in b: deck a looks into it as it takes it (its run's picture, its bullet's picture
+# as a's own image; a link to b's slide refused).
+FROM_B = [
+    # a run given b's image, then put into the paragraph, and the same the other way round
+    ("r = z.Portion('r'); fill(r); p = z.Paragraph(); p.portions.add(r)", "run"),
+    ("r = z.Portion('r'); p = z.Paragraph(); p.portions.add(r); fill(r)", "run"),
+    # a run given a link to b's slide before or after it joins the paragraph
+    ("r = z.Portion('r'); link(r); p = z.Paragraph(); p.portions.add(r)", "refused"),
+    ("r = z.Portion('r'); p = z.Paragraph(); p.portions.add(r); link(r)", "refused"),
+    # its own part given a's image and b's in turn
+    ("p = z.Paragraph(); bullet(p, mine); bullet(p, image)", "bullet"),
+    # taken out of b, where it took b's image (which then left b's images, as nothing else uses it)
+    ("p = z.Paragraph(); frame_b.paragraphs.add(p); bullet(p, image); frame_b.paragraphs.remove(p)", "bullet"),
+    ("p = z.Paragraph(); bullet(p, image); frame_b.paragraphs.add(p); frame_b.paragraphs.remove(p)", "bullet"),
+]
+
+
+def test_a_paragraph_made_in_python_is_looked_into_once_anything_of_another_deck_got_in(build):
+    code = "\n".join(f"""
+a, b = z.Presentation(), z.Presentation()
+image, frame_b = b.images.add_image(PNG), box(b, 'b').text_frame
+mine = a.images.add_image(b'GIF89a\\x01\\x00\\x01\\x00')
+slide = b.zeduva.add_empty_slide(b.layout_zeduva[0])
+def fill(r):
+    r.portion_format.fill_format.fill_type = z.FillType.PICTURE
+    r.portion_format.fill_format.picture_fill_format.picture.image = image
+def link(r):
+    r.portion_format.hyperlink_click = z.Hyperlink(slide)
+def bullet(p, picture):
+    p.paragraph_format.bullet.type = z.BulletType.PICTURE
+    p.paragraph_format.bullet.picture.image = picture
+{steps}
+frame = box(a, 'a').text_frame
+outcome = attempt(lambda: frame.paragraphs.add(p))
+if outcome == 'taken':
+    taken = frame.paragraphs[1]
+    run = taken.portions[0].portion_format.fill_format.picture_fill_format.picture.image if {kind!r} == 'run' else None
+    shown = run or taken.paragraph_format.bullet.picture.image
+    outcome = [x.binary_data == PNG for x in a.images] == [False] * (len(a.images) - 1) + [True] and shown == a.images[-1]
+print(outcome)
+""" for steps, kind in FROM_B)
+    out = build.run(code, prelude=PRELUDE).stdout.split("\n")[:-1]
+    expected = {"run": "True", "bullet": "True", "refused": "The slide is in another presentation."}
+    assert out == [expected[kind] for _, kind in FROM_B], list(zip(FROM_B, out))
+
+
 # A member that takes a value of any kind, given an object of the model that is no value.
 NO_VALUES = [
     ("t = chart(a).chart_data.chart_data_workbook.get_cell(0, 'B2')", "setattr(t, 'value', x)", "t.value"),

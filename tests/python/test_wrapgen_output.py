@@ -96,7 +96,9 @@ class C 33333333 WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_C_44444444
             "template struct zk::Getter<zk::Int32>;"} <= shapes
     # each managed entry is a line that calls its work and a catch that reports the failure and
     # returns the failure value, and a line of the work, which no caller inlines: its arguments made
-    # once, the call hook told them, the model call; a call that may change the model (a
+    # once, the call hook told them, the model call (a constructor's new object handed to the
+    # model's marks of what Python made, with its arguments that may hold an object, here none); a
+    # call that may change the model (a
     # constructor, a setter, a method not declared as reading) runs between the begin and the end
     # of a change, and is counted once it is over; a setter of a scalar asks, as it begins, whether
     # the model takes it as landing in its object alone, and is then not counted
@@ -106,7 +108,7 @@ class C 33333333 WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_C_44444444
     catch = "catch (Exception e) { Failure.Report(e);"
     for signature, failure, work in [
         ("IntPtr ctor_000_C(PyStringArg* name)", " return IntPtr.Zero;",
-         'var a0 = Marshalling.ReadString(name); EntryHooks.Record(N + "ctor_000_C", a0); try { Changes.Begin(); return Handles.New(new Zelkor.Zeduva.C(a0)); } finally { Changes.End(); }'),
+         'var a0 = Marshalling.ReadString(name); EntryHooks.Record(N + "ctor_000_C", a0); try { Changes.Begin(); return Handles.New(Zelkor.Zeduva.Pristine.Made(new Zelkor.Zeduva.C(a0))); } finally { Changes.End(); }'),
         ("void call_000_Reset(IntPtr handle)", "", 'EntryHooks.Record(N + "call_000_Reset"); try { Changes.Begin(Handles.Target(handle)); Target(handle).Reset(); } finally { Changes.End(); }'),
         ("void call_000_Scale(IntPtr handle, double factor, int mode, PyObjectOutArg* outArg)", "",
          'var a1 = (Zelkor.Zeduva.E)mode; EntryHooks.Record(N + "call_000_Scale", factor, a1); '

@@ -88,11 +88,35 @@ UNADMITTED = re.compile(r"Clone|^CopyTo$|^ReplaceImage$")
 GENERIC_ID = re.compile(r"_([0-9A-F]{8})$")
 
 
+def held(type_name, by_name):
+    """Whether a parameter of the type may carry an object of the model: one of an object of any
+    kind, of a model class or interface, or a sequence of such."""
+    if type_name.startswith("ref:"):
+        return False
+    kind = value_kind(type_name, by_name)
+    if kind.tag == "zk::Sequence":
+        return by_name.elements[GENERIC_ID.search(type_name).group(1)].kind in ("class", "interface")
+    target = getattr(kind, "target", None)
+    return type_name == "object" or (target is not None and target.kind in ("class", "interface"))
+
+
+def lent(param, name, type_name, by_name, target="Handles.Target(handle)"):
+    """The parameter of a change that admits nothing of it (a clone's source, a sequence): where
+    it may carry an object of the model, told to the model, which takes off the marks of what
+    holds nothing of a deck (platform/managed/model/core/Pristine.cs) from the target and it."""
+    if not held(type_name, by_name):
+        return param
+    param.expression = f"Zelkor.Zeduva.Pristine.Lent({target}, {param.expression})"
+    param.summary = param.expression
+    return param
+
+
 def admitted(param, name, type_name, by_name, ctor=False):
     """The parameter of a change called on an object, given a model object (or an array of them)
     through the model's admission, which brings or refuses an object of another presentation
     (platform/managed/model/core/Decks.cs); of a constructor (`ctor`), through what a new object
-    takes, which copies another presentation's content."""
+    takes, which copies another presentation's content. Any other that may carry an object of
+    the model is lent (see `lent`)."""
     kind = value_kind(type_name, by_name)
     target = getattr(kind, "target", None)
     if type_name == "object":
@@ -103,7 +127,8 @@ def admitted(param, name, type_name, by_name, ctor=False):
             by_name.elements[GENERIC_ID.search(type_name).group(1)].kind in ("class", "interface"):
         admit, stored = "Items", "StoredItems"
     else:
-        return param
+        # (A constructor's other arguments are told to the new object's mark: see the ctor's `made`.)
+        return param if ctor else lent(param, name, type_name, by_name)
     if ctor:
         # What a new object holds of its arguments, it takes itself.
         param.expression = f'Zelkor.Zeduva.Decks.Taken{admit}({param.expression}, "{camel_case(name)}")'
@@ -167,9 +192,10 @@ def emit_cs_wrapper(item, by_name):
              f"        private static {model} Target(IntPtr handle) => ({model})Handles.Target(handle);"]
 
     def entry(name, params, result_type, call, instance, changes=False, setter=None):
-        """call: the model call, given the argument expressions; changes: whether the call may
-        change what the objects hold (every constructor, setter and method, but a method that its
-        description declares as reading); setter: the property, for a setter of a scalar."""
+        """call: the model call, given the argument expressions (joined, and as a list); changes:
+        whether the call may change what the objects hold (every constructor, setter and method,
+        but a method that its description declares as reading); setter: the property, for a setter
+        of a scalar."""
         if result_type is None:   # a constructor: the new object's handle
             native, returns, failure, out_record = "IntPtr", "return Handles.New({});", "return IntPtr.Zero;", None
         else:
@@ -180,12 +206,13 @@ def emit_cs_wrapper(item, by_name):
         statements, expressions, summaries = bound(params)
         body = statements + [record(name, summaries)]
         handed = stores(params, expressions)
+        made = call(", ".join(expressions), expressions)
         if not handed:
-            work = [returns.format(call(", ".join(expressions)))]
+            work = [returns.format(made)]
         elif returns == "{};":
-            work = [f"{call(', '.join(expressions))};", *handed]
+            work = [f"{made};", *handed]
         else:
-            work = [f"var stored = {call(', '.join(expressions))};", *handed, returns.format("stored")]
+            work = [f"var stored = {made};", *handed, returns.format("stored")]
         work += [line for p in params for line in p.after]
         # Counted once the call is over, so that a part the call made and then set is seen as set.
         if setter:
@@ -229,23 +256,31 @@ def emit_cs_wrapper(item, by_name):
         name = member.managed_name
         if member.kind == "ctor":
             params = [admitted(p, n, t, by_name, ctor=True) for p, (n, t) in zip(params, member.params)]
-            lines += entry(member.entry, params, None, lambda args: f"new {model}({args})", False, True)
+            given = [i for i, (_, t) in enumerate(member.params) if held(t, by_name)]
+
+            def made(args, expressions, given=given):
+                # The new object is marked where it holds nothing of a deck (see Pristine.Made).
+                return f"Zelkor.Zeduva.Pristine.Made({', '.join([f'new {model}({args})'] + [expressions[i] for i in given])})"
+            lines += entry(member.entry, params, None, made, False, True)
         elif member.kind in ("method", "smethod"):
             target = model if member.kind == "smethod" else "Target(handle)"
             if member.kind == "method" and not member.reads and not UNADMITTED.search(name):
                 params = [admitted(p, n, t, by_name) for p, (n, t) in zip(params, member.params)]
-            lines += entry(member.entry, params, member.result, lambda args: f"{target}.{name}({args})",
+            elif not member.reads:
+                on = "Handles.Target(handle)" if member.kind == "method" else "null"
+                params = [lent(p, n, t, by_name, on) for p, (n, t) in zip(params, member.params)]
+            lines += entry(member.entry, params, member.result, lambda args, _: f"{target}.{name}({args})",
                            member.kind == "method", not member.reads)
         elif member.kind == "property":
-            lines += entry(member.entry, [], member.result, lambda args: f"Target(handle).{name}", True)
+            lines += entry(member.entry, [], member.result, lambda args, _: f"Target(handle).{name}", True)
             if member.setter:
                 # A model object stored in the target is handed over once the setter stored it, so
                 # that a setter that raises hands nothing over.
                 value = [admitted(cs_param("value", member.result, by_name), "value", member.result, by_name)]
-                lines += entry(member.setter, value, "void", lambda args: f"Target(handle).{name} = {args}",
+                lines += entry(member.setter, value, "void", lambda args, _: f"Target(handle).{name} = {args}",
                                True, True, name if scalar(member.result, by_name) else None)
         else:
-            lines += entry(member.entry, [], member.result, lambda args: f"{model}.{name}", False)
+            lines += entry(member.entry, [], member.result, lambda args, _: f"{model}.{name}", False)
     bridge = f"TypeBridge<{model}>"
     builtins = [("btp_TypeOf", "IntPtr* outType", "TypeOf(outType)")]
     if item.kind == "class":

@@ -114,7 +114,11 @@ namespace Zelkor.Zeduva
         /// chain of holders that comes back to itself is refused. With `known`, the places found
         /// before by the same caller end the climb, and each holder climbed is told where it lies,
         /// so that a walk over many objects climbs each holder once.</summary>
-        internal static Place Where(object value, Places known = null)
+        internal static Place Where(object value, Places known = null) => Where(value, known, out _);
+
+        /// <summary><see cref="Where(object, Places)"/>, and the last holder the climb reached
+        /// (without `known`, the last up from the object, or an item its deck took out).</summary>
+        internal static Place Where(object value, Places known, out object last)
         {
             object at = value;
             Place top;
@@ -148,6 +152,7 @@ namespace Zelkor.Zeduva
                 climb.Step(up);
                 at = up;
             }
+            last = at;
             // What lies out of any deck that a holder in one still holds lies there (see HeldAlso).
             object held = null;
             Place there = default;
@@ -280,7 +285,7 @@ namespace Zelkor.Zeduva
                 IPart or IHolderOf or IHeldItem or IApart;
 
         /// <summary>Whether the object is the holder or one of the holders up from it.</summary>
-        private static bool Under(object value, object holder)
+        internal static bool Under(object value, object holder)
         {
             var climb = new Climb(value);
             for (int climbed = 0; value != null; climbed++)
@@ -327,10 +332,36 @@ namespace Zelkor.Zeduva
         {
             // What the target plays or shows now, which a clip or none given in its place may let go.
             if (target != null && (value == null || value is not (string or ValueType) && Model(value))) MediaUses.Before(target);
-            if (value == null || target == null || value is string or ValueType || !Model(value)) return value;
-            if (value is PPImage or Video or Audio) return Clip(target, value);
-            var from = Where(value);
+            if (value == null || target == null) return value;
+            // What Python made on its own that holds nothing of any deck but the clips it was given
+            // (see Pristine) lies in none, and is taken as it is without a look where the deck holds
+            // those clips.
+            if (Pristine.Given(target, value) is { } mark && Up(value) == null)
+            {
+                RefuseGone(target, value, new Place(null, Lie.Free), name);
+                var clips = Pristine.Clips(mark);
+                if ((clips != null || Faulted != null) && Of(target) is { } taker)
+                {
+                    // (What lies in a deck keeps no mark for the clips to join.)
+                    Pristine.Taken(value);
+                    if (clips != null && !HoldsAll(taker, clips)) Intake.Into(target, value, taker, name);
+                    else Intake.Unmet(target, value, taker, name);
+                }
+                return value;
+            }
+            // What lies in no deck, given anything but a plain value, is told of it.
+            Place? at = null;
+            if (!Pristine.Inert(value))
+            {
+                at = Where(target, null, out object top);
+                if (top is not IPresentation) Pristine.Holds(top, at.Value.Lie == Lie.Deck ? null : value);
+            }
+            if (value is string or ValueType || !Model(value)) return value;
+            if (value is PPImage or Video or Audio) return ClipIn(DeckOf(at ??= Where(target)), value);
+            var from = Where(value, null, out object root);
             Check(value, from, "A change was given");
+            // A part given elsewhere is held by two, which the holders over it are told of.
+            if (from.Lie == Lie.UnderFree) Pristine.Holds(root, value);
             if (from.Lie is Lie.Free or Lie.UnderFree or Lie.Removed) RefuseGone(target, value, from, name);
             switch (from.Lie)
             {
@@ -339,25 +370,27 @@ namespace Zelkor.Zeduva
                     return value;
                 case Lie.Free:
                     // A deck looks into what it takes, as if each of its links and contents were given.
-                    if (Of(target) is { } deck) Intake.Into(target, value, deck, name);
+                    if (DeckOf(at ??= Where(target)) is { } deck) Intake.Into(target, value, deck, name);
                     return value;
                 case Lie.UnderFree:
                 case Lie.Removed:
                     // A deck takes none of it with its old links; what lies in no deck may.
-                    return PlaceOf(value) || Of(target) == null ? value : Brought(target, value, null, null);
+                    return PlaceOf(value) || DeckOf(at ??= Where(target)) == null ? value : Brought(target, value, null, null);
             }
-            var at = Where(target);
+            var to = at ?? Where(target);
             // What lies in no deck takes a deck's content as a copy of its own, never the very
             // object, which the deck's edits would change; it may name a deck's place. What no
             // deck holds (a factory, an export's helper) takes what it is given.
-            if (at.Lie is Lie.Free or Lie.UnderFree or Lie.Removed && target is not IApart) return PlaceOf(value) ? value : Loose(value);
-            var into = at.Lie == Lie.Deck ? at.Deck : null;
+            if (to.Lie is Lie.Free or Lie.UnderFree or Lie.Removed && target is not IApart) return PlaceOf(value) ? value : Loose(value);
+            var into = to.Lie == Lie.Deck ? to.Deck : null;
             if (into == null || ReferenceEquals(from.Deck, into)) return value;
             if (value is Hyperlink link && link.LinkedSlide is { } slide && !ReferenceEquals(Of(slide), into))
                 throw new ArgumentException("The slide is in another presentation.", name);
             RefusePlace(value, name);
             return Brought(target, value, from.Deck, into);
         }
+
+        private static IPresentation DeckOf(Place place) => place.Lie == Lie.Deck ? place.Deck : null;
 
         private static bool Model(object value) => Persistence.ModelType(value.GetType());
 
@@ -375,8 +408,8 @@ namespace Zelkor.Zeduva
         /// content as a copy of its own (see <see cref="Loose{T}"/>); a place, a clip or what lies
         /// in no deck as it is.</summary>
         internal static T Taken<T>(T value, string name) where T : class =>
-            value == null || value is string or ValueType or PPImage or Video or Audio || !Model(value) || PlaceOf(value) ||
-            Where(value).Lie != Lie.Deck ? value : Loose(value);
+            value == null || Pristine.Marked(value) || value is string or ValueType or PPImage or Video or Audio || !Model(value) ||
+            PlaceOf(value) || Where(value).Lie != Lie.Deck ? value : Loose(value);
 
         /// <summary><see cref="Taken{T}"/> for each item of an array, in an array of its own where
         /// one is copied.</summary>
@@ -429,16 +462,20 @@ namespace Zelkor.Zeduva
             typeof(Animation.BehaviorProperty), typeof(Animation.ChartPart), typeof(SlideText),
         };
 
-        /// <summary>Whether the object may tell nothing of where it lies: a shareable value, an array
-        /// or a list of the framework's that a model object holds in a field of its own, or an
-        /// object that is not of the model.</summary>
-        internal static bool MayTellNothing(object value)
+        /// <summary>Whether the object is a value that any deck may share (see <see cref="Shareable"/>).</summary>
+        internal static bool Shared(object value)
         {
-            if (!Model(value) || value is Array || value.GetType().Assembly != typeof(Decks).Assembly) return true;
+            if (value == null) return false;
             foreach (Type type in Shareable)
                 if (type == value.GetType()) return true;
             return false;
         }
+
+        /// <summary>Whether the object may tell nothing of where it lies: a shareable value, an array
+        /// or a list of the framework's that a model object holds in a field of its own, or an
+        /// object that is not of the model.</summary>
+        internal static bool MayTellNothing(object value) =>
+            !Model(value) || value is Array || value.GetType().Assembly != typeof(Decks).Assembly || Shared(value);
 
         /// <summary>What is told of each object of the model that cannot say where it lies although
         /// a change was called on it or given it, or a save wrote it, or null: set by the test build,
@@ -495,6 +532,7 @@ namespace Zelkor.Zeduva
             // What no deck holds (a factory) makes objects: the one it makes holds what it was given.
             if (value is IPart { Owner: null } free and not Effects.ImageTransformOperation && target is not (null or IApart) && !Under(target, free))
                 free.Owner = target;
+            Pristine.Stored(target, value);
             if (value is Hyperlink { LinkedSound: Audio sound } link && target != null) link.Sound = Clip(target, sound);
             HeldAlso.Stored(target, value);
             MadeOnRead.Stored(value);
@@ -512,14 +550,23 @@ namespace Zelkor.Zeduva
         /// <summary>An image, video or audio clip lies in the presentation whose collection holds
         /// it: one that the target's does not hold stands for the target's own of the same data,
         /// added to its collection where it has none yet.</summary>
-        internal static T Clip<T>(object target, T clip) where T : class
+        internal static T Clip<T>(object target, T clip) where T : class => ClipIn(Of(target), clip);
+
+        /// <summary><see cref="Clip{T}"/> for a target that lies in the presentation `into` (or none).</summary>
+        private static T ClipIn<T>(IPresentation into, T clip) where T : class
         {
-            var into = Of(target);
             if (into == null || Holds(into, clip)) return clip;
             using var change = Changes.Scope();
             // A clip that left this deck with its last user comes back as itself.
             if (MediaUses.Back(clip, into) is T back) return back;
             return (T)Bringing.Into(null, into).Counterpart(clip);
+        }
+
+        private static bool HoldsAll(IPresentation deck, List<object> clips)
+        {
+            foreach (object clip in clips)
+                if (!Holds(deck, clip)) return false;
+            return true;
         }
 
         /// <summary>Whether the deck's collection of the clip's kind holds the clip: asked of the

@@ -34,6 +34,24 @@ namespace Zelkor.Zeduva
             Walk(target, root, into, name, true);
         }
 
+        /// <summary>For the test build's checks (see <see cref="Decks.Faulted"/>): tells of a root
+        /// that the deck took without a look (see <see cref="Pristine"/>) where the look would have
+        /// refused it or met anything to replace.</summary>
+        internal static void Unmet(object target, object root, IPresentation into, string name)
+        {
+            if (Decks.Faulted is not { } faulted) return;
+            string met;
+            try
+            {
+                met = Walk(target, root, into, name, false) ? "holds what it would replace" : null;
+            }
+            catch (ArgumentException)
+            {
+                met = "holds what it would refuse";
+            }
+            if (met != null) faulted($"A {root.GetType().Name} taken without a look into it {met}.");
+        }
+
         /// <summary>One walk over what the root holds: whether it met anything to replace (and, with
         /// `replace`, replaced it).</summary>
         private static bool Walk(object target, object root, IPresentation into, string name, bool replace)

@@ -124,8 +124,9 @@ namespace Zelkor.Zeduva
         /// takes out) is not stored.</summary>
         internal static void Taken(object target, object value)
         {
-            // What a paragraph or run is given may hold a clip or come to (a hyperlink two runs hold).
-            if (target != null && value != null && value is not (string or ValueType)) GivenUnder(target);
+            // What a paragraph or run is given may hold a clip or come to (a hyperlink two runs hold);
+            // a paragraph or run given keeps its own mark, which a look at it asks.
+            if (target != null && value != null && value is not (string or ValueType or Paragraph or Portion)) GivenUnder(target);
             if (!anyGone || target == null || value == null || IsClip(value) || !ModelType(value.GetType()) || !InField(target, value))
                 return;
             var clips = new HashSet<object>(ReferenceEqualityComparer.Instance);
@@ -354,14 +355,20 @@ namespace Zelkor.Zeduva
             }
         }
 
-        /// <summary>Marks the paragraphs and runs the holder lies under as having been given a clip.</summary>
+        /// <summary>Marks the paragraph and run the holder lies under as having been given a clip. No
+        /// text holds a paragraph, a shape or a page, so the climb ends at the first of them.</summary>
         private static void GivenUnder(object holder)
         {
             object at = holder;
-            for (int climbed = 0; at != null && at is not IPresentation && climbed < Decks.MaxClimb; climbed++)
+            for (int climbed = 0; at != null && climbed < Decks.MaxClimb; climbed++)
             {
-                if (at is Paragraph paragraph) paragraph.ClipsGiven = true;
-                else if (at is Portion portion) portion.ClipsGiven = true;
+                if (at is Paragraph paragraph)
+                {
+                    paragraph.ClipsGiven = true;
+                    return;
+                }
+                if (at is Portion portion) portion.ClipsGiven = true;
+                else if (at is IShape or IBaseSlide or IPresentation) return;
                 at = Decks.Up(at);
             }
         }

@@ -379,7 +379,7 @@ namespace Zelkor.Zeduva
         {
             bool may = gone switch
             {
-                Paragraph paragraph => paragraph.ClipsGiven || AnyGiven(paragraph),
+                Paragraph paragraph => paragraph.ClipsGiven,
                 Portion portion => portion.ClipsGiven,
                 _ => true,
             };
@@ -390,13 +390,6 @@ namespace Zelkor.Zeduva
                 if (clips.Count > 0) faulted($"A {gone.GetType().Name} that holds a clip was taken as never given one.");
             }
             return may;
-        }
-
-        private static bool AnyGiven(Paragraph paragraph)
-        {
-            foreach (var portion in paragraph.Portions)
-                if (portion is Portion { ClipsGiven: true }) return true;
-            return false;
         }
 
         /// <summary>Whether the holder names the clip in one of its fields.</summary>

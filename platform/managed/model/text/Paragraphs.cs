@@ -66,8 +66,9 @@ namespace Zelkor.Zeduva
         internal bool Animated { get => animated; set => animated = value; }
 
         /// <summary>Whether a clip was ever given to something under the paragraph (its bullet's
-        /// picture, a run's fill or hyperlink; set as a change, a copy or a load gives it, and never
-        /// cleared): a paragraph taken out that never held one lets no clip go (see MediaUses.Left).</summary>
+        /// picture, a run's fill or hyperlink; set as a change, a copy or a load gives it, or as a run
+        /// given one comes into the paragraph, and never cleared): a paragraph taken out that never
+        /// held one lets no clip go (see MediaUses.Left).</summary>
         [NonSerialized] private bool clipsGiven;
 
         internal bool ClipsGiven { get => clipsGiven; set => clipsGiven = value; }

@@ -113,13 +113,25 @@ namespace Zelkor.Zeduva
 
         public System.Collections.IEnumerable AsIEnumerable => this;
 
-        protected override void InsertItem(int index, IPortion item) => base.InsertItem(index, Placed(item));
+        protected override void InsertItem(int index, IPortion item)
+        {
+            base.InsertItem(index, Placed(item));
+            Marked(this[index]);
+        }
 
         protected override void SetItem(int index, IPortion item)
         {
             var was = this[index];
             base.SetItem(index, Placed(item));
+            Marked(this[index]);
             if (!ReferenceEquals(was, this[index])) MediaUses.Left(Paragraph?.Presentation, was);
+        }
+
+        /// <summary>A run that was given a clip before it came here marks its paragraph as given one
+        /// too, so that a look at the paragraph asks it alone (see Paragraph.ClipsGiven).</summary>
+        private void Marked(IPortion placed)
+        {
+            if (placed is Portion { ClipsGiven: true } && Paragraph != null) Paragraph.ClipsGiven = true;
         }
 
         /// <summary>A run taken out lets go of the clips that nothing left in the deck uses (a

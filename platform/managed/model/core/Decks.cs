@@ -331,7 +331,7 @@ namespace Zelkor.Zeduva
         internal static T Admitted<T>(object target, T value, string name) where T : class
         {
             // What the target plays or shows now, which a clip or none given in its place may let go.
-            if (target != null && (value == null || value is not (string or ValueType) && Model(value))) MediaUses.Before(target);
+            if (target != null) MediaUses.Before(target, value);
             if (value == null || target == null) return value;
             // What Python made on its own that holds nothing of any deck but the clips it was given
             // (see Pristine) lies in none, and is taken as it is without a look where the deck holds
@@ -532,12 +532,12 @@ namespace Zelkor.Zeduva
             // What no deck holds (a factory) makes objects: the one it makes holds what it was given.
             if (value is IPart { Owner: null } free and not Effects.ImageTransformOperation && target is not (null or IApart) && !Under(target, free))
                 free.Owner = target;
-            Pristine.Stored(target, value);
+            bool bare = Pristine.Stored(target, value);
             if (value is Hyperlink { LinkedSound: Audio sound } link && target != null) link.Sound = Clip(target, sound);
             HeldAlso.Stored(target, value);
             MadeOnRead.Stored(value);
             MediaUses.After(target);
-            MediaUses.Taken(target, value);
+            MediaUses.Taken(target, value, bare);
         }
 
         /// <summary><see cref="Stored(object, object)"/> for each item of an array given.</summary>

@@ -200,6 +200,10 @@ namespace Zelkor.Zeduva
                 form.LookedRead = ReadAll(type, fields);
                 form.LookedLinks = looked.Select(i => form.LinkFields[i]).ToArray();
                 form.LookedFields = fields;
+                if (!type.IsValueType)
+                    form.ClipFields = form.Fields.Where(field => typeof(IPPImage).IsAssignableFrom(field.FieldType) ||
+                        typeof(IAudio).IsAssignableFrom(field.FieldType) || typeof(IVideo).IsAssignableFrom(field.FieldType)).ToArray();
+                form.HoldsParts = form.Kind == Kind.Fields && looked.Any(i => !form.LinkFields[i]);
             }
             else if (form.Kind is Kind.Array or Kind.List or Kind.Set or Kind.Map)
             {

@@ -514,6 +514,10 @@ namespace Zelkor.Zeduva
             internal FieldInfo[] LookedFields;
             internal Action<object, object[]> LookedRead;
             internal bool[] LookedLinks;
+            /// <summary>Made with the look's: the saved fields declared as an image, a video or an
+            /// audio clip; and whether a field that is no link can hold a part of the model.</summary>
+            internal FieldInfo[] ClipFields = Array.Empty<FieldInfo>();
+            internal bool HoldsParts;
             /// <summary>For a collection: whether its items (or keys) can hold an object of the model.</summary>
             internal bool LookedItems;
             internal volatile byte Looked;

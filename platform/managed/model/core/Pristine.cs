@@ -2,6 +2,7 @@ using System;
 using System.Collections;
 using System.Collections.Generic;
 using System.Runtime.CompilerServices;
+using System.Threading;
 
 namespace Zelkor.Zeduva
 {
@@ -41,8 +42,17 @@ namespace Zelkor.Zeduva
         /// <summary>A change given a marked value, which the holders up from the target keep their
         /// marks for only once the change stored it under the target (see <see cref="Stored"/>):
         /// the target, the value and its mark, until then. Any other look at the marks first takes
-        /// the marks off the holders up from a target whose change did not get so far.</summary>
-        [ThreadStatic] private static object pendingTarget, pendingValue, pendingMark;
+        /// the marks off the holders up from a target whose change did not get so far. And how many
+        /// threads have such a change, so that where none has, no thread's own is asked.</summary>
+        [ThreadStatic] private static (object Target, object Value, object Mark) pending;
+        private static int pendingThreads;
+
+        private static void Pend((object Target, object Value, object Mark) now)
+        {
+            bool had = pending.Target != null;
+            pending = now;
+            if (had != (now.Target != null)) Interlocked.Add(ref pendingThreads, had ? -1 : 1);
+        }
 
         /// <summary>Marks an object that a constructor called from Python made, where it can say
         /// where it lies (made on its own, it lies in no deck, holding what it made itself), and
@@ -105,7 +115,7 @@ namespace Zelkor.Zeduva
         {
             Settle();
             if (value is string or ValueType || Unmark(value) is not { } mark) return null;
-            (pendingTarget, pendingValue, pendingMark) = (target, value, mark);
+            Pend((target, value, mark));
             return mark;
         }
 
@@ -113,7 +123,7 @@ namespace Zelkor.Zeduva
         /// no mark up from the target is kept for its clips.</summary>
         internal static void Taken(object value)
         {
-            if (ReferenceEquals(pendingValue, value)) (pendingTarget, pendingValue, pendingMark) = (null, null, null);
+            if (Volatile.Read(ref pendingThreads) != 0 && ReferenceEquals(pending.Value, value)) Pend(default);
         }
 
         /// <summary>The clips that a mark lists, or null.</summary>
@@ -130,18 +140,20 @@ namespace Zelkor.Zeduva
 
         /// <summary>Once a change stored what it was given (see <see cref="Decks.Stored"/>): a marked
         /// value given that lies under the target leaves the marks of the holders up from it as they
-        /// were, with its clips added; one kept apart takes them off.</summary>
-        internal static void Stored(object target, object value)
+        /// were, with its clips added; one kept apart takes them off. Whether the value stored was
+        /// such a value, given no clip.</summary>
+        internal static bool Stored(object target, object value)
         {
-            if (pendingTarget == null) return;
-            if (!ReferenceEquals(pendingTarget, target) || !ReferenceEquals(pendingValue, value) || !Decks.Under(value, target))
+            if (Volatile.Read(ref pendingThreads) == 0 || pending is not { Target: not null } given) return false;
+            if (!ReferenceEquals(given.Target, target) || !ReferenceEquals(given.Value, value) || !Decks.Under(value, target))
             {
                 Settle();
-                return;
+                return false;
             }
-            var clips = Clips(pendingMark);
-            (pendingTarget, pendingValue, pendingMark) = (null, null, null);
+            var clips = Clips(given.Mark);
+            Pend(default);
             if (clips != null && Decks.Top(target) is { } top && MarkOf(top) is { } mark) SetMark(top, Joined(mark, clips));
+            return clips == null;
         }
 
         /// <summary>What a change that admits nothing (a clone, a copy into what it is given) is
@@ -160,8 +172,8 @@ namespace Zelkor.Zeduva
         /// value that it did not store under the target (it kept it apart, or it raised).</summary>
         private static void Settle()
         {
-            if (pendingTarget is not { } target) return;
-            (pendingTarget, pendingValue, pendingMark) = (null, null, null);
+            if (Volatile.Read(ref pendingThreads) == 0 || pending.Target is not { } target) return;
+            Pend(default);
             Unmark(Decks.Top(target));
         }
 

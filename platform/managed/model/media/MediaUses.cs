@@ -2,6 +2,7 @@ using System;
 using System.Collections;
 using System.Collections.Generic;
 using System.Reflection;
+using System.Threading;
 using static Zelkor.Zeduva.Persistence;
 
 namespace Zelkor.Zeduva
@@ -121,12 +122,13 @@ namespace Zelkor.Zeduva
         /// hold clips from now on. Where it is stored in a field of the target (a hyperlink or format
         /// taken from what left the deck, given again), the clips it names are used again, and those that
         /// left their collection with it come back. A value a change was only given (what a removal
-        /// takes out) is not stored.</summary>
-        internal static void Taken(object target, object value)
+        /// takes out) is not stored. `bare` tells a value made in Python that was given no clip (see
+        /// Pristine), which holds none.</summary>
+        internal static void Taken(object target, object value, bool bare = false)
         {
             // What a paragraph or run is given may hold a clip or come to (a hyperlink two runs hold);
             // a paragraph or run given keeps its own mark, which a look at it asks.
-            if (target != null && value != null && value is not (string or ValueType or Paragraph or Portion)) GivenUnder(target);
+            if (!bare && target != null && value != null && value is not (string or ValueType or Paragraph or Portion)) GivenUnder(target);
             if (!anyGone || target == null || value == null || IsClip(value) || !ModelType(value.GetType()) || !InField(target, value))
                 return;
             var clips = new HashSet<object>(ReferenceEqualityComparer.Instance);
@@ -168,9 +170,9 @@ namespace Zelkor.Zeduva
         /// <summary>The clips that the object's own fields name (a picture's image, a frame's clip, a
         /// sound), or null for an object of a type with no such field: what a change of one of them
         /// may let go, taken before the change.</summary>
-        internal static object[] ClipsHeldBy(object target)
+        private static object[] ClipsHeldBy(object target, FieldInfo[] fields)
         {
-            if (target == null || !(ClipFields(target.GetType()) is { Length: > 0 } fields)) return null;
+            if (fields.Length == 0) return null;
             var named = new object[fields.Length];
             for (int i = 0; i < fields.Length; i++) named[i] = fields[i].GetValue(target);
             return named;
@@ -191,32 +193,44 @@ namespace Zelkor.Zeduva
             if (gone != null) LetGo(gone);
         }
 
-        /// <summary>The object a change is about to be given a clip or none, and the clips it named
-        /// then (see <see cref="Before"/>).</summary>
-        [ThreadStatic] private static object changing;
-        [ThreadStatic] private static object[] changingHeld;
+        /// <summary>What <see cref="Before"/> took of the object a change is about to be given a clip,
+        /// another model object or none: the clips it named then and the parts its fields held, for
+        /// <see cref="After"/>; and how many threads hold such a record, so that a change of an object
+        /// that names no clip and holds no part asks no thread's own.</summary>
+        [ThreadStatic] private static (object Target, object[] Clips, object[] Parts) before;
+        private static int recorded;
 
-        /// <summary>The object a change is about to be given a model object or none, and the parts
-        /// its fields held then (see <see cref="Before"/>).</summary>
-        [ThreadStatic] private static object replacing;
-        [ThreadStatic] private static object[] replacingParts;
-
-        /// <summary>Before a change gives the object a clip, another model object or none: the clips
-        /// it names then, and the parts it holds, for <see cref="After"/>.</summary>
-        internal static void Before(object target)
+        /// <summary>Before a change gives the object a value: where it is a clip, another model object
+        /// or none, the clips the object names then, and the parts it holds, for <see cref="After"/>.
+        /// An object of a type that names no clip, and holds no part while none was given a clip,
+        /// is not looked into.</summary>
+        internal static void Before(object target, object value)
         {
-            var named = ClipsHeldBy(target);
-            (changing, changingHeld) = named == null ? (null, null) : (target, named);
-            var parts = anyNoted ? PartsHeldBy(target) : null;
-            (replacing, replacingParts) = parts == null ? (null, null) : (target, parts);
+            if (value is string or ValueType) return;
+            Form form = Intake.Looked(target.GetType());
+            bool parts = anyNoted && form.HoldsParts;
+            object[] named = null, held = null;
+            if ((form.ClipFields.Length > 0 || parts) && (value == null || ModelType(value.GetType())))
+            {
+                named = ClipsHeldBy(target, form.ClipFields);
+                held = parts ? PartsHeldBy(target, form) : null;
+            }
+            // A record of a change that raised before its After goes here.
+            if (named != null || held != null) Record((target, named, held));
+            else if (Volatile.Read(ref recorded) != 0) Record(default);
+        }
+
+        private static void Record((object Target, object[] Clips, object[] Parts) now)
+        {
+            bool had = before.Target != null;
+            before = now;
+            if (had != (now.Target != null)) Interlocked.Add(ref recorded, had ? -1 : 1);
         }
 
         /// <summary>The parts that the object's fields hold (not what they link to), by field, or
         /// null where it holds none.</summary>
-        private static object[] PartsHeldBy(object target)
+        private static object[] PartsHeldBy(object target, Form form)
         {
-            Form form = Intake.Looked(target.GetType());
-            if (form.Kind != Kind.Fields || form.LookedFields.Length == 0) return null;
             var parts = new object[form.LookedFields.Length];
             form.LookedRead(target, parts);
             bool any = false;
@@ -235,10 +249,11 @@ namespace Zelkor.Zeduva
         /// given others for (a data point's format, a paragraph's end format), as of what left.</summary>
         internal static void After(object target)
         {
-            if (replacing != null && ReferenceEquals(replacing, target))
+            if (Volatile.Read(ref recorded) == 0 || !ReferenceEquals(before.Target, target)) return;
+            var (_, named, parts) = before;
+            Record(default);
+            if (parts != null)
             {
-                var parts = replacingParts;
-                (replacing, replacingParts) = (null, null);
                 Form form = Intake.Looked(target.GetType());
                 var now = new object[parts.Length];
                 form.LookedRead(target, now);
@@ -247,26 +262,13 @@ namespace Zelkor.Zeduva
                     if (parts[i] != null && !ReferenceEquals(parts[i], now[i])) (replaced ??= new()).Add(parts[i]);
                 if (replaced != null) Left(Decks.Of(target), replaced);
             }
-            if (changing == null || !ReferenceEquals(changing, target)) return;
-            var named = changingHeld;
-            (changing, changingHeld) = (null, null);
+            if (named == null) return;
             Noted(target);
             Changed(target, named);
         }
 
-        private static readonly System.Collections.Concurrent.ConcurrentDictionary<Type, FieldInfo[]> clipFields = new();
-
         /// <summary>The saved fields of the type declared as an image, a video or an audio clip.</summary>
-        private static FieldInfo[] ClipFields(Type type) => clipFields.GetOrAdd(type, of =>
-        {
-            var found = new List<FieldInfo>();
-            if (!of.IsValueType && FormOf(of) is { Kind: Kind.Fields } form)
-                foreach (var field in form.Fields)
-                    if (typeof(IPPImage).IsAssignableFrom(field.FieldType) || typeof(IAudio).IsAssignableFrom(field.FieldType) ||
-                        typeof(IVideo).IsAssignableFrom(field.FieldType))
-                        found.Add(field);
-            return found.ToArray();
-        });
+        private static FieldInfo[] ClipFields(Type type) => Intake.Looked(type).ClipFields;
 
         /// <summary>Each clip that nothing in its presentation uses any more leaves its collection;
         /// in a gathering, once the outermost ends. What uses a clip is asked of the objects that

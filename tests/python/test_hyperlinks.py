@@ -345,3 +345,67 @@ def test_a_clone_onto_a_layout_or_master_keeps_its_jumps_to_slides_of_its_deck(b
             print(live, links(eval(back), d) == live, box.hyperlink_click.target_slide == s)
     """).stdout.splitlines()
     assert out == [f"{('JUMP_SPECIFIC_SLIDE',) * 2 + (leads,) * 3} True True" for _, _, leads in CLONED_ONTO]
+
+
+# (the deck the copy goes into, p of the run or another q; how the run of `tf`, or its paragraph,
+# is copied into the empty frame `b` of that deck, or split in place)
+COPIED = [
+    ("p", "b.paragraphs[0].portions.add(z.Portion(a))"),
+    ("p", "b.paragraphs[0].portions.add(z.PortionFactory().create_portion(a))"),
+    ("p", "b.paragraphs.add(z.Paragraph(para))"),
+    ("p", "b.paragraphs.add(para)"),
+    ("p", "b.paragraphs.insert(0, para)"),
+    ("p", "b.paragraphs[0].portions.add(a)"),
+    ("p", "b.paragraphs[0].portions.insert(0, a)"),
+    ("p", "b.paragraphs.add(para); tf.paragraphs.remove(para)"),
+    ("p", "b = tf; tf.highlight_text('in', Color(0xFFFFFF00))"),
+    ("q", "b.paragraphs.add(para)"),
+    ("q", "b.paragraphs[0].portions.add(a)"),
+]
+
+
+def test_a_copy_of_a_run_keeps_its_hyperlinks(build):
+    # Each copy of a run with a click (to a slide, playing a sound) and a mouse-over has copies of
+    # its own of both, with its font, live and reopened; in another deck the jump reads no slide and
+    # the sound is that deck's.
+    out = build.run(prelude=PRELUDE + "from decks import WAVE, reloaded\nfrom zelkor.pictura import Color\n"
+                    + f"CASES = {COPIED!r}\n", code="""
+        def runs(deck, frame):
+            slides, out = list(deck.zeduva), []
+            for paragraph in frame.paragraphs:
+                for run in paragraph.portions:
+                    f = run.portion_format
+                    click, over = f.hyperlink_click, f.hyperlink_mouse_over
+                    out.append((run.text, f.font_bold.name, click.action_type.name,
+                                click.target_slide and slides.index(click.target_slide),
+                                any(click.sound == clip for clip in deck.audios), over.external_url))
+            return out
+        for deck, route in CASES:
+            p = z.Presentation()
+            s, t = p.zeduva[0], p.zeduva.add_empty_slide(p.layout_zeduva[0])
+            s.shapes.clear()
+            tf = s.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 0, 0, 100, 50).text_frame
+            tf.text = "link"
+            para = tf.paragraphs[0]
+            a = para.portions[0]
+            f = a.portion_format
+            f.font_bold = z.NullableBool.TRUE
+            f.hyperlink_manager.set_internal_hyperlink_click(t).sound = p.audios.add_audio(WAVE)
+            f.hyperlink_manager.set_external_hyperlink_mouse_over("http://example.com/")
+            d = p if deck == "p" else z.Presentation()
+            b = d.zeduva[0].shapes.add_auto_shape(z.ShapeType.RECTANGLE, 0, 60, 100, 50).text_frame
+            b.paragraphs[0].portions.clear()
+            exec(route)
+            live = runs(d, b)
+            # a copy's hyperlink is its own
+            for paragraph in b.paragraphs:
+                for run in paragraph.portions:
+                    if run != a:
+                        run.portion_format.hyperlink_click.tooltip = "copy"
+            e = reloaded(d)
+            print(live, runs(e, e.zeduva[0].shapes[0 if b == tf else -1].text_frame) == live, f.hyperlink_click.tooltip,
+                  len(d.audios))
+    """).stdout.splitlines()
+    run = "('link', 'TRUE', 'JUMP_SPECIFIC_SLIDE', {}, True, 'http://example.com/')".format
+    split = ", ".join(f"('{text}', 'TRUE', 'JUMP_SPECIFIC_SLIDE', 1, True, 'http://example.com/')" for text in ("l", "in", "k"))
+    assert out == [f"[{run(1)}] True None 1"] * 8 + [f"[{split}] True None 1"] + [f"[{run(None)}] True None 1"] * 2

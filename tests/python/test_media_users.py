@@ -111,6 +111,8 @@ GONE += [
     ("audios", RUN + "h = z.Hyperlink('http://example.com/'); r.hyperlink_click = h; q.portions.add(z.Portion('w')); "
                      "q.portions[2].portion_format.hyperlink_click = h; h.sound = p.audios.add_audio(CLIP)",
      "q.portions.remove_at(1); q.text = 'z'"),
+    # A copy of the run plays the sound too, until it goes as well.
+    ("audios", RUN_SOUND + "; q.portions.add(q.portions[1])", "q.portions.remove_at(1); q.portions.remove_at(1)"),
 ]
 
 
@@ -142,6 +144,9 @@ KEPT = [
     # Two runs hold one hyperlink: the one left plays its sound.
     ("audios", RUN_SOUND + "; q.portions.add(z.Portion('w')); q.portions[2].portion_format.hyperlink_click = r.hyperlink_click",
      "q.portions.remove_at(1)"),
+    # A copy of the run, within its paragraph or in a paragraph of another shape, plays the sound.
+    ("audios", RUN_SOUND + "; q.portions.add(q.portions[1])", "q.portions.remove_at(1)"),
+    ("audios", RUN_SOUND + "; box(p, 'w').text_frame.paragraphs.add(q)", "sh.remove(sh[-2])"),
     # A hyperlink taken from a run that went, given to another run.
     ("audios", RUN_SOUND + "; h = r.hyperlink_click", "q.portions.remove_at(1); q.portions[0].portion_format.hyperlink_click = h"),
     # A part replaced, given back.

@@ -36,10 +36,12 @@ namespace Zelkor.Zeduva
         public IFillFormat UnderlineFillFormat => underlineFillFormat ?? MadeOnRead.Part(ref underlineFillFormat, () => new FillFormat(this));
 
         /// <summary>Gives another character format every property this one keeps, its fills, lines,
-        /// effects and highlight colour as copies; by hand, for the other keeps itself, its owner and
-        /// its hyperlinks, which is why this is no deep copy.</summary>
+        /// effects and highlight colour as copies, and where both are a run's kind of format copies
+        /// of its hyperlinks (see <see cref="PortionFormat.GiveHyperlinksTo"/>); by hand, for the
+        /// other keeps itself and its owner, which is why this is no deep copy.</summary>
         internal void CopyTo(BasePortionFormat target)
         {
+            if (this is PortionFormat links && target is PortionFormat into) links.GiveHyperlinksTo(into);
             target.effectFormat = effectFormat?.CopyFor(target);
             target.fillFormat = fillFormat?.CopyFor(target);
             target.underlineFillFormat = underlineFillFormat?.CopyFor(target);
@@ -374,6 +376,18 @@ namespace Zelkor.Zeduva
         }
 
         public IHyperlinkManager HyperlinkManager => hyperlinkManager ??= MadeOnRead.Made(() => new HyperlinkManager(this));
+
+        /// <summary>Gives another format copies of this one's click and mouse-over hyperlinks, which
+        /// lie with it, in place of its own (none where this one has none): a copy leads where the
+        /// hyperlink leads and plays its sound.</summary>
+        internal void GiveHyperlinksTo(PortionFormat target)
+        {
+            if (hyperlinkClick != null || target.hyperlinkClick != null) target.HyperlinkClick = CopyOf(hyperlinkClick, target);
+            if (hyperlinkMouseOver != null || target.hyperlinkMouseOver != null)
+                target.HyperlinkMouseOver = CopyOf(hyperlinkMouseOver, target);
+        }
+
+        private static IHyperlink CopyOf(IHyperlink link, PortionFormat target) => link is Hyperlink own ? own.CopyFor(target) : link;
 
         /// <summary>The portion whose format this is, or null.</summary>
         internal Portion Run => Owner as Portion;

@@ -145,3 +145,76 @@ def test_a_frame_that_cannot_scale_the_shapes_is_refused_and_changes_nothing(bui
     scaled = str([(100.0, 200.0, 160.0, 10.0), (100.0, 200.0, 40.0, 3.333), [(200.0, 208.333, 60.0, 1.667), (200.0, 208.333, 60.0, 1.667)]])
     assert out[4] == f"({scaled}, {scaled})"
     assert out[5] == f"{refused} 20.0"
+
+
+# (the group, made by `grouped` or at the origin by `cornered`; a size it cannot be scaled back
+# from: none, below zero, one its shapes would span none of, or one whose way back is not finite)
+UNSIZED = [
+    ("grouped", "g.width = 0"), ("grouped", "g.width = 1e-300"), ("grouped", "g.width = -300"),
+    ("grouped", "g.width = 1e-40"), ("grouped", "g.width = 1e-6"), ("grouped", "g.height = 0"),
+    ("grouped", "g.height = -1"), ("cornered", "g.width = 1e-40"), ("cornered", "g.height = 1e-40"),
+    ("grouped", "g.frame = z.ShapeFrame(0, 0, 0, 10, z.NullableBool.FALSE, z.NullableBool.FALSE, 0)"),
+]
+
+
+def test_a_size_the_shapes_cannot_be_scaled_back_from_is_refused(build):
+    # The group and its shapes keep their frames, live and reopened, and a size given next scales
+    # them from there; a tiny size they can be scaled back from is taken, and they come back.
+    out = build.run(prelude=PRELUDE + f"CASES = {UNSIZED!r}\n", code="""
+        from probe import attempt
+        def cornered():
+            p = deck()
+            g = p.zeduva[0].shapes.add_group_shape()
+            g.shapes.add_auto_shape(S.ELLIPSE, 0, 0, 40, 40)
+            g.shapes.add_auto_shape(S.RECTANGLE, 100, 100, 60, 20)
+            return p, g
+        for make, change in CASES:
+            p, g = eval(make)()
+            before = frames(g)
+            told = attempt(lambda: exec(change))
+            kept = live_and_reopened(p) == (before, before)
+            g.width, g.height = 320, 240
+            print(make, change, told, kept, frames(g))
+        p, g = cornered()
+        before = frames(g)
+        g.width, g.height = 1e-30, 1e-6
+        print(frame(g), frames(g)[1:] != before[1:])
+        g.width, g.height = 160, 120
+        print(frames(g) == before)
+    """).stdout.splitlines()
+    refused = ("RuntimeError: Proxy error(System.ArgumentException): The group's shapes cannot be scaled to the size given: "
+               "a width or height below zero, or one the shapes would span none of or could not be scaled back from, is refused.")
+    scaled = {"grouped": [(100.0, 200.0, 320.0, 240.0), (100.0, 200.0, 80.0, 80.0), [(300.0, 400.0, 120.0, 40.0),
+                                                                                    (300.0, 400.0, 120.0, 40.0)]],
+              "cornered": [(0.0, 0.0, 320.0, 240.0), (0.0, 0.0, 80.0, 80.0), (200.0, 200.0, 120.0, 40.0)]}
+    assert out[:-2] == [f"{make} {change} {refused} True {scaled[make]}" for make, change in UNSIZED]
+    assert out[-2:] == ["(0.0, 0.0, 0.0, 0.0) True", "True"]
+
+
+def test_a_side_the_shapes_do_not_span_takes_the_size_given(build):
+    # Lines of no width grow to the width given, as a line would, and are scaled from there; a
+    # move keeps them lines, and a width below zero is refused.
+    out = build.run(prelude=PRELUDE, code="""
+        from probe import attempt
+        p = deck()
+        g = p.zeduva[0].shapes.add_group_shape()
+        g.shapes.add_auto_shape(S.LINE, 10, 50, 0, 100)
+        g.shapes.add_auto_shape(S.LINE, 10, 200, 0, 50)
+        g.x = 20
+        print(frames(g))
+        g.width = 300
+        print(*live_and_reopened(p))
+        g.width = 30
+        print(frames(g))
+        p = deck()
+        g = p.zeduva[0].shapes.add_group_shape()
+        g.shapes.add_auto_shape(S.LINE, 10, 50, 0, 100)
+        print(attempt(lambda: setattr(g, "width", -1)).split(")")[0], frames(g))
+    """).stdout.splitlines()
+    wide = "[(20.0, 50.0, 300.0, 200.0), (20.0, 50.0, 300.0, 100.0), (20.0, 200.0, 300.0, 50.0)]"
+    assert out == [
+        "[(20.0, 50.0, 0.0, 200.0), (20.0, 50.0, 0.0, 100.0), (20.0, 200.0, 0.0, 50.0)]",
+        f"{wide} {wide}",
+        "[(20.0, 50.0, 30.0, 200.0), (20.0, 50.0, 30.0, 100.0), (20.0, 200.0, 30.0, 50.0)]",
+        "RuntimeError: Proxy error(System.ArgumentException [(10.0, 50.0, 0.0, 100.0), (10.0, 50.0, 0.0, 100.0)]",
+    ]

@@ -46,9 +46,12 @@ namespace Zelkor.Zeduva
                 : kept;
 
         /// <summary>A new frame moves and scales the shapes in the group from the box they make into
-        /// it (a side the box does not span moves them only), and the group keeps it. A frame, or a
-        /// box, that is not finite cannot scale them, nor can one that would make a place or size
-        /// that is not finite of theirs: it is refused, and nothing changes.</summary>
+        /// it, and the group keeps it; along a side the box does not span (shapes of no width there,
+        /// as lines are) the shapes move and each grows by the size given, as a line would. A frame,
+        /// or a box, that is not finite cannot scale them, nor can one that would make a place or
+        /// size that is not finite of theirs; nor can a width or height below zero, nor one that the
+        /// shapes would span none of or that they could not be scaled back from to the box they make
+        /// now (the way back is not finite): it is refused, and nothing changes.</summary>
         private protected override void Reframed(IShapeFrame value)
         {
             // A frame that keeps the box (a new rotation or flip) leaves the shapes as they are.
@@ -57,20 +60,40 @@ namespace Zelkor.Zeduva
             {
                 if (!Finite(value.X, value.Y, value.Width, value.Height) || !Finite(box.X, box.Y, box.Width, box.Height))
                     throw Unscalable();
-                float across = box.Width > 0 ? value.Width / box.Width : 1, down = box.Height > 0 ? value.Height / box.Height : 1;
-                var moved = new List<(Shape Shape, ShapeFrame Frame)>();
-                foreach (var shape in Leaves())
-                {
-                    if (!(shape.Frame is { } frame)) continue;
-                    var scaled = new ShapeFrame(value.X + (frame.X - box.X) * across, value.Y + (frame.Y - box.Y) * down,
-                                                frame.Width * across, frame.Height * down, frame.FlipH, frame.FlipV, frame.Rotation);
-                    if (!Finite(scaled.X, scaled.Y, scaled.Width, scaled.Height)) throw Unscalable();
-                    moved.Add((shape, scaled));
-                }
+                if (value.Width < 0 || value.Height < 0) throw Unsized();
+                var moved = Scaled(box, value);
+                var now = BoxOf(moved.Select(each => (IShapeFrame)each.Frame));
+                if (now is not { } made || !Back(box.Width, value.Width, made.Width) || !Back(box.Height, value.Height, made.Height))
+                    throw Unsized();
                 foreach (var (shape, frame) in moved) shape.Frame = frame;
             }
             base.Reframed(value);
         }
+
+        /// <summary>The frames that the leaves under the group take where their box goes into the
+        /// frame given (see <see cref="Reframed"/>).</summary>
+        private List<(Shape Shape, ShapeFrame Frame)> Scaled(System.Drawing.RectangleF box, IShapeFrame value)
+        {
+            float across = box.Width > 0 ? value.Width / box.Width : 1, down = box.Height > 0 ? value.Height / box.Height : 1;
+            float wider = box.Width > 0 ? 0 : value.Width, taller = box.Height > 0 ? 0 : value.Height;
+            var moved = new List<(Shape Shape, ShapeFrame Frame)>();
+            foreach (var shape in Leaves())
+            {
+                if (!(shape.Frame is { } frame)) continue;
+                var scaled = new ShapeFrame(value.X + (frame.X - box.X) * across, value.Y + (frame.Y - box.Y) * down,
+                                            frame.Width * across + wider, frame.Height * down + taller, frame.FlipH, frame.FlipV,
+                                            frame.Rotation);
+                if (!Finite(scaled.X, scaled.Y, scaled.Width, scaled.Height)) throw Unscalable();
+                moved.Add((shape, scaled));
+            }
+            return moved;
+        }
+
+        /// <summary>Whether the shapes, along a side their box spanned `was` of and now spans `made`
+        /// of, given the size `given` there, can be scaled back: a side given a size is spanned (a
+        /// side that was spanned stays so), and the way back to what it was is finite.</summary>
+        private static bool Back(float was, float given, float made) =>
+            (made > 0 || given == 0 && was == 0) && float.IsFinite(was / System.Math.Max(made, float.Epsilon));
 
         private static bool Finite(float x, float y, float width, float height) =>
             float.IsFinite(x) && float.IsFinite(y) && float.IsFinite(width) && float.IsFinite(height);
@@ -78,6 +101,10 @@ namespace Zelkor.Zeduva
         private static System.ArgumentException Unscalable() => new System.ArgumentException(
             "The group's shapes cannot be scaled to the frame given: the frame, the box of the shapes and what the shapes would " +
             "become must be finite numbers.");
+
+        private static System.ArgumentException Unsized() => new System.ArgumentException(
+            "The group's shapes cannot be scaled to the size given: a width or height below zero, or one the shapes would span " +
+            "none of or could not be scaled back from, is refused.");
 
         /// <summary>The shapes under the group that are no groups, read without making a part.</summary>
         private IEnumerable<Shape> Leaves() =>
@@ -87,13 +114,15 @@ namespace Zelkor.Zeduva
         private static IEnumerable<IShape> Own(GroupShape group) => group.shapes?.Cast<IShape>() ?? Enumerable.Empty<IShape>();
 
         /// <summary>The box of the shapes under the group, or null where it holds none.</summary>
-        private System.Drawing.RectangleF? Box()
+        private System.Drawing.RectangleF? Box() => BoxOf(Leaves().Select(shape => shape.Frame));
+
+        /// <summary>The box of the frames, or null where there are none.</summary>
+        private static System.Drawing.RectangleF? BoxOf(IEnumerable<IShapeFrame> frames)
         {
             float left = float.PositiveInfinity, top = float.PositiveInfinity;
             float right = float.NegativeInfinity, bottom = float.NegativeInfinity;
-            foreach (var shape in Leaves())
+            foreach (var frame in frames)
             {
-                var frame = shape.Frame;
                 if (frame == null) continue;
                 (left, top) = (System.Math.Min(left, frame.X), System.Math.Min(top, frame.Y));
                 (right, bottom) = (System.Math.Max(right, frame.X + frame.Width), System.Math.Max(bottom, frame.Y + frame.Height));

@@ -148,12 +148,15 @@ def test_a_frame_that_cannot_scale_the_shapes_is_refused_and_changes_nothing(bui
 
 
 # (the group, made by `grouped` or at the origin by `cornered`; a size it cannot be scaled back
-# from: none, below zero, one its shapes would span none of, or one whose way back is not finite)
+# from: none, below zero, one its shapes would span none of, or one whose way back is not finite,
+# given to it or to its clone)
 UNSIZED = [
     ("grouped", "g.width = 0"), ("grouped", "g.width = 1e-300"), ("grouped", "g.width = -300"),
     ("grouped", "g.width = 1e-40"), ("grouped", "g.width = 1e-6"), ("grouped", "g.height = 0"),
     ("grouped", "g.height = -1"), ("cornered", "g.width = 1e-40"), ("cornered", "g.height = 1e-40"),
     ("grouped", "g.frame = z.ShapeFrame(0, 0, 0, 10, z.NullableBool.FALSE, z.NullableBool.FALSE, 0)"),
+    ("grouped", "p.zeduva[0].shapes.add_clone(g, 0, 0, 0, 60)"),
+    ("grouped", "p.zeduva[0].shapes.insert_clone(0, g, 10, 10, 320, 1e-9)"),
 ]
 
 
@@ -172,7 +175,7 @@ def test_a_size_the_shapes_cannot_be_scaled_back_from_is_refused(build):
             p, g = eval(make)()
             before = frames(g)
             told = attempt(lambda: exec(change))
-            kept = live_and_reopened(p) == (before, before)
+            kept = live_and_reopened(p) == (before, before) and len(p.zeduva[0].shapes) == 1
             g.width, g.height = 320, 240
             print(make, change, told, kept, frames(g))
         p, g = cornered()

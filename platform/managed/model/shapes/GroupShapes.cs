@@ -54,20 +54,27 @@ namespace Zelkor.Zeduva
         /// now (the way back is not finite): it is refused, and nothing changes.</summary>
         private protected override void Reframed(IShapeFrame value)
         {
-            // A frame that keeps the box (a new rotation or flip) leaves the shapes as they are.
-            if (value != null && Box() is { } box &&
-                (value.X != box.X || value.Y != box.Y || value.Width != box.Width || value.Height != box.Height))
-            {
-                if (!Finite(value.X, value.Y, value.Width, value.Height) || !Finite(box.X, box.Y, box.Width, box.Height))
-                    throw Unscalable();
-                if (value.Width < 0 || value.Height < 0) throw Unsized();
-                var moved = Scaled(box, value);
-                var now = BoxOf(moved.Select(each => (IShapeFrame)each.Frame));
-                if (now is not { } made || !Back(box.Width, value.Width, made.Width) || !Back(box.Height, value.Height, made.Height))
-                    throw Unsized();
-                foreach (var (shape, frame) in moved) shape.Frame = frame;
-            }
+            foreach (var (shape, frame) in Rescaled(value)) shape.Frame = frame;
             base.Reframed(value);
+        }
+
+        /// <summary>The frames that the shapes under the group take for a new frame of the group
+        /// (none where it keeps the box), or the refusal of one that cannot scale them (see
+        /// <see cref="Reframed"/>): asked alone, it changes nothing.</summary>
+        internal List<(Shape Shape, ShapeFrame Frame)> Rescaled(IShapeFrame value)
+        {
+            // A frame that keeps the box (a new rotation or flip) leaves the shapes as they are.
+            if (value == null || Box() is not { } box ||
+                value.X == box.X && value.Y == box.Y && value.Width == box.Width && value.Height == box.Height)
+                return new List<(Shape Shape, ShapeFrame Frame)>();
+            if (!Finite(value.X, value.Y, value.Width, value.Height) || !Finite(box.X, box.Y, box.Width, box.Height))
+                throw Unscalable();
+            if (value.Width < 0 || value.Height < 0) throw Unsized();
+            var moved = Scaled(box, value);
+            var now = BoxOf(moved.Select(each => (IShapeFrame)each.Frame));
+            if (now is not { } made || !Back(box.Width, value.Width, made.Width) || !Back(box.Height, value.Height, made.Height))
+                throw Unsized();
+            return moved;
         }
 
         /// <summary>The frames that the leaves under the group take where their box goes into the

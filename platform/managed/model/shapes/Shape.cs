@@ -371,7 +371,7 @@ namespace Zelkor.Zeduva
         public IPresentationComponent AsIPresentationComponent => this;
 
         /// <summary>Replaces the frame with one of the given position, size and rotation, keeping the flips.</summary>
-        private void Reframe(float x, float y, float width, float height, float rotation)
+        internal void Reframe(float x, float y, float width, float height, float rotation)
         {
             var now = Frame;
             Reframed(new ShapeFrame(x, y, width, height, now?.FlipH ?? NullableBool.FALSE, now?.FlipV ?? NullableBool.FALSE, rotation));

@@ -274,17 +274,20 @@ namespace Zelkor.Zeduva
 
         public IShape AddClone(IShape source_shape) => InsertClone(Count, source_shape);
 
-        public IShape InsertClone(int index, IShape source_shape, float x, float y, float width, float height)
-        {
-            var clone = InsertClone(index, source_shape, x, y);
-            (clone.Width, clone.Height) = (width, height);
-            return clone;
-        }
+        public IShape InsertClone(int index, IShape source_shape, float x, float y, float width, float height) =>
+            PlaceClone(index, source_shape, x, y, width, height);
 
-        public IShape InsertClone(int index, IShape source_shape, float x, float y)
+        public IShape InsertClone(int index, IShape source_shape, float x, float y) => PlaceClone(index, source_shape, x, y, null, null);
+
+        /// <summary>A clone put in one new frame, at the position given and of the size given (else of
+        /// its own). A group refuses a frame that cannot scale its shapes before its clone is made,
+        /// so that nothing changes.</summary>
+        private IShape PlaceClone(int index, IShape source, float x, float y, float? width, float? height)
         {
-            var clone = InsertClone(index, source_shape);
-            (clone.X, clone.Y) = (x, y);
+            if (source is GroupShape group && group.Frame is { } frame)
+                group.Rescaled(new ShapeFrame(x, y, width ?? frame.Width, height ?? frame.Height, frame.FlipH, frame.FlipV, frame.Rotation));
+            var clone = InsertClone(index, source);
+            if (clone is Shape model) model.Reframe(x, y, width ?? clone.Width, height ?? clone.Height, clone.Rotation);
             return clone;
         }
 

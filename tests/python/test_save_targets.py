@@ -97,6 +97,81 @@ def test_a_save_keeps_the_mode_owner_links_and_kind_of_what_it_replaces(build, t
     ]
 
 
+def test_a_save_replaces_the_file_the_kernel_opens_for_the_path(build, tmp_path):
+    # b/ldir leads to a/real, so b/ldir/.. is a, not b; a link's text is followed from the folder
+    # that holds the link, itself reached through a link.
+    out = build.run(prelude=PRELUDE, code=f"""
+        os.chdir({str(tmp_path)!r})
+        os.makedirs('a/real')
+        os.mkdir('b')
+        os.symlink('../a/real', 'b/ldir')
+        os.symlink('../f10.pptx', 'a/real/l10')
+        os.symlink('ldir/../f9.pptx', 'b/l9')
+        os.symlink('ldir/../made.pptx', 'b/dangling')
+        os.symlink(os.path.abspath('b/ldir/l10'), 'b/absolute')
+        for name in ('f8', 'f9', 'f10'):
+            with open('a/%s.pptx' % name, 'wb') as f:
+                f.write(b'old')
+        for path in ('b/ldir/../f8.pptx', 'b/ldir/l10', 'b/l9', 'b/dangling'):
+            print(path, saved(path), head(path))
+        os.remove('a/f10.pptx')
+        print('absolute', saved('b/absolute'), head('a/f10.pptx'))
+        print(sorted(os.listdir('a')), sorted(os.listdir('a/real')), sorted(os.listdir('b')))
+        print([head('a/%s.pptx' % name) for name in ('f8', 'f9', 'f10', 'made')])
+    """)
+    assert out.stdout.splitlines() == [
+        "b/ldir/../f8.pptx saved b'ZKPRES'",
+        "b/ldir/l10 saved b'ZKPRES'",
+        "b/l9 saved b'ZKPRES'",
+        "b/dangling saved b'ZKPRES'",
+        "absolute saved b'ZKPRES'",
+        "['f10.pptx', 'f8.pptx', 'f9.pptx', 'made.pptx', 'real'] ['l10'] ['absolute', 'dangling', 'l9', 'ldir']",
+        "[b'ZKPRES', b'ZKPRES', b'ZKPRES', b'ZKPRES']",
+    ]
+
+
+def test_a_refusal_names_the_path_given(build, tmp_path):
+    out = build.run(prelude=PRELUDE, code=f"""
+        os.chdir({str(tmp_path)!r})
+        os.symlink('loop', 'loop')
+        os.mkdir('folder')
+        with open('file', 'wb') as f:
+            f.write(b'old')
+        for path in ('loop', 'n' * 251 + '.pptx', 'file/deck.pptx', 'folder', 'folder/', '/dev/full'):
+            print(saved(path))
+        print(sorted(os.listdir('.')), head('file'))
+    """)
+    error = "RuntimeError: Proxy error(System.IO.{}): {}".format
+    assert out.stdout.splitlines() == [
+        error("IOException", "Too many levels of symbolic links : 'loop'"),
+        error("PathTooLongException",
+              f"The path '{'n' * 251}.pptx' is too long, or a component of the specified path is too long."),
+        error("DirectoryNotFoundException", "Could not find a part of the path 'file/deck.pptx'."),
+        error("IOException", "Is a directory : 'folder'"),
+        error("IOException", "Is a directory : 'folder/'"),
+        error("IOException", "No space left on device : '/dev/full'"),
+        "['file', 'folder', 'loop'] b'old'",
+    ]
+
+
+@root
+def test_an_append_only_file_is_refused_by_the_path_given(build, tmp_path):
+    path = tmp_path / "log.pptx"
+    path.write_bytes(b"old")
+    if subprocess.run(["chattr", "+a", str(path)], capture_output=True).returncode != 0:
+        pytest.skip(f"the file system of {tmp_path} keeps no append-only flag")
+    try:
+        out = build.run(prelude=PRELUDE, code=f"""
+            os.chdir({str(tmp_path)!r})
+            print(saved('log.pptx'), head('log.pptx'), sorted(os.listdir('.')))
+        """)
+    finally:
+        subprocess.run(["chattr", "-a", str(path)], check=True)
+    assert out.stdout.splitlines() == [
+        "RuntimeError: Proxy error(System.UnauthorizedAccessException): Access to the path 'log.pptx' is denied. "
+        "b'old' ['log.pptx']"]
+
+
 @root
 def test_the_files_own_rights_decide_and_where_no_new_file_can_take_its_place_it_is_written(build, tmp_path):
     # As another user: an own read-only file is refused; a file the user may write in a folder the

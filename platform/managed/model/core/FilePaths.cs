@@ -1,6 +1,8 @@
 using System;
 using System.IO;
 using System.Runtime.InteropServices;
+using System.Text;
+using Microsoft.Win32.SafeHandles;
 
 namespace Zelkor.Zeduva
 {
@@ -38,194 +40,337 @@ namespace Zelkor.Zeduva
         /// that fails (a full disk, a limit on the file's size, an interruption) removes the new file
         /// and leaves the old one byte for byte, or no file where there was none; a process killed on
         /// the way leaves the old file or the new one whole, and at most the new file, which no reader
-        /// takes for the old one and no one reads whom the old one kept out. A path that is a
-        /// symbolic link replaces the file it leads to.
+        /// takes for the old one and no one reads whom the old one kept out.
+        /// The file is the one the kernel would open for the path: the kernel opens each folder on
+        /// the way (so a ".." after a symbolic link leads out of the folder the link leads to), and a
+        /// last part that is a symbolic link leads on from the folder that holds the link, through
+        /// 40 links at most, to the file it names, or to a new file of that name.
         /// The file system's rights decide as for a write of the file itself: a file the caller may
         /// not write is refused. Where no new file can take the place of the old one, the write goes
         /// into the file itself, which a failed write can leave cut short: a file the caller may
         /// write in a folder where it may make no file (or, in a sticky folder, rename over no file
         /// of another's), a file with other hard links, one whose owner or group the new file cannot
-        /// take. What is no regular file (a pipe, a device, a socket, /dev/stdout) is written into.
+        /// take. What is no regular file (a pipe, a device, a socket, /dev/stdout) is written into,
+        /// and so is what a link of /proc leads to, which the kernel opens.
         /// Every refusal names the path given.
         /// </summary>
         internal static void Replace(string path, string parameter, Action<Stream> write)
         {
             string given = Exact(path, parameter);
-            string target = Path.GetFullPath(given);
-            bool linux = OperatingSystem.IsLinux();
-            int mode = 0;
-            uint links = 0, uid = 0, gid = 0;
-            bool there = linux && Stat(target, out mode, out links, out uid, out gid);
-            if (there && !Regular(mode))
+            ArgumentException.ThrowIfNullOrEmpty(path);
+            if (path.Contains('\0')) throw new ArgumentException("Null character in path.", nameof(path));
+            if (OperatingSystem.IsLinux()) Replace(Encoding.UTF8.GetBytes(given), given, write);
+            else Elsewhere(given, write);
+        }
+
+        /// <summary><see cref="Replace(string, string, Action{Stream})"/> of a path given as the bytes
+        /// the file system takes; refusals name it as the text given.</summary>
+        internal static void Replace(byte[] path, string given, Action<Stream> write)
+        {
+            int folder = Resolve(path, given, out byte[] name, out bool opened);
+            try
             {
-                Into(given, target, false, write);
-                return;
-            }
-            if (new FileInfo(target) is { LinkTarget: not null } link && link.ResolveLinkTarget(returnFinalTarget: true) is { } linked)
-                target = linked.FullName;
-            if (!linux)
-            {
-                Whole(given, target, false, 0, 0, 0, write);
-                return;
-            }
-            string folder = Path.GetDirectoryName(target);
-            if (!Directory.Exists(folder)) throw new DirectoryNotFoundException($"Could not find a part of the path '{given}'.");
-            if (!there)
-            {
-                if (!May(folder, Write | Search)) throw Denied(given);
-            }
-            else
-            {
-                if (!May(target, Write)) throw Denied(given);
-                if (links > 1 || !MayReplace(folder, uid))
+                if (opened)
                 {
-                    Into(given, target, true, write);
+                    Into(Open(folder, name, OWronly | ONoctty | OCloexec, given), given, write);
                     return;
                 }
+                bool there = Stat(folder, name, AtSymlinkNofollow, out int mode, out uint links, out uint uid, out uint gid);
+                if (!there)
+                    Whole(folder, name, given, false, 0, 0, 0, write);
+                else if (!Regular(mode))
+                    Into(Open(folder, name, OWronly | ONoctty | ONofollow | OCloexec, given), given, write);
+                else if (faccessat(folder, Z(name), Write, AtEaccess) != 0)
+                    throw Refusal(Marshal.GetLastPInvokeError(), given);
+                else if (links > 1 || !MayReplace(folder, uid) || !Whole(folder, name, given, true, mode, uid, gid, write))
+                    Into(Open(folder, name, OWronly | ONoctty | ONofollow | OCloexec, given), given, write);
             }
-            if (!Whole(given, target, there, mode, uid, gid, write)) Into(given, target, true, write);
+            finally
+            {
+                close(folder);
+            }
+        }
+
+        /// <summary>The folder (an open descriptor) of the node the kernel reaches by the path, and
+        /// that node's name in it, which names no symbolic link: each link the last part names is
+        /// followed from the folder that holds it. A link of /proc (a descriptor's, a process's
+        /// folder or program) leads where its text need not say: its name is given as it is, to be
+        /// opened by the kernel (`opened`).</summary>
+        private static int Resolve(byte[] path, string given, out byte[] name, out bool opened)
+        {
+            (byte[] part, name) = Split(path);
+            int folder = Folder(AtCwd, part, given);
+            opened = false;
+            try
+            {
+                for (int links = 0; ; links++)
+                {
+                    if (name.Length == 0 || name is [(byte)'.'] or [(byte)'.', (byte)'.']) throw Refusal(EIsDir, given);
+                    if (!Stat(folder, name, AtSymlinkNofollow, out int mode, out _, out _, out _))
+                    {
+                        int error = Marshal.GetLastPInvokeError();
+                        if (error == ENoEnt) return folder;
+                        throw Refusal(error, given);
+                    }
+                    if ((mode & 0xF000) != 0xA000) return folder;
+                    if (OnProc(folder))
+                    {
+                        opened = true;
+                        return folder;
+                    }
+                    if (links == MaxLinks) throw Refusal(ELoop, given);
+                    (part, name) = Split(ReadLink(folder, name, given));
+                    int next = Folder(folder, part, given);
+                    close(folder);
+                    folder = next;
+                }
+            }
+            catch
+            {
+                close(folder);
+                throw;
+            }
+        }
+
+        /// <summary>Whether the folder is one of /proc, whose links the kernel follows by what they
+        /// stand for.</summary>
+        private static bool OnProc(int folder) =>
+            Device(folder, [], AtEmptyPath) is { } device && device == Device(AtCwd, "/proc/self"u8.ToArray(), 0);
+
+        /// <summary>The file system (its device's numbers) that holds a node; null where none can be told.</summary>
+        private static unsafe ulong? Device(int at, byte[] path, int flags)
+        {
+            byte* record = stackalloc byte[256];
+            if (statx(at, Z(path), flags, 0x7FF, record) != 0) return null;
+            return (ulong)*(uint*)(record + 136) << 32 | *(uint*)(record + 140);
+        }
+
+        /// <summary>A path as its folder (".", or "/" for a name at the root) and its last part.</summary>
+        private static (byte[] Folder, byte[] Name) Split(byte[] path)
+        {
+            int slash = Array.LastIndexOf(path, (byte)'/');
+            if (slash < 0) return (new[] { (byte)'.' }, path);
+            return (slash == 0 ? new[] { (byte)'/' } : path[..slash], path[(slash + 1)..]);
+        }
+
+        /// <summary>The folder the kernel opens by the path, from the folder given (for a relative
+        /// path), as a descriptor that serves to find names in it.</summary>
+        private static int Folder(int at, byte[] path, string given)
+        {
+            int folder = openat(at, Z(path), OPath | ODirectory | OCloexec, 0);
+            if (folder < 0) throw Refusal(Marshal.GetLastPInvokeError(), given, folder: true);
+            return folder;
+        }
+
+        /// <summary>The text of the symbolic link of that name in the folder.</summary>
+        private static unsafe byte[] ReadLink(int folder, byte[] name, string given)
+        {
+            byte[] text = new byte[4096];
+            nint length;
+            fixed (byte* buffer = text) length = readlinkat(folder, Z(name), buffer, text.Length);
+            if (length < 0) throw Refusal(Marshal.GetLastPInvokeError(), given);
+            if (length == text.Length) throw Refusal(ENameTooLong, given);
+            return text[..(int)length];
         }
 
         /// <summary>The write to a new file beside the target, renamed over it, taking the mode, owner
         /// and group of the target where there is one; false, with nothing written, where the new
         /// file cannot take the target's owner and group.</summary>
-        private static bool Whole(string given, string target, bool there, int mode, uint uid, uint gid, Action<Stream> write)
+        private static bool Whole(int folder, byte[] name, string given, bool there, int mode, uint uid, uint gid, Action<Stream> write)
         {
-            string fresh = Path.Combine(Path.GetDirectoryName(target), FreshName(Path.GetFileName(target)));
+            // A new file for a file that is there is the owner's alone until it takes the file's
+            // mode; one for a new file is made as any new file is.
+            byte[] fresh = Z(FreshName(name));
+            int fd = openat(folder, fresh, OWronly | OCreat | OExcl | ONofollow | OCloexec, there ? 0x180u : 0x1B6u);
+            if (fd < 0) throw Refusal(Marshal.GetLastPInvokeError(), given);
             try
             {
-                // A new file for a file that is there is the owner's alone until it takes the
-                // file's mode; one for a new file is made as any new file is.
-                var options = new FileStreamOptions { Mode = FileMode.CreateNew, Access = FileAccess.Write, Share = FileShare.None };
-                if (there) options.UnixCreateMode = UnixFileMode.UserRead | UnixFileMode.UserWrite;
-                using (var stream = new FileStream(fresh, options))
+                using (var stream = new FileStream(new SafeFileHandle(fd, ownsHandle: true), FileAccess.Write))
                 {
-                    if (there && !GiveOwner(fresh, uid, gid))
+                    if (there && !GiveOwner(fd, uid, gid))
                     {
                         stream.Dispose();
-                        File.Delete(fresh);
+                        unlinkat(folder, fresh, 0);
                         return false;
                     }
                     write(stream);
                     stream.Flush(flushToDisk: true);
+                    // A file that came to be there while the new file was written gives it its mode too.
+                    bool moded = there || Stat(folder, name, AtSymlinkNofollow, out mode, out _, out _, out _) && Regular(mode);
+                    if (moded && fchmod(fd, (uint)mode & 0x1FF) != 0) throw Refusal(Marshal.GetLastPInvokeError(), given);
                 }
-                if (there) File.SetUnixFileMode(fresh, (UnixFileMode)(mode & 0x1FF));
-                else if (!OperatingSystem.IsWindows() && File.Exists(target)) File.SetUnixFileMode(fresh, File.GetUnixFileMode(target) & ~Special);
-                File.Move(fresh, target, overwrite: true);
+                if (renameat(folder, fresh, folder, Z(name)) != 0) throw Refusal(Marshal.GetLastPInvokeError(), given);
                 return true;
             }
             catch (Exception e)
             {
-                File.Delete(fresh);
-                if (AsGiven(e, fresh, given) is { } named) throw named;
+                unlinkat(folder, fresh, 0);
+                if (AsGiven(e, given) is { } named) throw named;
                 throw;
             }
         }
 
-        private const UnixFileMode Special = UnixFileMode.SetUser | UnixFileMode.SetGroup | UnixFileMode.StickyBit;
-
-        /// <summary>The write into the file itself: a regular file is cut to what is written and
-        /// flushed to the disk.</summary>
-        private static void Into(string given, string target, bool regular, Action<Stream> write)
+        /// <summary>The descriptor of the name in the folder, opened with the flags given.</summary>
+        private static int Open(int folder, byte[] name, int flags, string given)
         {
+            int fd = openat(folder, Z(name), flags, 0);
+            if (fd < 0) throw Refusal(Marshal.GetLastPInvokeError(), given);
+            return fd;
+        }
+
+        /// <summary>The write into the file open for writing with the descriptor, which it closes: a
+        /// regular file is cut to what is written and flushed to the disk.</summary>
+        private static void Into(int fd, string given, Action<Stream> write)
+        {
+            var handle = new SafeFileHandle(fd, ownsHandle: true);
+            bool regular = Stat(fd, [], AtEmptyPath, out int mode, out _, out _, out _) && Regular(mode);
+            using var stream = new FileStream(handle, FileAccess.Write);
             try
             {
-                using var stream = new FileStream(target, FileMode.Open, FileAccess.Write, FileShare.ReadWrite);
                 write(stream);
                 if (regular) stream.SetLength(stream.Position);
                 stream.Flush(flushToDisk: regular);
             }
-            catch (Exception e) when (AsGiven(e, target, given) is { } named)
+            catch (Exception e) when (AsGiven(e, given) is { } named)
             {
                 throw named;
             }
         }
 
-        /// <summary>The name of the new file beside a target: hidden, marked as a save's, and no
-        /// longer than the file system takes a name (255 bytes) wherever it takes the target's.</summary>
-        private static string FreshName(string name)
+        /// <summary>Where the kernel's calls are not at hand: the write to a new file beside the
+        /// target, moved over it.</summary>
+        private static void Elsewhere(string given, Action<Stream> write)
         {
-            string mark = "." + Convert.ToHexString(System.Security.Cryptography.RandomNumberGenerator.GetBytes(8)).ToLowerInvariant() + ".saving";
-            int room = 255 - 1 - mark.Length;
-            int length = 0, bytes = 0;
-            while (length < name.Length)
+            string target = Path.GetFullPath(given);
+            string fresh = Path.Combine(Path.GetDirectoryName(target), "." + Path.GetFileName(target) + Mark());
+            try
             {
-                int width = char.IsHighSurrogate(name[length]) && length + 1 < name.Length ? 2 : 1;
-                int size = System.Text.Encoding.UTF8.GetByteCount(name.AsSpan(length, width));
-                if (bytes + size > room) break;
-                bytes += size;
-                length += width;
+                using (var stream = new FileStream(fresh, FileMode.CreateNew, FileAccess.Write, FileShare.None))
+                {
+                    write(stream);
+                    stream.Flush(flushToDisk: true);
+                }
+                File.Move(fresh, target, overwrite: true);
             }
-            return "." + name.Substring(0, length) + mark;
-        }
-
-        private static UnauthorizedAccessException Denied(string given) => new UnauthorizedAccessException($"Access to the path '{given}' is denied.");
-
-        /// <summary>The refusal, naming the path given where it names the file the write made or
-        /// opened; null for one that names neither.</summary>
-        private static Exception AsGiven(Exception e, string made, string given)
-        {
-            if (made == given || !e.Message.Contains(made)) return null;
-            string message = e.Message.Replace(made, given);
-            return e switch
+            catch
             {
-                DirectoryNotFoundException => new DirectoryNotFoundException(message, e),
-                PathTooLongException => new PathTooLongException(message, e),
-                FileNotFoundException => new FileNotFoundException(message, given, e),
-                UnauthorizedAccessException => new UnauthorizedAccessException(message, e),
-                IOException => new IOException(message, e),
-                _ => null,
-            };
+                File.Delete(fresh);
+                throw;
+            }
         }
 
-        /// <summary>What the file system tells of a node (its links followed), read with statx,
-        /// whose record is the same on every architecture: its type and mode, hard links, owner and
-        /// group; false where there is none (or none can be told).</summary>
-        private static unsafe bool Stat(string path, out int mode, out uint links, out uint uid, out uint gid)
+        /// <summary>The name of the new file beside a target: hidden, marked as a save's, and no
+        /// longer than the file system takes a name (255 bytes) wherever it takes the target's,
+        /// cut where a character of the name begins.</summary>
+        private static byte[] FreshName(byte[] name)
+        {
+            byte[] mark = Encoding.ASCII.GetBytes(Mark());
+            int length = Math.Min(name.Length, 255 - 1 - mark.Length);
+            while (length > 0 && length < name.Length && (name[length] & 0xC0) == 0x80) length--;
+            return [(byte)'.', .. name.AsSpan(0, length), .. mark];
+        }
+
+        private static string Mark() =>
+            "." + Convert.ToHexString(System.Security.Cryptography.RandomNumberGenerator.GetBytes(8)).ToLowerInvariant() + ".saving";
+
+        /// <summary>The refusal of the path given for the error the kernel told, worded as the
+        /// framework words it; an error in finding a folder on the way says a part of the path is
+        /// missing.</summary>
+        private static Exception Refusal(int error, string given, bool folder = false) => error switch
+        {
+            ENoEnt or ENotDir when folder => new DirectoryNotFoundException($"Could not find a part of the path '{given}'."),
+            ENoEnt => new FileNotFoundException($"Could not find file '{given}'.", given),
+            EAcces or EPerm => new UnauthorizedAccessException($"Access to the path '{given}' is denied."),
+            ENameTooLong => new PathTooLongException($"The path '{given}' is too long, or a component of the specified path is too long."),
+            _ => new IOException($"{Marshal.GetPInvokeErrorMessage(error)} : '{given}'", error),
+        };
+
+        /// <summary>An error of a write to a descriptor, which names no file, naming the path given;
+        /// null for any other.</summary>
+        private static Exception AsGiven(Exception e, string given) =>
+            e.GetType() == typeof(IOException) && e.HResult is > 0 and < 4096 && e.Message == Marshal.GetPInvokeErrorMessage(e.HResult)
+                ? new IOException($"{e.Message} : '{given}'", e)
+                : null;
+
+        /// <summary>What the file system tells of a node (a symbolic link not followed, with
+        /// AT_SYMLINK_NOFOLLOW), read with statx, whose record is the same on every architecture: its
+        /// type and mode, hard links, owner and group; false where there is none (or none can be told),
+        /// the error left for the caller.</summary>
+        private static unsafe bool Stat(int at, byte[] path, int flags, out int mode, out uint links, out uint uid, out uint gid)
         {
             byte* record = stackalloc byte[256];
             (mode, links, uid, gid) = (0, 0, 0, 0);
-            if (statx(AtCwd, path, 0, 0x7FF, record) != 0) return false;
+            if (statx(at, Z(path), flags, 0x7FF, record) != 0) return false;
             (links, uid, gid, mode) = (*(uint*)(record + 16), *(uint*)(record + 20), *(uint*)(record + 24), *(ushort*)(record + 28));
             return true;
         }
 
-        private const int AtCwd = -100, AtEaccess = 0x200, Write = 2, Search = 1, Sticky = 0x200;
+        /// <summary>The bytes of a name with the NUL that ends it in a call.</summary>
+        private static byte[] Z(ReadOnlySpan<byte> name) => [.. name, 0];
+
+        private const int AtCwd = -100, AtEaccess = 0x200, AtSymlinkNofollow = 0x100, AtEmptyPath = 0x1000, Write = 2, Search = 1,
+                          Sticky = 0x200, MaxLinks = 40;
+
+        private const int OWronly = 1, OCreat = 0x40, OExcl = 0x80, ONoctty = 0x100, OPath = 0x200000, OCloexec = 0x80000;
+
+        // O_DIRECTORY and O_NOFOLLOW are told apart on these architectures; the other flags and
+        // the error numbers are the same on every one the runtime runs on.
+        private static readonly bool ArmFlags = RuntimeInformation.ProcessArchitecture is
+            Architecture.Arm or Architecture.Armv6 or Architecture.Arm64 or Architecture.Ppc64le;
+
+        private static readonly int ODirectory = ArmFlags ? 0x4000 : 0x10000, ONofollow = ArmFlags ? 0x8000 : 0x20000;
+
+        private const int EPerm = 1, ENoEnt = 2, EAcces = 13, ENotDir = 20, EIsDir = 21, ENameTooLong = 36, ELoop = 40;
 
         private static bool Regular(int mode) => (mode & 0xF000) == 0x8000;
 
         [DllImport("libc", SetLastError = true)]
-        private static extern unsafe int statx(int dirfd, [MarshalAs(UnmanagedType.LPUTF8Str)] string path, int flags, uint mask, byte* record);
+        private static extern unsafe int statx(int dirfd, byte[] path, int flags, uint mask, byte* record);
 
         [DllImport("libc", SetLastError = true)]
-        private static extern int faccessat(int dirfd, [MarshalAs(UnmanagedType.LPUTF8Str)] string path, int mode, int flags);
+        private static extern int openat(int dirfd, byte[] path, int flags, uint mode);
+
+        [DllImport("libc")]
+        private static extern int close(int fd);
 
         [DllImport("libc", SetLastError = true)]
-        private static extern int chown([MarshalAs(UnmanagedType.LPUTF8Str)] string path, uint owner, uint group);
+        private static extern unsafe nint readlinkat(int dirfd, byte[] path, byte* buffer, nint size);
+
+        [DllImport("libc", SetLastError = true)]
+        private static extern int faccessat(int dirfd, byte[] path, int mode, int flags);
+
+        [DllImport("libc", SetLastError = true)]
+        private static extern int fchown(int fd, uint owner, uint group);
+
+        [DllImport("libc", SetLastError = true)]
+        private static extern int fchmod(int fd, uint mode);
+
+        [DllImport("libc", SetLastError = true)]
+        private static extern int renameat(int olddirfd, byte[] oldpath, int newdirfd, byte[] newpath);
+
+        [DllImport("libc", SetLastError = true)]
+        private static extern int unlinkat(int dirfd, byte[] path, int flags);
 
         [DllImport("libc")]
         private static extern uint geteuid();
 
-        /// <summary>Whether the process may do what the mode asks (write, search) of the path.</summary>
-        private static bool May(string path, int mode) => faccessat(AtCwd, path, mode, AtEaccess) == 0;
-
         /// <summary>Whether a file made in the folder may be renamed over a file of the owner given:
         /// the folder takes new files, and unless it is sticky, or the process owns the file or the
         /// folder (or is root), a rename over another's file.</summary>
-        private static bool MayReplace(string folder, uint owner)
+        private static bool MayReplace(int folder, uint owner)
         {
-            if (!May(folder, Write | Search)) return false;
+            if (faccessat(folder, Z("."u8), Write | Search, AtEaccess) != 0) return false;
             uint me = geteuid();
-            return me == 0 || owner == me || !Stat(folder, out int mode, out _, out uint folderOwner, out _) || (mode & Sticky) == 0 ||
-                   folderOwner == me;
+            return me == 0 || owner == me || !Stat(folder, [], AtEmptyPath, out int mode, out _, out uint folderOwner, out _) ||
+                   (mode & Sticky) == 0 || folderOwner == me;
         }
 
         /// <summary>Gives the new file the owner and group given, where they are not already its own;
         /// whether it has them.</summary>
-        private static bool GiveOwner(string fresh, uint uid, uint gid)
+        private static bool GiveOwner(int fd, uint uid, uint gid)
         {
-            if (!Stat(fresh, out _, out _, out uint own, out uint group)) return false;
-            return own == uid && group == gid || chown(fresh, uid, gid) == 0;
+            if (!Stat(fd, [], AtEmptyPath, out _, out _, out uint own, out uint group)) return false;
+            return own == uid && group == gid || fchown(fd, uid, gid) == 0;
         }
 
         /// <summary><see cref="Replace(string, string, Action{Stream})"/> with the bytes given.</summary>

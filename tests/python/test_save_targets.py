@@ -172,6 +172,68 @@ def test_an_append_only_file_is_refused_by_the_path_given(build, tmp_path):
         "b'old' ['log.pptx']"]
 
 
+def test_a_descriptor_open_for_writing_takes_the_deck_where_it_stands(build, tmp_path):
+    # A job's log opened to append is standard output, standard error is a pipe: each takes the
+    # deck where it stands, as a tool writes "-", and what the script writes next follows it in
+    # the same file.
+    log = tmp_path / "job.log"
+    log.write_bytes(b"earlier\n")
+    inode = log.stat().st_ino
+    code = PRELUDE + f"""
+p.save({str(tmp_path / 'copy.pptx')!r}, SF.PPTX)
+p.save({str(tmp_path / 'copy.pdf')!r}, SF.PDF)
+print('before', flush=True)
+told = [saved('/dev/stdout'), saved('/dev/stderr', SF.PDF)]
+print('after', *told, flush=True)
+"""
+    with open(log, "ab") as out:
+        run = subprocess.run([build.interpreter, "-c", code], env=build.env(), stdout=out, stderr=subprocess.PIPE, timeout=120)
+    assert run.returncode == 0, run.stderr
+    assert log.stat().st_ino == inode
+    assert log.read_bytes() == b"earlier\nbefore\n" + (tmp_path / "copy.pptx").read_bytes() + b"after saved saved\n"
+    assert run.stderr == (tmp_path / "copy.pdf").read_bytes()
+
+
+def test_a_descriptors_path_writes_its_file(build, tmp_path):
+    # One open for writing is written through (at its offset; at the end of one opened to append),
+    # one open for reading has its file written in place, as open(path, "w") would: a named file
+    # keeps its name and the descriptor reads the deck, a removed file stays removed.
+    out = build.run(prelude=PRELUDE, code=f"""
+        import resource
+        os.chdir({str(tmp_path)!r})
+        def old(name):
+            with open(name, 'wb') as f:
+                f.write(b'old')
+            return name
+        reading = open(old('named.pptx'), 'rb')
+        appending = os.open(old('appended.pptx'), os.O_RDWR | os.O_APPEND)
+        memory = os.memfd_create('deck')
+        unnamed = os.open('.', os.O_TMPFILE | os.O_RDWR)
+        removed = open(old('removed.pptx'), 'rb')
+        os.remove('removed.pptx')
+        # (no descriptor is that high: a number just closed could be taken again by the runtime)
+        closed = resource.getrlimit(resource.RLIMIT_NOFILE)[0]
+        for label, path, read in (
+                ('reading', '/proc/self/fd/%d' % reading.fileno(), lambda: reading.read(6)),
+                ('appending', '/dev/fd/%d' % appending, lambda: head('appended.pptx') + os.pread(appending, 6, 3)),
+                ('memfd', '/proc/self/fd/%d' % memory, lambda: os.pread(memory, 6, 0)),
+                ('unnamed', '/dev/fd/%d' % unnamed, lambda: os.pread(unnamed, 6, 0)),
+                ('removed', '/proc/self/fd/%d' % removed.fileno(), lambda: removed.read(6)),
+                ('closed', '/proc/self/fd/%d' % closed, lambda: None)):
+            print(label, saved(path).replace(str(closed), 'N'), read())
+        print(os.stat('named.pptx').st_ino == os.fstat(reading.fileno()).st_ino, sorted(os.listdir('.')))
+    """)
+    assert out.stdout.splitlines() == [
+        "reading saved b'ZKPRES'",
+        "appending saved b'oldZKPZKPRES'",
+        "memfd saved b'ZKPRES'",
+        "unnamed saved b'ZKPRES'",
+        "removed saved b'ZKPRES'",
+        "closed RuntimeError: Proxy error(System.IO.FileNotFoundException): Could not find file '/proc/self/fd/N'. None",
+        "True ['appended.pptx', 'named.pptx']",
+    ]
+
+
 @root
 def test_the_files_own_rights_decide_and_where_no_new_file_can_take_its_place_it_is_written(build, tmp_path):
     # As another user: an own read-only file is refused; a file the user may write in a folder the

@@ -50,8 +50,10 @@ namespace Zelkor.Zeduva
         /// into the file itself, which a failed write can leave cut short: a file the caller may
         /// write in a folder where it may make no file (or, in a sticky folder, rename over no file
         /// of another's), a file with other hard links, one whose owner or group the new file cannot
-        /// take. What is no regular file (a pipe, a device, a socket, /dev/stdout) is written into,
-        /// and so is what a link of /proc leads to, which the kernel opens.
+        /// take. What is no regular file (a pipe, a device, a socket) is written into, and so is what
+        /// a link of /proc leads to, which the kernel opens. A path that names a descriptor of the
+        /// process (/dev/stdout, /dev/fd/N, /proc/self/fd/N) open for writing is written through it,
+        /// as a tool writes to "-"; one open only for reading has its file written in place.
         /// Every refusal names the path given.
         /// </summary>
         internal static void Replace(string path, string parameter, Action<Stream> write)
@@ -67,9 +69,14 @@ namespace Zelkor.Zeduva
         /// the file system takes; refusals name it as the text given.</summary>
         internal static void Replace(byte[] path, string given, Action<Stream> write)
         {
-            int folder = Resolve(path, given, out byte[] name, out bool opened);
+            int folder = Resolve(path, given, out byte[] name, out bool opened, out int descriptor);
             try
             {
+                if (descriptor >= 0)
+                {
+                    Through(descriptor, given, write);
+                    return;
+                }
                 if (opened)
                 {
                     Into(Open(folder, name, OWronly | ONoctty | OCloexec, given), given, write);
@@ -93,14 +100,15 @@ namespace Zelkor.Zeduva
 
         /// <summary>The folder (an open descriptor) of the node the kernel reaches by the path, and
         /// that node's name in it, which names no symbolic link: each link the last part names is
-        /// followed from the folder that holds it. A link of /proc (a descriptor's, a process's
-        /// folder or program) leads where its text need not say: its name is given as it is, to be
-        /// opened by the kernel (`opened`).</summary>
-        private static int Resolve(byte[] path, string given, out byte[] name, out bool opened)
+        /// followed from the folder that holds it. A name of /proc (a descriptor's link, a process's
+        /// folder or program) leads where its text need not say: it is given as it is, to be opened
+        /// by the kernel (`opened`), or, where it names a descriptor of the process open for
+        /// writing (/dev/stdout, /dev/fd/N, /proc/self/fd/N), that descriptor.</summary>
+        private static int Resolve(byte[] path, string given, out byte[] name, out bool opened, out int descriptor)
         {
             (byte[] part, name) = Split(path);
             int folder = Folder(AtCwd, part, given);
-            opened = false;
+            (opened, descriptor) = (false, -1);
             try
             {
                 for (int links = 0; ; links++)
@@ -109,13 +117,15 @@ namespace Zelkor.Zeduva
                     if (!Stat(folder, name, AtSymlinkNofollow, out int mode, out _, out _, out _))
                     {
                         int error = Marshal.GetLastPInvokeError();
-                        if (error == ENoEnt) return folder;
-                        throw Refusal(error, given);
+                        if (error != ENoEnt) throw Refusal(error, given);
+                        opened = OnProc(folder);
+                        return folder;
                     }
                     if ((mode & 0xF000) != 0xA000) return folder;
                     if (OnProc(folder))
                     {
-                        opened = true;
+                        descriptor = Writable(folder, name, given);
+                        opened = descriptor < 0;
                         return folder;
                     }
                     if (links == MaxLinks) throw Refusal(ELoop, given);
@@ -135,14 +145,31 @@ namespace Zelkor.Zeduva
         /// <summary>Whether the folder is one of /proc, whose links the kernel follows by what they
         /// stand for.</summary>
         private static bool OnProc(int folder) =>
-            Device(folder, [], AtEmptyPath) is { } device && device == Device(AtCwd, "/proc/self"u8.ToArray(), 0);
+            Node(folder, [], AtEmptyPath) is { } node && node.Device == Node(AtCwd, "/proc/self"u8.ToArray(), 0)?.Device;
 
-        /// <summary>The file system (its device's numbers) that holds a node; null where none can be told.</summary>
-        private static unsafe ulong? Device(int at, byte[] path, int flags)
+        /// <summary>The descriptor of the process that the name in the folder stands for, where the
+        /// folder is the process's own of descriptors (/proc/self/fd, /proc/thread-self/fd) and the
+        /// descriptor is open for writing; -1 for any other. The descriptor of the folder itself is
+        /// none of the caller's.</summary>
+        private static int Writable(int folder, byte[] name, string given)
+        {
+            if (name.Length is 0 or > 9 || name is [(byte)'0', _, ..] || !Array.TrueForAll(name, b => b is >= (byte)'0' and <= (byte)'9')) return -1;
+            var node = Node(folder, [], AtEmptyPath);
+            if (node == null || node != Node(AtCwd, "/proc/self/fd"u8.ToArray(), 0) && node != Node(AtCwd, "/proc/thread-self/fd"u8.ToArray(), 0))
+                return -1;
+            int descriptor = int.Parse(Encoding.ASCII.GetString(name));
+            if (descriptor == folder) throw Refusal(ENoEnt, given);
+            int flags = fcntl(descriptor, FGetfl);
+            return flags >= 0 && (flags & OAccmode) is OWronly or ORdwr ? descriptor : -1;
+        }
+
+        /// <summary>The file system (its device's numbers) that holds a node, and the node's number
+        /// in it; null where none can be told.</summary>
+        private static unsafe (ulong Device, ulong Inode)? Node(int at, byte[] path, int flags)
         {
             byte* record = stackalloc byte[256];
             if (statx(at, Z(path), flags, 0x7FF, record) != 0) return null;
-            return (ulong)*(uint*)(record + 136) << 32 | *(uint*)(record + 140);
+            return ((ulong)*(uint*)(record + 136) << 32 | *(uint*)(record + 140), *(ulong*)(record + 32));
         }
 
         /// <summary>A path as its folder (".", or "/" for a name at the root) and its last part.</summary>
@@ -237,6 +264,38 @@ namespace Zelkor.Zeduva
             }
         }
 
+        /// <summary>The write through a descriptor of the process open for writing, as a tool writes
+        /// to "-": at the descriptor's offset (at the end, for one opened to append), with nothing
+        /// cut, the descriptor left open.</summary>
+        private static unsafe void Through(int fd, string given, Action<Stream> write)
+        {
+            var written = new MemoryStream();
+            write(written);
+            byte[] bytes = written.GetBuffer();
+            int length = (int)written.Length;
+            fixed (byte* start = bytes)
+            {
+                short* wait = stackalloc short[4];
+                for (int done = 0; done < length;)
+                {
+                    nint put = Put(fd, start + done, length - done);
+                    if (put >= 0)
+                    {
+                        done += (int)put;
+                        continue;
+                    }
+                    int error = Marshal.GetLastPInvokeError();
+                    if (error == EAgain)
+                    {
+                        // A descriptor that does not wait (a pipe set so) is waited on until it takes more.
+                        (*(int*)wait, wait[2]) = (fd, PollOut);
+                        poll(wait, 1, -1);
+                    }
+                    else if (error != EIntr) throw Refusal(error, given);
+                }
+            }
+        }
+
         /// <summary>Where the kernel's calls are not at hand: the write to a new file beside the
         /// target, moved over it.</summary>
         private static void Elsewhere(string given, Action<Stream> write)
@@ -311,7 +370,7 @@ namespace Zelkor.Zeduva
         private const int AtCwd = -100, AtEaccess = 0x200, AtSymlinkNofollow = 0x100, AtEmptyPath = 0x1000, Write = 2, Search = 1,
                           Sticky = 0x200, MaxLinks = 40;
 
-        private const int OWronly = 1, OCreat = 0x40, OExcl = 0x80, ONoctty = 0x100, OPath = 0x200000, OCloexec = 0x80000;
+        private const int OWronly = 1, ORdwr = 2, OAccmode = 3, FGetfl = 3, PollOut = 4, OCreat = 0x40, OExcl = 0x80, ONoctty = 0x100, OPath = 0x200000, OCloexec = 0x80000;
 
         // O_DIRECTORY and O_NOFOLLOW are told apart on these architectures; the other flags and
         // the error numbers are the same on every one the runtime runs on.
@@ -320,7 +379,7 @@ namespace Zelkor.Zeduva
 
         private static readonly int ODirectory = ArmFlags ? 0x4000 : 0x10000, ONofollow = ArmFlags ? 0x8000 : 0x20000;
 
-        private const int EPerm = 1, ENoEnt = 2, EAcces = 13, ENotDir = 20, EIsDir = 21, ENameTooLong = 36, ELoop = 40;
+        private const int EPerm = 1, ENoEnt = 2, EIntr = 4, EAgain = 11, EAcces = 13, ENotDir = 20, EIsDir = 21, ENameTooLong = 36, ELoop = 40;
 
         private static bool Regular(int mode) => (mode & 0xF000) == 0x8000;
 
@@ -332,6 +391,15 @@ namespace Zelkor.Zeduva
 
         [DllImport("libc")]
         private static extern int close(int fd);
+
+        [DllImport("libc", SetLastError = true)]
+        private static extern int fcntl(int fd, int command);
+
+        [DllImport("libc", EntryPoint = "write", SetLastError = true)]
+        private static extern unsafe nint Put(int fd, byte* buffer, nint count);
+
+        [DllImport("libc", SetLastError = true)]
+        private static extern unsafe int poll(short* descriptors, nuint count, int timeout);
 
         [DllImport("libc", SetLastError = true)]
         private static extern unsafe nint readlinkat(int dirfd, byte[] path, byte* buffer, nint size);

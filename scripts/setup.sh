@@ -8,7 +8,7 @@ ZK_BUILD="${ZK_BUILD:-$ZK_ROOT/build}"
 ZK_PYTHON="${ZK_PYTHON:-/usr/bin/python3}"
 
 zk_install_packages() {
-    local wanted=(cmake ninja-build ccache g++ python3-dev python3-pytest python3-pytest-xdist googletest libgtest-dev)
+    local wanted=(cmake ninja-build ccache g++ python3-dev python3-pytest python3-pytest-xdist googletest libgtest-dev acl)
     local missing=()
     for pkg in "${wanted[@]}"; do
         dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")

@@ -14,6 +14,8 @@ import time
 import pytest
 
 root = pytest.mark.skipif(os.geteuid() != 0, reason="needs root: a second user, owners and device nodes")
+# A user other than the one running the tests.
+OTHER = 65534 if os.geteuid() != 65534 else 0
 
 PRELUDE = """
 import os, stat, threading
@@ -30,6 +32,31 @@ def head(path):
 def leftovers(folder):
     return sorted(name for name in os.listdir(folder) if name.endswith('.saving'))
 """
+
+
+def shared_with(path, user):
+    """Lets the user read the file by a POSIX ACL entry; skips where the machine or the file system
+    has no ACLs."""
+    if shutil.which("setfacl") is None:
+        pytest.skip("setfacl (Debian package acl) is not installed")
+    run = subprocess.run(["setfacl", "-m", f"u:{user}:r", str(path)], capture_output=True, text=True)
+    if run.returncode != 0:
+        pytest.skip(f"the file system of {path.parent} keeps no POSIX ACL: {run.stderr.strip()}")
+
+
+def acl(path):
+    return subprocess.run(["getfacl", "-n", "-c", str(path)], capture_output=True, text=True, check=True).stdout
+
+
+def as_other_user(build, base, code):
+    """The run of the code as another user (65534) in base, a folder that the user can reach."""
+    env = dict(build.env(), HOME=str(base))
+    other = ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", build.interpreter, "-c"]
+    # An interpreter installed in root's home (a version manager's) is no other user's to run.
+    can = subprocess.run(other + ["pass"], env=env, capture_output=True, text=True, timeout=60, cwd=str(base))
+    if can.returncode != 0:
+        pytest.skip(f"the other user cannot run {build.interpreter}: {can.stderr.strip()}")
+    return subprocess.run(other + [code], env=env, capture_output=True, text=True, timeout=120, cwd=str(base))
 
 
 @root
@@ -258,14 +285,8 @@ for path in ({str(own / 'readonly.pptx')!r}, {str(shared / 'open.pptx')!r}, {str
     print(os.path.basename(os.path.dirname(path)), saved(path), head(path) if os.path.exists(path) else None,
           leftovers(os.path.dirname(path)))
 """
-    env = dict(build.env(), HOME=str(base))
-    other = ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", build.interpreter, "-c"]
     try:
-        # An interpreter installed in root's home (a version manager's) is no other user's to run.
-        can = subprocess.run(other + ["pass"], env=env, capture_output=True, text=True, timeout=60, cwd=str(base))
-        if can.returncode != 0:
-            pytest.skip(f"the other user cannot run {build.interpreter}: {can.stderr.strip()}")
-        run = subprocess.run(other + [code], env=env, capture_output=True, text=True, timeout=120, cwd=str(base))
+        run = as_other_user(build, base, code)
     finally:
         sticky_owner = os.stat(sticky / "open.pptx").st_uid
         shutil.rmtree(base)
@@ -280,17 +301,96 @@ for path in ({str(own / 'readonly.pptx')!r}, {str(shared / 'open.pptx')!r}, {str
     assert sticky_owner == 0
 
 
-def test_what_a_save_killed_on_the_way_leaves_no_one_reads_whom_the_file_kept_out(build, tmp_path):
+def test_a_save_keeps_the_files_acl_and_extended_attributes(build, tmp_path):
+    # A deck that another user may read by its ACL, with a comment among its extended attributes:
+    # the new file that replaces it takes both (the ACL's mask with the mode's group bits). One in a
+    # folder whose default ACL its own file does not have does not take that either.
+    path, plain = tmp_path / "shared.pptx", tmp_path / "inherits" / "plain.pptx"
+    plain.parent.mkdir()
+    for deck in (path, plain):
+        deck.write_bytes(b"old")
+        os.chmod(deck, 0o600)
+    shared_with(path, OTHER)
+    subprocess.run(["setfacl", "-d", "-m", f"u:{OTHER}:rw", str(plain.parent)], check=True)
+    try:
+        os.setxattr(path, "user.comment", b"for the board")
+    except OSError as error:
+        pytest.skip(f"the file system of {tmp_path} keeps no user attributes: {error}")
+    before, inode = acl(path), path.stat().st_ino
+    out = build.run(prelude=PRELUDE, code=f"""
+        for path in ({str(path)!r}, {str(plain)!r}):
+            print(saved(path), head(path), leftovers(os.path.dirname(path)))
+    """)
+    assert out.stdout.splitlines() == ["saved b'ZKPRES' []"] * 2
+    assert path.stat().st_ino != inode
+    assert f"user:{OTHER}:r--" in before and acl(path) == before
+    assert os.getxattr(path, "user.comment") == b"for the board"
+    assert oct(path.stat().st_mode & 0o777) == "0o640"
+    assert os.listxattr(plain) == [] and oct(plain.stat().st_mode & 0o777) == "0o600"
+
+
+@root
+def test_as_another_user_a_file_keeps_its_attributes_or_is_written_in_place(build):
+    # The other user's own deck with an ACL and a comment is replaced and keeps both; one with an
+    # attribute that only root may set is written in place, keeping it.
+    base = pathlib.Path(tempfile.mkdtemp(prefix="attributes-", dir="/tmp"))
+    try:
+        os.chmod(base, 0o755)
+        shared, marked = base / "shared.pptx", base / "marked.pptx"
+        for deck in (shared, marked):
+            deck.write_bytes(b"old")
+            os.chown(deck, 65534, 65534)
+            os.chmod(deck, 0o640)
+        os.chown(base, 65534, 65534)
+        shared_with(shared, 0)
+        os.setxattr(shared, "user.comment", b"for the board")
+        try:
+            os.setxattr(marked, "security.zelkor", b"mark")
+        except OSError as error:
+            pytest.skip(f"the file system of {base} keeps no security attributes: {error}")
+        before, inodes = acl(shared), [deck.stat().st_ino for deck in (shared, marked)]
+        run = as_other_user(build, base, PRELUDE + f"""
+for path in ({str(shared)!r}, {str(marked)!r}):
+    print(os.path.basename(path), saved(path), head(path), leftovers(os.path.dirname(path)))
+""")
+        assert run.stdout.splitlines() == ["shared.pptx saved b'ZKPRES' []", "marked.pptx saved b'ZKPRES' []"], run.stderr
+        assert [shared.stat().st_ino != inodes[0], marked.stat().st_ino == inodes[1]] == [True, True]
+        assert "user:0:r--" in before and acl(shared) == before
+        assert os.getxattr(shared, "user.comment") == b"for the board"
+        assert os.getxattr(marked, "security.zelkor") == b"mark"
+    finally:
+        shutil.rmtree(base)
+
+
+def writing(folder):
+    """Whether a new file beside the deck is being written (the new file has bytes)."""
+    for entry in os.scandir(folder):
+        try:
+            if entry.name.endswith(".saving") and entry.stat().st_size > 0:
+                return True
+        except FileNotFoundError:
+            pass
+    return False
+
+
+@pytest.mark.parametrize("shared", [False, True], ids=["private", "shared by an ACL"])
+def test_what_a_save_killed_on_the_way_leaves_no_one_reads_whom_the_file_kept_out(build, tmp_path, shared):
     # A process saves a large deck over a private file again and again; it is killed as soon as a
-    # new file is seen beside the old one, which it leaves: that file is its owner's alone, and the
+    # new file is seen being written beside the old one, which it leaves: that file is its owner's alone (one that
+    # took the file's ACL too: the ACL's mask, the mode's group bits, lets no one else in), and the
     # private file opens.
     path = tmp_path / "private.pptx"
+    if shared:
+        shared_with(tmp_path, OTHER)
     code = PRELUDE + f"""
+import subprocess
 from decks import box
 for i in range(2000):
     box(p, 'box %d ' % i + 'x' * 200)
 p.save({str(path)!r}, SF.PPTX)
 os.chmod({str(path)!r}, 0o600)
+if {shared}:
+    subprocess.run(['setfacl', '-m', 'u:{OTHER}:r', {str(path)!r}], check=True)
 print('ready', flush=True)
 while True:
     p.save({str(path)!r}, SF.PPTX)
@@ -301,7 +401,7 @@ while True:
         try:
             assert process.stdout.readline().strip() == b"ready"
             deadline = time.monotonic() + 30
-            while time.monotonic() < deadline and not any(entry.name.endswith(".saving") for entry in os.scandir(tmp_path)):
+            while time.monotonic() < deadline and not writing(tmp_path):
                 pass
         finally:
             os.kill(process.pid, signal.SIGKILL)
@@ -311,7 +411,7 @@ while True:
         left += [oct(stale.stat().st_mode & 0o777) for stale in tmp_path.glob(".*.saving")]
         for stale in tmp_path.glob(".*.saving"):
             stale.unlink()
-        assert oct(path.stat().st_mode & 0o777) == "0o600"
+        assert oct(path.stat().st_mode & 0o777) == ("0o640" if shared else "0o600")
         if left:
             break
     assert left and set(left) == {"0o600"}, left

@@ -33,27 +33,29 @@ namespace Zelkor.Zeduva
         }
 
         /// <summary>
-        /// Puts the bytes the write gives into the file at the path whole, or changes nothing: they
-        /// go to a new file beside it (in the same folder, so on the same file system), which is
-        /// made for the owner alone, flushed to the disk and then renamed over the file, taking its
-        /// mode (set-user-ID, set-group-ID and sticky bits aside) and its owner and group. A write
-        /// that fails (a full disk, a limit on the file's size, an interruption) removes the new file
-        /// and leaves the old one byte for byte, or no file where there was none; a process killed on
-        /// the way leaves the old file or the new one whole, and at most the new file, which no reader
-        /// takes for the old one and no one reads whom the old one kept out.
-        /// The file is the one the kernel would open for the path: the kernel opens each folder on
-        /// the way (so a ".." after a symbolic link leads out of the folder the link leads to), and a
-        /// last part that is a symbolic link leads on from the folder that holds the link, through
-        /// 40 links at most, to the file it names, or to a new file of that name.
-        /// The file system's rights decide as for a write of the file itself: a file the caller may
-        /// not write is refused. Where no new file can take the place of the old one, the write goes
-        /// into the file itself, which a failed write can leave cut short: a file the caller may
-        /// write in a folder where it may make no file (or, in a sticky folder, rename over no file
-        /// of another's), a file with other hard links, one whose owner or group the new file cannot
-        /// take. What is no regular file (a pipe, a device, a socket) is written into, and so is what
-        /// a link of /proc leads to, which the kernel opens. A path that names a descriptor of the
-        /// process (/dev/stdout, /dev/fd/N, /proc/self/fd/N) open for writing is written through it,
-        /// as a tool writes to "-"; one open only for reading has its file written in place.
+        /// Puts the bytes the write gives into the file at the path whole, or changes nothing: they go to a
+        /// new file beside it (in the same folder, so on the same file system), which is made for the owner
+        /// alone, flushed to the disk and then renamed over the file, taking its mode (set-user-ID,
+        /// set-group-ID and sticky bits aside), its owner and group and its extended attributes (its ACL
+        /// among them; its capabilities aside). A write that fails (a full disk, a limit on the file's
+        /// size, an interruption) removes the new file and leaves the old one byte for byte, or no file
+        /// where there was none; a process killed on the way leaves the old file or the new one whole, and
+        /// at most the new file, which no reader takes for the old one and no one reads whom the old one
+        /// kept out.
+        /// The file is the one the kernel would open for the path: the kernel opens each folder on the way
+        /// (so a ".." after a symbolic link leads out of the folder the link leads to), and a last part
+        /// that is a symbolic link leads on from the folder that holds the link, through 40 links at most,
+        /// to the file it names, or to a new file of that name.
+        /// The file system's rights decide as for a write of the file itself, which the kernel is asked to
+        /// open for writing: a file the caller may not write is refused. Where no new file can take the
+        /// place of the old one, the write goes into the file itself, which a failed write can leave cut
+        /// short: a file the caller may write in a folder where it may make no file (or, in a sticky
+        /// folder, rename over no file of another's), a file with other hard links, one whose owner, group
+        /// or extended attributes the new file cannot take. What is no regular file (a pipe, a device, a
+        /// socket) is written into, and so is what a link of /proc leads to, which the kernel opens. A path
+        /// that names a descriptor of the process (/dev/stdout, /dev/fd/N, /proc/self/fd/N) open for
+        /// writing is written through it, as a tool writes to "-"; one open only for reading has its file
+        /// written in place.
         /// Every refusal names the path given.
         /// </summary>
         internal static void Replace(string path, string parameter, Action<Stream> write)
@@ -77,20 +79,29 @@ namespace Zelkor.Zeduva
                     Through(descriptor, given, write);
                     return;
                 }
-                if (opened)
+                // The kernel's open for writing decides whether the caller may write the file (its
+                // rights and ACL, an append-only or immutable flag, a read-only file system); the
+                // descriptor reads what the new file takes of it, and is written where no new file
+                // can take its place.
+                int target = openat(folder, Z(name), OWronly | ONoctty | (opened ? 0 : ONofollow) | OCloexec, 0);
+                if (target < 0)
                 {
-                    Into(Open(folder, name, OWronly | ONoctty | OCloexec, given), given, write);
+                    int error = Marshal.GetLastPInvokeError();
+                    if (error != ENoEnt || opened) throw Refusal(error, given);
+                    Whole(folder, name, given, -1, 0, 0, 0, write);
                     return;
                 }
-                bool there = Stat(folder, name, AtSymlinkNofollow, out int mode, out uint links, out uint uid, out uint gid);
-                if (!there)
-                    Whole(folder, name, given, false, 0, 0, 0, write);
-                else if (!Regular(mode))
-                    Into(Open(folder, name, OWronly | ONoctty | ONofollow | OCloexec, given), given, write);
-                else if (faccessat(folder, Z(name), Write, AtEaccess) != 0)
-                    throw Refusal(Marshal.GetLastPInvokeError(), given);
-                else if (links > 1 || !MayReplace(folder, uid) || !Whole(folder, name, given, true, mode, uid, gid, write))
-                    Into(Open(folder, name, OWronly | ONoctty | ONofollow | OCloexec, given), given, write);
+                try
+                {
+                    Stat(target, [], AtEmptyPath, out int mode, out uint links, out uint uid, out uint gid);
+                    if (opened || !Regular(mode) || links > 1 || !MayReplace(folder, uid) ||
+                        !Whole(folder, name, given, target, mode, uid, gid, write))
+                        Into(target, Regular(mode), given, write);
+                }
+                finally
+                {
+                    close(target);
+                }
             }
             finally
             {
@@ -153,9 +164,12 @@ namespace Zelkor.Zeduva
         /// none of the caller's.</summary>
         private static int Writable(int folder, byte[] name, string given)
         {
-            if (name.Length is 0 or > 9 || name is [(byte)'0', _, ..] || !Array.TrueForAll(name, b => b is >= (byte)'0' and <= (byte)'9')) return -1;
+            // A number as the kernel writes it: no sign, no leading zero.
+            if (name.Length is 0 or > 9 || name is [(byte)'0', _, ..] || !Array.TrueForAll(name, b => b is >= (byte)'0' and <= (byte)'9'))
+                return -1;
             var node = Node(folder, [], AtEmptyPath);
-            if (node == null || node != Node(AtCwd, "/proc/self/fd"u8.ToArray(), 0) && node != Node(AtCwd, "/proc/thread-self/fd"u8.ToArray(), 0))
+            if (node == null || node != Node(AtCwd, "/proc/self/fd"u8.ToArray(), 0) &&
+                node != Node(AtCwd, "/proc/thread-self/fd"u8.ToArray(), 0))
                 return -1;
             int descriptor = int.Parse(Encoding.ASCII.GetString(name));
             if (descriptor == folder) throw Refusal(ENoEnt, given);
@@ -200,13 +214,15 @@ namespace Zelkor.Zeduva
             return text[..(int)length];
         }
 
-        /// <summary>The write to a new file beside the target, renamed over it, taking the mode, owner
-        /// and group of the target where there is one; false, with nothing written, where the new
-        /// file cannot take the target's owner and group.</summary>
-        private static bool Whole(int folder, byte[] name, string given, bool there, int mode, uint uid, uint gid, Action<Stream> write)
+        /// <summary>The write to a new file beside the target, renamed over it, taking the mode, owner,
+        /// group and extended attributes of the target where there is one (a descriptor of it, or
+        /// -1); false, with nothing written, where the new file cannot take the target's owner,
+        /// group or attributes.</summary>
+        private static bool Whole(int folder, byte[] name, string given, int target, int mode, uint uid, uint gid, Action<Stream> write)
         {
             // A new file for a file that is there is the owner's alone until it takes the file's
             // mode; one for a new file is made as any new file is.
+            bool there = target >= 0;
             byte[] fresh = Z(FreshName(name));
             int fd = openat(folder, fresh, OWronly | OCreat | OExcl | ONofollow | OCloexec, there ? 0x180u : 0x1B6u);
             if (fd < 0) throw Refusal(Marshal.GetLastPInvokeError(), given);
@@ -214,7 +230,7 @@ namespace Zelkor.Zeduva
             {
                 using (var stream = new FileStream(new SafeFileHandle(fd, ownsHandle: true), FileAccess.Write))
                 {
-                    if (there && !GiveOwner(fd, uid, gid))
+                    if (there && !(GiveOwner(fd, uid, gid) && TakeAttributes(target, fd)))
                     {
                         stream.Dispose();
                         unlinkat(folder, fresh, 0);
@@ -237,21 +253,11 @@ namespace Zelkor.Zeduva
             }
         }
 
-        /// <summary>The descriptor of the name in the folder, opened with the flags given.</summary>
-        private static int Open(int folder, byte[] name, int flags, string given)
+        /// <summary>The write into the file open for writing with the descriptor (at its start), which
+        /// the caller closes: a regular file is cut to what is written and flushed to the disk.</summary>
+        private static void Into(int fd, bool regular, string given, Action<Stream> write)
         {
-            int fd = openat(folder, Z(name), flags, 0);
-            if (fd < 0) throw Refusal(Marshal.GetLastPInvokeError(), given);
-            return fd;
-        }
-
-        /// <summary>The write into the file open for writing with the descriptor, which it closes: a
-        /// regular file is cut to what is written and flushed to the disk.</summary>
-        private static void Into(int fd, string given, Action<Stream> write)
-        {
-            var handle = new SafeFileHandle(fd, ownsHandle: true);
-            bool regular = Stat(fd, [], AtEmptyPath, out int mode, out _, out _, out _) && Regular(mode);
-            using var stream = new FileStream(handle, FileAccess.Write);
+            using var stream = new FileStream(new SafeFileHandle(fd, ownsHandle: false), FileAccess.Write);
             try
             {
                 write(stream);
@@ -370,7 +376,8 @@ namespace Zelkor.Zeduva
         private const int AtCwd = -100, AtEaccess = 0x200, AtSymlinkNofollow = 0x100, AtEmptyPath = 0x1000, Write = 2, Search = 1,
                           Sticky = 0x200, MaxLinks = 40;
 
-        private const int OWronly = 1, ORdwr = 2, OAccmode = 3, FGetfl = 3, PollOut = 4, OCreat = 0x40, OExcl = 0x80, ONoctty = 0x100, OPath = 0x200000, OCloexec = 0x80000;
+        private const int OWronly = 1, ORdwr = 2, OAccmode = 3, OCreat = 0x40, OExcl = 0x80, ONoctty = 0x100, OCloexec = 0x80000,
+                          OPath = 0x200000, FGetfl = 3, PollOut = 4;
 
         // O_DIRECTORY and O_NOFOLLOW are told apart on these architectures; the other flags and
         // the error numbers are the same on every one the runtime runs on.
@@ -379,7 +386,8 @@ namespace Zelkor.Zeduva
 
         private static readonly int ODirectory = ArmFlags ? 0x4000 : 0x10000, ONofollow = ArmFlags ? 0x8000 : 0x20000;
 
-        private const int EPerm = 1, ENoEnt = 2, EIntr = 4, EAgain = 11, EAcces = 13, ENotDir = 20, EIsDir = 21, ENameTooLong = 36, ELoop = 40;
+        private const int EPerm = 1, ENoEnt = 2, EIntr = 4, EAgain = 11, EAcces = 13, ENotDir = 20, EIsDir = 21, ERange = 34,
+                          ENameTooLong = 36, ELoop = 40, ENoData = 61, ENotSup = 95;
 
         private static bool Regular(int mode) => (mode & 0xF000) == 0x8000;
 
@@ -395,6 +403,7 @@ namespace Zelkor.Zeduva
         [DllImport("libc", SetLastError = true)]
         private static extern int fcntl(int fd, int command);
 
+        // write(2), named apart from the writes that callers hand in.
         [DllImport("libc", EntryPoint = "write", SetLastError = true)]
         private static extern unsafe nint Put(int fd, byte* buffer, nint count);
 
@@ -412,6 +421,18 @@ namespace Zelkor.Zeduva
 
         [DllImport("libc", SetLastError = true)]
         private static extern int fchmod(int fd, uint mode);
+
+        [DllImport("libc", SetLastError = true)]
+        private static extern unsafe nint flistxattr(int fd, byte* names, nint size);
+
+        [DllImport("libc", SetLastError = true)]
+        private static extern unsafe nint fgetxattr(int fd, byte[] name, byte* value, nint size);
+
+        [DllImport("libc", SetLastError = true)]
+        private static extern int fsetxattr(int fd, byte[] name, byte[] value, nint size, int flags);
+
+        [DllImport("libc", SetLastError = true)]
+        private static extern int fremovexattr(int fd, byte[] name);
 
         [DllImport("libc", SetLastError = true)]
         private static extern int renameat(int olddirfd, byte[] oldpath, int newdirfd, byte[] newpath);
@@ -432,6 +453,57 @@ namespace Zelkor.Zeduva
             return me == 0 || owner == me || !Stat(folder, [], AtEmptyPath, out int mode, out _, out uint folderOwner, out _) ||
                    (mode & Sticky) == 0 || folderOwner == me;
         }
+
+        /// <summary>Gives the new file the extended attributes of the target (its access ACL among
+        /// them) that are not already its own, and takes away an access ACL that the folder's default
+        /// gave it where the target has none; whether it has them all. What the kernel takes from a
+        /// file that is written (its capabilities, as it takes a set-user-ID bit) or keeps itself of
+        /// its bytes (their measure and signature) is not carried over. A new file given an ACL is
+        /// the owner's alone again until it takes the target's mode, which gives the ACL its mask.</summary>
+        private static bool TakeAttributes(int target, int fresh)
+        {
+            byte[] names = Attribute(target, null);
+            if (names == null) return Marshal.GetLastPInvokeError() == ENotSup;
+            bool acl = false;
+            for (int start = 0, end; start < names.Length; start = end + 1)
+            {
+                end = Array.IndexOf(names, (byte)0, start);
+                if (end < 0) end = names.Length;
+                byte[] name = names[start..end];
+                if (name.Length == 0 || Array.Exists(Untaken, untaken => name.AsSpan().SequenceEqual(untaken))) continue;
+                acl |= name.AsSpan().SequenceEqual(Acl);
+                byte[] value = Attribute(target, name);
+                if (value == null) return false;
+                if (Attribute(fresh, name) is { } own && own.AsSpan().SequenceEqual(value)) continue;
+                if (fsetxattr(fresh, Z(name), value, value.Length, 0) != 0) return false;
+            }
+            if (!acl && fremovexattr(fresh, Z(Acl)) != 0 && Marshal.GetLastPInvokeError() is not (ENoData or ENotSup)) return false;
+            return fchmod(fresh, 0x180) == 0;
+        }
+
+        /// <summary>The value of the extended attribute of that name of the descriptor's file, or the
+        /// names of all (each ended by a NUL) for none; null where it cannot be read, the error left
+        /// for the caller.</summary>
+        private static unsafe byte[] Attribute(int fd, byte[] name)
+        {
+            byte[] z = name == null ? null : Z(name);
+            for (int tries = 0; tries < 4; tries++)
+            {
+                nint size = name == null ? flistxattr(fd, null, 0) : fgetxattr(fd, z, null, 0);
+                if (size < 0) return null;
+                byte[] value = new byte[size];
+                fixed (byte* buffer = value) size = name == null ? flistxattr(fd, buffer, size) : fgetxattr(fd, z, buffer, size);
+                if (size >= 0) return value[..(int)size];
+                // One that grew between the two calls is read again.
+                if (Marshal.GetLastPInvokeError() != ERange) return null;
+            }
+            return null;
+        }
+
+        private static readonly byte[] Acl = "system.posix_acl_access"u8.ToArray();
+
+        private static readonly byte[][] Untaken =
+            ["security.capability"u8.ToArray(), "security.ima"u8.ToArray(), "security.evm"u8.ToArray()];
 
         /// <summary>Gives the new file the owner and group given, where they are not already its own;
         /// whether it has them.</summary>

@@ -123,6 +123,37 @@ def test_joining_gives_a_new_block_and_leaves_the_block_as_it_was(build):
     ]
 
 
+# Blocks whose elements another block took first (joined from a joined block or element, or made of
+# a block's elements); that first block never lies in a deck.
+JOINED = [
+    ("T('x').join('y').join('z')", ["x", "y", "z"]),
+    ("m.MathBlock([T('a')]).join('b').join(T('c'))", ["a", "b", "c"]),
+    ("T('x').join('y').join_block(m.MathBlock([T('z')]))", ["x", "y", "z"]),
+    ("m.MathBlock(list(T('x').join('y')))", ["x", "y"]),
+    ("m.MathBlock([T('x').join('y')[0].divide('2')])", ["MathFraction"]),
+]
+
+
+def test_a_block_whose_elements_another_block_took_first_lies_where_it_is_put(build):
+    # Each element lies in the deck with the block put there: the save writes none that lies in no
+    # deck (which fails the test), and the deck read back holds the block and saves as it did.
+    out = build.run(prelude=PRELUDE, code=f"""
+        from decks import box, bytes_of
+        p = z.Presentation()
+        for made in {[made for made, _ in JOINED]!r}:
+            portion = m.MathPortion()
+            box(p, "t").text_frame.paragraphs[0].portions.add(portion)
+            portion.math_paragraph.add(eval(made))
+        data = bytes_of(p)
+        back = z.Presentation(io.BytesIO(data))
+        for shape in list(back.zeduva[0].shapes)[-{len(JOINED)}:]:
+            portions = shape.text_frame.paragraphs[0].portions
+            print(values(portions[portions.count - 1].math_paragraph[0]))
+        print(bytes_of(back) == data)
+    """).stdout.splitlines()
+    assert out == [str(expected) for _, expected in JOINED] + ["True"]
+
+
 def test_a_blocks_elements_are_copied_into_a_managed_array_from_an_index(build):
     out = build.run(prelude=PRELUDE, code="""
         a = m.MathBlock([T("a"), T("b")])

@@ -174,11 +174,14 @@ namespace Zelkor.Zeduva.MathText
         }
 
         /// <summary>The element as a part of a construct being made (the holder), marked as placed;
-        /// one made on its own lies from now on where what first took it lies.</summary>
+        /// one made on its own lies from now on where what first took it lies. One that another
+        /// took first (a block's element in the block joined from it) is held by both, and lies
+        /// where the holder lies once the first lies in no deck.</summary>
         internal static IMathElement Part(IMathElement element, object holder)
         {
             if (element is MathElementBase own) own.placed = true;
             if (element is IPart { Owner: null } free && holder != null && !ReferenceEquals(free, holder)) free.Owner = holder;
+            else HeldAlso.Stored(holder, element);
             return element;
         }
 

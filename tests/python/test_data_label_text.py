@@ -25,6 +25,12 @@ CASES = [
     ("f.show_value = True", "own.show_category_name = True", ["Category 1, 11", "12", "13"]),
     ("f.show_value = True", "own.separator = ' / '; own.show_category_name = True", ["Category 1 / 11", "12", "13"]),
     ("f.show_value = True", "first.add_text_frame_for_overriding('mine')", ["mine", "12", "13"]),
+    # the point's own format says how its numbers are written where it links them to the source or
+    # names a format, before the default one
+    ("f.show_value = True; f.is_number_format_linked_to_source = False; f.number_format = '0.00'",
+     "own.is_number_format_linked_to_source = True", ["11", "12.00", "13.00"]),
+    ("f.show_value = True; f.is_number_format_linked_to_source = True; f.number_format = '0.00'",
+     "own.number_format = '0.0'", ["11.0", "12", "13"]),
     ("", "", ["", "", ""]),
     # a percentage in the label's number format; a part with nothing to show takes no separator; a
     # number format that cannot be applied gives the general form

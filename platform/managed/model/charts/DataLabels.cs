@@ -33,8 +33,9 @@ namespace Zelkor.Zeduva.Charts
         /// series' name, the category's, the value (a scatter or bubble point's Y value), the
         /// percentage of the series' total, the bubble size; the parts that show something joined by
         /// the separator of its own format, else of the default one (", " where neither names one);
-        /// numbers in the number format of its own format, else of the default one, where that is
-        /// not linked to the source, else in the series' number format of its values (of its Y
+        /// numbers as its own format says, else as the default one says, where the format links
+        /// them to the source or names a number format: in that number format, or, linked to the
+        /// source or where neither says, in the series' number format of its values (of its Y
         /// values, of its bubble sizes; a percentage as a whole percent); a number format that cannot
         /// be applied gives the number's general form.</summary>
         public string GetActualLabelText()
@@ -47,9 +48,9 @@ namespace Zelkor.Zeduva.Charts
             string Number(double number, string source)
             {
                 if (double.IsNaN(number)) return "";
-                string written = formats.Where(f => !f.IsNumberFormatLinkedToSource && !string.IsNullOrEmpty(f.NumberFormat))
-                                        .Select(f => f.NumberFormat).FirstOrDefault() ?? source;
-                return Formatted(number, written);
+                // The first format that links its numbers to the source or names a number format decides.
+                var deciding = formats.FirstOrDefault(f => f.IsNumberFormatLinkedToSource || !string.IsNullOrEmpty(f.NumberFormat));
+                return Formatted(number, deciding == null || deciding.IsNumberFormatLinkedToSource ? source : deciding.NumberFormat);
             }
             double main = point.Main?.ToDouble() ?? double.NaN;
             bool fromY = double.IsNaN(main) && point.Y != null;

@@ -143,6 +143,18 @@ def test_the_conversion_overloads_are_told_apart_by_their_arguments(build):
     assert all("<svg" in line or "<?xml" in line for line in out[16:])
 
 
+def test_svg_files_leave_out_hidden_slides_and_keep_the_slides_numbers(build):
+    out = build.run(prelude=PRELUDE, code="""
+        p = deck()
+        p.zeduva.add_empty_slide(p.layout_zeduva[1])
+        p.zeduva[1].hidden = True
+        lc.Convert.to_svg(saved(p))
+        lc.Convert.to_svg(p, None)
+        print(sorted(os.listdir(folder)))
+    """).stdout.splitlines()
+    assert out == [str(["deck.pptx", "deck_1.svg", "deck_3.svg", "slide_1.svg", "slide_3.svg"])]
+
+
 def test_refused_arguments_list_every_overload(build):
     out = build.run(prelude=PRELUDE, code="""
         C = lc.Convert

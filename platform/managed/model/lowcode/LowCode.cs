@@ -38,10 +38,11 @@ namespace Zelkor.Zeduva.LowCode
 
     /// <summary>
     /// Converts presentations: to PDF (a file to a file, or a loaded presentation to a file, with or
-    /// without PDF options), to SVG (one file per slide, named after the presentation's file with
-    /// the slide's number, "deck_1.svg" for "deck.pptx", or "slide_1.svg" in the current folder for
-    /// a presentation not opened from a file) and to the format that the output file's extension
-    /// names ("out.pdf", "out.xps", ...; an extension that names no format is refused).
+    /// without PDF options), to SVG (one file per slide that is not hidden, named after the
+    /// presentation's file with the slide's number, "deck_1.svg" for "deck.pptx", or "slide_1.svg"
+    /// in the current folder for a presentation not opened from a file) and to the format that the
+    /// output file's extension names ("out.pdf", "out.xps", ...; an extension that names no format
+    /// is refused).
     /// </summary>
     public sealed partial class Convert
     {
@@ -83,7 +84,10 @@ namespace Zelkor.Zeduva.LowCode
             int number = 0;
             foreach (ISlide slide in pres.Zeduva)
             {
-                FilePaths.Replace(Path.Combine(folder, $"{stem}_{++number}.svg"), nameof(source), file => slide.WriteAsSvg(file, options));
+                number++;
+                // A hidden slide is left out, as the other exports leave one out where their options do not ask for it.
+                if (slide.Hidden) continue;
+                FilePaths.Replace(Path.Combine(folder, $"{stem}_{number}.svg"), nameof(source), file => slide.WriteAsSvg(file, options));
             }
         }
     }

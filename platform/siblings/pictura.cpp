@@ -307,7 +307,8 @@ void fill_handle_type(PyTypeObject* type) {
 struct ImageHost {
     int (*get_size)(void* handle, int32_t* width, int32_t* height) = nullptr;
     int (*get_png)(void* handle, uint8_t** data, int32_t* length) = nullptr;
-    // Writes the PNG file to a path (UTF-8) through the main module's replacing write of a file.
+    // Writes the PNG file to a path (the file system's bytes, NUL-terminated) through the main
+    // module's replacing write of a file.
     int (*save_png)(void* handle, const char* path) = nullptr;
     pid_t process = 0;
 };
@@ -360,8 +361,9 @@ PyObject* image_dimension(PyObject* self, void* which) {
     return PyLong_FromLong(which ? height : width);
 }
 
-// save(target): the image as a PNG file, written to a path (str, bytes or path-like) as every save
-// of the main module to a path writes (whole or not at all), or through a stream's write().
+// save(target): the image as a PNG file, written to a path (str, bytes or path-like: every path that
+// open() takes, whatever its bytes) as every save of the main module to a path writes (whole or not
+// at all), or through a stream's write().
 PyObject* image_save(PyObject* self, PyObject* args, PyObject* kwds) {
     static const char* keywords[] = {"target", nullptr};
     PyObject* target = nullptr;
@@ -375,13 +377,12 @@ PyObject* image_save(PyObject* self, PyObject* args, PyObject* kwds) {
     const ImageHost* host = handle ? bound_image_host() : nullptr;
     if (!host) return nullptr;
     if (is_path) {
-        PyObject* path = PyOS_FSPath(target);
-        if (!path) return nullptr;
-        PyObject* text = PyBytes_Check(path) ? PyUnicode_DecodeUTF8(PyBytes_AS_STRING(path), PyBytes_GET_SIZE(path), "strict") : path;
-        if (text != path) Py_DECREF(path);
-        const char* utf8 = text ? PyUnicode_AsUTF8(text) : nullptr;
-        const int saved = utf8 ? host->save_png(handle, utf8) : -1;
-        Py_XDECREF(text);
+        // The path's bytes as open() hands them to the file system: bytes as they are, a str
+        // encoded as file names are (its surrogate escapes as the bytes they stand for).
+        PyObject* path = nullptr;
+        if (!PyUnicode_FSConverter(target, &path)) return nullptr;
+        const int saved = host->save_png(handle, PyBytes_AS_STRING(path));
+        Py_DECREF(path);
         if (saved != 0) {
             if (!PyErr_Occurred()) PyErr_SetString(PyExc_RuntimeError, "the image could not be saved");
             return nullptr;

@@ -272,6 +272,67 @@ def test_a_thumbnail_answers_its_size_and_saves_as_a_blank_png(build, tmp_path):
     ]
 
 
+# Paths that open() takes, given to a thumbnail's save in a folder that holds b"caf\xe9.png" (mode
+# 0o640) and the symbolic link b"link\xe7" to it, b"twin\xe9" and its hard link b"hard\xe9", the folder
+# b"dir\xff" and the FIFO b"pipe\xe9": as bytes, as a str with surrogate escapes (as os.listdir gives
+# it) and as a path-like; and what the save then told, what the file, the hard link and the FIFO's
+# reader read, the file's mode, whether the link is one still, and what names the folder holds anew.
+THUMBNAIL_PATHS = [
+    ("b'caf\\xe9.png'", "None b'\\x89PNG' 0o640 b'old' None True []"),
+    ("os.fsdecode(b'caf\\xe9.png')", "None b'\\x89PNG' 0o640 b'old' None True []"),
+    ("pathlib.Path(os.getcwd(), os.fsdecode(b'dir\\xff'), os.fsdecode(b'new\\xe9.png'))",
+     "None b'old' 0o640 b'old' None True [b'dir\\xff/new\\xe9.png']"),
+    ("b'link\\xe7'", "None b'\\x89PNG' 0o640 b'old' None True []"),
+    ("b'twin\\xe9'", "None b'old' 0o640 b'\\x89PNG' None True []"),
+    ("b'pipe\\xe9'", "None b'old' 0o640 b'old' b'\\x89PNG' True []"),
+    # refused as open() refuses them, or naming the path given
+    ("'\\ud800.png'", "UnicodeEncodeError: 'utf-8' codec can't encode character '\\ud800' in position 0: surrogates "
+                      "not allowed b'old' 0o640 b'old' None True []"),
+    ("b'a\\0b.png'", "ValueError: embedded null byte b'old' 0o640 b'old' None True []"),
+    ("os.fsdecode(b'gone\\xe9/x.png')", "RuntimeError: Proxy error(System.IO.DirectoryNotFoundException): Could not "
+                                       "find a part of the path 'gone\\udce9/x.png'. b'old' 0o640 b'old' None True []"),
+]
+
+
+def test_a_thumbnail_is_saved_at_every_path_that_open_takes(build, tmp_path):
+    # The very file named is written, replaced whole or written into as any save writes, keeping its
+    # mode and links; no file whose name holds U+FFFD in place of a byte that is not UTF-8, and
+    # nothing beside it.
+    out = build.run(prelude=PRELUDE, code=f"""
+        import os, pathlib, stat
+        image = z.Presentation().zeduva[0].get_thumbnail(0.1, 0.1)
+        def listed():
+            return set(os.listdir(b'.')) | set(b'dir\\xff/' + name for name in os.listdir(b'dir\\xff'))
+        def head(name):
+            with open(name, 'rb') as f:
+                return f.read(4)
+        for case, (name, _) in enumerate({THUMBNAIL_PATHS!r}):
+            os.mkdir(os.path.join({str(tmp_path)!r}, str(case)))
+            os.chdir(os.path.join({str(tmp_path)!r}, str(case)))
+            for old in (b'caf\\xe9.png', b'twin\\xe9'):
+                with open(old, 'wb') as f:
+                    f.write(b'old')
+            os.chmod(b'caf\\xe9.png', 0o640)
+            os.symlink(b'caf\\xe9.png', b'link\\xe7')
+            os.link(b'twin\\xe9', b'hard\\xe9')
+            os.mkdir(b'dir\\xff')
+            os.mkfifo(b'pipe\\xe9')
+            before = listed()
+            # The FIFO's reader, there before the save (which writes less than a pipe holds).
+            reader = os.open(b'pipe\\xe9', os.O_RDONLY | os.O_NONBLOCK)
+            # (a name in a refusal with its escapes written out)
+            told = str(attempt(lambda: image.save(eval(name)))).encode('utf-8', 'backslashreplace').decode()
+            try:
+                read = os.read(reader, 4)
+            except BlockingIOError:
+                read = b''
+            os.close(reader)
+            print(told, head(b'caf\\xe9.png'), oct(stat.S_IMODE(os.stat(b'caf\\xe9.png').st_mode)), head(b'hard\\xe9'),
+                  read or None, os.path.islink(b'link\\xe7'), sorted(listed() - before))
+    """).stdout.splitlines()
+    assert out == [expected for _, expected in THUMBNAIL_PATHS]
+
+
 def test_a_failed_binding_of_the_shared_settings_stops_the_interfaces_that_list_them(build):
     out = build.run(prelude=PRELUDE, code="""
         for make in (lambda: handed(0, e.IRenderingOptions), lambda: e.IRenderingOptions.__new__(e.IRenderingOptions),

@@ -516,5 +516,39 @@ namespace Zelkor.Zeduva
         /// <summary><see cref="Replace(string, string, Action{Stream})"/> with the bytes given.</summary>
         internal static void Replace(string path, string parameter, byte[] data) =>
             Replace(path, parameter, stream => stream.Write(data, 0, data.Length));
+
+        /// <summary><see cref="Replace(byte[], string, Action{Stream})"/> of a path given as the file
+        /// system's bytes, whatever they are (as Python's open() gives them), with the bytes given.
+        /// A refusal names the path with each byte that is not part of UTF-8 shown as the lone
+        /// surrogate that Python's file names escape it with.</summary>
+        internal static void Replace(ReadOnlySpan<byte> path, byte[] data)
+        {
+            string given = TextOf(path);
+            if (path.IsEmpty) throw new ArgumentException("The value cannot be an empty string.", nameof(path));
+            if (path.Contains((byte)0)) throw new ArgumentException("Null character in path.", nameof(path));
+            Action<Stream> write = stream => stream.Write(data, 0, data.Length);
+            if (OperatingSystem.IsLinux()) Replace(path.ToArray(), given, write);
+            else Elsewhere(given, write);
+        }
+
+        /// <summary>The text of a file name's bytes: their UTF-8, each byte that is none of it as
+        /// U+DC80 to U+DCFF.</summary>
+        private static string TextOf(ReadOnlySpan<byte> bytes)
+        {
+            var name = new StringBuilder(bytes.Length);
+            Span<char> chars = stackalloc char[256];
+            while (!bytes.IsEmpty)
+            {
+                System.Text.Unicode.Utf8.ToUtf16(bytes, chars, out int read, out int written, replaceInvalidSequences: false);
+                name.Append(chars[..written]);
+                bytes = bytes[read..];
+                if (read == 0 && !bytes.IsEmpty)
+                {
+                    name.Append((char)(0xDC00 + bytes[0]));
+                    bytes = bytes[1..];
+                }
+            }
+            return name.ToString();
+        }
     }
 }

@@ -6,18 +6,19 @@ namespace Zelkor.WrpGen.Interop
 {
     /// <summary>What the drawing module asks of the main module's assembly to write an image it holds
     /// the handle of to a path: its PNG file, through the replacing write of every save to a path
-    /// (see <see cref="FilePaths.Replace(string, string, byte[])"/>).</summary>
+    /// (see <see cref="FilePaths.Replace(ReadOnlySpan{byte}, byte[])"/>).</summary>
     public static unsafe class ImageFiles
     {
-        /// <summary>Writes the PNG file of the image to the path given as UTF-8; 0, or -1 with the
-        /// error raised.</summary>
+        /// <summary>Writes the PNG file of the image to the path given as the file system's bytes,
+        /// NUL-terminated (any bytes: see <see cref="FilePaths.Replace(ReadOnlySpan{byte}, byte[])"/>);
+        /// 0, or -1 with the error raised.</summary>
         [UnmanagedCallersOnly]
         public static int SavePng(IntPtr handle, byte* path)
         {
             try
             {
                 byte[] png = Png.Blank(((System.Drawing.Image)Handles.Target(handle)).Size);
-                FilePaths.Replace(Marshal.PtrToStringUTF8((IntPtr)path), "target", png);
+                FilePaths.Replace(MemoryMarshal.CreateReadOnlySpanFromNullTerminated(path), png);
                 return 0;
             }
             catch (Exception e)

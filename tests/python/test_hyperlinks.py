@@ -409,3 +409,25 @@ def test_a_copy_of_a_run_keeps_its_hyperlinks(build):
     run = "('link', 'TRUE', 'JUMP_SPECIFIC_SLIDE', {}, True, 'http://example.com/')".format
     split = ", ".join(f"('{text}', 'TRUE', 'JUMP_SPECIFIC_SLIDE', 1, True, 'http://example.com/')" for text in ("l", "in", "k"))
     assert out == [f"[{run(1)}] True None 1"] * 8 + [f"[{split}] True None 1"] + [f"[{run(None)}] True None 1"] * 2
+
+
+def test_runs_join_only_where_their_hyperlinks_say_the_same(build):
+    # Runs of one font join where they lead to the same place (or neither leads anywhere); a run
+    # with a link keeps its text apart from its neighbours without one or with another.
+    out = build.run(prelude=PRELUDE, code="""
+        p = z.Presentation()
+        frame = p.zeduva[0].shapes.add_auto_shape(z.ShapeType.RECTANGLE, 0, 0, 100, 50).text_frame
+        paragraph = frame.paragraphs[0]
+        paragraph.portions.clear()
+        for text, url, over in [("a", None, None), ("b", "http://x/", None), ("c", "http://x/", None),
+                                ("d", "http://y/", None), ("e", None, "http://y/"), ("f", None, None), ("g", None, None)]:
+            run = z.Portion(text)
+            paragraph.portions.add(run)
+            manager = paragraph.portions[paragraph.portions.count - 1].portion_format.hyperlink_manager
+            if url: manager.set_external_hyperlink_click(url)
+            if over: manager.set_external_hyperlink_mouse_over(over)
+        paragraph.join_portions_with_same_formatting()
+        print([(r.text, r.portion_format.hyperlink_click and r.portion_format.hyperlink_click.external_url)
+               for r in paragraph.portions])
+    """).stdout.splitlines()
+    assert out == ["[('a', None), ('bc', 'http://x/'), ('d', 'http://y/'), ('e', None), ('fg', None)]"]

@@ -195,15 +195,24 @@ namespace Zelkor.Zeduva
             Type type = form.Type;
             if (form.Kind is Kind.Fields or Kind.Struct)
             {
-                int[] looked = Enumerable.Range(0, form.Fields.Length).Where(i => MayHoldObjects(form.Fields[i].FieldType)).ToArray();
-                FieldInfo[] fields = looked.Select(i => form.Fields[i]).ToArray();
-                form.LookedRead = ReadAll(type, fields);
-                form.LookedLinks = looked.Select(i => form.LinkFields[i]).ToArray();
-                form.LookedFields = fields;
-                if (!type.IsValueType)
-                    form.ClipFields = form.Fields.Where(field => typeof(IPPImage).IsAssignableFrom(field.FieldType) ||
-                        typeof(IAudio).IsAssignableFrom(field.FieldType) || typeof(IVideo).IsAssignableFrom(field.FieldType)).ToArray();
-                form.HoldsParts = form.Kind == Kind.Fields && looked.Any(i => !form.LinkFields[i]);
+                // (Loops, not queries: the first look of a process compiles none of the framework's.)
+                var fields = new List<FieldInfo>();
+                var links = new List<bool>();
+                var clips = new List<FieldInfo>();
+                for (int i = 0; i < form.Fields.Length; i++)
+                {
+                    Type declared = form.Fields[i].FieldType;
+                    if (!type.IsValueType && (typeof(IPPImage).IsAssignableFrom(declared) || typeof(IAudio).IsAssignableFrom(declared) ||
+                                              typeof(IVideo).IsAssignableFrom(declared)))
+                        clips.Add(form.Fields[i]);
+                    if (!MayHoldObjects(declared)) continue;
+                    fields.Add(form.Fields[i]);
+                    links.Add(form.LinkFields[i]);
+                    form.HoldsParts |= form.Kind == Kind.Fields && !form.LinkFields[i];
+                }
+                form.LookedLinks = links.ToArray();
+                form.LookedFields = fields.ToArray();
+                form.ClipFields = clips.ToArray();
             }
             else if (form.Kind is Kind.Array or Kind.List or Kind.Set or Kind.Map)
             {
@@ -217,7 +226,7 @@ namespace Zelkor.Zeduva
 
         /// <summary>A compiled read of the fields of an object (or a boxed struct) of the type
         /// into the first slots of an array, each value boxed.</summary>
-        private static Action<object, object[]> ReadAll(Type type, FieldInfo[] fields)
+        internal static Action<object, object[]> ReadAll(Type type, FieldInfo[] fields)
         {
             var method = new DynamicMethod("Look " + type.Name, null, new[] { typeof(object), typeof(object[]) }, typeof(Intake).Module, true);
             ILGenerator il = method.GetILGenerator();

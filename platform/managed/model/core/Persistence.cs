@@ -509,10 +509,11 @@ namespace Zelkor.Zeduva
             internal bool Shared;
             /// <summary>What a deck's look into an object of the type reads of it (see <see cref="Intake"/>),
             /// made on its first look: the saved fields that can hold an object, a compiled read of
-            /// them all, whether each is a link; and what the type's objects are
-            /// to a look (one of <see cref="Intake.AsContent"/> and its kin).</summary>
+            /// them all (compiled on its first use), whether each is a link; and what the type's
+            /// objects are to a look (one of <see cref="Intake.AsContent"/> and its kin).</summary>
             internal FieldInfo[] LookedFields;
-            internal Action<object, object[]> LookedRead;
+            internal Action<object, object[]> LookedRead => lookedRead ??= Intake.ReadAll(Type, LookedFields);
+            private Action<object, object[]> lookedRead;
             internal bool[] LookedLinks;
             /// <summary>Made with the look's: the saved fields declared as an image, a video or an
             /// audio clip; and whether a field that is no link can hold a part of the model.</summary>

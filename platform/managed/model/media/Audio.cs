@@ -6,7 +6,7 @@ namespace Zelkor.Zeduva
     /// <summary>An audio clip of a presentation: its data and the content type told by its first bytes.
     /// It lies in the presentation whose collection holds it; taken out, in none.</summary>
     [Shared]
-    public partial class Audio : IAudio, IHeld<AudioCollection>
+    public sealed partial class Audio : IAudio, IHeld<AudioCollection>
     {
         private readonly byte[] data;
 

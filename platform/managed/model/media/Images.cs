@@ -125,7 +125,7 @@ namespace Zelkor.Zeduva
     /// bitmap of its size (the model decodes nothing), made once until the image is replaced. It lies
     /// in the presentation whose collection holds it; taken out, in none.</summary>
     [Shared]
-    public partial class PPImage : IPPImage, IDisposable, IHeld<ImageCollection>
+    public sealed partial class PPImage : IPPImage, IDisposable, IHeld<ImageCollection>
     {
         private byte[] data;
 

@@ -4,6 +4,8 @@ using System.Collections.Generic;
 using System.Reflection;
 using System.Threading;
 using static Zelkor.Zeduva.Persistence;
+using Sets = (System.Collections.Generic.HashSet<object> Clips, System.Collections.Generic.HashSet<object> Seen,
+              System.Collections.Generic.List<(object, object)> Holders);
 
 namespace Zelkor.Zeduva
 {
@@ -65,29 +67,50 @@ namespace Zelkor.Zeduva
         internal static void Left(IPresentation deck, IEnumerable gone)
         {
             if (gone == null || !HoldsClips(deck)) return;
-            HashSet<object> clips = null, seen = null;
-            List<(object, object)> named = null;
+            Sets walked = default;
             foreach (object root in gone)
             {
                 if (root == null || !MayHaveUsed(root)) continue;
-                clips ??= new HashSet<object>(ReferenceEqualityComparer.Instance);
-                seen ??= new HashSet<object>(ReferenceEqualityComparer.Instance);
-                named ??= new List<(object, object)>();
-                Walk(root, null, clips, seen, null, named);
-                Went(deck, root, named);
-                named.Clear();
+                if (walked.Clips == null) walked = Take();
+                Walk(root, null, walked.Clips, walked.Seen, null, walked.Holders);
+                Went(deck, root, walked.Holders);
+                walked.Holders.Clear();
             }
-            if (clips?.Count > 0) LetGo(clips);
+            if (walked.Clips == null) return;
+            if (walked.Clips.Count > 0) LetGo(walked.Clips);
+            Give(walked);
         }
 
         internal static void Left(IPresentation deck, object gone)
         {
             if (gone == null || !HoldsClips(deck) || !MayHaveUsed(gone)) return;
-            var clips = new HashSet<object>(ReferenceEqualityComparer.Instance);
-            var named = new List<(object, object)>();
-            Walk(gone, null, clips, new HashSet<object>(ReferenceEqualityComparer.Instance), null, named);
-            Went(deck, gone, named);
-            if (clips.Count > 0) LetGo(clips);
+            var walked = Take();
+            Walk(gone, null, walked.Clips, walked.Seen, null, walked.Holders);
+            Went(deck, gone, walked.Holders);
+            if (walked.Clips.Count > 0) LetGo(walked.Clips);
+            Give(walked);
+        }
+
+        /// <summary>The sets a look at what left fills: the clips met, the objects met and the
+        /// holders of clips met. The thread keeps one for its next look (a look made on the way
+        /// makes its own; sets grown large are not kept).</summary>
+        [ThreadStatic] private static Sets kept;
+
+        private static Sets Take()
+        {
+            var taken = kept;
+            kept = default;
+            return taken.Clips != null ? taken
+                : (new HashSet<object>(ReferenceEqualityComparer.Instance), new HashSet<object>(ReferenceEqualityComparer.Instance), new List<(object, object)>());
+        }
+
+        private static void Give(Sets sets)
+        {
+            if (sets.Seen.Count > 256) return;
+            sets.Clips.Clear();
+            sets.Seen.Clear();
+            sets.Holders.Clear();
+            kept = sets;
         }
 
         /// <summary>The holders of clips that went with what left the deck, which may still link up
@@ -281,10 +304,14 @@ namespace Zelkor.Zeduva
                 return;
             }
             HashSet<object> done = null;
+            object first = null;
             foreach (object clip in clips)
             {
                 if (CollectionOf(clip) is not { } collection || PresentationOf(collection) is not Presentation deck) continue;
-                if (!(done ??= new HashSet<object>(ReferenceEqualityComparer.Instance)).Add(clip)) continue;
+                // (A set of those looked at only once there are two.)
+                if (first == null) first = clip;
+                else if (ReferenceEquals(first, clip) || !(done ??= new HashSet<object>(ReferenceEqualityComparer.Instance) { first }).Add(clip))
+                    continue;
                 bool used = Used(clip, deck);
                 if (Decks.Faulted is { } faulted) Checked(clip, deck, used, faulted);
                 if (used) continue;
@@ -519,14 +546,20 @@ namespace Zelkor.Zeduva
         /// met where it lies), but one to a clip is a use of it, as a clip met anywhere is. The deck's
         /// own collections of clips are passed by.
         /// </summary>
+        [ThreadStatic] private static (Stack<object> Next, object[] Buffer) walking;
+
         private static void Walk(object root, Presentation deck, HashSet<object> clips, HashSet<object> seen, HashSet<object> asked = null,
                                  List<(object, object)> named = null)
         {
             // With `asked`, the walk ends once each clip asked of is met.
             int unmet = asked?.Count ?? -1;
             object images = deck?.Images, videos = deck?.Videos, audios = deck?.Audios;
-            var next = new Stack<object>();
-            var buffer = new object[16];
+            // The stack and the buffer of the thread's last walk, where it ended (a walk on the way
+            // makes its own).
+            var (next, buffer) = walking;
+            walking = default;
+            next ??= new Stack<object>();
+            buffer ??= new object[16];
             Meet(root);
             while (next.Count > 0 && unmet != 0)
             {
@@ -570,6 +603,8 @@ namespace Zelkor.Zeduva
                         break;
                 }
             }
+            next.Clear();
+            if (buffer.Length <= 64) walking = (next, buffer);
 
             void Used(object clip)
             {

@@ -6,7 +6,7 @@ namespace Zelkor.Zeduva
     /// <summary>A video of a presentation: its data and the content type told by its first bytes. It
     /// lies in the presentation whose collection holds it; taken out, in none.</summary>
     [Shared]
-    public partial class Video : IVideo, IHeld<VideoCollection>
+    public sealed partial class Video : IVideo, IHeld<VideoCollection>
     {
         private readonly byte[] data;
 

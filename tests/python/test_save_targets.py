@@ -226,7 +226,7 @@ def test_a_descriptors_path_writes_its_file(build, tmp_path):
     # one open for reading has its file written in place, as open(path, "w") would: a named file
     # keeps its name and the descriptor reads the deck, a removed file stays removed.
     out = build.run(prelude=PRELUDE, code=f"""
-        import resource
+        import ctypes, resource
         os.chdir({str(tmp_path)!r})
         def old(name):
             with open(name, 'wb') as f:
@@ -234,7 +234,8 @@ def test_a_descriptors_path_writes_its_file(build, tmp_path):
             return name
         reading = open(old('named.pptx'), 'rb')
         appending = os.open(old('appended.pptx'), os.O_RDWR | os.O_APPEND)
-        memory = os.memfd_create('deck')
+        # (memfd_create through libc: os has it from Python 3.8 on)
+        memory = ctypes.CDLL(None).memfd_create(b'deck', 0)
         unnamed = os.open('.', os.O_TMPFILE | os.O_RDWR)
         removed = open(old('removed.pptx'), 'rb')
         os.remove('removed.pptx')

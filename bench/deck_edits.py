@@ -21,8 +21,9 @@ at 8,000 rather than for minutes.
 The everyday edits (C), only when OTHER_CHECKOUT is given: paragraphs and portions made in Python
 added, elements added to a math block, a text set in a deck that holds a picture and in one that
 holds a sound, the last section moved to the front of 200 and of 2,000, and a deck of 300 slides
-with 20 text boxes each (and some pictures, tables and charts) built, saved, reopened, every box's
-text set and saved again, its boxes' creation and its texts' edit timed apart. Fresh interpreters
+with 20 text boxes each (and some pictures, tables and charts) built, saved, reopened (three
+times, for the best edit), every box's text set and saved again, its boxes' creation and its
+texts' edit timed apart. Fresh interpreters
 of each checkout's build/production tree (its build/ where it has none) take turns, ROUNDS times;
 each times an edit three times, a fresh deck each. A row gives each tree's best figure, per item
 in microseconds, and this tree's over the other's, which must stay within 1.3; '-' where the other
@@ -372,16 +373,19 @@ def realistic(rows):
     rows["300 x 20 deck: text boxes created"] = made / boxes
     saved = io.BytesIO()
     deck.save(saved, z.export.SaveFormat.PPTX)
-    saved.seek(0)
-    again = z.Presentation(saved)
-    start = time.perf_counter()
-    edited = 0
-    for slide in again.zeduva:
-        for shape in slide.shapes:
-            if type(shape).__name__ == "AutoShape":
-                shape.text_frame.text = "edited"
-                edited += 1
-    rows["300 x 20 deck reopened: every text set"] = (time.perf_counter() - start) / edited
+    # Reopened INNER times, the best edit: where the collector's pass over the whole fresh deck
+    # falls (once in a few edits) is no cost of the edit.
+    for _ in range(INNER):
+        again = z.Presentation(io.BytesIO(saved.getvalue()))
+        start = time.perf_counter()
+        edited = 0
+        for slide in again.zeduva:
+            for shape in slide.shapes:
+                if type(shape).__name__ == "AutoShape":
+                    shape.text_frame.text = "edited"
+                    edited += 1
+        figure = (time.perf_counter() - start) / edited
+        rows["300 x 20 deck reopened: every text set"] = min(rows.get("300 x 20 deck reopened: every text set", figure), figure)
     again.save(io.BytesIO(), z.export.SaveFormat.PPTX)
 
 rows = {}

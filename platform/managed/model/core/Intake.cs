@@ -175,17 +175,22 @@ namespace Zelkor.Zeduva
         /// the model.</summary>
         internal const byte AsText = 1, AsValue = 2, AsItems = 3, AsClip = 4, AsPlace = 5, AsContent = 6;
 
-        /// <summary>The forms last looked up, at a slot by the type's hash: a look meets a few types.</summary>
-        private static readonly Form[] Recent = new Form[128];
+        /// <summary>The forms last looked up, two at a pair of slots by the type's hash, the last
+        /// first: a look and a store meet a few dozen types, which a pair holds even where two
+        /// types' hashes (random in each process) meet.</summary>
+        private static readonly Form[] Recent = new Form[2048];
 
         /// <summary>The form of the type, with what a look reads of it made (see <see cref="Form.LookedFields"/>).</summary>
         internal static Form Looked(Type type)
         {
-            int slot = RuntimeHelpers.GetHashCode(type) & (Recent.Length - 1);
+            int slot = (RuntimeHelpers.GetHashCode(type) & (Recent.Length / 2 - 1)) * 2;
             Form form = Recent[slot];
             if (form?.Type == type && form.Looked != 0) return form;
+            Form other = Recent[slot + 1];
+            if (other?.Type == type && other.Looked != 0) return other;
             form = FormOf(type);
             if (form.Looked == 0) Ready(form);
+            Recent[slot + 1] = Recent[slot];
             Recent[slot] = form;
             return form;
         }

@@ -567,7 +567,8 @@ namespace Zelkor.Zeduva
                 if (ReferenceEquals(value, images) || ReferenceEquals(value, videos) || ReferenceEquals(value, audios)) continue;
                 // What a look into a deck's objects reads of their types (see Intake).
                 Form form = Intake.Looked(value.GetType());
-                if (!form.Kept || form.Flat) continue;
+                // (What holds no object has no looked fields: no copy's form of it is asked.)
+                if (!form.Kept) continue;
                 switch (form.Kind)
                 {
                     case Kind.Array or Kind.List or Kind.Set or Kind.Map when !form.LookedItems:
@@ -615,7 +616,7 @@ namespace Zelkor.Zeduva
             {
                 if (value == null || value is string) return;
                 if (IsClip(value)) Used(value);
-                else if (value is ValueType && Intake.Looked(value.GetType()).Flat) return;
+                else if (value is ValueType && Intake.Looked(value.GetType()).LookedFields is null or { Length: 0 }) return;
                 else if (seen.Add(value)) next.Push(value);
             }
         }

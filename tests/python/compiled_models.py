@@ -6,6 +6,8 @@ import re
 import shutil
 import subprocess
 
+import pytest
+
 # The save's writer and form, as the build's writes of the saved fields call them.
 WRITER = """
 namespace Zelkor.Zeduva
@@ -28,13 +30,17 @@ namespace Zelkor.Zeduva
 
 def errors(build, folder, model, lists=()):
     """The errors (code, message) that compiling the model (with WRITER) reports, sorted, and all it
-    printed; `lists` are the files of saved fields given to the compiler extension."""
+    printed; `lists` are the files of saved fields given to the compiler extension. Only the tree
+    that built the managed assemblies compiles: a tree of another Python version links to the same
+    compiler and extension, which no Python runs, so its suite leaves the compile to that tree's."""
+    # The tree that built the managed assemblies (a tree of another Python version links to them).
+    managed = (build.root / "assemblies").resolve().parent
+    if managed != build.root.resolve():
+        pytest.skip("the compiler's own check, run by the suite of the tree that built the managed assemblies")
     dotnet = pathlib.Path(shutil.which("dotnet")).resolve().parent
     sdk = subprocess.run(["dotnet", "--version"], capture_output=True, text=True, check=True).stdout.strip()
     references = max((dotnet / "packs" / "Microsoft.NETCore.App.Ref").glob("*/ref/net*"),
                      key=lambda at: [int(part) for part in at.parent.parent.name.split(".") if part.isdigit()])
-    # The tree that built the managed assemblies (a tree of another Python version links to them).
-    managed = (build.root / "assemblies").resolve().parent
     extension = managed / "platform" / "managed" / "bin" / "Zelkor.Zeduva.SavedForms" / "Zelkor.Zeduva.SavedForms.dll"
     (folder / "model.cs").write_text(model + WRITER)
     out = subprocess.run(

@@ -47,11 +47,21 @@ namespace Zelkor.Zeduva
         [ThreadStatic] private static (object Target, object Value, object Mark) pending;
         private static int pendingThreads;
 
-        private static void Pend((object Target, object Value, object Mark) now)
+        // (A method reaches this thread's record once, by reference: each reach of a thread's
+        // static is a call into the runtime where a host loaded it, as Python loads it here.)
+
+        /// <summary>Records the change on a thread that has none pending (settled just before).</summary>
+        private static void Pend(ref (object Target, object Value, object Mark) own, object target, object value, object mark)
         {
-            bool had = pending.Target != null;
-            pending = now;
-            if (had != (now.Target != null)) Interlocked.Add(ref pendingThreads, had ? -1 : 1);
+            own = (target, value, mark);
+            Interlocked.Increment(ref pendingThreads);
+        }
+
+        /// <summary>Ends the change that the thread has pending.</summary>
+        private static void Unpend(ref (object Target, object Value, object Mark) own)
+        {
+            own = default;
+            Interlocked.Decrement(ref pendingThreads);
         }
 
         /// <summary>Marks an object that a constructor called from Python made, where it can say
@@ -115,7 +125,7 @@ namespace Zelkor.Zeduva
         {
             Settle();
             if (value is string or ValueType || Unmark(value) is not { } mark) return null;
-            Pend((target, value, mark));
+            Pend(ref pending, target, value, mark);
             return mark;
         }
 
@@ -123,7 +133,9 @@ namespace Zelkor.Zeduva
         /// no mark up from the target is kept for its clips.</summary>
         internal static void Taken(object value)
         {
-            if (Volatile.Read(ref pendingThreads) != 0 && ReferenceEquals(pending.Value, value)) Pend(default);
+            if (Volatile.Read(ref pendingThreads) == 0) return;
+            ref var own = ref pending;
+            if (own.Target != null && ReferenceEquals(own.Value, value)) Unpend(ref own);
         }
 
         /// <summary>The clips that a mark lists, or null.</summary>
@@ -144,14 +156,16 @@ namespace Zelkor.Zeduva
         /// such a value, given no clip.</summary>
         internal static bool Stored(object target, object value)
         {
-            if (Volatile.Read(ref pendingThreads) == 0 || pending is not { Target: not null } given) return false;
-            if (!ReferenceEquals(given.Target, target) || !ReferenceEquals(given.Value, value) || !Decks.Under(value, target))
+            if (Volatile.Read(ref pendingThreads) == 0) return false;
+            ref var own = ref pending;
+            if (own.Target == null) return false;
+            if (!ReferenceEquals(own.Target, target) || !ReferenceEquals(own.Value, value) || !Decks.Under(value, target))
             {
-                Settle();
+                Settle(ref own);
                 return false;
             }
-            var clips = Clips(given.Mark);
-            Pend(default);
+            var clips = Clips(own.Mark);
+            Unpend(ref own);
             if (clips != null && Decks.Top(target) is { } top && MarkOf(top) is { } mark) SetMark(top, Joined(mark, clips));
             return clips == null;
         }
@@ -172,8 +186,13 @@ namespace Zelkor.Zeduva
         /// value that it did not store under the target (it kept it apart, or it raised).</summary>
         private static void Settle()
         {
-            if (Volatile.Read(ref pendingThreads) == 0 || pending.Target is not { } target) return;
-            Pend(default);
+            if (Volatile.Read(ref pendingThreads) != 0) Settle(ref pending);
+        }
+
+        private static void Settle(ref (object Target, object Value, object Mark) own)
+        {
+            if (own.Target is not { } target) return;
+            Unpend(ref own);
             Unmark(Decks.Top(target));
         }
 

@@ -246,20 +246,24 @@ namespace Zelkor.Zeduva
                 (typeof(IPart), Part), (typeof(IHeldItem), Item),
             };
 
-            private static readonly Tuple<Type, byte>[] Recent = new Tuple<Type, byte>[256];
+            // Each slot holds a class and what a climb reads of it, boxed together: a slot that
+            // another thread fills meanwhile gives the one pair or the other, never half of each;
+            // and the pair's fields are read in place (no accessor of the framework's to call).
+            private static readonly object[] Recent = new object[256];
 
-            private static readonly System.Collections.Concurrent.ConcurrentDictionary<Type, Tuple<Type, byte>> Told = new();
+            private static readonly System.Collections.Concurrent.ConcurrentDictionary<Type, object> Told = new();
 
             /// <summary>What a climb reads of the class: its link, with <see cref="Deck"/> and <see cref="Held"/>.</summary>
             internal static byte Of(Type type)
             {
                 int slot = RuntimeHelpers.GetHashCode(type) & (Recent.Length - 1);
-                var told = Recent[slot];
-                if (told?.Item1 != type) Recent[slot] = told = Told.TryGetValue(type, out var known) ? known : Told.GetOrAdd(type, Tell);
-                return told.Item2;
+                if (Recent[slot] is ValueTuple<Type, byte> told && told.Item1 == type) return told.Item2;
+                object pair = Told.TryGetValue(type, out var known) ? known : Told.GetOrAdd(type, Tell);
+                Recent[slot] = pair;
+                return ((ValueTuple<Type, byte>)pair).Item2;
             }
 
-            private static Tuple<Type, byte> Tell(Type type)
+            private static object Tell(Type type)
             {
                 byte step = None;
                 foreach (var (kind, link) in Kinds)
@@ -270,7 +274,7 @@ namespace Zelkor.Zeduva
                     }
                 if (typeof(IPresentation).IsAssignableFrom(type)) step |= Deck;
                 if (typeof(IHeldItem).IsAssignableFrom(type)) step |= Held;
-                return Tuple.Create(type, step);
+                return (type, step);
             }
         }
 

@@ -204,6 +204,7 @@ namespace Zelkor.Zeduva
                 var fields = new List<FieldInfo>();
                 var links = new List<bool>();
                 var clips = new List<FieldInfo>();
+                var parts = new List<bool>();
                 for (int i = 0; i < form.Fields.Length; i++)
                 {
                     Type declared = form.Fields[i].FieldType;
@@ -213,9 +214,13 @@ namespace Zelkor.Zeduva
                     if (!MayHoldObjects(declared)) continue;
                     fields.Add(form.Fields[i]);
                     links.Add(form.LinkFields[i]);
-                    form.HoldsParts |= form.Kind == Kind.Fields && !form.LinkFields[i];
+                    // (A field set once, as the object is made, holds the same part after any change.)
+                    bool part = form.Kind == Kind.Fields && !form.LinkFields[i] && !form.Fields[i].IsInitOnly;
+                    parts.Add(part);
+                    form.HoldsParts |= part;
                 }
                 form.LookedLinks = links.ToArray();
+                form.LookedParts = parts.ToArray();
                 form.LookedFields = fields.ToArray();
                 form.ClipFields = clips.ToArray();
             }

@@ -516,8 +516,10 @@ namespace Zelkor.Zeduva
             private Action<object, object[]> lookedRead;
             internal bool[] LookedLinks;
             /// <summary>Made with the look's: the saved fields declared as an image, a video or an
-            /// audio clip; and whether a field that is no link can hold a part of the model.</summary>
+            /// audio clip; by looked field, whether a change can give it another part of the model
+            /// (it is no link, and not set once as the object is made); and whether any can.</summary>
             internal FieldInfo[] ClipFields = Array.Empty<FieldInfo>();
+            internal bool[] LookedParts = Array.Empty<bool>();
             internal bool HoldsParts;
             /// <summary>For a collection: whether its items (or keys) can hold an object of the model.</summary>
             internal bool LookedItems;

@@ -259,7 +259,7 @@ namespace Zelkor.Zeduva
             bool any = false;
             for (int i = 0; i < parts.Length; i++)
             {
-                if (form.LookedLinks[i] || parts[i] is null or string or ValueType || IsClip(parts[i]) || !ModelType(parts[i].GetType()))
+                if (!form.LookedParts[i] || parts[i] is null or string or ValueType || IsClip(parts[i]) || !ModelType(parts[i].GetType()))
                     parts[i] = null;
                 else
                     any = true;

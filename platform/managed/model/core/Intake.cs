@@ -205,6 +205,7 @@ namespace Zelkor.Zeduva
                 var links = new List<bool>();
                 var clips = new List<FieldInfo>();
                 var parts = new List<bool>();
+                var partFields = new List<FieldInfo>();
                 for (int i = 0; i < form.Fields.Length; i++)
                 {
                     Type declared = form.Fields[i].FieldType;
@@ -217,10 +218,11 @@ namespace Zelkor.Zeduva
                     // (A field set once, as the object is made, holds the same part after any change.)
                     bool part = form.Kind == Kind.Fields && !form.LinkFields[i] && !form.Fields[i].IsInitOnly;
                     parts.Add(part);
-                    form.HoldsParts |= part;
+                    if (part) partFields.Add(form.Fields[i]);
                 }
                 form.LookedLinks = links.ToArray();
                 form.LookedParts = parts.ToArray();
+                form.PartFields = partFields.ToArray();
                 form.LookedFields = fields.ToArray();
                 form.ClipFields = clips.ToArray();
             }
@@ -252,6 +254,33 @@ namespace Zelkor.Zeduva
             }
             il.Emit(OpCodes.Ret);
             return (Action<object, object[]>)method.CreateDelegate(typeof(Action<object, object[]>));
+        }
+
+        /// <summary>A compiled test of whether an object of the type holds anything in one of the
+        /// fields: a field of a struct type is taken as holding something.</summary>
+        internal static Func<object, bool> AnyHeld(Type type, FieldInfo[] fields)
+        {
+            var method = new DynamicMethod("Holds " + type.Name, typeof(bool), new[] { typeof(object) }, typeof(Intake).Module, true);
+            ILGenerator il = method.GetILGenerator();
+            Label held = il.DefineLabel();
+            foreach (FieldInfo field in fields)
+            {
+                if (field.FieldType.IsValueType)
+                {
+                    il.Emit(OpCodes.Br, held);
+                    break;
+                }
+                il.Emit(OpCodes.Ldarg_0);
+                il.Emit(OpCodes.Castclass, type);
+                il.Emit(OpCodes.Ldfld, field);
+                il.Emit(OpCodes.Brtrue, held);
+            }
+            il.Emit(OpCodes.Ldc_I4_0);
+            il.Emit(OpCodes.Ret);
+            il.MarkLabel(held);
+            il.Emit(OpCodes.Ldc_I4_1);
+            il.Emit(OpCodes.Ret);
+            return (Func<object, bool>)method.CreateDelegate(typeof(Func<object, bool>));
         }
 
         /// <summary>Whether a field of the declared type can hold an object of the model: one of a

@@ -517,10 +517,14 @@ namespace Zelkor.Zeduva
             internal bool[] LookedLinks;
             /// <summary>Made with the look's: the saved fields declared as an image, a video or an
             /// audio clip; by looked field, whether a change can give it another part of the model
-            /// (it is no link, and not set once as the object is made); and whether any can.</summary>
+            /// (it is no link, and not set once as the object is made); those fields, and a compiled
+            /// test of whether an object holds anything in one of them (compiled on its first use).</summary>
             internal FieldInfo[] ClipFields = Array.Empty<FieldInfo>();
             internal bool[] LookedParts = Array.Empty<bool>();
-            internal bool HoldsParts;
+            internal FieldInfo[] PartFields = Array.Empty<FieldInfo>();
+            internal bool HoldsParts => PartFields.Length > 0;
+            internal Func<object, bool> HoldsPart => holdsPart ??= Intake.AnyHeld(Type, PartFields);
+            private Func<object, bool> holdsPart;
             /// <summary>For a collection: whether its items (or keys) can hold an object of the model.</summary>
             internal bool LookedItems;
             internal volatile byte Looked;

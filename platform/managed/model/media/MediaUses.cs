@@ -231,7 +231,7 @@ namespace Zelkor.Zeduva
         {
             if (value is string or ValueType) return;
             Form form = Intake.Looked(target.GetType());
-            bool parts = anyNoted && form.HoldsParts;
+            bool parts = anyNoted && form.HoldsParts && form.HoldsPart(target);
             object[] named = null, held = null;
             if ((form.ClipFields.Length > 0 || parts) && (value == null || ModelType(value.GetType())))
             {

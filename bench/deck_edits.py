@@ -19,8 +19,8 @@ taken more than 20 s stops there, so that a removal whose cost grows with the de
 at 8,000 rather than for minutes.
 
 The everyday edits (C), only when OTHER_CHECKOUT is given: paragraphs and portions made in Python
-added, elements added to a math block, a text set in a deck that holds a picture and in one that
-holds a sound, the last section moved to the front of 200 and of 2,000, and a deck of 300 slides
+added (in a deck of no clip and in one that holds a picture), elements added to a math block, a
+text set in a deck that holds a picture and in one that holds a sound, the last section moved to the front of 200 and of 2,000, and a deck of 300 slides
 with 20 text boxes each (and some pictures, tables and charts) built, saved, reopened (three
 times, for the best edit), every box's text set and saved again, its boxes' creation and its
 texts' edit timed apart. Fresh interpreters
@@ -276,8 +276,15 @@ def paragraphs_made():
             paragraphs.add(paragraph)
     return run, 200
 
-def paragraphs_ready():
-    paragraphs = box(blank(1)).text_frame.paragraphs
+def in_deck(holding):
+    # A box on the first slide of a one-slide deck that holds what `holding` puts there, if any.
+    deck = blank(1)
+    if holding:
+        holding(deck, deck.zeduva[0].shapes)
+    return box(deck)
+
+def paragraphs_ready(holding=None):
+    paragraphs = in_deck(holding).text_frame.paragraphs
     made = []
     for i in range(200):
         paragraph = z.Paragraph()
@@ -288,8 +295,8 @@ def paragraphs_ready():
             paragraphs.add(paragraph)
     return run, 200
 
-def portions_made():
-    portions = box(blank(1)).text_frame.paragraphs[0].portions
+def portions_made(holding=None):
+    portions = in_deck(holding).text_frame.paragraphs[0].portions
     def run():
         for _ in range(200):
             portions.add(z.Portion("x"))
@@ -341,6 +348,8 @@ EDITS = [
     ("paragraphs.add(paragraph made in Python)", paragraphs_made),
     ("paragraphs.add, the paragraph made before", paragraphs_ready),
     ("portions.add(Portion made in Python)", portions_made),
+    ("paragraphs.add, made before, deck with a picture", lambda: paragraphs_ready(with_picture)),
+    ("portions.add(Portion made in Python), deck with a picture", lambda: portions_made(with_picture)),
     ("math block add(MathematicalText)", math_block_add),
     ("text_frame.text = ..., deck with a picture", text_set(with_picture)),
     ("text_frame.text = ..., deck with a sound", text_set(with_sound)),

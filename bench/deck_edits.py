@@ -21,7 +21,7 @@ at 8,000 rather than for minutes.
 The everyday edits (C), only when OTHER_CHECKOUT is given: paragraphs and portions made in Python
 added (in a deck of no clip and in one that holds a picture), elements added to a math block, a
 text set in a deck that holds a picture and in one that holds a sound, the last section moved to the front of 200 and of 2,000, and a deck of 300 slides
-with 20 text boxes each (and some pictures, tables and charts) built, saved, reopened (three
+with 20 text boxes each (and some pictures, tables and charts) built, saved, reopened (eight
 times, for the best edit), every box's text set and saved again, its boxes' creation and its
 texts' edit timed apart. Fresh interpreters
 of each checkout's build/production tree (its build/ where it has none) take turns, ROUNDS times;
@@ -255,6 +255,7 @@ m = z.mathtext
 RECT = z.ShapeType.RECTANGLE
 WAVE = b"RIFF\0\0\0\0WAVEfmt "
 INNER = 3
+REOPENED = 8
 
 """ + MAKERS + r"""
 def box(deck):
@@ -382,9 +383,11 @@ def realistic(rows):
     rows["300 x 20 deck: text boxes created"] = made / boxes
     saved = io.BytesIO()
     deck.save(saved, z.export.SaveFormat.PPTX)
-    # Reopened INNER times, the best edit: where the collector's pass over the whole fresh deck
-    # falls (once in a few edits) is no cost of the edit.
-    for _ in range(INNER):
+    # Reopened REOPENED times, the best edit: where the collector's pass over the whole fresh deck
+    # falls is no cost of the edit. It falls in two or three edits of each three, by a period
+    # that the collector's budgets set (a figure of several times the edit's own), so that three
+    # reopenings often time none without it.
+    for _ in range(REOPENED):
         again = z.Presentation(io.BytesIO(saved.getvalue()))
         start = time.perf_counter()
         edited = 0

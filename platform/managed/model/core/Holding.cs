@@ -51,18 +51,14 @@ namespace Zelkor.Zeduva
     {
         bool IOwnsItems.Owns(object item) => item is IHeld<TOwner> held && ReferenceEquals(held.Owner, this);
 
-        /// <summary>Counts the changes of the order; a subclass that moves items through
-        /// <see cref="Collection{T}.Items"/> says so by <see cref="Reordered"/>.</summary>
-        [System.NonSerialized] private int version;
-
-        /// <summary>Each item's place, as it was at <see cref="placesVersion"/>; made on the first
-        /// read of a place and again on the first after a change.</summary>
+        /// <summary>Each item's place, made on the first read of a place and dropped by any change
+        /// of the order (a subclass that moves items through <see cref="Collection{T}.Items"/>
+        /// says so by <see cref="Reordered"/>): one field, with no count of changes beside it, as
+        /// a deck holds collections by the thousand.</summary>
         [System.NonSerialized] private Dictionary<T, int> places;
 
-        [System.NonSerialized] private int placesVersion;
-
         /// <summary>Tells the collection that its items changed places without its own methods.</summary>
-        protected void Reordered() => ++version;
+        protected void Reordered() => places = null;
 
         /// <summary>The place of the item in the collection (its first, as IndexOf finds it), or
         /// -1: read from the places kept since the last change, so that reading the place of each
@@ -70,11 +66,9 @@ namespace Zelkor.Zeduva
         internal int PlaceOf(T item)
         {
             if (item == null) return IndexOf(item);
-            if (places != null && placesVersion == version && places.TryGetValue(item, out int at) &&
-                at < Count && ReferenceEquals(Items[at], item))
+            if (places != null && places.TryGetValue(item, out int at) && at < Count && ReferenceEquals(Items[at], item))
                 return at;
-            KeepPlaces();
-            return places.TryGetValue(item, out at) ? at : -1;
+            return KeptPlaces().TryGetValue(item, out at) ? at : -1;
         }
 
         /// <summary>Takes the item out, looked for from both ends at once: an item near either end
@@ -98,26 +92,27 @@ namespace Zelkor.Zeduva
             return false;
         }
 
-        private void KeepPlaces()
+        private Dictionary<T, int> KeptPlaces()
         {
             var items = Items;
-            var kept = places ??= new Dictionary<T, int>(items.Count, (IEqualityComparer<T>)(object)ReferenceEqualityComparer.Instance);
+            // (Kept since the last change, it is filled again: the item is not, or no longer, where it said.)
+            var kept = places ?? new Dictionary<T, int>(items.Count, (IEqualityComparer<T>)(object)ReferenceEqualityComparer.Instance);
             kept.Clear();
             for (int i = 0, count = items.Count; i < count; ++i)
                 if (items[i] != null) kept.TryAdd(items[i], i);
-            placesVersion = version;
+            return places = kept;
         }
 
         protected override void InsertItem(int index, T item)
         {
-            ++version;
+            places = null;
             base.InsertItem(index, item);
             Own(item);
         }
 
         protected override void SetItem(int index, T item)
         {
-            ++version;
+            places = null;
             Release(this[index]);
             base.SetItem(index, item);
             Own(item);
@@ -134,14 +129,14 @@ namespace Zelkor.Zeduva
 
         protected override void RemoveItem(int index)
         {
-            ++version;
+            places = null;
             Release(this[index]);
             base.RemoveItem(index);
         }
 
         protected override void ClearItems()
         {
-            ++version;
+            places = null;
             foreach (var item in this) Release(item);
             base.ClearItems();
         }

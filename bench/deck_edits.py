@@ -20,14 +20,14 @@ at 8,000 rather than for minutes.
 
 The everyday edits (C), only when OTHER_CHECKOUT is given: paragraphs and portions made in Python
 added (in a deck of no clip and in one that holds a picture), elements added to a math block, a
-text set in a deck that holds a picture and in one that holds a sound, the last section moved to the front of 200 and of 2,000, and a deck of 300 slides
-with 20 text boxes each (and some pictures, tables and charts) built, saved, reopened (eight
-times, for the best edit), every box's text set and saved again, its boxes' creation and its
-texts' edit timed apart. Fresh interpreters
-of each checkout's build/production tree (its build/ where it has none) take turns, ROUNDS times;
-each times an edit three times, a fresh deck each. A row gives each tree's best figure, per item
-in microseconds, and this tree's over the other's, which must stay within 1.3; '-' where the other
-tree cannot make the edit.
+text set in a deck that holds a picture and in one that holds a sound, the last section moved to
+the front of 200 and of 2,000, and a deck of 300 slides with 20 text boxes each (and some
+pictures, tables and charts) built, saved, reopened once, every box's text set and saved again,
+its boxes' creation and its texts' edit timed apart. Fresh interpreters of each checkout's
+build/production tree (its build/ where it has none) take turns, ROUNDS times; each makes the
+300-slide deck first, as a script would, and then times each other edit three times, a fresh
+deck each. A row gives each tree's best figure, per item in microseconds, and this tree's over
+the other's, which must stay within 1.3; '-' where the other tree cannot make the edit.
 
 --parts picks the parts to run (default: all; C only with OTHER_CHECKOUT). Run pinned to two
 cores, as CI runs; on the production tree (the test tree's assemblies also record every call,
@@ -255,7 +255,6 @@ m = z.mathtext
 RECT = z.ShapeType.RECTANGLE
 WAVE = b"RIFF\0\0\0\0WAVEfmt "
 INNER = 3
-REOPENED = 8
 
 """ + MAKERS + r"""
 def box(deck):
@@ -383,24 +382,27 @@ def realistic(rows):
     rows["300 x 20 deck: text boxes created"] = made / boxes
     saved = io.BytesIO()
     deck.save(saved, z.export.SaveFormat.PPTX)
-    # Reopened REOPENED times, the best edit: where the collector's pass over the whole fresh deck
-    # falls is no cost of the edit. It falls in two or three edits of each three, by a period
-    # that the collector's budgets set (a figure of several times the edit's own), so that three
-    # reopenings often time none without it.
-    for _ in range(REOPENED):
-        again = z.Presentation(io.BytesIO(saved.getvalue()))
-        start = time.perf_counter()
-        edited = 0
-        for slide in again.zeduva:
-            for shape in slide.shapes:
-                if type(shape).__name__ == "AutoShape":
-                    shape.text_frame.text = "edited"
-                    edited += 1
-        figure = (time.perf_counter() - start) / edited
-        rows["300 x 20 deck reopened: every text set"] = min(rows.get("300 x 20 deck reopened: every text set", figure), figure)
+    # Reopened once, as a script does, before any other edit of the process. The edit allocates
+    # some 5 MB; where the collector's last pass of the load has left the young generation on
+    # memory that earlier decks gave back to the system, each page of it is faulted in as the
+    # edit first writes it (some 1,200 faults, half as much again as the edit's own time), by
+    # what came before the edit in the process, not by what it does.
+    again = z.Presentation(io.BytesIO(saved.getvalue()))
+    start = time.perf_counter()
+    edited = 0
+    for slide in again.zeduva:
+        for shape in slide.shapes:
+            if type(shape).__name__ == "AutoShape":
+                shape.text_frame.text = "edited"
+                edited += 1
+    rows["300 x 20 deck reopened: every text set"] = (time.perf_counter() - start) / edited
     again.save(io.BytesIO(), z.export.SaveFormat.PPTX)
 
 rows = {}
+try:
+    realistic(rows)
+except Exception as error:
+    print("300 x 20 deck: %s" % error, file=sys.stderr)
 for name, make in EDITS:
     try:
         for _ in range(INNER):
@@ -409,10 +411,6 @@ for name, make in EDITS:
             rows[name] = min(rows.get(name, figure), figure)
     except Exception as error:
         print("%s: %s" % (name, error), file=sys.stderr)
-try:
-    realistic(rows)
-except Exception as error:
-    print("300 x 20 deck: %s" % error, file=sys.stderr)
 print(json.dumps(rows))
 """
 

@@ -113,6 +113,9 @@ GONE += [
      "q.portions.remove_at(1); q.text = 'z'"),
     # A copy of the run plays the sound too, until it goes as well.
     ("audios", RUN_SOUND + "; q.portions.add(q.portions[1])", "q.portions.remove_at(1); q.portions.remove_at(1)"),
+    # A run taken out with its picture and put in another paragraph brings the picture back.
+    ("images", RUN_PICTURE + "; s = q.portions[1]; q.portions.remove_at(1); w = box(p, 'w').text_frame.paragraphs[0]; "
+                             "w.portions.add(s)", "w.text = 'z'"),
 ]
 
 

@@ -145,10 +145,18 @@ namespace Zelkor.Zeduva
 
         protected override void ClearItems()
         {
+            // A paragraph never given a clip holds no run that was (the test build looks all the same).
+            if (Count == 0 || Paragraph is not { ClipsGiven: true } && Decks.Faulted == null)
+            {
+                base.ClearItems();
+                return;
+            }
             var was = new IPortion[Count];
             CopyTo(was, 0);
+            if (Paragraph is { ClipsGiven: false } && Decks.Faulted is { } faulted && Array.Exists(was, r => r is Portion { ClipsGiven: true }))
+                faulted("A Paragraph whose run was given a clip was taken as never given one.");
             base.ClearItems();
-            if (was.Length > 0) MediaUses.Left(Paragraph?.Presentation, (System.Collections.IEnumerable)was);
+            MediaUses.Left(Paragraph?.Presentation, (System.Collections.IEnumerable)was);
         }
 
         private static IPortion Placed(IPortion item) => item switch

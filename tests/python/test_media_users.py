@@ -147,6 +147,10 @@ KEPT = [
     # Two runs hold one hyperlink: the one left plays its sound.
     ("audios", RUN_SOUND + "; q.portions.add(z.Portion('w')); q.portions[2].portion_format.hyperlink_click = r.hyperlink_click",
      "q.portions.remove_at(1)"),
+    # The same, the run that took the hyperlink second gone: the first still plays the sound.
+    ("audios", RUN + "h = z.Hyperlink('http://example.com/'); r.hyperlink_click = h; q.portions.add(z.Portion('w')); "
+                     "q.portions[2].portion_format.hyperlink_click = h; h.sound = p.audios.add_audio(CLIP)",
+     "q.portions.remove_at(2)"),
     # A copy of the run, within its paragraph or in a paragraph of another shape, plays the sound.
     ("audios", RUN_SOUND + "; q.portions.add(q.portions[1])", "q.portions.remove_at(1)"),
     ("audios", RUN_SOUND + "; box(p, 'w').text_frame.paragraphs.add(q)", "sh.remove(sh[-2])"),

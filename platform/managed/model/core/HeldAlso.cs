@@ -100,6 +100,13 @@ namespace Zelkor.Zeduva
             return null;
         }
 
+        /// <summary>Whether a holder besides its owner still holds the value, wherever it lies.</summary>
+        internal static bool HeldByOthers(object value)
+        {
+            foreach (object _ in HoldersOf(value)) return true;
+            return false;
+        }
+
         /// <summary>The holders of the value besides its owner that live and still hold it, in the
         /// order they were first given it (one given it again since another was may come again).
         /// They are read one by one: a holder met early costs no look at the others.</summary>

@@ -131,10 +131,18 @@ namespace Zelkor.Zeduva
         {
             foreach (var (holder, _) in named)
             {
-                bool kept = false;
-                if (HeldAlso.Any)
-                    for (object on = holder; on != null && !kept; on = ReferenceEquals(on, root) ? null : Decks.Up(on))
-                        kept = HeldAlso.Holder(on, out var place) != null && place.In(deck);
+                bool kept = false, under = !HeldAlso.Any;
+                for (object on = holder; on != null && !kept && !under; on = Decks.Up(on))
+                {
+                    kept = HeldAlso.Holder(on, out var place) != null && place.In(deck);
+                    under = ReferenceEquals(on, root);
+                }
+                // A holder that the walk met through a value another holds too (a hyperlink of the
+                // run that went, which a run left names as its owner) lies where its own holders
+                // lie, not under what went.
+                if (!under && !kept)
+                    for (object on = holder; on != null && !kept; on = Decks.Up(on))
+                        kept = HeldAlso.HeldByOthers(on);
                 if (kept) continue;
                 gone.AddOrUpdate(holder, null);
                 anyGone = true;

@@ -184,6 +184,23 @@ def test_a_clip_of_a_reopened_deck_leaves_with_its_last_user(build):
     assert out == ["(0, False) 1 1 1"]
 
 
+def test_a_value_two_holders_held_is_held_by_both_in_the_reopened_deck(build):
+    # A hyperlink that two runs held when the deck was saved: each run of the reopened deck holds
+    # it, in either order of removal, and a text set of the paragraph takes what is left.
+    out = build.run(prelude=PRELUDE, code=f"""
+        {RUN}h = z.Hyperlink('http://example.com/'); r.hyperlink_click = h; q.portions.add(z.Portion('w'))
+        q.portions[2].portion_format.hyperlink_click = h; h.sound = p.audios.add_audio(CLIP)
+        for first, then in ((1, 'q.portions.remove_at(1)'), (2, 'q.portions.remove_at(1)'), (1, "q.text = 'z'")):
+            o = reloaded(p)
+            q = o.zeduva[0].shapes[-1].text_frame.paragraphs[0]
+            q.portions.remove_at(first)
+            left = marked(o, 'audios')
+            exec(then)
+            print(left, marked(o, 'audios'), marked(reloaded(o), 'audios'))
+    """).stdout.splitlines()
+    assert out == ["(1, True) (0, False) (0, False)"] * 3
+
+
 def test_a_clip_given_back_to_its_deck_is_itself(build):
     # A clip that left its collection with its last user and is given to the deck again comes back
     # as the very object, once: the user's object is the deck's again.

@@ -4,6 +4,7 @@ using System.Collections.Concurrent;
 using System.Collections.Generic;
 using System.Reflection;
 using System.Runtime.CompilerServices;
+using static Zelkor.Zeduva.Persistence;
 
 namespace Zelkor.Zeduva
 {
@@ -56,6 +57,33 @@ namespace Zelkor.Zeduva
                 holders.Add(new WeakReference<object>(holder));
             }
             any = true;
+        }
+
+        /// <summary>Tells, for each object of a loaded graph, the parts that it holds in a field a
+        /// change can set and that name another as their owner: a value that two holders held when
+        /// the deck was saved is held by both again, and the text that its second holder lies under
+        /// may hold a clip through it (see MediaUses.GivenUnder), as a store of it there told.</summary>
+        internal static void Loaded(List<object> objects)
+        {
+            object[] buffer = null;
+            Type last = null;
+            Form form = null;
+            foreach (object loaded in objects)
+            {
+                if (loaded.GetType() != last) form = Intake.Looked(last = loaded.GetType());
+                if (form.Kind != Kind.Fields || !form.HoldsParts || !form.HoldsPart(loaded)) continue;
+                FieldInfo[] fields = form.LookedFields;
+                if (buffer == null || buffer.Length < fields.Length) buffer = new object[Math.Max(16, 2 * fields.Length)];
+                form.LookedRead(loaded, buffer);
+                for (int i = 0; i < fields.Length; i++)
+                {
+                    object held = buffer[i];
+                    buffer[i] = null;
+                    if (!form.LookedParts[i] || held is not IPart { Owner: { } owner } || ReferenceEquals(owner, loaded)) continue;
+                    Stored(loaded, held);
+                    MediaUses.GivenUnder(loaded);
+                }
+            }
         }
 
         /// <summary>A new list of the holders that live, each once where it came first, with room

@@ -445,6 +445,7 @@ namespace Zelkor.Zeduva
                 throw new InvalidDataException("The saved presentation is damaged: " + e.Message, e);
             }
             foreach (var restored in objects.OfType<IRestored>()) restored.Restored();
+            HeldAlso.Loaded(objects);
             MediaUses.Loaded(objects);
             if (version < Version)
                 foreach (var upgraded in objects.OfType<IUpgraded>()) upgraded.Upgraded();

@@ -394,7 +394,7 @@ namespace Zelkor.Zeduva
 
         /// <summary>Marks the paragraph and run the holder lies under as having been given a clip. No
         /// text holds a paragraph, a shape or a page, so the climb ends at the first of them.</summary>
-        private static void GivenUnder(object holder)
+        internal static void GivenUnder(object holder)
         {
             object at = holder;
             for (int climbed = 0; at != null && climbed < Decks.MaxClimb; climbed++)

@@ -20,6 +20,12 @@ namespace Zelkor.Zeduva
 
         bool IHeldItem.TakenOut { get => takenOut; set => takenOut = value; }
 
+        /// <summary>The collection the clip left when the last thing using it went, for a copy or
+        /// a store that gives it back (see MediaUses.Back). Not saved, not copied.</summary>
+        [NonSerialized] private AudioCollection leftFrom;
+
+        internal AudioCollection LeftFrom { get => leftFrom; set => leftFrom = value; }
+
         internal Audio(byte[] data)
         {
             this.data = data;

@@ -139,6 +139,12 @@ namespace Zelkor.Zeduva
 
         bool IHeldItem.TakenOut { get => takenOut; set => takenOut = value; }
 
+        /// <summary>The collection the clip left when the last thing using it went, for a copy or
+        /// a store that gives it back (see MediaUses.Back). Not saved, not copied.</summary>
+        [NonSerialized] private ImageCollection leftFrom;
+
+        internal ImageCollection LeftFrom { get => leftFrom; set => leftFrom = value; }
+
         [NonSerialized]
         private Image drawing;
 

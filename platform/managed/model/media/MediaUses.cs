@@ -325,12 +325,19 @@ namespace Zelkor.Zeduva
                 if (used) continue;
                 switch (collection)
                 {
-                    case ImageCollection images: images.RemoveFromEnds((IPPImage)clip); break;
-                    case AudioCollection audios: audios.RemoveFromEnds((IAudio)clip); break;
-                    case VideoCollection videos: videos.RemoveFromEnds((IVideo)clip); break;
-                    default: collection.Remove(clip); break;
+                    case ImageCollection images:
+                        images.RemoveFromEnds((IPPImage)clip);
+                        if (clip is PPImage image) image.LeftFrom = images;
+                        break;
+                    case AudioCollection audios:
+                        audios.RemoveFromEnds((IAudio)clip);
+                        if (clip is Audio audio) audio.LeftFrom = audios;
+                        break;
+                    case VideoCollection videos:
+                        videos.RemoveFromEnds((IVideo)clip);
+                        if (clip is Video video) video.LeftFrom = videos;
+                        break;
                 }
-                left.AddOrUpdate(clip, collection);
             }
         }
 
@@ -498,16 +505,22 @@ namespace Zelkor.Zeduva
                     faulted($"A {clip.GetType().Name} that its deck uses is not known to be used.");
         }
 
-        /// <summary>The collection each clip left when its last user went, for as long as the clip
-        /// lives: a copy of a user that went (a removed shape cloned back) brings the clip again.</summary>
-        private static readonly System.Runtime.CompilerServices.ConditionalWeakTable<object, IList> left = new();
+        /// <summary>The collection the clip left when its last user went (kept by the clip itself): a
+        /// copy of a user that went (a removed shape cloned back) brings the clip again.</summary>
+        private static IList LeftFrom(object clip) => clip switch
+        {
+            PPImage image => image.LeftFrom,
+            Audio audio => audio.LeftFrom,
+            Video video => video.LeftFrom,
+            _ => null,
+        };
 
         /// <summary>What a copy within a presentation holds for a clip that left it with its last
         /// user: the deck's item of the same data, the clip itself put back where none is; any other
         /// clip as it is.</summary>
         internal static object Back(object clip)
         {
-            if (clip is not IHeldItem { TakenOut: true } || !left.TryGetValue(clip, out var collection)) return clip;
+            if (clip is not IHeldItem { TakenOut: true } || LeftFrom(clip) is not { } collection) return clip;
             return PutBack(clip, collection);
         }
 
@@ -515,7 +528,7 @@ namespace Zelkor.Zeduva
         /// user (see <see cref="Back"/>), or null for a clip that never was the deck's.</summary>
         internal static object Back(object clip, IPresentation into)
         {
-            if (clip is not IHeldItem { TakenOut: true } || !left.TryGetValue(clip, out var collection) ||
+            if (clip is not IHeldItem { TakenOut: true } || LeftFrom(clip) is not { } collection ||
                 !ReferenceEquals(PresentationOf(collection), into))
                 return null;
             return PutBack(clip, collection);

@@ -129,6 +129,9 @@ namespace Zelkor.Zeduva
 
         private static void Went(IPresentation deck, object root, List<(object Holder, object Clip)> named)
         {
+            // What lies under a shape taken off its page climbs to that shape and no further, so a
+            // look at its holders drops them anyway (see Used): they need no mark.
+            bool off = root is IShape && Decks.Up(root) == null;
             foreach (var (holder, _) in named)
             {
                 bool kept = false, under = !HeldAlso.Any;
@@ -143,7 +146,7 @@ namespace Zelkor.Zeduva
                 if (!under && !kept)
                     for (object on = holder; on != null && !kept; on = Decks.Up(on))
                         kept = HeldAlso.HeldByOthers(on);
-                if (kept) continue;
+                if (kept || under && off) continue;
                 gone.AddOrUpdate(holder, null);
                 anyGone = true;
             }

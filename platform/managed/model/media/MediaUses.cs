@@ -570,7 +570,12 @@ namespace Zelkor.Zeduva
         /// met where it lies), but one to a clip is a use of it, as a clip met anywhere is. The deck's
         /// own collections of clips are passed by.
         /// </summary>
-        [ThreadStatic] private static (Stack<object> Next, object[] Buffer) walking;
+        [ThreadStatic] private static (Stack<object> Next, object[] Buffer, object[] Few) walking;
+
+        /// <summary>How many objects a walk tells apart by looking through those it met, before it
+        /// puts them in its set: the walk of a shape or a run meets a few, and a look through them
+        /// costs less than their hashes.</summary>
+        private const int FewMet = 16;
 
         private static void Walk(object root, Presentation deck, HashSet<object> clips, HashSet<object> seen, HashSet<object> asked = null,
                                  List<(object, object)> named = null)
@@ -580,10 +585,12 @@ namespace Zelkor.Zeduva
             object images = deck?.Images, videos = deck?.Videos, audios = deck?.Audios;
             // The stack and the buffer of the thread's last walk, where it ended (a walk on the way
             // makes its own).
-            var (next, buffer) = walking;
+            var (next, buffer, few) = walking;
             walking = default;
             next ??= new Stack<object>();
             buffer ??= new object[16];
+            few ??= new object[FewMet];
+            int met = 0;
             Meet(root);
             while (next.Count > 0 && unmet != 0)
             {
@@ -600,6 +607,10 @@ namespace Zelkor.Zeduva
                         break;
                     case Kind.Array:
                     case Kind.List:
+                        // (By index: a list's enumerator would be boxed.)
+                        var list = (IList)value;
+                        for (int i = 0, count = list.Count; i < count; i++) Meet(list[i]);
+                        break;
                     case Kind.Set:
                         foreach (object item in (IEnumerable)value) Meet(item);
                         break;
@@ -629,7 +640,8 @@ namespace Zelkor.Zeduva
                 }
             }
             next.Clear();
-            if (buffer.Length <= 64) walking = (next, buffer);
+            Array.Clear(few, 0, Math.Min(met, FewMet));
+            if (buffer.Length <= 64) walking = (next, buffer, few);
 
             void Used(object clip)
             {
@@ -641,7 +653,26 @@ namespace Zelkor.Zeduva
                 if (value == null || value is string) return;
                 if (IsClip(value)) Used(value);
                 else if (value is ValueType && Intake.Looked(value.GetType()).LookedFields is null or { Length: 0 }) return;
-                else if (seen.Add(value)) next.Push(value);
+                else if (First(value)) next.Push(value);
+            }
+
+            // Whether the walk meets the object for the first time.
+            bool First(object value)
+            {
+                if (met < FewMet)
+                {
+                    for (int i = 0; i < met; i++)
+                        if (ReferenceEquals(few[i], value)) return false;
+                    few[met++] = value;
+                    return true;
+                }
+                if (met == FewMet)
+                {
+                    // Too many to look through: the set takes them.
+                    for (int i = 0; i < FewMet; i++) seen.Add(few[i]);
+                    met++;
+                }
+                return seen.Add(value);
             }
         }
     }

@@ -626,12 +626,12 @@ namespace Zelkor.Zeduva
                         FieldInfo[] fields = form.LookedFields;
                         if (fields.Length == 0) break;
                         if (buffer.Length < fields.Length) buffer = new object[2 * fields.Length];
+                        // (Each read fills the buffer's first slots; the walk clears it once, as it ends.)
                         form.LookedRead(value, buffer);
                         for (int i = 0; i < fields.Length; i++)
                         {
                             object held = buffer[i];
                             if (held == null) continue;
-                            buffer[i] = null;
                             if (named != null && form.Kind == Kind.Fields && IsClip(held)) named.Add((value, held));
                             if (!form.LookedLinks[i]) Meet(held);
                             else if (IsClip(held)) Used(held);
@@ -640,6 +640,7 @@ namespace Zelkor.Zeduva
                 }
             }
             next.Clear();
+            Array.Clear(buffer);
             Array.Clear(few, 0, Math.Min(met, FewMet));
             if (buffer.Length <= 64) walking = (next, buffer, few);
 
@@ -652,7 +653,7 @@ namespace Zelkor.Zeduva
             {
                 if (value == null || value is string) return;
                 if (IsClip(value)) Used(value);
-                else if (value is ValueType && Intake.Looked(value.GetType()).LookedFields is null or { Length: 0 }) return;
+                else if (value.GetType().IsValueType && Intake.Looked(value.GetType()).LookedFields is null or { Length: 0 }) return;
                 else if (First(value)) next.Push(value);
             }
 

@@ -116,6 +116,13 @@ GONE += [
     # A run taken out with its picture and put in another paragraph brings the picture back.
     ("images", RUN_PICTURE + "; s = q.portions[1]; q.portions.remove_at(1); w = box(p, 'w').text_frame.paragraphs[0]; "
                              "w.portions.add(s)", "w.text = 'z'"),
+    # What a shape is given from elsewhere goes with the shape: a paragraph made with a picture
+    # bullet, a run with a sound moved from another shape's text.
+    ("images", "n = z.Paragraph(); n.paragraph_format.bullet.type = z.BulletType.PICTURE; "
+               "n.paragraph_format.bullet.picture.image = p.images.add_image(IMAGE); box(p, 'x').text_frame.paragraphs.add(n)",
+     "sh.remove(sh[-1])"),
+    ("audios", RUN_SOUND + "; w = box(p, 'w').text_frame.paragraphs[0]; w.portions.add(q.portions[1]); q.portions.remove_at(1)",
+     "sh.remove(sh[-1])"),
 ]
 
 
@@ -156,6 +163,10 @@ KEPT = [
     ("audios", RUN_SOUND + "; box(p, 'w').text_frame.paragraphs.add(q)", "sh.remove(sh[-2])"),
     # A hyperlink taken from a run that went, given to another run.
     ("audios", RUN_SOUND + "; h = r.hyperlink_click", "q.portions.remove_at(1); q.portions[0].portion_format.hyperlink_click = h"),
+    # A picture's image replaced, then put back in the collection, unused: the frame's removal
+    # leaves it there.
+    ("images", "i = p.images.add_image(IMAGE); f = frame(sh, i); f.picture_format.picture.image = p.images.add_image(PNG)",
+     "p.images.add_image(i); sh.remove(f)"),
     # A part replaced, given back.
     ("images", CHART + "old = cs.data_points[0].format; picture_fill(old.fill, p.images.add_image(IMAGE))",
      "cs.data_points[0].format = cs.data_points[1].format; cs.data_points[2].format = old"),

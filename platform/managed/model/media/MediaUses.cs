@@ -68,14 +68,21 @@ namespace Zelkor.Zeduva
         {
             if (gone == null || !HoldsClips(deck)) return;
             Sets walked = default;
+            List<object> known = null;
             foreach (object root in gone)
             {
                 if (root == null || !MayHaveUsed(root)) continue;
+                if (Knows(root) is { } shape)
+                {
+                    known = KnownClips(shape, known);
+                    continue;
+                }
                 if (walked.Clips == null) walked = Take();
                 Walk(root, null, walked.Clips, walked.Seen, null, walked.Holders);
                 Went(deck, root, walked.Holders);
                 walked.Holders.Clear();
             }
+            if (known != null) LetGo(known);
             if (walked.Clips == null) return;
             if (walked.Clips.Count > 0) LetGo(walked.Clips);
             Give(walked);
@@ -84,6 +91,11 @@ namespace Zelkor.Zeduva
         internal static void Left(IPresentation deck, object gone)
         {
             if (gone == null || !HoldsClips(deck) || !MayHaveUsed(gone)) return;
+            if (Knows(gone) is { } shape)
+            {
+                if (KnownClips(shape, null) is { } clips) LetGo(clips);
+                return;
+            }
             var walked = Take();
             Walk(gone, null, walked.Clips, walked.Seen, null, walked.Holders);
             Went(deck, gone, walked.Holders);
@@ -162,7 +174,15 @@ namespace Zelkor.Zeduva
         {
             // What a paragraph or run is given may hold a clip or come to (a hyperlink two runs hold);
             // a paragraph or run given keeps its own mark, which a look at it asks.
-            if (!bare && target != null && value != null && value is not (string or ValueType or Paragraph or Portion)) GivenUnder(target);
+            // What came from elsewhere may hold objects that name clips, which the shape it comes
+            // under was not told of (a clip itself is told by the holder it is given to; a paragraph
+            // or run never given one holds none).
+            if (!bare && target != null && value is not (null or string or ValueType))
+            {
+                bool elsewhere = !IsClip(value) && value is not (Paragraph { ClipsGiven: false } or Portion { ClipsGiven: false });
+                if (value is not (Paragraph or Portion)) GivenUnder(target, elsewhere);
+                else if (elsewhere) Unknown(target);
+            }
             if (!anyGone || target == null || value == null || IsClip(value) || !ModelType(value.GetType()) || !InField(target, value))
                 return;
             var clips = new HashSet<object>(ReferenceEqualityComparer.Instance);
@@ -380,6 +400,7 @@ namespace Zelkor.Zeduva
                 if (holders.Count > 0 && holders[^1].TryGetTarget(out object last) && ReferenceEquals(last, holder)) return;
                 holders.Add(new WeakReference<object>(holder));
                 GivenUnder(holder);
+                Recorded(holder);
                 if (holders.Count < 8 || holders.Count < holders.Capacity) return;
                 // Cleared of what was collected, names another clip now, or was told twice: a
                 // holder given clips over and over keeps the list as long as what names the clip.
@@ -403,21 +424,96 @@ namespace Zelkor.Zeduva
         }
 
         /// <summary>Marks the paragraph and run the holder lies under as having been given a clip. No
-        /// text holds a paragraph, a shape or a page, so the climb ends at the first of them.</summary>
-        internal static void GivenUnder(object holder)
+        /// text holds a paragraph, a shape or a page, so the climb ends at the first of them; for what
+        /// came from `elsewhere` it goes on to the shape, which no longer knows what under it names a
+        /// clip (see <see cref="Recorded"/>).</summary>
+        internal static void GivenUnder(object holder, bool elsewhere = false)
         {
             object at = holder;
+            bool text = true;
             for (int climbed = 0; at != null && climbed < Decks.MaxClimb; climbed++)
             {
-                if (at is Paragraph paragraph)
+                if (text && at is Paragraph paragraph)
                 {
                     paragraph.ClipsGiven = true;
+                    if (!elsewhere) return;
+                    text = false;
+                }
+                else if (text && at is Portion portion) portion.ClipsGiven = true;
+                // (Classes, not interfaces: the model's shapes, pages and decks are of these.)
+                else if (at is Shape shape)
+                {
+                    if (elsewhere) shape.ClipsKnown = false;
                     return;
                 }
-                if (at is Portion portion) portion.ClipsGiven = true;
-                else if (at is IShape or IBaseSlide or IPresentation) return;
+                else if (at is BaseSlide or Presentation) return;
                 at = Decks.Up(at);
             }
+        }
+
+        /// <summary>How many holders a shape knows before it is walked instead, as any other is.</summary>
+        private const int KnownHolders = 16;
+
+        /// <summary>The shape that the object lies under, first on its climb (or the object itself),
+        /// or null where it lies under none.</summary>
+        private static Shape ShapeAbove(object at)
+        {
+            for (int climbed = 0; at != null && climbed < Decks.MaxClimb; climbed++)
+            {
+                if (at is Shape shape) return shape;
+                if (at is BaseSlide or Presentation) return null;
+                at = Decks.Up(at);
+            }
+            return null;
+        }
+
+        /// <summary>Records the holder with the shape it lies under, where that shape knows what under
+        /// it names a clip (see Shape.ClipsKnown): a shape given more than it keeps knows no more.</summary>
+        private static void Recorded(object holder)
+        {
+            if (ShapeAbove(holder) is not { ClipsKnown: true } shape) return;
+            var known = shape.ClipHolders ??= new List<object>(1);
+            foreach (object one in known)
+                if (ReferenceEquals(one, holder)) return;
+            if (known.Count < KnownHolders) known.Add(holder);
+            else shape.ClipsKnown = false;
+        }
+
+        /// <summary>The shape the target lies under no longer knows what under it names a clip.</summary>
+        private static void Unknown(object target)
+        {
+            if (ShapeAbove(target) is { ClipsKnown: true } shape) shape.ClipsKnown = false;
+        }
+
+        /// <summary>The shape that went, where it knows what under it names a clip and was taken off
+        /// its page (so that what lies under it climbs to it and no further); null for anything else.</summary>
+        private static Shape Knows(object gone) => gone is Shape { ClipsKnown: true } shape && Decks.Up(shape) == null ? shape : null;
+
+        /// <summary>The clips that the holders the shape knows name, of those that still lie under it
+        /// and did not go, added to `clips` (made where there is one): what a walk of the shape would
+        /// meet, which the test build checks.</summary>
+        private static List<object> KnownClips(Shape shape, List<object> clips)
+        {
+            List<object> found = null;
+            if (shape.ClipHolders is { } holders)
+                foreach (object holder in holders)
+                {
+                    if (anyGone && gone.TryGetValue(holder, out _) || !ReferenceEquals(ShapeAbove(holder), shape)) continue;
+                    foreach (var field in ClipFields(holder.GetType()))
+                        if (field.GetValue(holder) is { } clip && IsClip(clip)) (found ??= new List<object>()).Add(clip);
+                }
+            if (Decks.Faulted is { } faulted)
+            {
+                var walked = new HashSet<object>(ReferenceEqualityComparer.Instance);
+                Walk(shape, null, walked, new HashSet<object>(ReferenceEqualityComparer.Instance));
+                var told = new HashSet<object>(found ?? new List<object>(), ReferenceEqualityComparer.Instance);
+                if (!walked.SetEquals(told))
+                    faulted($"A {shape.GetType().Name} that knows what under it names a clip told {told.Count} clips where its walk met {walked.Count}.");
+            }
+            if (found == null) return clips;
+            if (clips == null) return found;
+            clips.AddRange(found);
+            return clips;
         }
 
         /// <summary>Whether what went may have used a clip: a paragraph or run that was never given

@@ -11,7 +11,11 @@ namespace Zelkor.Zeduva
         private PictureFrameLock frameLock;
         [MadeOnRead] private PictureFillFormat pictureFormat;
 
-        public PictureFrame() => frameLock = new PictureFrameLock { Owner = this };
+        public PictureFrame()
+        {
+            frameLock = new PictureFrameLock { Owner = this };
+            ClipsKnown = true;
+        }
 
         /// <summary>The image shown: that of the picture of the frame's fill.</summary>
         internal IPPImage Image

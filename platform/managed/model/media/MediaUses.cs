@@ -430,25 +430,19 @@ namespace Zelkor.Zeduva
         internal static void GivenUnder(object holder, bool elsewhere = false)
         {
             object at = holder;
-            bool text = true;
             for (int climbed = 0; at != null && climbed < Decks.MaxClimb; climbed++)
             {
-                if (text && at is Paragraph paragraph)
+                if (at is Paragraph paragraph)
                 {
                     paragraph.ClipsGiven = true;
-                    if (!elsewhere) return;
-                    text = false;
+                    break;
                 }
-                else if (text && at is Portion portion) portion.ClipsGiven = true;
+                if (at is Portion portion) portion.ClipsGiven = true;
                 // (Classes, not interfaces: the model's shapes, pages and decks are of these.)
-                else if (at is Shape shape)
-                {
-                    if (elsewhere) shape.ClipsKnown = false;
-                    return;
-                }
-                else if (at is BaseSlide or Presentation) return;
+                else if (at is Shape or BaseSlide or Presentation) break;
                 at = Decks.Up(at);
             }
+            if (elsewhere) Unknown(at);
         }
 
         /// <summary>How many holders a shape knows before it is walked instead, as any other is.</summary>

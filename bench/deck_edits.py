@@ -11,7 +11,8 @@ its own removed from the last, at 200, 2,000 and 8,000 items. The shared things 
 hyperlink given to each new run of a paragraph and one math block put into each new math run, at
 200, 2,000 and 20,000 runs; 200 paragraphs with a picture bullet added to a frame in a deck of
 200, 10,000 and 40,000 images; slides with a comment each removed from the first, at 200 and
-5,000. These run in this process, on the tree that env.sh gave it; a row's ratio is its figure at
+5,000, beside slides with none (a row with no bound: the shift of the deck's list of slides on
+each removal from the first, which grows with the deck on any tree). These run in this process, on the tree that env.sh gave it; a row's ratio is its figure at
 the largest size over the one at the smallest, beside the bound of 2.5. Each figure is the best of
 ROUNDS rounds (default 5), a fresh deck each (the deck of images made once a size, a new frame
 each round), per item in microseconds; a size whose rounds have
@@ -169,20 +170,23 @@ def picture_bullets(images):
     return run, len(made)
 
 
-def remove_commented_slides(count):
-    from zelkor.pictura import PointF
-    # (a last slide without a comment stays: a deck keeps one)
-    deck = blank(count + 1)
-    comments = deck.comment_authors.add_author("Ann", "A").comments
-    when = datetime.datetime(2024, 1, 1)
-    for i, slide in enumerate(list(deck.zeduva)[:count]):
-        comments.add_comment(f"note {i}", slide, PointF(0, 0), when)
-    slides = deck.zeduva
+def remove_slides(commented):
+    def make(count):
+        from zelkor.pictura import PointF
+        # (a last slide without a comment stays: a deck keeps one)
+        deck = blank(count + 1)
+        if commented:
+            comments = deck.comment_authors.add_author("Ann", "A").comments
+            when = datetime.datetime(2024, 1, 1)
+            for i, slide in enumerate(list(deck.zeduva)[:count]):
+                comments.add_comment(f"note {i}", slide, PointF(0, 0), when)
+        slides = deck.zeduva
 
-    def run():
-        for _ in range(count):
-            slides.remove_at(0)
-    return run, count
+        def run():
+            for _ in range(count):
+                slides.remove_at(0)
+        return run, count
+    return make
 
 
 FRAMES = (200, 2000, 8000)
@@ -204,7 +208,9 @@ GROUPS = [
         ("paragraphs.add, picture bullet", picture_bullets),
     ]),
     ("B", "slides with a comment each (slides)", (200, 5000), [
-        ("slides, a comment each: remove_at(0)", remove_commented_slides),
+        ("slides, a comment each: remove_at(0)", remove_slides(commented=True)),
+        # (no bound: what the shift of the deck's list of slides costs alone, on any tree)
+        ("slides, no comment: remove_at(0)", remove_slides(commented=False), None),
     ]),
 ]
 
@@ -227,20 +233,22 @@ def in_process(parts, rounds):
     """The groups of the parts asked for (of A and B): a row a case, its figures at each size, their
     ratio and the bound; the rows past it."""
     groups = [group[1:] for group in GROUPS if group[0] in parts]
-    width = max(len(name) for _, title, _, cases in GROUPS for name in [title + ", us per item"] + [n for n, _ in cases])
+    width = max(len(name) for _, title, _, cases in GROUPS for name in [title + ", us per item"] + [case[0] for case in cases])
     past = []
     for title, sizes, cases in groups:
         print(f"{title + ', us per item':<{width}} {' '.join(f'{size:>10,}' for size in sizes)} {'ratio':>7} {'bound':>6}")
-        for name, make in cases:
+        for name, make, *bound in cases:
+            bound = bound[0] if bound else BOUND
             # A round at the smallest size first, untimed: the runtime compiles the hot code again
             # over its first thousands of calls, which would weigh on the first size alone.
             make(sizes[0])[0]()
             figures = [per_item(make, count, rounds) for count in sizes]
             ratio = figures[-1] / figures[0]
-            mark = "  PAST" if ratio > BOUND else ""
+            mark = "  PAST" if bound is not None and ratio > bound else ""
             if mark:
                 past.append(name)
-            print(f"{name:<{width}} {' '.join(f'{f:10.2f}' for f in figures)} {ratio:7.2f} {BOUND:6.2f}{mark}", flush=True)
+            shown = "-" if bound is None else f"{bound:.2f}"
+            print(f"{name:<{width}} {' '.join(f'{f:10.2f}' for f in figures)} {ratio:7.2f} {shown:>6}{mark}", flush=True)
     return past
 
 

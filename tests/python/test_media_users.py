@@ -212,6 +212,31 @@ def test_a_value_two_holders_held_is_held_by_both_in_the_reopened_deck(build):
     assert out == ["(1, True) (0, False) (0, False)"] * 3
 
 
+def test_a_value_two_holders_held_is_held_by_both_in_a_copy(build):
+    # The slide of two runs that hold one hyperlink with a sound, copied to another deck, either run
+    # of the copy removed first: the run left plays the sound, and the clip goes with it. A copy in
+    # the deck itself keeps the clip once the original runs went, until its own runs go.
+    out = build.run(prelude=PRELUDE, code=f"""
+        {RUN}h = z.Hyperlink('http://example.com/'); r.hyperlink_click = h; q.portions.add(z.Portion('w'))
+        q.portions[2].portion_format.hyperlink_click = h; h.sound = p.audios.add_audio(CLIP)
+        for first in (1, 2):
+            o = z.Presentation()
+            c = o.zeduva.add_clone(s).shapes[-1].text_frame.paragraphs[0]
+            c.portions.remove_at(first)
+            left = c.portions[1].portion_format.hyperlink_click.sound is not None, marked(o, 'audios'), marked(reloaded(o), 'audios')
+            c.portions.remove_at(1)
+            print(left, marked(o, 'audios'), marked(reloaded(o), 'audios'))
+        c = p.zeduva.add_clone(s).shapes[-1].text_frame.paragraphs[0]
+        c.portions.remove_at(1)
+        q.portions.remove_at(1)
+        q.portions.remove_at(1)
+        left = marked(p, 'audios'), marked(reloaded(p), 'audios')
+        c.portions.remove_at(1)
+        print(left, marked(p, 'audios'), marked(reloaded(p), 'audios'))
+    """).stdout.splitlines()
+    assert out == ["(True, (1, True), (1, True)) (0, False) (0, False)"] * 2 + ["((1, True), (1, True)) (0, False) (0, False)"]
+
+
 def test_a_clip_given_back_to_its_deck_is_itself(build):
     # A clip that left its collection with its last user and is given to the deck again comes back
     # as the very object, once: the user's object is the deck's again.

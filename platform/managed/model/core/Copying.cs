@@ -111,6 +111,9 @@ namespace Zelkor.Zeduva
             internal bool Told;
             /// <summary>Whether a value of the type names an image, a video or an audio clip in a field.</summary>
             internal bool Clips;
+            /// <summary>Whether a value of the type was ever held by a second holder, as last told (see
+            /// <see cref="HeldAlso.EverHeldTwice"/>).</summary>
+            internal int HeldTwice;
             internal Func<object, object> Make;
             internal Action<Copier, object> Reach;
             internal Action<Copier, object, object> Fill;
@@ -615,19 +618,32 @@ namespace Zelkor.Zeduva
                 return made[0].Copy;
             }
 
-            /// <summary>A part held by another holder besides its owner (see <see cref="HeldAlso"/>),
-            /// copied with that holder but not with its owner, is the part of the holder's copy.</summary>
+            /// <summary>A part held by other holders besides its owner (see <see cref="HeldAlso"/>) is
+            /// held so in the copy too: copied with such a holder but not with its owner, it is the
+            /// part of the first holder's copy, and the copies of the others hold it as the originals
+            /// do, the text they lie under marked as a store there marks it (the part may name a clip,
+            /// or come to).</summary>
             private void HeldWithOthers()
             {
                 for (int i = 1; i < made.Count; i++)
                 {
-                    if (made[i].Copy is not IPart copy || made[i].Original is not IPart { Owner: { } owner } || Known(owner)) continue;
+                    if (made[i].Copy is not IPart copy || !HeldAlso.EverHeldTwice(made[i].Plan.Type, ref made[i].Plan.HeldTwice) ||
+                        made[i].Original is not IPart { Owner: { } owner })
+                        continue;
+                    bool owned = Known(owner);
                     foreach (object holder in HeldAlso.HoldersOf(made[i].Original))
-                        if (Known(holder))
+                    {
+                        if (!Known(holder)) continue;
+                        object held = CopyOf(holder);
+                        if (!owned)
                         {
-                            copy.Owner = CopyOf(holder);
-                            break;
+                            copy.Owner = held;
+                            owned = true;
+                            continue;
                         }
+                        HeldAlso.Stored(held, copy);
+                        MediaUses.GivenUnder(held);
+                    }
                 }
             }
 

@@ -4,6 +4,7 @@ using System.Collections.Concurrent;
 using System.Collections.Generic;
 using System.Reflection;
 using System.Runtime.CompilerServices;
+using System.Threading;
 using static Zelkor.Zeduva.Persistence;
 
 namespace Zelkor.Zeduva
@@ -30,6 +31,12 @@ namespace Zelkor.Zeduva
 
         private const int FewHolders = 4;
 
+        /// <summary>The types of the values ever given to a second holder, and their count: what a
+        /// copy asks of each part it makes is whether its type is among them, read again only once
+        /// the count grew.</summary>
+        private static readonly ConcurrentDictionary<Type, bool> TypesHeld = new ConcurrentDictionary<Type, bool>();
+        private static int typesHeld;
+
         /// <summary>Whether any value was ever given to a second holder: until then no climb asks.</summary>
         private static volatile bool any;
 
@@ -48,7 +55,11 @@ namespace Zelkor.Zeduva
             if (holder == null || value is not IPart { Owner: { } owner } || ReferenceEquals(owner, holder) ||
                 Links.IsPlace(value.GetType()))
                 return;
-            var others = Others.GetValue(value, _ => new StrongBox<List<WeakReference<object>>>(new List<WeakReference<object>>(FewHolders)));
+            if (!Others.TryGetValue(value, out var others))
+            {
+                others = Others.GetValue(value, _ => new StrongBox<List<WeakReference<object>>>(new List<WeakReference<object>>(FewHolders)));
+                if (TypesHeld.TryAdd(value.GetType(), true)) Interlocked.Increment(ref typesHeld);
+            }
             lock (others)
             {
                 var holders = others.Value;
@@ -57,6 +68,16 @@ namespace Zelkor.Zeduva
                 holders.Add(new WeakReference<object>(holder));
             }
             any = true;
+        }
+
+        /// <summary>Whether a value of the type was ever given to a second holder. `told` keeps the
+        /// answer last given for the type (in its lowest bit) with the count of such types then, and
+        /// is read again only where that count grew.</summary>
+        internal static bool EverHeldTwice(Type type, ref int told)
+        {
+            int count = Volatile.Read(ref typesHeld), last = told;
+            if (last >> 1 != count) told = last = count << 1 | (TypesHeld.ContainsKey(type) ? 1 : 0);
+            return (last & 1) != 0;
         }
 
         /// <summary>Tells, for each object of a loaded graph, the parts that it holds in a field a

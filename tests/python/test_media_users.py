@@ -259,6 +259,25 @@ def test_a_clip_given_back_to_its_deck_is_itself(build):
     assert out == ["0 True 1 True", "0 True True 1 True", "1 1 (1, True)"]
 
 
+def test_a_clip_that_left_its_deck_is_a_copy_in_another(build):
+    # A removed slide's picture, cloned into another deck, and its sound, given to a third, are clips
+    # of their own there: the deck the slide left still takes each back as itself.
+    out = build.run(prelude=PRELUDE, code="""
+        i = p.images.add_image(IMAGE)
+        frame(t.shapes, i)
+        a = p.audios.add_audio(CLIP)
+        t.slide_show_transition.sound = a
+        p.zeduva.remove(t)
+        o, w = z.Presentation(), z.Presentation()
+        c = o.zeduva.add_clone(t)
+        print(len(p.images), len(p.audios), c.shapes[-1].picture_format.picture.image == i, w.audios.add_audio(a) == a)
+        back = p.zeduva.add_clone(t)
+        print(back.shapes[-1].picture_format.picture.image == i, back.slide_show_transition.sound == a, p.images[0] == i, p.audios[0] == a)
+        print(marked(o, 'images'), marked(w, 'audios'), marked(p, 'images'), marked(reloaded(p), 'audios'))
+    """).stdout.splitlines()
+    assert out == ["0 0 False False", "True True True True", "(1, True) (1, True) (1, True) (1, True)"]
+
+
 def test_an_svg_image_replaced_is_no_longer_held(build):
     # An image made of an SVG image holds that image's data; another SVG image given it becomes its
     # data, and the first is in no save.

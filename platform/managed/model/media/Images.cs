@@ -232,8 +232,9 @@ namespace Zelkor.Zeduva
             if (image_source == null) throw new ArgumentNullException(nameof(image_source));
             if (image_source is PPImage own && ReferenceEquals(own.Owner, this)) return own;
             // An image of no collection (one taken out of this one) is taken as it is, unless an
-            // image of the same data is here; one of another collection as an image of its own.
-            if (image_source is PPImage { Owner: null } free && Find(free.BinaryData) == null)
+            // image of the same data is here; one of another collection, or one that left another
+            // with its last user, as an image of its own.
+            if (image_source is PPImage { Owner: null } free && !MediaUses.LeftAnother(free, this) && Find(free.BinaryData) == null)
             {
                 Add(free);
                 return free;

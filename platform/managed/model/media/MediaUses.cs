@@ -608,6 +608,12 @@ namespace Zelkor.Zeduva
             _ => null,
         };
 
+        /// <summary>Whether the clip left a collection other than the one given with its last user
+        /// there: given to this one, it is a clip of its own with the same data, so that its deck
+        /// can still take it back as itself.</summary>
+        internal static bool LeftAnother(object clip, IList collection) =>
+            clip is IHeldItem { TakenOut: true } && LeftFrom(clip) is { } from && !ReferenceEquals(from, collection);
+
         /// <summary>What a copy within a presentation holds for a clip that left it with its last
         /// user: the deck's item of the same data, the clip itself put back where none is; any other
         /// clip as it is.</summary>

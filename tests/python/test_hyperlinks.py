@@ -361,6 +361,9 @@ COPIED = [
     ("p", "b = tf; tf.highlight_text('in', Color(0xFFFFFF00))"),
     ("q", "b.paragraphs.add(para)"),
     ("q", "b.paragraphs[0].portions.add(a)"),
+    # the run's shape, or its slide, removed first
+    ("q", "s.shapes.remove_at(0); b.paragraphs.add(para)"),
+    ("q", "p.zeduva.remove(s); b.paragraphs.add(para)"),
 ]
 
 
@@ -408,7 +411,7 @@ def test_a_copy_of_a_run_keeps_its_hyperlinks(build):
     """).stdout.splitlines()
     run = "('link', 'TRUE', 'JUMP_SPECIFIC_SLIDE', {}, True, 'http://example.com/')".format
     split = ", ".join(f"('{text}', 'TRUE', 'JUMP_SPECIFIC_SLIDE', 1, True, 'http://example.com/')" for text in ("l", "in", "k"))
-    assert out == [f"[{run(1)}] True None 1"] * 8 + [f"[{split}] True None 1"] + [f"[{run(None)}] True None 1"] * 2
+    assert out == [f"[{run(1)}] True None 1"] * 8 + [f"[{split}] True None 1"] + [f"[{run(None)}] True None 1"] * 4
 
 
 def test_runs_join_only_where_their_hyperlinks_say_the_same(build):

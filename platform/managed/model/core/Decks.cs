@@ -378,8 +378,11 @@ namespace Zelkor.Zeduva
                     return value;
                 case Lie.UnderFree:
                 case Lie.Removed:
-                    // A deck takes none of it with its old links; what lies in no deck may.
-                    return PlaceOf(value) || DeckOf(at ??= Where(target)) == null ? value : Brought(target, value, null, null);
+                    // A deck takes none of it with its old links; what lies in no deck may. What the
+                    // copy names of another deck stands for what the target's deck has for it, as in
+                    // a copy from that deck.
+                    if (PlaceOf(value) || DeckOf(at ??= Where(target)) is not { } taker) return value;
+                    return Brought(target, value, null, taker);
             }
             var to = at ?? Where(target);
             // What lies in no deck takes a deck's content as a copy of its own, never the very
@@ -504,13 +507,14 @@ namespace Zelkor.Zeduva
             faulted($"A change was called on a {target.GetType().Name} that cannot say where it lies.");
         }
 
-        /// <summary>A copy of the value that lies with the target (in the target's presentation
-        /// `into` where one of `from` is brought there).</summary>
+        /// <summary>A copy of the value that lies with the target, in the target's presentation
+        /// `into`: from the deck `from`, or from none (content that lay under what lies in no deck,
+        /// or under what a deck removed).</summary>
         private static T Brought<T>(object target, T value, IPresentation from, IPresentation into) where T : class
         {
             // What is brought is made for the target.
             using var change = Changes.Scope();
-            var bringing = from == null ? null : Bringing.Into(from, into);
+            var bringing = Bringing.Into(from, into);
             if (value is Theme.MasterTheme && bringing != null)
             {
                 // A theme lies on one master: what the target was given for this one before is

@@ -697,6 +697,9 @@ SHARED_MATH = [
     ("shapes.remove(x)", "q = z.Presentation(); q.zeduva.add_clone(p.zeduva[0]); p, at = q, 1"),
     ("shapes.add_clone(t)", "shapes.remove(x)"),
     ("shapes.remove(x)", "shapes.add_clone(t)"),
+    # x's paragraph taken out and put into another deck, which takes a block of its own
+    ("x.text_frame.paragraphs.add(z.Paragraph()); gone = x.text_frame.paragraphs[0]; x.text_frame.paragraphs.remove_at(0)",
+     "q = z.Presentation(); box(q, 'y').text_frame.paragraphs.add(gone); saved(q)"),
 ]
 
 
@@ -724,7 +727,7 @@ def math(shape, text):
     runs(shape).add(portion)
     portion.math_paragraph.add(M.MathBlock(text))
 """, code=code).stdout.splitlines()
-    assert out == ["['shared'] True", "['shared', 'shared'] True", "['shared', 'shared'] True"]
+    assert out == ["['shared'] True", "['shared', 'shared'] True", "['shared', 'shared'] True", "['shared'] True"]
 
 
 # A hyperlink that x holds given to twelve boxes (or their runs), and then again in the other order,

@@ -150,8 +150,9 @@ namespace Zelkor.Zeduva
                                 : new ArgumentException("The object is in another presentation.", name);
                         return held;
                     }
-                    // What the walk's objects hold lies where they lie; anything else is looked up.
-                    if (Decks.Up(held) is not { } up || !seen.Contains(up))
+                    // What the walk's objects hold lies where they lie, unless another holder holds
+                    // it too (see HeldAlso); anything else is looked up.
+                    if (Decks.Up(held) is not { } up || !seen.Contains(up) || HeldAlso.Any && HeldAlso.HeldByOthers(held))
                     {
                         var where = Decks.Where(held, known ??= new Places());
                         if (where.Lie is Lie.Deck or Lie.Removed) return where.In(into) ? held : Look;
@@ -320,6 +321,9 @@ namespace Zelkor.Zeduva
             var bringing = from.Lie == Lie.Deck ? Bringing.Into(from.Deck, into) : null;
             object copy = Copying.Copy(value, bringing, (Decks.Up(value), owner));
             if (copy is IPart part) part.Owner = owner;
+            // A part of the owner that a holder in a deck holds too lies with that holder from now on.
+            if (value is IPart { Owner: { } was } original && ReferenceEquals(was, owner) && HeldAlso.Holder(value, out _) is { } other)
+                original.Owner = other;
             return copy;
         }
     }

@@ -31,9 +31,9 @@ namespace Zelkor.Zeduva
 
         private const int FewHolders = 4;
 
-        /// <summary>The types of the values ever given to a second holder, and their count: what a
-        /// copy asks of each part it makes is whether its type is among them, read again only once
-        /// the count grew.</summary>
+        /// <summary>The types of the values ever given to a second holder, and their count: a look
+        /// for a value's other holders asks first whether its type is among them, and a copy asks
+        /// it of each part it makes, read again only once the count grew.</summary>
         private static readonly ConcurrentDictionary<Type, bool> TypesHeld = new ConcurrentDictionary<Type, bool>();
         private static int typesHeld;
 
@@ -152,6 +152,7 @@ namespace Zelkor.Zeduva
         /// <summary>Whether a holder besides its owner still holds the value, wherever it lies.</summary>
         internal static bool HeldByOthers(object value)
         {
+            if (!any || !TypesHeld.ContainsKey(value.GetType())) return false;
             foreach (object _ in HoldersOf(value)) return true;
             return false;
         }

@@ -152,7 +152,7 @@ namespace Zelkor.Zeduva
                     }
                     // What the walk's objects hold lies where they lie, unless another holder holds
                     // it too (see HeldAlso); anything else is looked up.
-                    if (Decks.Up(held) is not { } up || !seen.Contains(up) || HeldAlso.Any && HeldAlso.HeldByOthers(held))
+                    if (Decks.Up(held) is not { } up || !seen.Contains(up) || HeldAlso.HeldByOthers(held))
                     {
                         var where = Decks.Where(held, known ??= new Places());
                         if (where.Lie is Lie.Deck or Lie.Removed) return where.In(into) ? held : Look;

@@ -86,6 +86,8 @@ GONE = [
 RUN = "q = box(p, 'x').text_frame.paragraphs[0]; q.portions.add(z.Portion('y')); r = q.portions[1].portion_format; "
 RUN_PICTURE = RUN + "picture_fill(r.fill_format, p.images.add_image(IMAGE))"
 RUN_SOUND = RUN + "r.hyperlink_click = z.Hyperlink('http://example.com/'); r.hyperlink_click.sound = p.audios.add_audio(CLIP)"
+SHARED_LINK = "a, b = box(p, 'a'), box(p, 'b'); a.hyperlink_manager.set_external_hyperlink_click('http://example.com/'); "
+LINK_SOUND = "a.hyperlink_click.sound = p.audios.add_audio(CLIP)"
 CHART = "c = sh.add_chart(z.charts.ChartType.CLUSTERED_COLUMN, 0, 0, 100, 100); cs = c.chart_data.series[0]; "
 GONE += [
     ("images", RUN_PICTURE, "q.portions.remove_at(1)"),
@@ -111,6 +113,9 @@ GONE += [
     ("audios", RUN + "h = z.Hyperlink('http://example.com/'); r.hyperlink_click = h; q.portions.add(z.Portion('w')); "
                      "q.portions[2].portion_format.hyperlink_click = h; h.sound = p.audios.add_audio(CLIP)",
      "q.portions.remove_at(1); q.text = 'z'"),
+    # The same, the second holder given another hyperlink first and then the first.
+    ("audios", SHARED_LINK + "b.hyperlink_click = a.hyperlink_click; " + LINK_SOUND,
+     "b.hyperlink_manager.set_internal_hyperlink_click(t); a.hyperlink_manager.set_internal_hyperlink_click(t)"),
     # A copy of the run plays the sound too, until it goes as well.
     ("audios", RUN_SOUND + "; q.portions.add(q.portions[1])", "q.portions.remove_at(1); q.portions.remove_at(1)"),
     # A run taken out with its picture and put in another paragraph brings the picture back.
@@ -167,6 +172,9 @@ KEPT = [
     # leaves it there.
     ("images", "i = p.images.add_image(IMAGE); f = frame(sh, i); f.picture_format.picture.image = p.images.add_image(PNG)",
      "p.images.add_image(i); sh.remove(f)"),
+    # A hyperlink with a sound that a second shape, or a run, was given: that holder given another.
+    ("audios", SHARED_LINK + "b.hyperlink_click = a.hyperlink_click; " + LINK_SOUND, "b.hyperlink_manager.set_internal_hyperlink_click(t)"),
+    ("audios", SHARED_LINK + RUN + "r.hyperlink_click = a.hyperlink_click; " + LINK_SOUND, "r.hyperlink_manager.set_internal_hyperlink_click(t)"),
     # A part replaced, given back.
     ("images", CHART + "old = cs.data_points[0].format; picture_fill(old.fill, p.images.add_image(IMAGE))",
      "cs.data_points[0].format = cs.data_points[1].format; cs.data_points[2].format = old"),

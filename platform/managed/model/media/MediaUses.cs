@@ -71,7 +71,7 @@ namespace Zelkor.Zeduva
             List<object> known = null;
             foreach (object root in gone)
             {
-                if (root == null || !MayHaveUsed(root)) continue;
+                if (root == null || !MayHaveUsed(root) || Stays(deck, root)) continue;
                 if (Knows(root) is { } shape)
                 {
                     known = KnownClips(shape, known);
@@ -90,7 +90,7 @@ namespace Zelkor.Zeduva
 
         internal static void Left(IPresentation deck, object gone)
         {
-            if (gone == null || !HoldsClips(deck) || !MayHaveUsed(gone)) return;
+            if (gone == null || !HoldsClips(deck) || !MayHaveUsed(gone) || Stays(deck, gone)) return;
             if (Knows(gone) is { } shape)
             {
                 if (KnownClips(shape, null) is { } clips) LetGo(clips);
@@ -102,6 +102,12 @@ namespace Zelkor.Zeduva
             if (walked.Clips.Count > 0) LetGo(walked.Clips);
             Give(walked);
         }
+
+        /// <summary>Whether what a change took from a holder is still its owner's, in the deck: a value
+        /// that a second holder was given (a hyperlink two shapes hold) and is given another for did
+        /// not leave.</summary>
+        private static bool Stays(IPresentation deck, object gone) =>
+            gone is IPart { Owner: { } owner } && HeldAlso.Any && InField(owner, gone) && Decks.Where(owner).In(deck);
 
         /// <summary>The sets a look at what left fills: the clips met, the objects met and the
         /// holders of clips met. The thread keeps one for its next look (a look made on the way

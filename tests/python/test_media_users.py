@@ -116,6 +116,9 @@ GONE += [
     # The same, the second holder given another hyperlink first and then the first.
     ("audios", SHARED_LINK + "b.hyperlink_click = a.hyperlink_click; " + LINK_SOUND,
      "b.hyperlink_manager.set_internal_hyperlink_click(t); a.hyperlink_manager.set_internal_hyperlink_click(t)"),
+    # The first holder given another hyperlink, and then the second holder gone.
+    ("audios", SHARED_LINK + "b.hyperlink_click = a.hyperlink_click; " + LINK_SOUND,
+     "a.hyperlink_manager.set_internal_hyperlink_click(t); sh.remove(b)"),
     # A copy of the run plays the sound too, until it goes as well.
     ("audios", RUN_SOUND + "; q.portions.add(q.portions[1])", "q.portions.remove_at(1); q.portions.remove_at(1)"),
     # A run taken out with its picture and put in another paragraph brings the picture back.
@@ -172,9 +175,10 @@ KEPT = [
     # leaves it there.
     ("images", "i = p.images.add_image(IMAGE); f = frame(sh, i); f.picture_format.picture.image = p.images.add_image(PNG)",
      "p.images.add_image(i); sh.remove(f)"),
-    # A hyperlink with a sound that a second shape, or a run, was given: that holder given another.
+    # A hyperlink with a sound that a second shape, or a run, was given: either holder given another.
     ("audios", SHARED_LINK + "b.hyperlink_click = a.hyperlink_click; " + LINK_SOUND, "b.hyperlink_manager.set_internal_hyperlink_click(t)"),
     ("audios", SHARED_LINK + RUN + "r.hyperlink_click = a.hyperlink_click; " + LINK_SOUND, "r.hyperlink_manager.set_internal_hyperlink_click(t)"),
+    ("audios", SHARED_LINK + "b.hyperlink_click = a.hyperlink_click; " + LINK_SOUND, "a.hyperlink_manager.set_internal_hyperlink_click(t)"),
     # A part replaced, given back.
     ("images", CHART + "old = cs.data_points[0].format; picture_fill(old.fill, p.images.add_image(IMAGE))",
      "cs.data_points[0].format = cs.data_points[1].format; cs.data_points[2].format = old"),

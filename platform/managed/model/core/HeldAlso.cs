@@ -70,6 +70,15 @@ namespace Zelkor.Zeduva
             any = true;
         }
 
+        /// <summary>Once the owner that the part names holds it no more (given another in its place):
+        /// a holder that still holds it, and lies in a deck, is its owner from now on, so that the
+        /// part lies where it is held.</summary>
+        internal static void Released(object owner, object part)
+        {
+            if (any && part is IPart { Owner: { } named } held && ReferenceEquals(named, owner) && Holder(part, out _) is { } other)
+                held.Owner = other;
+        }
+
         /// <summary>Whether a value of the type was ever given to a second holder. `told` keeps the
         /// answer last given for the type (in its lowest bit) with the count of such types then, and
         /// is read again only where that count grew.</summary>

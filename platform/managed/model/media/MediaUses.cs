@@ -217,11 +217,14 @@ namespace Zelkor.Zeduva
             return false;
         }
 
-        /// <summary>After a hyperlink of a shape or text was replaced or removed: the sound the old
-        /// link played is let go where nothing else in the deck plays it.</summary>
-        internal static void Unlinked(IPresentation deck, IHyperlink was, IHyperlink now)
+        /// <summary>After a hyperlink of a shape or text (the holder) was replaced or removed: the old
+        /// link lies with a holder that still holds it (see <see cref="HeldAlso.Released"/>), and the
+        /// sound it played is let go where nothing else in the deck plays it.</summary>
+        internal static void Unlinked(IPresentation deck, object holder, IHyperlink was, IHyperlink now)
         {
-            if (was is Hyperlink { LinkedSound: not null } && !ReferenceEquals(was, now)) Left(deck, was);
+            if (was == null || ReferenceEquals(was, now)) return;
+            HeldAlso.Released(holder, was);
+            if (was is Hyperlink { LinkedSound: not null }) Left(deck, was);
         }
 
         private static bool HoldsClips(IPresentation deck) =>
@@ -319,7 +322,11 @@ namespace Zelkor.Zeduva
                 form.LookedRead(target, now);
                 List<object> replaced = null;
                 for (int i = 0; i < parts.Length; i++)
-                    if (parts[i] != null && !ReferenceEquals(parts[i], now[i])) (replaced ??= new()).Add(parts[i]);
+                    if (parts[i] != null && !ReferenceEquals(parts[i], now[i]))
+                    {
+                        HeldAlso.Released(target, parts[i]);
+                        (replaced ??= new()).Add(parts[i]);
+                    }
                 if (replaced != null) Left(Decks.Of(target), replaced);
             }
             if (named == null) return;

@@ -196,7 +196,7 @@ namespace Zelkor.Zeduva
             {
                 var was = hyperlinkClick;
                 hyperlinkClick = Bringing.Linkable(value, Presentation, "value");
-                MediaUses.Unlinked(Presentation, was, hyperlinkClick);
+                MediaUses.Unlinked(Presentation, this, was, hyperlinkClick);
             }
         }
 
@@ -207,7 +207,7 @@ namespace Zelkor.Zeduva
             {
                 var was = hyperlinkMouseOver;
                 hyperlinkMouseOver = Bringing.Linkable(value, Presentation, "value");
-                MediaUses.Unlinked(Presentation, was, hyperlinkMouseOver);
+                MediaUses.Unlinked(Presentation, this, was, hyperlinkMouseOver);
             }
         }
 

@@ -359,7 +359,7 @@ namespace Zelkor.Zeduva
                 var was = hyperlinkClick;
                 var deck = Owners.PresentationOf(this);
                 hyperlinkClick = Bringing.Linkable(value, deck, "value");
-                MediaUses.Unlinked(deck, was, hyperlinkClick);
+                MediaUses.Unlinked(deck, this, was, hyperlinkClick);
             }
         }
 
@@ -371,7 +371,7 @@ namespace Zelkor.Zeduva
                 var was = hyperlinkMouseOver;
                 var deck = Owners.PresentationOf(this);
                 hyperlinkMouseOver = Bringing.Linkable(value, deck, "value");
-                MediaUses.Unlinked(deck, was, hyperlinkMouseOver);
+                MediaUses.Unlinked(deck, this, was, hyperlinkMouseOver);
             }
         }
 

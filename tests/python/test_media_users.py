@@ -290,6 +290,31 @@ def test_a_clip_that_left_its_deck_is_a_copy_in_another(build):
     assert out == ["0 0 False False", "True True True True", "(1, True) (1, True) (1, True) (1, True)"]
 
 
+def test_a_paragraph_taken_out_brings_a_sound_its_deck_let_go_to_another(build):
+    # A run given a shape's hyperlink with a sound, its paragraph taken out and the shape's slide
+    # removed, so that the sound left the deck: another deck given the paragraph plays a sound of
+    # its own, and the first deck stays as it was.
+    out = build.run(prelude=PRELUDE, code="""
+        a = t.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 0, 0, 10, 10)
+        a.hyperlink_manager.set_external_hyperlink_click('http://example.com/')
+        a.hyperlink_click.sound = p.audios.add_audio(CLIP)
+        q = box(p, 'x').text_frame.paragraphs
+        q.add(z.Paragraph())
+        q[1].portions.add(z.Portion('y'))
+        q[1].portions[0].portion_format.hyperlink_click = a.hyperlink_click
+        gone = q[1]
+        q.remove_at(1)
+        p.zeduva.remove(t)
+        data = bytes_of(p)
+        o = z.Presentation()
+        w = box(o, 'w').text_frame.paragraphs
+        w.add(gone)
+        link = w[1].portions[0].portion_format.hyperlink_click
+        print(marked(p, 'audios'), bytes_of(p) == data, marked(o, 'audios'), link.sound in o.audios)
+    """).stdout.splitlines()
+    assert out == ["(0, False) True (1, True) True"]
+
+
 def test_an_svg_image_replaced_is_no_longer_held(build):
     # An image made of an SVG image holds that image's data; another SVG image given it becomes its
     # data, and the first is in no save.

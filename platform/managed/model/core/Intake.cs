@@ -317,8 +317,10 @@ namespace Zelkor.Zeduva
         private static object Stand(object target, object value, object owner, IPresentation into)
         {
             if (value is PPImage or Video or Audio) return Decks.Clip(target, value);
+            // From another deck, or from under what a deck removed: what the copy names of another
+            // deck stands for what this one has for it.
             var from = Decks.Where(value);
-            var bringing = from.Lie == Lie.Deck ? Bringing.Into(from.Deck, into) : null;
+            var bringing = Bringing.Into(from.Lie == Lie.Deck ? from.Deck : null, into);
             object copy = Copying.Copy(value, bringing, (Decks.Up(value), owner));
             if (copy is IPart part) part.Owner = owner;
             // A part of the owner that a holder in a deck holds too lies with that holder from now on.

@@ -1,6 +1,7 @@
 """Random runs of a user's edits over three decks: slides and shapes cloned from deck to deck and
 removed, comments and replies, table rows and columns cloned across decks, hyperlinks to slides,
-math, paragraphs and runs made in Python, pictures. Each step is a line of Python, drawn from a
+shared by shapes and runs and given sounds, math, paragraphs and runs made in Python and removed,
+pictures. Each step is a line of Python, drawn from a
 fixed seed over what the decks hold at that moment. After each step the decks it only reads (all
 three, for a step refused with ArgumentException or InvalidOperationException, which is counted
 and the run goes on) save the bytes they saved before it, and the test build's saves told of no
@@ -14,11 +15,12 @@ import ctypes, datetime, io, random, sys, traceback
 import probe
 import zelkor.zeduva as z
 from zelkor.pictura import PointF
-from decks import PNG, bytes_of
+from decks import PNG, WAVE, bytes_of
 M = z.mathtext
 WHEN = datetime.datetime(2026, 1, 2)
 # Pictures of distinct bytes, so that decks hold several images and share some.
 IMAGES = [PNG + bytes([n]) * n for n in range(3)]
+SOUNDS = [WAVE + bytes([n]) * n for n in range(1, 3)]
 # Paragraphs made in Python: one may be given again after a deck took it, and then a copy is taken.
 MADE = []
 # What the decks removed, given to them again later.
@@ -66,7 +68,9 @@ def target(link, deck):
         return None
     slide = link.target_slide
     assert slide is None or slide in deck.zeduva, 'a link leads to a slide that is not in its deck'
-    return int(link.action_type), None if slide is None else slide.slide_number
+    sound = link.sound
+    assert sound is None or sound in deck.audios, 'a link plays a sound that is not in its deck'
+    return int(link.action_type), None if slide is None else slide.slide_number, None if sound is None else bytes(sound.binary_data)
 
 
 def math_ml(portion):
@@ -349,6 +353,53 @@ def link_run(g, D, n):
                 at(place), p, q, slide_of(g, D, other(g, place[0])))
 
 
+def runs_of(D):
+    """(place, paragraph, run) of every run of the framed shapes."""
+    found = []
+    for place in framed(D):
+        frame = eval(at(place), {'D': D}).text_frame
+        for p in range(frame.paragraphs.count):
+            for q in range(frame.paragraphs[p].portions.count):
+                found.append((place, p, q))
+    return found
+
+
+def run_at(r):
+    return '%s.text_frame.paragraphs[%d].portions[%d]' % (at(r[0]), r[1], r[2])
+
+
+def copy_run_link(g, D, n):
+    """A run given the hyperlink of another run, or of a shape."""
+    found = runs_of(D)
+    if found:
+        r = g.choice(found)
+        if g.random() < 0.5:
+            source = g.choice(found)
+            return '%s.portion_format.hyperlink_click = %s.portion_format.hyperlink_click' % (run_at(r), run_at(source))
+        return '%s.portion_format.hyperlink_click = %s.hyperlink_click' % (run_at(r), at(g.choice(places(D))))
+
+
+def sound_link(g, D, n):
+    """A hyperlink of a shape or run given a sound of a deck (its own, or another's)."""
+    linked = ['%s.hyperlink_click' % at(p) for p in places(D) if eval(at(p), {'D': D}).hyperlink_click is not None]
+    linked += ['%s.portion_format.hyperlink_click' % run_at(r) for r in runs_of(D)
+               if eval(run_at(r), {'D': D}).portion_format.hyperlink_click is not None]
+    if linked:
+        link = g.choice(linked)
+        d = int(link.split('D[', 1)[1][0])
+        o = other(g, d)
+        if o != d and len(D[o].audios):
+            return '%s.sound = D[%d].audios[%d]' % (link, o, g.randrange(len(D[o].audios)))
+        return '%s.sound = D[%d].audios.add_audio(SOUNDS[%d])' % (link, d, g.randrange(len(SOUNDS)))
+
+
+def remove_run(g, D, n):
+    found = runs_of(D)
+    if found:
+        r = g.choice(found)
+        return '%s.text_frame.paragraphs[%d].portions.remove_at(%d)' % (at(r[0]), r[1], r[2])
+
+
 def add_math(g, D, n):
     found = framed(D)
     if found:
@@ -439,9 +490,11 @@ def add_picture(g, D, n):
         d, g.randrange(len(D[d].zeduva)), image)
 
 
+# (a sound drawn twice as often as the others: it needs a hyperlink to be given to)
 STEPS = [add_slide, clone_slide, remove_slide, move_slide, add_box, add_group, clone_shape, remove_shape, give_back,
          add_author, add_comment, add_reply, answer, remove_comment, add_table, clone_line, remove_line, merge,
-         link_shape, copy_link, link_run, add_math, share_math, add_paragraph, add_run, remove_paragraph, add_image, add_picture]
+         link_shape, copy_link, link_run, copy_run_link, sound_link, sound_link, remove_run, add_math, share_math,
+         add_paragraph, add_run, remove_paragraph, add_image, add_picture]
 # What the test build's saves told of objects lying outside their deck since the last call.
 FAULTS = probe.managed('Faults', ctypes.py_object, cls='Zelkor.WrpGen.Testing.DecksProbe')
 REFUSED = ('Proxy error(System.ArgumentException)', 'Proxy error(System.InvalidOperationException)')

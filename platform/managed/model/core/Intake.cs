@@ -323,9 +323,8 @@ namespace Zelkor.Zeduva
             var bringing = Bringing.Into(from.Lie == Lie.Deck ? from.Deck : null, into);
             object copy = Copying.Copy(value, bringing, (Decks.Up(value), owner));
             if (copy is IPart part) part.Owner = owner;
-            // A part of the owner that a holder in a deck holds too lies with that holder from now on.
-            if (value is IPart { Owner: { } was } original && ReferenceEquals(was, owner) && HeldAlso.Holder(value, out _) is { } other)
-                original.Owner = other;
+            // The owner holds the copy from now on: a holder in a deck that holds the part too is its owner.
+            HeldAlso.Released(owner, value);
             return copy;
         }
     }

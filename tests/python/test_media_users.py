@@ -113,10 +113,10 @@ GONE += [
     ("audios", RUN + "h = z.Hyperlink('http://example.com/'); r.hyperlink_click = h; q.portions.add(z.Portion('w')); "
                      "q.portions[2].portion_format.hyperlink_click = h; h.sound = p.audios.add_audio(CLIP)",
      "q.portions.remove_at(1); q.text = 'z'"),
-    # The same, the second holder given another hyperlink first and then the first.
+    # Two shapes hold one hyperlink with a sound: the second given another hyperlink, then the first.
     ("audios", SHARED_LINK + "b.hyperlink_click = a.hyperlink_click; " + LINK_SOUND,
      "b.hyperlink_manager.set_internal_hyperlink_click(t); a.hyperlink_manager.set_internal_hyperlink_click(t)"),
-    # The first holder given another hyperlink, and then the second holder gone.
+    # The same, the first given another hyperlink and then the second shape gone.
     ("audios", SHARED_LINK + "b.hyperlink_click = a.hyperlink_click; " + LINK_SOUND,
      "a.hyperlink_manager.set_internal_hyperlink_click(t); sh.remove(b)"),
     # A copy of the run plays the sound too, until it goes as well.

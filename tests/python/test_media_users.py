@@ -158,6 +158,11 @@ KEPT = [
     ("videos", "p.videos.add_video(MOVIE); v = sh.add_video_frame(0, 0, 10, 10, 'movie.mp4')",
      "v.embedded_video = None; sh.remove(v)"),
     ("images", "f = frame(sh, p.images.add_image(IMAGE))", "sh.remove(f); t.shapes.add_clone(f)"),
+    # A master of the notes or handout pages shows the picture too.
+    ("images", "f = frame(sh, p.images.add_image(IMAGE)); frame(p.master_notes_slide_manager.set_default_master_notes_slide().shapes, p.images[0])",
+     "sh.remove(f)"),
+    ("images", "f = frame(sh, p.images.add_image(IMAGE)); background(p.master_handout_slide_manager.set_default_master_handout_slide(), p.images[0])",
+     "sh.remove(f)"),
     ("audios", "a = sh.add_audio_frame_embedded(0, 0, 10, 10, io.BytesIO(CLIP))", "sh.remove(a); sh.insert_clone(0, a)"),
     # Two runs hold one hyperlink: the one left plays its sound.
     ("audios", RUN_SOUND + "; q.portions.add(z.Portion('w')); q.portions[2].portion_format.hyperlink_click = r.hyperlink_click",
@@ -342,3 +347,37 @@ def test_a_deck_of_an_earlier_form_lets_go_of_what_nothing_uses(build):
               frames[0].picture_format.picture.image == q.images[0], b'kept' in q.images[0].binary_data)
     """).stdout.splitlines()
     assert out == ["1 0 0 False True True"]
+
+
+def test_what_the_notes_and_handout_masters_show_stays(build):
+    # 8093035 saved a deck whose only users of five clips are on its notes master (a picture frame,
+    # a picture background, an audio frame) and its handout master (a picture and a video frame).
+    # Opened here, it keeps them, as a save of some of its slides does, and as a save of some slides
+    # of a deck of this version does.
+    saved = pathlib.Path(__file__).parent / "data" / "saved" / "8093035"
+    out = build.run(prelude=PRELUDE, code=f"""
+        import hashlib, json, pathlib
+        want = json.loads(pathlib.Path({str(saved / "masters_media.json")!r}).read_text())
+        def shown(deck):
+            notes = deck.master_notes_slide_manager.master_notes_slide
+            handout = deck.master_handout_slide_manager.master_handout_slide
+            kinds = {{type(s).__name__: s for s in notes.shapes}}, {{type(s).__name__: s for s in handout.shapes}}
+            data = {{"notes_picture": kinds[0]["PictureFrame"].picture_format.picture.image,
+                     "notes_background": notes.background.fill_format.picture_fill_format.picture.image,
+                     "notes_audio": kinds[0]["AudioFrame"].embedded_audio,
+                     "handout_picture": kinds[1]["PictureFrame"].picture_format.picture.image,
+                     "handout_video": kinds[1]["VideoFrame"].embedded_video}}
+            told = {{key: clip is not None and {{"length": len(bytes(clip.binary_data)),
+                                                 "sha256": hashlib.sha256(bytes(clip.binary_data)).hexdigest()}}
+                    for key, clip in data.items()}}
+            held = all(clip in getattr(deck, kind) for clip, kind in zip(data.values(), ("images",) * 2 + ("audios", "images", "videos")))
+            return dict(told, images=len(deck.images), audios=len(deck.audios), videos=len(deck.videos)) == want and held
+        def some(deck):
+            out = io.BytesIO()
+            deck.save(out, [1], z.export.SaveFormat.PPTX)
+            return z.Presentation(io.BytesIO(out.getvalue()))
+        old = z.Presentation({str(saved / "masters_media.pptx")!r})
+        new = reloaded(old)
+        print(shown(old), shown(reloaded(old)), shown(some(old)), shown(some(new)), shown(reloaded(some(new))))
+    """).stdout.splitlines()
+    assert out == ["True True True True True"]

@@ -676,8 +676,9 @@ namespace Zelkor.Zeduva
         /// <summary>
         /// A walk over the fields a save writes, from the root through what it holds, that puts the
         /// clips it meets in `clips`: a link is not followed (what it leads to lies elsewhere and is
-        /// met where it lies), but one to a clip is a use of it, as a clip met anywhere is. The deck's
-        /// own collections of clips are passed by.
+        /// met where it lies), but one to a clip is a use of it, as a clip met anywhere is. A walk of a
+        /// whole deck (`deck` given) starts at its notes and handout masters too. The deck's own
+        /// collections of clips are passed by.
         /// </summary>
         [ThreadStatic] private static (Stack<object> Next, object[] Buffer, object[] Few) walking;
 
@@ -701,6 +702,13 @@ namespace Zelkor.Zeduva
             few ??= new object[FewMet];
             int met = 0;
             Meet(root);
+            if (deck != null)
+            {
+                // The notes and handout masters lie in the deck by their managers' links, which a
+                // save follows to them.
+                Meet(deck.MasterNotesSlideManager.MasterNotesSlide);
+                Meet(deck.MasterHandoutSlideManager.MasterHandoutSlide);
+            }
             while (next.Count > 0 && unmet != 0)
             {
                 object value = next.Pop();

@@ -381,3 +381,88 @@ def test_what_the_notes_and_handout_masters_show_stays(build):
         print(shown(old), shown(reloaded(old)), shown(some(old)), shown(some(new)), shown(reloaded(some(new))))
     """).stdout.splitlines()
     assert out == ["True True True True True"]
+
+
+# Parts of a table or chart that use a clip, and each route that takes the table or chart off its
+# page; run in a process where nothing was yet given to a second holder, and again after.
+PART_USERS = {
+    "cell fill": ("table", "picture_fill(x.rows[0][1].cell_format.fill_format, p.images.add_image(IMAGE))"),
+    "cell bullet": ("table", "b = x.rows[0][0].text_frame.paragraphs[0].paragraph_format.bullet; b.type = z.BulletType.PICTURE; "
+                             "b.picture.image = p.images.add_image(IMAGE)"),
+    "cell run fill": ("table", "picture_fill(cell_run(x).fill_format, p.images.add_image(IMAGE))"),
+    "cell run sound": ("table", "cell_run(x).hyperlink_click = z.Hyperlink('http://example.com/'); "
+                                "cell_run(x).hyperlink_click.sound = p.audios.add_audio(CLIP)"),
+    "series fill": ("chart", "picture_fill(x.chart_data.series[0].format.fill, p.images.add_image(IMAGE))"),
+    "point fill": ("chart", "picture_fill(x.chart_data.series[0].data_points[0].format.fill, p.images.add_image(IMAGE))"),
+    "plot area fill": ("chart", "picture_fill(x.plot_area.format.fill, p.images.add_image(IMAGE))"),
+    "legend fill": ("chart", "picture_fill(x.legend.format.fill, p.images.add_image(IMAGE))"),
+    "title fill": ("chart", "x.has_title = True; picture_fill(x.chart_title.format.fill, p.images.add_image(IMAGE))"),
+    "axis fill": ("chart", "picture_fill(x.axes.vertical_axis.format.fill, p.images.add_image(IMAGE))"),
+}
+
+
+@pytest.mark.fresh_process
+def test_a_table_or_chart_taken_off_its_page_lets_its_parts_clips_go(build):
+    # Whatever the process did before, and whether the deck was reopened first.
+    out = build.run(prelude=PRELUDE, code=f"""
+        USERS = {PART_USERS!r}
+        def cell_run(table):
+            cell = table.rows[0][0]
+            if cell.text_frame.text != 'x':
+                cell.text_frame.text = 'x'
+            return cell.text_frame.paragraphs[0].portions[0].portion_format
+        def made(shapes, kind):
+            if kind == 'table':
+                return shapes.add_table(0, 0, [50, 50], [20, 20])
+            return shapes.add_chart(z.charts.ChartType.CLUSTERED_COLUMN, 0, 0, 100, 100)
+        def used(deck):
+            return sum(MARK in item.binary_data for item in list(deck.images) + list(deck.audios)), MARK in bytes_of(deck)
+        def failing():
+            for name, (kind, use) in USERS.items():
+                for route in ('shapes.remove(x)', 'shapes.clear()', 'shapes.remove(g)'):
+                    for reopen in (False, True):
+                        p = z.Presentation()
+                        shapes = p.zeduva[0].shapes
+                        g = shapes.add_group_shape()
+                        x = made(g.shapes if 'g)' in route else shapes, kind)
+                        exec(use)
+                        if reopen:
+                            p = reloaded(p)
+                            shapes = p.zeduva[0].shapes
+                            g = next(shape for shape in shapes if type(shape).__name__ == 'GroupShape')
+                            x = (g.shapes if 'g)' in route else shapes)[-1]
+                        before = used(p)
+                        exec(route)
+                        if (before, used(p), used(reloaded(p))) != ((1, True), (0, False), (0, False)):
+                            yield name, route, reopen
+        print(list(failing()))
+        a, b = box(p, 'a'), box(p, 'b')
+        a.hyperlink_manager.set_external_hyperlink_click('http://example.com/')
+        b.hyperlink_click = a.hyperlink_click
+        print(list(failing()))
+    """).stdout.splitlines()
+    assert out == ["[]", "[]"]
+
+
+@pytest.mark.parametrize("users, gone", [
+    # A data point's format given to a point of a second chart: both charts removed, in either order.
+    ("c, d = (sh.add_chart(z.charts.ChartType.CLUSTERED_COLUMN, 0, 0, 100, 100) for _ in '12'); "
+     "f = c.chart_data.series[0].data_points[0].format; picture_fill(f.fill, p.images.add_image(IMAGE)); "
+     "d.chart_data.series[0].data_points[0].format = f", "sh.remove(sh[-1]); sh.remove(sh[-1])"),
+    ("c, d = (sh.add_chart(z.charts.ChartType.CLUSTERED_COLUMN, 0, 0, 100, 100) for _ in '12'); "
+     "f = c.chart_data.series[0].data_points[0].format; picture_fill(f.fill, p.images.add_image(IMAGE)); "
+     "d.chart_data.series[0].data_points[0].format = f", "sh.remove(sh[-2]); sh.remove(sh[-1])"),
+    # A diagram node's bullet fill, the node removed.
+    ("d = sh.add_smart_art(0, 0, 100, 100, z.smartart.SmartArtLayoutType.BASIC_CYCLE); n = d.nodes.add_node(); "
+     "picture_fill(n.bullet_fill_format, p.images.add_image(IMAGE))", "d = sh[-1]; d.nodes[len(d.nodes) - 1].remove()"),
+])
+def test_a_clip_of_a_live_or_reopened_deck_leaves_with_its_last_user(build, users, gone):
+    out = build.run(prelude=PRELUDE, code=f"""
+        {users}
+        for deck in (p, reloaded(p)):
+            sh = deck.zeduva[0].shapes
+            before = marked(deck, 'images')
+            {gone}
+            print(before, marked(deck, 'images'), marked(reloaded(deck), 'images'))
+    """).stdout.splitlines()
+    assert out == ["(1, True) (0, False) (0, False)"] * 2

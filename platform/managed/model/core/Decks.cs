@@ -138,7 +138,7 @@ namespace Zelkor.Zeduva
                     top = new Place(null, Lie.Removed, at);
                     break;
                 }
-                object up = Up(at, step);
+                object up = Up(at, step) ?? ChartOrTable(at);
                 if (up == null)
                 {
                     // A page or other component that no collection links to tells its
@@ -157,7 +157,7 @@ namespace Zelkor.Zeduva
             object held = null;
             Place there = default;
             if (top.Lie is Lie.Free or Lie.UnderFree or Lie.Removed && HeldAlso.Any)
-                for (object on = value; on != null; on = Up(on))
+                for (object on = value; on != null; on = Climbed(on))
                 {
                     if (HeldAlso.Holder(on, out there) != null)
                     {
@@ -170,7 +170,7 @@ namespace Zelkor.Zeduva
             {
                 known.Add(at, ReferenceEquals(held, at) ? there : top);
                 bool beneath = held != null;
-                for (object below = value; !ReferenceEquals(below, at); below = Up(below))
+                for (object below = value; !ReferenceEquals(below, at); below = Climbed(below))
                 {
                     known.Set(below, beneath ? there : Below(top));
                     if (ReferenceEquals(below, held)) beneath = false;
@@ -179,6 +179,22 @@ namespace Zelkor.Zeduva
             if (held != null) return there;
             return ReferenceEquals(at, value) ? top : Below(top);
         }
+
+        /// <summary>What a climb for where an object lies takes as its holder: what holds it by the
+        /// model's links (see <see cref="Up(object)"/>), else its chart or table.</summary>
+        private static object Climbed(object value) => Up(value) ?? ChartOrTable(value);
+
+        /// <summary>The chart or table of a part of it that has no link to what holds it (a series,
+        /// an axis, a legend, a cell, a row), or null: the part lies where its chart or table lies,
+        /// not in the deck the chart or table was last on, which it tells.</summary>
+        private static object ChartOrTable(object at) => at switch
+        {
+            Charts.Chart => null,
+            Charts.IChartComponent { Chart: { } chart } => chart,
+            Cell cell => cell.Table,
+            CellCollection cells => cells.owner,
+            _ => null,
+        };
 
         /// <summary>The last holder up from the object.</summary>
         internal static object Top(object value)

@@ -53,7 +53,7 @@ namespace Zelkor.Zeduva
         internal static void Stored(object holder, object value)
         {
             if (holder == null || value is not IPart { Owner: { } owner } || ReferenceEquals(owner, holder) ||
-                Links.IsPlace(value.GetType()))
+                Links.IsPlace(value.GetType()) || Between(holder, owner, value))
                 return;
             if (!Others.TryGetValue(value, out var others))
             {
@@ -68,6 +68,18 @@ namespace Zelkor.Zeduva
                 holders.Add(new WeakReference<object>(holder));
             }
             any = true;
+        }
+
+        /// <summary>Whether the holder lies on the owner's own way to the part: the owner holds the part
+        /// through the holder, not in a field of its own (an axis's fill, which the axis's format holds
+        /// and which names the axis as its owner), so the holder is no second one.</summary>
+        private static bool Between(object holder, object owner, object part)
+        {
+            if (Holds(owner, part)) return false;
+            object at = Decks.Up(holder);
+            for (int climbed = 0; at != null && climbed < Decks.MaxClimb; climbed++, at = Decks.Up(at))
+                if (ReferenceEquals(at, owner)) return true;
+            return false;
         }
 
         /// <summary>Once the owner that the part names holds it no more (given another in its place):

@@ -147,22 +147,25 @@ namespace Zelkor.Zeduva
 
         private static void Went(IPresentation deck, object root, List<(object Holder, object Clip)> named)
         {
-            // What lies under a shape taken off its page climbs to that shape and no further, so a
-            // look at its holders drops them anyway (see Used): they need no mark.
+            // What climbs to a shape taken off its page lies under it, so a look at its holders
+            // drops them anyway (see Used): they need no mark. What the walk met under the shape
+            // but climbs elsewhere (a table's cell, a chart's series, which tell their deck
+            // themselves) is marked.
             bool off = root is IShape && Decks.Up(root) == null;
             foreach (var (holder, _) in named)
             {
-                bool kept = false, under = !HeldAlso.Any;
-                for (object on = holder; on != null && !kept && !under; on = Decks.Up(on))
+                bool kept = false, under = false;
+                object on = holder;
+                for (int climbed = 0; on != null && !kept && !under && climbed < Decks.MaxClimb; climbed++, on = Decks.Up(on))
                 {
-                    kept = HeldAlso.Holder(on, out var place) != null && place.In(deck);
+                    kept = HeldAlso.Any && HeldAlso.Holder(on, out var place) != null && place.In(deck);
                     under = ReferenceEquals(on, root);
                 }
                 // A holder that the walk met through a value another holds too (a hyperlink of the
                 // run that went, which a run left names as its owner) lies where its own holders
                 // lie, not under what went.
-                if (!under && !kept)
-                    for (object on = holder; on != null && !kept; on = Decks.Up(on))
+                if (!under && !kept && HeldAlso.Any)
+                    for (on = holder; on != null && !kept; on = Decks.Up(on))
                         kept = HeldAlso.HeldByOthers(on);
                 if (kept || under && off) continue;
                 gone.AddOrUpdate(holder, null);

@@ -455,6 +455,10 @@ def test_a_table_or_chart_taken_off_its_page_lets_its_parts_clips_go(build):
     # A diagram node's bullet fill, the node removed.
     ("d = sh.add_smart_art(0, 0, 100, 100, z.smartart.SmartArtLayoutType.BASIC_CYCLE); n = d.nodes.add_node(); "
      "picture_fill(n.bullet_fill_format, p.images.add_image(IMAGE))", "d = sh[-1]; d.nodes[len(d.nodes) - 1].remove()"),
+    # A fill overlay's picture, the overlay disabled.
+    ("b = box(p, 'x'); b.effect_format.enable_fill_overlay_effect(); "
+     "picture_fill(b.effect_format.fill_overlay_effect.fill_format, p.images.add_image(IMAGE))",
+     "sh[-1].effect_format.disable_fill_overlay_effect()"),
 ])
 def test_a_clip_of_a_live_or_reopened_deck_leaves_with_its_last_user(build, users, gone):
     out = build.run(prelude=PRELUDE, code=f"""

@@ -9,7 +9,12 @@ The removals (A): picture frames each with a picture of its own, removed from th
 the first, the same with frames that all show one picture, and slides each showing a picture of
 its own removed from the last, at 200, 2,000 and 8,000 items. The shared things (B): one
 hyperlink given to each new run of a paragraph and one math block put into each new math run, at
-200, 2,000 and 20,000 runs; 200 paragraphs with a picture bullet added to a frame in a deck of
+200, 2,000 and 20,000 runs; the runs of a paragraph that share one hyperlink each given its own
+new link, none, or (a fifth time) one new link for all, first to last, at 200, 2,000, 8,000 and
+20,000 runs; a slide of 200 runs sharing a link that 200, 2,000 and 20,000 runs of another slide
+hold too, cloned within its deck and into another; 200 frames that show one picture removed while
+Python keeps 200, 2,000 and 8,000 paragraphs of no deck with that picture as their bullet; 200
+paragraphs with a picture bullet added to a frame in a deck of
 200, 10,000 and 40,000 images; slides with a comment each removed from the first, at 200 and
 5,000, beside slides with none (a row with no bound: the shift of the deck's list of slides on
 each removal from the first, which grows with the deck on any tree). These run in this process, on the tree that env.sh gave it; a row's ratio is its figure at
@@ -170,6 +175,92 @@ def picture_bullets(images):
     return run, len(made)
 
 
+def shared_link_formats(count):
+    """The formats of `count` runs of one paragraph that all hold one hyperlink, and their deck."""
+    deck = blank(1)
+    portions = first_paragraph(deck).portions
+    link = z.Hyperlink("http://example.com/")
+    formats = []
+    for _ in range(count):
+        portion = z.Portion("x")
+        portions.add(portion)
+        portion.portion_format.hyperlink_click = link
+        formats.append(portion.portion_format)
+    return formats, deck
+
+
+def relinked_runs(link, passes=0):
+    """Each run of a shared hyperlink given, first to last, what `link(n)` gives for pass n (a
+    function called for each run); the pass timed comes after `passes` untimed ones."""
+    def make(count):
+        formats, _ = shared_link_formats(count)
+
+        def relink(n):
+            given = link(n)
+            for portion_format in formats:
+                portion_format.hyperlink_click = given()
+        for n in range(passes):
+            relink(n)
+        return (lambda: relink(passes)), count
+    return make
+
+
+def own_links(_):
+    return lambda: z.Hyperlink("http://example.org/")
+
+
+def no_links(_):
+    return lambda: None
+
+
+def one_new_link(n):
+    shared = z.Hyperlink(f"http://example.com/{n}")
+    return lambda: shared
+
+
+def cloned_link_holders(into_other):
+    """A slide of 200 runs sharing a hyperlink that `count` runs of another slide hold too, cloned
+    within its deck or into another deck, five times."""
+    def make(count):
+        formats, deck = shared_link_formats(200)
+        link = formats[0].hyperlink_click
+        others = deck.zeduva.add_empty_slide(deck.layout_zeduva[5]).shapes.add_auto_shape(
+            z.ShapeType.RECTANGLE, 10, 10, 400, 100).text_frame.paragraphs[0].portions
+        for _ in range(count):
+            portion = z.Portion("y")
+            others.add(portion)
+            portion.portion_format.hyperlink_click = link
+        slide = deck.zeduva[0]
+        target = z.Presentation().zeduva if into_other else deck.zeduva
+
+        def run():
+            for _ in range(5):
+                target.add_clone(slide)
+        return run, 5
+    return make
+
+
+def frames_with_free_bullets(count):
+    """200 frames that show one picture, removed from the last, while Python keeps `count`
+    paragraphs that no deck holds, each with that picture as its bullet."""
+    deck = framed(200, shared=True)
+    image = deck.images[0]
+    kept = []
+    for _ in range(count):
+        paragraph = z.Paragraph()
+        bullet = paragraph.paragraph_format.bullet
+        bullet.type = z.BulletType.PICTURE
+        bullet.picture.image = image
+        kept.append(paragraph)
+    shapes = deck.zeduva[0].shapes
+
+    def run():
+        for _ in range(200):
+            shapes.remove_at(len(shapes) - 1)
+        kept.clear()
+    return run, 200
+
+
 def remove_slides(commented):
     def make(count):
         from zelkor.pictura import PointF
@@ -203,6 +294,18 @@ GROUPS = [
     ("B", "runs sharing one thing (runs)", RUNS, [
         ("one hyperlink on each new run", linked_runs),
         ("one math block in each new math run", math_runs),
+    ]),
+    ("B", "runs sharing one hyperlink, each given another (runs)", (200, 2000, 8000, 20000), [
+        ("a link of its own each, first to last", relinked_runs(own_links)),
+        ("none each, first to last", relinked_runs(no_links)),
+        ("one new link for all, fifth pass", relinked_runs(one_new_link, passes=4)),
+    ]),
+    ("B", "a slide of 200 runs sharing a link with N more, cloned (N)", (200, 2000, 20000), [
+        ("clone within its deck", cloned_link_holders(into_other=False)),
+        ("clone into another deck", cloned_link_holders(into_other=True)),
+    ]),
+    ("B", "200 frames of one picture removed, N free paragraphs with it as bullet (N)", (200, 2000, 8000), [
+        ("frames remove_at(last)", frames_with_free_bullets),
     ]),
     ("B", "200 picture-bullet paragraphs added (images)", (200, 10000, 40000), [
         ("paragraphs.add, picture bullet", picture_bullets),

@@ -25,9 +25,11 @@ namespace Zelkor.Zeduva
         /// the end, or nothing where the last holder is given the value again; a list that is full
         /// is not grown but followed by one twice the size of what it keeps, without the holders
         /// gone and with each holder once, where it came first. So a store costs the same however
-        /// many hold the value, and a list that a reader took changes only past the count it read.</summary>
-        private static readonly ConditionalWeakTable<object, StrongBox<List<WeakReference<object>>>> Others =
-            new ConditionalWeakTable<object, StrongBox<List<WeakReference<object>>>>();
+        /// many hold the value, and a list that a reader took changes only past the count it read.
+        /// The holders before `First` no longer held the value when a reader passed them, while none
+        /// before them did: a look starts after them, so that holders given other values first to
+        /// last cost each look nothing (one given the value again is added again, at the end).</summary>
+        private static readonly ConditionalWeakTable<object, StrongBox<(List<WeakReference<object>> List, int First)>> Others = new();
 
         private const int FewHolders = 4;
 
@@ -57,14 +59,18 @@ namespace Zelkor.Zeduva
                 return;
             if (!Others.TryGetValue(value, out var others))
             {
-                others = Others.GetValue(value, _ => new StrongBox<List<WeakReference<object>>>(new List<WeakReference<object>>(FewHolders)));
+                others = Others.GetValue(value, _ => new StrongBox<(List<WeakReference<object>>, int)>((new List<WeakReference<object>>(FewHolders), 0)));
                 if (TypesHeld.TryAdd(value.GetType(), true)) Interlocked.Increment(ref typesHeld);
             }
             lock (others)
             {
-                var holders = others.Value;
-                if (holders.Count > 0 && holders[^1].TryGetTarget(out object last) && ReferenceEquals(last, holder)) return;
-                if (holders.Count == holders.Capacity) others.Value = holders = Kept(holders);
+                var holders = others.Value.List;
+                if (holders.Count > others.Value.First && holders[^1].TryGetTarget(out object last) && ReferenceEquals(last, holder)) return;
+                if (holders.Count == holders.Capacity)
+                {
+                    others.Value.List = holders = Kept(holders, others.Value.First);
+                    others.Value.First = 0;
+                }
                 holders.Add(new WeakReference<object>(holder));
             }
             any = true;
@@ -128,14 +134,14 @@ namespace Zelkor.Zeduva
             }
         }
 
-        /// <summary>A new list of the holders that live, each once where it came first, with room
-        /// for as many again.</summary>
-        private static List<WeakReference<object>> Kept(List<WeakReference<object>> holders)
+        /// <summary>A new list of the holders from `first` on that live, each once where it came
+        /// first, with room for as many again.</summary>
+        private static List<WeakReference<object>> Kept(List<WeakReference<object>> holders, int first)
         {
             var seen = new HashSet<object>(ReferenceEqualityComparer.Instance);
             var kept = new List<WeakReference<object>>();
-            foreach (var other in holders)
-                if (other.TryGetTarget(out object known) && seen.Add(known)) kept.Add(other);
+            for (int i = first; i < holders.Count; i++)
+                if (holders[i].TryGetTarget(out object known) && seen.Add(known)) kept.Add(holders[i]);
             kept.Capacity = Math.Max(FewHolders, 2 * kept.Count);
             return kept;
         }
@@ -185,17 +191,27 @@ namespace Zelkor.Zeduva
         {
             if (!any || !Others.TryGetValue(value, out var others)) yield break;
             List<WeakReference<object>> holders;
-            int count;
+            int count, first;
             lock (others)
             {
-                holders = others.Value;
+                holders = others.Value.List;
                 count = holders.Count;
+                first = others.Value.First;
             }
-            for (int i = 0; i < count; i++)
+            // (The holders passed that no longer hold the value, while none before them did.)
+            bool leading = true;
+            for (int i = first; i < count; i++)
             {
                 WeakReference<object> other;
                 lock (others) other = holders[i];
-                if (other.TryGetTarget(out object holder) && Holds(holder, value)) yield return holder;
+                if (other.TryGetTarget(out object holder) && Holds(holder, value))
+                {
+                    leading = false;
+                    yield return holder;
+                }
+                else if (leading)
+                    lock (others)
+                        if (ReferenceEquals(others.Value.List, holders) && others.Value.First == i) others.Value.First = i + 1;
             }
         }
 

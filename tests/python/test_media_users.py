@@ -89,6 +89,10 @@ RUN_SOUND = RUN + "r.hyperlink_click = z.Hyperlink('http://example.com/'); r.hyp
 SHARED_LINK = "a, b = box(p, 'a'), box(p, 'b'); a.hyperlink_manager.set_external_hyperlink_click('http://example.com/'); "
 LINK_SOUND = "a.hyperlink_click.sound = p.audios.add_audio(CLIP)"
 CHART = "c = sh.add_chart(z.charts.ChartType.CLUSTERED_COLUMN, 0, 0, 100, 100); cs = c.chart_data.series[0]; "
+THREE_RUNS = ("q = box(p, 'x').text_frame.paragraphs[0]; h = z.Hyperlink('http://example.com/'); "
+              "[q.portions.add(z.Portion(w)) for w in 'abc']; fs = [q.portions[i].portion_format for i in (1, 2, 3)]; "
+              "[setattr(f, 'hyperlink_click', h) for f in fs]; h.sound = p.audios.add_audio(CLIP); "
+              "fs[0].hyperlink_click = None; fs[1].hyperlink_click = None; fs[1].hyperlink_click = h")
 GONE += [
     ("images", RUN_PICTURE, "q.portions.remove_at(1)"),
     ("images", RUN_PICTURE, "q.portions.clear()"),
@@ -121,6 +125,7 @@ GONE += [
      "a.hyperlink_manager.set_internal_hyperlink_click(t); sh.remove(b)"),
     # A copy of the run plays the sound too, until it goes as well.
     ("audios", RUN_SOUND + "; q.portions.add(q.portions[1])", "q.portions.remove_at(1); q.portions.remove_at(1)"),
+    ("audios", THREE_RUNS, "q.portions.remove_at(3); q.portions.remove_at(2)"),
     # A run taken out with its picture and put in another paragraph brings the picture back.
     ("images", RUN_PICTURE + "; s = q.portions[1]; q.portions.remove_at(1); w = box(p, 'w').text_frame.paragraphs[0]; "
                              "w.portions.add(s)", "w.text = 'z'"),
@@ -184,6 +189,9 @@ KEPT = [
     ("audios", SHARED_LINK + "b.hyperlink_click = a.hyperlink_click; " + LINK_SOUND, "b.hyperlink_manager.set_internal_hyperlink_click(t)"),
     ("audios", SHARED_LINK + RUN + "r.hyperlink_click = a.hyperlink_click; " + LINK_SOUND, "r.hyperlink_manager.set_internal_hyperlink_click(t)"),
     ("audios", SHARED_LINK + "b.hyperlink_click = a.hyperlink_click; " + LINK_SOUND, "a.hyperlink_manager.set_internal_hyperlink_click(t)"),
+    # Three runs hold one hyperlink with a sound; the first two given none, the second given the
+    # link back: it plays the sound once the third went.
+    ("audios", THREE_RUNS, "q.portions.remove_at(3)"),
     # A part replaced, given back.
     ("images", CHART + "old = cs.data_points[0].format; picture_fill(old.fill, p.images.add_image(IMAGE))",
      "cs.data_points[0].format = cs.data_points[1].format; cs.data_points[2].format = old"),

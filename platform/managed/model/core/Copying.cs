@@ -622,28 +622,36 @@ namespace Zelkor.Zeduva
             /// held so in the copy too: copied with such a holder but not with its owner, it is the
             /// part of the first holder's copy, and the copies of the others hold it as the originals
             /// do, the text they lie under marked as a store there marks it (the part may name a clip,
-            /// or come to).</summary>
+            /// or come to). The holders are found among the objects copied, by their fields, as a load
+            /// finds them: the look costs what the copy does, however many hold the part elsewhere.</summary>
             private void HeldWithOthers()
             {
-                for (int i = 1; i < made.Count; i++)
+                List<object> parts = null;
+                HashSet<object> owned = null;
+                object[] buffer = null;
+                Type last = null;
+                Form form = null;
+                for (int i = 0; i < made.Count; i++)
                 {
-                    if (made[i].Copy is not IPart copy || !HeldAlso.EverHeldTwice(made[i].Plan.Type, ref made[i].Plan.HeldTwice) ||
-                        made[i].Original is not IPart { Owner: { } owner })
-                        continue;
-                    bool owned = Known(owner);
-                    foreach (object holder in HeldAlso.HoldersOf(made[i].Original))
+                    object holder = made[i].Original;
+                    if (holder.GetType() != last) form = Intake.Looked(last = holder.GetType());
+                    if (!form.HoldsParts && holder is not System.Collections.IList) continue;
+                    HeldAlso.SecondHeld(holder, form, parts ??= new List<object>(), ref buffer, items: true);
+                    foreach (object part in parts)
                     {
-                        if (!Known(holder)) continue;
+                        if (ReferenceEquals(part, made[0].Original) || !Known(part) || CopyOf(part) is not IPart copy ||
+                            !HeldAlso.EverHeldTwice(part.GetType(), ref PlanOf(part.GetType()).HeldTwice))
+                            continue;
                         object held = CopyOf(holder);
-                        if (!owned)
+                        if (!Known(((IPart)part).Owner) && (owned ??= new HashSet<object>(ReferenceEqualityComparer.Instance)).Add(part))
                         {
                             copy.Owner = held;
-                            owned = true;
                             continue;
                         }
                         HeldAlso.Stored(held, copy);
                         MediaUses.GivenUnder(held);
                     }
+                    parts.Clear();
                 }
             }
 

@@ -107,30 +107,50 @@ namespace Zelkor.Zeduva
             return (last & 1) != 0;
         }
 
-        /// <summary>Tells, for each object of a loaded graph, the parts that it holds in a field a
-        /// change can set and that name another as their owner: a value that two holders held when
-        /// the deck was saved is held by both again, and the text that its second holder lies under
-        /// may hold a clip through it (see MediaUses.GivenUnder), as a store of it there told.</summary>
+        /// <summary>Tells, for each object of a loaded graph, the parts that it holds as a second
+        /// holder (see <see cref="SecondHeld"/>): a value that two holders held when the deck was
+        /// saved is held by both again, and the text that its second holder lies under may hold a
+        /// clip through it (see MediaUses.GivenUnder), as a store of it there told.</summary>
         internal static void Loaded(List<object> objects)
         {
             object[] buffer = null;
             Type last = null;
             Form form = null;
+            var parts = new List<object>();
             foreach (object loaded in objects)
             {
                 if (loaded.GetType() != last) form = Intake.Looked(last = loaded.GetType());
-                if (form.Kind != Kind.Fields || !form.HoldsParts || !form.HoldsPart(loaded)) continue;
-                FieldInfo[] fields = form.LookedFields;
-                if (buffer == null || buffer.Length < fields.Length) buffer = new object[Math.Max(16, 2 * fields.Length)];
-                form.LookedRead(loaded, buffer);
-                for (int i = 0; i < fields.Length; i++)
+                SecondHeld(loaded, form, parts, ref buffer);
+                foreach (object part in parts)
                 {
-                    object held = buffer[i];
-                    buffer[i] = null;
-                    if (!form.LookedParts[i] || held is not IPart { Owner: { } owner } || ReferenceEquals(owner, loaded)) continue;
-                    Stored(loaded, held);
+                    Stored(loaded, part);
                     MediaUses.GivenUnder(loaded);
                 }
+                parts.Clear();
+            }
+        }
+
+        /// <summary>Adds to `parts` what the object (of the form given) holds as a second holder: the
+        /// parts in its fields that a change can set which name another as their owner, other than
+        /// one that the owner holds through the object (see <see cref="Between"/>); with `items`, the
+        /// items of a list of the model that name another (a math block two paragraphs hold).</summary>
+        internal static void SecondHeld(object holder, Form form, List<object> parts, ref object[] buffer, bool items = false)
+        {
+            if (items && holder is IList list and not Array && ModelType(holder.GetType()))
+                for (int i = 0, count = list.Count; i < count; i++)
+                    if (list[i] is IPart { Owner: { } named } item && !ReferenceEquals(named, holder) && !Between(holder, named, item))
+                        parts.Add(item);
+            if (form.Kind != Kind.Fields || !form.HoldsParts || !form.HoldsPart(holder)) return;
+            FieldInfo[] fields = form.LookedFields;
+            if (buffer == null || buffer.Length < fields.Length) buffer = new object[Math.Max(16, 2 * fields.Length)];
+            form.LookedRead(holder, buffer);
+            for (int i = 0; i < fields.Length; i++)
+            {
+                object held = buffer[i];
+                buffer[i] = null;
+                if (form.LookedParts[i] && held is IPart { Owner: { } owner } && !ReferenceEquals(owner, holder) &&
+                    !Links.IsPlace(held.GetType()) && !Between(holder, owner, held))
+                    parts.Add(held);
             }
         }
 

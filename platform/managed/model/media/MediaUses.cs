@@ -360,7 +360,11 @@ namespace Zelkor.Zeduva
                 else if (ReferenceEquals(first, clip) || !(done ??= new HashSet<object>(ReferenceEqualityComparer.Instance) { first }).Add(clip))
                     continue;
                 bool used = Used(clip, deck);
-                if (Decks.Faulted is { } faulted) Checked(clip, deck, used, faulted);
+                if (Decks.Faulted is { } faulted)
+                {
+                    Checked(clip, deck, used, faulted);
+                    if (!used) shownAtSave.Remove(clip);
+                }
                 if (used) continue;
                 switch (collection)
                 {
@@ -604,15 +608,29 @@ namespace Zelkor.Zeduva
                 : $"A {clip.GetType().Name} that nothing in its deck uses was taken as used.");
         }
 
-        /// <summary>The test build's check, as a deck is saved, that each clip its deck uses is known
-        /// to be used (a route that gives a clip and tells nothing would let it go with a user left).</summary>
+        /// <summary>The test build's check, as a deck is saved, both ways: each clip its deck uses is
+        /// known to be used (a route that gives a clip and tells nothing would let it go with a user
+        /// left), and a clip that something in the deck showed at an earlier save and nothing shows
+        /// now has left its collection (a route that takes a user away and tells nothing keeps it).</summary>
         internal static void CheckKnown(Presentation deck)
         {
             if (Decks.Faulted is not { } faulted || !HoldsClips(deck)) return;
-            foreach (object clip in UsedIn(deck))
+            var uses = UsedIn(deck);
+            foreach (object clip in uses)
                 if (CollectionOf(clip) is { } collection && ReferenceEquals(PresentationOf(collection), deck) && !Used(clip, deck))
                     faulted($"A {clip.GetType().Name} that its deck uses is not known to be used.");
+            foreach (IList collection in new IList[] { (IList)deck.Images, (IList)deck.Videos, (IList)deck.Audios })
+                foreach (object clip in collection)
+                {
+                    if (uses.Contains(clip)) shownAtSave.AddOrUpdate(clip, deck);
+                    else if (shownAtSave.TryGetValue(clip, out var shown) && ReferenceEquals(shown, deck))
+                        faulted($"A {clip.GetType().Name} that nothing in its deck shows any more stayed in its collection.");
+                }
         }
+
+        /// <summary>For the test build's check: the deck in which a save found each clip shown, until
+        /// the clip leaves its collection.</summary>
+        private static readonly System.Runtime.CompilerServices.ConditionalWeakTable<object, Presentation> shownAtSave = new();
 
         /// <summary>The collection the clip left when its last user went (kept by the clip itself): a
         /// copy of a user that went (a removed shape cloned back) brings the clip again.</summary>

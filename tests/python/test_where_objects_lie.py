@@ -767,3 +767,27 @@ def read(b):
     return None if link is None else link.target_slide.slide_number
 """, code=code).stdout.splitlines()
         assert out == [f"{[2] * 7} True True", f"{[None] * 5 + [2] * 7} True True", "[2] True True"], (give, out)
+
+
+def test_a_part_of_a_removed_table_or_chart_lies_where_the_table_or_chart_lies(build):
+    # A removed chart's series and a removed table's cells tell the deck their chart or table was
+    # on no more: a point format that the removed chart's point owns, shared with a chart left, is
+    # saved with the chart left and without the removed chart's data (its cells, worksheet and
+    # workbook); the removed table's cell text is in no save.
+    out = build.run(prelude=PRELUDE, code="""
+        p = z.Presentation()
+        shapes = p.zeduva[0].shapes
+        c, d = chart(p), chart(p)
+        f = c.chart_data.series[0].data_points[0].format
+        f.fill.fill_type = z.FillType.SOLID
+        d.chart_data.series[0].data_points[0].format = f
+        c.chart_data.chart_data_workbook.get_cell(0, 'B1').value = 'SECRET OF C'
+        t = shapes.add_table(0, 0, [50], [20])
+        t.rows[0][0].text_frame.text = 'SECRET OF T'
+        shapes.remove(c)
+        shapes.remove(t)
+        data = saved(p)
+        back = reloaded(p).zeduva[0].shapes[-1]
+        print(holds(data, 'SECRET OF C'), holds(data, 'SECRET OF T'), back.chart_data.series[0].data_points[0].format.fill.fill_type.name)
+    """).stdout.splitlines()
+    assert out == ["False False SOLID"]

@@ -242,9 +242,9 @@ def cloned_link_holders(into_other):
 
 def frames_with_free_bullets(count):
     """200 frames that show one picture, removed from the last, while Python keeps `count`
-    paragraphs that no deck holds, each with that picture as its bullet."""
-    deck = framed(200, shared=True)
-    image = deck.images[0]
+    paragraphs that no deck holds, given that picture as their bullet before the frames were."""
+    deck = blank(1)
+    image = deck.images.add_image(png(0))
     kept = []
     for _ in range(count):
         paragraph = z.Paragraph()
@@ -253,6 +253,8 @@ def frames_with_free_bullets(count):
         bullet.picture.image = image
         kept.append(paragraph)
     shapes = deck.zeduva[0].shapes
+    for i in range(200):
+        shapes.add_picture_frame(z.ShapeType.RECTANGLE, i % 700, i % 500, 10, 10, image)
 
     def run():
         # (the paragraphs live until the round's deck goes, out of the clock)

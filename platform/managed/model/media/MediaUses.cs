@@ -558,13 +558,18 @@ namespace Zelkor.Zeduva
             return false;
         }
 
-        /// <summary>Whether something that lies in the deck names the clip (see <see cref="Users"/>).</summary>
+        /// <summary>Whether something that lies in the deck names the clip (see <see cref="Users"/>).
+        /// The holders found lying in none are moved behind those not yet asked, and the one found
+        /// in the deck to the front, so that the next ask meets it first: holders of no deck (a
+        /// paragraph Python keeps) are asked again only once no holder is left in the deck.</summary>
         private static bool Used(object clip, Presentation deck)
         {
             if (!users.TryGetValue(clip, out var holders)) return false;
             lock (holders)
             {
-                for (int i = 0; i < holders.Count;)
+                // (Those from `end` on were asked and lie in no deck.)
+                int end = holders.Count;
+                for (int i = 0; i < end;)
                 {
                     bool drop;
                     if (!holders[i].TryGetTarget(out object holder) || !Names(holder, clip) || anyGone && gone.TryGetValue(holder, out _))
@@ -582,17 +587,24 @@ namespace Zelkor.Zeduva
                             i++;
                             continue;
                         }
-                        if (at.In(deck)) return true;
+                        if (at.In(deck))
+                        {
+                            if (i > 0) (holders[0], holders[i]) = (holders[i], holders[0]);
+                            return true;
+                        }
                         drop = at.Lie is Lie.Removed or Lie.Deck || Decks.Top(holder) is IShape;
                     }
+                    end--;
                     if (!drop)
                     {
-                        i++;
+                        (holders[i], holders[end]) = (holders[end], holders[i]);
                         continue;
                     }
-                    // The last holder takes the place of the one dropped.
-                    holders[i] = holders[^1];
-                    holders.RemoveAt(holders.Count - 1);
+                    // The last asked takes the place of the one dropped, and the last holder its.
+                    int last = holders.Count - 1;
+                    holders[i] = holders[end];
+                    holders[end] = holders[last];
+                    holders.RemoveAt(last);
                 }
             }
             return false;

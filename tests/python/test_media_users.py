@@ -150,6 +150,30 @@ def test_a_clip_leaves_its_deck_with_its_last_user(build, collection, users, gon
     assert out == ["(1, True)", "(0, False) (0, False)"]
 
 
+@pytest.mark.fresh_process
+def test_each_route_lets_its_clip_go_whatever_the_process_did_before(build):
+    # The cases above in one process, in their order and then again: the first run each before the
+    # process ever gave a value to a second holder (up to the first case that does), the second
+    # after.
+    out = build.run(prelude=PRELUDE, code=f"""
+        def failing():
+            for collection, users, gone in {GONE!r}:
+                scope = dict(globals())
+                scope['p'] = p = z.Presentation()
+                scope['s'] = p.zeduva[0]
+                scope['sh'] = p.zeduva[0].shapes
+                scope['t'] = p.zeduva.add_empty_slide(p.layout_zeduva[0])
+                exec(users, scope)
+                before = marked(p, collection)
+                exec(gone, scope)
+                if (before, marked(p, collection), marked(reloaded(p), collection)) != ((1, True), (0, False), (0, False)):
+                    yield users, gone
+        print(list(failing()))
+        print(list(failing()))
+    """).stdout.splitlines()
+    assert out == ["[]", "[]"]
+
+
 # A user goes, but the clip stays: another user is left, or nothing ever used it, or a clone of the
 # user that went brings it back.
 KEPT = [

@@ -27,7 +27,11 @@ at 8,000 rather than for minutes.
 The everyday edits (C), only when OTHER_CHECKOUT is given: paragraphs and portions made in Python
 added (in a deck of no clip and in one that holds a picture), elements added to a math block, a
 text set in a deck that holds a picture and in one that holds a sound, the last section moved to
-the front of 200 and of 2,000, and a deck of 300 slides with 20 text boxes each (and some
+the front of 200 and of 2,000, 200 and 8,000 frames each with a picture of its own cleared, one
+hyperlink stored on 200 runs, 200 runs of one link removed from the last in a deck of 2,000
+pictures, a frame's image swapped between two, the text of 8,000 boxes set in a deck of 2,000
+pictures, 200 data points and 200 effects removed from the last, 200 effects cleared, a
+DocumentProperties made in Python, and a deck of 300 slides with 20 text boxes each (and some
 pictures, tables and charts) built, saved, reopened once, every box's text set and saved again,
 its boxes' creation and its texts' edit timed apart. Fresh interpreters of each checkout's
 build/production tree (its build/ where it has none) take turns, ROUNDS times; each makes the
@@ -458,6 +462,105 @@ def sections_reorder(count):
         return run, count
     return make
 
+def frames_cleared(count):
+    def make():
+        deck = blank(1)
+        shapes = deck.zeduva[0].shapes
+        for i in range(count):
+            shapes.add_picture_frame(RECT, i % 700, i % 500, 10, 10, deck.images.add_image(png(i)))
+        return shapes.clear, count
+    return make
+
+def link_on_runs():
+    portions = box(blank(1)).text_frame.paragraphs[0].portions
+    made = []
+    for _ in range(200):
+        portion = z.Portion("x")
+        portions.add(portion)
+        made.append(portion.portion_format)
+    link = z.Hyperlink("http://example.com/")
+    def run():
+        for portion_format in made:
+            portion_format.hyperlink_click = link
+    return run, 200
+
+def pictured(count):
+    # A deck whose second slide holds `count` frames, each with a picture of its own.
+    deck = blank(2)
+    shapes = deck.zeduva[1].shapes
+    for i in range(count):
+        shapes.add_picture_frame(RECT, i % 700, i % 500, 10, 10, deck.images.add_image(png(i)))
+    return deck
+
+def linked_runs_removed():
+    deck = pictured(2000)
+    portions = box(deck).text_frame.paragraphs[0].portions
+    link = z.Hyperlink("http://example.com/")
+    for _ in range(200):
+        portion = z.Portion("x")
+        portions.add(portion)
+        portion.portion_format.hyperlink_click = link
+    def run():
+        for _ in range(200):
+            portions.remove_at(portions.count - 1)
+    return run, 200
+
+def image_swapped():
+    deck = blank(1)
+    a, b = deck.images.add_image(png(1)), deck.images.add_image(png(2))
+    picture = deck.zeduva[0].shapes.add_picture_frame(RECT, 10, 10, 10, 10, a).picture_format.picture
+    def run():
+        for _ in range(100):
+            picture.image = b
+            picture.image = a
+    return run, 200
+
+def texts_among_pictures():
+    deck = pictured(2000)
+    shapes = deck.zeduva[0].shapes
+    frames = [shapes.add_auto_shape(RECT, 10, 10, 40, 20).text_frame for _ in range(8000)]
+    def run():
+        for i, frame in enumerate(frames):
+            frame.text = "text %d" % i
+    return run, len(frames)
+
+def chart_points_removed():
+    deck = blank(1)
+    chart = deck.zeduva[0].shapes.add_chart(z.charts.ChartType.CLUSTERED_COLUMN, 0, 0, 400, 300)
+    points = chart.chart_data.series[0].data_points
+    while len(points) < 200:
+        points.add_data_point_for_bar_series(chart.chart_data.chart_data_workbook.get_cell(0, len(points) + 1, 5, 1))
+    def run():
+        for _ in range(len(points)):
+            points.remove_at(len(points) - 1)
+    return run, 200
+
+def effects_made():
+    deck = blank(1)
+    a = z.animation
+    shape = box(deck)
+    sequence = deck.zeduva[0].timeline.main_sequence
+    for _ in range(200):
+        sequence.add_effect(shape, a.EffectType.FLY, a.EffectSubtype.NONE, a.EffectTriggerType.ON_CLICK)
+    return sequence
+
+def effects_removed():
+    sequence = effects_made()
+    def run():
+        for _ in range(200):
+            sequence.remove_at(sequence.count - 1)
+    return run, 200
+
+def effects_cleared():
+    sequence = effects_made()
+    return sequence.clear, 200
+
+def properties_made():
+    def run():
+        for _ in range(200):
+            z.DocumentProperties()
+    return run, 200
+
 EDITS = [
     ("paragraphs.add(paragraph made in Python)", paragraphs_made),
     ("paragraphs.add, the paragraph made before", paragraphs_ready),
@@ -469,6 +572,16 @@ EDITS = [
     ("text_frame.text = ..., deck with a sound", text_set(with_sound)),
     ("sections.reorder_section_with_zeduva(last, 0), 200", sections_reorder(200)),
     ("sections.reorder_section_with_zeduva(last, 0), 2,000", sections_reorder(2000)),
+    ("shapes.clear(), 200 frames of a picture each", frames_cleared(200)),
+    ("shapes.clear(), 8,000 frames of a picture each", frames_cleared(8000)),
+    ("one hyperlink stored on 200 runs", link_on_runs),
+    ("portions.remove_at(last), runs of one link, 2,000 pictures", linked_runs_removed),
+    ("a frame's image swapped A/B", image_swapped),
+    ("text_frame.text = ..., 8,000 boxes, 2,000 pictures", texts_among_pictures),
+    ("data_points.remove_at(last), 200 points", chart_points_removed),
+    ("effects remove_at(last), 200", effects_removed),
+    ("effects clear(), 200", effects_cleared),
+    ("z.DocumentProperties() made in Python", properties_made),
 ]
 
 def realistic(rows):

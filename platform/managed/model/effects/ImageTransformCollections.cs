@@ -62,11 +62,14 @@ namespace Zelkor.Zeduva.Effects
                 operation.Hold(Owner);
         }
 
-        /// <summary>A transform taken out no longer lies here; it still lies wherever else it is held.</summary>
+        /// <summary>A transform taken out no longer lies here; it still lies wherever else it is held.
+        /// One that nothing holds any more no longer uses the clips its fill names (a fill overlay's
+        /// picture).</summary>
         private void Release(IImageTransformOperation transform)
         {
-            if (transform is ImageTransformOperation operation)
-                operation.Free(Owner);
+            if (transform is not ImageTransformOperation operation) return;
+            operation.Free(Owner);
+            if (operation.Owner == null) MediaUses.Left(Decks.Of(this), operation);
         }
 
         public IImageTransformOperation this[int index]
@@ -116,7 +119,15 @@ namespace Zelkor.Zeduva.Effects
         {
             var removed = items.ToArray();
             items.Clear();
-            foreach (var transform in removed) Release(transform);
+            MediaUses.Gather();
+            try
+            {
+                foreach (var transform in removed) Release(transform);
+            }
+            finally
+            {
+                MediaUses.EndGathering();
+            }
         }
 
         public bool Contains(IImageTransformOperation item) => items.Contains(item);

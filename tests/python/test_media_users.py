@@ -108,11 +108,16 @@ GONE += [
      "cs.error_bars_y_format.format = cs.error_bars_x_format.format"),
     ("images", CHART + "tl = cs.trend_lines.add(z.charts.TrendlineType.LINEAR); picture_fill(tl.format.fill, p.images.add_image(IMAGE))",
      "cs.trend_lines.remove(tl)"),
-    # A fill overlay among a picture's image transforms.
+    # A fill overlay among a picture's image transforms, and a summary zoom's section image.
     ("images", "o = frame(sh, p.images.add_image(PNG)).picture_format.picture.image_transform; "
                "picture_fill(o.add_fill_overlay_effect().fill_format, p.images.add_image(IMAGE))", "o.remove_at(0)"),
     ("images", "o = frame(sh, p.images.add_image(PNG)).picture_format.picture.image_transform; "
                "picture_fill(o.add_fill_overlay_effect().fill_format, p.images.add_image(IMAGE))", "o.clear()"),
+    ("images", "p.sections.add_section('a', s); c = sh.add_summary_zoom_frame(0, 0, 1, 1).summary_zoom_collection; "
+               "c.add_summary_zoom_section(p.sections[0]).image = p.images.add_image(IMAGE)",
+     "c.remove_summary_zoom_section(p.sections[0])"),
+    ("images", "p.sections.add_section('a', s); c = sh.add_summary_zoom_frame(0, 0, 1, 1).summary_zoom_collection; "
+               "c.add_summary_zoom_section(p.sections[0]).image = p.images.add_image(IMAGE)", "c.clear()"),
     # What went is no user again once another use of the clip went.
     ("images", CHART + "tl = cs.trend_lines.add(z.charts.TrendlineType.LINEAR); picture_fill(tl.format.fill, p.images.add_image(IMAGE)); "
                "f = frame(sh, p.images[0])", "cs.trend_lines.remove(tl); sh.remove(f)"),

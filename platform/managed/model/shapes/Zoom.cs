@@ -103,23 +103,31 @@ namespace Zelkor.Zeduva
             if (item is SummaryZoomSection entry) entry.Entries = this;
         }
 
+        // An entry taken out no longer uses its image (see MediaUses).
+
         protected override void SetItem(int index, ISummaryZoomSection item)
         {
-            Release(this[index]);
+            var gone = this[index];
+            Release(gone);
             base.SetItem(index, item);
             if (item is SummaryZoomSection entry) entry.Entries = this;
+            if (!ReferenceEquals(gone, item)) MediaUses.Left(Decks.Of(this), gone);
         }
 
         protected override void RemoveItem(int index)
         {
-            Release(this[index]);
+            var gone = this[index];
+            Release(gone);
             base.RemoveItem(index);
+            MediaUses.Left(Decks.Of(this), gone);
         }
 
         protected override void ClearItems()
         {
-            foreach (var item in this) Release(item);
+            var gone = new System.Collections.Generic.List<ISummaryZoomSection>(this);
+            foreach (var item in gone) Release(item);
             base.ClearItems();
+            MediaUses.Left(Decks.Of(this), gone);
         }
 
         private void Release(ISummaryZoomSection item)

@@ -4,6 +4,7 @@ is refused as such, one whose bytes changed as damaged; and the build fails a ch
 fields that says nothing of how earlier forms read."""
 import hashlib
 import pathlib
+import subprocess
 
 import pytest
 
@@ -414,3 +415,29 @@ def test_the_build_fails_where_a_list_that_decks_may_have_been_saved_with_change
     found, out = compiled_models.errors(build, tmp_path, model, lists_in(tmp_path, lists, released=RELEASED))
     assert found == expected
     assert expected or "error" not in out, out
+
+
+def test_a_list_of_saved_fields_stays_as_the_digest_it_was_first_kept_with_says(build):
+    # A build saves its decks with its last list as soon as that list has its digest, so the digest
+    # a commit first kept for a list is the one decks were saved with: taken out of digests.txt and
+    # kept anew as the build advises, or made anew for an edited list, it is still that first one
+    # that the list must match. (The build sees only the files as they are; the history tells.)
+    root = pathlib.Path(__file__).resolve().parents[2]
+    forms = "platform/managed/model/forms"
+    shallow = subprocess.run(["git", "-C", str(root), "rev-parse", "--is-shallow-repository"], capture_output=True, text=True)
+    if shallow.returncode != 0 or shallow.stdout.strip() != "false":
+        pytest.skip("the history of the lists is not here: " + (shallow.stderr.strip() or "a shallow clone"))
+    log = subprocess.run(["git", "-C", str(root), "log", "--reverse", "--format=", "-p", "--", f"{forms}/digests.txt"],
+                         capture_output=True, text=True, check=True).stdout
+    first = {}
+    for line in log.splitlines():
+        parts = line[1:].split()
+        if line.startswith("+") and not line.startswith("+++") and len(parts) == 2 and parts[0].startswith("model-"):
+            first.setdefault(parts[0], parts[1].lower())
+    assert {"model-1.txt", "model-2.txt", "model-3.txt"} <= set(first)
+    kept = {parts[0]: parts[1].lower() for parts in (line.split() for line in (root / forms / "digests.txt").read_text().splitlines())
+            if len(parts) == 2 and parts[0].startswith("model-")}
+    lists = {name: hashlib.sha256((root / forms / name).read_bytes().replace(b"\r\n", b"\n")).hexdigest()
+             for name in first if (root / forms / name).exists()}
+    assert {name: kept.get(name) for name in first} == first
+    assert lists == first

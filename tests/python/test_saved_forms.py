@@ -1,7 +1,8 @@
 """The saved form across versions: decks that earlier builds saved (data/saved/<commit>/) open and
 read as those builds read them, and save again as this version saves; a form of a newer version
 is refused as such, one whose bytes changed as damaged; and the build fails a change of the saved
-fields that says nothing of how earlier forms read."""
+fields that says nothing of how earlier forms read; a list stays as the digest its history first
+kept says."""
 import hashlib
 import pathlib
 import subprocess

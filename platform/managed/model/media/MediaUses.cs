@@ -627,6 +627,10 @@ namespace Zelkor.Zeduva
         internal static void CheckKnown(Presentation deck)
         {
             if (Decks.Faulted is not { } faulted || !HoldsClips(deck)) return;
+            // A save with no change since the deck's last check (reads alone) finds what it found.
+            long edits = Zelkor.WrpGen.Interop.Changes.Edits;
+            if (checkedAt.TryGetValue(deck, out var at) && at.Value == edits) return;
+            checkedAt.AddOrUpdate(deck, new System.Runtime.CompilerServices.StrongBox<long>(edits));
             var uses = UsedIn(deck);
             foreach (object clip in uses)
                 if (CollectionOf(clip) is { } collection && ReferenceEquals(PresentationOf(collection), deck) && !Used(clip, deck))
@@ -639,6 +643,9 @@ namespace Zelkor.Zeduva
                         faulted($"A {clip.GetType().Name} that nothing in its deck shows any more stayed in its collection.");
                 }
         }
+
+        /// <summary>For the test build's check: the count of changes at each deck's last check.</summary>
+        private static readonly System.Runtime.CompilerServices.ConditionalWeakTable<Presentation, System.Runtime.CompilerServices.StrongBox<long>> checkedAt = new();
 
         /// <summary>For the test build's check: the deck in which a save found each clip shown, until
         /// the clip leaves its collection.</summary>

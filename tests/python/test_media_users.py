@@ -512,3 +512,19 @@ def test_a_clip_of_a_live_or_reopened_deck_leaves_with_its_last_user(build, user
             print(before, marked(deck, 'images'), marked(reloaded(deck), 'images'))
     """).stdout.splitlines()
     assert out == ["(1, True) (0, False) (0, False)"] * 2
+
+
+def test_many_clips_that_leave_at_once_keep_the_collection_they_left(build):
+    # Frames each with a picture of their own, cleared together, and one picture still shown: those
+    # let go leave in one pass, and each comes back as itself where a frame given it is cloned back.
+    out = build.run(prelude=PRELUDE, code="""
+        kept = frame(t.shapes, p.images.add_image(PNG))
+        images = [p.images.add_image(PNG + bytes([n]) * n + MARK) for n in range(1, 7)]
+        frames = [frame(sh, image) for image in images]
+        frame(sh, kept.picture_format.picture.image)
+        sh.clear()
+        back = t.shapes.add_clone(frames[3]).picture_format.picture.image
+        print(len(p.images), p.images[0] == kept.picture_format.picture.image, back == images[3], p.images[1] == images[3],
+              marked(reloaded(p), 'images'))
+    """).stdout.splitlines()
+    assert out == ["2 True True True (1, True)"]

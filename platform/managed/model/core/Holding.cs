@@ -92,6 +92,22 @@ namespace Zelkor.Zeduva
             return false;
         }
 
+        /// <summary>Takes out every item that is in the set, in one pass of the collection, each
+        /// released as a removal releases it.</summary>
+        internal void RemoveEach(HashSet<object> gone)
+        {
+            if (Items is not List<T> items)
+            {
+                foreach (object item in gone)
+                    if (item is T one) RemoveFromEnds(one);
+                return;
+            }
+            places = null;
+            foreach (var item in items)
+                if (item != null && gone.Contains(item)) Release(item);
+            items.RemoveAll(item => item != null && gone.Contains(item));
+        }
+
         private Dictionary<T, int> KeptPlaces()
         {
             var items = Items;

@@ -352,6 +352,7 @@ namespace Zelkor.Zeduva
             }
             HashSet<object> done = null;
             object first = null;
+            List<(IList, object)> going = null;
             foreach (object clip in clips)
             {
                 if (CollectionOf(clip) is not { } collection || PresentationOf(collection) is not Presentation deck) continue;
@@ -366,18 +367,45 @@ namespace Zelkor.Zeduva
                     if (!used) shownAtSave.Remove(clip);
                 }
                 if (used) continue;
+                (going ??= new List<(IList, object)>()).Add((collection, clip));
+            }
+            if (going != null) Leave(going);
+        }
+
+        /// <summary>How many clips leave their collections one by one, each looked for from the ends;
+        /// more leave in one pass of each collection (a clear of many frames, each with its own
+        /// picture, would shift the collection once for each).</summary>
+        private const int FewLeaving = 4;
+
+        /// <summary>The clips leave their collections, each keeping the collection it left.</summary>
+        private static void Leave(List<(IList Collection, object Clip)> going)
+        {
+            HashSet<object> set = null;
+            if (going.Count > FewLeaving)
+            {
+                set = new HashSet<object>(ReferenceEqualityComparer.Instance);
+                foreach (var (_, clip) in going) set.Add(clip);
+            }
+            IList last = null;
+            foreach (var (collection, clip) in going)
+            {
+                bool each = set == null || !ReferenceEquals(collection, last);
+                last = collection;
                 switch (collection)
                 {
                     case ImageCollection images:
-                        images.RemoveFromEnds((IPPImage)clip);
+                        if (set == null) images.RemoveFromEnds((IPPImage)clip);
+                        else if (each) images.RemoveEach(set);
                         if (clip is PPImage image) image.LeftFrom = images;
                         break;
                     case AudioCollection audios:
-                        audios.RemoveFromEnds((IAudio)clip);
+                        if (set == null) audios.RemoveFromEnds((IAudio)clip);
+                        else if (each) audios.RemoveEach(set);
                         if (clip is Audio audio) audio.LeftFrom = audios;
                         break;
                     case VideoCollection videos:
-                        videos.RemoveFromEnds((IVideo)clip);
+                        if (set == null) videos.RemoveFromEnds((IVideo)clip);
+                        else if (each) videos.RemoveEach(set);
                         if (clip is Video video) video.LeftFrom = videos;
                         break;
                 }

@@ -57,6 +57,13 @@ namespace Zelkor.Zeduva
             if (holder == null || value is not IPart { Owner: { } owner } || ReferenceEquals(owner, holder) ||
                 Links.IsPlace(value.GetType()) || Between(holder, owner, value))
                 return;
+            Record(holder, value);
+        }
+
+        /// <summary>Adds the holder to the value's holders (see <see cref="Stored"/>, which asks first
+        /// whether it is a second one).</summary>
+        private static void Record(object holder, object value)
+        {
             if (!Others.TryGetValue(value, out var others))
             {
                 others = Others.GetValue(value, _ => new StrongBox<(List<WeakReference<object>>, int)>((new List<WeakReference<object>>(FewHolders), 0)));
@@ -81,10 +88,9 @@ namespace Zelkor.Zeduva
         /// and which names the axis as its owner), so the holder is no second one.</summary>
         private static bool Between(object holder, object owner, object part)
         {
-            if (Holds(owner, part)) return false;
             object at = Decks.Up(holder);
             for (int climbed = 0; at != null && climbed < Decks.MaxClimb; climbed++, at = Decks.Up(at))
-                if (ReferenceEquals(at, owner)) return true;
+                if (ReferenceEquals(at, owner)) return !Holds(owner, part);
             return false;
         }
 
@@ -123,7 +129,7 @@ namespace Zelkor.Zeduva
                 SecondHeld(loaded, form, parts, ref buffer);
                 foreach (object part in parts)
                 {
-                    Stored(loaded, part);
+                    Record(loaded, part);
                     MediaUses.GivenUnder(loaded);
                 }
                 parts.Clear();

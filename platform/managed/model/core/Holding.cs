@@ -96,12 +96,8 @@ namespace Zelkor.Zeduva
         /// released as a removal releases it.</summary>
         internal void RemoveEach(HashSet<object> gone)
         {
-            if (Items is not List<T> items)
-            {
-                foreach (object item in gone)
-                    if (item is T one) RemoveFromEnds(one);
-                return;
-            }
+            // (A holding collection is made on a list of its own.)
+            var items = (List<T>)Items;
             places = null;
             foreach (var item in items)
                 if (item != null && gone.Contains(item)) Release(item);

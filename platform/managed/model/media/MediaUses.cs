@@ -367,9 +367,23 @@ namespace Zelkor.Zeduva
                     if (!used) shownAtSave.Remove(clip);
                 }
                 if (used) continue;
-                (going ??= new List<(IList, object)>()).Add((collection, clip));
+                (going ??= TakeLeaving()).Add((collection, clip));
             }
-            if (going != null) Leave(going);
+            if (going == null) return;
+            Leave(going);
+            going.Clear();
+            leaving = going;
+        }
+
+        /// <summary>The list of clips leaving that the thread's last let-go left empty (one on the way
+        /// makes its own).</summary>
+        [ThreadStatic] private static List<(IList, object)> leaving;
+
+        private static List<(IList, object)> TakeLeaving()
+        {
+            var list = leaving ?? new List<(IList, object)>();
+            leaving = null;
+            return list;
         }
 
         /// <summary>How many clips leave their collections one by one, each looked for from the ends;
@@ -377,38 +391,50 @@ namespace Zelkor.Zeduva
         /// picture, would shift the collection once for each).</summary>
         private const int FewLeaving = 4;
 
-        /// <summary>The clips leave their collections, each keeping the collection it left.</summary>
+        /// <summary>The clips leave their collections, each keeping the collection it left: a few
+        /// looked for from the ends, many in one pass of each collection they leave.</summary>
         private static void Leave(List<(IList Collection, object Clip)> going)
         {
-            HashSet<object> set = null;
-            if (going.Count > FewLeaving)
+            if (going.Count <= FewLeaving)
+                foreach (var (collection, clip) in going) TakeOut(collection, clip, null);
+            else
             {
-                set = new HashSet<object>(ReferenceEqualityComparer.Instance);
-                foreach (var (_, clip) in going) set.Add(clip);
-            }
-            IList last = null;
-            foreach (var (collection, clip) in going)
-            {
-                bool each = set == null || !ReferenceEquals(collection, last);
-                last = collection;
-                switch (collection)
+                var set = new HashSet<object>(ReferenceEqualityComparer.Instance);
+                // (Of a kind of clip and a deck each: a few.)
+                var collections = new List<IList>();
+                foreach (var (collection, clip) in going)
                 {
-                    case ImageCollection images:
-                        if (set == null) images.RemoveFromEnds((IPPImage)clip);
-                        else if (each) images.RemoveEach(set);
-                        if (clip is PPImage image) image.LeftFrom = images;
-                        break;
-                    case AudioCollection audios:
-                        if (set == null) audios.RemoveFromEnds((IAudio)clip);
-                        else if (each) audios.RemoveEach(set);
-                        if (clip is Audio audio) audio.LeftFrom = audios;
-                        break;
-                    case VideoCollection videos:
-                        if (set == null) videos.RemoveFromEnds((IVideo)clip);
-                        else if (each) videos.RemoveEach(set);
-                        if (clip is Video video) video.LeftFrom = videos;
-                        break;
+                    set.Add(clip);
+                    if (!collections.Contains(collection)) collections.Add(collection);
                 }
+                foreach (IList collection in collections) TakeOut(collection, null, set);
+            }
+            foreach (var (collection, clip) in going)
+                switch (clip)
+                {
+                    case PPImage image: image.LeftFrom = (ImageCollection)collection; break;
+                    case Audio audio: audio.LeftFrom = (AudioCollection)collection; break;
+                    case Video video: video.LeftFrom = (VideoCollection)collection; break;
+                }
+        }
+
+        /// <summary>Takes the clip, or every clip of the set, out of the collection.</summary>
+        private static void TakeOut(IList collection, object clip, HashSet<object> set)
+        {
+            switch (collection)
+            {
+                case ImageCollection images:
+                    if (set == null) images.RemoveFromEnds((IPPImage)clip);
+                    else images.RemoveEach(set);
+                    break;
+                case AudioCollection audios:
+                    if (set == null) audios.RemoveFromEnds((IAudio)clip);
+                    else audios.RemoveEach(set);
+                    break;
+                case VideoCollection videos:
+                    if (set == null) videos.RemoveFromEnds((IVideo)clip);
+                    else videos.RemoveEach(set);
+                    break;
             }
         }
 

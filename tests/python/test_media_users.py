@@ -226,6 +226,9 @@ KEPT = [
     # Three runs hold one hyperlink with a sound; the first two given none, the second given the
     # link back: it plays the sound once the third went.
     ("audios", THREE_RUNS, "q.portions.remove_at(3)"),
+    # A section names its slides: taken out or moved, it lets none of their clips go.
+    ("images", "frame(t.shapes, p.images.add_image(IMAGE)); p.sections.add_section('a', s); p.sections.add_section('b', t)",
+     "p.sections.reorder_section_with_zeduva(p.sections[1], 0); p.sections.remove_section(p.sections[0])"),
     # A part replaced, given back.
     ("images", CHART + "old = cs.data_points[0].format; picture_fill(old.fill, p.images.add_image(IMAGE))",
      "cs.data_points[0].format = cs.data_points[1].format; cs.data_points[2].format = old"),

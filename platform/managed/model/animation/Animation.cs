@@ -215,14 +215,10 @@ namespace Zelkor.Zeduva.Animation
             if (item?.TargetShape is IShape target) AnimationTimeLine.Animating(Owner as AnimationTimeLine, target);
         }
 
-        // An effect taken out (by the user or with what it animated) lets go of its sound where
-        // nothing else in the deck plays it (see MediaUses).
-
         protected override void RemoveItem(int index)
         {
             var item = this[index];
             base.RemoveItem(index);
-            MediaUses.Left(Owners.PresentationOf(Owner), item);
             if (byShape == null || item?.TargetShape is not IShape target || !byShape.TryGetValue(target, out var effects)) return;
             bool removed = false, again = false;
             for (int i = 0; i < effects.Count; ++i)
@@ -250,10 +246,8 @@ namespace Zelkor.Zeduva.Animation
 
         protected override void ClearItems()
         {
-            var effects = this.ToArray();
             base.ClearItems();
             byShape = null;
-            MediaUses.Left(Owners.PresentationOf(Owner), effects);
         }
 
         internal void RemoveAnimating(ISet<IParagraph> paragraphs)
@@ -285,7 +279,7 @@ namespace Zelkor.Zeduva.Animation
     }
 
     /// <summary>The interactive sequences of a time line, each started by a click on its trigger shape.</summary>
-    public partial class SequenceCollection : Collection<ISequence>, ISequenceCollection, IPart
+    public partial class SequenceCollection : ModelCollection<ISequence>, ISequenceCollection, IPart
     {
         public IEnumerable AsIEnumerable => this;
 
@@ -308,23 +302,6 @@ namespace Zelkor.Zeduva.Animation
         }
 
         void ISequenceCollection.Remove(ISequence item) => Remove(item);
-
-        // A sequence taken out lets go of the sounds of its effects where nothing else in the deck
-        // plays them (see MediaUses).
-
-        protected override void RemoveItem(int index)
-        {
-            var sequence = this[index];
-            base.RemoveItem(index);
-            MediaUses.Left(Owners.PresentationOf(Owner), sequence);
-        }
-
-        protected override void ClearItems()
-        {
-            var sequences = this.ToArray();
-            base.ClearItems();
-            MediaUses.Left(Owners.PresentationOf(Owner), sequences);
-        }
     }
 
     /// <summary>The part of a chart that an effect animates: a grouping with one index or two.</summary>

@@ -14,7 +14,7 @@ namespace Zelkor.Zeduva.Charts
     /// and the like), an x and a y value (scatter), and a bubble size too (bubble), a size value
     /// (sunburst, treemap) or a colour value (map).
     /// </summary>
-    public partial class ChartDataPointCollection : Collection<IChartDataPoint>, IChartDataPointCollection, IHolderOf
+    public partial class ChartDataPointCollection : ModelCollection<IChartDataPoint>, IChartDataPointCollection, IHolderOf
     {
         object IHolderOf.Holder => Series;
 
@@ -146,26 +146,20 @@ namespace Zelkor.Zeduva.Charts
         protected override void RemoveItem(int index)
         {
             var point = (ChartDataPoint)this[index];
-            var deck = Owners.PresentationOf(this);
             point.Owner = null;
             point.Index = 0;
             base.RemoveItem(index);
             Renumber(index);
-            // A point taken out lets go of the pictures of its fills that nothing else in the deck uses.
-            MediaUses.Left(deck, point);
         }
 
         protected override void ClearItems()
         {
-            var deck = Owners.PresentationOf(this);
-            var all = new List<IChartDataPoint>(this);
             foreach (ChartDataPoint point in this)
             {
                 point.Owner = null;
                 point.Index = 0;
             }
             base.ClearItems();
-            MediaUses.Left(deck, all);
         }
 
         /// <summary>Numbers the points from the index on, the first whose place changed: a point

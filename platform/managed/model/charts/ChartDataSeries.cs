@@ -13,7 +13,7 @@ namespace Zelkor.Zeduva.Charts
     /// the name given), its values below. Every change puts the series in their groups again: a
     /// series added at the end or removed goes into or out of its group alone.
     /// </summary>
-    public partial class ChartSeriesCollection : Collection<IChartSeries>, IChartSeriesCollection, IHolderOf
+    public partial class ChartSeriesCollection : ModelCollection<IChartSeries>, IChartSeriesCollection, IHolderOf
     {
         object IHolderOf.Holder => Data;
 
@@ -113,24 +113,20 @@ namespace Zelkor.Zeduva.Charts
 
         protected override void SetItem(int index, IChartSeries item) => throw new NotSupportedException();
 
-        // A series taken out lets go of the pictures of its fills that nothing else in the deck uses.
-
-        protected override void RemoveItem(int index)
+        /// <summary>The chart's groups let the series go before the clips they used are looked at.</summary>
+        protected override void Removed(ReadOnlySpan<IChartSeries> gone)
         {
-            var series = (ChartSeries)this[index];
-            base.RemoveItem(index);
-            if (Reach(series.NameValue.Cells) >= nextColumn) nextColumn = 0;
-            Data?.Removed(series);
-            MediaUses.Left(Owners.PresentationOf(this), series);
-        }
-
-        protected override void ClearItems()
-        {
-            var all = new List<IChartSeries>(this);
-            base.ClearItems();
-            nextColumn = 0;
-            Data?.Regroup();
-            MediaUses.Left(Owners.PresentationOf(this), all);
+            if (Count == 0)
+            {
+                nextColumn = 0;
+                Data?.Regroup();
+                return;
+            }
+            foreach (ChartSeries series in gone)
+            {
+                if (Reach(series.NameValue.Cells) >= nextColumn) nextColumn = 0;
+                Data?.Removed(series);
+            }
         }
     }
 

@@ -1,3 +1,4 @@
+using System;
 using System.Collections.Generic;
 using System.Collections.ObjectModel;
 
@@ -44,10 +45,83 @@ namespace Zelkor.Zeduva
     }
 
     /// <summary>
+    /// A collection of the model that holds its items, so that an item taken out, replaced or
+    /// cleared leaves the deck the collection lies in, with the clips it used that nothing left in
+    /// the deck uses (see <see cref="MediaUses"/>). Every such collection raises that here, so a
+    /// new one is covered by what it inherits; what else follows from items leaving (a page's
+    /// animation of them) goes in <see cref="Removed"/>. A collection that lists items another
+    /// holds (a section's slides, a master's layouts) is not one of these.
+    /// </summary>
+    public abstract class ModelCollection<T> : Collection<T>
+    {
+        /// <summary>Whether the items hold what they use: false for items that name what another
+        /// collection holds (a section its slides), which a look at what left would take as gone
+        /// with them.</summary>
+        private protected virtual bool ItemsHold => true;
+
+        /// <summary>What follows from the items leaving, once they are out of the collection and
+        /// before the clips they used are looked at (in the same batch: see MediaUses.Gather).</summary>
+        protected virtual void Removed(ReadOnlySpan<T> gone) { }
+
+        protected override void RemoveItem(int index)
+        {
+            T gone = this[index];
+            base.RemoveItem(index);
+            Left(gone);
+        }
+
+        protected override void SetItem(int index, T item)
+        {
+            T gone = this[index];
+            base.SetItem(index, item);
+            // (A subclass may store another than it was given: a copy of an item held elsewhere.)
+            if (!ReferenceEquals(gone, this[index])) Left(gone);
+        }
+
+        protected override void ClearItems()
+        {
+            if (Count == 0) return;
+            var gone = new T[Count];
+            CopyTo(gone, 0);
+            base.ClearItems();
+            Left(gone);
+        }
+
+        private void Left(T gone)
+        {
+            MediaUses.Gather();
+            try
+            {
+                Removed(new ReadOnlySpan<T>(ref gone));
+                if (ItemsHold && MediaUses.MayLeave(gone)) MediaUses.Left(Decks.Of(this), gone);
+            }
+            finally
+            {
+                MediaUses.EndGathering();
+            }
+        }
+
+        /// <summary>The items have left the collection (taken out by the subclass, all at once).</summary>
+        private protected void Left(T[] gone)
+        {
+            MediaUses.Gather();
+            try
+            {
+                Removed(gone);
+                if (ItemsHold && Array.Exists(gone, one => MediaUses.MayLeave(one))) MediaUses.Left(Decks.Of(this), gone);
+            }
+            finally
+            {
+                MediaUses.EndGathering();
+            }
+        }
+    }
+
+    /// <summary>
     /// A collection whose items know that it holds them: an item put in names the collection as
     /// its owner; one taken out, replaced or cleared, names no owner any more.
     /// </summary>
-    public abstract class HoldingCollection<T, TOwner> : Collection<T>, IOwnsItems where TOwner : HoldingCollection<T, TOwner>
+    public abstract class HoldingCollection<T, TOwner> : ModelCollection<T>, IOwnsItems where TOwner : HoldingCollection<T, TOwner>
     {
         bool IOwnsItems.Owns(object item) => item is IHeld<TOwner> held && ReferenceEquals(held.Owner, this);
 
@@ -99,9 +173,15 @@ namespace Zelkor.Zeduva
             // (A holding collection is made on a list of its own.)
             var items = (List<T>)Items;
             places = null;
+            var left = new List<T>();
             foreach (var item in items)
-                if (item != null && gone.Contains(item)) Release(item);
+                if (item != null && gone.Contains(item))
+                {
+                    Release(item);
+                    left.Add(item);
+                }
             items.RemoveAll(item => item != null && gone.Contains(item));
+            if (left.Count > 0) Left(left.ToArray());
         }
 
         private Dictionary<T, int> KeptPlaces()
@@ -126,8 +206,8 @@ namespace Zelkor.Zeduva
         {
             places = null;
             Release(this[index]);
-            base.SetItem(index, item);
             Own(item);
+            base.SetItem(index, item);
         }
 
         private void Own(T item)

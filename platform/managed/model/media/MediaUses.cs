@@ -43,6 +43,9 @@ namespace Zelkor.Zeduva
 
         internal static bool IsClip(object value) => value is PPImage or Audio or Video;
 
+        /// <summary>Whether what left a collection may have used a clip (a clip itself uses none).</summary>
+        internal static bool MayLeave(object gone) => gone != null && !IsClip(gone) && MayHaveUsed(gone);
+
         /// <summary>The collection that holds the clip, or null.</summary>
         private static IList CollectionOf(object clip) => clip switch
         {

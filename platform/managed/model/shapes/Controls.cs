@@ -42,7 +42,7 @@ namespace Zelkor.Zeduva
     /// The controls of a slide, in order: a control added takes its frame from the position and
     /// size given and goes last; removing one leaves the others in their order.
     /// </summary>
-    public partial class ControlCollection : Collection<IControl>, IControlCollection, IHolderOf
+    public partial class ControlCollection : ModelCollection<IControl>, IControlCollection, IHolderOf
     {
         object IHolderOf.Holder => Slide;
 

@@ -57,42 +57,15 @@ namespace Zelkor.Zeduva
         void IShapeCollection.Remove(IShape shape) => Remove(shape);
 
         // A shape taken out (by Remove, RemoveAt or Clear) leaves its slide: the slide lets what
-        // depends on it know, a footer's or date-time's placeholder leaves its text with the
-        // page's manager (see FooterTexts), and the clips it used that nothing else uses leave the
-        // deck (see MediaUses), the deck walked once for all that went.
+        // depends on it know, and a footer's or date-time's placeholder leaves its text with the
+        // page's manager (see FooterTexts), before the clips it used are looked at (see
+        // ModelCollection).
 
-        protected override void RemoveItem(int index)
+        protected override void Removed(ReadOnlySpan<IShape> gone)
         {
-            var shape = this[index];
-            MediaUses.Gather();
-            try
-            {
-                base.RemoveItem(index);
-                if (ParentGroup == null) FooterTexts.Left(Slide as BaseSlide, new[] { shape });
-                (Slide as BaseSlide)?.Removed(new[] { shape });
-                MediaUses.Left(Slide?.Presentation, shape);
-            }
-            finally
-            {
-                MediaUses.EndGathering();
-            }
-        }
-
-        protected override void ClearItems()
-        {
-            var shapes = ToArray();
-            MediaUses.Gather();
-            try
-            {
-                base.ClearItems();
-                if (ParentGroup == null) FooterTexts.Left(Slide as BaseSlide, shapes);
-                (Slide as BaseSlide)?.Removed(shapes);
-                MediaUses.Left(Slide?.Presentation, shapes);
-            }
-            finally
-            {
-                MediaUses.EndGathering();
-            }
+            var shapes = gone.ToArray();
+            if (ParentGroup == null) FooterTexts.Left(Slide as BaseSlide, shapes);
+            (Slide as BaseSlide)?.Removed(shapes);
         }
 
         // Creation: each form places a new shape of its kind with its frame and keeps what it was

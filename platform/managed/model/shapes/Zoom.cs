@@ -95,7 +95,7 @@ namespace Zelkor.Zeduva
     /// The sections of a summary zoom, in order. Adding a section that already has an entry gives
     /// that entry; finding or removing a section that has none gives null or does nothing.
     /// </summary>
-    public partial class SummaryZoomSectionCollection : Collection<ISummaryZoomSection>, ISummaryZoomSectionCollection, IHolderOf
+    public partial class SummaryZoomSectionCollection : ModelCollection<ISummaryZoomSection>, ISummaryZoomSectionCollection, IHolderOf
     {
         protected override void InsertItem(int index, ISummaryZoomSection item)
         {
@@ -103,31 +103,25 @@ namespace Zelkor.Zeduva
             if (item is SummaryZoomSection entry) entry.Entries = this;
         }
 
-        // An entry taken out no longer uses its image (see MediaUses).
+        // An entry taken out no longer lies here, and no longer uses its image (see ModelCollection).
 
         protected override void SetItem(int index, ISummaryZoomSection item)
         {
-            var gone = this[index];
-            Release(gone);
-            base.SetItem(index, item);
+            Release(this[index]);
             if (item is SummaryZoomSection entry) entry.Entries = this;
-            if (!ReferenceEquals(gone, item)) MediaUses.Left(Decks.Of(this), gone);
+            base.SetItem(index, item);
         }
 
         protected override void RemoveItem(int index)
         {
-            var gone = this[index];
-            Release(gone);
+            Release(this[index]);
             base.RemoveItem(index);
-            MediaUses.Left(Decks.Of(this), gone);
         }
 
         protected override void ClearItems()
         {
-            var gone = new System.Collections.Generic.List<ISummaryZoomSection>(this);
-            foreach (var item in gone) Release(item);
+            foreach (var item in this) Release(item);
             base.ClearItems();
-            MediaUses.Left(Decks.Of(this), gone);
         }
 
         private void Release(ISummaryZoomSection item)

@@ -153,7 +153,7 @@ namespace Zelkor.Zeduva
     /// as it is placed. RemoveUnused removes every master that no slide depends on,
     /// or only those of them whose preserve flag is clear.
     /// </summary>
-    public partial class MasterSlideCollection : Collection<IMasterSlide>, IMasterSlideCollection, IHolderOf
+    public partial class MasterSlideCollection : ModelCollection<IMasterSlide>, IMasterSlideCollection, IHolderOf
     {
         private readonly GlobalLayoutSlideCollection layouts;
 
@@ -230,7 +230,6 @@ namespace Zelkor.Zeduva
                 ((IHeldItem)master).TakenOut = true;
             }
             base.RemoveItem(index);
-            MediaUses.Left(master?.Presentation, master);
         }
     }
 }

@@ -197,6 +197,10 @@ namespace Zelkor.Zeduva
     {
         object IHolderOf.Holder => Slides;
 
+        /// <summary>A section names slides that the presentation's slides hold: one taken out lets
+        /// none of them go.</summary>
+        private protected override bool ItemsHold => false;
+
         /// <summary>The slides of the presentation whose sections these are, or null.</summary>
         internal SlideCollection Slides { get; set; }
 

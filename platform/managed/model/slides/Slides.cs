@@ -284,24 +284,16 @@ namespace Zelkor.Zeduva
             return found;
         }
 
-        /// <summary>A slide taken out leaves its sections, its shapes are no longer animated, its
-        /// comments go with it (a reply to one of them answers none), and the clips it used that
-        /// nothing else in the deck uses leave it.</summary>
-        protected override void RemoveItem(int index)
+        /// <summary>A slide taken out leaves its sections, its shapes are no longer animated, and its
+        /// comments go with it (a reply to one of them answers none), before the clips it used are
+        /// looked at (see ModelCollection).</summary>
+        protected override void Removed(ReadOnlySpan<ISlide> gone)
         {
-            ISlide item = this[index];
-            MediaUses.Gather();
-            try
+            foreach (ISlide item in gone)
             {
-                base.RemoveItem(index);
                 (Presentation?.Sections as SectionCollection)?.Forget(item);
                 (item as BaseSlide)?.Left(Presentation);
                 (Presentation?.CommentAuthors as CommentAuthorCollection)?.Left(item);
-                MediaUses.Left(Presentation, item);
-            }
-            finally
-            {
-                MediaUses.EndGathering();
             }
         }
 

@@ -290,36 +290,9 @@ namespace Zelkor.Zeduva
         // of text that no shape holds (a notes page's notes, a table cell's, a chart's) is no
         // effect's target.
 
-        protected override void RemoveItem(int index)
+        protected override void Removed(ReadOnlySpan<IParagraph> gone)
         {
-            var paragraph = this[index];
-            base.RemoveItem(index);
-            Removed(new[] { paragraph });
-        }
-
-        protected override void ClearItems()
-        {
-            var paragraphs = this.ToArray();
-            base.ClearItems();
-            Removed(paragraphs);
-        }
-
-        /// <summary>Paragraphs taken out are no longer animated, and the pictures of their bullets
-        /// that nothing else uses leave the deck.</summary>
-        private void Removed(IParagraph[] paragraphs)
-        {
-            if (paragraphs.Length == 0) return;
-            MediaUses.Gather();
-            try
-            {
-                if (Frame?.Owner is IShape && Frame.Slide is BaseSlide page)
-                    page.Removed(paragraphs);
-                MediaUses.Left(Presentation, paragraphs);
-            }
-            finally
-            {
-                MediaUses.EndGathering();
-            }
+            if (Frame?.Owner is IShape && Frame.Slide is BaseSlide page) page.Removed(gone.ToArray());
         }
     }
 

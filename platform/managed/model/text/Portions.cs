@@ -121,10 +121,8 @@ namespace Zelkor.Zeduva
 
         protected override void SetItem(int index, IPortion item)
         {
-            var was = this[index];
             base.SetItem(index, Placed(item));
             Marked(this[index]);
-            if (!ReferenceEquals(was, this[index])) MediaUses.Left(Paragraph?.Presentation, was);
         }
 
         /// <summary>A run that was given a clip before it came here marks its paragraph as given one
@@ -132,31 +130,6 @@ namespace Zelkor.Zeduva
         private void Marked(IPortion placed)
         {
             if (placed is Portion { ClipsGiven: true } && Paragraph != null) Paragraph.ClipsGiven = true;
-        }
-
-        /// <summary>A run taken out lets go of the clips that nothing left in the deck uses (a
-        /// picture fill's image, its hyperlinks' sounds).</summary>
-        protected override void RemoveItem(int index)
-        {
-            var was = this[index];
-            base.RemoveItem(index);
-            MediaUses.Left(Paragraph?.Presentation, was);
-        }
-
-        protected override void ClearItems()
-        {
-            // A paragraph never given a clip holds no run that was (the test build looks all the same).
-            if (Count == 0 || Paragraph is not { ClipsGiven: true } && Decks.Faulted == null)
-            {
-                base.ClearItems();
-                return;
-            }
-            var was = new IPortion[Count];
-            CopyTo(was, 0);
-            if (Paragraph is { ClipsGiven: false } && Decks.Faulted is { } faulted && Array.Exists(was, r => r is Portion { ClipsGiven: true }))
-                faulted("A Paragraph whose run was given a clip was taken as never given one.");
-            base.ClearItems();
-            MediaUses.Left(Paragraph?.Presentation, (System.Collections.IEnumerable)was);
         }
 
         private static IPortion Placed(IPortion item) => item switch

@@ -60,6 +60,10 @@ OWNER_LINKS = {("Slide", "IBaseSlide"): "SlideOf", ("Presentation", "IPresentati
                ("Chart", "IChart"): "ChartOf"}
 
 
+# The interfaces of the deck's clips: a property of one of them is stored through MediaUses.Store.
+CLIPS = ("IPPImage", "IAudio", "IVideo")
+
+
 def makes_children(item, by_name):
     """Whether a generated model class makes children of its own on first read."""
     return any(m.kind == "property" and not m.setter and not model_is(item, m.result, by_name)
@@ -92,8 +96,12 @@ def model_property(item, member, result, by_name, hides=""):
     if member.setter:
         if member.result == "object" or getattr(by_name.get(member.result), "kind", None) in ("class", "interface"):
             # What was set is read through the model's one accessor of links, which gives a link
-            # only while it leads into the object's deck (a model object of another type as it is).
-            return f"        public {hides}{result} {member.managed_name} {{ get => global::Zelkor.Zeduva.Links.Read(this, field); set; }}"
+            # only while it leads into the object's deck (a model object of another type as it is);
+            # a clip is stored through the model's one store of clips, which tells the clip's
+            # users and lets the clip named before go.
+            store = " set => global::Zelkor.Zeduva.MediaUses.Store(this, ref field, value);" \
+                if member.result in CLIPS else " set;"
+            return f"        public {hides}{result} {member.managed_name} {{ get => global::Zelkor.Zeduva.Links.Read(this, field);{store} }}"
         return f"        public {hides}{result} {member.managed_name} {{ get; set; }}"
     if model_is(item, member.result, by_name):
         return f"        public {hides}{result} {member.managed_name} => this;"

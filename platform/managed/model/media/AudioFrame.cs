@@ -39,11 +39,7 @@ namespace Zelkor.Zeduva
         public IAudio EmbeddedAudio
         {
             get => Links.Read(this, embeddedAudio);
-            set
-            {
-                embeddedAudio = value;
-                MediaUses.Noted(this, value);
-            }
+            set => MediaUses.Store(this, ref embeddedAudio, value);
         }
 
         /// <summary>A frame of a form whose frames held their clips themselves plays its deck's clip

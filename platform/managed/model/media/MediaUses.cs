@@ -457,6 +457,17 @@ namespace Zelkor.Zeduva
         /// <summary>Whether objects of the type name a clip in a field.</summary>
         internal static bool NamesClips(Type type) => ClipFields(type).Length > 0;
 
+        /// <summary>The one store of a field that names a clip (a picture's image, a frame's clip, a
+        /// sound): the holder is told as the clip's user, and the clip it named before is let go
+        /// where nothing left in its deck uses it.</summary>
+        internal static void Store<T>(object holder, ref T field, T clip) where T : class
+        {
+            T was = field;
+            field = clip;
+            Noted(holder, clip);
+            if (was != null && !ReferenceEquals(was, clip) && IsClip(was)) LetGo(new object[] { was });
+        }
+
         /// <summary>Tells that the holder names the clips its fields hold now.</summary>
         internal static void Noted(object holder)
         {

@@ -16,11 +16,7 @@ namespace Zelkor.Zeduva
         public IPPImage Image
         {
             get => Links.Read(this, field);
-            set
-            {
-                field = value;
-                MediaUses.Noted(this, value);
-            }
+            set => MediaUses.Store(this, ref field, value);
         }
 
         public string LinkPathLong { get; set; } = "";

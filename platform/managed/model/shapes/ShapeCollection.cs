@@ -140,7 +140,6 @@ namespace Zelkor.Zeduva
         public IVideoFrame AddVideoFrame(float x, float y, float width, float height, IVideo video)
         {
             var frame = new VideoFrame { EmbeddedVideo = video };
-            MediaUses.Noted(frame, video);
             return Place(Count, frame, x, y, width, height);
         }
 

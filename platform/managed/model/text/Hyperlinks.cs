@@ -72,11 +72,7 @@ namespace Zelkor.Zeduva
         public IAudio Sound
         {
             get => Links.Read(this, sound);
-            set
-            {
-                sound = value;
-                MediaUses.Noted(this, value);
-            }
+            set => MediaUses.Store(this, ref sound, value);
         }
 
         /// <summary>The clip the jump was set to play, wherever it lies now.</summary>

@@ -215,6 +215,8 @@ namespace Zelkor.Zeduva.Animation
             if (item?.TargetShape is IShape target) AnimationTimeLine.Animating(Owner as AnimationTimeLine, target);
         }
 
+        private protected override IPresentation Deck => Owners.PresentationOf(Owner);
+
         protected override void RemoveItem(int index)
         {
             var item = this[index];

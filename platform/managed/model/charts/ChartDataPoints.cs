@@ -143,6 +143,8 @@ namespace Zelkor.Zeduva.Charts
             Renumber(index);
         }
 
+        private protected override IPresentation Deck => Owners.PresentationOf(this);
+
         protected override void RemoveItem(int index)
         {
             var point = (ChartDataPoint)this[index];

@@ -59,6 +59,10 @@ namespace Zelkor.Zeduva
         /// with them.</summary>
         private protected virtual bool ItemsHold => true;
 
+        /// <summary>The deck the collection lies in, which its items leave: where it lies, or what a
+        /// subclass reads of its holder at less cost.</summary>
+        private protected virtual IPresentation Deck => Decks.Of(this);
+
         /// <summary>What follows from the items leaving, once they are out of the collection and
         /// before the clips they used are looked at (in the same batch: see MediaUses.Gather).</summary>
         protected virtual void Removed(ReadOnlySpan<T> gone) { }
@@ -89,11 +93,18 @@ namespace Zelkor.Zeduva
 
         private void Left(T gone)
         {
+            // (A deck that holds no clip, or an item that used none, asks for no batch.)
+            IPresentation deck = ItemsHold && MediaUses.MayLeave(gone) ? Deck : null;
+            if (!MediaUses.HoldsClips(deck))
+            {
+                Removed(new ReadOnlySpan<T>(ref gone));
+                return;
+            }
             MediaUses.Gather();
             try
             {
                 Removed(new ReadOnlySpan<T>(ref gone));
-                if (ItemsHold && MediaUses.MayLeave(gone)) MediaUses.Left(Decks.Of(this), gone);
+                MediaUses.Left(deck, gone);
             }
             finally
             {
@@ -104,11 +115,17 @@ namespace Zelkor.Zeduva
         /// <summary>The items have left the collection (taken out by the subclass, all at once).</summary>
         private protected void Left(T[] gone)
         {
+            IPresentation deck = ItemsHold && Array.Exists(gone, one => MediaUses.MayLeave(one)) ? Deck : null;
+            if (!MediaUses.HoldsClips(deck))
+            {
+                Removed(gone);
+                return;
+            }
             MediaUses.Gather();
             try
             {
                 Removed(gone);
-                if (ItemsHold && Array.Exists(gone, one => MediaUses.MayLeave(one))) MediaUses.Left(Decks.Of(this), gone);
+                MediaUses.Left(deck, gone);
             }
             finally
             {

@@ -233,7 +233,7 @@ namespace Zelkor.Zeduva
             if (was is Hyperlink { LinkedSound: not null }) Left(deck, was);
         }
 
-        private static bool HoldsClips(IPresentation deck) =>
+        internal static bool HoldsClips(IPresentation deck) =>
             deck is Presentation own && (own.Images.Count > 0 || own.Videos.Count > 0 || own.Audios.Count > 0);
 
         /// <summary>The clips that the object's own fields name (a picture's image, a frame's clip, a

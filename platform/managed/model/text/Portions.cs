@@ -111,6 +111,8 @@ namespace Zelkor.Zeduva
 
         public bool IsReadOnly => false;
 
+        private protected override IPresentation Deck => Paragraph?.Presentation;
+
         public System.Collections.IEnumerable AsIEnumerable => this;
 
         protected override void InsertItem(int index, IPortion item)

@@ -236,60 +236,29 @@ namespace Zelkor.Zeduva
         internal static bool HoldsClips(IPresentation deck) =>
             deck is Presentation own && (own.Images.Count > 0 || own.Videos.Count > 0 || own.Audios.Count > 0);
 
-        /// <summary>The clips that the object's own fields name (a picture's image, a frame's clip, a
-        /// sound), or null for an object of a type with no such field: what a change of one of them
-        /// may let go, taken before the change.</summary>
-        private static object[] ClipsHeldBy(object target, FieldInfo[] fields)
-        {
-            if (fields.Length == 0) return null;
-            var named = new object[fields.Length];
-            for (int i = 0; i < fields.Length; i++) named[i] = fields[i].GetValue(target);
-            return named;
-        }
-
-        /// <summary>After a change of the object: the clips it named before (see <see cref="ClipsHeldBy"/>)
-        /// that it names no more are let go.</summary>
-        internal static void Changed(object target, object[] before)
-        {
-            if (before == null) return;
-            var fields = ClipFields(target.GetType());
-            List<object> gone = null;
-            for (int i = 0; i < fields.Length; i++)
-            {
-                object was = before[i];
-                if (was != null && IsClip(was) && !ReferenceEquals(was, fields[i].GetValue(target))) (gone ??= new()).Add(was);
-            }
-            if (gone != null) LetGo(gone);
-        }
-
-        /// <summary>What <see cref="Before"/> took of the object a change is about to be given a clip,
-        /// another model object or none: the clips it named then and the parts its fields held, for
-        /// <see cref="After"/>; and how many threads hold such a record, so that a change of an object
-        /// that names no clip and holds no part asks no thread's own.</summary>
-        [ThreadStatic] private static (object Target, object[] Clips, object[] Parts) before;
+        /// <summary>What <see cref="Before"/> took of the object a change is about to be given
+        /// another model object or none: the parts its fields held, for <see cref="After"/>; and how
+        /// many threads hold such a record, so that a change of an object that holds no part asks no
+        /// thread's own. (A clip a field names is stored, and the one it named let go, by
+        /// <see cref="Store"/>.)</summary>
+        [ThreadStatic] private static (object Target, object[] Parts) before;
         private static int recorded;
 
-        /// <summary>Before a change gives the object a value: where it is a clip, another model object
-        /// or none, the clips the object names then, and the parts it holds, for <see cref="After"/>.
-        /// An object of a type that names no clip, and holds no part while none was given a clip,
-        /// is not looked into.</summary>
+        /// <summary>Before a change gives the object a value: where it is another model object or
+        /// none, the parts the object holds, for <see cref="After"/>. An object that holds no part
+        /// while none was given a clip is not looked into.</summary>
         internal static void Before(object target, object value)
         {
             if (value is string or ValueType) return;
             Form form = Intake.Looked(target.GetType());
-            bool parts = anyNoted && form.HoldsParts && form.HoldsPart(target);
-            object[] named = null, held = null;
-            if ((form.ClipFields.Length > 0 || parts) && (value == null || ModelType(value.GetType())))
-            {
-                named = ClipsHeldBy(target, form.ClipFields);
-                held = parts ? PartsHeldBy(target, form) : null;
-            }
+            object[] held = anyNoted && form.HoldsParts && form.HoldsPart(target) && (value == null || ModelType(value.GetType()))
+                ? PartsHeldBy(target, form) : null;
             // A record of a change that raised before its After goes here.
-            if (named != null || held != null) Record((target, named, held));
+            if (held != null) Record((target, held));
             else if (Volatile.Read(ref recorded) != 0) Record(default);
         }
 
-        private static void Record((object Target, object[] Clips, object[] Parts) now)
+        private static void Record((object Target, object[] Parts) now)
         {
             bool had = before.Target != null;
             before = now;
@@ -313,31 +282,25 @@ namespace Zelkor.Zeduva
             return any ? parts : null;
         }
 
-        /// <summary>Once the change stored what it was given: the clips the object no longer names
-        /// are let go (see <see cref="Changed"/>), and so are those of the parts it held that it was
-        /// given others for (a data point's format, a paragraph's end format), as of what left.</summary>
+        /// <summary>Once the change stored what it was given: the clips of the parts the object held
+        /// that it was given others for (a data point's format, a paragraph's end format) are let
+        /// go, as of what left.</summary>
         internal static void After(object target)
         {
             if (Volatile.Read(ref recorded) == 0 || !ReferenceEquals(before.Target, target)) return;
-            var (_, named, parts) = before;
+            var parts = before.Parts;
             Record(default);
-            if (parts != null)
-            {
-                Form form = Intake.Looked(target.GetType());
-                var now = new object[parts.Length];
-                form.LookedRead(target, now);
-                List<object> replaced = null;
-                for (int i = 0; i < parts.Length; i++)
-                    if (parts[i] != null && !ReferenceEquals(parts[i], now[i]))
-                    {
-                        HeldAlso.Released(target, parts[i]);
-                        (replaced ??= new()).Add(parts[i]);
-                    }
-                if (replaced != null) Left(Decks.Of(target), replaced);
-            }
-            if (named == null) return;
-            Noted(target);
-            Changed(target, named);
+            Form form = Intake.Looked(target.GetType());
+            var now = new object[parts.Length];
+            form.LookedRead(target, now);
+            List<object> replaced = null;
+            for (int i = 0; i < parts.Length; i++)
+                if (parts[i] != null && !ReferenceEquals(parts[i], now[i]))
+                {
+                    HeldAlso.Released(target, parts[i]);
+                    (replaced ??= new()).Add(parts[i]);
+                }
+            if (replaced != null) Left(Decks.Of(target), replaced);
         }
 
         /// <summary>The saved fields of the type declared as an image, a video or an audio clip.</summary>

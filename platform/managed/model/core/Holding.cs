@@ -91,31 +91,23 @@ namespace Zelkor.Zeduva
             Left(gone);
         }
 
-        private void Left(T gone)
-        {
-            // (A deck that holds no clip, or an item that used none, asks for no batch.)
-            IPresentation deck = ItemsHold && MediaUses.MayLeave(gone) ? Deck : null;
-            if (!MediaUses.HoldsClips(deck))
-            {
-                Removed(new ReadOnlySpan<T>(ref gone));
-                return;
-            }
-            MediaUses.Gather();
-            try
-            {
-                Removed(new ReadOnlySpan<T>(ref gone));
-                MediaUses.Left(deck, gone);
-            }
-            finally
-            {
-                MediaUses.EndGathering();
-            }
-        }
+        private void Left(T gone) => Left(new ReadOnlySpan<T>(ref gone), null);
 
         /// <summary>The items have left the collection (taken out by the subclass, all at once).</summary>
-        private protected void Left(T[] gone)
+        private protected void Left(T[] gone) => Left(gone, gone);
+
+        /// <summary>What follows from the items gone (`all` holds them too, or is null for one).</summary>
+        private void Left(ReadOnlySpan<T> gone, T[] all)
         {
-            IPresentation deck = ItemsHold && Array.Exists(gone, one => MediaUses.MayLeave(one)) ? Deck : null;
+            // (A deck that holds no clip, or items that used none, ask for no batch.)
+            IPresentation deck = null;
+            if (ItemsHold)
+                foreach (T one in gone)
+                    if (MediaUses.MayLeave(one))
+                    {
+                        deck = Deck;
+                        break;
+                    }
             if (!MediaUses.HoldsClips(deck))
             {
                 Removed(gone);
@@ -125,7 +117,8 @@ namespace Zelkor.Zeduva
             try
             {
                 Removed(gone);
-                MediaUses.Left(deck, gone);
+                if (all == null) MediaUses.Left(deck, gone[0]);
+                else MediaUses.Left(deck, all);
             }
             finally
             {

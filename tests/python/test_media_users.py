@@ -160,28 +160,32 @@ def test_a_clip_leaves_its_deck_with_its_last_user(build, collection, users, gon
     assert out == ["(1, True)", "(0, False) (0, False)"]
 
 
-@pytest.mark.fresh_process
-def test_each_route_lets_its_clip_go_whatever_the_process_did_before(build):
-    # The cases above in one process, in their order and then again: the first run each before the
-    # process ever gave a value to a second holder (up to the first case that does), the second
-    # after.
-    out = build.run(prelude=PRELUDE, code=f"""
+def failing_in_one_process(build, cases, before, left):
+    """The cases of a table in one process, in their order and then again: the first run each before
+    the process ever gave a value to a second holder (up to the first case that does), the second
+    after. Each run gives the cases whose clip did not read `before` (unless None) before the last
+    user went, or `left` after it, live and reopened."""
+    return build.run(prelude=PRELUDE, code=f"""
         def failing():
-            for collection, users, gone in {GONE!r}:
+            for collection, users, gone in {cases!r}:
                 scope = dict(globals())
                 scope['p'] = p = z.Presentation()
                 scope['s'] = p.zeduva[0]
                 scope['sh'] = p.zeduva[0].shapes
                 scope['t'] = p.zeduva.add_empty_slide(p.layout_zeduva[0])
                 exec(users, scope)
-                before = marked(p, collection)
+                first = marked(p, collection)
                 exec(gone, scope)
-                if (before, marked(p, collection), marked(reloaded(p), collection)) != ((1, True), (0, False), (0, False)):
+                if {before!r} not in (None, first) or (marked(p, collection), marked(reloaded(p), collection)) != {left!r}:
                     yield users, gone
         print(list(failing()))
         print(list(failing()))
     """).stdout.splitlines()
-    assert out == ["[]", "[]"]
+
+
+@pytest.mark.fresh_process
+def test_each_route_lets_its_clip_go_whatever_the_process_did_before(build):
+    assert failing_in_one_process(build, GONE, (1, True), ((0, False), (0, False))) == ["[]", "[]"]
 
 
 # A user goes, but the clip stays: another user is left, or nothing ever used it, or a clone of the
@@ -243,6 +247,11 @@ def test_a_clip_still_used_or_never_used_stays(build, collection, users, gone):
         print(marked(p, {collection!r}), marked(reloaded(p), {collection!r}))
     """).stdout.splitlines()
     assert out == ["(1, True) (1, True)"]
+
+
+@pytest.mark.fresh_process
+def test_each_route_keeps_a_clip_still_used_whatever_the_process_did_before(build):
+    assert failing_in_one_process(build, KEPT, None, ((1, True), (1, True))) == ["[]", "[]"]
 
 
 def test_a_clip_of_a_reopened_deck_leaves_with_its_last_user(build):

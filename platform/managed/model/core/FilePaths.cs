@@ -2,7 +2,6 @@ using System;
 using System.IO;
 using System.Runtime.InteropServices;
 using System.Text;
-using Microsoft.Win32.SafeHandles;
 
 namespace Zelkor.Zeduva
 {
@@ -33,88 +32,169 @@ namespace Zelkor.Zeduva
         }
 
         /// <summary>
-        /// Puts the bytes the write gives into the file at the path whole, or changes nothing: they go to a
-        /// new file beside it (in the same folder, so on the same file system), which is made for the owner
-        /// alone, flushed to the disk and then renamed over the file, taking its mode (set-user-ID,
-        /// set-group-ID and sticky bits aside), its owner and group and its extended attributes (its ACL
-        /// among them; its capabilities aside). A write that fails (a full disk, a limit on the file's
-        /// size, an interruption) removes the new file and leaves the old one byte for byte, or no file
-        /// where there was none; a process killed on the way leaves the old file or the new one whole, and
-        /// at most the new file, which no reader takes for the old one and no one reads whom the old one
-        /// kept out.
-        /// The file is the one the kernel would open for the path: the kernel opens each folder on the way
-        /// (so a ".." after a symbolic link leads out of the folder the link leads to), and a last part
-        /// that is a symbolic link leads on from the folder that holds the link, through 40 links at most,
-        /// to the file it names, or to a new file of that name.
-        /// The file system's rights decide as for a write of the file itself, which the kernel is asked to
-        /// open for writing: a file the caller may not write is refused. Where no new file can take the
-        /// place of the old one, the write goes into the file itself, which a failed write can leave cut
-        /// short: a file the caller may write in a folder where it may make no file (or, in a sticky
-        /// folder, rename over no file of another's), a file with other hard links, one whose owner, group
-        /// or extended attributes the new file cannot take. What is no regular file (a pipe, a device, a
-        /// socket) is written into, and so is what a link of /proc leads to, which the kernel opens. A path
-        /// that names a descriptor of the process (/dev/stdout, /dev/fd/N, /proc/self/fd/N) open for
-        /// writing is written through it, as a tool writes to "-"; one open only for reading has its file
-        /// written in place.
+        /// Puts the bytes the write gives into the file at the path whole, or changes nothing: they are made
+        /// first, then go to a new file beside the file (in the same folder, so on the same file system),
+        /// which is made for the owner alone, flushed to the disk and then put in the file's place, taking
+        /// its mode (set-user-ID, set-group-ID and sticky bits aside), its owner and group and its extended
+        /// attributes (its ACL among them; its capabilities aside). A write that fails (a full disk, a limit
+        /// on the file's size, an interruption) removes the new file and leaves the old one byte for byte, or
+        /// no file where there was none; a process killed on the way leaves the old file or the new one
+        /// whole, and at most one file beside it, which no reader takes for the old one and no one reads
+        /// whom the old one kept out.
+        /// The kernel decides what the path names, as it decides for an open for writing: it looks the path
+        /// up, following every link on the way and the last part's, with every guard it has on following a
+        /// link (a link in a sticky folder, a mount that follows none, 40 links at most, the length of a
+        /// path), and opens the file for writing as an open that may create it does (so the rights of the
+        /// file, its flags, a read-only file system and the guards on another's file in a sticky folder
+        /// decide). The new file takes the place of the file that the kernel opened, or of nothing: where
+        /// another came to be at the name meanwhile, the file opened is written instead, and a new file
+        /// never replaces one that came to be at its name.
+        /// Where no new file can take the place of the old one, the write goes into the file itself, which
+        /// a failed write can leave cut short: a file the caller may write in a folder where it may make no
+        /// file (or, in a sticky folder, rename over no file of another's), in an append-only or immutable
+        /// folder, a file mounted over another, a file with other hard links, one whose owner, group or
+        /// extended attributes the new file cannot take. What is no regular file (a pipe, a device, a
+        /// socket) is written into, and so is what a link of a proc file system leads to, which the kernel
+        /// opens. A path that names a descriptor of the process (/dev/stdout, /dev/fd/N, /proc/self/fd/N)
+        /// open for writing is written through it, as a tool writes to "-"; one open only for reading has
+        /// its file written in place.
         /// Every refusal names the path given.
         /// </summary>
         internal static void Replace(string path, string parameter, Action<Stream> write)
         {
+            string given = Checked(path, parameter);
+            // A writer that fails half way has touched no file.
+            var made = new MemoryStream();
+            write(made);
+            Replace(given, made.GetBuffer().AsSpan(0, (int)made.Length));
+        }
+
+        /// <summary><see cref="Replace(string, string, Action{Stream})"/> with the bytes given.</summary>
+        internal static void Replace(string path, string parameter, byte[] data) => Replace(Checked(path, parameter), data);
+
+        /// <summary><see cref="Replace(string, string, Action{Stream})"/> of a path given as the file
+        /// system's bytes, whatever they are (as Python's open() gives them), with the bytes given.
+        /// A refusal names the path with each byte that is not part of UTF-8 shown as the lone
+        /// surrogate that Python's file names escape it with.</summary>
+        internal static void Replace(ReadOnlySpan<byte> path, byte[] data)
+        {
+            string given = TextOf(path);
+            if (path.IsEmpty) throw new ArgumentException("The value cannot be an empty string.", nameof(path));
+            if (path.Contains((byte)0)) throw new ArgumentException("Null character in path.", nameof(path));
+            if (OperatingSystem.IsLinux()) Replace(path.ToArray(), given, data);
+            else Elsewhere(given, data);
+        }
+
+        /// <summary>The path as the text to name it by, refused where the file system cannot be given
+        /// it as it is (see <see cref="Exact"/>), where it is empty or holds a NUL.</summary>
+        private static string Checked(string path, string parameter)
+        {
             string given = Exact(path, parameter);
             ArgumentException.ThrowIfNullOrEmpty(path);
             if (path.Contains('\0')) throw new ArgumentException("Null character in path.", nameof(path));
-            if (OperatingSystem.IsLinux()) Replace(Encoding.UTF8.GetBytes(given), given, write);
-            else Elsewhere(given, write);
+            return given;
         }
 
-        /// <summary><see cref="Replace(string, string, Action{Stream})"/> of a path given as the bytes
-        /// the file system takes; refusals name it as the text given.</summary>
-        internal static void Replace(byte[] path, string given, Action<Stream> write)
+        private static void Replace(string given, ReadOnlySpan<byte> data)
         {
-            int folder = Resolve(path, given, out byte[] name, out bool opened, out int descriptor);
-            try
+            if (OperatingSystem.IsLinux()) Replace(Encoding.UTF8.GetBytes(given), given, data);
+            else Elsewhere(given, data);
+        }
+
+        private static void Replace(byte[] path, string given, ReadOnlySpan<byte> data)
+        {
+            // A path whose names change while it is looked up or written (a file came to be at the
+            // name of a new file, a link where a file was) is looked up again; one that keeps changing
+            // has the file that the kernel opens for it written in place, as open() would.
+            for (int tries = 1; !Placed(path, given, data); tries++)
             {
-                if (descriptor >= 0)
-                {
-                    Through(descriptor, given, write);
-                    return;
-                }
-                // The kernel's open for writing decides whether the caller may write the file (its
-                // rights and ACL, an append-only or immutable flag, a read-only file system); the
-                // descriptor reads what the new file takes of it, and is written where no new file
-                // can take its place.
-                int target = openat(folder, Z(name), OWronly | ONoctty | (opened ? 0 : ONofollow) | OCloexec, 0);
-                if (target < 0)
-                {
-                    int error = Marshal.GetLastPInvokeError();
-                    if (error != ENoEnt || opened) throw Refusal(error, given);
-                    Whole(folder, name, given, -1, 0, 0, 0, write);
-                    return;
-                }
+                if (tries < 3) continue;
+                int target = openat(AtCwd, Z(path), OWronly | OCreat | ONoctty | OCloexec, 0x1B6);
+                if (target < 0) throw Unopened(Errno(), path, given);
                 try
                 {
-                    Stat(target, [], AtEmptyPath, out int mode, out uint links, out uint uid, out uint gid);
-                    if (opened || !Regular(mode) || links > 1 || !MayReplace(folder, uid) ||
-                        !Whole(folder, name, given, target, mode, uid, gid, write))
-                        Into(target, Regular(mode), given, write);
+                    Into(target, Stat(target, [], AtEmptyPath, out int mode, out _, out _, out _) && Regular(mode), given, data);
                 }
                 finally
                 {
                     close(target);
                 }
-            }
-            finally
-            {
-                close(folder);
+                return;
             }
         }
 
+        /// <summary>One look-up of the path and write of the bytes; false, with nothing changed, where
+        /// the names on the way changed meanwhile.</summary>
+        private static bool Placed(byte[] path, string given, ReadOnlySpan<byte> data)
+        {
+            // The kernel looks the path up (see Replace); what it reaches is the file that is written,
+            // or none.
+            int node = openat(AtCwd, Z(path), OPath | OCloexec, 0);
+            if (node < 0 && Errno() is var missed && missed != ENoEnt) throw Refusal(missed, given, folder: missed == ENotDir);
+            try
+            {
+                // The folder that holds what the kernel reached, and its name there.
+                int folder = Resolve(path, given, out byte[] name, out bool opened, out int descriptor);
+                if (folder < 0) return false;
+                try
+                {
+                    if (descriptor >= 0)
+                    {
+                        Put(descriptor, data, given);
+                        return true;
+                    }
+                    if (node < 0)
+                    {
+                        if (opened) throw Refusal(ENoEnt, given);
+                        return Whole(folder, name, given, -1, 0, 0, 0, data) != Outcome.Again;
+                    }
+                    // O_CREAT, as an open for writing has it: the kernel's guards on another's file in
+                    // a sticky folder apply to it alone.
+                    int target = openat(folder, Z(name), OWronly | OCreat | ONoctty | (opened ? 0 : ONofollow) | OCloexec, 0x1B6);
+                    if (target < 0 && Errno() is var refused)
+                    {
+                        // (A link where the name held none a moment ago.)
+                        if (refused == ELoop && !opened) return false;
+                        throw Refusal(refused, given);
+                    }
+                    try
+                    {
+                        Stat(target, [], AtEmptyPath, out int mode, out uint links, out uint uid, out uint gid);
+                        bool inPlace = opened || !Regular(mode) || Node(target, [], AtEmptyPath) != Node(node, [], AtEmptyPath) ||
+                                       links > 1 || Fixed(folder, target) || !MayReplace(folder, uid);
+                        if (inPlace || Whole(folder, name, given, target, mode, uid, gid, data) != Outcome.Done)
+                            Into(target, Regular(mode), given, data);
+                        return true;
+                    }
+                    finally
+                    {
+                        close(target);
+                    }
+                }
+                finally
+                {
+                    close(folder);
+                }
+            }
+            finally
+            {
+                if (node >= 0) close(node);
+            }
+        }
+
+        /// <summary>The refusal of a path that the kernel did not open: one whose folder is missing says
+        /// a part of the path is.</summary>
+        private static Exception Unopened(int error, byte[] path, string given) =>
+            Refusal(error, given, folder: error == ENotDir || error == ENoEnt && Node(AtCwd, Split(path).Folder, 0) == null);
+
         /// <summary>The folder (an open descriptor) of the node the kernel reaches by the path, and
         /// that node's name in it, which names no symbolic link: each link the last part names is
-        /// followed from the folder that holds it. A name of /proc (a descriptor's link, a process's
-        /// folder or program) leads where its text need not say: it is given as it is, to be opened
-        /// by the kernel (`opened`), or, where it names a descriptor of the process open for
-        /// writing (/dev/stdout, /dev/fd/N, /proc/self/fd/N), that descriptor.</summary>
+        /// followed from the folder that holds it (the kernel itself opens each folder on the way, so
+        /// that a ".." after a link leads out of the folder the link leads to). A name in a proc file
+        /// system (a descriptor's link, a process's folder or program) leads where its text need not
+        /// say: it is given as it is, to be opened by the kernel (`opened`), or, where it names a
+        /// descriptor of the process open for writing (/dev/stdout, /dev/fd/N, /proc/self/fd/N), that
+        /// descriptor. -1 where a name on the way changed meanwhile.</summary>
         private static int Resolve(byte[] path, string given, out byte[] name, out bool opened, out int descriptor)
         {
             (byte[] part, name) = Split(path);
@@ -127,7 +207,7 @@ namespace Zelkor.Zeduva
                     if (name.Length == 0 || name is [(byte)'.'] or [(byte)'.', (byte)'.']) throw Refusal(EIsDir, given);
                     if (!Stat(folder, name, AtSymlinkNofollow, out int mode, out _, out _, out _))
                     {
-                        int error = Marshal.GetLastPInvokeError();
+                        int error = Errno();
                         if (error != ENoEnt) throw Refusal(error, given);
                         opened = OnProc(folder);
                         return folder;
@@ -140,7 +220,13 @@ namespace Zelkor.Zeduva
                         return folder;
                     }
                     if (links == MaxLinks) throw Refusal(ELoop, given);
-                    (part, name) = Split(ReadLink(folder, name, given));
+                    byte[] text = ReadLink(folder, name, given);
+                    if (text == null)
+                    {
+                        close(folder);
+                        return -1;
+                    }
+                    (part, name) = Split(text);
                     int next = Folder(folder, part, given);
                     close(folder);
                     folder = next;
@@ -153,23 +239,27 @@ namespace Zelkor.Zeduva
             }
         }
 
-        /// <summary>Whether the folder is one of /proc, whose links the kernel follows by what they
-        /// stand for.</summary>
-        private static bool OnProc(int folder) =>
-            Node(folder, [], AtEmptyPath) is { } node && node.Device == Node(AtCwd, "/proc/self"u8.ToArray(), 0)?.Device;
+        /// <summary>Whether the folder lies in a proc file system (wherever it is mounted), whose links
+        /// the kernel follows by what they stand for.</summary>
+        private static unsafe bool OnProc(int folder)
+        {
+            long* record = stackalloc long[32];
+            return fstatfs(folder, record) == 0 && record[0] == ProcMagic;
+        }
 
-        /// <summary>The descriptor of the process that the name in the folder stands for, where the
-        /// folder is the process's own of descriptors (/proc/self/fd, /proc/thread-self/fd) and the
-        /// descriptor is open for writing; -1 for any other. The descriptor of the folder itself is
-        /// none of the caller's.</summary>
+        /// <summary>The descriptor of the process that the name in the folder of a proc file system
+        /// stands for, where the folder is the process's own of descriptors in it (self/fd,
+        /// thread-self/fd) and the descriptor is open for writing; -1 for any other. The descriptor of
+        /// the folder itself is none of the caller's.</summary>
         private static int Writable(int folder, byte[] name, string given)
         {
             // A number as the kernel writes it: no sign, no leading zero.
             if (name.Length is 0 or > 9 || name is [(byte)'0', _, ..] || !Array.TrueForAll(name, b => b is >= (byte)'0' and <= (byte)'9'))
                 return -1;
+            // (Asked within the folder's own file system: another mount of one has nodes of its own.)
             var node = Node(folder, [], AtEmptyPath);
-            if (node == null || node != Node(AtCwd, "/proc/self/fd"u8.ToArray(), 0) &&
-                node != Node(AtCwd, "/proc/thread-self/fd"u8.ToArray(), 0))
+            if (node == null || node != Node(folder, "../../self/fd"u8.ToArray(), 0) &&
+                node != Node(folder, "../../../../thread-self/fd"u8.ToArray(), 0))
                 return -1;
             int descriptor = int.Parse(Encoding.ASCII.GetString(name));
             if (descriptor == folder) throw Refusal(ENoEnt, given);
@@ -186,6 +276,19 @@ namespace Zelkor.Zeduva
             return ((ulong)*(uint*)(record + 136) << 32 | *(uint*)(record + 140), *(ulong*)(record + 32));
         }
 
+        /// <summary>Whether no new file can take the target's place by a rename in the folder, as the
+        /// file system tells: the folder is append-only or immutable, or the target is mounted over
+        /// another file.</summary>
+        private static unsafe bool Fixed(int folder, int target)
+        {
+            byte* record = stackalloc byte[256];
+            const ulong Immutable = 0x10, Append = 0x20, MountRoot = 0x2000;
+            // (The attributes set, and those the file system can tell.)
+            bool Has(int fd, ulong attributes) =>
+                statx(fd, Z([]), AtEmptyPath, 0x7FF, record) == 0 && (*(ulong*)(record + 8) & *(ulong*)(record + 56) & attributes) != 0;
+            return Has(folder, Immutable | Append) || Has(target, MountRoot);
+        }
+
         /// <summary>A path as its folder (".", or "/" for a name at the root) and its last part.</summary>
         private static (byte[] Folder, byte[] Name) Split(byte[] path)
         {
@@ -199,101 +302,112 @@ namespace Zelkor.Zeduva
         private static int Folder(int at, byte[] path, string given)
         {
             int folder = openat(at, Z(path), OPath | ODirectory | OCloexec, 0);
-            if (folder < 0) throw Refusal(Marshal.GetLastPInvokeError(), given, folder: true);
+            if (folder < 0) throw Refusal(Errno(), given, folder: true);
             return folder;
         }
 
-        /// <summary>The text of the symbolic link of that name in the folder.</summary>
+        /// <summary>The text of the symbolic link of that name in the folder; null where the name no
+        /// longer names a link.</summary>
         private static unsafe byte[] ReadLink(int folder, byte[] name, string given)
         {
             byte[] text = new byte[4096];
             nint length;
             fixed (byte* buffer = text) length = readlinkat(folder, Z(name), buffer, text.Length);
-            if (length < 0) throw Refusal(Marshal.GetLastPInvokeError(), given);
+            if (length < 0 && Errno() is var error) return error == EInval ? null : throw Refusal(error, given);
             if (length == text.Length) throw Refusal(ENameTooLong, given);
             return text[..(int)length];
         }
 
-        /// <summary>The write to a new file beside the target, renamed over it, taking the mode, owner,
-        /// group and extended attributes of the target where there is one (a descriptor of it, or
-        /// -1); false, with nothing written, where the new file cannot take the target's owner,
-        /// group or attributes.</summary>
-        private static bool Whole(int folder, byte[] name, string given, int target, int mode, uint uid, uint gid, Action<Stream> write)
+        /// <summary>What became of a write to a new file beside the target: it took the target's place
+        /// (or the name, for no target); nothing was changed, as no new file can take the target's place
+        /// (its owner, group or attributes, or the folder or the file system, forbid it) or another file
+        /// came to be at the name since the target was opened, so the target is to be written in place;
+        /// nothing was changed, as a file came to be at the name of a new file.</summary>
+        private enum Outcome { Done, InPlace, Again }
+
+        /// <summary>The write to a new file beside the target, which then takes its place, taking the
+        /// mode, owner, group and extended attributes of the target where there is one (a descriptor
+        /// of it, or -1). The new file and the target change places at once, and the file that came
+        /// out of the name must be the target, or they change back: no rename ever replaces what the
+        /// target was not.</summary>
+        private static Outcome Whole(int folder, byte[] name, string given, int target, int mode, uint uid, uint gid, ReadOnlySpan<byte> data)
         {
             // A new file for a file that is there is the owner's alone until it takes the file's
             // mode; one for a new file is made as any new file is.
             bool there = target >= 0;
-            byte[] fresh = Z(FreshName(name));
+            byte[] fresh = Z(FreshName(name)), at = Z(name);
             int fd = openat(folder, fresh, OWronly | OCreat | OExcl | ONofollow | OCloexec, there ? 0x180u : 0x1B6u);
-            if (fd < 0) throw Refusal(Marshal.GetLastPInvokeError(), given);
+            if (fd < 0) throw Refusal(Errno(), given);
+            // Whether the name beside holds a file to remove as the write ends: the new file, or the
+            // target that it took the place of.
+            bool remove = true;
             try
             {
-                using (var stream = new FileStream(new SafeFileHandle(fd, ownsHandle: true), FileAccess.Write))
+                if (there && !(GiveOwner(fd, uid, gid) && TakeAttributes(target, fd))) return Outcome.InPlace;
+                Put(fd, data, given);
+                if (fsync(fd) != 0) throw Refusal(Errno(), given);
+                if (there && fchmod(fd, (uint)mode & 0x1FF) != 0) throw Refusal(Errno(), given);
+                if (!there)
                 {
-                    if (there && !(GiveOwner(fd, uid, gid) && TakeAttributes(target, fd)))
-                    {
-                        stream.Dispose();
-                        unlinkat(folder, fresh, 0);
-                        return false;
-                    }
-                    write(stream);
-                    stream.Flush(flushToDisk: true);
-                    // A file that came to be there while the new file was written gives it its mode too.
-                    bool moded = there || Stat(folder, name, AtSymlinkNofollow, out mode, out _, out _, out _) && Regular(mode);
-                    if (moded && fchmod(fd, (uint)mode & 0x1FF) != 0) throw Refusal(Marshal.GetLastPInvokeError(), given);
+                    if (renameat2(folder, fresh, folder, at, RenameNoreplace) == 0) return Outcome.Done;
+                    int error = Errno();
+                    if (error == EExist) return Outcome.Again;
+                    // A file system that takes no flag of a rename has the name taken as it is.
+                    if (error != EInval) throw Refusal(error, given);
+                    if (renameat(folder, fresh, folder, at) != 0) throw Refusal(Errno(), given);
+                    return Outcome.Done;
                 }
-                if (renameat(folder, fresh, folder, Z(name)) != 0) throw Refusal(Marshal.GetLastPInvokeError(), given);
-                return true;
+                if (renameat2(folder, fresh, folder, at, RenameExchange) != 0)
+                {
+                    int error = Errno();
+                    // No exchange on this file system, a target mounted over another, a folder that
+                    // keeps its names: the target is written in place.
+                    if (error is EInval or EBusy or EPerm or EXDev) return Outcome.InPlace;
+                    throw Refusal(error, given);
+                }
+                if (Node(folder, fresh, AtSymlinkNofollow) == Node(target, [], AtEmptyPath)) return Outcome.Done;
+                // What another put at the name since the target was opened goes back to it.
+                if (renameat2(folder, fresh, folder, at, RenameExchange) != 0)
+                {
+                    remove = false;
+                    throw Refusal(Errno(), given);
+                }
+                return Outcome.InPlace;
             }
-            catch (Exception e)
+            finally
             {
-                unlinkat(folder, fresh, 0);
-                if (AsGiven(e, given) is { } named) throw named;
-                throw;
+                close(fd);
+                if (remove) unlinkat(folder, fresh, 0);
             }
         }
 
         /// <summary>The write into the file open for writing with the descriptor (at its start), which
         /// the caller closes: a regular file is cut to what is written and flushed to the disk.</summary>
-        private static void Into(int fd, bool regular, string given, Action<Stream> write)
+        private static void Into(int fd, bool regular, string given, ReadOnlySpan<byte> data)
         {
-            using var stream = new FileStream(new SafeFileHandle(fd, ownsHandle: false), FileAccess.Write);
-            try
-            {
-                write(stream);
-                if (regular) stream.SetLength(stream.Position);
-                stream.Flush(flushToDisk: regular);
-            }
-            catch (Exception e) when (AsGiven(e, given) is { } named)
-            {
-                throw named;
-            }
+            Put(fd, data, given);
+            if (regular && (ftruncate(fd, data.Length) != 0 || fsync(fd) != 0)) throw Refusal(Errno(), given);
         }
 
-        /// <summary>The write through a descriptor of the process open for writing, as a tool writes
-        /// to "-": at the descriptor's offset (at the end, for one opened to append), with nothing
-        /// cut, the descriptor left open.</summary>
-        private static unsafe void Through(int fd, string given, Action<Stream> write)
+        /// <summary>The bytes written to the descriptor where it stands, whole; an error names the
+        /// path given. A descriptor that does not wait (a pipe set so) is waited on until it takes
+        /// more.</summary>
+        private static unsafe void Put(int fd, ReadOnlySpan<byte> data, string given)
         {
-            var written = new MemoryStream();
-            write(written);
-            byte[] bytes = written.GetBuffer();
-            int length = (int)written.Length;
-            fixed (byte* start = bytes)
+            fixed (byte* start = data)
             {
                 short* wait = stackalloc short[4];
-                for (int done = 0; done < length;)
+                for (int done = 0; done < data.Length;)
                 {
-                    nint put = Put(fd, start + done, length - done);
+                    nint put = write(fd, start + done, Math.Min(data.Length - done, 1 << 30));
                     if (put >= 0)
                     {
                         done += (int)put;
                         continue;
                     }
-                    int error = Marshal.GetLastPInvokeError();
+                    int error = Errno();
                     if (error == EAgain)
                     {
-                        // A descriptor that does not wait (a pipe set so) is waited on until it takes more.
                         (*(int*)wait, wait[2]) = (fd, PollOut);
                         poll(wait, 1, -1);
                     }
@@ -304,7 +418,7 @@ namespace Zelkor.Zeduva
 
         /// <summary>Where the kernel's calls are not at hand: the write to a new file beside the
         /// target, moved over it.</summary>
-        private static void Elsewhere(string given, Action<Stream> write)
+        private static void Elsewhere(string given, ReadOnlySpan<byte> data)
         {
             string target = Path.GetFullPath(given);
             string fresh = Path.Combine(Path.GetDirectoryName(target), "." + Path.GetFileName(target) + Mark());
@@ -312,7 +426,7 @@ namespace Zelkor.Zeduva
             {
                 using (var stream = new FileStream(fresh, FileMode.CreateNew, FileAccess.Write, FileShare.None))
                 {
-                    write(stream);
+                    stream.Write(data);
                     stream.Flush(flushToDisk: true);
                 }
                 File.Move(fresh, target, overwrite: true);
@@ -350,13 +464,6 @@ namespace Zelkor.Zeduva
             _ => new IOException($"{Marshal.GetPInvokeErrorMessage(error)} : '{given}'", error),
         };
 
-        /// <summary>An error of a write to a descriptor, which names no file, naming the path given;
-        /// null for any other.</summary>
-        private static Exception AsGiven(Exception e, string given) =>
-            e.GetType() == typeof(IOException) && e.HResult is > 0 and < 4096 && e.Message == Marshal.GetPInvokeErrorMessage(e.HResult)
-                ? new IOException($"{e.Message} : '{given}'", e)
-                : null;
-
         /// <summary>What the file system tells of a node (a symbolic link not followed, with
         /// AT_SYMLINK_NOFOLLOW), read with statx, whose record is the same on every architecture: its
         /// type and mode, hard links, owner and group; false where there is none (or none can be told),
@@ -379,6 +486,10 @@ namespace Zelkor.Zeduva
         private const int OWronly = 1, ORdwr = 2, OAccmode = 3, OCreat = 0x40, OExcl = 0x80, ONoctty = 0x100, OCloexec = 0x80000,
                           OPath = 0x200000, FGetfl = 3, PollOut = 4;
 
+        private const uint RenameNoreplace = 1, RenameExchange = 2;
+
+        private const long ProcMagic = 0x9FA0;
+
         // O_DIRECTORY and O_NOFOLLOW are told apart on these architectures; the other flags and
         // the error numbers are the same on every one the runtime runs on.
         private static readonly bool ArmFlags = RuntimeInformation.ProcessArchitecture is
@@ -386,8 +497,10 @@ namespace Zelkor.Zeduva
 
         private static readonly int ODirectory = ArmFlags ? 0x4000 : 0x10000, ONofollow = ArmFlags ? 0x8000 : 0x20000;
 
-        private const int EPerm = 1, ENoEnt = 2, EIntr = 4, EAgain = 11, EAcces = 13, ENotDir = 20, EIsDir = 21, ERange = 34,
-                          ENameTooLong = 36, ELoop = 40, ENoData = 61, ENotSup = 95;
+        private const int EPerm = 1, ENoEnt = 2, EIntr = 4, EAgain = 11, EAcces = 13, EBusy = 16, EExist = 17, EXDev = 18, ENotDir = 20,
+                          EIsDir = 21, EInval = 22, ERange = 34, ENameTooLong = 36, ELoop = 40, ENoData = 61, ENotSup = 95;
+
+        private static int Errno() => Marshal.GetLastPInvokeError();
 
         private static bool Regular(int mode) => (mode & 0xF000) == 0x8000;
 
@@ -403,9 +516,17 @@ namespace Zelkor.Zeduva
         [DllImport("libc", SetLastError = true)]
         private static extern int fcntl(int fd, int command);
 
-        // write(2), named apart from the writes that callers hand in.
-        [DllImport("libc", EntryPoint = "write", SetLastError = true)]
-        private static extern unsafe nint Put(int fd, byte* buffer, nint count);
+        [DllImport("libc", SetLastError = true)]
+        private static extern unsafe nint write(int fd, byte* buffer, nint count);
+
+        [DllImport("libc", SetLastError = true)]
+        private static extern int fsync(int fd);
+
+        [DllImport("libc", SetLastError = true)]
+        private static extern int ftruncate(int fd, long length);
+
+        [DllImport("libc", SetLastError = true)]
+        private static extern unsafe int fstatfs(int fd, long* record);
 
         [DllImport("libc", SetLastError = true)]
         private static extern unsafe int poll(short* descriptors, nuint count, int timeout);
@@ -438,6 +559,9 @@ namespace Zelkor.Zeduva
         private static extern int renameat(int olddirfd, byte[] oldpath, int newdirfd, byte[] newpath);
 
         [DllImport("libc", SetLastError = true)]
+        private static extern int renameat2(int olddirfd, byte[] oldpath, int newdirfd, byte[] newpath, uint flags);
+
+        [DllImport("libc", SetLastError = true)]
         private static extern int unlinkat(int dirfd, byte[] path, int flags);
 
         [DllImport("libc")]
@@ -463,7 +587,7 @@ namespace Zelkor.Zeduva
         private static bool TakeAttributes(int target, int fresh)
         {
             byte[] names = Attribute(target, null);
-            if (names == null) return Marshal.GetLastPInvokeError() == ENotSup;
+            if (names == null) return Errno() == ENotSup;
             bool acl = false;
             for (int start = 0, end; start < names.Length; start = end + 1)
             {
@@ -477,7 +601,7 @@ namespace Zelkor.Zeduva
                 if (Attribute(fresh, name) is { } own && own.AsSpan().SequenceEqual(value)) continue;
                 if (fsetxattr(fresh, Z(name), value, value.Length, 0) != 0) return false;
             }
-            if (!acl && fremovexattr(fresh, Z(Acl)) != 0 && Marshal.GetLastPInvokeError() is not (ENoData or ENotSup)) return false;
+            if (!acl && fremovexattr(fresh, Z(Acl)) != 0 && Errno() is not (ENoData or ENotSup)) return false;
             return fchmod(fresh, 0x180) == 0;
         }
 
@@ -495,7 +619,7 @@ namespace Zelkor.Zeduva
                 fixed (byte* buffer = value) size = name == null ? flistxattr(fd, buffer, size) : fgetxattr(fd, z, buffer, size);
                 if (size >= 0) return value[..(int)size];
                 // One that grew between the two calls is read again.
-                if (Marshal.GetLastPInvokeError() != ERange) return null;
+                if (Errno() != ERange) return null;
             }
             return null;
         }
@@ -511,24 +635,6 @@ namespace Zelkor.Zeduva
         {
             if (!Stat(fd, [], AtEmptyPath, out _, out _, out uint own, out uint group)) return false;
             return own == uid && group == gid || fchown(fd, uid, gid) == 0;
-        }
-
-        /// <summary><see cref="Replace(string, string, Action{Stream})"/> with the bytes given.</summary>
-        internal static void Replace(string path, string parameter, byte[] data) =>
-            Replace(path, parameter, stream => stream.Write(data, 0, data.Length));
-
-        /// <summary><see cref="Replace(byte[], string, Action{Stream})"/> of a path given as the file
-        /// system's bytes, whatever they are (as Python's open() gives them), with the bytes given.
-        /// A refusal names the path with each byte that is not part of UTF-8 shown as the lone
-        /// surrogate that Python's file names escape it with.</summary>
-        internal static void Replace(ReadOnlySpan<byte> path, byte[] data)
-        {
-            string given = TextOf(path);
-            if (path.IsEmpty) throw new ArgumentException("The value cannot be an empty string.", nameof(path));
-            if (path.Contains((byte)0)) throw new ArgumentException("Null character in path.", nameof(path));
-            Action<Stream> write = stream => stream.Write(data, 0, data.Length);
-            if (OperatingSystem.IsLinux()) Replace(path.ToArray(), given, write);
-            else Elsewhere(given, write);
         }
 
         /// <summary>The text of a file name's bytes: their UTF-8, each byte that is none of it as

@@ -1,0 +1,252 @@
+"""Every route that writes or reads a path goes where the kernel's own open() goes and refuses where
+it refuses: the kernel follows the path's links, with its guards on following them (a mount that
+follows none, a link or another's file in a sticky folder, 40 links, PATH_MAX). A save puts its new
+file in place of the file the kernel opened or of nothing, writes in place where no new file can
+take its place, and every refusal names the path given. Each case is set up twice: once for open()
+and once for the route, which must end alike."""
+import os
+import shutil
+import subprocess
+import sys
+import textwrap
+
+import pytest
+
+root = pytest.mark.skipif(os.geteuid() != 0, reason="needs root: mounts of a namespace of the test's own, owners")
+
+PRELUDE = """
+import os, re, resource, signal, stat
+import zelkor.zeduva as z
+from probe import attempt
+SF = z.export.SaveFormat
+w = z.export.web
+p = z.Presentation()
+p.zeduva[0].shapes[0].text_frame.text = 'NEW DECK'
+thumbnail = p.zeduva[0].get_thumbnail()
+ROUTES = {
+    'open': lambda path: opened(path),
+    'deck': lambda path: p.save(path, SF.PPTX),
+    'pdf': lambda path: p.save(path, SF.PDF),
+    'thumbnail': lambda path: thumbnail.save(path),
+    'web page': lambda path: w.WebDocumentOptions().output_saver.save(path, w.WebDocument(w.WebDocumentOptions()).output.add('x', 'ZKPRES page')),
+}
+def opened(path):
+    with open(path, 'wb') as f:
+        f.write(b'ZKPRES by open')
+def outcome(route, path):
+    try:
+        ROUTES[route](path)
+        return 'written'
+    except OSError as e:
+        return os.strerror(e.errno)
+    except RuntimeError as e:
+        return re.sub(r'Proxy error\\(System\\.(IO\\.)?(\\w*?)Exception\\)', r'\\2', str(e))
+def heads(folder):
+    # What each name of the folder holds: its first bytes, where a link leads, or what it is.
+    seen = {}
+    for name in sorted(os.listdir(folder)):
+        path = os.path.join(folder, name)
+        if os.path.islink(path):
+            seen[name] = '-> ' + os.readlink(path)
+        elif os.path.isfile(path) and not stat.S_ISFIFO(os.stat(path).st_mode):
+            with open(path, 'rb') as f:
+                seen[name] = f.read(6)
+        else:
+            seen[name] = stat.filemode(os.stat(path).st_mode)[0]
+    return seen
+def table(scene, path, routes, folder='.'):
+    # Each route from a fresh scene: its outcome and what the folder holds after it.
+    for route in routes:
+        scene()
+        print(route, '|', outcome(route, path), '|', heads(folder))
+"""
+
+
+def in_namespace(build, mounts, code, cwd):
+    """Runs the code (after PRELUDE) in a mount namespace of its own, after the shell lines that
+    make its mounts; the mounts go with the namespace."""
+    if shutil.which("unshare") is None:
+        pytest.skip("unshare (Debian package util-linux) is not installed")
+    script = "set -e\n" + mounts + '\nexec "$0" -c "$1"\n'
+    run = subprocess.run(["unshare", "-m", "--propagation", "private", "sh", "-c", script, build.interpreter,
+                          textwrap.dedent(PRELUDE) + textwrap.dedent(code)],
+                         env=build.env(), capture_output=True, text=True, timeout=180, cwd=str(cwd))
+    if run.returncode != 0 and "unshare failed" in run.stderr:
+        pytest.skip(f"no mount namespace here: {run.stderr.strip()}")
+    assert run.returncode == 0, run.stderr
+    return run.stdout.splitlines()
+
+
+def rows(lines):
+    return [tuple(part.strip() for part in line.split("|")) for line in lines]
+
+
+@root
+def test_a_mount_that_follows_no_link_refuses_a_save_through_one(build, tmp_path):
+    # On a nosymfollow mount the kernel follows no link: open() is refused, and so is every route,
+    # the file the link names left as it was.
+    (tmp_path / "m").mkdir()
+    out = in_namespace(build, "mount --bind m m\nmount -o remount,bind,nosymfollow m m", """
+        def scene():
+            with open('victim.pptx', 'wb') as f:
+                f.write(b'victim')
+            if not os.path.lexists('m/link'):
+                os.symlink('../victim.pptx', 'm/link')
+        table(scene, 'm/link', ('open', 'deck', 'thumbnail', 'web page'))
+    """, tmp_path)
+    refused = "IO: Too many levels of symbolic links : 'm/link'"
+    after = "{'m': 'd', 'victim.pptx': b'victim'}"
+    assert rows(out) == [("open", "Too many levels of symbolic links", after)] + [
+        (route, refused, after) for route in ("deck", "thumbnail", "web page")]
+
+
+GUARDS = [
+    # (setting, what the sticky folder holds of the other user's, the name saved to)
+    ("protected_symlinks", "link", "sticky/link"),
+    ("protected_regular", "file", "sticky/theirs.pptx"),
+    ("protected_fifos", "fifo", "sticky/theirs.fifo"),
+]
+
+
+@root
+@pytest.mark.parametrize("setting, kind, path", GUARDS, ids=[guard[0] for guard in GUARDS])
+def test_the_kernels_guards_in_a_sticky_folder_refuse_a_save_as_they_refuse_open(build, tmp_path, setting, kind, path):
+    # In a sticky folder that anyone may write, the other user's link is not followed, and the
+    # other user's file or FIFO is not opened to be written by an open that may create it, even by
+    # root, wherever the setting asks it.
+    with open(f"/proc/sys/fs/{setting}") as f:
+        if f.read().strip() == "0":
+            pytest.skip(f"fs.{setting} reads 0 on this machine: the kernel applies no such guard")
+    out = build.run(prelude=PRELUDE, code=f"""
+        os.chdir({str(tmp_path)!r})
+        os.makedirs('sticky', exist_ok=True)
+        os.chmod('sticky', 0o1777)
+        def scene():
+            with open('victim.pptx', 'wb') as f:
+                f.write(b'victim')
+            name = {path!r}
+            if os.path.lexists(name):
+                return
+            if {kind!r} == 'link':
+                os.symlink('../victim.pptx', name)
+            elif {kind!r} == 'file':
+                with open(name, 'wb') as f:
+                    f.write(b'theirs')
+            else:
+                os.mkfifo(name)
+            os.lchown(name, 65534, 65534)
+        table(scene, {path!r}, ('open', 'deck', 'thumbnail'), 'sticky')
+        print(heads('.')['victim.pptx'])
+    """).stdout.splitlines()
+    held = {"link": "'-> ../victim.pptx'", "file": "b'theirs'", "fifo": "'p'"}[kind]
+    after = "{'%s': %s}" % (os.path.basename(path), held)
+    refused = f"UnauthorizedAccess: Access to the path '{path}' is denied."
+    assert rows(out) == [("open", "Permission denied", after)] + [(route, refused, after) for route in ("deck", "thumbnail")] + [
+        ("b'victim'",)]
+
+
+@root
+def test_where_no_new_file_can_take_the_files_place_it_is_written_in_place(build, tmp_path):
+    # A folder made append-only keeps its names, a file mounted over another cannot be renamed
+    # over: each is written in place, as open() writes it, and nothing is left beside it.
+    (tmp_path / "kept").mkdir()
+    for name in ("kept/deck.pptx", "mounted.pptx", "under.pptx"):
+        (tmp_path / name).write_bytes(b"old")
+    if subprocess.run(["chattr", "+a", str(tmp_path / "kept")], capture_output=True).returncode != 0:
+        pytest.skip(f"the file system of {tmp_path} keeps no append-only flag")
+    try:
+        out = in_namespace(build, "mount --bind under.pptx mounted.pptx", """
+            inodes = [os.stat(name).st_ino for name in ('kept/deck.pptx', 'mounted.pptx')]
+            for path, folder in (('kept/deck.pptx', 'kept'), ('mounted.pptx', '.')):
+                for route in ('open', 'deck', 'thumbnail'):
+                    print(path, route, '|', outcome(route, path), '|', heads(folder))
+            print([os.stat(name).st_ino for name in ('kept/deck.pptx', 'mounted.pptx')] == inodes)
+        """, tmp_path)
+    finally:
+        subprocess.run(["chattr", "-a", str(tmp_path / "kept")], check=True)
+    png = "b'\\x89PNG\\r\\n'"
+    assert rows(out) == [
+        ("kept/deck.pptx open", "written", "{'deck.pptx': b'ZKPRES'}"),
+        ("kept/deck.pptx deck", "written", "{'deck.pptx': b'ZKPRES'}"),
+        ("kept/deck.pptx thumbnail", "written", "{'deck.pptx': %s}" % png),
+        ("mounted.pptx open", "written", "{'kept': 'd', 'mounted.pptx': b'ZKPRES', 'under.pptx': b'ZKPRES'}"),
+        ("mounted.pptx deck", "written", "{'kept': 'd', 'mounted.pptx': b'ZKPRES', 'under.pptx': b'ZKPRES'}"),
+        ("mounted.pptx thumbnail", "written", "{'kept': 'd', 'mounted.pptx': %s, 'under.pptx': %s}" % (png, png)),
+        ("True",),
+    ]
+
+
+def test_a_save_never_replaces_a_link_swapped_in_while_it_saves(build, tmp_path):
+    # Another process swaps the file and a link to a victim again and again while the deck is saved
+    # to the file's name: each save replaces the file it opened, or writes it, and never the link.
+    (tmp_path / "name").write_bytes(b"old")
+    (tmp_path / "victim").write_bytes(b"victim")
+    (tmp_path / "alt").symlink_to("victim")
+    swap = "import ctypes\nlibc = ctypes.CDLL(None)\nwhile True:\n    libc.renameat2(-100, b'name', -100, b'alt', 2)\n"
+    swapper = subprocess.Popen([sys.executable, "-c", swap], cwd=str(tmp_path))
+    try:
+        out = build.run(prelude=PRELUDE, code=f"""
+            os.chdir({str(tmp_path)!r})
+            print(sorted(set(str(attempt(lambda: p.save('name', SF.PPTX))) for _ in range(2000))))
+        """, timeout=240).stdout.splitlines()
+    finally:
+        swapper.kill()
+        swapper.wait()
+    assert out == ["['None']"]
+    links = [name for name in ("name", "alt") if (tmp_path / name).is_symlink()]
+    assert len(links) == 1 and os.readlink(tmp_path / links[0]) == "victim"
+    assert not list(tmp_path.glob(".*.saving"))
+
+
+def test_a_write_that_fails_names_the_path_in_every_route(build, tmp_path):
+    # A small write (the first bytes a descriptor takes) to a full device, and one past a limit on
+    # the file's size (SIGXFSZ ignored, as a tool that checks its writes ignores it): each route
+    # says the kernel's error with the path, as open() and write() do.
+    out = build.run(prelude=PRELUDE, code=f"""
+        os.chdir({str(tmp_path)!r})
+        for route in ('open', 'deck', 'thumbnail', 'web page'):
+            print('full', route, '|', outcome(route, '/dev/full'))
+        # (What is printed waits for the limit to go: standard output can be a file.)
+        told = []
+        signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+        resource.setrlimit(resource.RLIMIT_FSIZE, (3, resource.RLIM_INFINITY))
+        try:
+            for route in ('open', 'deck', 'pdf', 'thumbnail', 'web page'):
+                told.append(('limit', route, '|', outcome(route, 'big.out'), '|', sorted(os.listdir('.'))))
+                if os.path.exists('big.out'):
+                    os.remove('big.out')
+        finally:
+            resource.setrlimit(resource.RLIMIT_FSIZE, (resource.RLIM_INFINITY, resource.RLIM_INFINITY))
+        for line in told:
+            print(*line)
+    """).stdout.splitlines()
+    assert rows(out) == [("full open", "No space left on device")] + [
+        (f"full {route}", "IO: No space left on device : '/dev/full'") for route in ("deck", "thumbnail", "web page")] + [
+        ("limit open", "File too large", "['big.out']")] + [
+        (f"limit {route}", "IO: File too large : 'big.out'", "[]") for route in ("deck", "pdf", "thumbnail", "web page")]
+
+
+@root
+def test_a_descriptor_named_through_a_second_proc_mount_is_the_one_named_through_proc(build, tmp_path):
+    # A proc file system is told by what it is, not where it is mounted: a removed file's
+    # descriptor is written in place and no file is made by its link's text; a log opened to append
+    # takes the deck at its end.
+    (tmp_path / "proc").mkdir()
+    out = in_namespace(build, "mount -t proc proc proc", """
+        for procfs in ('/proc', 'proc'):
+            with open('gone.pptx', 'wb') as f:
+                f.write(b'old')
+            with open('job.log', 'wb') as f:
+                f.write(b'earlier\\n')
+            gone = open('gone.pptx', 'rb')
+            os.remove('gone.pptx')
+            log = os.open('job.log', os.O_WRONLY | os.O_APPEND)
+            told = [outcome('deck', '%s/self/fd/%d' % (procfs, fd)) for fd in (gone.fileno(), log)]
+            os.close(log)
+            with open('job.log', 'rb') as f:
+                print(procfs, told, gone.read(6), f.read(14), sorted(n for n in os.listdir('.') if n not in ('proc', 'job.log')))
+            gone.close()
+            os.remove('job.log')
+    """, tmp_path)
+    assert out == [f"{procfs} ['written', 'written'] b'ZKPRES' b'earlier\\nZKPRES' []" for procfs in ("/proc", "proc")]
+

@@ -312,4 +312,4 @@ def test_the_readmes_programs_run_as_they_stand(build, tmp_path):
     assert blocks
     outputs = [build.run(f"import os\nos.chdir({str(tmp_path)!r})\n" + block).stdout.splitlines() for block in blocks]
     assert outputs[0] == ["2 Quarterly review",
-                          f"Proxy error(System.IO.FileNotFoundException): Could not find file '{tmp_path / 'missing.pptx'}'."]
+                          "Proxy error(System.IO.FileNotFoundException): Could not find file 'missing.pptx'."]

@@ -250,3 +250,45 @@ def test_a_descriptor_named_through_a_second_proc_mount_is_the_one_named_through
     """, tmp_path)
     assert out == [f"{procfs} ['written', 'written'] b'ZKPRES' b'earlier\\nZKPRES' []" for procfs in ("/proc", "proc")]
 
+
+def test_routes_that_make_folders_or_read_go_where_the_kernel_goes(build, tmp_path):
+    # b/ldir leads to a/real, so b/ldir/.. is a: a web page's new folder is made there, a conversion
+    # reads its source there and puts its files beside it, a file stream is opened there. A trailing
+    # slash names a folder: refused, with nothing made. A path past PATH_MAX and one through 41
+    # links are refused as open() refuses.
+    out = build.run(prelude=PRELUDE, code=f"""
+        os.chdir({str(tmp_path)!r})
+        os.makedirs('a/real')
+        os.mkdir('b')
+        os.symlink('../a/real', 'b/ldir')
+        p.save('a/src.pptx', SF.PPTX)
+        print(outcome('web page', 'b/ldir/../newdir/page.html'), heads('a/newdir'), sorted(os.listdir('b')))
+        print(outcome('web page', 'b/out/page.html/'), sorted(os.listdir('b')))
+        z.lowcode.Convert.to_svg('b/ldir/../src.pptx')
+        print(sorted(os.listdir('a')))
+        print(attempt(lambda: len(z.Presentation('b/ldir/../src.pptx').zeduva)))
+        import zelkor.bytepipe as bp
+        z.StreamWrapperFactory().create_file_stream_wrapper('b/ldir/../made.bin', bp.FileMode.CREATE).close()
+        print(sorted(os.listdir('a')))
+        long = './' * 2100 + 'deck.pptx'
+        # l0 leads to l1 and so on, l40 to the deck: 41 links
+        for i in range(41):
+            os.symlink('l%d' % (i + 1) if i < 40 else 'deck.pptx', 'l%d' % i)
+        for path in (long, 'l0'):
+            print([outcome(route, path).replace(long, 'LONG') for route in ('open', 'deck', 'web page')],
+                  os.path.exists('deck.pptx'))
+        print(attempt(lambda: z.Presentation(long)).replace(long, 'LONG'))
+    """).stdout.splitlines()
+    too_long = "PathTooLong: The path 'LONG' is too long, or a component of the specified path is too long."
+    loop = "IO: Too many levels of symbolic links : 'l0'"
+    assert out == [
+        "written {'page.html': b'ZKPRES'} ['ldir']",
+        "IO: Is a directory : 'b/out/page.html/' ['ldir']",
+        "['newdir', 'real', 'src.pptx', 'src_1.svg']",
+        "1",
+        "['made.bin', 'newdir', 'real', 'src.pptx', 'src_1.svg']",
+        str(["File name too long", too_long, too_long]) + " False",
+        str(["Too many levels of symbolic links", loop, loop]) + " False",
+        "RuntimeError: Proxy error(System.IO.PathTooLongException): The path 'LONG' is too long, or a component of the "
+        "specified path is too long.",
+    ]

@@ -88,7 +88,7 @@ namespace Zelkor.Zeduva.Charts
         /// embedded cells keep their values.</summary>
         public void SetExternalWorkbook(string workbook_path, bool update_chart_data)
         {
-            if (update_chart_data && (workbook_path == null || !File.Exists(FilePaths.Exact(workbook_path, nameof(workbook_path)))))
+            if (update_chart_data && (workbook_path == null || !FilePaths.IsFile(workbook_path, nameof(workbook_path))))
                 throw new FileNotFoundException($"The external workbook '{workbook_path}' cannot be read.", workbook_path);
             ExternalWorkbookPath = workbook_path;
         }

@@ -182,6 +182,143 @@ namespace Zelkor.Zeduva
             }
         }
 
+        /// <summary>The bytes of the file that the kernel opens for reading by the path (following its
+        /// links as it does, so that a ".." after a link leads out of the folder the link leads to); a
+        /// refusal names the path given.</summary>
+        internal static unsafe byte[] Read(string path, string parameter)
+        {
+            string given = Checked(path ?? throw new ArgumentNullException(parameter), parameter);
+            if (!OperatingSystem.IsLinux()) return File.ReadAllBytes(given);
+            byte[] bytes = Encoding.UTF8.GetBytes(given);
+            int fd = openat(AtCwd, Z(bytes), ORdonly | ONoctty | OCloexec, 0);
+            if (fd < 0) throw Unopened(Errno(), bytes, given);
+            try
+            {
+                byte* record = stackalloc byte[256];
+                if (statx(fd, Z([]), AtEmptyPath, 0x7FF, record) != 0) throw Refusal(Errno(), given);
+                if ((*(ushort*)(record + 28) & 0xF000) == 0x4000) throw Refusal(EIsDir, given);
+                // As many bytes as the file tells it has (none, for a pipe), and more while it gives more.
+                byte[] data = new byte[(int)Math.Min(*(ulong*)(record + 40), (ulong)Array.MaxLength)];
+                int length = 0;
+                byte more = 0;
+                for (;;)
+                {
+                    nint got;
+                    if (length < data.Length)
+                        fixed (byte* at = data) got = read(fd, at + length, data.Length - length);
+                    else
+                        got = read(fd, &more, 1);
+                    if (got == 0) break;
+                    if (got < 0)
+                    {
+                        int error = Errno();
+                        if (error == EIntr) continue;
+                        throw Refusal(error, given);
+                    }
+                    if (length == data.Length)
+                    {
+                        Array.Resize(ref data, Math.Max(2 * data.Length, 4096));
+                        data[length] = more;
+                    }
+                    length += (int)got;
+                }
+                return length == data.Length ? data : data[..length];
+            }
+            finally
+            {
+                close(fd);
+            }
+        }
+
+        /// <summary>A stream over the file that the kernel opens by the path for the mode and access
+        /// given, as the framework's file stream opens one (a mode that writes asks for access to
+        /// write; one that appends starts at the end), but where the kernel finds it; a refusal names
+        /// the path given.</summary>
+        internal static FileStream Open(string path, string parameter, FileMode mode, FileAccess access)
+        {
+            string given = Checked(path ?? throw new ArgumentNullException(parameter), parameter);
+            if (mode is < FileMode.CreateNew or > FileMode.Append)
+                throw new ArgumentOutOfRangeException(nameof(mode), "Enum value was out of legal range.");
+            if (access is < FileAccess.Read or > FileAccess.ReadWrite)
+                throw new ArgumentOutOfRangeException(nameof(access), "Enum value was out of legal range.");
+            if ((access & FileAccess.Write) == 0 && mode is FileMode.Truncate or FileMode.CreateNew or FileMode.Create or FileMode.Append)
+                throw new ArgumentException($"Combining FileMode: {mode} with FileAccess: {access} is invalid.", nameof(access));
+            if (mode == FileMode.Append && access != FileAccess.Write)
+                throw new ArgumentException("Append access can be requested only in write-only mode.", nameof(access));
+            if (!OperatingSystem.IsLinux()) return new FileStream(given, mode, access);
+            int flags = (access switch { FileAccess.Read => ORdonly, FileAccess.Write => OWronly, _ => ORdwr }) | mode switch
+            {
+                FileMode.CreateNew => OCreat | OExcl,
+                FileMode.Create => OCreat | OTrunc,
+                FileMode.OpenOrCreate or FileMode.Append => OCreat,
+                FileMode.Truncate => OTrunc,
+                _ => 0,
+            };
+            byte[] bytes = Encoding.UTF8.GetBytes(given);
+            int fd = openat(AtCwd, Z(bytes), flags | ONoctty | OCloexec, 0x1B6);
+            if (fd < 0) throw Unopened(Errno(), bytes, given);
+            if (Stat(fd, [], AtEmptyPath, out int kind, out _, out _, out _) && (kind & 0xF000) == 0x4000)
+            {
+                close(fd);
+                throw Refusal(EIsDir, given);
+            }
+            var stream = new FileStream(new Microsoft.Win32.SafeHandles.SafeFileHandle(fd, ownsHandle: true), access);
+            if (mode == FileMode.Append) stream.Seek(0, SeekOrigin.End);
+            return stream;
+        }
+
+        /// <summary>Whether the kernel finds something other than a folder by the path, as it finds a
+        /// file to open.</summary>
+        internal static bool IsFile(string path, string parameter)
+        {
+            if (string.IsNullOrEmpty(Exact(path, parameter)) || path.Contains('\0')) return false;
+            if (!OperatingSystem.IsLinux()) return File.Exists(path);
+            return Stat(AtCwd, Encoding.UTF8.GetBytes(path), 0, out int mode, out _, out _, out _) && (mode & 0xF000) != 0x4000;
+        }
+
+        /// <summary>Makes the folders that the path names before its last part where they are not there,
+        /// as `mkdir -p` does, each where the kernel finds it from the folder before it (so that a ".."
+        /// after a link leads out of the folder the link leads to). A path that can name no file (its last
+        /// part empty, "." or "..", or the path longer than the kernel takes one) is refused, with no
+        /// folder made.</summary>
+        internal static void MakeFolders(string path, string parameter)
+        {
+            string given = Checked(path, parameter);
+            if (!OperatingSystem.IsLinux())
+            {
+                string made = Path.GetDirectoryName(Path.GetFullPath(given));
+                if (!string.IsNullOrEmpty(made)) Directory.CreateDirectory(made);
+                return;
+            }
+            byte[] bytes = Encoding.UTF8.GetBytes(given);
+            if (bytes.Length >= PathMax) throw Refusal(ENameTooLong, given);
+            var (part, name) = Split(bytes);
+            if (name is [] or [(byte)'.'] or [(byte)'.', (byte)'.']) throw Refusal(EIsDir, given);
+            int folder = Folder(AtCwd, part[0] == (byte)'/' ? [(byte)'/'] : [(byte)'.'], given);
+            try
+            {
+                foreach (var range in part.AsSpan().Split((byte)'/'))
+                {
+                    byte[] step = Z(part.AsSpan(range));
+                    if (step is [0] or [(byte)'.', 0]) continue;
+                    int next = openat(folder, step, OPath | ODirectory | OCloexec, 0);
+                    if (next < 0 && Errno() == ENoEnt)
+                    {
+                        if (mkdirat(folder, step, 0x1FF) != 0 && Errno() is var error && error != EExist)
+                            throw Refusal(error, given, folder: true);
+                        next = openat(folder, step, OPath | ODirectory | OCloexec, 0);
+                    }
+                    if (next < 0) throw Refusal(Errno(), given, folder: true);
+                    close(folder);
+                    folder = next;
+                }
+            }
+            finally
+            {
+                close(folder);
+            }
+        }
+
         /// <summary>The refusal of a path that the kernel did not open: one whose folder is missing says
         /// a part of the path is.</summary>
         private static Exception Unopened(int error, byte[] path, string given) =>
@@ -481,10 +618,10 @@ namespace Zelkor.Zeduva
         private static byte[] Z(ReadOnlySpan<byte> name) => [.. name, 0];
 
         private const int AtCwd = -100, AtEaccess = 0x200, AtSymlinkNofollow = 0x100, AtEmptyPath = 0x1000, Write = 2, Search = 1,
-                          Sticky = 0x200, MaxLinks = 40;
+                          Sticky = 0x200, MaxLinks = 40, PathMax = 4096;
 
-        private const int OWronly = 1, ORdwr = 2, OAccmode = 3, OCreat = 0x40, OExcl = 0x80, ONoctty = 0x100, OCloexec = 0x80000,
-                          OPath = 0x200000, FGetfl = 3, PollOut = 4;
+        private const int ORdonly = 0, OWronly = 1, ORdwr = 2, OAccmode = 3, OCreat = 0x40, OExcl = 0x80, ONoctty = 0x100, OTrunc = 0x200,
+                          OCloexec = 0x80000, OPath = 0x200000, FGetfl = 3, PollOut = 4;
 
         private const uint RenameNoreplace = 1, RenameExchange = 2;
 
@@ -518,6 +655,12 @@ namespace Zelkor.Zeduva
 
         [DllImport("libc", SetLastError = true)]
         private static extern unsafe nint write(int fd, byte* buffer, nint count);
+
+        [DllImport("libc", SetLastError = true)]
+        private static extern unsafe nint read(int fd, byte* buffer, nint count);
+
+        [DllImport("libc", SetLastError = true)]
+        private static extern int mkdirat(int dirfd, byte[] path, uint mode);
 
         [DllImport("libc", SetLastError = true)]
         private static extern int fsync(int fd);

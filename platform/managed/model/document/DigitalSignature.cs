@@ -55,7 +55,7 @@ namespace Zelkor.Zeduva
         /// opens nothing; any other file is refused.</summary>
         public DigitalSignature(string filePath, string password)
         {
-            byte[] data = File.ReadAllBytes(FilePaths.Exact(filePath, nameof(filePath)));
+            byte[] data = FilePaths.Read(filePath, nameof(filePath));
             Certificate = Read(data, password, out byte[] kept) switch
             {
                 Reading.Certificate => kept,

@@ -130,7 +130,7 @@ namespace Zelkor.Zeduva
 
         internal void Load(string file, ILoadOptions options)
         {
-            Load(File.ReadAllBytes(FilePaths.Exact(file ?? throw new ArgumentNullException(nameof(file)), nameof(file))), options,
+            Load(FilePaths.Read(file, nameof(file)), options,
                  () => "the file is empty");
             Source = file;
         }

@@ -20,7 +20,7 @@ namespace Zelkor.Zeduva
         public IPresentation CreatePresentation(ILoadOptions options) => Presentation.New(options);
 
         public IPresentationInfo GetPresentationInfo(string file) =>
-            file == null ? Info(null) : Info(File.ReadAllBytes(FilePaths.Exact(file, nameof(file))));
+            file == null ? Info(null) : Info(FilePaths.Read(file, nameof(file)));
 
         public IPresentationInfo GetPresentationInfo(Stream stream) => Info(stream == null ? null : StreamData.Rest(stream));
 

@@ -71,9 +71,9 @@ namespace Zelkor.Zeduva
         }
 
         public IStreamWrapper CreateFileStreamWrapper(string fileName, FileMode fileMode) =>
-            new StreamWrapper(new FileStream(FilePaths.Exact(fileName, nameof(fileName)), fileMode));
+            new StreamWrapper(FilePaths.Open(fileName, nameof(fileName), fileMode, fileMode == FileMode.Append ? FileAccess.Write : FileAccess.ReadWrite));
 
         public IStreamWrapper CreateFileStreamWrapper(string fileName, FileMode fileMode, FileAccess fileAccess) =>
-            new StreamWrapper(new FileStream(FilePaths.Exact(fileName, nameof(fileName)), fileMode, fileAccess));
+            new StreamWrapper(FilePaths.Open(fileName, nameof(fileName), fileMode, fileAccess));
     }
 }

@@ -134,9 +134,7 @@ namespace Zelkor.Zeduva.Export.Web
         {
             if (path == null) throw new ArgumentNullException(nameof(path));
             if (outputFile == null) throw new ArgumentNullException(nameof(outputFile));
-            FilePaths.Exact(path, nameof(path));
-            string folder = Path.GetDirectoryName(Path.GetFullPath(path));
-            if (!string.IsNullOrEmpty(folder)) Directory.CreateDirectory(folder);
+            FilePaths.MakeFolders(path, nameof(path));
             FilePaths.Replace(path, nameof(path), outputFile.Write);
         }
     }

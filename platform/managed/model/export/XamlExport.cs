@@ -20,9 +20,7 @@ namespace Zelkor.Zeduva.Export.Xaml
         {
             if (path == null) throw new ArgumentNullException(nameof(path));
             if (data == null) throw new ArgumentNullException(nameof(data));
-            FilePaths.Exact(path, nameof(path));
-            string folder = Path.GetDirectoryName(Path.GetFullPath(path));
-            if (!string.IsNullOrEmpty(folder)) Directory.CreateDirectory(folder);
+            FilePaths.MakeFolders(path, nameof(path));
             FilePaths.Replace(path, nameof(path), data);
         }
     }

@@ -78,8 +78,10 @@ namespace Zelkor.Zeduva.LowCode
 
         private static void WriteSvg(Presentation pres, string source, ISVGOptions options)
         {
-            bool fromFile = source != null && File.Exists(FilePaths.Exact(source, nameof(source)));
-            string folder = fromFile ? Path.GetDirectoryName(Path.GetFullPath(source)) : Directory.GetCurrentDirectory();
+            // The files go beside the source, by the folder its path names (which a link can make another
+            // than the text of the path would say).
+            bool fromFile = source != null && FilePaths.IsFile(source, nameof(source));
+            string folder = fromFile ? Path.GetDirectoryName(source) : Directory.GetCurrentDirectory();
             string stem = fromFile ? Path.GetFileNameWithoutExtension(source) : "slide";
             int number = 0;
             foreach (ISlide slide in pres.Zeduva)

@@ -75,6 +75,6 @@ namespace Zelkor.Zeduva
 
         public IImageWrapper CreateImageWrapper(Stream stream) => new ImageWrapper(ImageData.Read(stream));
 
-        public IImageWrapper CreateImageWrapper(string file_name) => new ImageWrapper(File.ReadAllBytes(FilePaths.Exact(file_name, nameof(file_name))));
+        public IImageWrapper CreateImageWrapper(string file_name) => new ImageWrapper(FilePaths.Read(file_name, nameof(file_name)));
     }
 }

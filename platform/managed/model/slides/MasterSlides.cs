@@ -98,7 +98,7 @@ namespace Zelkor.Zeduva
 
         public IMasterSlide ApplyExternalThemeToDependingZeduva(string fname)
         {
-            using (File.OpenRead(FilePaths.Exact(fname ?? throw new ArgumentNullException(nameof(fname)), nameof(fname)))) { }
+            FilePaths.Read(fname, nameof(fname));
             return this;
         }
 

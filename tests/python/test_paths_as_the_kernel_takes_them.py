@@ -5,9 +5,11 @@ file in place of the file the kernel opened or of nothing, writes in place where
 take its place, and every refusal names the path given. Each case is set up twice: once for open()
 and once for the route, which must end alike."""
 import os
+import pathlib
 import shutil
 import subprocess
 import sys
+import tempfile
 import textwrap
 
 import pytest
@@ -23,11 +25,13 @@ w = z.export.web
 p = z.Presentation()
 p.zeduva[0].shapes[0].text_frame.text = 'NEW DECK'
 thumbnail = p.zeduva[0].get_thumbnail()
+wrapper = z.ImageWrapperFactory().create_image_wrapper(thumbnail)
 ROUTES = {
     'open': lambda path: opened(path),
     'deck': lambda path: p.save(path, SF.PPTX),
     'pdf': lambda path: p.save(path, SF.PDF),
     'thumbnail': lambda path: thumbnail.save(path),
+    'image wrapper': lambda path: wrapper.save(path),
     'web page': lambda path: w.WebDocumentOptions().output_saver.save(path, w.WebDocument(w.WebDocumentOptions()).output.add('x', 'ZKPRES page')),
 }
 def opened(path):
@@ -77,6 +81,17 @@ def in_namespace(build, mounts, code, cwd):
     return run.stdout.splitlines()
 
 
+def as_other_user(build, base, code):
+    """The run of the code as the second user (65534) in base, a folder that the user can reach."""
+    env = dict(build.env(), HOME=str(base))
+    other = ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", build.interpreter, "-c"]
+    # An interpreter installed in root's home (a version manager's) is no other user's to run.
+    can = subprocess.run(other + ["pass"], env=env, capture_output=True, text=True, timeout=60, cwd=str(base))
+    if can.returncode != 0:
+        pytest.skip(f"the second user cannot run {build.interpreter}: {can.stderr.strip()}")
+    return subprocess.run(other + [code], env=env, capture_output=True, text=True, timeout=120, cwd=str(base))
+
+
 def rows(lines):
     return [tuple(part.strip() for part in line.split("|")) for line in lines]
 
@@ -101,7 +116,7 @@ def test_a_mount_that_follows_no_link_refuses_a_save_through_one(build, tmp_path
 
 
 GUARDS = [
-    # (setting, what the sticky folder holds of the other user's, the name saved to)
+    # (setting, what the sticky folder holds of a third user's, the name saved to)
     ("protected_symlinks", "link", "sticky/link"),
     ("protected_regular", "file", "sticky/theirs.pptx"),
     ("protected_fifos", "fifo", "sticky/theirs.fifo"),
@@ -109,40 +124,50 @@ GUARDS = [
 
 
 @root
+@pytest.mark.parametrize("user", [0, 65534], ids=["root", "second user"])
 @pytest.mark.parametrize("setting, kind, path", GUARDS, ids=[guard[0] for guard in GUARDS])
-def test_the_kernels_guards_in_a_sticky_folder_refuse_a_save_as_they_refuse_open(build, tmp_path, setting, kind, path):
-    # In a sticky folder that anyone may write, the other user's link is not followed, and the
-    # other user's file or FIFO is not opened to be written by an open that may create it, even by
-    # root, wherever the setting asks it.
+def test_the_kernels_guards_in_a_sticky_folder_refuse_a_save_as_they_refuse_open(build, setting, kind, path, user):
+    # In a sticky folder that anyone may write, a third user's link is not followed, and a third
+    # user's file or FIFO (which anyone may write) is not opened by an open that may create it, by
+    # root or by another user, wherever the setting asks it; the file the link leads to, which the
+    # one saving may write, is left as it was.
     with open(f"/proc/sys/fs/{setting}") as f:
         if f.read().strip() == "0":
             pytest.skip(f"fs.{setting} reads 0 on this machine: the kernel applies no such guard")
-    out = build.run(prelude=PRELUDE, code=f"""
-        os.chdir({str(tmp_path)!r})
-        os.makedirs('sticky', exist_ok=True)
-        os.chmod('sticky', 0o1777)
-        def scene():
-            with open('victim.pptx', 'wb') as f:
-                f.write(b'victim')
-            name = {path!r}
-            if os.path.lexists(name):
-                return
-            if {kind!r} == 'link':
-                os.symlink('../victim.pptx', name)
-            elif {kind!r} == 'file':
-                with open(name, 'wb') as f:
-                    f.write(b'theirs')
-            else:
-                os.mkfifo(name)
-            os.lchown(name, 65534, 65534)
-        table(scene, {path!r}, ('open', 'deck', 'thumbnail'), 'sticky')
-        print(heads('.')['victim.pptx'])
-    """).stdout.splitlines()
+    base = pathlib.Path(tempfile.mkdtemp(prefix="guards-", dir="/tmp"))
+    try:
+        os.chmod(base, 0o755)
+        (base / "sticky").mkdir(mode=0o1777)
+        os.chmod(base / "sticky", 0o1777)
+        victim, planted = base / "victim.pptx", base / path
+        victim.write_bytes(b"victim")
+        os.chown(victim, user, user)
+        if kind == "link":
+            planted.symlink_to("../victim.pptx")
+        elif kind == "file":
+            planted.write_bytes(b"theirs")
+            os.chmod(planted, 0o666)
+        else:
+            os.mkfifo(planted, 0o666)
+            os.chmod(planted, 0o666)
+        os.lchown(planted, 65533, 65533)
+        code = textwrap.dedent(PRELUDE) + f"""
+os.chdir({str(base)!r})
+for route in ('open', 'deck', 'thumbnail'):
+    print(route, '|', outcome(route, {path!r}))
+print(heads('sticky'), heads('.')['victim.pptx'])
+"""
+        if user == 0:
+            run = subprocess.run([build.interpreter, "-c", code], env=build.env(), capture_output=True, text=True, timeout=120)
+        else:
+            run = as_other_user(build, base, code)
+        assert run.returncode == 0, run.stderr
+    finally:
+        shutil.rmtree(base)
     held = {"link": "'-> ../victim.pptx'", "file": "b'theirs'", "fifo": "'p'"}[kind]
-    after = "{'%s': %s}" % (os.path.basename(path), held)
     refused = f"UnauthorizedAccess: Access to the path '{path}' is denied."
-    assert rows(out) == [("open", "Permission denied", after)] + [(route, refused, after) for route in ("deck", "thumbnail")] + [
-        ("b'victim'",)]
+    assert rows(run.stdout.splitlines()) == [("open", "Permission denied")] + [(route, refused) for route in ("deck", "thumbnail")] + [
+        ("{'%s': %s} b'victim'" % (os.path.basename(path), held),)]
 
 
 @root
@@ -204,14 +229,14 @@ def test_a_write_that_fails_names_the_path_in_every_route(build, tmp_path):
     # says the kernel's error with the path, as open() and write() do.
     out = build.run(prelude=PRELUDE, code=f"""
         os.chdir({str(tmp_path)!r})
-        for route in ('open', 'deck', 'thumbnail', 'web page'):
+        for route in ('open', 'deck', 'thumbnail', 'image wrapper', 'web page'):
             print('full', route, '|', outcome(route, '/dev/full'))
         # (What is printed waits for the limit to go: standard output can be a file.)
         told = []
         signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
         resource.setrlimit(resource.RLIMIT_FSIZE, (3, resource.RLIM_INFINITY))
         try:
-            for route in ('open', 'deck', 'pdf', 'thumbnail', 'web page'):
+            for route in ('open', 'deck', 'pdf', 'thumbnail', 'image wrapper', 'web page'):
                 told.append(('limit', route, '|', outcome(route, 'big.out'), '|', sorted(os.listdir('.'))))
                 if os.path.exists('big.out'):
                     os.remove('big.out')
@@ -221,9 +246,10 @@ def test_a_write_that_fails_names_the_path_in_every_route(build, tmp_path):
             print(*line)
     """).stdout.splitlines()
     assert rows(out) == [("full open", "No space left on device")] + [
-        (f"full {route}", "IO: No space left on device : '/dev/full'") for route in ("deck", "thumbnail", "web page")] + [
+        (f"full {route}", "IO: No space left on device : '/dev/full'") for route in ("deck", "thumbnail", "image wrapper", "web page")] + [
         ("limit open", "File too large", "['big.out']")] + [
-        (f"limit {route}", "IO: File too large : 'big.out'", "[]") for route in ("deck", "pdf", "thumbnail", "web page")]
+        (f"limit {route}", "IO: File too large : 'big.out'", "[]")
+        for route in ("deck", "pdf", "thumbnail", "image wrapper", "web page")]
 
 
 @root

@@ -589,3 +589,38 @@ def test_a_row_height_set_sizes_the_frame_at_once(build):
         print(t.height)
     """).stdout.splitlines()
     assert out == ["30.0 36.0", "30.0 36.0", "60.0 31.5 31.5", "30.0", "30.0"]
+
+
+def test_a_line_out_of_its_table_sizes_nothing_and_a_line_size_is_a_finite_number(build):
+    # A row or column taken out and then given a size leaves the frame the table was given since;
+    # a size that is no finite number is refused, in a group too, where the group keeps its frame
+    # and still scales its shapes.
+    out = build.run(prelude=PRELUDE, code="""
+        from decks import reloaded
+        t = table((10, 20), (5, 6))
+        row, column = t.rows[0], t.columns[0]
+        t.rows.remove_at(0, False)
+        t.columns.remove_at(0, False)
+        t.width, t.height = 400, 500
+        row.minimal_height, column.width = 99, 7
+        print(t.width, t.height, reloaded(t.presentation).zeduva[0].shapes[0].height)
+        g = t.presentation.zeduva[0].shapes.add_group_shape()
+        box = g.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 100, 100, 10, 10)
+        inner = g.shapes.add_table(10, 10, [10, 20], [5, 6])
+        for bad in (float('nan'), float('inf')):
+            print(attempt(lambda: setattr(inner.columns[0], 'width', bad)), attempt(lambda: setattr(inner.rows[0], 'minimal_height', bad)))
+        print(attempt(lambda: g.shapes.add_table(0, 0, [float('nan')], [1])))
+        g.width = 300
+        print(g.x, g.y, g.width, g.height, box.x, box.width)
+    """).stdout.splitlines()
+    refused = ("RuntimeError: Proxy error(System.ArgumentOutOfRangeException): A {} must be a finite number. "
+               "(Parameter 'value')\nActual value was {}.").format
+    WIDTH, HEIGHT = "column's width", "row's height"
+    assert out == [
+        "400.0 500.0 500.0",
+        *f"{refused(WIDTH, 'NaN')} {refused(HEIGHT, 'NaN')}".split("\n"),
+        *f"{refused(WIDTH, 'Infinity')} {refused(HEIGHT, 'Infinity')}".split("\n"),
+        *refused(WIDTH, "NaN").split("\n"),
+        "10.0 10.0 300.0 100.0 280.0 30.0",
+    ]
+

@@ -28,7 +28,7 @@ namespace Zelkor.Zeduva
         {
             rows = new RowCollection(this);
             columns = new ColumnCollection(this);
-            foreach (double width in columnWidths ?? new double[0]) columns.Add(new Column(this) { width = width });
+            foreach (double width in columnWidths ?? new double[0]) columns.Add(new Column(this) { width = LineSize(width, "column's width") });
             foreach (double height in rowHeights ?? new double[0])
             {
                 var row = new Row(this) { MinimalHeight = height };
@@ -426,22 +426,21 @@ namespace Zelkor.Zeduva
             if (summed != null) summed[axis] = Math.Max(0, Math.Min(summed[axis], from));
         }
 
-        /// <summary>Notes that a line changed size: from its place on, or all when it keeps none.</summary>
-        internal void Resized(int axis, CellCollection line)
+        /// <summary>After a line's size was set: a line of the table sizes the table's frame again. One
+        /// taken out of the table sizes nothing, nor does a row being made, which holds no cells yet
+        /// where the table has columns and leaves that to the change that puts it in.</summary>
+        internal void LineResized(int axis, CellCollection line)
         {
-            if (summed == null) return;
-            int at = line.Count > 0 && line[0] is Cell first ? (axis == 0 ? first.row : first.col) : -1;
-            Changed(axis, at >= 0 && at < Count(axis) && ReferenceEquals(Line(axis)[at], line) ? at : 0);
+            int at = line.Count > 0 || Count(1 - axis) == 0 ? IndexOfLine(axis, line) : -1;
+            if (at < 0) return;
+            Changed(axis, at);
+            Resize();
         }
 
-        /// <summary>After a row's height was set: a row of the table sizes its frame again, as a
-        /// column's width does. A row being made holds no cells yet, where the table has columns,
-        /// and leaves that to the change that puts it in.</summary>
-        internal void RowResized(Row row)
-        {
-            Resized(0, row);
-            if (row.Count > 0 || columns.Count == 0 && rows.Contains(row)) Resize();
-        }
+        /// <summary>A size given to a row or column: a finite number (a frame cannot be made of any
+        /// other).</summary>
+        internal static double LineSize(double value, string line) =>
+            double.IsFinite(value) ? value : throw new ArgumentOutOfRangeException(nameof(value), value, $"A {line} must be a finite number.");
 
         public override string ToString() =>
             $"table {string.Join(" ", columns.Cast<Column>().Select(c => c.Width))} x " +
@@ -612,8 +611,8 @@ namespace Zelkor.Zeduva
             get;
             set
             {
-                field = value;
-                owner?.RowResized(this);
+                field = Table.LineSize(value, "row's height");
+                owner?.LineResized(0, this);
             }
         }
 
@@ -633,9 +632,8 @@ namespace Zelkor.Zeduva
             get => width;
             set
             {
-                width = value;
-                owner.Resized(1, this);
-                owner.Resize();
+                width = Table.LineSize(value, "column's width");
+                owner.LineResized(1, this);
             }
         }
 

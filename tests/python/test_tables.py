@@ -624,3 +624,23 @@ def test_a_line_out_of_its_table_sizes_nothing_and_a_line_size_is_a_finite_numbe
         "10.0 10.0 300.0 100.0 280.0 30.0",
     ]
 
+
+def test_a_table_scaled_with_its_group_scales_its_lines(build):
+    # The columns and rows of a table in a group given a new size still make the table's frame,
+    # live and reopened, and a line size set next keeps the table where the group put it.
+    out = build.run(prelude=PRELUDE, code="""
+        from decks import reloaded
+        shapes = table().presentation.zeduva[0].shapes
+        shapes.clear()
+        g = shapes.add_group_shape()
+        t = g.shapes.add_table(10, 10, [10, 20], [5, 6])
+        g.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 40, 10, 10, 17)
+        g.width, g.height = 80, 34
+        def lines(t):
+            return t.width, t.height, [c.width for c in t.columns], [r.height for r in t.rows]
+        print(lines(t), lines(reloaded(t.presentation).zeduva[0].shapes[0].shapes[0]))
+        t.columns[1].width = t.columns[1].width
+        print(lines(t), g.width)
+    """).stdout.splitlines()
+    assert out == ["(60.0, 22.0, [20.0, 40.0], [10.0, 12.0]) (60.0, 22.0, [20.0, 40.0], [10.0, 12.0])",
+                   "(60.0, 22.0, [20.0, 40.0], [10.0, 12.0]) 80.0"]

@@ -54,7 +54,7 @@ namespace Zelkor.Zeduva
         /// now (the way back is not finite): it is refused, and nothing changes.</summary>
         private protected override void Reframed(IShapeFrame value)
         {
-            foreach (var (shape, frame) in Rescaled(value)) shape.Frame = frame;
+            foreach (var (shape, frame) in Rescaled(value)) shape.ScaledTo(frame);
             base.Reframed(value);
         }
 
@@ -81,19 +81,24 @@ namespace Zelkor.Zeduva
         /// frame given (see <see cref="Reframed"/>).</summary>
         private List<(Shape Shape, ShapeFrame Frame)> Scaled(System.Drawing.RectangleF box, IShapeFrame value)
         {
-            float across = box.Width > 0 ? value.Width / box.Width : 1, down = box.Height > 0 ? value.Height / box.Height : 1;
-            float wider = box.Width > 0 ? 0 : value.Width, taller = box.Height > 0 ? 0 : value.Height;
             var moved = new List<(Shape Shape, ShapeFrame Frame)>();
             foreach (var shape in Leaves())
             {
                 if (!(shape.Frame is { } frame)) continue;
-                var scaled = new ShapeFrame(value.X + (frame.X - box.X) * across, value.Y + (frame.Y - box.Y) * down,
-                                            frame.Width * across + wider, frame.Height * down + taller, frame.FlipH, frame.FlipV,
-                                            frame.Rotation);
+                var scaled = Scaled(box, value, frame);
                 if (!Finite(scaled.X, scaled.Y, scaled.Width, scaled.Height)) throw Unscalable();
                 moved.Add((shape, scaled));
             }
             return moved;
+        }
+
+        /// <summary>A frame of the box given, scaled with it into the frame given.</summary>
+        private static ShapeFrame Scaled(System.Drawing.RectangleF box, IShapeFrame value, IShapeFrame frame)
+        {
+            float across = box.Width > 0 ? value.Width / box.Width : 1, down = box.Height > 0 ? value.Height / box.Height : 1;
+            float wider = box.Width > 0 ? 0 : value.Width, taller = box.Height > 0 ? 0 : value.Height;
+            return new ShapeFrame(value.X + (frame.X - box.X) * across, value.Y + (frame.Y - box.Y) * down,
+                                  frame.Width * across + wider, frame.Height * down + taller, frame.FlipH, frame.FlipV, frame.Rotation);
         }
 
         /// <summary>Whether the shapes, along a side their box spanned `was` of and now spans `made`

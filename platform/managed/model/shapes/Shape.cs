@@ -153,6 +153,9 @@ namespace Zelkor.Zeduva
         /// <summary>Gives the shape a new frame.</summary>
         private protected virtual void Reframed(IShapeFrame value) => frame = value;
 
+        /// <summary>Gives the shape the frame that a new frame of its group scales it to.</summary>
+        internal virtual void ScaledTo(IShapeFrame value) => Frame = value;
+
         /// <summary>The shape's fill and line where they are made, read by the effective views of the
         /// placeholders that take them from this one, and given to a clone that leaves its chain
         /// (see <see cref="ChainValues"/>).</summary>

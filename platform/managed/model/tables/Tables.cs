@@ -389,6 +389,27 @@ namespace Zelkor.Zeduva
             if (resize) Resize();
         }
 
+        /// <summary>A table that its group scales scales its columns and rows with its frame, so that
+        /// they still make it (a side of no size keeps its lines).</summary>
+        internal override void ScaledTo(IShapeFrame value)
+        {
+            if (Frame is { } was)
+            {
+                if (was.Width > 0 && value.Width != was.Width)
+                {
+                    double across = (double)value.Width / was.Width;
+                    foreach (Column column in columns) column.width *= across;
+                    Changed(1, 0);
+                }
+                if (was.Height > 0 && value.Height != was.Height)
+                {
+                    double down = (double)value.Height / was.Height;
+                    foreach (Row row in rows) row.MinimalHeight *= down;
+                }
+            }
+            base.ScaledTo(value);
+        }
+
         internal void Resize()
         {
             Width = (float)Total(1);

@@ -221,3 +221,23 @@ def test_a_side_the_shapes_do_not_span_takes_the_size_given(build):
         "[(20.0, 50.0, 30.0, 200.0), (20.0, 50.0, 30.0, 100.0), (20.0, 200.0, 30.0, 50.0)]",
         "RuntimeError: Proxy error(System.ArgumentException [(10.0, 50.0, 0.0, 100.0), (10.0, 50.0, 0.0, 100.0)]",
     ]
+
+
+def test_a_size_single_precision_cannot_bring_the_shapes_back_from_is_refused(build):
+    # Side-by-side boxes away from the page's corner: a width so small that single precision loses
+    # where the boxes lie is refused, and they keep their frames; one they come back from within a
+    # hundredth of a point is taken, and the width given back brings them back.
+    out = build.run(prelude=PRELUDE, code="""
+        from probe import attempt
+        p = deck()
+        g = p.zeduva[0].shapes.add_group_shape()
+        for i in range(5):
+            g.shapes.add_auto_shape(S.RECTANGLE, 10 + 52 * i, 10, 50, 20)
+        before = frames(g)
+        for width in (0.001, 0.01, 0.1, 1):
+            told = attempt(lambda: setattr(g, 'width', width))
+            g.width = 258
+            off = max(abs(a - b) for now, was in zip(frames(g), before) for a, b in zip(now, was))
+            print(width, told is None, off < 0.01)
+    """).stdout.splitlines()
+    assert out == ["0.001 False True", "0.01 False True", "0.1 True True", "1 True True"]

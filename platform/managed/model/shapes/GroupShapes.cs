@@ -72,7 +72,8 @@ namespace Zelkor.Zeduva
             if (value.Width < 0 || value.Height < 0) throw Unsized();
             var moved = Scaled(box, value);
             var now = BoxOf(moved.Select(each => (IShapeFrame)each.Frame));
-            if (now is not { } made || !Back(box.Width, value.Width, made.Width) || !Back(box.Height, value.Height, made.Height))
+            if (now is not { } made || !Back(box.Width, value.Width, made.Width) || !Back(box.Height, value.Height, made.Height) ||
+                !Returns(box, made, moved))
                 throw Unsized();
             return moved;
         }
@@ -99,6 +100,25 @@ namespace Zelkor.Zeduva
             float wider = box.Width > 0 ? 0 : value.Width, taller = box.Height > 0 ? 0 : value.Height;
             return new ShapeFrame(value.X + (frame.X - box.X) * across, value.Y + (frame.Y - box.Y) * down,
                                   frame.Width * across + wider, frame.Height * down + taller, frame.FlipH, frame.FlipV, frame.Rotation);
+        }
+
+        /// <summary>Whether the frames the shapes take in their new box (`made`) come back, scaled from
+        /// it to the box they made (along each side that box spans), within a hundredth of a point of
+        /// the frames they had: a size so small that single precision loses where the shapes lay
+        /// cannot be undone, and is refused as a size of zero is.</summary>
+        private static bool Returns(System.Drawing.RectangleF box, System.Drawing.RectangleF made, List<(Shape Shape, ShapeFrame Frame)> moved)
+        {
+            const float Near = 0.01f;
+            var to = new ShapeFrame(box.X, box.Y, box.Width, box.Height, NullableBool.FALSE, NullableBool.FALSE, 0);
+            foreach (var (shape, frame) in moved)
+            {
+                var was = shape.Frame;
+                var back = Scaled(made, to, frame);
+                if (box.Width > 0 && (System.Math.Abs(back.X - was.X) > Near || System.Math.Abs(back.Width - was.Width) > Near) ||
+                    box.Height > 0 && (System.Math.Abs(back.Y - was.Y) > Near || System.Math.Abs(back.Height - was.Height) > Near))
+                    return false;
+            }
+            return true;
         }
 
         /// <summary>Whether the shapes, along a side their box spanned `was` of and now spans `made`

@@ -434,3 +434,42 @@ def test_runs_join_only_where_their_hyperlinks_say_the_same(build):
                for r in paragraph.portions])
     """).stdout.splitlines()
     assert out == ["[('a', None), ('bc', 'http://x/'), ('d', 'http://y/'), ('e', None), ('fg', None)]"]
+
+
+def test_runs_join_only_where_their_links_are_alike_in_all_a_user_reads(build):
+    # Two runs of one font whose links go to one address join only where the links also show and
+    # sound alike; the second run keeps its own tooltip, flags and sound, live and reopened, and
+    # its sound stays in the deck.
+    out = build.run(prelude=PRELUDE, code="""
+        from decks import reloaded
+        CHANGES = [("nothing", None), ("tooltip", "other"), ("history", True), ("highlight_click", True),
+                   ("stop_sound_on_click", True), ("color_source", z.HyperlinkColorSource.PORTION_FORMAT), ("sound", "own")]
+        for name, value in CHANGES:
+            p = z.Presentation()
+            ding, dong = (p.audios.add_audio(bytes([n]) * 64) for n in (1, 2))
+            frame = p.zeduva[0].shapes.add_auto_shape(z.ShapeType.RECTANGLE, 0, 0, 100, 50).text_frame
+            paragraph = frame.paragraphs[0]
+            paragraph.portions.clear()
+            for text in ("first ", "second"):
+                paragraph.portions.add(z.Portion(text))
+                link = paragraph.portions[paragraph.portions.count - 1].portion_format.hyperlink_manager.set_external_hyperlink_click("http://x/")
+                link.sound = ding
+            if name != "nothing":
+                setattr(paragraph.portions[1].portion_format.hyperlink_click, name, dong if name == "sound" else value)
+            paragraph.join_portions_with_same_formatting()
+            def told(deck):
+                runs = deck.zeduva[0].shapes[-1].text_frame.paragraphs[0].portions
+                last = runs[runs.count - 1].portion_format.hyperlink_click
+                said = None if name == "nothing" else getattr(last, name)
+                return [r.text for r in runs], said.binary_data[0] if name == "sound" else str(said), len(deck.audios)
+            print(name, told(p), told(reloaded(p)) == told(p))
+    """).stdout.splitlines()
+    assert out == [
+        "nothing (['first second'], 'None', 2) True",
+        "tooltip (['first ', 'second'], 'other', 2) True",
+        "history (['first ', 'second'], 'True', 2) True",
+        "highlight_click (['first ', 'second'], 'True', 2) True",
+        "stop_sound_on_click (['first ', 'second'], 'True', 2) True",
+        "color_source (['first ', 'second'], '1', 2) True",
+        "sound (['first ', 'second'], 2, 2) True",
+    ]

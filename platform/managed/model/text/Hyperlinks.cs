@@ -89,6 +89,14 @@ namespace Zelkor.Zeduva
                 && other.MacroName == MacroName;
         }
 
+        /// <summary>Whether two hyperlinks (or none) are alike in everything a user can read of them,
+        /// not only in what they do to which target (as <see cref="Equals(IHyperlink)"/> says): the
+        /// tooltip, history, highlight, stop-sound flag, colour source and sound too.</summary>
+        internal static bool Alike(IHyperlink one, IHyperlink other) =>
+            ReferenceEquals(one, other) || one is Hyperlink a && other is Hyperlink b && a.Equals(b) && a.Tooltip == b.Tooltip &&
+            a.History == b.History && a.HighlightClick == b.HighlightClick && a.StopSoundOnClick == b.StopSoundOnClick &&
+            a.ColorSource == b.ColorSource && ReferenceEquals(a.Sound, b.Sound);
+
         public static Hyperlink NoAction => Acting(HyperlinkActionType.NO_ACTION);
         public static Hyperlink Media => Acting(HyperlinkActionType.START_STOP_MEDIA);
         public static Hyperlink NextSlide => Acting(HyperlinkActionType.JUMP_NEXT_SLIDE);

@@ -74,24 +74,23 @@ namespace Zelkor.Zeduva
         internal bool ClipsGiven { get => clipsGiven; set => clipsGiven = value; }
 
         /// <summary>Merges each portion into the one before it where both carry no field and their
-        /// character formats are the same, their hyperlinks included (a run that leads somewhere does
-        /// not lend its link to the text of one that does not).</summary>
+        /// character formats are the same, their hyperlinks included, alike in all a user can read of
+        /// them (a run that leads somewhere does not lend its link, its tooltip or its sound to the
+        /// text of one that does not).</summary>
         public void JoinPortionsWithSameFormatting()
         {
             for (int i = portions.Count - 1; i > 0; --i)
             {
                 if (portions[i - 1] is Portion before && portions[i] is Portion after && before.Field == null
                     && after.Field == null && CharacterFormat.Same(before.Format, after.Format)
-                    && SameLink(before.Format.HyperlinkClick, after.Format.HyperlinkClick)
-                    && SameLink(before.Format.HyperlinkMouseOver, after.Format.HyperlinkMouseOver))
+                    && Hyperlink.Alike(before.Format.HyperlinkClick, after.Format.HyperlinkClick)
+                    && Hyperlink.Alike(before.Format.HyperlinkMouseOver, after.Format.HyperlinkMouseOver))
                 {
                     before.Text += after.Text;
                     portions.RemoveAt(i);
                 }
             }
         }
-
-        private static bool SameLink(IHyperlink one, IHyperlink other) => one == null ? other == null : other != null && one.Equals(other);
 
         /// <summary>Highlights the characters from `start` on, `length` of them: the portions are
         /// split where the stretch begins and ends, and those inside it take the colour.</summary>

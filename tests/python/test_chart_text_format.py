@@ -158,6 +158,37 @@ def test_the_text_format_copies_to_and_from_a_slides_text_frame(build):
     ]
 
 
+def test_a_copy_either_way_leaves_the_frames_links_and_takes_none(build):
+    # A chart's text has no hyperlinks: copied to a frame, its format leaves the links of the
+    # frame's runs and paragraph defaults as they were, live and reopened; taken from a frame whose
+    # run jumps to a slide, it takes no link, so a copy to a frame of another deck is whole.
+    out = build.run(prelude=PRELUDE, code="""
+        from decks import reloaded
+        p = z.Presentation()
+        slide = p.zeduva[0]
+        chart = slide.shapes.add_chart(c.ChartType.PIE, 10, 10, 400, 300)
+        frame = slide.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 10, 10, 200, 50).add_text_frame("jump")
+        frame.paragraphs[0].portions[0].portion_format.hyperlink_manager.set_internal_hyperlink_click(slide)
+        frame.paragraphs[0].paragraph_format.default_portion_format.hyperlink_manager.set_external_hyperlink_click("http://x/")
+        chart.text_format.portion_format.font_bold = z.NullableBool.TRUE
+        chart.text_format.copy_to(frame)
+        def links(deck):
+            paragraph = deck.zeduva[0].shapes[-1].text_frame.paragraphs[0]
+            run = paragraph.portions[0].portion_format
+            return (run.font_bold.name, run.hyperlink_click.target_slide is not None,
+                    paragraph.paragraph_format.default_portion_format.hyperlink_click.external_url)
+        print(links(p), links(reloaded(p)))
+        chart.text_format.copy_from(frame)
+        q = z.Presentation()
+        other = q.zeduva[0].shapes.add_auto_shape(z.ShapeType.RECTANGLE, 0, 0, 100, 50).add_text_frame("there")
+        chart.text_format.paragraph_format.alignment = z.TextAlignment.RIGHT
+        print(attempt(lambda: chart.text_format.copy_to(other)), other.paragraphs[0].paragraph_format.alignment.name,
+              other.paragraphs[0].portions[0].portion_format.font_bold.name,
+              other.paragraphs[0].portions[0].portion_format.hyperlink_click)
+    """).stdout.splitlines()
+    assert out == ["('TRUE', True, 'http://x/') ('TRUE', True, 'http://x/')", "None RIGHT TRUE None"]
+
+
 def test_a_charts_text_format_is_its_own_and_copied_with_it(build):
     out = build.run(prelude=PRELUDE, code="""
         with z.Presentation() as presentation:

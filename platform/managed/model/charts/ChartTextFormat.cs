@@ -5,7 +5,8 @@ namespace Zelkor.Zeduva.Charts
 {
     /// <summary>The text format of a chart element: a character, a paragraph and a text-block
     /// format of its own (the paragraph and block formats are the root ones), which it gives to a
-    /// text frame or takes from one.</summary>
+    /// text frame or takes from one. A chart's text has no hyperlinks: a copy either way leaves
+    /// the frame's and takes none.</summary>
     public partial class ChartTextFormat : IChartTextFormat, IPart
     {
         /// <summary>The element whose text is formatted so.</summary>
@@ -38,9 +39,9 @@ namespace Zelkor.Zeduva.Charts
             if (destTextFrame.TextFrameFormat is TextFrameFormat frame) Block.CopyTo(frame);
             foreach (IParagraph each in destTextFrame.Paragraphs)
             {
-                if (each.ParagraphFormat is ParagraphFormat into) Paragraph.CopyTo(into);
+                if (each.ParagraphFormat is ParagraphFormat into) Paragraph.CopyTo(into, links: false);
                 foreach (IPortion run in each.Portions)
-                    if (run.PortionFormat is BasePortionFormat characters) Portion.CopyTo(characters);
+                    if (run.PortionFormat is BasePortionFormat characters) Portion.CopyTo(characters, links: false);
             }
         }
 
@@ -53,9 +54,9 @@ namespace Zelkor.Zeduva.Charts
             if (sourceTextFrame.TextFrameFormat is TextFrameFormat frame) frame.CopyTo(Block);
             var first = sourceTextFrame.Paragraphs.OfType<IParagraph>().FirstOrDefault();
             if (first == null) return;
-            if (first.ParagraphFormat is ParagraphFormat from) from.CopyTo(Paragraph);
+            if (first.ParagraphFormat is ParagraphFormat from) from.CopyTo(Paragraph, links: false);
             if (first.Portions.OfType<IPortion>().FirstOrDefault()?.PortionFormat is BasePortionFormat characters)
-                characters.CopyTo(Portion);
+                characters.CopyTo(Portion, links: false);
         }
     }
 }

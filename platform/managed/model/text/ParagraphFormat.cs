@@ -143,9 +143,10 @@ namespace Zelkor.Zeduva
         }
 
         /// <summary>Gives another paragraph format what this one says: its values, and copies of its
-        /// bullet, tab stops and default character format. By hand, for the other keeps itself, its
-        /// bullet, tab collection and default character format, which others may hold.</summary>
-        internal void CopyTo(ParagraphFormat target)
+        /// bullet, tab stops and default character format (its hyperlinks too, unless `links` says
+        /// not). By hand, for the other keeps itself, its bullet, tab collection and default
+        /// character format, which others may hold.</summary>
+        internal void CopyTo(ParagraphFormat target, bool links = true)
         {
             (target.Alignment, target.SpaceWithin, target.SpaceBefore, target.SpaceAfter) =
                 (Alignment, SpaceWithin, SpaceBefore, SpaceAfter);
@@ -158,7 +159,7 @@ namespace Zelkor.Zeduva
             foreach (ITab tab in Tabs) target.Tabs.Add(tab.Position, tab.Alignment);
             if (Bullet is BulletFormat bullet && target.Bullet is BulletFormat other) bullet.CopyTo(other);
             if (DefaultPortionFormat is BasePortionFormat characters && target.DefaultPortionFormat is BasePortionFormat into)
-                characters.CopyTo(into);
+                characters.CopyTo(into, links);
         }
     }
 

@@ -37,11 +37,11 @@ namespace Zelkor.Zeduva
 
         /// <summary>Gives another character format every property this one keeps, its fills, lines,
         /// effects and highlight colour as copies, and where both are a run's kind of format copies
-        /// of its hyperlinks (see <see cref="PortionFormat.GiveHyperlinksTo"/>); by hand, for the
-        /// other keeps itself and its owner, which is why this is no deep copy.</summary>
-        internal void CopyTo(BasePortionFormat target)
+        /// of its hyperlinks (see <see cref="PortionFormat.GiveHyperlinksTo"/>) unless `links` says
+        /// not; by hand, for the other keeps itself and its owner, which is why this is no deep copy.</summary>
+        internal void CopyTo(BasePortionFormat target, bool links = true)
         {
-            if (this is PortionFormat links && target is PortionFormat into) links.GiveHyperlinksTo(into);
+            if (links && this is PortionFormat own && target is PortionFormat into) own.GiveHyperlinksTo(into);
             target.effectFormat = effectFormat?.CopyFor(target);
             target.fillFormat = fillFormat?.CopyFor(target);
             target.underlineFillFormat = underlineFillFormat?.CopyFor(target);

@@ -63,7 +63,6 @@ def test_a_math_element_is_never_put_into_itself_and_the_refusal_changes_nothing
             ("a inside b inside a", lambda: b.add(M.MathBlock(b)), b),
             ("through a construct", lambda: b.add(b.divide("y").set_superscript("2")), b),
             ("through a join", lambda: b.add(T("q").join(b)), b),
-            ("through a joined block", lambda: b.add(M.MathBlock(T("q")).join_block(M.MathBlock(b.to_box()))), b),
             ("2000 blocks deep", lambda: b.add(chain(b, 2000)), b),
             ("array into its arguments", lambda: a.arguments.add(a), a),
             ("array under a block into its arguments", lambda: a.arguments.insert(0, M.MathBlock(a)), a),
@@ -73,10 +72,12 @@ def test_a_math_element_is_never_put_into_itself_and_the_refusal_changes_nothing
         for name, attempt_it, target in cases:
             before = mathml(M.MathBlock(target))
             print(name, "|", attempt(attempt_it), "|", mathml(M.MathBlock(target)) == before)
-        # what holds no cycle goes in: the same element in two places, a block joined with itself
+        # what holds no cycle goes in: the same element in two places, a block joined with itself, a
+        # joined block (which holds copies of the blocks' elements)
         print(short(attempt(lambda: b.add(shared))), short(attempt(lambda: b.add(M.MathBlock(shared)))),
               short(attempt(lambda: b.join(b))), short(attempt(lambda: b.add(b.join(T("z")).to_box()))),
-              short(attempt(lambda: cell.add(M.MathMatrix(1, 1)))), b.count)
+              short(attempt(lambda: cell.add(M.MathMatrix(1, 1)))),
+              short(attempt(lambda: b.add(M.MathBlock(T("q")).join_block(M.MathBlock(b.to_box()))))), b.count)
     """).stdout.splitlines()
     block, array, delimiter = (HOLDS.format(t) for t in ("MathBlock", "MathArray", "MathDelimiter"))
     assert out == [
@@ -86,13 +87,12 @@ def test_a_math_element_is_never_put_into_itself_and_the_refusal_changes_nothing
         f"a inside b inside a | {block} | True",
         f"through a construct | {block} | True",
         f"through a join | {block} | True",
-        f"through a joined block | {block} | True",
         f"2000 blocks deep | {block} | True",
         f"array into its arguments | {array} | True",
         f"array under a block into its arguments | {array} | True",
         f"delimiter into its arguments | {delimiter} | True",
         f"matrix into its cell | {block} | True",
-        "NoneType NoneType MathBlock NoneType NoneType 4",
+        "NoneType NoneType MathBlock NoneType NoneType NoneType 5",
     ]
 
 

@@ -249,3 +249,39 @@ def test_the_overloads_that_decide_each_call(build):
         print(attempt(lambda: m.MathBlock().enclose("(")))
     """).stdout.splitlines()
     assert out == [f"TypeError: {enclose_one}"]
+
+
+def test_a_new_or_joined_block_holds_copies_of_what_lies_in_a_deck_or_another_block(build):
+    # An edit through the new block changes nothing of the deck or block its elements came from,
+    # live and saved; a block joined from one that goes into another deck shares nothing with it
+    # (a save would write an element of another deck, which fails the test).
+    out = build.run(prelude=PRELUDE, code="""
+        from decks import box, reloaded
+        def deck_with(block):
+            p = z.Presentation()
+            portion = m.MathPortion()
+            box(p, "t").text_frame.paragraphs[0].portions.add(portion)
+            portion.math_paragraph.add(block)
+            return p, portion.math_paragraph
+        def held(p):
+            portions = p.zeduva[0].shapes[-1].text_frame.paragraphs[0].portions
+            return values(portions[portions.count - 1].math_paragraph[0])
+        p, paragraph = deck_with(m.MathBlock([T("x"), T("y")]))
+        a = paragraph[0]
+        for made in ("m.MathBlock([a[0]])", "m.MathBlock(list(a))", "m.MathBlock(a[0])", "m.MathBlockFactory().create_math_block(a[0])",
+                     "a.join('z')", "a[0].join('z')", "m.MathBlock([T('w')]).join_block(a)"):
+            block = eval(made)
+            block[0].value = "edited"
+            print(made, held(p), held(reloaded(p)))
+        free = m.MathBlock([T("x")])
+        joined = free.join("y")
+        q, _ = deck_with(free)
+        r, _ = deck_with(joined)
+        in_q = q.zeduva[0].shapes[-1].text_frame.paragraphs[0].portions
+        in_q[in_q.count - 1].math_paragraph[0][0].value = "q's"
+        print(held(q), held(r), held(reloaded(r)))
+    """).stdout.splitlines()
+    kept = "['x', 'y'] ['x', 'y']"
+    assert out == [f"{made} {kept}" for made in (
+        "m.MathBlock([a[0]])", "m.MathBlock(list(a))", "m.MathBlock(a[0])", "m.MathBlockFactory().create_math_block(a[0])",
+        "a.join('z')", "a[0].join('z')", "m.MathBlock([T('w')]).join_block(a)")] + ["[\"q's\"] ['x', 'y'] ['x', 'y']"]

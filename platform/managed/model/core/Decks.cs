@@ -419,7 +419,7 @@ namespace Zelkor.Zeduva
 
         /// <summary>A copy of the content that lies in no deck, whatever held the original: what
         /// it is put into takes it as its own.</summary>
-        private static T Loose<T>(T value) where T : class
+        internal static T Loose<T>(T value) where T : class
         {
             using var change = Changes.Scope();
             var copy = Copying.Copy(value, (Up(value), null));

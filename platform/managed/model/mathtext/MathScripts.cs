@@ -87,7 +87,7 @@ namespace Zelkor.Zeduva.MathText
         public IMathBlock Join(IMathElement math_element)
         {
             var joined = new MathBlock(this);
-            joined.Add(math_element);
+            joined.Add(Decks.Taken(math_element, "math_element"));
             return joined;
         }
 

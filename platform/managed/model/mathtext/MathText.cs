@@ -79,8 +79,10 @@ namespace Zelkor.Zeduva.MathText
 
     /// <summary>
     /// An ordered list of math elements that is itself an element. It holds no gaps: a null
-    /// element is refused wherever one would be stored. Joining gives a new block of this block's
-    /// elements and what is joined, and leaves this block as it is.
+    /// element is refused wherever one would be stored. A new block takes its own copy of an
+    /// element that lies in a deck; joining gives a new block of copies of this block's elements
+    /// (and of the other's, for a block joined) and what is joined, and leaves this block as it is,
+    /// so that an edit of the one changes nothing of the other.
     /// </summary>
     public partial class MathBlock : IList<IMathElement>
     {
@@ -94,12 +96,20 @@ namespace Zelkor.Zeduva.MathText
         /// <summary>A block whose elements are the parts of the holder.</summary>
         internal static MathBlock HeldBy(IMathElement holder) => new MathBlock { holder = holder };
 
-        public MathBlock(IMathElement mathElement) => Add(mathElement);
+        public MathBlock(IMathElement mathElement) => Take(mathElement);
 
         public MathBlock(IEnumerable<IMathElement> mathElements)
         {
             if (mathElements == null) throw new ArgumentNullException(nameof(mathElements));
-            foreach (var element in mathElements) Add(element);
+            foreach (var element in mathElements) Take(element);
+        }
+
+        /// <summary>Puts the element at the end of the new block: its own copy of one that lies in a
+        /// deck (see <see cref="Decks.Taken{T}"/>), or of one of another block (`copy`).</summary>
+        private void Take(IMathElement element, bool copy = false)
+        {
+            if (element == null) throw new ArgumentNullException("item");
+            elements.Add(Part(copy ? Decks.Loose(element) : Decks.Taken(element, "item"), this));
         }
 
         public int Count => elements.Count;
@@ -136,8 +146,8 @@ namespace Zelkor.Zeduva.MathText
 
         public new IMathBlock Join(IMathElement mathElement)
         {
-            var joined = new MathBlock(elements);
-            joined.Add(mathElement);
+            var joined = Copy();
+            joined.Add(Decks.Taken(mathElement, "item"));
             return joined;
         }
 
@@ -146,9 +156,17 @@ namespace Zelkor.Zeduva.MathText
         public IMathBlock JoinBlock(IMathBlock other)
         {
             if (other == null) throw new ArgumentNullException(nameof(other));
-            var joined = new MathBlock(elements);
-            foreach (IMathElement element in other) joined.Add(element);
+            var joined = Copy();
+            foreach (IMathElement element in other) joined.Take(element, copy: true);
             return joined;
+        }
+
+        /// <summary>A new block of copies of this block's elements.</summary>
+        private MathBlock Copy()
+        {
+            var copy = new MathBlock();
+            foreach (var element in elements) copy.Take(element, copy: true);
+            return copy;
         }
 
         public void WriteAsMathMl(Stream stream) => MathMl.Write(stream, false, elements, this);

@@ -14,6 +14,8 @@ import textwrap
 
 import pytest
 
+from other_user import as_other_user
+
 root = pytest.mark.skipif(os.geteuid() != 0, reason="needs root: mounts of a namespace of the test's own, owners")
 
 PRELUDE = """
@@ -79,17 +81,6 @@ def in_namespace(build, mounts, code, cwd):
         pytest.skip(f"no mount namespace here: {run.stderr.strip()}")
     assert run.returncode == 0, run.stderr
     return run.stdout.splitlines()
-
-
-def as_other_user(build, base, code):
-    """The run of the code as the second user (65534) in base, a folder that the user can reach."""
-    env = dict(build.env(), HOME=str(base))
-    other = ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", build.interpreter, "-c"]
-    # An interpreter installed in root's home (a version manager's) is no other user's to run.
-    can = subprocess.run(other + ["pass"], env=env, capture_output=True, text=True, timeout=60, cwd=str(base))
-    if can.returncode != 0:
-        pytest.skip(f"the second user cannot run {build.interpreter}: {can.stderr.strip()}")
-    return subprocess.run(other + [code], env=env, capture_output=True, text=True, timeout=120, cwd=str(base))
 
 
 def rows(lines):

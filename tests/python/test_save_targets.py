@@ -13,6 +13,8 @@ import time
 
 import pytest
 
+from other_user import as_other_user
+
 root = pytest.mark.skipif(os.geteuid() != 0, reason="needs root: a second user, owners and device nodes")
 # A user other than the one running the tests.
 OTHER = 65534 if os.geteuid() != 65534 else 0
@@ -46,17 +48,6 @@ def shared_with(path, user):
 
 def acl(path):
     return subprocess.run(["getfacl", "-n", "-c", str(path)], capture_output=True, text=True, check=True).stdout
-
-
-def as_other_user(build, base, code):
-    """The run of the code as another user (65534) in base, a folder that the user can reach."""
-    env = dict(build.env(), HOME=str(base))
-    other = ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", build.interpreter, "-c"]
-    # An interpreter installed in root's home (a version manager's) is no other user's to run.
-    can = subprocess.run(other + ["pass"], env=env, capture_output=True, text=True, timeout=60, cwd=str(base))
-    if can.returncode != 0:
-        pytest.skip(f"the other user cannot run {build.interpreter}: {can.stderr.strip()}")
-    return subprocess.run(other + [code], env=env, capture_output=True, text=True, timeout=120, cwd=str(base))
 
 
 @root

@@ -461,7 +461,8 @@ def test_runs_join_only_where_their_links_are_alike_in_all_a_user_reads(build):
                 runs = deck.zeduva[0].shapes[-1].text_frame.paragraphs[0].portions
                 last = runs[runs.count - 1].portion_format.hyperlink_click
                 said = None if name == "nothing" else getattr(last, name)
-                return [r.text for r in runs], said.binary_data[0] if name == "sound" else str(said), len(deck.audios)
+                said = said.binary_data[0] if name == "sound" else str(getattr(said, "name", said))
+                return [r.text for r in runs], said, len(deck.audios)
             print(name, told(p), told(reloaded(p)) == told(p))
     """).stdout.splitlines()
     assert out == [
@@ -470,6 +471,6 @@ def test_runs_join_only_where_their_links_are_alike_in_all_a_user_reads(build):
         "history (['first ', 'second'], 'True', 2) True",
         "highlight_click (['first ', 'second'], 'True', 2) True",
         "stop_sound_on_click (['first ', 'second'], 'True', 2) True",
-        "color_source (['first ', 'second'], '1', 2) True",
+        "color_source (['first ', 'second'], 'PORTION_FORMAT', 2) True",
         "sound (['first ', 'second'], 2, 2) True",
     ]

@@ -20,3 +20,13 @@ def test_production_sources_name_no_test_only_type(build):
     pattern = re.compile(r"\b(?:" + "|".join(re.escape(n) for n in sorted(names)) + r")\b")
     found = [f"{p.name}: {m.group(0)}" for p in production for m in pattern.finditer(p.read_text())]
     assert found == []
+
+
+def test_production_sources_reach_paths_only_through_the_kernels_look_up():
+    # The framework's calls that take a path resolve ".." in its text before the kernel sees it;
+    # every read, write and folder made by a path goes through FilePaths, which the kernel decides.
+    calls = re.compile(r"\bFile\.[A-Z]\w*\(|\bnew FileStream\(|\bDirectory\.(?!GetCurrentDirectory)[A-Z]\w*\(")
+    production = [p for p in MANAGED.rglob("*.cs") if not any(folder in p.parents for folder in TEST_ONLY)]
+    found = [f"{p.relative_to(MANAGED)}: {m.group(0)}" for p in production if p.name != "FilePaths.cs"
+             for m in calls.finditer(re.sub(r"//.*", "", p.read_text()))]
+    assert found == []

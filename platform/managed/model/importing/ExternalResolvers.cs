@@ -28,8 +28,8 @@ namespace Zelkor.Zeduva.Import
         {
             if (absolute_uri == null) throw new ArgumentNullException(nameof(absolute_uri));
             var uri = new Uri(absolute_uri, UriKind.Absolute);
-            if (!uri.IsFile || !File.Exists(FilePaths.Exact(uri.LocalPath, nameof(absolute_uri)))) return null;
-            return File.OpenRead(uri.LocalPath);
+            if (!uri.IsFile || !FilePaths.IsFile(uri.LocalPath, nameof(absolute_uri))) return null;
+            return FilePaths.Open(uri.LocalPath, nameof(absolute_uri), FileMode.Open, FileAccess.Read);
         }
     }
 

@@ -56,118 +56,105 @@ namespace Zelkor.Zeduva
         /// `replace`, replaced it).</summary>
         private static bool Walk(object target, object root, IPresentation into, string name, bool replace)
         {
-            var seen = new HashSet<object>(ReferenceEqualityComparer.Instance);
-            var pending = new Stack<object>();
-            // Where the objects lie that do not lie under what the walk met, found once.
-            Places known = null;
-            // Each value to look into, above the model object whose it is.
-            pending.Push(null);
-            pending.Push(root);
-            bool met = false;
-            var buffer = new object[16];
-            while (pending.Count > 0)
+            var walk = FieldWalk.Begin();
+            var look = new Taking { Target = target, Into = into, Name = name, Replace = replace };
+            walk.Push(root, null);
+            walk.Run(ref look);
+            walk.End();
+            return look.Replaced;
+        }
+
+        /// <summary>What a look makes of each value it meets: a value taken as it is is gone into where
+        /// it is content of what is taken; one that is to be replaced is (see <see cref="Stand"/>),
+        /// where it can be.</summary>
+        private ref struct Taking : FieldWalk.IVisitor
+        {
+            internal object Target;
+            internal IPresentation Into;
+            internal string Name;
+            internal bool Replace;
+            /// <summary>Whether the look met anything to replace.</summary>
+            internal bool Replaced;
+            /// <summary>Where the objects lie that do not lie under what the walk met, found once.</summary>
+            private Places known;
+
+            public bool Done => false;
+
+            public bool Met(ref FieldWalk walk, object holder, Form form, int index, object value, bool link, object owner)
             {
-                object value = pending.Pop(), owner = pending.Pop();
-                if (!seen.Add(value)) continue;
-                Form form = Looked(value.GetType());
-                if (!form.Kept || form.Flat) continue;
                 switch (form.Kind)
                 {
                     case Kind.Fields:
                     case Kind.Struct:
                         bool own = form.Kind == Kind.Fields;
-                        FieldInfo[] fields = form.LookedFields;
-                        bool[] links = form.LookedLinks;
-                        if (fields.Length == 0) break;
-                        if (buffer.Length < fields.Length) buffer = new object[2 * fields.Length];
-                        // All that the object's fields hold, read in one call.
-                        form.LookedRead(value, buffer);
-                        for (int i = 0; i < fields.Length; i++)
+                        FieldInfo field = form.LookedFields[index];
+                        // A part in a field of any type is its holder's own, as in a copy.
+                        link &= !(field.FieldType == typeof(object) && Copying.HeldPart(holder, value));
+                        if (Stands(ref walk, value, link, out bool into))
                         {
-                            FieldInfo field = fields[i];
-                            object held = buffer[i];
-                            if (held == null) continue;
-                            buffer[i] = null;
-                            // A part in a field of any type is its holder's own, as in a copy.
-                            bool link = links[i] && !(field.FieldType == typeof(object) && Copying.HeldPart(value, held));
-                            object stand = Value(held, link, own ? value : owner);
-                            if (ReferenceEquals(stand, held))
-                            {
-                                // The deck that takes the object takes its clips' uses too.
-                                if (own) MediaUses.Noted(value, held);
-                                continue;
-                            }
-                            met = true;
-                            // A struct's value cannot be swapped in place.
-                            if (!own) throw Foreign(held, name);
-                            if (!replace) continue;
-                            stand = stand == Look ? Stand(target, held, value, into) : stand;
-                            field.SetValue(value, stand);
-                            if (MediaUses.IsClip(stand)) MediaUses.Noted(value, stand);
+                            // The deck that takes the object takes its clips' uses too.
+                            if (own) MediaUses.Noted(holder, value);
+                            return into;
                         }
-                        break;
-                    case Kind.Array or Kind.List or Kind.Set or Kind.Map when !form.LookedItems:
-                        // Numbers, texts, bytes: nothing of the model.
-                        break;
+                        Replaced = true;
+                        // A struct's value cannot be swapped in place.
+                        if (!own) throw Foreign(value, Name);
+                        if (!Replace) return false;
+                        object stand = Stand(Target, value, holder, Into);
+                        field.SetValue(holder, stand);
+                        if (MediaUses.IsClip(stand)) MediaUses.Noted(holder, stand);
+                        return false;
                     case Kind.Array:
                     case Kind.List:
-                        var list = (IList)value;
-                        for (int i = 0; i < list.Count; i++)
-                        {
-                            if (list[i] is not { } item || ReferenceEquals(Value(item, false, owner), item)) continue;
-                            met = true;
-                            if (replace) list[i] = Stand(target, item, owner, into);
-                        }
-                        break;
+                        if (Stands(ref walk, value, false, out into)) return into;
+                        Replaced = true;
+                        if (Replace) ((IList)holder)[index] = Stand(Target, value, owner, Into);
+                        return false;
                     default:
                         // A set's items and a dictionary's keys and values cannot be swapped in place.
-                        foreach (object item in form.Kind == Kind.Map ? Entries((IDictionary)value) : (IEnumerable)value)
-                            if (item != null && !ReferenceEquals(Value(item, false, owner), item)) throw Foreign(item, name);
-                        break;
-                }
-
-                // One value the object holds: itself where it is taken as it is (a link checked, content
-                // pushed to be looked into), else Look, for what is to stand for it.
-                object Value(object held, bool link, object heldBy)
-                {
-                    byte kind = Looked(held.GetType()).Looked;
-                    if (kind == AsClip) return Decks.Holds(into, held) ? held : Look;
-                    if (kind is AsText or AsValue) return held;
-                    if (kind == AsItems)
-                    {
-                        // A collection of the framework's is its holder's own, whatever its field is.
-                        Push(held, heldBy);
-                        return held;
-                    }
-                    if (link || kind == AsPlace)
-                    {
-                        // A link to what is not a place (the holder it names) says nothing of what is taken.
-                        if (kind != AsPlace) return held;
-                        var at = Decks.Where(held, known ??= new Places());
-                        if (at.Lie == Lie.Deck && !ReferenceEquals(at.Deck, into))
-                            throw held is IBaseSlide
-                                ? new ArgumentException("The slide is in another presentation.", name)
-                                : new ArgumentException("The object is in another presentation.", name);
-                        return held;
-                    }
-                    // What the walk's objects hold lies where they lie, unless another holder holds
-                    // it too (see HeldAlso); anything else is looked up.
-                    if (Decks.Up(held) is not { } up || !seen.Contains(up) || HeldAlso.HeldByOthers(held))
-                    {
-                        var where = Decks.Where(held, known ??= new Places());
-                        if (where.Lie is Lie.Deck or Lie.Removed) return where.In(into) ? held : Look;
-                    }
-                    Push(held, heldBy);
-                    return held;
-                }
-
-                void Push(object held, object heldBy)
-                {
-                    pending.Push(heldBy);
-                    pending.Push(held);
+                        if (Stands(ref walk, value, false, out into)) return into;
+                        throw Foreign(value, Name);
                 }
             }
-            return met;
+
+            /// <summary>Whether a value the walk's object holds is taken as it is (a link checked, a
+            /// clip of the deck's), and then whether the walk goes into it (content, or a collection
+            /// of the framework's, which is its holder's own whatever its field is); else it is to be
+            /// replaced.</summary>
+            private bool Stands(ref FieldWalk walk, object held, bool link, out bool into)
+            {
+                into = false;
+                byte kind = Looked(held.GetType()).Looked;
+                if (kind == AsClip) return Decks.Holds(Into, held);
+                if (kind is AsText or AsValue) return true;
+                into = true;
+                if (kind == AsItems) return true;
+                if (link || kind == AsPlace)
+                {
+                    into = false;
+                    // A link to what is not a place (the holder it names) says nothing of what is taken.
+                    if (kind != AsPlace) return true;
+                    var at = Decks.Where(held, known ??= new Places());
+                    if (at.Lie == Lie.Deck && !ReferenceEquals(at.Deck, Into))
+                        throw held is IBaseSlide
+                            ? new ArgumentException("The slide is in another presentation.", Name)
+                            : new ArgumentException("The object is in another presentation.", Name);
+                    return true;
+                }
+                // What the walk's objects hold lies where they lie, unless another holder holds
+                // it too (see HeldAlso); anything else is looked up.
+                if (Decks.Up(held) is not { } up || !walk.Met(up) || HeldAlso.HeldByOthers(held))
+                {
+                    var where = Decks.Where(held, known ??= new Places());
+                    if (where.Lie is Lie.Deck or Lie.Removed)
+                    {
+                        // (What lies in the deck already is the deck's as it is.)
+                        into = false;
+                        return where.In(Into);
+                    }
+                }
+                return true;
+            }
         }
 
         /// <summary>What a value of a type is to a look (<see cref="Form.Looked"/>): a text or other
@@ -294,18 +281,6 @@ namespace Zelkor.Zeduva
             if (Nullable.GetUnderlyingType(type) is { } inner) return MayHoldObjects(inner, depth);
             if (type.IsPrimitive || type.IsEnum || depth > 8) return depth > 8;
             return FormOf(type) is { Kept: true } form && form.Fields.Any(field => MayHoldObjects(field.FieldType, depth + 1));
-        }
-
-        /// <summary>Stands for a value that a walk is to replace.</summary>
-        private static readonly object Look = new object();
-
-        private static IEnumerable Entries(IDictionary map)
-        {
-            foreach (DictionaryEntry entry in map)
-            {
-                yield return entry.Key;
-                yield return entry.Value;
-            }
         }
 
         private static ArgumentException Foreign(object value, string name) =>

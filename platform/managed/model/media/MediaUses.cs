@@ -4,8 +4,7 @@ using System.Collections.Generic;
 using System.Reflection;
 using System.Threading;
 using static Zelkor.Zeduva.Persistence;
-using Sets = (System.Collections.Generic.HashSet<object> Clips, System.Collections.Generic.HashSet<object> Seen,
-              System.Collections.Generic.List<(object, object)> Holders);
+using Sets = (System.Collections.Generic.HashSet<object> Clips, System.Collections.Generic.List<(object, object)> Holders);
 
 namespace Zelkor.Zeduva
 {
@@ -71,6 +70,8 @@ namespace Zelkor.Zeduva
         {
             if (gone == null || !HoldsClips(deck)) return;
             Sets walked = default;
+            FieldWalk walk = default;
+            bool walking = false;
             List<object> known = null;
             foreach (object root in gone)
             {
@@ -80,11 +81,18 @@ namespace Zelkor.Zeduva
                     known = KnownClips(shape, known);
                     continue;
                 }
-                if (walked.Clips == null) walked = Take();
-                Walk(root, null, walked.Clips, walked.Seen, null, walked.Holders);
+                if (!walking)
+                {
+                    walked = Take();
+                    walk = FieldWalk.Begin();
+                    walking = true;
+                }
+                // (One walk for all that went: what two of them hold is looked into once.)
+                Walk(ref walk, root, null, walked.Clips, null, walked.Holders);
                 Went(deck, root, walked.Holders);
                 walked.Holders.Clear();
             }
+            if (walking) walk.End();
             if (known != null) LetGo(known);
             if (walked.Clips == null) return;
             if (walked.Clips.Count > 0) LetGo(walked.Clips);
@@ -100,7 +108,7 @@ namespace Zelkor.Zeduva
                 return;
             }
             var walked = Take();
-            Walk(gone, null, walked.Clips, walked.Seen, null, walked.Holders);
+            Walk(gone, walked.Clips, walked.Holders);
             Went(deck, gone, walked.Holders);
             if (walked.Clips.Count > 0) LetGo(walked.Clips);
             Give(walked);
@@ -112,24 +120,22 @@ namespace Zelkor.Zeduva
         private static bool Stays(IPresentation deck, object gone) =>
             gone is IPart { Owner: { } owner } && HeldAlso.Any && InField(owner, gone) && Decks.Where(owner).In(deck);
 
-        /// <summary>The sets a look at what left fills: the clips met, the objects met and the
-        /// holders of clips met. The thread keeps one for its next look (a look made on the way
-        /// makes its own; sets grown large are not kept).</summary>
+        /// <summary>The sets a look at what left fills: the clips met and the holders of clips met.
+        /// The thread keeps one for its next look (a look made on the way makes its own; sets grown
+        /// large are not kept).</summary>
         [ThreadStatic] private static Sets kept;
 
         private static Sets Take()
         {
             var taken = kept;
             kept = default;
-            return taken.Clips != null ? taken
-                : (new HashSet<object>(ReferenceEqualityComparer.Instance), new HashSet<object>(ReferenceEqualityComparer.Instance), new List<(object, object)>());
+            return taken.Clips != null ? taken : (new HashSet<object>(ReferenceEqualityComparer.Instance), new List<(object, object)>());
         }
 
         private static void Give(Sets sets)
         {
-            if (sets.Seen.Count > 256) return;
+            if (sets.Clips.Count > 256 || sets.Holders.Count > 256) return;
             sets.Clips.Clear();
-            sets.Seen.Clear();
             sets.Holders.Clear();
             kept = sets;
         }
@@ -199,7 +205,7 @@ namespace Zelkor.Zeduva
                 return;
             var clips = new HashSet<object>(ReferenceEqualityComparer.Instance);
             var named = new List<(object Holder, object Clip)>();
-            Walk(value, null, clips, new HashSet<object>(ReferenceEqualityComparer.Instance), null, named);
+            Walk(value, clips, named);
             foreach (var (holder, clip) in named)
             {
                 // A clip that left the deck with what went comes back with it.
@@ -550,7 +556,7 @@ namespace Zelkor.Zeduva
             if (Decks.Faulted is { } faulted)
             {
                 var walked = new HashSet<object>(ReferenceEqualityComparer.Instance);
-                Walk(shape, null, walked, new HashSet<object>(ReferenceEqualityComparer.Instance));
+                Walk(shape, walked);
                 var told = new HashSet<object>(found ?? new List<object>(), ReferenceEqualityComparer.Instance);
                 if (!walked.SetEquals(told))
                     faulted($"A {shape.GetType().Name} that knows what under it names a clip told {told.Count} clips where its walk met {walked.Count}.");
@@ -574,7 +580,7 @@ namespace Zelkor.Zeduva
             if (!may && Decks.Faulted is { } faulted)
             {
                 var clips = new HashSet<object>(ReferenceEqualityComparer.Instance);
-                Walk(gone, null, clips, new HashSet<object>(ReferenceEqualityComparer.Instance));
+                Walk(gone, clips);
                 if (clips.Count > 0) faulted($"A {gone.GetType().Name} that holds a clip was taken as never given one.");
             }
             return may;
@@ -740,7 +746,9 @@ namespace Zelkor.Zeduva
         private static HashSet<object> UsedIn(Presentation deck, HashSet<object> asked = null)
         {
             var clips = new HashSet<object>(ReferenceEqualityComparer.Instance);
-            Walk(deck, deck, clips, new HashSet<object>(ReferenceEqualityComparer.Instance), asked);
+            var walk = FieldWalk.Begin();
+            Walk(ref walk, deck, deck, clips, asked);
+            walk.End();
             return clips;
         }
 
@@ -749,119 +757,66 @@ namespace Zelkor.Zeduva
         /// clips it meets in `clips`: a link is not followed (what it leads to lies elsewhere and is
         /// met where it lies), but one to a clip is a use of it, as a clip met anywhere is. A walk of a
         /// whole deck (`deck` given) starts at its notes and handout masters too. The deck's own
-        /// collections of clips are passed by.
+        /// collections of clips are passed by. With `asked`, the walk ends once each clip asked of
+        /// is met; with `named`, it adds each object that names a clip in a field, with the clip.
         /// </summary>
-        [ThreadStatic] private static (Stack<object> Next, object[] Buffer, object[] Few) walking;
-
-        /// <summary>How many objects a walk tells apart by looking through those it met, before it
-        /// puts them in its set: the walk of a shape or a run meets a few, and a look through them
-        /// costs less than their hashes.</summary>
-        private const int FewMet = 16;
-
-        private static void Walk(object root, Presentation deck, HashSet<object> clips, HashSet<object> seen, HashSet<object> asked = null,
+        private static void Walk(ref FieldWalk walk, object root, Presentation deck, HashSet<object> clips, HashSet<object> asked = null,
                                  List<(object, object)> named = null)
         {
-            // With `asked`, the walk ends once each clip asked of is met.
-            int unmet = asked?.Count ?? -1;
-            object images = deck?.Images, videos = deck?.Videos, audios = deck?.Audios;
-            // The stack and the buffer of the thread's last walk, where it ended (a walk on the way
-            // makes its own).
-            var (next, buffer, few) = walking;
-            walking = default;
-            next ??= new Stack<object>();
-            buffer ??= new object[16];
-            few ??= new object[FewMet];
-            int met = 0;
-            Meet(root);
+            var uses = new Uses
+            {
+                Clips = clips, Asked = asked, Unmet = asked?.Count ?? -1, Holders = named,
+                Images = deck?.Images, Videos = deck?.Videos, Audios = deck?.Audios,
+            };
+            uses.From(ref walk, root);
             if (deck != null)
             {
                 // The notes and handout masters lie in the deck by their managers' links, which a
                 // save follows to them.
-                Meet(deck.MasterNotesSlideManager.MasterNotesSlide);
-                Meet(deck.MasterHandoutSlideManager.MasterHandoutSlide);
+                uses.From(ref walk, deck.MasterNotesSlideManager.MasterNotesSlide);
+                uses.From(ref walk, deck.MasterHandoutSlideManager.MasterHandoutSlide);
             }
-            while (next.Count > 0 && unmet != 0)
-            {
-                object value = next.Pop();
-                if (ReferenceEquals(value, images) || ReferenceEquals(value, videos) || ReferenceEquals(value, audios)) continue;
-                // What a look into a deck's objects reads of their types (see Intake).
-                Form form = Intake.Looked(value.GetType());
-                // (What holds no object has no looked fields: no copy's form of it is asked.)
-                if (!form.Kept) continue;
-                switch (form.Kind)
-                {
-                    case Kind.Array or Kind.List or Kind.Set or Kind.Map when !form.LookedItems:
-                        // Numbers, texts, bytes: no clip.
-                        break;
-                    case Kind.Array:
-                    case Kind.List:
-                        // (By index: a list's enumerator would be boxed.)
-                        var list = (IList)value;
-                        for (int i = 0, count = list.Count; i < count; i++) Meet(list[i]);
-                        break;
-                    case Kind.Set:
-                        foreach (object item in (IEnumerable)value) Meet(item);
-                        break;
-                    case Kind.Map:
-                        foreach (DictionaryEntry entry in (IDictionary)value)
-                        {
-                            Meet(entry.Key);
-                            Meet(entry.Value);
-                        }
-                        break;
-                    case Kind.Struct:
-                    case Kind.Fields:
-                        FieldInfo[] fields = form.LookedFields;
-                        if (fields.Length == 0) break;
-                        if (buffer.Length < fields.Length) buffer = new object[2 * fields.Length];
-                        // (Each read fills the buffer's first slots; the walk clears it once, as it ends.)
-                        form.LookedRead(value, buffer);
-                        for (int i = 0; i < fields.Length; i++)
-                        {
-                            object held = buffer[i];
-                            if (held == null) continue;
-                            if (named != null && form.Kind == Kind.Fields && IsClip(held)) named.Add((value, held));
-                            if (!form.LookedLinks[i]) Meet(held);
-                            else if (IsClip(held)) Used(held);
-                        }
-                        break;
-                }
-            }
-            next.Clear();
-            Array.Clear(buffer);
-            Array.Clear(few, 0, Math.Min(met, FewMet));
-            if (buffer.Length <= 64) walking = (next, buffer, few);
+            walk.Run(ref uses);
+        }
 
-            void Used(object clip)
+        /// <summary>A walk of one root, as above, in a walk of its own.</summary>
+        private static void Walk(object root, HashSet<object> clips, List<(object, object)> named = null)
+        {
+            var walk = FieldWalk.Begin();
+            Walk(ref walk, root, null, clips, null, named);
+            walk.End();
+        }
+
+        /// <summary>What a walk for the clips used makes of each value it meets (see above).</summary>
+        private ref struct Uses : FieldWalk.IVisitor
+        {
+            internal HashSet<object> Clips, Asked;
+            internal int Unmet;
+            internal List<(object, object)> Holders;
+            internal object Images, Videos, Audios;
+
+            public bool Done => Unmet == 0;
+
+            public bool Met(ref FieldWalk walk, object holder, Form form, int index, object value, bool link, object owner)
             {
-                if (clips.Add(clip) && asked != null && asked.Contains(clip)) unmet--;
+                if (IsClip(value))
+                {
+                    if (Holders != null && form.Kind == Kind.Fields) Holders.Add((holder, value));
+                    Used(value);
+                    return false;
+                }
+                return !link && !ReferenceEquals(value, Images) && !ReferenceEquals(value, Videos) && !ReferenceEquals(value, Audios);
             }
 
-            void Meet(object value)
+            internal void From(ref FieldWalk walk, object root)
             {
-                if (value == null || value is string) return;
-                if (IsClip(value)) Used(value);
-                else if (value.GetType().IsValueType && Intake.Looked(value.GetType()).LookedFields is null or { Length: 0 }) return;
-                else if (First(value)) next.Push(value);
+                if (IsClip(root)) Used(root);
+                else walk.Push(root, null);
             }
 
-            // Whether the walk meets the object for the first time.
-            bool First(object value)
+            private void Used(object clip)
             {
-                if (met < FewMet)
-                {
-                    for (int i = 0; i < met; i++)
-                        if (ReferenceEquals(few[i], value)) return false;
-                    few[met++] = value;
-                    return true;
-                }
-                if (met == FewMet)
-                {
-                    // Too many to look through: the set takes them.
-                    for (int i = 0; i < FewMet; i++) seen.Add(few[i]);
-                    met++;
-                }
-                return seen.Add(value);
+                if (Clips.Add(clip) && Asked != null && Asked.Contains(clip)) Unmet--;
             }
         }
     }

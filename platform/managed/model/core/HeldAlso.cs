@@ -90,7 +90,7 @@ namespace Zelkor.Zeduva
         {
             object at = Decks.Up(holder);
             for (int climbed = 0; at != null && climbed < Decks.MaxClimb; climbed++, at = Decks.Up(at))
-                if (ReferenceEquals(at, owner)) return !Holds(owner, part);
+                if (ReferenceEquals(at, owner)) return !Owners.Holds(owner, part);
             return false;
         }
 
@@ -230,7 +230,7 @@ namespace Zelkor.Zeduva
             {
                 WeakReference<object> other;
                 lock (others) other = holders[i];
-                if (other.TryGetTarget(out object holder) && Holds(holder, value))
+                if (other.TryGetTarget(out object holder) && Owners.Holds(holder, value))
                 {
                     leading = false;
                     yield return holder;
@@ -239,29 +239,6 @@ namespace Zelkor.Zeduva
                     lock (others)
                         if (ReferenceEquals(others.Value.List, holders) && others.Value.First == i) others.Value.First = i + 1;
             }
-        }
-
-        private static readonly ConcurrentDictionary<Type, FieldInfo[]> FieldsOf = new ConcurrentDictionary<Type, FieldInfo[]>();
-
-        /// <summary>Whether the holder holds the value in a field of its own that holds content (not
-        /// a link), or as an item.</summary>
-        private static bool Holds(object holder, object value)
-        {
-            foreach (var field in FieldsOf.GetOrAdd(holder.GetType(), ReferenceFields))
-                if (ReferenceEquals(field.GetValue(holder), value)) return true;
-            if (holder is IEnumerable items and not string)
-                foreach (object item in items)
-                    if (ReferenceEquals(item, value)) return true;
-            return false;
-        }
-
-        private static FieldInfo[] ReferenceFields(Type type)
-        {
-            var found = new List<FieldInfo>();
-            for (var at = type; at != null && at != typeof(object); at = at.BaseType)
-                foreach (var field in at.GetFields(BindingFlags.Instance | BindingFlags.Public | BindingFlags.NonPublic | BindingFlags.DeclaredOnly))
-                    if (!field.FieldType.IsValueType && field.FieldType != typeof(string) && !Links.Of(field)) found.Add(field);
-            return found.ToArray();
         }
     }
 }

@@ -218,77 +218,10 @@ namespace Zelkor.Zeduva
                 object holder = Decks.Up(target);
                 if (holder == null) return false;
                 var holderForm = Persistence.FormOf(holder.GetType());
-                if (!Holds(holderForm, holder, target)) return false;
+                if (!Owners.Holds(holderForm, holder, target)) return false;
                 (target, form) = (holder, holderForm);
             }
             return false;
-        }
-
-
-        /// <summary>Whether the holder holds the value in a field that a save writes and that is not
-        /// [Shared], itself or as an item of a list or array of objects there. A collection whose
-        /// items name it says so at once (see <see cref="IOwnsItems"/>); of other holders only the
-        /// fields that can hold an object of the value's class that way are read (see
-        /// <see cref="HoldingFields"/>).</summary>
-        private static bool Holds(Persistence.Form form, object holder, object value)
-        {
-            if (holder is IOwnsItems collection && collection.Owns(value)) return true;
-            foreach (var field in HoldingFields(form, value.GetType()))
-            {
-                object held = field(holder);
-                if (ReferenceEquals(held, value)) return true;
-                if (held != null && Persistence.FormOf(held.GetType()) is { Kind: Persistence.Kind.Array or Persistence.Kind.List } items &&
-                    !items.Item.IsValueType)
-                {
-                    var list = (System.Collections.IList)held;
-                    for (int i = 0, count = list.Count; i < count; i++)
-                        if (ReferenceEquals(list[i], value)) return true;
-                }
-            }
-            return false;
-        }
-
-        /// <summary>The fields of a holder's class, written by a save and not [Shared], that can hold
-        /// an object of the value's class itself (their type takes it) or as an item of a list or
-        /// array (their type is one whose items take it, or one that a list or array can stand
-        /// for: object, or an interface of the runtime's own); none for a holder that is not kept
-        /// as fields. Kept with the holder's form for each class of value met (a few), as a
-        /// reader of each field.</summary>
-        private static Func<object, object>[] HoldingFields(Persistence.Form form, Type value)
-        {
-            var known = form.Holding;
-            foreach (var (held, fields) in known)
-                if (held == value) return fields;
-            var found = new List<Func<object, object>>();
-            if (form.Kind == Persistence.Kind.Fields)
-                for (int i = 0; i < form.Fields.Length; i++)
-                {
-                    Type type = form.Fields[i].FieldType;
-                    if (form.LinkFields[i] || type.IsValueType) continue;
-                    Type items = type.IsArray ? type.GetElementType()
-                        : type.IsGenericType && type.GetGenericTypeDefinition() == typeof(List<>) ? type.GetGenericArguments()[0]
-                        : type == typeof(object) || type.IsInterface && type.Assembly == typeof(List<>).Assembly ? typeof(object)
-                        : null;
-                    if (type.IsAssignableFrom(value) || items != null && items.IsAssignableFrom(value))
-                        found.Add(Reader(form.Fields[i]));
-                }
-            var readers = found.ToArray();
-            // Another thread may have added a class meanwhile; one lost to it is found again.
-            form.Holding = [.. known, (value, readers)];
-            return readers;
-        }
-
-        /// <summary>A compiled read of a field of objects that holds an object.</summary>
-        private static Func<object, object> Reader(FieldInfo field)
-        {
-            var method = new System.Reflection.Emit.DynamicMethod("Read " + field.Name, typeof(object), new[] { typeof(object) },
-                                                                 typeof(MadeOnRead), skipVisibility: true);
-            var il = method.GetILGenerator();
-            il.Emit(System.Reflection.Emit.OpCodes.Ldarg_0);
-            il.Emit(System.Reflection.Emit.OpCodes.Castclass, field.DeclaringType);
-            il.Emit(System.Reflection.Emit.OpCodes.Ldfld, field);
-            il.Emit(System.Reflection.Emit.OpCodes.Ret);
-            return (Func<object, object>)method.CreateDelegate(typeof(Func<object, object>));
         }
 
         /// <summary>Takes the prints of the parts that reads made since the last change began: as

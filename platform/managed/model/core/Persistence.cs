@@ -530,7 +530,7 @@ namespace Zelkor.Zeduva
             internal bool LookedItems;
             internal volatile byte Looked;
             /// <summary>For the model's climb from an object to what holds it: by class of object
-            /// held, the readers of the fields that can hold one (see MadeOnRead.Holds).</summary>
+            /// held, the readers of the fields that can hold one (see Owners.Holds).</summary>
             internal volatile (Type Held, Func<object, object>[] Fields)[] Holding = Array.Empty<(Type, Func<object, object>[])>();
             /// <summary>Whether values of the type hold no references (a copy takes them as they are).</summary>
             internal bool Flat => Copy.Flat;

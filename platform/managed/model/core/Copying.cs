@@ -121,7 +121,7 @@ namespace Zelkor.Zeduva
 
         private static Plan MakePlan(Type type)
         {
-            Form form = FormOf(type);
+            Form form = Intake.Looked(type);
             var plan = new Plan
             {
                 Type = type,
@@ -267,10 +267,11 @@ namespace Zelkor.Zeduva
             il.Emit(OpCodes.Ldelema, typeof(Plan));
         }
 
-        /// <summary>The fields of an object that a copy looks into: not those of strings, which it
-        /// takes as they are.</summary>
+        /// <summary>The fields of an object that a copy looks into, with whether each is a link: those
+        /// that any look into the object reads (see <see cref="Form.LookedFields"/>). It takes the
+        /// others as they are: values that hold no object of the model, strings.</summary>
         private static IEnumerable<(FieldInfo Field, bool Shared)> Looked(Form form) =>
-            form.Links.Select((field, i) => (field, form.SharedLinks[i])).Where(link => link.field.FieldType != typeof(string));
+            form.LookedFields.Select((field, i) => (field, form.LookedLinks[i]));
 
         /// <summary>Whether a value that a field of any type holds is a part of its holder rather
         /// than a link: a part (see <see cref="IPart"/>) that names the holder as its owner and is
@@ -722,10 +723,10 @@ namespace Zelkor.Zeduva
             /// <summary>Reaches into a boxed struct, field by field.</summary>
             private void Fields(Form form, object value)
             {
-                for (int i = 0; i < form.Links.Length; i++)
+                for (int i = 0; i < form.LookedFields.Length; i++)
                 {
-                    object field = form.Links[i].GetValue(value);
-                    if (form.SharedLinks[i]) Held(field);
+                    object field = form.LookedFields[i].GetValue(value);
+                    if (form.LookedLinks[i]) Held(field);
                     else Owned(field);
                 }
             }
@@ -778,7 +779,7 @@ namespace Zelkor.Zeduva
             /// its references come to stand for their copies.</summary>
             private void Substitute(Form form, object value)
             {
-                foreach (FieldInfo field in form.Links) field.SetValue(value, Value(field.GetValue(value)));
+                foreach (FieldInfo field in form.LookedFields) field.SetValue(value, Value(field.GetValue(value)));
             }
         }
     }

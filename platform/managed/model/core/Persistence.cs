@@ -508,10 +508,12 @@ namespace Zelkor.Zeduva
             internal bool AnyDrawn;
             /// <summary>Whether a copy keeps an object of the type that it reaches (see <see cref="SharedAttribute"/>).</summary>
             internal bool Shared;
-            /// <summary>What a deck's look into an object of the type reads of it (see <see cref="Intake"/>),
-            /// made on its first look: the saved fields that can hold an object, a compiled read of
-            /// them all (compiled on its first use), whether each is a link; and what the type's
-            /// objects are to a look (one of <see cref="Intake.AsContent"/> and its kin).</summary>
+            /// <summary>What every look into an object of the type reads of it (a copy, the walk of
+            /// what it holds, see <see cref="FieldWalk"/>, and a look for the parts it holds), made on
+            /// its first look (see <see cref="Intake.Looked"/>): the saved fields that can hold an
+            /// object of the model, a compiled read of them all (compiled on its first use), whether
+            /// each is a link; and what the type's objects are to a look (one of
+            /// <see cref="Intake.AsContent"/> and its kin).</summary>
             internal FieldInfo[] LookedFields;
             internal Action<object, object[]> LookedRead => lookedRead ??= Intake.ReadAll(Type, LookedFields);
             private Action<object, object[]> lookedRead;
@@ -534,12 +536,9 @@ namespace Zelkor.Zeduva
             internal volatile (Type Held, Func<object, object>[] Fields)[] Holding = Array.Empty<(Type, Func<object, object>[])>();
             /// <summary>Whether values of the type hold no references (a copy takes them as they are).</summary>
             internal bool Flat => Copy.Flat;
-            /// <summary>The fields that a copy looks into (those whose values are not flat), with
-            /// whether each is shared, and the fields a save leaves out, which a copy leaves at their
-            /// default.</summary>
-            internal FieldInfo[] Links => Copy.Links;
+            /// <summary>The fields a save leaves out, which a copy leaves at their default. (What a
+            /// copy looks into is what every look into an object reads: <see cref="LookedFields"/>.)</summary>
             internal FieldInfo[] Dropped => Copy.Dropped;
-            internal bool[] SharedLinks => Copy.SharedLinks;
 
             private CopyForm Copy => copy ?? LazyInitializer.EnsureInitialized(ref copy, () => new CopyForm(this));
 
@@ -651,8 +650,7 @@ namespace Zelkor.Zeduva
         private sealed partial class CopyForm
         {
             internal readonly bool Flat;
-            internal readonly FieldInfo[] Links, Dropped = Array.Empty<FieldInfo>();
-            internal readonly bool[] SharedLinks;
+            internal readonly FieldInfo[] Dropped = Array.Empty<FieldInfo>();
 
             internal CopyForm(Form form)
             {
@@ -661,10 +659,6 @@ namespace Zelkor.Zeduva
                        (form.Kind is Kind.Struct or Kind.Nullable && type.IsValueType &&
                         (form.Kind == Kind.Nullable ? FormOf(form.Item).Flat
                             : form.Fields.All(field => field.FieldType.IsValueType && FormOf(field.FieldType).Flat)));
-                int[] links = Enumerable.Range(0, form.Fields.Length)
-                    .Where(i => !form.Fields[i].FieldType.IsValueType || !FormOf(form.Fields[i].FieldType).Flat).ToArray();
-                Links = links.Select(i => form.Fields[i]).ToArray();
-                SharedLinks = links.Select(i => form.LinkFields[i]).ToArray();
                 if (form.Kind == Kind.Fields && Nameable(type))
                     Dropped = AllFields(type).Except(form.Fields).Where(field => !field.FieldType.IsPointer).ToArray();
             }

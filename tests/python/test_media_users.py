@@ -93,6 +93,9 @@ THREE_RUNS = ("q = box(p, 'x').text_frame.paragraphs[0]; h = z.Hyperlink('http:/
               "[q.portions.add(z.Portion(w)) for w in 'abc']; fs = [q.portions[i].portion_format for i in (1, 2, 3)]; "
               "[setattr(f, 'hyperlink_click', h) for f in fs]; h.sound = p.audios.add_audio(CLIP); "
               "fs[0].hyperlink_click = None; fs[1].hyperlink_click = None; fs[1].hyperlink_click = h")
+# A paragraph made in Python, given the picture as its bullet while no deck holds it.
+FREE_BULLET = ("n = z.Paragraph(); n.paragraph_format.bullet.type = z.BulletType.PICTURE; "
+               "n.paragraph_format.bullet.picture.image = p.images.add_image(IMAGE)")
 GONE += [
     ("images", RUN_PICTURE, "q.portions.remove_at(1)"),
     ("images", RUN_PICTURE, "q.portions.clear()"),
@@ -146,6 +149,8 @@ GONE += [
      "sh.remove(sh[-1])"),
     ("audios", RUN_SOUND + "; w = box(p, 'w').text_frame.paragraphs[0]; w.portions.add(q.portions[1]); q.portions.remove_at(1)",
      "sh.remove(sh[-1])"),
+    # A paragraph that Python keeps, never given to a deck, uses nothing in it.
+    ("images", FREE_BULLET + "; f = frame(sh, p.images[0])", "sh.remove(f)"),
 ]
 
 
@@ -236,6 +241,18 @@ KEPT = [
     # A part replaced, given back.
     ("images", CHART + "old = cs.data_points[0].format; picture_fill(old.fill, p.images.add_image(IMAGE))",
      "cs.data_points[0].format = cs.data_points[1].format; cs.data_points[2].format = old"),
+    # What Python made and gave a clip while no deck held it, then gave to the deck (before the
+    # other user went, or after): a paragraph with a picture bullet, one holding a run with a
+    # picture fill, a paragraph taken out and given its bullet while out, a hyperlink with a sound.
+    ("images", FREE_BULLET + "; f = frame(sh, p.images[0]); box(p, 'x').text_frame.paragraphs.add(n)", "sh.remove(f)"),
+    ("images", FREE_BULLET + "; f = frame(sh, p.images[0])", "sh.remove(f); box(p, 'x').text_frame.paragraphs.add(n)"),
+    ("images", "f = frame(sh, p.images.add_image(IMAGE)); r = z.Portion('r'); picture_fill(r.portion_format.fill_format, p.images[0]); "
+               "n = z.Paragraph(); n.portions.add(r); box(p, 'x').text_frame.paragraphs.add(n)", "sh.remove(f)"),
+    ("images", "f = frame(sh, p.images.add_image(IMAGE)); w = box(p, 'x').text_frame; w.paragraphs.add(z.Paragraph()); "
+               "n = w.paragraphs[1]; w.paragraphs.remove(n); n.paragraph_format.bullet.type = z.BulletType.PICTURE; "
+               "n.paragraph_format.bullet.picture.image = p.images[0]; w.paragraphs.add(n)", "sh.remove(f)"),
+    ("audios", "t.slide_show_transition.sound = p.audios.add_audio(CLIP); h = z.Hyperlink('http://example.com/'); "
+               "h.sound = p.audios[0]; box(p, 'x').hyperlink_click = h", "t.remove()"),
 ]
 
 

@@ -111,8 +111,8 @@ namespace Zelkor.Zeduva
         /// <summary>The new object's mark with what it took (see <see cref="Took"/>), whose marks go.</summary>
         private static object Gathered(object mark, object given)
         {
-            if (given is not IList items || Marked(given)) return Joined(mark, Unmark(given));
-            for (int i = 0; i < items.Count; i++) mark = Joined(mark, Unmark(items[i]));
+            if (given is not IList items || Marked(given)) return Joined(mark, Unmark(given, on: true));
+            for (int i = 0; i < items.Count; i++) mark = Joined(mark, Unmark(items[i], on: true));
             return mark;
         }
 
@@ -196,6 +196,24 @@ namespace Zelkor.Zeduva
             Unmark(Decks.Top(target));
         }
 
+        /// <summary>Where the holder lies under a marked object (on no page, under no shape): its
+        /// mark lists the clip from now on, and the holders under it are told to their clips once
+        /// the mark goes (see <see cref="Unmark"/>). Whether it does.</summary>
+        internal static bool Lists(object holder, object clip)
+        {
+            object at = holder;
+            for (int climbed = 0; climbed < Decks.MaxClimb; climbed++)
+            {
+                // (Classes, not interfaces: the model's shapes, pages and decks are of these.)
+                if (at is Shape or BaseSlide or Presentation) return false;
+                if (Decks.Up(at) is not { } up) break;
+                at = up;
+            }
+            if (MarkOf(at) is not { } mark) return false;
+            SetMark(at, Joined(mark, clip));
+            return true;
+        }
+
         /// <summary>A mark with the clip, or the clips of another mark, listed too.</summary>
         private static object Joined(object mark, object more)
         {
@@ -210,16 +228,21 @@ namespace Zelkor.Zeduva
             return clips;
         }
 
-        /// <summary>Takes the object's mark off: the mark it had, or null.</summary>
-        private static object Unmark(object value)
+        /// <summary>Takes the object's mark off: the mark it had, or null. Where the mark listed
+        /// clips, the holders under the object that name them are told (see <see cref="Lists"/>),
+        /// but where the mark goes on to a marked object the given one now lies under (`on`).</summary>
+        private static object Unmark(object value, bool on = false)
         {
+            object mark = null;
             if (value is IMarked own)
             {
-                object mark = own.Mark;
+                mark = own.Mark;
                 own.Mark = null;
-                return mark;
             }
-            return value != null && anyOther && Others.TryGetValue(value, out object other) && Others.Remove(value) ? other : null;
+            else if (value != null && anyOther && Others.TryGetValue(value, out object other) && Others.Remove(value))
+                mark = other;
+            if (mark is List<object> && !on) MediaUses.Told(value);
+            return mark;
         }
 
         private static object MarkOf(object value) =>

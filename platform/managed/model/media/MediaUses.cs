@@ -428,13 +428,33 @@ namespace Zelkor.Zeduva
 
         /// <summary>The one store of a field that names a clip (a picture's image, a frame's clip, a
         /// sound): the holder is told as the clip's user, and the clip it named before is let go
-        /// where nothing left in its deck uses it.</summary>
+        /// where nothing left in its deck uses it. A holder under what Python made on its own and
+        /// keeps apart (a paragraph no deck holds, see <see cref="Pristine"/>) is not told: that
+        /// object's mark lists the clip, and its holders are told once the mark goes, before any
+        /// deck takes them. So the holders a clip asks are those that may lie in a deck, however
+        /// many paragraphs Python keeps with it.</summary>
         internal static void Store<T>(object holder, ref T field, T clip) where T : class
         {
             T was = field;
             field = clip;
-            Noted(holder, clip);
+            if (clip != null && IsClip(clip) && Pristine.Lists(holder, clip))
+            {
+                anyNoted = true;
+                GivenUnder(holder);
+            }
+            else
+                Noted(holder, clip);
             if (was != null && !ReferenceEquals(was, clip) && IsClip(was)) LetGo(new object[] { was });
+        }
+
+        /// <summary>Tells each object under the root the clips it names (the root's mark, which
+        /// listed them, went: see <see cref="Store"/>).</summary>
+        internal static void Told(object root)
+        {
+            var clips = new HashSet<object>(ReferenceEqualityComparer.Instance);
+            var named = new List<(object Holder, object Clip)>();
+            Walk(root, clips, named);
+            foreach (var (holder, clip) in named) Noted(holder, clip);
         }
 
         /// <summary>Tells that the holder names the clips its fields hold now.</summary>

@@ -1,6 +1,7 @@
 """Random runs of a user's edits over three decks: slides and shapes cloned from deck to deck and
 removed, comments and replies, table rows and columns cloned across decks, hyperlinks to slides,
 shared by shapes and runs and given sounds, math, paragraphs and runs made in Python and removed,
+paragraphs made in Python with a picture bullet, kept apart a while and then given to a frame,
 pictures, in frames, in fills of boxes and cells, and on the notes and handout masters, which go. Each step is a line of Python, drawn from a
 fixed seed over what the decks hold at that moment. After each step the decks it only reads (all
 three, for a step refused with ArgumentException or InvalidOperationException, which is counted
@@ -23,6 +24,8 @@ IMAGES = [PNG + bytes([n]) * n for n in range(3)]
 SOUNDS = [WAVE + bytes([n]) * n for n in range(1, 3)]
 # Paragraphs made in Python: one may be given again after a deck took it, and then a copy is taken.
 MADE = []
+# Paragraphs made in Python with a picture bullet, kept apart until a step gives one to a frame.
+BULLETED = []
 # What the decks removed, given to them again later.
 GONE_SLIDES, GONE_SHAPES, GONE_PARAGRAPHS = [], [], []
 
@@ -51,6 +54,15 @@ def paragraph(text, runs):
         made.portions.add(z.Portion('%s.%d' % (text, n)))
     MADE.append(made)
     return made
+
+
+def bulleted(text, image):
+    # a paragraph made in Python with a picture bullet, which no deck holds until one is given it
+    made = z.Paragraph()
+    made.text = text
+    made.paragraph_format.bullet.type = z.BulletType.PICTURE
+    made.paragraph_format.bullet.picture.image = image
+    BULLETED.append(made)
 
 
 def math(frame, text):
@@ -492,6 +504,16 @@ def add_picture(g, D, n):
         d, g.randrange(len(D[d].zeduva)), image)
 
 
+def keep_bulleted(g, D, n):
+    # made and kept, or the one kept longest given to a frame of any deck
+    found = framed(D)
+    if BULLETED and found and g.random() < 0.5:
+        return '%s.text_frame.paragraphs.add(BULLETED.pop(0))' % at(g.choice(found))
+    d = g.randrange(3)
+    if len(D[d].images):
+        return "bulleted('k%d', D[%d].images[%d])" % (n, d, g.randrange(len(D[d].images)))
+
+
 def picture_fill(fill, image):
     fill.fill_type = z.FillType.PICTURE
     fill.picture_fill_format.picture.image = image
@@ -530,7 +552,7 @@ def remove_master(g, D, n):
 STEPS = [add_slide, clone_slide, remove_slide, move_slide, add_box, add_group, clone_shape, remove_shape, give_back,
          add_author, add_comment, add_reply, answer, remove_comment, add_table, clone_line, remove_line, merge,
          link_shape, copy_link, link_run, copy_run_link, sound_link, sound_link, remove_run, add_math, share_math,
-         add_paragraph, add_run, remove_paragraph, add_image, add_picture, fill_picture, remove_master]
+         add_paragraph, add_run, remove_paragraph, add_image, add_picture, fill_picture, remove_master, keep_bulleted]
 # What the test build's saves told of objects lying outside their deck since the last call.
 FAULTS = probe.managed('Faults', ctypes.py_object, cls='Zelkor.WrpGen.Testing.DecksProbe')
 REFUSED = ('Proxy error(System.ArgumentException)', 'Proxy error(System.InvalidOperationException)')

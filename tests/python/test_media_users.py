@@ -271,6 +271,19 @@ def test_each_route_keeps_a_clip_still_used_whatever_the_process_did_before(buil
     assert failing_in_one_process(build, KEPT, None, ((1, True), (1, True))) == ["[]", "[]"]
 
 
+def test_a_change_that_takes_a_user_out_and_puts_it_back_keeps_its_clip(build):
+    # What the steps of one call let go of is looked at as the call ends, whatever route a step
+    # took: a frame taken out of its slide and put back within one change keeps its picture.
+    out = build.run(prelude=PRELUDE, code="""
+        import ctypes, probe
+        put_back = probe.managed('PutBack', ctypes.c_int, ctypes.c_void_p, cls='Zelkor.WrpGen.Testing.DecksProbe')
+        deck_of = probe.converter(z, '_Z43wrpPy_conv_py_to_clr_15325932_IPresentationP7_objectP10VariantArg')
+        frame(sh, p.images.add_image(IMAGE))
+        print(put_back(deck_of(p).value), marked(p, 'images'), marked(reloaded(p), 'images'))
+    """).stdout.splitlines()
+    assert out == ["1 (1, True) (1, True)"]
+
+
 def test_a_clip_of_a_reopened_deck_leaves_with_its_last_user(build):
     # Nothing of who used a clip is saved: a reopened deck finds its uses again when one goes.
     out = build.run(prelude=PRELUDE, code="""

@@ -21,6 +21,22 @@ namespace Zelkor.WrpGen.Interop
         private static long count;
         private static int running;
 
+        /// <summary>How deep the thread is in changes, and whether the model left work for the end
+        /// of the outermost (see <see cref="Closing"/>). (Reached once a call, by reference: each
+        /// reach of a thread's static is a call into the runtime where a host loaded it.)</summary>
+        [ThreadStatic] private static (int Depth, bool Left) thread;
+
+        /// <summary>What the model does as the outermost change of a thread ends, where it said it
+        /// left work for then (see <see cref="Leave"/>): what all the change's steps let go of is
+        /// looked at once, whatever route each took.</summary>
+        internal static volatile Action Closing = null;
+
+        /// <summary>Whether the thread runs a change, whose end is the outermost's or comes before it.</summary>
+        internal static bool Within => thread.Depth > 0;
+
+        /// <summary>Tells that the model left work for the end of the thread's outermost change.</summary>
+        internal static void Leave() => thread.Left = true;
+
         /// <summary>What is to be done before the next change begins (set by the model, which takes
         /// then the prints of the parts that reads made), or null.</summary>
         internal static volatile Action Before;
@@ -86,6 +102,7 @@ namespace Zelkor.WrpGen.Interop
         /// <summary>Begins a change called on the object (null: on none).</summary>
         internal static void Begin(object target)
         {
+            thread.Depth++;
             Interlocked.Increment(ref running);
             if (target != null) Called?.Invoke(target);
             Entered(target);
@@ -102,6 +119,7 @@ namespace Zelkor.WrpGen.Interop
         /// <see cref="End(bool)"/> is then given.</summary>
         internal static bool Begin(object target, Setter setter)
         {
+            thread.Depth++;
             Interlocked.Increment(ref running);
             if (target != null) Called?.Invoke(target);
             if (target != null && Setting is { } setting && setter.PlainOn(target) && setting(target)) return true;
@@ -113,19 +131,42 @@ namespace Zelkor.WrpGen.Interop
         /// landing in its object alone.</summary>
         internal static void End(bool alone)
         {
-            if (alone) Landed?.Invoke();
-            else Interlocked.Increment(ref count);
-            Interlocked.Increment(ref edits);
-            Interlocked.Decrement(ref running);
+            try
+            {
+                Closed();
+            }
+            finally
+            {
+                if (alone) Landed?.Invoke();
+                else Interlocked.Increment(ref count);
+                Interlocked.Increment(ref edits);
+                Interlocked.Decrement(ref running);
+            }
         }
 
         /// <summary>Ends a change: counted before it stops running, so that no reader sees the old
         /// count with no change running.</summary>
         internal static void End()
         {
-            Interlocked.Increment(ref count);
-            Interlocked.Increment(ref edits);
-            Interlocked.Decrement(ref running);
+            try
+            {
+                Closed();
+            }
+            finally
+            {
+                Interlocked.Increment(ref count);
+                Interlocked.Increment(ref edits);
+                Interlocked.Decrement(ref running);
+            }
+        }
+
+        /// <summary>One change of the thread ended: the outermost does what the model left for it.</summary>
+        private static void Closed()
+        {
+            ref var own = ref thread;
+            if (--own.Depth > 0 || !own.Left) return;
+            own.Left = false;
+            Closing?.Invoke();
         }
 
         /// <summary>A change that model code makes itself, whatever call it runs in (a read may

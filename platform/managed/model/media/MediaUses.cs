@@ -3,6 +3,7 @@ using System.Collections;
 using System.Collections.Generic;
 using System.Reflection;
 using System.Threading;
+using Zelkor.WrpGen.Interop;
 using static Zelkor.Zeduva.Persistence;
 using Sets = (System.Collections.Generic.HashSet<object> Clips, System.Collections.Generic.List<(object, object)> Holders);
 
@@ -29,16 +30,39 @@ namespace Zelkor.Zeduva
 
         /// <summary>Begins a gathering: the clips let go until the outermost ends (see
         /// <see cref="EndGathering"/>, called in a finally) are looked at once, as it ends, so that a
-        /// removal of many things walks the deck once, not once for each.</summary>
+        /// removal of many things walks the deck once, not once for each. A change (a call from
+        /// Python, see <see cref="Changes"/>) is a gathering of its own: what any of its steps let
+        /// go of is looked at as the outermost change of the thread ends, so that a route that
+        /// takes a thing out and puts it back (or elsewhere in the deck) loses none of its clips,
+        /// whether it gathers or not.</summary>
         internal static void Gather() => gathering++;
 
         internal static void EndGathering()
         {
-            if (--gathering > 0 || gathered == null) return;
+            if (--gathering > 0) return;
+            Gathered();
+        }
+
+        /// <summary>Looks at the clips gathered, once no gathering and no change is left to end.
+        /// (The list is kept for the next gathering; a look on the way gathers in one of its own.)</summary>
+        private static void Gathered()
+        {
             var clips = gathered;
+            if (clips is not { Count: > 0 } || gathering > 0) return;
+            if (Changes.Within)
+            {
+                Changes.Leave();
+                return;
+            }
             gathered = null;
             LetGo(clips);
+            clips.Clear();
+            gathered ??= clips;
         }
+
+        /// <summary>Has the outermost change of a thread look at what its steps let go of.</summary>
+        [System.Runtime.CompilerServices.ModuleInitializer]
+        internal static void Closing() => Changes.Closing = Gathered;
 
         internal static bool IsClip(object value) => value is PPImage or Audio or Video;
 
@@ -315,11 +339,25 @@ namespace Zelkor.Zeduva
         /// <summary>Each clip that nothing in its presentation uses any more leaves its collection;
         /// in a gathering, once the outermost ends. What uses a clip is asked of the objects that
         /// were given it (see <see cref="Noted(object, object)"/>), not looked for in the deck.</summary>
+        private static void LetGo(object clip)
+        {
+            if (gathering > 0 || Changes.Within) Gathering().Add(clip);
+            else LetGo(new[] { clip });
+        }
+
+        /// <summary>The clips gathered so far: what the end of the gathering, or of the thread's
+        /// outermost change, is to look at.</summary>
+        private static List<object> Gathering()
+        {
+            if (gathering == 0) Changes.Leave();
+            return gathered ??= new List<object>();
+        }
+
         private static void LetGo(IEnumerable<object> clips)
         {
-            if (gathering > 0)
+            if (gathering > 0 || Changes.Within)
             {
-                (gathered ??= new List<object>()).AddRange(clips);
+                Gathering().AddRange(clips);
                 return;
             }
             HashSet<object> done = null;
@@ -444,7 +482,7 @@ namespace Zelkor.Zeduva
             }
             else
                 Noted(holder, clip);
-            if (was != null && !ReferenceEquals(was, clip) && IsClip(was)) LetGo(new object[] { was });
+            if (was != null && !ReferenceEquals(was, clip) && IsClip(was)) LetGo(was);
         }
 
         /// <summary>Tells each object under the root the clips it names (the root's mark, which
@@ -685,7 +723,7 @@ namespace Zelkor.Zeduva
         {
             if (Decks.Faulted is not { } faulted || !HoldsClips(deck)) return;
             // A save with no change since the deck's last check (reads alone) finds what it found.
-            long edits = Zelkor.WrpGen.Interop.Changes.Edits;
+            long edits = Changes.Edits;
             if (checkedAt.TryGetValue(deck, out var at) && at.Value == edits) return;
             checkedAt.AddOrUpdate(deck, new System.Runtime.CompilerServices.StrongBox<long>(edits));
             var uses = UsedIn(deck);

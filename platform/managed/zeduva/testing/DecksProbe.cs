@@ -84,6 +84,32 @@ namespace Zelkor.WrpGen.Testing
             }
         }
 
+        /// <summary>One change, as a call from Python is, whose steps take the last shape of the
+        /// deck's first slide out through its collection and put it back, with no gathering of
+        /// their own, as a route of the model might: the count of the deck's images after (or -1
+        /// with a Python error pending).</summary>
+        public static int PutBack(IntPtr deck)
+        {
+            try
+            {
+                var root = (IPresentation)Handles.Target(deck);
+                var shapes = (ShapeCollection)((SlideCollection)root.Zeduva)[0].Shapes;
+                using (Changes.Scope())
+                {
+                    int last = shapes.Count - 1;
+                    var shape = shapes[last];
+                    shapes.RemoveAt(last);
+                    ((IList<IShape>)shapes).Insert(last, shape);
+                }
+                return root.Images.Count;
+            }
+            catch (Exception e)
+            {
+                Failure.Report(e);
+                return -1;
+            }
+        }
+
         /// <summary>Calls a change on, gives the deck and has the deck save (as a chart cell's value,
         /// put there past the entries' admission) an object of the model that cannot say where it
         /// lies, and a value that any deck may share: the faults that the checks tell of then (a new

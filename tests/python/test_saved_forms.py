@@ -418,6 +418,50 @@ def test_the_build_fails_where_a_list_that_decks_may_have_been_saved_with_change
     assert expected or "error" not in out, out
 
 
+def history(*commits):
+    """The history of forms/digests.txt as the build gives it to the compiler (digests.history): each
+    commit's patch, the first first, adding the lists' digests given (by version) and taking out
+    those it replaces."""
+    text, kept = "", {}
+    for lists in commits:
+        text += "diff --git a/forms/digests.txt b/forms/digests.txt\n--- a/forms/digests.txt\n+++ b/forms/digests.txt\n@@ -1 +1 @@\n"
+        for version, lines in lists.items():
+            if version in kept:
+                text += f"-model-{version}.txt\t{kept[version]}\n"
+            kept[version] = digest(lines)
+            text += f"+model-{version}.txt\t{kept[version]}\n"
+    return text
+
+
+def rewritten(version, lines):
+    return ("ZKSF013", f"forms/model-{version}.txt is not the list whose digest forms/digests.txt first kept ({digest(lines)}): "
+                       "decks were saved with it, so it never changes, whatever digest the file keeps now. Put it back as it "
+                       "was, and write the saved fields as they are now in forms/model-4.txt")
+
+
+# (the lists, the digests the file keeps now, its history, the errors the build reports)
+REWRITTEN = [
+    # a field written into the newest released list, its digest taken out and kept anew as the build advises
+    ({**RELEASED, 3: NOW + [EXTRA]}, {**RELEASED, 3: NOW + [EXTRA]}, [RELEASED], [rewritten(3, NOW)]),
+    # ... into an older one too, each digest made anew in a later commit
+    ({**RELEASED, 2: NOW + [EXTRA], 3: NOW + [EXTRA]}, {**RELEASED, 2: NOW + [EXTRA], 3: NOW + [EXTRA]},
+     [RELEASED, {2: NOW + [EXTRA], 3: NOW + [EXTRA]}], [rewritten(2, NOW), rewritten(3, NOW)]),
+    # the field written into the next list, kept in a commit of its own: nothing released changed
+    ({**RELEASED, 4: NOW + [EXTRA]}, {**RELEASED, 4: NOW + [EXTRA]}, [RELEASED, {4: NOW + [EXTRA]}], []),
+]
+
+
+@pytest.mark.parametrize("lists, kept, commits, expected", REWRITTEN, ids=["newest kept anew", "older kept anew", "next list"])
+def test_the_build_holds_a_released_list_to_the_digest_its_history_first_kept(build, tmp_path, lists, kept, commits, expected):
+    # The build gives the compiler the history of the digests' file where the checkout has it: a
+    # list that decks were saved with cannot change by following the build's own advice.
+    files = lists_in(tmp_path, lists, released=kept)
+    (tmp_path / "forms" / "digests.history").write_text(history(*commits))
+    found, out = compiled_models.errors(build, tmp_path, EXTRA_MODEL, files + [tmp_path / "forms" / "digests.history"])
+    assert found == expected
+    assert expected or "error" not in out, out
+
+
 def test_a_list_of_saved_fields_stays_as_the_digest_it_was_first_kept_with_says(build):
     # A build saves its decks with its last list as soon as that list has its digest, so the digest
     # a commit first kept for a list is the one decks were saved with: taken out of digests.txt and

@@ -37,12 +37,18 @@ namespace Zelkor.Zeduva.SavedForms
                 .Where(file => System.IO.Path.GetFileName(file.Path) == SavedLists.DigestsFile)
                 .Select((file, cancel) => file.GetText(cancel)?.ToString() ?? "")
                 .Collect();
-            context.RegisterSourceOutput(context.CompilationProvider.Combine(lists).Combine(digests),
-                                         (output, all) => Write(output, all.Left.Left, all.Left.Right, all.Right.FirstOrDefault()));
+            var history = context.AdditionalTextsProvider
+                .Where(file => System.IO.Path.GetFileName(file.Path) == SavedLists.HistoryFile)
+                .Select((file, cancel) => file.GetText(cancel)?.ToString() ?? "")
+                .Collect();
+            context.RegisterSourceOutput(context.CompilationProvider.Combine(lists).Combine(digests).Combine(history),
+                                         (output, all) => Write(output, all.Left.Left.Left, all.Left.Left.Right, all.Left.Right.FirstOrDefault(),
+                                                                all.Right.FirstOrDefault()));
         }
 
         private static void Write(SourceProductionContext output, Compilation compilation,
-                                  System.Collections.Immutable.ImmutableArray<(int Version, string Text)> lists, string digests)
+                                  System.Collections.Immutable.ImmutableArray<(int Version, string Text)> lists, string digests,
+                                  string history)
         {
             // Only the assembly of the model has its saved forms.
             if (compilation.GetTypeByMetadataName("Zelkor.Zeduva.Persistence") is not { } persistence ||
@@ -53,7 +59,7 @@ namespace Zelkor.Zeduva.SavedForms
                          .OrderBy(type => MetadataName(type), System.StringComparer.Ordinal))
                 plan.Take(type);
             foreach (Diagnostic error in plan.Errors) output.ReportDiagnostic(error);
-            int version = SavedLists.Check(output, compilation, plan, lists, digests);
+            int version = SavedLists.Check(output, compilation, plan, lists, digests, history);
 
             var code = new StringBuilder();
             code.Append("// Written by the build: the write of each model type's saved fields.\n")

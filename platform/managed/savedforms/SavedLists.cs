@@ -90,7 +90,10 @@ namespace Zelkor.Zeduva.SavedForms
     /// A list never changes once it exists: every build saves its decks with the last list, so
     /// decks may have been saved with any list. The digest of each is kept beside them
     /// (forms/digests.txt), and the build fails where a list differs from its digest, has none,
-    /// or is gone.
+    /// or is gone. Where the build is given the history of that file (digests.history: what the
+    /// commits that changed it added and took out, the first first), a list must also be the one
+    /// its first digest there names, so that a digest taken out and kept anew does not let a
+    /// released list change.
     /// </summary>
     internal static class SavedLists
     {
@@ -114,6 +117,10 @@ namespace Zelkor.Zeduva.SavedForms
         private static readonly DiagnosticDescriptor ListUndigested = Error("ZKSF011",
             "forms/model-{0}.txt has no digest in forms/" + DigestsFile + ": a build saves decks with a list once it has it, " +
             "and from then on the list never changes. Keep its digest there with the line \"model-{0}.txt {1}\"");
+        private static readonly DiagnosticDescriptor ListRewritten = Error("ZKSF013",
+            "forms/model-{0}.txt is not the list whose digest forms/" + DigestsFile + " first kept ({1}): decks were saved with it, " +
+            "so it never changes, whatever digest the file keeps now. Put it back as it was, and write the saved fields as they " +
+            "are now in forms/model-{2}.txt");
         private static readonly DiagnosticDescriptor ListGone = Error("ZKSF012",
             "forms/model-{0}.txt, whose digest forms/" + DigestsFile + " keeps, is missing: decks may have been saved with it, " +
             "so it stays as it was");
@@ -126,6 +133,10 @@ namespace Zelkor.Zeduva.SavedForms
         /// hexadecimal, separated by white space.</summary>
         internal const string DigestsFile = "digests.txt";
 
+        /// <summary>The name of the file the build writes with the history of the digests' file: the
+        /// patches of the commits that changed it, the first first (`git log --reverse -p`).</summary>
+        internal const string HistoryFile = "digests.history";
+
         /// <summary>The version of a list of saved fields, by its file's name ("model-2.txt"), or 0.</summary>
         internal static int VersionOf(string path)
         {
@@ -135,14 +146,15 @@ namespace Zelkor.Zeduva.SavedForms
         }
 
         /// <summary>Checks the saved fields against the lists given, and the lists against the
-        /// digests kept of them (the text of forms/digests.txt, or null where it is not given); the
-        /// version a save writes (that of the last list, or 0 where none is given).</summary>
+        /// digests kept of them (the text of forms/digests.txt, or null where it is not given) and
+        /// first kept (the history of that file, or null); the version a save writes (that of the
+        /// last list, or 0 where none is given).</summary>
         internal static int Check(SourceProductionContext output, Compilation compilation, FieldWritesGenerator.Plan plan,
-                                  ImmutableArray<(int Version, string Text)> lists, string digests)
+                                  ImmutableArray<(int Version, string Text)> lists, string digests, string history = null)
         {
             if (lists.IsEmpty) return 0;
             var ordered = lists.OrderBy(list => list.Version).ToList();
-            Frozen(output, ordered, digests);
+            Frozen(output, ordered, digests, history);
             var now = Current(plan);
             var (last, lastText) = ordered[ordered.Count - 1];
             var listed = Parse(lastText);
@@ -158,21 +170,25 @@ namespace Zelkor.Zeduva.SavedForms
             return last;
         }
 
-        /// <summary>Each list is the one whose digest is kept, and each list whose digest is kept is there.</summary>
-        private static void Frozen(SourceProductionContext output, List<(int Version, string Text)> lists, string digests)
+        /// <summary>Each list is the one whose digest was first kept and the one whose digest is kept,
+        /// and each list whose digest is kept is there.</summary>
+        private static void Frozen(SourceProductionContext output, List<(int Version, string Text)> lists, string digests, string history)
         {
             var kept = new Dictionary<int, string>();
             foreach (string line in (digests ?? "").Split('\n'))
-            {
-                string[] parts = line.Split((char[])null, System.StringSplitOptions.RemoveEmptyEntries);
-                if (parts.Length == 2 && parts[0][0] != '#' && VersionOf(parts[0]) is int version and > 0)
-                    kept[version] = parts[1].ToLowerInvariant();
-            }
+                if (DigestLine(line) is var (version, digest)) kept[version] = digest;
+            // The first digest each list was kept with: the first line that a commit added for it.
+            var first = new Dictionary<int, string>();
+            foreach (string line in (history ?? "").Split('\n'))
+                if (line.StartsWith("+") && !line.StartsWith("+++") && DigestLine(line.Substring(1)) is var (version, digest))
+                    first.TryAdd(version, digest);
             int next = lists[lists.Count - 1].Version + 1;
             foreach (var (version, text) in lists)
             {
                 string digest = Digest(text);
-                if (!kept.TryGetValue(version, out string want))
+                if (first.TryGetValue(version, out string released) && released != digest)
+                    output.ReportDiagnostic(Diagnostic.Create(ListRewritten, Location.None, version, released, next));
+                else if (!kept.TryGetValue(version, out string want))
                     output.ReportDiagnostic(Diagnostic.Create(ListUndigested, Location.None, version, digest));
                 else if (want != digest)
                     output.ReportDiagnostic(Diagnostic.Create(ListChanged, Location.None, version, next));
@@ -180,6 +196,15 @@ namespace Zelkor.Zeduva.SavedForms
             foreach (int version in kept.Keys.OrderBy(version => version))
                 if (!lists.Any(list => list.Version == version))
                     output.ReportDiagnostic(Diagnostic.Create(ListGone, Location.None, version));
+        }
+
+        /// <summary>The version and digest that a line of the digests' file keeps, or null.</summary>
+        private static (int Version, string Digest)? DigestLine(string line)
+        {
+            string[] parts = line.Split((char[])null, System.StringSplitOptions.RemoveEmptyEntries);
+            return parts.Length == 2 && parts[0][0] != '#' && VersionOf(parts[0]) is int version and > 0
+                ? (version, parts[1].ToLowerInvariant())
+                : null;
         }
 
         /// <summary>The digest of a list: the SHA-256 of its text, each line ended by a line feed, in hexadecimal.</summary>

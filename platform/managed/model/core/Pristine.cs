@@ -291,6 +291,13 @@ namespace Zelkor.Zeduva
 
         object Pristine.IMarked.Mark { get => mark; set => mark = value; }
     }
+
+    public partial class DocumentProperties : Pristine.IMarked
+    {
+        [NonSerialized] private object mark;
+
+        object Pristine.IMarked.Mark { get => mark; set => mark = value; }
+    }
 }
 
 namespace Zelkor.Zeduva.MathText

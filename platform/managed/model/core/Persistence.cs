@@ -519,10 +519,12 @@ namespace Zelkor.Zeduva
             private Action<object, object[]> lookedRead;
             internal bool[] LookedLinks;
             /// <summary>Made with the look's: the saved fields declared as an image, a video or an
-            /// audio clip; by looked field, whether a change can give it another part of the model
+            /// audio clip, with a compiled read of them all (compiled on its first use); by looked field, whether a change can give it another part of the model
             /// (it is no link, and not set once as the object is made); those fields, and a compiled
             /// test of whether an object holds anything in one of them (compiled on its first use).</summary>
             internal FieldInfo[] ClipFields = Array.Empty<FieldInfo>();
+            internal Action<object, object[]> ClipRead => clipRead ??= Intake.ReadAll(Type, ClipFields);
+            private Action<object, object[]> clipRead;
             internal bool[] LookedParts = Array.Empty<bool>();
             internal FieldInfo[] PartFields = Array.Empty<FieldInfo>();
             internal bool HoldsParts => PartFields.Length > 0;

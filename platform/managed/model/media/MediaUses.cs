@@ -495,12 +495,32 @@ namespace Zelkor.Zeduva
             foreach (var (holder, clip) in named) Noted(holder, clip);
         }
 
+        /// <summary>What the holder's fields declared as clips hold, read in one call into the
+        /// first slots of the thread's buffer (a few: a holder names one clip or two), their count.
+        /// The caller clears the slots it read.</summary>
+        private static int ReadClips(object holder, out object[] read)
+        {
+            Form form = Intake.Looked(holder.GetType());
+            int count = form.ClipFields.Length;
+            read = clipsRead;
+            if (count == 0) return 0;
+            if (read == null || read.Length < count) clipsRead = read = new object[Math.Max(4, count)];
+            form.ClipRead(holder, read);
+            return count;
+        }
+
+        [ThreadStatic] private static object[] clipsRead;
+
         /// <summary>Tells that the holder names the clips its fields hold now.</summary>
         internal static void Noted(object holder)
         {
-            var fields = ClipFields(holder.GetType());
-            for (int i = 0; i < fields.Length; i++)
-                if (fields[i].GetValue(holder) is { } clip) Noted(holder, clip);
+            Form form = Intake.Looked(holder.GetType());
+            if (form.ClipFields.Length == 0) return;
+            // (An array of its own: a note may clear a clip's list of holders, which reads theirs.)
+            var read = new object[form.ClipFields.Length];
+            form.ClipRead(holder, read);
+            foreach (object clip in read)
+                if (clip != null) Noted(holder, clip);
         }
 
         /// <summary>Tells that the holder names the clip in a field of its own (once it was stored).</summary>
@@ -608,8 +628,12 @@ namespace Zelkor.Zeduva
                 foreach (object holder in holders)
                 {
                     if (anyGone && gone.TryGetValue(holder, out _) || !ReferenceEquals(ShapeAbove(holder), shape)) continue;
-                    foreach (var field in ClipFields(holder.GetType()))
-                        if (field.GetValue(holder) is { } clip && IsClip(clip)) (found ??= new List<object>()).Add(clip);
+                    int count = ReadClips(holder, out object[] read);
+                    for (int i = 0; i < count; i++)
+                    {
+                        if (read[i] is { } clip && IsClip(clip)) (found ??= new List<object>()).Add(clip);
+                        read[i] = null;
+                    }
                 }
             if (Decks.Faulted is { } faulted)
             {
@@ -647,10 +671,14 @@ namespace Zelkor.Zeduva
         /// <summary>Whether the holder names the clip in one of its fields.</summary>
         private static bool Names(object holder, object clip)
         {
-            var fields = ClipFields(holder.GetType());
-            for (int i = 0; i < fields.Length; i++)
-                if (ReferenceEquals(fields[i].GetValue(holder), clip)) return true;
-            return false;
+            int count = ReadClips(holder, out object[] read);
+            bool names = false;
+            for (int i = 0; i < count; i++)
+            {
+                names |= ReferenceEquals(read[i], clip);
+                read[i] = null;
+            }
+            return names;
         }
 
         /// <summary>Whether something that lies in the deck names the clip (see <see cref="Users"/>).

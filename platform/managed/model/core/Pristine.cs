@@ -196,21 +196,13 @@ namespace Zelkor.Zeduva
             Unmark(Decks.Top(target));
         }
 
-        /// <summary>Where the holder lies under a marked object (on no page, under no shape): its
-        /// mark lists the clip from now on, and the holders under it are told to their clips once
-        /// the mark goes (see <see cref="Unmark"/>). Whether it does.</summary>
-        internal static bool Lists(object holder, object clip)
+        /// <summary>Where the top of a holder's climb (on no page, under no shape) is a marked
+        /// object: its mark lists the clip from now on, and the holders under it are told to their
+        /// clips once the mark goes (see <see cref="Unmark"/>). Whether it is.</summary>
+        internal static bool Lists(object top, object clip)
         {
-            object at = holder;
-            for (int climbed = 0; climbed < Decks.MaxClimb; climbed++)
-            {
-                // (Classes, not interfaces: the model's shapes, pages and decks are of these.)
-                if (at is Shape or BaseSlide or Presentation) return false;
-                if (Decks.Up(at) is not { } up) break;
-                at = up;
-            }
-            if (MarkOf(at) is not { } mark) return false;
-            SetMark(at, Joined(mark, clip));
+            if (top == null || MarkOf(top) is not { } mark) return false;
+            SetMark(top, Joined(mark, clip));
             return true;
         }
 

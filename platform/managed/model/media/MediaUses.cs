@@ -475,13 +475,17 @@ namespace Zelkor.Zeduva
         {
             T was = field;
             field = clip;
-            if (clip != null && IsClip(clip) && Pristine.Lists(holder, clip))
+            if (clip != null && IsClip(clip))
             {
-                anyNoted = true;
-                GivenUnder(holder);
+                // (One climb serves both: a holder under a shape lies under no marked object.)
+                Shape above = ShapeAbove(holder, out object free);
+                if (above != null || !Pristine.Lists(free, clip)) Noted(holder, clip, true, above);
+                else
+                {
+                    anyNoted = true;
+                    GivenUnder(holder);
+                }
             }
-            else
-                Noted(holder, clip);
             if (was != null && !ReferenceEquals(was, clip) && IsClip(was)) LetGo(was);
         }
 
@@ -524,7 +528,11 @@ namespace Zelkor.Zeduva
         }
 
         /// <summary>Tells that the holder names the clip in a field of its own (once it was stored).</summary>
-        internal static void Noted(object holder, object clip)
+        internal static void Noted(object holder, object clip) => Noted(holder, clip, false, null);
+
+        /// <summary><see cref="Noted(object, object)"/>, given the shape the holder lies under where
+        /// the caller `climbed` to it (see <see cref="ShapeAbove(object, out object)"/>).</summary>
+        private static void Noted(object holder, object clip, bool climbed, Shape above)
         {
             if (holder == null || clip == null || !IsClip(clip)) return;
             if (anyGone) gone.Remove(holder);
@@ -535,7 +543,7 @@ namespace Zelkor.Zeduva
                 if (holders.Count > 0 && holders[^1].TryGetTarget(out object last) && ReferenceEquals(last, holder)) return;
                 holders.Add(new WeakReference<object>(holder));
                 GivenUnder(holder);
-                Recorded(holder);
+                Recorded(holder, climbed ? above : ShapeAbove(holder));
                 if (holders.Count < 8 || holders.Count < holders.Capacity) return;
                 // Cleared of what was collected, names another clip now, or was told twice: a
                 // holder given clips over and over keeps the list as long as what names the clip.
@@ -585,22 +593,33 @@ namespace Zelkor.Zeduva
 
         /// <summary>The shape that the object lies under, first on its climb (or the object itself),
         /// or null where it lies under none.</summary>
-        private static Shape ShapeAbove(object at)
+        private static Shape ShapeAbove(object at) => ShapeAbove(at, out _);
+
+        /// <summary>As above; where the object lies under no shape, `free` is the top of its climb
+        /// when that is no page or deck (what lies in none), else null.</summary>
+        private static Shape ShapeAbove(object at, out object free)
         {
+            free = null;
             for (int climbed = 0; at != null && climbed < Decks.MaxClimb; climbed++)
             {
                 if (at is Shape shape) return shape;
                 if (at is BaseSlide or Presentation) return null;
-                at = Decks.Up(at);
+                if (Decks.Up(at) is not { } up)
+                {
+                    free = at;
+                    return null;
+                }
+                at = up;
             }
             return null;
         }
 
-        /// <summary>Records the holder with the shape it lies under, where that shape knows what under
-        /// it names a clip (see Shape.ClipsKnown): a shape given more than it keeps knows no more.</summary>
-        private static void Recorded(object holder)
+        /// <summary>Records the holder with the shape it lies under (`above`), where that shape knows
+        /// what under it names a clip (see Shape.ClipsKnown): a shape given more than it keeps knows
+        /// no more.</summary>
+        private static void Recorded(object holder, Shape above)
         {
-            if (ShapeAbove(holder) is not { ClipsKnown: true } shape) return;
+            if (above is not { ClipsKnown: true } shape) return;
             var known = shape.ClipHolders ??= new List<object>(1);
             foreach (object one in known)
                 if (ReferenceEquals(one, holder)) return;

@@ -484,6 +484,34 @@ def test_the_test_build_reports_an_object_that_cannot_say_where_it_lies(build):
                    "A save of a presentation wrote a TellsNothing that cannot say where it lies (its holders end at a TellsNothing)."]
 
 
+def test_the_test_build_looks_for_strays_at_a_save_once_its_deck_changed(build):
+    # A fault put in past any change (a chart cell holding an object that cannot say where it
+    # lies): a save finds what the deck's last look found while nothing changed the deck (reads, a
+    # change of another deck), and looks again once something did.
+    out = build.run(prelude=PRELUDE, code="""
+        import ctypes, probe
+        stray = probe.managed('Stray', ctypes.c_int, ctypes.c_void_p, cls='Zelkor.WrpGen.Testing.DecksProbe')
+        save_told = probe.managed('SaveTold', ctypes.py_object, ctypes.c_void_p, cls='Zelkor.WrpGen.Testing.DecksProbe')
+        deck_of = probe.converter(z, '_Z43wrpPy_conv_py_to_clr_15325932_IPresentationP7_objectP10VariantArg')
+        p, q = z.Presentation(), z.Presentation()
+        p.zeduva[0].shapes.clear()
+        chart(p).chart_data.chart_data_workbook.get_cell(0, 'B9', 5)
+        q.zeduva[0].shapes.clear()
+        box(q, 'other')
+        print(repr(save_told(deck_of(p).value)))
+        stray(deck_of(p).value)
+        for shape in p.zeduva[0].shapes:
+            shape.name, shape.fill_format.fill_type
+        print(repr(save_told(deck_of(p).value)))
+        q.zeduva[0].shapes[0].name = 'renamed'
+        print(repr(save_told(deck_of(p).value)))
+        p.zeduva[0].shapes[0].name = 'renamed'
+        print(save_told(deck_of(p).value))
+    """).stdout.splitlines()
+    assert out == ["''"] * 3 + ["A save of a presentation wrote a TellsNothing that cannot say where it lies "
+                                "(its holders end at a TellsNothing)."]
+
+
 def test_every_link_the_api_sets_reads_none_once_its_target_is_removed(build):
     # Every property the API lets set, of a place's type or of `object`, on the first object of
     # each class that a rich deck holds (with a behaviour of each kind that names a target, zooms

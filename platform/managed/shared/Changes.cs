@@ -46,8 +46,9 @@ namespace Zelkor.WrpGen.Interop
         /// is called on as changed), or null.</summary>
         internal static volatile Action<object> Entering = null;
 
-        /// <summary>What is done with each object a change is called on before anything else (set by
-        /// the test build, which checks that the object can say where it lies), or null.</summary>
+        /// <summary>What is done with each object a change is called on (null: a change called on
+        /// none) before anything else (set by the test build, which checks that the object can say
+        /// where it lies, and counts the change for its deck), or null.</summary>
         internal static volatile Action<object> Called = null;
 
         /// <summary>What is done first with the object that a plain setter is called on (see
@@ -104,7 +105,7 @@ namespace Zelkor.WrpGen.Interop
         {
             thread.Depth++;
             Interlocked.Increment(ref running);
-            if (target != null) Called?.Invoke(target);
+            Called?.Invoke(target);
             Entered(target);
         }
 
@@ -121,7 +122,7 @@ namespace Zelkor.WrpGen.Interop
         {
             thread.Depth++;
             Interlocked.Increment(ref running);
-            if (target != null) Called?.Invoke(target);
+            Called?.Invoke(target);
             if (target != null && Setting is { } setting && setter.PlainOn(target) && setting(target)) return true;
             Entered(target);
             return false;

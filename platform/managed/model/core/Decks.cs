@@ -118,14 +118,24 @@ namespace Zelkor.Zeduva
 
         /// <summary><see cref="Where(object, Places)"/>, and the last holder the climb reached
         /// (without `known`, the last up from the object, or an item its deck took out).</summary>
-        internal static Place Where(object value, Places known, out object last)
+        [MethodImpl(MethodImplOptions.AggressiveInlining)]
+        internal static Place Where(object value, Places known, out object last) => Where(value, known, out last, MaxClimb);
+
+        /// <summary>As above, climbing at most `most` holders: short of <see cref="MaxClimb"/>, an
+        /// object that lies deeper tells nothing.</summary>
+        private static Place Where(object value, Places known, out object last, int most)
         {
             object at = value;
             Place top;
             var climb = new Climb(value);
             for (int climbed = 0; ; climbed++)
             {
-                if (climbed == MaxClimb) throw HoldOneAnother();
+                if (climbed == most)
+                {
+                    if (most == MaxClimb) throw HoldOneAnother();
+                    top = new Place(null, Lie.Untold);
+                    break;
+                }
                 if (known != null && known.TryGet(at, out top)) break;
                 byte step = Step.Of(at.GetType());
                 if ((step & Step.Deck) != 0)
@@ -519,8 +529,52 @@ namespace Zelkor.Zeduva
         /// checked where a save writes the holders).</summary>
         internal static void CheckCalledOn(object target)
         {
-            if (Faulted is not { } faulted || CanTell(target) || MayTellNothing(target)) return;
+            if (target == null || Faulted is not { } faulted || CanTell(target) || MayTellNothing(target)) return;
             faulted($"A change was called on a {target.GetType().Name} that cannot say where it lies.");
+        }
+
+        /// <summary>For the test build's checks of a deck at a save: how many changes were called on
+        /// what lies in each deck, and how many on what lies in none, tells nothing or on no object
+        /// (a constructor), which may have changed any deck.</summary>
+        private static long changedAnywhere;
+        private static readonly ConditionalWeakTable<IPresentation, StrongBox<long>> changedIn = new();
+
+        /// <summary>How many holders up from its target a change is counted for the deck it lies
+        /// in: one deeper down is counted for every deck, so that the count costs a change deep
+        /// down (a group in thousands of groups) no more than one near the top.</summary>
+        private const int CountedClimb = 64;
+
+        /// <summary>What the test build does first with each change (called on the target, or on
+        /// none): checks that the target can say where it lies, and counts the change for the deck
+        /// it lies in (see <see cref="Due"/>).</summary>
+        internal static void CalledOn(object target)
+        {
+            CheckCalledOn(target);
+            Place place = default;
+            try
+            {
+                if (target != null) place = Where(target, null, out _, CountedClimb);
+            }
+            catch (InvalidOperationException)
+            {
+                // Holders that hold one another tell nothing: counted for every deck.
+            }
+            if (place.Lie == Lie.Deck) System.Threading.Interlocked.Increment(ref changedIn.GetValue(place.Deck, _ => new StrongBox<long>()).Value);
+            else System.Threading.Interlocked.Increment(ref changedAnywhere);
+        }
+
+        /// <summary>Whether a check of the deck (one whose marks are `checkedAt`) has anything to
+        /// find that it did not find when it last looked: true, and the deck marked as looked at
+        /// now, where a change may have changed what the deck holds since. Reads change nothing,
+        /// and a change of another deck nothing in this one (what a change gives a deck is its
+        /// own), so that the checks cost what was changed, not the whole deck at every save.</summary>
+        internal static bool Due(IPresentation deck, ConditionalWeakTable<IPresentation, StrongBox<long>> checkedAt)
+        {
+            long now = System.Threading.Interlocked.Read(ref changedAnywhere) +
+                       (changedIn.TryGetValue(deck, out var count) ? System.Threading.Interlocked.Read(ref count.Value) : 0);
+            if (checkedAt.TryGetValue(deck, out var at) && at.Value == now) return false;
+            checkedAt.AddOrUpdate(deck, new StrongBox<long>(now));
+            return true;
         }
 
         /// <summary>A copy of the value that lies with the target, in the target's presentation

@@ -932,11 +932,15 @@ namespace Zelkor.Zeduva
             /// test build, whose suite reports each such fault.</summary>
             internal static volatile Action<string> Strayed = null;
 
+            /// <summary>For <see cref="Strays"/>: each deck's count of changes at its last save that looked.</summary>
+            private static readonly System.Runtime.CompilerServices.ConditionalWeakTable<IPresentation, System.Runtime.CompilerServices.StrongBox<long>> looked = new();
+
             /// <summary>Tells <see cref="Strayed"/> of each object written that lies outside the
-            /// saved presentation.</summary>
+            /// saved presentation, where a change may have changed the deck since its last save
+            /// that looked.</summary>
             private void Strays()
             {
-                if (Strayed is not { } strayed || printed != null || deck.Lie != Lie.Deck) return;
+                if (Strayed is not { } strayed || printed != null || deck.Lie != Lie.Deck || !Decks.Due(deck.Deck, looked)) return;
                 for (int i = 0; i < objects.Count; i++)
                 {
                     object value = objects[i];

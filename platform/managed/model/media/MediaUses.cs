@@ -768,11 +768,7 @@ namespace Zelkor.Zeduva
         /// now has left its collection (a route that takes a user away and tells nothing keeps it).</summary>
         internal static void CheckKnown(Presentation deck)
         {
-            if (Decks.Faulted is not { } faulted || !HoldsClips(deck)) return;
-            // A save with no change since the deck's last check (reads alone) finds what it found.
-            long edits = Changes.Edits;
-            if (checkedAt.TryGetValue(deck, out var at) && at.Value == edits) return;
-            checkedAt.AddOrUpdate(deck, new System.Runtime.CompilerServices.StrongBox<long>(edits));
+            if (Decks.Faulted is not { } faulted || !HoldsClips(deck) || !Decks.Due(deck, checkedAt)) return;
             var uses = UsedIn(deck);
             foreach (object clip in uses)
                 if (CollectionOf(clip) is { } collection && ReferenceEquals(PresentationOf(collection), deck) && !Used(clip, deck))
@@ -786,8 +782,8 @@ namespace Zelkor.Zeduva
                 }
         }
 
-        /// <summary>For the test build's check: the count of changes at each deck's last check.</summary>
-        private static readonly System.Runtime.CompilerServices.ConditionalWeakTable<Presentation, System.Runtime.CompilerServices.StrongBox<long>> checkedAt = new();
+        /// <summary>For the test build's check: each deck's count of changes at its last check.</summary>
+        private static readonly System.Runtime.CompilerServices.ConditionalWeakTable<IPresentation, System.Runtime.CompilerServices.StrongBox<long>> checkedAt = new();
 
         /// <summary>For the test build's check: the deck in which a save found each clip shown, until
         /// the clip leaves its collection.</summary>

@@ -27,7 +27,7 @@ namespace Zelkor.WrpGen.Testing
         {
             Persistence.Writer.Strayed = Told;
             Decks.Faulted = Told;
-            Changes.Called = Decks.CheckCalledOn;
+            Changes.Called = Decks.CalledOn;
         }
 
         private static void Told(string fault)
@@ -148,6 +148,46 @@ namespace Zelkor.WrpGen.Testing
             {
                 Failure.Report(e);
                 return IntPtr.Zero;
+            }
+        }
+
+        /// <summary>Puts in the cell B9 of the chart that is the first shape of the deck's first
+        /// slide, past any change, an object of the model that cannot say where it lies: a fault
+        /// that no route of the model makes, for a test of when a save looks for such faults.</summary>
+        public static int Stray(IntPtr deck)
+        {
+            try
+            {
+                var shapes = (ShapeCollection)((SlideCollection)((IPresentation)Handles.Target(deck)).Zeduva)[0].Shapes;
+                ((Zelkor.Zeduva.Charts.IChart)shapes[0]).ChartData.ChartDataWorkbook.GetCell(0, "B9", new Zelkor.Zeduva.Scratch.TellsNothing());
+                return 1;
+            }
+            catch (Exception e)
+            {
+                Failure.Report(e);
+                return 0;
+            }
+        }
+
+        /// <summary>Saves the deck: the faults its save told, one per line, told here and not as
+        /// faults of the test (a new str, or 0 with a Python error pending).</summary>
+        public static IntPtr SaveTold(IntPtr deck)
+        {
+            var told = new List<string>();
+            Persistence.Writer.Strayed = Decks.Faulted = told.Add;
+            try
+            {
+                ((IPresentation)Handles.Target(deck)).Save(new System.IO.MemoryStream(), Zelkor.Zeduva.Export.SaveFormat.PPTX);
+                return Callbacks.NewStr(string.Join("\n", told));
+            }
+            catch (Exception e)
+            {
+                Failure.Report(e);
+                return IntPtr.Zero;
+            }
+            finally
+            {
+                Persistence.Writer.Strayed = Decks.Faulted = Told;
             }
         }
 

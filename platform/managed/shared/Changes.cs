@@ -86,11 +86,13 @@ namespace Zelkor.WrpGen.Interop
 
         internal static long Count => Interlocked.Read(ref count);
 
-        private static long edits;
+        /// <summary>The count of the changes that landed in their object alone.</summary>
+        private static long landedAlone;
 
         /// <summary>The count of every change once it is over, those that landed in their object alone
-        /// included: what a read worked out of many objects holds while it is the same, and no change runs.</summary>
-        internal static long Edits => Interlocked.Read(ref edits);
+        /// included: what a read worked out of many objects holds while it is the same, and no change
+        /// runs. (Each count only grows, so the sum moves with either.)</summary>
+        internal static long Edits => Interlocked.Read(ref count) + Interlocked.Read(ref landedAlone);
 
         /// <summary>Whether a change is running (on any thread: a change may call Python, which may
         /// read from another).</summary>
@@ -138,9 +140,13 @@ namespace Zelkor.WrpGen.Interop
             }
             finally
             {
-                if (alone) Landed?.Invoke();
-                else Interlocked.Increment(ref count);
-                Interlocked.Increment(ref edits);
+                if (alone)
+                {
+                    Landed?.Invoke();
+                    Interlocked.Increment(ref landedAlone);
+                }
+                else
+                    Interlocked.Increment(ref count);
                 Interlocked.Decrement(ref running);
             }
         }
@@ -156,7 +162,6 @@ namespace Zelkor.WrpGen.Interop
             finally
             {
                 Interlocked.Increment(ref count);
-                Interlocked.Increment(ref edits);
                 Interlocked.Decrement(ref running);
             }
         }

@@ -35,12 +35,15 @@ namespace Zelkor.Zeduva.Animation
 
         public ITextAnimationCollection TextAnimationCollection => textAnimations;
 
+        /// <summary>Whether the time line holds an effect or an interactive sequence.</summary>
+        internal bool Animates => mainSequence.Count > 0 || interactiveSequences.Count > 0;
+
         /// <summary>Stops animating shapes that left their page: every sequence loses the effects that
         /// target one of them (the shape, a paragraph of its text or a part of its chart), and the
         /// interactive sequences that one of them starts go.</summary>
         internal void Removed(ISet<IShape> gone)
         {
-            if (mainSequence.Count == 0 && interactiveSequences.Count == 0) return;
+            if (!Animates) return;
             mainSequence.RemoveTargeting(gone);
             for (int i = interactiveSequences.Count - 1; i >= 0; --i)
             {

@@ -97,23 +97,37 @@ namespace Zelkor.Zeduva
 
         /// <summary>The shapes (with those under them) leave the animation of the presentation's
         /// pages and of the time line given: the slides name the time lines that may animate them,
-        /// the layouts and masters are looked at one by one.</summary>
+        /// the layouts and masters are looked at one by one. Where none of those animates anything
+        /// (most pages), what went is not gathered.</summary>
         private static void Unanimate(IEnumerable<IShape> shapes, IPresentation presentation, Animation.AnimationTimeLine own)
         {
+            var deck = presentation as Presentation;
+            var slides = deck?.Zeduva as SlideCollection;
+            var layouts = deck?.LayoutZeduva as IList<ILayoutSlide>;
+            var masters = deck?.Masters as IList<IMasterSlide>;
+            if (own is not { Animates: true } && slides is not { AnimatesAny: true } && !Animate(layouts, own) && !Animate(masters, own))
+                return;
             var gone = Tree.PreOrder(shapes, Under).ToHashSet<IShape>(ReferenceEqualityComparer.Instance);
             if (gone.Count == 0) return;
             own?.Removed(gone);
-            if (presentation is not Presentation deck) return;
-            if (deck.Zeduva is SlideCollection slides)
+            if (deck == null) return;
+            if (slides != null)
                 foreach (var line in slides.Animating(gone))
                     if (!ReferenceEquals(line, own)) line.Removed(gone);
-            Visit(deck.LayoutZeduva as IList<ILayoutSlide>, gone, own);
-            Visit(deck.Masters as IList<IMasterSlide>, gone, own);
+            Visit(layouts, gone, own);
+            Visit(masters, gone, own);
 
             static void Visit<T>(IList<T> pages, ISet<IShape> gone, Animation.AnimationTimeLine own)
             {
                 for (int i = 0, count = pages?.Count ?? 0; i < count; ++i)
                     if (pages[i] is BaseSlide { timeline: { } line } && !ReferenceEquals(line, own)) line.Removed(gone);
+            }
+
+            static bool Animate<T>(IList<T> pages, Animation.AnimationTimeLine own)
+            {
+                for (int i = 0, count = pages?.Count ?? 0; i < count; ++i)
+                    if (pages[i] is BaseSlide { timeline: { Animates: true } line } && !ReferenceEquals(line, own)) return true;
+                return false;
             }
         }
 

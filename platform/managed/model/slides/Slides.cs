@@ -253,10 +253,10 @@ namespace Zelkor.Zeduva
             if (lines.Count == 0 || !ReferenceEquals(lines[lines.Count - 1], line)) lines.Add(line);
         }
 
-        /// <summary>The time lines of the collection's slides that may animate one of the shapes or
-        /// start from one, each once, for a removal of the shapes: the shapes are forgotten, as
-        /// none of these animates them once the removal took them out.</summary>
-        internal List<Animation.AnimationTimeLine> Animating(ISet<IShape> shapes)
+        /// <summary>Whether a time line of the collection's slides may animate a shape or start from one.</summary>
+        internal bool AnimatesAny => Animated().Count > 0;
+
+        private Dictionary<IShape, List<Animation.AnimationTimeLine>> Animated()
         {
             if (animated == null)
             {
@@ -265,6 +265,15 @@ namespace Zelkor.Zeduva
                 for (int i = 0, count = items.Count; i < count; ++i)
                     if (items[i] is BaseSlide { MadeTimeLine: { } line }) line.EachShape(Animating);
             }
+            return animated;
+        }
+
+        /// <summary>The time lines of the collection's slides that may animate one of the shapes or
+        /// start from one, each once, for a removal of the shapes: the shapes are forgotten, as
+        /// none of these animates them once the removal took them out.</summary>
+        internal List<Animation.AnimationTimeLine> Animating(ISet<IShape> shapes)
+        {
+            var animated = Animated();
             var found = new List<Animation.AnimationTimeLine>();
             foreach (var shape in shapes)
             {

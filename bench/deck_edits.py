@@ -24,20 +24,21 @@ each round), per item in microseconds; a size whose rounds have
 taken more than 20 s stops there, so that a removal whose cost grows with the deck is timed once
 at 8,000 rather than for minutes.
 
-The everyday edits (C), only when OTHER_CHECKOUT is given: paragraphs and portions made in Python
-added (in a deck of no clip and in one that holds a picture), elements added to a math block, a
-text set in a deck that holds a picture and in one that holds a sound, the last section moved to
-the front of 200 and of 2,000, 200 and 8,000 frames each with a picture of its own cleared, one
-hyperlink stored on 200 runs, 200 runs of one link removed from the last in a deck of 2,000
-pictures, a frame's image swapped between two, the text of 8,000 boxes set in a deck of 2,000
-pictures, 200 data points and 200 effects removed from the last, 200 effects cleared, a
-DocumentProperties made in Python, and a deck of 300 slides with 20 text boxes each (and some
-pictures, tables and charts) built, saved, reopened once, every box's text set and saved again,
-its boxes' creation and its texts' edit timed apart. Fresh interpreters of each checkout's
-build/production tree (its build/ where it has none) take turns, ROUNDS times; each makes the
-300-slide deck first, as a script would, and then times each other edit three times, a fresh
-deck each. A row gives each tree's best figure, per item in microseconds, and this tree's over
-the other's, which must stay within 1.3; '-' where the other tree cannot make the edit.
+The everyday edits (C), only when OTHER_CHECKOUT is given: paragraphs and portions made in
+Python added (in a deck of no clip and in one that holds a picture), elements added to a math
+block, a text set in a deck that holds a picture and in one that holds a sound, the last section
+moved to the front of 200 and of 2,000, 200 and 8,000 frames each with a picture of its own
+cleared, one hyperlink stored on 200 runs, 200 runs of one link removed from the last in a deck
+of 2,000 pictures, a frame's image swapped between two (small, and of 1 MB each), the text of
+8,000 boxes set in a deck of 2,000 pictures, 200 data points and 200 effects removed from the
+last, 200 effects cleared, a DocumentProperties made in Python, and a deck of 300 slides with 20
+text boxes each (and some pictures, tables and charts) built, saved, reopened once, every box's
+text set and saved again, its boxes' creation and its texts' edit timed apart. Fresh
+interpreters of each checkout's build/production tree (its build/ where it has none) take turns,
+ROUNDS times; each makes the 300-slide deck first, as a script would, and then times each other
+edit three times, a fresh deck each. A row gives each tree's best figure, per item in
+microseconds, and this tree's over the other's, which must stay within 1.3; '-' where the other
+tree cannot make the edit.
 
 --parts picks the parts to run (default: all; C only with OTHER_CHECKOUT). Run pinned to two
 cores, as CI runs; on the production tree (the test tree's assemblies also record every call,
@@ -505,9 +506,9 @@ def linked_runs_removed():
             portions.remove_at(portions.count - 1)
     return run, 200
 
-def image_swapped():
+def image_swapped(padding=b""):
     deck = blank(1)
-    a, b = deck.images.add_image(png(1)), deck.images.add_image(png(2))
+    a, b = deck.images.add_image(png(1) + padding), deck.images.add_image(png(2) + padding)
     picture = deck.zeduva[0].shapes.add_picture_frame(RECT, 10, 10, 10, 10, a).picture_format.picture
     def run():
         for _ in range(100):
@@ -577,6 +578,7 @@ EDITS = [
     ("one hyperlink stored on 200 runs", link_on_runs),
     ("portions.remove_at(last), runs of one link, 2,000 pictures", linked_runs_removed),
     ("a frame's image swapped A/B", image_swapped),
+    ("a frame's image swapped A/B, images of 1 MB", lambda: image_swapped(bytes(1 << 20))),
     ("text_frame.text = ..., 8,000 boxes, 2,000 pictures", texts_among_pictures),
     ("data_points.remove_at(last), 200 points", chart_points_removed),
     ("effects remove_at(last), 200", effects_removed),

@@ -70,9 +70,9 @@ namespace Zelkor.Zeduva
                 case PPImage image:
                     return target.Images.AddImage(image);
                 case Video video:
-                    return target.Videos.AddVideo(video.BinaryData);
+                    return ((VideoCollection)target.Videos).Copied(video.Data);
                 case Audio audio:
-                    return target.Audios.AddAudio(audio.BinaryData);
+                    return ((AudioCollection)target.Audios).Copied(audio.Data);
                 case FontData font:
                     Embed(font);
                     return font;

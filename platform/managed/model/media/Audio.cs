@@ -41,7 +41,10 @@ namespace Zelkor.Zeduva
         /// <summary>The number of bytes the clip holds.</summary>
         internal int Length => data.Length;
 
-        internal bool Holds(byte[] other) => ((ReadOnlySpan<byte>)data).SequenceEqual(other);
+        internal bool Holds(ReadOnlySpan<byte> other) => ((ReadOnlySpan<byte>)data).SequenceEqual(other);
+
+        /// <summary>The clip's data itself, for a look that keeps nothing of it.</summary>
+        internal ReadOnlySpan<byte> Data => data;
 
         private static string ContentTypeOf(byte[] data)
         {
@@ -69,8 +72,8 @@ namespace Zelkor.Zeduva
 
         protected override IAudio Make(byte[] data) => new Audio(data);
 
-        protected override bool Holds(IAudio clip, byte[] data) => clip is Audio known && known.Holds(data);
+        protected override bool Holds(IAudio clip, ReadOnlySpan<byte> data) => clip is Audio known && known.Holds(data);
 
-        protected override byte[] DataOf(IAudio clip) => clip.BinaryData;
+        protected override ReadOnlySpan<byte> DataOf(IAudio clip) => clip is Audio own ? own.Data : clip.BinaryData;
     }
 }

@@ -47,7 +47,7 @@ namespace Zelkor.Zeduva
         void IUpgraded.Upgraded()
         {
             if (embeddedAudio is Audio { Owner: null } clip && Slide?.Presentation is Presentation deck)
-                EmbeddedAudio = deck.Audios.AddAudio(clip.BinaryData);
+                EmbeddedAudio = ((AudioCollection)deck.Audios).Copied(clip.Data);
         }
 
         public IPictureFrame AsIPictureFrame => this;

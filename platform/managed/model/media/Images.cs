@@ -154,7 +154,10 @@ namespace Zelkor.Zeduva
             SvgImage = svg;
         }
 
-        internal bool Holds(byte[] other) => ((ReadOnlySpan<byte>)data).SequenceEqual(other);
+        internal bool Holds(ReadOnlySpan<byte> other) => ((ReadOnlySpan<byte>)data).SequenceEqual(other);
+
+        /// <summary>The image's data itself, for a look that keeps nothing of it.</summary>
+        internal ReadOnlySpan<byte> Data => data;
 
         public void ReplaceImage(byte[] new_image_data)
         {
@@ -234,12 +237,12 @@ namespace Zelkor.Zeduva
             // An image of no collection (one taken out of this one) is taken as it is, unless an
             // image of the same data is here; one of another collection, or one that left another
             // with its last user, as an image of its own.
-            if (image_source is PPImage { Owner: null } free && !MediaUses.LeftAnother(free, this) && Find(free.BinaryData) == null)
+            if (image_source is PPImage { Owner: null } free && !MediaUses.LeftAnother(free, this) && Find(free.Data) == null)
             {
                 Add(free);
                 return free;
             }
-            return Add(image_source.BinaryData, image_source.SvgImage);
+            return image_source is PPImage image ? Copied(image.Data, image.SvgImage) : Add(image_source.BinaryData, image_source.SvgImage);
         }
 
         public IPPImage AddImage(Image image) => Add(ImageData.Encode(image), null);
@@ -252,7 +255,7 @@ namespace Zelkor.Zeduva
         public IPPImage AddImage(byte[] buffer)
         {
             if (buffer == null) throw new ArgumentNullException(nameof(buffer));
-            return Add((byte[])buffer.Clone(), null);
+            return Copied(buffer, null);
         }
 
         /// <summary>Keeps the SVG data as the image's data, with the SVG image it came from.</summary>
@@ -262,16 +265,22 @@ namespace Zelkor.Zeduva
             return Add(svg_image.SvgData, svg_image);
         }
 
-        private IPPImage Find(byte[] data)
+        private IPPImage Find(ReadOnlySpan<byte> data)
         {
             foreach (var image in this)
                 if (image is PPImage known && known.Holds(data)) return image;
             return null;
         }
 
-        private IPPImage Add(byte[] data, ISvgImage svg)
+        /// <summary>The image that holds the data, else a new one made on the data (the model's own).</summary>
+        private IPPImage Add(byte[] data, ISvgImage svg) => Find(data) ?? Added(data, svg);
+
+        /// <summary>The image that holds the data, else a new one made on a copy of it: data that
+        /// is lent, or another's, is copied only where it is kept.</summary>
+        private IPPImage Copied(ReadOnlySpan<byte> data, ISvgImage svg) => Find(data) ?? Added(data.ToArray(), svg);
+
+        private IPPImage Added(byte[] data, ISvgImage svg)
         {
-            if (Find(data) is { } found) return found;
             var added = new PPImage(data, svg);
             Add(added);
             return added;

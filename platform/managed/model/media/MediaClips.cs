@@ -35,19 +35,20 @@ namespace Zelkor.Zeduva
         /// <summary>A clip of the data's own, made for data that no clip holds yet.</summary>
         protected abstract TClip Make(byte[] data);
 
-        protected abstract bool Holds(TClip clip, byte[] data);
+        protected abstract bool Holds(TClip clip, ReadOnlySpan<byte> data);
 
-        /// <summary>The data the clip holds, as a copy of its own.</summary>
-        protected abstract byte[] DataOf(TClip clip);
+        /// <summary>The data the clip holds, for a look that keeps nothing of it.</summary>
+        protected abstract ReadOnlySpan<byte> DataOf(TClip clip);
 
         protected TClip Keep(TClip clip, string parameter)
         {
             if (clip == null) throw new ArgumentNullException(parameter);
             if (clip is IHeld<TOwner> held && ReferenceEquals(held.Owner, this)) return clip;
-            byte[] data = DataOf(clip);
+            ReadOnlySpan<byte> data = DataOf(clip);
             foreach (var kept in this)
                 if (Holds(kept, data)) return kept;
-            var added = clip is IHeldItem { Collection: not null } ? Make(data) : clip;
+            // (Data of another's is copied only where it is kept.)
+            var added = clip is IHeldItem { Collection: not null } ? Make(data.ToArray()) : clip;
             Add(added);
             return added;
         }
@@ -61,9 +62,16 @@ namespace Zelkor.Zeduva
         protected TClip Keep(byte[] data, string parameter)
         {
             if (data == null) throw new ArgumentNullException(parameter);
+            return Copied(data);
+        }
+
+        /// <summary>The clip that holds the data, else a new one made on a copy of it: data that is
+        /// lent, or another's, is copied only where it is kept.</summary>
+        internal TClip Copied(ReadOnlySpan<byte> data)
+        {
             foreach (var clip in this)
                 if (Holds(clip, data)) return clip;
-            var added = Make((byte[])data.Clone());
+            var added = Make(data.ToArray());
             Add(added);
             return added;
         }

@@ -38,7 +38,10 @@ namespace Zelkor.Zeduva
 
         public Stream GetStream() => new MemoryStream(data, false);
 
-        internal bool Holds(byte[] other) => ((ReadOnlySpan<byte>)data).SequenceEqual(other);
+        internal bool Holds(ReadOnlySpan<byte> other) => ((ReadOnlySpan<byte>)data).SequenceEqual(other);
+
+        /// <summary>The clip's data itself, for a look that keeps nothing of it.</summary>
+        internal ReadOnlySpan<byte> Data => data;
 
         private static string ContentTypeOf(byte[] data)
         {
@@ -70,8 +73,8 @@ namespace Zelkor.Zeduva
 
         protected override IVideo Make(byte[] data) => new Video(data);
 
-        protected override bool Holds(IVideo clip, byte[] data) => clip is Video known && known.Holds(data);
+        protected override bool Holds(IVideo clip, ReadOnlySpan<byte> data) => clip is Video known && known.Holds(data);
 
-        protected override byte[] DataOf(IVideo clip) => clip.BinaryData;
+        protected override ReadOnlySpan<byte> DataOf(IVideo clip) => clip is Video own ? own.Data : clip.BinaryData;
     }
 }

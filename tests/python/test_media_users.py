@@ -93,6 +93,10 @@ THREE_RUNS = ("q = box(p, 'x').text_frame.paragraphs[0]; h = z.Hyperlink('http:/
               "[q.portions.add(z.Portion(w)) for w in 'abc']; fs = [q.portions[i].portion_format for i in (1, 2, 3)]; "
               "[setattr(f, 'hyperlink_click', h) for f in fs]; h.sound = p.audios.add_audio(CLIP); "
               "fs[0].hyperlink_click = None; fs[1].hyperlink_click = None; fs[1].hyperlink_click = h")
+# Runs of two shapes that hold one hyperlink, given its sound once both hold it.
+TWO_SHAPES_LINK = ("x, y = [box(p, w).text_frame.paragraphs[0].portions[0].portion_format for w in 'xy']; "
+                   "h = z.Hyperlink('http://example.com/'); x.hyperlink_click = h; y.hyperlink_click = h; "
+                   "h.sound = p.audios.add_audio(CLIP)")
 # A paragraph made in Python, given the picture as its bullet while no deck holds it.
 FREE_BULLET = ("n = z.Paragraph(); n.paragraph_format.bullet.type = z.BulletType.PICTURE; "
                "n.paragraph_format.bullet.picture.image = p.images.add_image(IMAGE)")
@@ -130,6 +134,9 @@ GONE += [
     ("audios", RUN + "h = z.Hyperlink('http://example.com/'); r.hyperlink_click = h; q.portions.add(z.Portion('w')); "
                      "q.portions[2].portion_format.hyperlink_click = h; h.sound = p.audios.add_audio(CLIP)",
      "q.portions.remove_at(1); q.text = 'z'"),
+    # Either shape of runs that hold one hyperlink gone first, then the other.
+    ("audios", TWO_SHAPES_LINK, "sh.remove(sh[-2]); sh.remove(sh[-1])"),
+    ("audios", TWO_SHAPES_LINK, "sh.remove(sh[-1]); sh[-1].text_frame.text = 'z'"),
     # Two shapes hold one hyperlink with a sound: the second given another hyperlink, then the first.
     ("audios", SHARED_LINK + "b.hyperlink_click = a.hyperlink_click; " + LINK_SOUND,
      "b.hyperlink_manager.set_internal_hyperlink_click(t); a.hyperlink_manager.set_internal_hyperlink_click(t)"),
@@ -215,6 +222,9 @@ KEPT = [
     # Two runs hold one hyperlink: the one left plays its sound.
     ("audios", RUN_SOUND + "; q.portions.add(z.Portion('w')); q.portions[2].portion_format.hyperlink_click = r.hyperlink_click",
      "q.portions.remove_at(1)"),
+    # Runs of two shapes hold one hyperlink: the shape of either gone, the other plays its sound.
+    ("audios", TWO_SHAPES_LINK, "sh.remove(sh[-2])"),
+    ("audios", TWO_SHAPES_LINK, "sh.remove(sh[-1])"),
     # The same, the run that took the hyperlink second gone: the first still plays the sound.
     ("audios", RUN + "h = z.Hyperlink('http://example.com/'); r.hyperlink_click = h; q.portions.add(z.Portion('w')); "
                      "q.portions[2].portion_format.hyperlink_click = h; h.sound = p.audios.add_audio(CLIP)",

@@ -214,15 +214,19 @@ namespace Zelkor.Zeduva
         /// Pristine), which holds none.</summary>
         internal static void Taken(object target, object value, bool bare = false)
         {
-            // What a paragraph or run is given may hold a clip or come to (a hyperlink two runs hold);
-            // a paragraph or run given keeps its own mark, which a look at it asks.
-            // What came from elsewhere may hold objects that name clips, which the shape it comes
-            // under was not told of (a clip itself is told by the holder it is given to; a paragraph
-            // or run never given one holds none).
+            // What a paragraph or run is given may hold a clip; a paragraph or run given keeps its own
+            // mark, which a look at it asks. What came from elsewhere may hold objects that name
+            // clips, which the shape it comes under was not told of (a clip itself is told by the
+            // holder it is given to; a paragraph or run never given one holds none). A value that
+            // holds none now and comes to hold one (a hyperlink of another run given its sound) tells
+            // each of its holders then (see GivenUnder).
             if (!bare && target != null && value is not (null or string or ValueType))
             {
                 bool elsewhere = !IsClip(value) && value is not (Paragraph { ClipsGiven: false } or Portion { ClipsGiven: false });
-                if (value is not (Paragraph or Portion)) GivenUnder(target, elsewhere);
+                if (value is not (Paragraph or Portion))
+                {
+                    if (IsClip(value) || !HoldsNone(value)) GivenUnder(target, elsewhere);
+                }
                 else if (elsewhere) Unknown(target);
             }
             if (!anyGone || target == null || value == null || IsClip(value) || !ModelType(value.GetType()) || !InField(target, value))
@@ -569,12 +573,21 @@ namespace Zelkor.Zeduva
         /// <summary>Marks the paragraph and run the holder lies under as having been given a clip. No
         /// text holds a paragraph, a shape or a page, so the climb ends at the first of them; for what
         /// came from `elsewhere` it goes on to the shape, which no longer knows what under it names a
-        /// clip (see <see cref="Recorded"/>).</summary>
-        internal static void GivenUnder(object holder, bool elsewhere = false)
+        /// clip (see <see cref="Recorded"/>). What the climb passes that other holders hold too (a
+        /// hyperlink two runs hold) lies under each of them as well: each is marked as what came
+        /// from elsewhere (a chain of values held by one another's holders is followed a few deep).</summary>
+        internal static void GivenUnder(object holder, bool elsewhere = false) => GivenUnder(holder, elsewhere, 0);
+
+        private const int MaxHoldersAsked = 8;
+
+        private static void GivenUnder(object holder, bool elsewhere, int asked)
         {
             object at = holder;
             for (int climbed = 0; at != null && climbed < Decks.MaxClimb; climbed++)
             {
+                if (asked < MaxHoldersAsked && HeldAlso.HeldByOthers(at))
+                    foreach (object other in HeldAlso.HoldersOf(at))
+                        GivenUnder(other, true, asked + 1);
                 if (at is Paragraph paragraph)
                 {
                     paragraph.ClipsGiven = true;
@@ -586,6 +599,20 @@ namespace Zelkor.Zeduva
                 at = Decks.Up(at);
             }
             if (elsewhere) Unknown(at);
+        }
+
+        /// <summary>Whether the value lies under a run or paragraph that no clip was ever given under
+        /// (see <see cref="GivenUnder"/>), so that it holds none: a value of another run given again.</summary>
+        private static bool HoldsNone(object value)
+        {
+            object at = Decks.Up(value);
+            for (int climbed = 0; at != null && climbed < Decks.MaxClimb; climbed++, at = Decks.Up(at))
+            {
+                if (at is Portion portion) return !portion.ClipsGiven;
+                if (at is Paragraph paragraph) return !paragraph.ClipsGiven;
+                if (at is Shape or BaseSlide or Presentation) return false;
+            }
+            return false;
         }
 
         /// <summary>How many holders a shape knows before it is walked instead, as any other is.</summary>

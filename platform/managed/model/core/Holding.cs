@@ -184,13 +184,19 @@ namespace Zelkor.Zeduva
             var items = (List<T>)Items;
             places = null;
             var left = new List<T>();
-            foreach (var item in items)
+            int kept = 0;
+            for (int i = 0; i < items.Count; i++)
+            {
+                T item = items[i];
                 if (item != null && gone.Contains(item))
                 {
                     Release(item);
                     left.Add(item);
                 }
-            items.RemoveAll(item => item != null && gone.Contains(item));
+                else
+                    items[kept++] = item;
+            }
+            items.RemoveRange(kept, items.Count - kept);
             if (left.Count > 0) Left(left.ToArray());
         }
 

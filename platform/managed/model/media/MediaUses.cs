@@ -665,11 +665,11 @@ namespace Zelkor.Zeduva
         private static Shape Knows(object gone) => gone is Shape { ClipsKnown: true } shape && Decks.Up(shape) == null ? shape : null;
 
         /// <summary>The clips that the holders the shape knows name, of those that still lie under it
-        /// and did not go, added to `clips` (made where there is one): what a walk of the shape would
+        /// and did not go, added to `clips` (made where it is null): what a walk of the shape would
         /// meet, which the test build checks.</summary>
         private static List<object> KnownClips(Shape shape, List<object> clips)
         {
-            List<object> found = null;
+            int from = clips?.Count ?? 0;
             if (shape.ClipHolders is { } holders)
                 foreach (object holder in holders)
                 {
@@ -677,7 +677,7 @@ namespace Zelkor.Zeduva
                     int count = ReadClips(holder, out object[] read);
                     for (int i = 0; i < count; i++)
                     {
-                        if (read[i] is { } clip && IsClip(clip)) (found ??= new List<object>()).Add(clip);
+                        if (read[i] is { } clip && IsClip(clip)) (clips ??= new List<object>()).Add(clip);
                         read[i] = null;
                     }
                 }
@@ -685,13 +685,11 @@ namespace Zelkor.Zeduva
             {
                 var walked = new HashSet<object>(ReferenceEqualityComparer.Instance);
                 Walk(shape, walked);
-                var told = new HashSet<object>(found ?? new List<object>(), ReferenceEqualityComparer.Instance);
+                var told = new HashSet<object>(ReferenceEqualityComparer.Instance);
+                for (int i = from; i < (clips?.Count ?? 0); i++) told.Add(clips[i]);
                 if (!walked.SetEquals(told))
                     faulted($"A {shape.GetType().Name} that knows what under it names a clip told {told.Count} clips where its walk met {walked.Count}.");
             }
-            if (found == null) return clips;
-            if (clips == null) return found;
-            clips.AddRange(found);
             return clips;
         }
 

@@ -202,10 +202,14 @@ namespace Zelkor.Zeduva
             return null;
         }
 
+        /// <summary>Whether a value of the value's type was ever given to a second holder: only then
+        /// may its holders be asked of at all (see <see cref="HoldersOf"/>).</summary>
+        internal static bool MayBeHeldByOthers(object value) => any && TypesHeld.ContainsKey(value.GetType());
+
         /// <summary>Whether a holder besides its owner still holds the value, wherever it lies.</summary>
         internal static bool HeldByOthers(object value)
         {
-            if (!any || !TypesHeld.ContainsKey(value.GetType())) return false;
+            if (!MayBeHeldByOthers(value)) return false;
             foreach (object _ in HoldersOf(value)) return true;
             return false;
         }

@@ -585,7 +585,7 @@ namespace Zelkor.Zeduva
             object at = holder;
             for (int climbed = 0; at != null && climbed < Decks.MaxClimb; climbed++)
             {
-                if (asked < MaxHoldersAsked && HeldAlso.HeldByOthers(at))
+                if (asked < MaxHoldersAsked && HeldAlso.MayBeHeldByOthers(at))
                     foreach (object other in HeldAlso.HoldersOf(at))
                         GivenUnder(other, true, asked + 1);
                 if (at is Paragraph paragraph)

@@ -192,9 +192,11 @@ def test_where_no_new_file_can_take_the_files_place_it_is_written_in_place(build
     ]
 
 
-def test_a_save_never_replaces_a_link_swapped_in_while_it_saves(build, tmp_path):
+@pytest.mark.parametrize("part", range(4))
+def test_a_save_never_replaces_a_link_swapped_in_while_it_saves(build, tmp_path, part):
     # Another process swaps the file and a link to a victim again and again while the deck is saved
     # to the file's name: each save replaces the file it opened, or writes it, and never the link.
+    # (2,000 saves in four parts, which parallel workers share.)
     (tmp_path / "name").write_bytes(b"old")
     (tmp_path / "victim").write_bytes(b"victim")
     (tmp_path / "alt").symlink_to("victim")
@@ -203,7 +205,7 @@ def test_a_save_never_replaces_a_link_swapped_in_while_it_saves(build, tmp_path)
     try:
         out = build.run(prelude=PRELUDE, code=f"""
             os.chdir({str(tmp_path)!r})
-            print(sorted(set(str(attempt(lambda: p.save('name', SF.PPTX))) for _ in range(2000))))
+            print(sorted(set(str(attempt(lambda: p.save('name', SF.PPTX))) for _ in range(500))))
         """, timeout=240).stdout.splitlines()
     finally:
         swapper.kill()

@@ -120,3 +120,40 @@ def test_a_sound_given_from_no_deck_is_the_decks_own_item(build):
         print(again.zeduva[0].shapes[-1].hyperlink_click.sound == again.audios[0], len(other.audios))
     """).stdout.splitlines()
     assert out == ["1 True Deck 1", "True 1"]
+
+
+def test_data_is_found_once_whatever_changed_the_clips_it_is_looked_for_among(build):
+    # The clip holding some data is looked up by a key of that data: each route that changes
+    # what a collection holds, or what a clip's data is, must leave the lookup right. Clips of one
+    # length differ only in bytes the key may pass over (the middle of 1 MB).
+    out = build.run(prelude=PRELUDE, code="""
+        def big(i):
+            data = bytearray(PNG + bytes(1 << 20))
+            data[len(PNG) + (1 << 19) + 3] = i
+            return bytes(data)
+        images = p.images
+        alike = [images.add_image(big(i)) for i in range(1, 41)]
+        print('alike', len(images), all(images.add_image(big(i)) == alike[i - 1] for i in range(1, 41)))
+        # A replace moves an image to its new data; the data it held is no longer found.
+        a, b = alike[0], alike[1]
+        a.replace_image(IMAGE)
+        print('replaced', images.add_image(IMAGE) == a, images.add_image(big(1)) not in (a, b), len(images))
+        # Two images of the same data (one replaced with the other's): the first is found.
+        b.replace_image(IMAGE)
+        print('same data', images.add_image(IMAGE) == a)
+        # An image whose last user went left the collection: its data makes a new image.
+        frame = sh.add_picture_frame(z.ShapeType.RECTANGLE, 0, 0, 10, 10, images.add_image(PNG + b'gone'))
+        gone = frame.picture_format.picture.image
+        sh.remove(frame)
+        again = images.add_image(PNG + b'gone')
+        print('left', again != gone, images.add_image(PNG + b'gone') == again)
+        # Reopened: the data finds the deck's own.
+        q = reloaded(p)
+        print('reloaded', all(q.images.add_image(big(i)) == q.images[i - 1] for i in range(3, 41)), len(q.images) == len(images))
+        clips = [p.audios.add_audio(CLIP + bytes([i])) for i in range(30)] + [p.videos.add_video(MOVIE + bytes([i])) for i in range(30)]
+        q = reloaded(p)
+        print('clips', all(p.audios.add_audio(CLIP + bytes([i])) == clips[i] for i in range(30)),
+              all(q.videos.add_video(MOVIE + bytes([i])) == q.videos[i] for i in range(30)), len(q.audios), len(q.videos))
+    """).stdout.splitlines()
+    assert out == ["alike 40 True", "replaced True True 41", "same data True", "left True True",
+                   "reloaded True True", "clips True True 30 30"]

@@ -226,6 +226,12 @@ namespace Zelkor.Zeduva
             base.SetItem(index, item);
         }
 
+        /// <summary>The item came into the collection, or went out of it: every route that puts an
+        /// item in or takes one out tells these, for what a subclass keeps of its items.</summary>
+        private protected virtual void Entered(T item) { }
+
+        private protected virtual void Went(T item) { }
+
         private void Own(T item)
         {
             if (item is IHeld<TOwner> held)
@@ -233,6 +239,7 @@ namespace Zelkor.Zeduva
                 held.Owner = (TOwner)this;
                 held.TakenOut = false;
             }
+            Entered(item);
         }
 
         protected override void RemoveItem(int index)
@@ -253,6 +260,7 @@ namespace Zelkor.Zeduva
         {
             if (item is IHeld<TOwner> held && ReferenceEquals(held.Owner, this))
             {
+                Went(item);
                 held.Owner = null;
                 held.TakenOut = true;
             }

@@ -6,7 +6,7 @@ namespace Zelkor.Zeduva
     /// <summary>An audio clip of a presentation: its data and the content type told by its first bytes.
     /// It lies in the presentation whose collection holds it; taken out, in none.</summary>
     [Shared]
-    public sealed partial class Audio : IAudio, IHeld<AudioCollection>
+    public sealed partial class Audio : IAudio, IHeld<AudioCollection>, IClipData
     {
         private readonly byte[] data;
 
@@ -41,10 +41,10 @@ namespace Zelkor.Zeduva
         /// <summary>The number of bytes the clip holds.</summary>
         internal int Length => data.Length;
 
-        internal bool Holds(ReadOnlySpan<byte> other) => ((ReadOnlySpan<byte>)data).SequenceEqual(other);
-
         /// <summary>The clip's data itself, for a look that keeps nothing of it.</summary>
         internal ReadOnlySpan<byte> Data => data;
+
+        ReadOnlySpan<byte> IClipData.Data => data;
 
         private static string ContentTypeOf(byte[] data)
         {
@@ -72,7 +72,6 @@ namespace Zelkor.Zeduva
 
         protected override IAudio Make(byte[] data) => new Audio(data);
 
-        protected override bool Holds(IAudio clip, ReadOnlySpan<byte> data) => clip is Audio known && known.Holds(data);
 
         protected override ReadOnlySpan<byte> DataOf(IAudio clip) => clip is Audio own ? own.Data : clip.BinaryData;
     }

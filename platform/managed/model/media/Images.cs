@@ -1,6 +1,7 @@
 using System;
 using System.Buffers.Binary;
 using System.Collections;
+using System.Collections.Generic;
 using System.Collections.ObjectModel;
 using System.Drawing;
 using System.IO;
@@ -125,7 +126,7 @@ namespace Zelkor.Zeduva
     /// bitmap of its size (the model decodes nothing), made once until the image is replaced. It lies
     /// in the presentation whose collection holds it; taken out, in none.</summary>
     [Shared]
-    public sealed partial class PPImage : IPPImage, IDisposable, IHeld<ImageCollection>
+    public sealed partial class PPImage : IPPImage, IDisposable, IHeld<ImageCollection>, IClipData
     {
         private byte[] data;
 
@@ -159,6 +160,8 @@ namespace Zelkor.Zeduva
         /// <summary>The image's data itself, for a look that keeps nothing of it.</summary>
         internal ReadOnlySpan<byte> Data => data;
 
+        ReadOnlySpan<byte> IClipData.Data => data;
+
         public void ReplaceImage(byte[] new_image_data)
         {
             if (new_image_data == null) throw new ArgumentNullException(nameof(new_image_data));
@@ -175,9 +178,17 @@ namespace Zelkor.Zeduva
 
         private void Replace(byte[] newData, ISvgImage svg)
         {
+            byte[] was = data;
             data = newData;
+            Rekeyed(was);
             SvgImage = svg;
             drawing = null;
+        }
+
+        /// <summary>Tells the collection holding the image that its data changed from `was`.</summary>
+        private void Rekeyed(byte[] was)
+        {
+            if (!ReferenceEquals(was, data)) Owner?.Rekeyed(this, was);
         }
 
         public byte[] BinaryData => (byte[])data.Clone();
@@ -194,8 +205,10 @@ namespace Zelkor.Zeduva
             {
                 if (value != null && field != null && Holds(field.SvgData))
                 {
+                    byte[] was = data;
                     data = value.SvgData;
                     drawing = null;
+                    Rekeyed(was);
                 }
                 field = value;
             }
@@ -229,6 +242,24 @@ namespace Zelkor.Zeduva
         internal IPresentation Presentation { get; set; }
 
         object IHolderOf.Holder => Presentation;
+
+        /// <summary>The images by their data, made on the first look for data (see ClipIndex).</summary>
+        [NonSerialized] private Dictionary<ulong, object> index;
+
+        private protected override void Entered(IPPImage item)
+        {
+            if (index != null) ClipIndex.Add(index, item);
+        }
+
+        private protected override void Went(IPPImage item)
+        {
+            if (index != null) ClipIndex.Remove(index, item);
+        }
+
+        internal void Rekeyed(PPImage image, ReadOnlySpan<byte> was)
+        {
+            if (index != null) ClipIndex.Changed(index, image, was);
+        }
 
         public IPPImage AddImage(IPPImage image_source)
         {
@@ -265,12 +296,7 @@ namespace Zelkor.Zeduva
             return Add(svg_image.SvgData, svg_image);
         }
 
-        private IPPImage Find(ReadOnlySpan<byte> data)
-        {
-            foreach (var image in this)
-                if (image is PPImage known && known.Holds(data)) return image;
-            return null;
-        }
+        private IPPImage Find(ReadOnlySpan<byte> data) => (IPPImage)ClipIndex.Find(index ??= ClipIndex.Of(this), this, data);
 
         /// <summary>The image that holds the data, else a new one made on the data (the model's own).</summary>
         private IPPImage Add(byte[] data, ISvgImage svg) => Find(data) ?? Added(data, svg);

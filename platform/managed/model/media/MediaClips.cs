@@ -1,5 +1,6 @@
 using System;
 using System.Collections;
+using System.Collections.Generic;
 using System.IO;
 
 namespace Zelkor.Zeduva
@@ -28,14 +29,28 @@ namespace Zelkor.Zeduva
 
         object IHolderOf.Holder => Presentation;
 
+        /// <summary>The clips by their data, made on the first look for data (see ClipIndex).</summary>
+        [NonSerialized] private Dictionary<ulong, object> index;
+
+        private protected override void Entered(TClip item)
+        {
+            if (index != null) ClipIndex.Add(index, item);
+        }
+
+        private protected override void Went(TClip item)
+        {
+            if (index != null) ClipIndex.Remove(index, item);
+        }
+
+        /// <summary>The clip that holds the data, or null.</summary>
+        private TClip Find(ReadOnlySpan<byte> data) => (TClip)ClipIndex.Find(index ??= ClipIndex.Of(this), this, data);
+
         public ICollection AsICollection => this;
 
         public IEnumerable AsIEnumerable => this;
 
         /// <summary>A clip of the data's own, made for data that no clip holds yet.</summary>
         protected abstract TClip Make(byte[] data);
-
-        protected abstract bool Holds(TClip clip, ReadOnlySpan<byte> data);
 
         /// <summary>The data the clip holds, for a look that keeps nothing of it.</summary>
         protected abstract ReadOnlySpan<byte> DataOf(TClip clip);
@@ -45,8 +60,7 @@ namespace Zelkor.Zeduva
             if (clip == null) throw new ArgumentNullException(parameter);
             if (clip is IHeld<TOwner> held && ReferenceEquals(held.Owner, this)) return clip;
             ReadOnlySpan<byte> data = DataOf(clip);
-            foreach (var kept in this)
-                if (Holds(kept, data)) return kept;
+            if (Find(data) is { } kept) return kept;
             // (Data of another's is copied only where it is kept.)
             var added = clip is IHeldItem { Collection: not null } ? Make(data.ToArray()) : clip;
             Add(added);
@@ -69,8 +83,7 @@ namespace Zelkor.Zeduva
         /// lent, or another's, is copied only where it is kept.</summary>
         internal TClip Copied(ReadOnlySpan<byte> data)
         {
-            foreach (var clip in this)
-                if (Holds(clip, data)) return clip;
+            if (Find(data) is { } clip) return clip;
             var added = Make(data.ToArray());
             Add(added);
             return added;

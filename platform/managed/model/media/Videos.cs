@@ -6,7 +6,7 @@ namespace Zelkor.Zeduva
     /// <summary>A video of a presentation: its data and the content type told by its first bytes. It
     /// lies in the presentation whose collection holds it; taken out, in none.</summary>
     [Shared]
-    public sealed partial class Video : IVideo, IHeld<VideoCollection>
+    public sealed partial class Video : IVideo, IHeld<VideoCollection>, IClipData
     {
         private readonly byte[] data;
 
@@ -38,10 +38,10 @@ namespace Zelkor.Zeduva
 
         public Stream GetStream() => new MemoryStream(data, false);
 
-        internal bool Holds(ReadOnlySpan<byte> other) => ((ReadOnlySpan<byte>)data).SequenceEqual(other);
-
         /// <summary>The clip's data itself, for a look that keeps nothing of it.</summary>
         internal ReadOnlySpan<byte> Data => data;
+
+        ReadOnlySpan<byte> IClipData.Data => data;
 
         private static string ContentTypeOf(byte[] data)
         {
@@ -73,7 +73,6 @@ namespace Zelkor.Zeduva
 
         protected override IVideo Make(byte[] data) => new Video(data);
 
-        protected override bool Holds(IVideo clip, ReadOnlySpan<byte> data) => clip is Video known && known.Holds(data);
 
         protected override ReadOnlySpan<byte> DataOf(IVideo clip) => clip is Video own ? own.Data : clip.BinaryData;
     }

@@ -5,24 +5,24 @@ side by side with a second checkout's production tree (a build of another commit
 
     . build/production/env.sh && taskset -c 0,1 /usr/bin/python3 bench/deck_edits.py [--parts=ABC] [OTHER_CHECKOUT] [ROUNDS]
 
-The removals (A): picture frames each with a picture of its own, removed from the last and from
-the first, the same with frames that all show one picture, and slides each showing a picture of
-its own removed from the last, at 200, 2,000 and 8,000 items. The shared things (B): one
-hyperlink given to each new run of a paragraph and one math block put into each new math run, at
-200, 2,000 and 20,000 runs; the runs of a paragraph that share one hyperlink each given its own
-new link, none, or (a fifth time) one new link for all, first to last, at 200, 2,000, 8,000 and
-20,000 runs; a slide of 200 runs sharing a link that 200, 2,000 and 20,000 runs of another slide
-hold too, cloned within its deck and into another; 200 frames that show one picture removed while
-Python keeps 200, 2,000 and 8,000 paragraphs of no deck with that picture as their bullet; 200
-paragraphs with a picture bullet added to a frame in a deck of
-200, 10,000 and 40,000 images; slides with a comment each removed from the first, at 200 and
-5,000, beside slides with none (a row with no bound: the shift of the deck's list of slides on
-each removal from the first, which grows with the deck on any tree). These run in this process, on the tree that env.sh gave it; a row's ratio is its figure at
-the largest size over the one at the smallest, beside the bound of 2.5. Each figure is the best of
-ROUNDS rounds (default 5), a fresh deck each (the deck of images made once a size, a new frame
-each round), per item in microseconds; a size whose rounds have
-taken more than 20 s stops there, so that a removal whose cost grows with the deck is timed once
-at 8,000 rather than for minutes.
+The removals (A): picture frames each with a picture of its own, removed from the last and from the
+first, the same with frames that all show one picture, and slides each showing a picture of its own
+removed from the last, at 200, 2,000 and 8,000 items. The shared things (B): one hyperlink given to
+each new run of a paragraph and one math block put into each new math run, at 200, 2,000 and 20,000
+runs; the runs of a paragraph that share one hyperlink each given its own new link, none, or (a
+fifth time) one new link for all, first to last, at 200, 2,000, 8,000 and 20,000 runs; a slide of
+200 runs sharing a link that 200, 2,000 and 20,000 runs of another slide hold too, cloned within
+its deck and into another; 200 frames that show one picture removed while Python keeps 200, 2,000
+and 8,000 paragraphs of no deck with that picture as their bullet; 200 paragraphs with a picture
+bullet added to a frame in a deck of 200, 10,000 and 40,000 images; a frame's image swapped between
+two in a deck of 200, 2,000 and 8,000 images; slides with a comment each removed from the first, at
+200 and 5,000, beside slides with none (a row with no bound: the shift of the deck's list of slides
+on each removal from the first, which grows with the deck on any tree). These run in this process,
+on the tree that env.sh gave it; a row's ratio is its figure at the largest size over the one at
+the smallest, beside the bound of 2.5. Each figure is the best of ROUNDS rounds (default 5), a
+fresh deck each (the deck of images made once a size, a new frame each round), per item in
+microseconds; a size whose rounds have taken more than 20 s stops there, so that a removal whose
+cost grows with the deck is timed once at 8,000 rather than for minutes.
 
 The everyday edits (C), only when OTHER_CHECKOUT is given: paragraphs and portions made in
 Python added (in a deck of no clip and in one that holds a picture), elements added to a math
@@ -180,6 +180,21 @@ def picture_bullets(images):
     return run, len(made)
 
 
+def swapped_among(images):
+    # (a deck of `images` images; the frame shows the first, the second is swapped in and out)
+    deck = blank(1)
+    first, second = (deck.images.add_image(png(i)) for i in range(2))
+    for i in range(2, images):
+        deck.images.add_image(png(i))
+    picture = deck.zeduva[0].shapes.add_picture_frame(z.ShapeType.RECTANGLE, 10, 10, 10, 10, first).picture_format.picture
+
+    def run():
+        for _ in range(100):
+            picture.image = second
+            picture.image = first
+    return run, 200
+
+
 def shared_link_formats(count):
     """The formats of `count` runs of one paragraph that all hold one hyperlink, and their deck."""
     deck = blank(1)
@@ -317,6 +332,9 @@ GROUPS = [
     ]),
     ("B", "200 picture-bullet paragraphs added (images)", (200, 10000, 40000), [
         ("paragraphs.add, picture bullet", picture_bullets),
+    ]),
+    ("B", "a frame's image swapped A/B in a deck of N images (images)", FRAMES, [
+        ("picture.image = B, then A", swapped_among),
     ]),
     ("B", "slides with a comment each (slides)", (200, 5000), [
         ("slides, a comment each: remove_at(0)", remove_slides(commented=True)),

@@ -102,6 +102,15 @@ namespace Zelkor.Zeduva
         /// the first in the collection's order where several do, or null.</summary>
         internal static object Find(Dictionary<ulong, object> clips, IList owner, ReadOnlySpan<byte> data)
         {
+            object found = Looked(clips, owner, data);
+            // (The test build checks the index against a look at every clip.)
+            if (Decks.Faulted is { } faulted && !ReferenceEquals(found, First(owner, data)))
+                faulted($"A look for data among the clips of a {owner.GetType().Name} found another than a look at each.");
+            return found;
+        }
+
+        private static object Looked(Dictionary<ulong, object> clips, IList owner, ReadOnlySpan<byte> data)
+        {
             if (!clips.TryGetValue(KeyOf(data), out object entry)) return null;
             if (entry is not List<object> shared) return Holds(owner, entry, data) ? entry : null;
             object found = null;

@@ -46,6 +46,10 @@ namespace Zelkor.Zeduva
 
         ReadOnlySpan<byte> IClipData.Data => data;
 
+        [NonSerialized] private ulong key;
+
+        ulong IClipData.Key { get => key; set => key = value; }
+
         private static string ContentTypeOf(byte[] data)
         {
             bool Starts(string magic, int at = 0) => Signature.Has(data, magic, at);

@@ -162,6 +162,10 @@ namespace Zelkor.Zeduva
 
         ReadOnlySpan<byte> IClipData.Data => data;
 
+        [NonSerialized] private ulong key;
+
+        ulong IClipData.Key { get => key; set => key = value; }
+
         public void ReplaceImage(byte[] new_image_data)
         {
             if (new_image_data == null) throw new ArgumentNullException(nameof(new_image_data));
@@ -185,10 +189,14 @@ namespace Zelkor.Zeduva
             drawing = null;
         }
 
-        /// <summary>Tells the collection holding the image that its data changed from `was`.</summary>
+        /// <summary>The image's data changed from `was`: the key it kept is of the old data, under
+        /// which the collection holding it may keep it.</summary>
         private void Rekeyed(byte[] was)
         {
-            if (!ReferenceEquals(was, data)) Owner?.Rekeyed(this, was);
+            if (ReferenceEquals(was, data)) return;
+            ulong old = key;
+            key = 0;
+            Owner?.Rekeyed(this, old);
         }
 
         public byte[] BinaryData => (byte[])data.Clone();
@@ -256,7 +264,7 @@ namespace Zelkor.Zeduva
             if (index != null) ClipIndex.Remove(index, item);
         }
 
-        internal void Rekeyed(PPImage image, ReadOnlySpan<byte> was)
+        internal void Rekeyed(PPImage image, ulong was)
         {
             if (index != null) ClipIndex.Changed(index, image, was);
         }
@@ -268,12 +276,12 @@ namespace Zelkor.Zeduva
             // An image of no collection (one taken out of this one) is taken as it is, unless an
             // image of the same data is here; one of another collection, or one that left another
             // with its last user, as an image of its own.
-            if (image_source is PPImage { Owner: null } free && !MediaUses.LeftAnother(free, this) && Find(free.Data) == null)
+            if (image_source is PPImage { Owner: null } free && !MediaUses.LeftAnother(free, this) && Find(free) == null)
             {
                 Add(free);
                 return free;
             }
-            return image_source is PPImage image ? Copied(image.Data, image.SvgImage) : Add(image_source.BinaryData, image_source.SvgImage);
+            return image_source is PPImage image ? Find(image) ?? Added(image.Data.ToArray(), image.SvgImage) : Add(image_source.BinaryData, image_source.SvgImage);
         }
 
         public IPPImage AddImage(Image image) => Add(ImageData.Encode(image), null);
@@ -297,6 +305,9 @@ namespace Zelkor.Zeduva
         }
 
         private IPPImage Find(ReadOnlySpan<byte> data) => (IPPImage)ClipIndex.Find(index ??= ClipIndex.Of(this), this, data);
+
+        /// <summary>The image of the collection that holds the image's data (by the key that image keeps).</summary>
+        private IPPImage Find(PPImage image) => (IPPImage)ClipIndex.Find(index ??= ClipIndex.Of(this), this, image.Data, ClipIndex.KeyOf(image));
 
         /// <summary>The image that holds the data, else a new one made on the data (the model's own).</summary>
         private IPPImage Add(byte[] data, ISvgImage svg) => Find(data) ?? Added(data, svg);

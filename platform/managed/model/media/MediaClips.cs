@@ -43,7 +43,7 @@ namespace Zelkor.Zeduva
         }
 
         /// <summary>The clip that holds the data, or null.</summary>
-        private TClip Find(ReadOnlySpan<byte> data) => (TClip)ClipIndex.Find(index ??= ClipIndex.Of(this), this, data);
+        private TClip Find(ReadOnlySpan<byte> data, ulong key = 0) => (TClip)ClipIndex.Find(index ??= ClipIndex.Of(this), this, data, key);
 
         public ICollection AsICollection => this;
 
@@ -60,7 +60,7 @@ namespace Zelkor.Zeduva
             if (clip == null) throw new ArgumentNullException(parameter);
             if (clip is IHeld<TOwner> held && ReferenceEquals(held.Owner, this)) return clip;
             ReadOnlySpan<byte> data = DataOf(clip);
-            if (Find(data) is { } kept) return kept;
+            if (Find(data, clip is IClipData own ? ClipIndex.KeyOf(own) : 0) is { } kept) return kept;
             // (Data of another's is copied only where it is kept.)
             var added = clip is IHeldItem { Collection: not null } ? Make(data.ToArray()) : clip;
             Add(added);

@@ -45,6 +45,7 @@ cores, as CI runs; on the production tree (the test tree's assemblies also recor
 which would be in the figures). The run ends with status 1 when a row is past its bound.
 """
 import datetime
+import os
 import struct
 import sys
 import time
@@ -662,8 +663,16 @@ print(json.dumps(rows))
 """
 
 
+# The runtime of part C's interpreters compiles each method once, optimised, as it is first called
+# (no tiers, nor precompiled code): timed with tiers, an edit ran on whatever tier each method had
+# reached by then, which depends on how long the edits before it took, and with profiling ones
+# ran up to three times slower for a while. So both trees are timed on the same, settled code.
+SETTLED = {"DOTNET_TieredCompilation": "0", "DOTNET_ReadyToRun": "0"}
+
+
 def side_by_side():
     """Part C: the table of both trees' figures; the rows past the bound."""
+    os.environ.update(SETTLED)
     mine, theirs = compare(lambda checkout, rounds: best_rounds(tree_of(checkout), ONE_ROUND, rounds),
                            lambda name, value: "-" if value is None else "%.2f us" % (value * 1e6))
     past = [name for name, value in mine.items() if theirs.get(name) and value / theirs[name] > BOUND_OTHER]

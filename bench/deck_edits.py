@@ -36,7 +36,9 @@ text boxes each (and some pictures, tables and charts) built, saved, reopened on
 text set and saved again, its boxes' creation and its texts' edit timed apart. Fresh
 interpreters of each checkout's build/production tree (its build/ where it has none) take turns,
 ROUNDS times; each makes the 300-slide deck first, as a script would, and then times each other
-edit three times, a fresh deck each. A row gives each tree's best figure, per item in
+edit three times, a fresh deck each. Their runtime compiles each method once, optimised, on its
+first call (see SETTLED), so that both trees are timed on settled code. A row gives each tree's
+best figure, per item in
 microseconds, and this tree's over the other's, which must stay within 1.3; '-' where the other
 tree cannot make the edit.
 

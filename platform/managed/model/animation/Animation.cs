@@ -218,7 +218,9 @@ namespace Zelkor.Zeduva.Animation
             if (item?.TargetShape is IShape target) AnimationTimeLine.Animating(Owner as AnimationTimeLine, target);
         }
 
-        private protected override IPresentation Deck => Owners.PresentationOf(Owner);
+        /// <summary>(A page's main sequence is read at once: the climb asks each holder for an interface.)</summary>
+        private protected override IPresentation Deck =>
+            Owner is AnimationTimeLine { Owner: BaseSlide page } ? page.Presentation : Owners.PresentationOf(Owner);
 
         protected override void RemoveItem(int index)
         {

@@ -143,7 +143,8 @@ namespace Zelkor.Zeduva.Charts
             Renumber(index);
         }
 
-        private protected override IPresentation Deck => Owners.PresentationOf(this);
+        /// <summary>(The series answers at once: the climb asks each holder for an interface.)</summary>
+        private protected override IPresentation Deck => Series is { } series ? series.Presentation : Owners.PresentationOf(this);
 
         protected override void RemoveItem(int index)
         {

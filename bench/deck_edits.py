@@ -83,6 +83,22 @@ def blank(count):
     for _ in range(count - 1):
         deck.zeduva.add_empty_slide(layout)
     return deck
+
+
+def swapped(images, padding=b""):
+    """A frame's image swapped between two (each its number's PNG with `padding`), 100 times each
+    way, in a deck of `images` images: the run and its number of sets."""
+    deck = blank(1)
+    first, second = (deck.images.add_image(png(i) + padding) for i in range(2))
+    for i in range(2, images):
+        deck.images.add_image(png(i))
+    picture = deck.zeduva[0].shapes.add_picture_frame(z.ShapeType.RECTANGLE, 10, 10, 10, 10, first).picture_format.picture
+
+    def run():
+        for _ in range(100):
+            picture.image = second
+            picture.image = first
+    return run, 200
 '''
 exec(MAKERS)
 
@@ -181,21 +197,6 @@ def picture_bullets(images):
         for paragraph in made:
             paragraphs.add(paragraph)
     return run, len(made)
-
-
-def swapped_among(images):
-    # (a deck of `images` images; the frame shows the first, the second is swapped in and out)
-    deck = blank(1)
-    first, second = (deck.images.add_image(png(i)) for i in range(2))
-    for i in range(2, images):
-        deck.images.add_image(png(i))
-    picture = deck.zeduva[0].shapes.add_picture_frame(z.ShapeType.RECTANGLE, 10, 10, 10, 10, first).picture_format.picture
-
-    def run():
-        for _ in range(100):
-            picture.image = second
-            picture.image = first
-    return run, 200
 
 
 def shared_link_formats(count):
@@ -337,7 +338,7 @@ GROUPS = [
         ("paragraphs.add, picture bullet", picture_bullets),
     ]),
     ("B", "a frame's image swapped A/B in a deck of N images (images)", FRAMES, [
-        ("picture.image = B, then A", swapped_among),
+        ("picture.image = B, then A", swapped),
     ]),
     ("B", "slides with a comment each (slides)", (200, 5000), [
         ("slides, a comment each: remove_at(0)", remove_slides(commented=True)),
@@ -527,16 +528,6 @@ def linked_runs_removed():
             portions.remove_at(portions.count - 1)
     return run, 200
 
-def image_swapped(padding=b""):
-    deck = blank(1)
-    a, b = deck.images.add_image(png(1) + padding), deck.images.add_image(png(2) + padding)
-    picture = deck.zeduva[0].shapes.add_picture_frame(RECT, 10, 10, 10, 10, a).picture_format.picture
-    def run():
-        for _ in range(100):
-            picture.image = b
-            picture.image = a
-    return run, 200
-
 def texts_among_pictures():
     deck = pictured(2000)
     shapes = deck.zeduva[0].shapes
@@ -598,8 +589,8 @@ EDITS = [
     ("shapes.clear(), 8,000 frames of a picture each", frames_cleared(8000)),
     ("one hyperlink stored on 200 runs", link_on_runs),
     ("portions.remove_at(last), runs of one link, 2,000 pictures", linked_runs_removed),
-    ("a frame's image swapped A/B", image_swapped),
-    ("a frame's image swapped A/B, images of 1 MB", lambda: image_swapped(bytes(1 << 20))),
+    ("a frame's image swapped A/B", lambda: swapped(2)),
+    ("a frame's image swapped A/B, images of 1 MB", lambda: swapped(2, bytes(1 << 20))),
     ("text_frame.text = ..., 8,000 boxes, 2,000 pictures", texts_among_pictures),
     ("data_points.remove_at(last), 200 points", chart_points_removed),
     ("effects remove_at(last), 200", effects_removed),

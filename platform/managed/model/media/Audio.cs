@@ -76,7 +76,6 @@ namespace Zelkor.Zeduva
 
         protected override IAudio Make(byte[] data) => new Audio(data);
 
-
         protected override ReadOnlySpan<byte> DataOf(IAudio clip) => clip is Audio own ? own.Data : clip.BinaryData;
     }
 }

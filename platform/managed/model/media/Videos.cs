@@ -77,7 +77,6 @@ namespace Zelkor.Zeduva
 
         protected override IVideo Make(byte[] data) => new Video(data);
 
-
         protected override ReadOnlySpan<byte> DataOf(IVideo clip) => clip is Video own ? own.Data : clip.BinaryData;
     }
 }

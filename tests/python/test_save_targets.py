@@ -50,6 +50,24 @@ def acl(path):
     return subprocess.run(["getfacl", "-n", "-c", str(path)], capture_output=True, text=True, check=True).stdout
 
 
+def reach(path):
+    """What each of the file's ACL entries (or its mode's owner, group and others) may do with it,
+    as the kernel grants it (the mask applied): {'user:65534': 'r--', ...}."""
+    granted = {}
+    for line in subprocess.run(["getfacl", "-n", "-c", "-e", str(path)], capture_output=True, text=True, check=True).stdout.split("\n"):
+        entry, _, effective = line.partition("#effective:")
+        tag, qualifier, rights = (entry.strip().split(":") + ["", "", ""])[:3]
+        if tag in ("user", "group", "other"):
+            granted[f"{tag}:{qualifier}"] = effective.strip() or rights
+    return granted
+
+
+def gives_no_more(path, than):
+    """Whether the file at path lets no one do what the file than keeps them from."""
+    theirs = reach(than)
+    return all(all(right == "-" or right in theirs.get(who, "") for right in rights) for who, rights in reach(path).items())
+
+
 @root
 def test_a_save_keeps_the_mode_owner_links_and_kind_of_what_it_replaces(build, tmp_path):
     out = build.run(prelude=PRELUDE, code=f"""
@@ -368,9 +386,12 @@ def writing(folder):
 @pytest.mark.parametrize("shared", [False, True], ids=["private", "shared by an ACL"])
 def test_what_a_save_killed_on_the_way_leaves_no_one_reads_whom_the_file_kept_out(build, tmp_path, shared):
     # A process saves a large deck over a private file again and again; it is killed as soon as a
-    # new file is seen being written beside the old one, which it leaves: that file is its owner's alone (one that
-    # took the file's ACL too: the ACL's mask, the mode's group bits, lets no one else in), and the
-    # private file opens.
+    # new file is seen being written beside the old one, which it leaves: wherever the kill lands,
+    # that file gives no one a right that the private file keeps from them (one that took the
+    # file's ACL too: the ACL's mask, the mode's group bits, lets the ACL's user in only once the
+    # mode is the file's), and the private file opens.
+    if shutil.which("getfacl") is None:
+        pytest.skip("getfacl (Debian package acl) is not installed")
     path = tmp_path / "private.pptx"
     if shared:
         shared_with(tmp_path, OTHER)
@@ -388,7 +409,7 @@ while True:
     p.save({str(path)!r}, SF.PPTX)
 """
     left = []
-    for _ in range(5):
+    for _ in range(20):
         process = subprocess.Popen([build.interpreter, "-c", code], env=build.env(), stdout=subprocess.PIPE, stderr=subprocess.PIPE)
         try:
             assert process.stdout.readline().strip() == b"ready"
@@ -400,13 +421,13 @@ while True:
             process.wait(timeout=60)
             process.stdout.close()
             process.stderr.close()
-        left += [oct(stale.stat().st_mode & 0o777) for stale in tmp_path.glob(".*.saving")]
         for stale in tmp_path.glob(".*.saving"):
+            left.append(gives_no_more(stale, than=path))
             stale.unlink()
         assert oct(path.stat().st_mode & 0o777) == ("0o640" if shared else "0o600")
         if left:
             break
-    assert left and set(left) == {"0o600"}, left
+    assert left and all(left), left
     check = build.run(code=f"""
         import zelkor.zeduva as z
         print(len(z.Presentation({str(path)!r}).zeduva[0].shapes) >= 2000)

@@ -4,6 +4,8 @@ follows none, a link or another's file in a sticky folder, 40 links, PATH_MAX). 
 file in place of the file the kernel opened or of nothing, writes in place where no new file can
 take its place, and every refusal names the path given. Each case is set up twice: once for open()
 and once for the route, which must end alike."""
+import contextlib
+import fcntl
 import os
 import pathlib
 import shutil
@@ -87,6 +89,41 @@ def rows(lines):
     return [tuple(part.strip() for part in line.split("|")) for line in lines]
 
 
+@contextlib.contextmanager
+def guarded(setting):
+    """The kernel's guard fs.<setting> at 1 for the block, then put back as it was. The setting is
+    the whole machine's: one test at a time changes one (a lock that the suite's workers share).
+    Skips where it cannot be written."""
+    knob = pathlib.Path("/proc/sys/fs") / setting
+    with open(os.path.join(tempfile.gettempdir(), "zelkor-tests-kernel-guards.lock"), "a") as lock:
+        fcntl.flock(lock, fcntl.LOCK_EX)
+        before = knob.read_text().strip()
+        try:
+            knob.write_text("1")
+        except OSError as error:
+            pytest.skip(f"fs.{setting} cannot be set here: {error}")
+        try:
+            yield
+        finally:
+            knob.write_text(before)
+
+
+# Exchanges the folder's 'name' and 'alt' again and again, until killed.
+SWAP = "import ctypes\nlibc = ctypes.CDLL(None)\nwhile True:\n    libc.renameat2(-100, b'name', -100, b'alt', 2)\n"
+
+
+@contextlib.contextmanager
+def swapping(interpreter, folder, user=None):
+    """A process that swaps the folder's 'name' and 'alt' while the block runs (as the user given)."""
+    as_user = [] if user is None else ["setpriv", f"--reuid={user}", f"--regid={user}", "--clear-groups"]
+    swapper = subprocess.Popen(as_user + [interpreter, "-c", SWAP], cwd=str(folder))
+    try:
+        yield
+    finally:
+        swapper.kill()
+        swapper.wait()
+
+
 @root
 def test_a_mount_that_follows_no_link_refuses_a_save_through_one(build, tmp_path):
     # On a nosymfollow mount the kernel follows no link: open() is refused, and so is every route,
@@ -122,9 +159,6 @@ def test_the_kernels_guards_in_a_sticky_folder_refuse_a_save_as_they_refuse_open
     # user's file or FIFO (which anyone may write) is not opened by an open that may create it, by
     # root or by another user, wherever the setting asks it; the file the link leads to, which the
     # one saving may write, is left as it was.
-    with open(f"/proc/sys/fs/{setting}") as f:
-        if f.read().strip() == "0":
-            pytest.skip(f"fs.{setting} reads 0 on this machine: the kernel applies no such guard")
     base = pathlib.Path(tempfile.mkdtemp(prefix="guards-", dir="/tmp"))
     try:
         os.chmod(base, 0o755)
@@ -148,10 +182,11 @@ for route in ('open', 'deck', 'thumbnail'):
     print(route, '|', outcome(route, {path!r}))
 print(heads('sticky'), heads('.')['victim.pptx'])
 """
-        if user == 0:
-            run = subprocess.run([build.interpreter, "-c", code], env=build.env(), capture_output=True, text=True, timeout=120)
-        else:
-            run = as_other_user(build, base, code)
+        with guarded(setting):
+            if user == 0:
+                run = subprocess.run([build.interpreter, "-c", code], env=build.env(), capture_output=True, text=True, timeout=120)
+            else:
+                run = as_other_user(build, base, code)
         assert run.returncode == 0, run.stderr
     finally:
         shutil.rmtree(base)
@@ -200,16 +235,11 @@ def test_a_save_never_replaces_a_link_swapped_in_while_it_saves(build, tmp_path,
     (tmp_path / "name").write_bytes(b"old")
     (tmp_path / "victim").write_bytes(b"victim")
     (tmp_path / "alt").symlink_to("victim")
-    swap = "import ctypes\nlibc = ctypes.CDLL(None)\nwhile True:\n    libc.renameat2(-100, b'name', -100, b'alt', 2)\n"
-    swapper = subprocess.Popen([sys.executable, "-c", swap], cwd=str(tmp_path))
-    try:
+    with swapping(sys.executable, tmp_path):
         out = build.run(prelude=PRELUDE, code=f"""
             os.chdir({str(tmp_path)!r})
             print(sorted(set(str(attempt(lambda: p.save('name', SF.PPTX))) for _ in range(500))))
         """, timeout=240).stdout.splitlines()
-    finally:
-        swapper.kill()
-        swapper.wait()
     assert out == ["['None']"]
     links = [name for name in ("name", "alt") if (tmp_path / name).is_symlink()]
     assert len(links) == 1 and os.readlink(tmp_path / links[0]) == "victim"

@@ -246,6 +246,42 @@ def test_a_save_never_replaces_a_link_swapped_in_while_it_saves(build, tmp_path,
     assert not list(tmp_path.glob(".*.saving"))
 
 
+@root
+def test_a_linked_folder_in_a_sticky_folder_is_followed_where_open_follows_it(build):
+    # fs.protected_symlinks guards a link where it ends a look-up alone: through another user's
+    # link in a sticky folder to root's folder, open() writes a file and os.makedirs makes folders
+    # (the kernel's mkdir() of each path, where the link is no last part), and so does every route;
+    # the link itself, as the last part, is refused by each.
+    base = pathlib.Path(tempfile.mkdtemp(prefix="linked-", dir="/tmp"))
+    try:
+        os.chmod(base, 0o755)
+        (base / "sticky").mkdir()
+        os.chmod(base / "sticky", 0o1777)
+        (base / "real").mkdir()
+        (base / "sticky" / "ldir").symlink_to("../real")
+        os.lchown(base / "sticky" / "ldir", 65534, 65534)
+        with guarded("protected_symlinks"):
+            out = build.run(prelude=PRELUDE, code=f"""
+                os.chdir({str(base)!r})
+                for route in ('open', 'deck', 'thumbnail'):
+                    print(route, '|', outcome(route, 'sticky/ldir/%s.out' % route))
+                print('makedirs', '|', attempt(lambda: os.makedirs('sticky/ldir/made/deeper')))
+                print('web page', '|', outcome('web page', 'sticky/ldir/newdir/page.html'))
+                for route in ('open', 'deck', 'web page'):
+                    print(route, '|', outcome(route, 'sticky/ldir'))
+                print(heads('real'), heads('real/newdir'), heads('sticky'))
+            """).stdout.splitlines()
+    finally:
+        shutil.rmtree(base)
+    refused = "UnauthorizedAccess: Access to the path 'sticky/ldir' is denied."
+    assert rows(out) == [
+        ("open", "written"), ("deck", "written"), ("thumbnail", "written"), ("makedirs", "None"), ("web page", "written"),
+        ("open", "Permission denied"), ("deck", refused), ("web page", refused),
+        ("{'deck.out': b'ZKPRES', 'made': 'd', 'newdir': 'd', 'open.out': b'ZKPRES', 'thumbnail.out': b'\\x89PNG\\r\\n'} "
+         "{'page.html': b'ZKPRES'} {'ldir': '-> ../real'}",),
+    ]
+
+
 def test_a_write_that_fails_names_the_path_in_every_route(build, tmp_path):
     # A small write (the first bytes a descriptor takes) to a full device, and one past a limit on
     # the file's size (SIGXFSZ ignored, as a tool that checks its writes ignores it): each route

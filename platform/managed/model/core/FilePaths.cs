@@ -299,14 +299,15 @@ namespace Zelkor.Zeduva
             {
                 foreach (var range in part.AsSpan().Split((byte)'/'))
                 {
-                    byte[] step = Z(part.AsSpan(range));
-                    if (step is [0] or [(byte)'.', 0]) continue;
-                    int next = openat(folder, step, OPath | ODirectory | OCloexec, 0);
+                    var step = part.AsSpan(range);
+                    if (step is [] or [(byte)'.']) continue;
+                    byte[] inside = Z(Inside(step));
+                    int next = openat(folder, inside, OPath | ODirectory | OCloexec, 0);
                     if (next < 0 && Errno() == ENoEnt)
                     {
-                        if (mkdirat(folder, step, 0x1FF) != 0 && Errno() is var error && error != EExist)
+                        if (mkdirat(folder, Z(step), 0x1FF) != 0 && Errno() is var error && error != EExist)
                             throw Refusal(error, given, folder: true);
-                        next = openat(folder, step, OPath | ODirectory | OCloexec, 0);
+                        next = openat(folder, inside, OPath | ODirectory | OCloexec, 0);
                     }
                     if (next < 0) throw Refusal(Errno(), given, folder: true);
                     close(folder);
@@ -322,7 +323,7 @@ namespace Zelkor.Zeduva
         /// <summary>The refusal of a path that the kernel did not open: one whose folder is missing says
         /// a part of the path is.</summary>
         private static Exception Unopened(int error, byte[] path, string given) =>
-            Refusal(error, given, folder: error == ENotDir || error == ENoEnt && Node(AtCwd, Split(path).Folder, 0) == null);
+            Refusal(error, given, folder: error == ENotDir || error == ENoEnt && Node(AtCwd, Inside(Split(path).Folder), 0) == null);
 
         /// <summary>The folder (an open descriptor) of the node the kernel reaches by the path, and
         /// that node's name in it, which names no symbolic link: each link the last part names is
@@ -438,10 +439,15 @@ namespace Zelkor.Zeduva
         /// path), as a descriptor that serves to find names in it.</summary>
         private static int Folder(int at, byte[] path, string given)
         {
-            int folder = openat(at, Z(path), OPath | ODirectory | OCloexec, 0);
+            int folder = openat(at, Z(Inside(path)), OPath | ODirectory | OCloexec, 0);
             if (folder < 0) throw Refusal(Errno(), given, folder: true);
             return folder;
         }
+
+        /// <summary>The path of a folder as a look-up of a name in it takes it: its last part, a link
+        /// among them, is followed as one on the way ("/." after it), not as one that ends the look-up,
+        /// which the kernel guards otherwise (a link in a sticky folder).</summary>
+        private static byte[] Inside(ReadOnlySpan<byte> folder) => [.. folder, (byte)'/', (byte)'.'];
 
         /// <summary>The text of the symbolic link of that name in the folder; null where the name no
         /// longer names a link.</summary>

@@ -199,7 +199,8 @@ print(heads('sticky'), heads('.')['victim.pptx'])
 @root
 def test_where_no_new_file_can_take_the_files_place_it_is_written_in_place(build, tmp_path):
     # A folder made append-only keeps its names, a file mounted over another cannot be renamed
-    # over: each is written in place, as open() writes it, and nothing is left beside it.
+    # over: each is written in place, as open() writes it, and nothing is left beside it. A new file
+    # in the append-only folder is made at its name and written, as open() makes it.
     (tmp_path / "kept").mkdir()
     for name in ("kept/deck.pptx", "mounted.pptx", "under.pptx"):
         (tmp_path / name).write_bytes(b"old")
@@ -212,6 +213,9 @@ def test_where_no_new_file_can_take_the_files_place_it_is_written_in_place(build
                 for route in ('open', 'deck', 'thumbnail'):
                     print(path, route, '|', outcome(route, path), '|', heads(folder))
             print([os.stat(name).st_ino for name in ('kept/deck.pptx', 'mounted.pptx')] == inodes)
+            for route in ('open', 'deck', 'thumbnail'):
+                print('kept/new', route, '|', outcome(route, 'kept/new-' + route))
+            print(heads('kept'))
         """, tmp_path)
     finally:
         subprocess.run(["chattr", "-a", str(tmp_path / "kept")], check=True)
@@ -224,6 +228,8 @@ def test_where_no_new_file_can_take_the_files_place_it_is_written_in_place(build
         ("mounted.pptx deck", "written", "{'kept': 'd', 'mounted.pptx': b'ZKPRES', 'under.pptx': b'ZKPRES'}"),
         ("mounted.pptx thumbnail", "written", "{'kept': 'd', 'mounted.pptx': %s, 'under.pptx': %s}" % (png, png)),
         ("True",),
+        ("kept/new open", "written"), ("kept/new deck", "written"), ("kept/new thumbnail", "written"),
+        ("{'deck.pptx': %s, 'new-deck': b'ZKPRES', 'new-open': b'ZKPRES', 'new-thumbnail': %s}" % (png, png),),
     ]
 
 

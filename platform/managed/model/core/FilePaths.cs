@@ -48,7 +48,8 @@ namespace Zelkor.Zeduva
         /// file, its flags, a read-only file system and the guards on another's file in a sticky folder
         /// decide). The new file takes the place of the file that the kernel opened, or of nothing: where
         /// another came to be at the name meanwhile, the file opened is written instead, and a new file
-        /// never replaces one that came to be at its name.
+        /// never replaces one that came to be at its name. A new file in an append-only folder is made at
+        /// its name and written, as open() makes it.
         /// Where no new file can take the place of the old one, the write goes into the file itself, which
         /// a failed write can leave cut short: a file the caller may write in a folder where it may make no
         /// file (or, in a sticky folder, rename over no file of another's), in an append-only or immutable
@@ -146,6 +147,7 @@ namespace Zelkor.Zeduva
                     if (node < 0)
                     {
                         if (opened) throw Refusal(ENoEnt, given);
+                        if (Fixed(folder, -1)) return Created(folder, name, given, data);
                         return Whole(folder, name, given, -1, 0, 0, 0, data) != Outcome.Again;
                     }
                     // O_CREAT, as an open for writing has it: the kernel's guards on another's file in
@@ -179,6 +181,25 @@ namespace Zelkor.Zeduva
             finally
             {
                 if (node >= 0) close(node);
+            }
+        }
+
+        /// <summary>The write of a new file by the name in a folder that keeps every name it is given
+        /// (an append-only one), where no new file made beside it could be taken away again: the
+        /// file is made at the name and written, as open() makes it; false where a file came to be
+        /// at the name meanwhile.</summary>
+        private static bool Created(int folder, byte[] name, string given, ReadOnlySpan<byte> data)
+        {
+            int fd = openat(folder, Z(name), OWronly | OCreat | OExcl | ONoctty | ONofollow | OCloexec, 0x1B6);
+            if (fd < 0 && Errno() is var refused) return refused == EExist ? false : throw Refusal(refused, given);
+            try
+            {
+                Into(fd, true, given, data);
+                return true;
+            }
+            finally
+            {
+                close(fd);
             }
         }
 
@@ -414,9 +435,9 @@ namespace Zelkor.Zeduva
             return ((ulong)*(uint*)(record + 136) << 32 | *(uint*)(record + 140), *(ulong*)(record + 32));
         }
 
-        /// <summary>Whether no new file can take the target's place by a rename in the folder, as the
-        /// file system tells: the folder is append-only or immutable, or the target is mounted over
-        /// another file.</summary>
+        /// <summary>Whether no new file can take the target's place by a rename in the folder (or, for
+        /// no target, -1, the name), as the file system tells: the folder is append-only or immutable,
+        /// or the target is mounted over another file.</summary>
         private static unsafe bool Fixed(int folder, int target)
         {
             byte* record = stackalloc byte[256];
@@ -424,7 +445,7 @@ namespace Zelkor.Zeduva
             // (The attributes set, and those the file system can tell.)
             bool Has(int fd, ulong attributes) =>
                 statx(fd, Z([]), AtEmptyPath, 0x7FF, record) == 0 && (*(ulong*)(record + 8) & *(ulong*)(record + 56) & attributes) != 0;
-            return Has(folder, Immutable | Append) || Has(target, MountRoot);
+            return Has(folder, Immutable | Append) || target >= 0 && Has(target, MountRoot);
         }
 
         /// <summary>A path as its folder (".", or "/" for a name at the root) and its last part.</summary>

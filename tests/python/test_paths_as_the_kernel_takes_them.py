@@ -116,6 +116,9 @@ SWAP = "import ctypes\nlibc = ctypes.CDLL(None)\nwhile True:\n    libc.renameat2
 def swapping(interpreter, folder, user=None):
     """A process that swaps the folder's 'name' and 'alt' while the block runs (as the user given)."""
     as_user = [] if user is None else ["setpriv", f"--reuid={user}", f"--regid={user}", "--clear-groups"]
+    can = subprocess.run(as_user + [interpreter, "-c", "pass"], capture_output=True, text=True, timeout=60, cwd=str(folder))
+    if can.returncode != 0:
+        pytest.skip(f"user {user} cannot run {interpreter}: {can.stderr.strip()}")
     swapper = subprocess.Popen(as_user + [interpreter, "-c", SWAP], cwd=str(folder))
     try:
         yield
@@ -252,6 +255,62 @@ def test_a_save_never_replaces_a_link_swapped_in_while_it_saves(build, tmp_path,
     assert not list(tmp_path.glob(".*.saving"))
 
 
+SAVES = 2000
+
+
+@root
+def test_a_link_swapped_in_where_the_kernel_follows_none_is_never_followed_by_a_save(build):
+    # Under fs.protected_symlinks another user swaps its file in a sticky folder with its link to
+    # root's victim, again and again, while root saves to the file's name: each save writes the
+    # file the kernel opened, or is refused as root's open() of the link is, and the victim is never
+    # written.
+    base = pathlib.Path(tempfile.mkdtemp(prefix="swap-", dir="/tmp"))
+    try:
+        os.chmod(base, 0o755)
+        sticky, kept = base / "sticky", base / "kept"
+        sticky.mkdir()
+        os.chmod(sticky, 0o1777)
+        kept.mkdir()
+        (kept / "victim.pptx").write_bytes(b"victim")
+        (sticky / "name").write_bytes(b"theirs")
+        (sticky / "alt").symlink_to("../kept/victim.pptx")
+        for planted in ("name", "alt"):
+            os.lchown(sticky / planted, 65534, 65534)
+        with guarded("protected_symlinks"), swapping(sys.executable, sticky, user=65534):
+            out = build.run(prelude=PRELUDE, code=f"""
+                os.chdir({str(sticky)!r})
+                print(sorted(set(outcome('deck', 'name') for _ in range({SAVES}))))
+            """, timeout=600).stdout.splitlines()
+        assert set(eval(out[0])) <= {"written", "UnauthorizedAccess: Access to the path 'name' is denied."}, out
+        assert (kept / "victim.pptx").read_bytes() == b"victim"
+        assert sorted(os.listdir(sticky)) == ["alt", "name"]
+    finally:
+        shutil.rmtree(base)
+
+
+@root
+def test_a_link_swapped_in_on_a_mount_that_follows_none_is_never_followed_by_a_save(build, tmp_path):
+    # On a nosymfollow mount, the same swap (by root, in the test's namespace): each save writes the
+    # file the kernel opened or is refused as open() of the link is; the victim is never written.
+    (tmp_path / "m").mkdir()
+    (tmp_path / "victim.pptx").write_bytes(b"victim")
+    (tmp_path / "m" / "name").write_bytes(b"old")
+    (tmp_path / "m" / "alt").symlink_to("../victim.pptx")
+    out = in_namespace(build, "mount --bind m m\nmount -o remount,bind,nosymfollow m m", f"""
+        import subprocess, sys
+        swapper = subprocess.Popen([sys.executable, '-c', {SWAP!r}], cwd='m')
+        try:
+            told = sorted(set(outcome('deck', 'm/name') for _ in range({SAVES})))
+        finally:
+            swapper.kill()
+            swapper.wait()
+        print(told)
+        print(heads('.')['victim.pptx'], sorted(os.listdir('m')))
+    """, tmp_path)
+    assert set(eval(out[0])) <= {"written", "IO: Too many levels of symbolic links : 'm/name'"}, out
+    assert out[1:] == ["b'victim' ['alt', 'name']"]
+
+
 @root
 def test_a_linked_folder_in_a_sticky_folder_is_followed_where_open_follows_it(build):
     # fs.protected_symlinks guards a link where it ends a look-up alone: through another user's
@@ -291,9 +350,11 @@ def test_a_linked_folder_in_a_sticky_folder_is_followed_where_open_follows_it(bu
 def test_a_write_that_fails_names_the_path_in_every_route(build, tmp_path):
     # A small write (the first bytes a descriptor takes) to a full device, and one past a limit on
     # the file's size (SIGXFSZ ignored, as a tool that checks its writes ignores it): each route
-    # says the kernel's error with the path, as open() and write() do.
+    # says the kernel's error with the path, as open() and write() do. A new file left no trace,
+    # also where a link led to it.
     out = build.run(prelude=PRELUDE, code=f"""
         os.chdir({str(tmp_path)!r})
+        os.symlink('big.out', 'via')
         for route in ('open', 'deck', 'thumbnail', 'image wrapper', 'web page'):
             print('full', route, '|', outcome(route, '/dev/full'))
         # (What is printed waits for the limit to go: standard output can be a file.)
@@ -301,10 +362,11 @@ def test_a_write_that_fails_names_the_path_in_every_route(build, tmp_path):
         signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
         resource.setrlimit(resource.RLIMIT_FSIZE, (3, resource.RLIM_INFINITY))
         try:
-            for route in ('open', 'deck', 'pdf', 'thumbnail', 'image wrapper', 'web page'):
-                told.append(('limit', route, '|', outcome(route, 'big.out'), '|', sorted(os.listdir('.'))))
-                if os.path.exists('big.out'):
-                    os.remove('big.out')
+            for path in ('big.out', 'via'):
+                for route in ('open', 'deck', 'pdf', 'thumbnail', 'image wrapper', 'web page'):
+                    told.append((path, route, '|', outcome(route, path), '|', sorted(os.listdir('.'))))
+                    if os.path.exists('big.out'):
+                        os.remove('big.out')
         finally:
             resource.setrlimit(resource.RLIMIT_FSIZE, (resource.RLIM_INFINITY, resource.RLIM_INFINITY))
         for line in told:
@@ -312,8 +374,11 @@ def test_a_write_that_fails_names_the_path_in_every_route(build, tmp_path):
     """).stdout.splitlines()
     assert rows(out) == [("full open", "No space left on device")] + [
         (f"full {route}", "IO: No space left on device : '/dev/full'") for route in ("deck", "thumbnail", "image wrapper", "web page")] + [
-        ("limit open", "File too large", "['big.out']")] + [
-        (f"limit {route}", "IO: File too large : 'big.out'", "[]")
+        ("big.out open", "File too large", "['big.out', 'via']")] + [
+        (f"big.out {route}", "IO: File too large : 'big.out'", "['via']")
+        for route in ("deck", "pdf", "thumbnail", "image wrapper", "web page")] + [
+        ("via open", "File too large", "['big.out', 'via']")] + [
+        (f"via {route}", "IO: File too large : 'via'", "['via']")
         for route in ("deck", "pdf", "thumbnail", "image wrapper", "web page")]
 
 

@@ -46,10 +46,14 @@ namespace Zelkor.Zeduva
         /// link (a link in a sticky folder, a mount that follows none, 40 links at most, the length of a
         /// path), and opens the file for writing as an open that may create it does (so the rights of the
         /// file, its flags, a read-only file system and the guards on another's file in a sticky folder
-        /// decide). The new file takes the place of the file that the kernel opened, or of nothing: where
-        /// another came to be at the name meanwhile, the file opened is written instead, and a new file
-        /// never replaces one that came to be at its name. A new file in an append-only folder is made at
-        /// its name and written, as open() makes it.
+        /// decide). Nothing but the file the kernel opened is written, or a new file that takes its place
+        /// or the place of nothing: where a name on the way changes while the path is looked up (a link
+        /// swapped in for the file), the path is looked up again, and one that keeps changing has the file
+        /// that the kernel's own open reaches written in place. Where another file came to be at the name
+        /// meanwhile, the file opened is written instead, and a new file never replaces one that came to
+        /// be at its name. A new file that a link leads to is made by the kernel's own open, so that its
+        /// guards on the link decide, and then replaced whole (a process killed on the way can leave it
+        /// empty); one in an append-only folder is made at its name and written, as open() makes it.
         /// Where no new file can take the place of the old one, the write goes into the file itself, which
         /// a failed write can leave cut short: a file the caller may write in a folder where it may make no
         /// file (or, in a sticky folder, rename over no file of another's), in an append-only or immutable
@@ -129,13 +133,14 @@ namespace Zelkor.Zeduva
         private static bool Placed(byte[] path, string given, ReadOnlySpan<byte> data)
         {
             // The kernel looks the path up (see Replace); what it reaches is the file that is written,
-            // or none.
+            // or none. The walk then finds the folder that holds it and its name there, and is taken
+            // only where it reaches the same node: a link it follows itself has passed none of the
+            // kernel's guards.
             int node = openat(AtCwd, Z(path), OPath | OCloexec, 0);
             if (node < 0 && Errno() is var missed && missed != ENoEnt) throw Refusal(missed, given, folder: missed == ENotDir);
             try
             {
-                // The folder that holds what the kernel reached, and its name there.
-                int folder = Resolve(path, given, out byte[] name, out bool opened, out int descriptor);
+                int folder = Resolve(path, given, out byte[] name, out Found found, out bool followed, out int descriptor);
                 if (folder < 0) return false;
                 try
                 {
@@ -144,34 +149,13 @@ namespace Zelkor.Zeduva
                         Put(descriptor, data, given);
                         return true;
                     }
-                    if (node < 0)
-                    {
-                        if (opened) throw Refusal(ENoEnt, given);
-                        if (Fixed(folder, -1)) return Created(folder, name, given, data);
-                        return Whole(folder, name, given, -1, 0, 0, 0, data) != Outcome.Again;
-                    }
-                    // O_CREAT, as an open for writing has it: the kernel's guards on another's file in
-                    // a sticky folder apply to it alone.
-                    int target = openat(folder, Z(name), OWronly | OCreat | ONoctty | (opened ? 0 : ONofollow) | OCloexec, 0x1B6);
-                    if (target < 0 && Errno() is var refused)
-                    {
-                        // (A link where the name held none a moment ago.)
-                        if (refused == ELoop && !opened) return false;
-                        throw Refusal(refused, given);
-                    }
-                    try
-                    {
-                        Stat(target, [], AtEmptyPath, out int mode, out uint links, out uint uid, out uint gid);
-                        bool inPlace = opened || !Regular(mode) || Node(target, [], AtEmptyPath) != Node(node, [], AtEmptyPath) ||
-                                       links > 1 || Fixed(folder, target) || !MayReplace(folder, uid);
-                        if (inPlace || Whole(folder, name, given, target, mode, uid, gid, data) != Outcome.Done)
-                            Into(target, Regular(mode), given, data);
-                        return true;
-                    }
-                    finally
-                    {
-                        close(target);
-                    }
+                    if (node >= 0) return found != Found.Nothing && Over(folder, name, given, node, found == Found.Opened, data);
+                    if (found == Found.Opened) throw Refusal(ENoEnt, given);
+                    // (A file where the kernel found none a moment ago.)
+                    if (found == Found.Node) return false;
+                    if (followed) return Made(path, folder, name, given, data);
+                    if (Fixed(folder, -1)) return Created(folder, name, given, data);
+                    return Whole(folder, name, given, -1, 0, 0, 0, data) != Outcome.Again;
                 }
                 finally
                 {
@@ -182,6 +166,71 @@ namespace Zelkor.Zeduva
             {
                 if (node >= 0) close(node);
             }
+        }
+
+        /// <summary>The write of the file that the kernel reached (a descriptor of it) by the name in
+        /// the folder, where the walk found a file a moment ago: a new file takes its place, or it is
+        /// written in place where none can; false, with nothing written, where the name holds another
+        /// file now.</summary>
+        private static bool Over(int folder, byte[] name, string given, int node, bool opened, ReadOnlySpan<byte> data)
+        {
+            // O_CREAT, as an open for writing has it: the kernel's guards on another's file in a
+            // sticky folder apply to it alone.
+            int target = openat(folder, Z(name), OWronly | OCreat | ONoctty | (opened ? 0 : ONofollow) | OCloexec, 0x1B6);
+            if (target < 0 && Errno() is var refused)
+            {
+                // (A link where the name held none a moment ago.)
+                if (refused == ELoop && !opened) return false;
+                throw Refusal(refused, given);
+            }
+            try
+            {
+                if (Node(target, [], AtEmptyPath) is not { } reached || reached != Node(node, [], AtEmptyPath)) return false;
+                Stat(target, [], AtEmptyPath, out int mode, out uint links, out uint uid, out uint gid);
+                bool inPlace = opened || !Regular(mode) || links > 1 || Fixed(folder, target) || !MayReplace(folder, uid);
+                if (inPlace || Whole(folder, name, given, target, mode, uid, gid, data) != Outcome.Done)
+                    Into(target, Regular(mode), given, data);
+                return true;
+            }
+            finally
+            {
+                close(target);
+            }
+        }
+
+        /// <summary>The write of a new file where a link that the walk followed leads to none: the
+        /// kernel's own open makes it (so that its guards on following the link decide), empty, and it
+        /// is then written as a file that is there; one that a failed write leaves empty is taken
+        /// away again.</summary>
+        private static bool Made(byte[] path, int folder, byte[] name, string given, ReadOnlySpan<byte> data)
+        {
+            int made = openat(AtCwd, Z(path), OWronly | OCreat | ONoctty | OCloexec, 0x1B6);
+            if (made < 0) throw Unopened(Errno(), path, given);
+            try
+            {
+                // Where the walk's name holds no file, or another, the walk is not taken, and nothing
+                // is made by it.
+                return Node(folder, name, AtSymlinkNofollow) == Node(made, [], AtEmptyPath) && Over(folder, name, given, made, false, data);
+            }
+            catch
+            {
+                Discard(folder, name, made);
+                throw;
+            }
+            finally
+            {
+                close(made);
+            }
+        }
+
+        /// <summary>Takes the file of the descriptor away from its name in the folder where it is
+        /// still there and still empty; what else came to be at the name meanwhile is left.</summary>
+        private static void Discard(int folder, byte[] name, int fd)
+        {
+            byte[] aside = Z(FreshName(name)), at = Z(name);
+            if (Size(fd) != 0 || renameat2(folder, at, folder, aside, RenameNoreplace) != 0) return;
+            if (Node(folder, aside, AtSymlinkNofollow) == Node(fd, [], AtEmptyPath)) unlinkat(folder, aside, 0);
+            else renameat2(folder, aside, folder, at, RenameNoreplace);
         }
 
         /// <summary>The write of a new file by the name in a folder that keeps every name it is given
@@ -346,19 +395,23 @@ namespace Zelkor.Zeduva
         private static Exception Unopened(int error, byte[] path, string given) =>
             Refusal(error, given, folder: error == ENotDir || error == ENoEnt && Node(AtCwd, Inside(Split(path).Folder), 0) == null);
 
+        /// <summary>What the walk found by the last part's name.</summary>
+        private enum Found { Nothing, Node, Opened }
+
         /// <summary>The folder (an open descriptor) of the node the kernel reaches by the path, and
-        /// that node's name in it, which names no symbolic link: each link the last part names is
-        /// followed from the folder that holds it (the kernel itself opens each folder on the way, so
-        /// that a ".." after a link leads out of the folder the link leads to). A name in a proc file
-        /// system (a descriptor's link, a process's folder or program) leads where its text need not
-        /// say: it is given as it is, to be opened by the kernel (`opened`), or, where it names a
-        /// descriptor of the process open for writing (/dev/stdout, /dev/fd/N, /proc/self/fd/N), that
-        /// descriptor. -1 where a name on the way changed meanwhile.</summary>
-        private static int Resolve(byte[] path, string given, out byte[] name, out bool opened, out int descriptor)
+        /// that node's name in it, which names no symbolic link (or none, <see cref="Found.Nothing"/>):
+        /// each link the last part names is followed from the folder that holds it (`followed`; the
+        /// kernel itself opens each folder on the way, so that a ".." after a link leads out of the
+        /// folder the link leads to). A name in a proc file system (a descriptor's link, a process's
+        /// folder or program) leads where its text need not say: it is given as it is, to be opened by
+        /// the kernel (<see cref="Found.Opened"/>), or, where it names a descriptor of the process
+        /// open for writing (/dev/stdout, /dev/fd/N, /proc/self/fd/N), that descriptor. -1 where a
+        /// name on the way changed meanwhile.</summary>
+        private static int Resolve(byte[] path, string given, out byte[] name, out Found found, out bool followed, out int descriptor)
         {
             (byte[] part, name) = Split(path);
             int folder = Folder(AtCwd, part, given);
-            (opened, descriptor) = (false, -1);
+            (found, followed, descriptor) = (Found.Nothing, false, -1);
             try
             {
                 for (int links = 0; ; links++)
@@ -368,14 +421,18 @@ namespace Zelkor.Zeduva
                     {
                         int error = Errno();
                         if (error != ENoEnt) throw Refusal(error, given);
-                        opened = OnProc(folder);
+                        if (OnProc(folder)) found = Found.Opened;
                         return folder;
                     }
-                    if ((mode & 0xF000) != 0xA000) return folder;
+                    if ((mode & 0xF000) != 0xA000)
+                    {
+                        found = Found.Node;
+                        return folder;
+                    }
                     if (OnProc(folder))
                     {
                         descriptor = Writable(folder, name, given);
-                        opened = descriptor < 0;
+                        found = Found.Opened;
                         return folder;
                     }
                     if (links == MaxLinks) throw Refusal(ELoop, given);
@@ -385,6 +442,7 @@ namespace Zelkor.Zeduva
                         close(folder);
                         return -1;
                     }
+                    followed = true;
                     (part, name) = Split(text);
                     int next = Folder(folder, part, given);
                     close(folder);
@@ -433,6 +491,13 @@ namespace Zelkor.Zeduva
             byte* record = stackalloc byte[256];
             if (statx(at, Z(path), flags, 0x7FF, record) != 0) return null;
             return ((ulong)*(uint*)(record + 136) << 32 | *(uint*)(record + 140), *(ulong*)(record + 32));
+        }
+
+        /// <summary>The size of the descriptor's file; -1 where none can be told.</summary>
+        private static unsafe long Size(int fd)
+        {
+            byte* record = stackalloc byte[256];
+            return statx(fd, Z([]), AtEmptyPath, 0x7FF, record) == 0 ? *(long*)(record + 40) : -1;
         }
 
         /// <summary>Whether no new file can take the target's place by a rename in the folder (or, for

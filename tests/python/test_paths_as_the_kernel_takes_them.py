@@ -108,6 +108,20 @@ def guarded(setting):
             knob.write_text(before)
 
 
+@contextlib.contextmanager
+def sticky_folder():
+    """A folder that every user can reach (pytest's own are root's alone), holding 'sticky', a
+    root-owned sticky folder that anyone may write; removed after the block."""
+    base = pathlib.Path(tempfile.mkdtemp(prefix="sticky-", dir="/tmp"))
+    try:
+        os.chmod(base, 0o755)
+        (base / "sticky").mkdir()
+        os.chmod(base / "sticky", 0o1777)
+        yield base
+    finally:
+        shutil.rmtree(base)
+
+
 # Exchanges the folder's 'name' and 'alt' again and again, until killed.
 SWAP = "import ctypes\nlibc = ctypes.CDLL(None)\nwhile True:\n    libc.renameat2(-100, b'name', -100, b'alt', 2)\n"
 
@@ -162,11 +176,7 @@ def test_the_kernels_guards_in_a_sticky_folder_refuse_a_save_as_they_refuse_open
     # user's file or FIFO (which anyone may write) is not opened by an open that may create it, by
     # root or by another user, wherever the setting asks it; the file the link leads to, which the
     # one saving may write, is left as it was.
-    base = pathlib.Path(tempfile.mkdtemp(prefix="guards-", dir="/tmp"))
-    try:
-        os.chmod(base, 0o755)
-        (base / "sticky").mkdir(mode=0o1777)
-        os.chmod(base / "sticky", 0o1777)
+    with sticky_folder() as base:
         victim, planted = base / "victim.pptx", base / path
         victim.write_bytes(b"victim")
         os.chown(victim, user, user)
@@ -191,8 +201,6 @@ print(heads('sticky'), heads('.')['victim.pptx'])
             else:
                 run = as_other_user(build, base, code)
         assert run.returncode == 0, run.stderr
-    finally:
-        shutil.rmtree(base)
     held = {"link": "'-> ../victim.pptx'", "file": "b'theirs'", "fifo": "'p'"}[kind]
     refused = f"UnauthorizedAccess: Access to the path '{path}' is denied."
     assert rows(run.stdout.splitlines()) == [("open", "Permission denied")] + [(route, refused) for route in ("deck", "thumbnail")] + [
@@ -264,12 +272,8 @@ def test_a_link_swapped_in_where_the_kernel_follows_none_is_never_followed_by_a_
     # root's victim, again and again, while root saves to the file's name: each save writes the
     # file the kernel opened, or is refused as root's open() of the link is, and the victim is never
     # written.
-    base = pathlib.Path(tempfile.mkdtemp(prefix="swap-", dir="/tmp"))
-    try:
-        os.chmod(base, 0o755)
+    with sticky_folder() as base:
         sticky, kept = base / "sticky", base / "kept"
-        sticky.mkdir()
-        os.chmod(sticky, 0o1777)
         kept.mkdir()
         (kept / "victim.pptx").write_bytes(b"victim")
         (sticky / "name").write_bytes(b"theirs")
@@ -284,8 +288,6 @@ def test_a_link_swapped_in_where_the_kernel_follows_none_is_never_followed_by_a_
         assert set(eval(out[0])) <= {"written", "UnauthorizedAccess: Access to the path 'name' is denied."}, out
         assert (kept / "victim.pptx").read_bytes() == b"victim"
         assert sorted(os.listdir(sticky)) == ["alt", "name"]
-    finally:
-        shutil.rmtree(base)
 
 
 @root
@@ -317,11 +319,7 @@ def test_a_linked_folder_in_a_sticky_folder_is_followed_where_open_follows_it(bu
     # link in a sticky folder to root's folder, open() writes a file and os.makedirs makes folders
     # (the kernel's mkdir() of each path, where the link is no last part), and so does every route;
     # the link itself, as the last part, is refused by each.
-    base = pathlib.Path(tempfile.mkdtemp(prefix="linked-", dir="/tmp"))
-    try:
-        os.chmod(base, 0o755)
-        (base / "sticky").mkdir()
-        os.chmod(base / "sticky", 0o1777)
+    with sticky_folder() as base:
         (base / "real").mkdir()
         (base / "sticky" / "ldir").symlink_to("../real")
         os.lchown(base / "sticky" / "ldir", 65534, 65534)
@@ -336,8 +334,6 @@ def test_a_linked_folder_in_a_sticky_folder_is_followed_where_open_follows_it(bu
                     print(route, '|', outcome(route, 'sticky/ldir'))
                 print(heads('real'), heads('real/newdir'), heads('sticky'))
             """).stdout.splitlines()
-    finally:
-        shutil.rmtree(base)
     refused = "UnauthorizedAccess: Access to the path 'sticky/ldir' is denied."
     assert rows(out) == [
         ("open", "written"), ("deck", "written"), ("thumbnail", "written"), ("makedirs", "None"), ("web page", "written"),

@@ -160,6 +160,27 @@ GONE += [
     ("images", FREE_BULLET + "; f = frame(sh, p.images[0])", "sh.remove(f)"),
 ]
 
+# A value Python made and gave its clip before a deck held it: a run format with a picture fill, an
+# underline picture fill or a hyperlink that plays a sound, set as a paragraph's end format (of a
+# shape's paragraph, or of a paragraph made in Python and then given to a shape); a hyperlink with a
+# sound set as a run's. Each route that takes its holder away lets the clip go.
+MADE_FORMATS = [
+    ("images", "e = z.PortionFormat(); picture_fill(e.fill_format, p.images.add_image(IMAGE))"),
+    ("images", "e = z.PortionFormat(); picture_fill(e.underline_fill_format, p.images.add_image(IMAGE))"),
+    ("audios", "e = z.PortionFormat(); e.hyperlink_click = z.Hyperlink('http://example.com/'); "
+               "e.hyperlink_click.sound = p.audios.add_audio(CLIP)"),
+]
+END_FORMAT = "; q = box(p, 'x').text_frame.paragraphs[0]; q.end_paragraph_portion_format = e"
+MADE_LINK = "h = z.Hyperlink('http://example.com/'); h.sound = p.audios.add_audio(CLIP); " + RUN
+GONE += [(collection, made + END_FORMAT, gone) for collection, made in MADE_FORMATS for gone in (
+    "sh.remove(sh[-1])", "sh.clear()", "sh[-1].text_frame.text = 'y'", "sh[-1].text_frame.paragraphs.remove_at(0)",
+    "z.Presentation().zeduva[0].shapes.add_auto_shape(z.ShapeType.RECTANGLE, 0, 0, 9, 9).text_frame.paragraphs.add(q); "
+    "sh.remove(sh[-1])")]
+GONE += [(collection, made + "; n = z.Paragraph(); n.end_paragraph_portion_format = e; box(p, 'x').text_frame.paragraphs.add(n)",
+          "sh.remove(sh[-1])") for collection, made in MADE_FORMATS]
+GONE += [("audios", MADE_LINK + "r.%s = h" % link, gone) for link in ("hyperlink_click", "hyperlink_mouse_over")
+         for gone in ("q.portions.remove_at(1)", "q.text = 'z'", "sh.remove(sh[-1])", "sh.clear()")]
+
 
 @pytest.mark.parametrize("collection, users, gone", GONE)
 def test_a_clip_leaves_its_deck_with_its_last_user(build, collection, users, gone):

@@ -225,7 +225,7 @@ namespace Zelkor.Zeduva
                 bool elsewhere = !IsClip(value) && value is not (Paragraph { ClipsGiven: false } or Portion { ClipsGiven: false });
                 if (value is not (Paragraph or Portion))
                 {
-                    if (IsClip(value) || !HoldsNone(value)) GivenUnder(target, elsewhere);
+                    if (IsClip(value) || !HoldsNone(value, target)) GivenUnder(target, elsewhere);
                 }
                 else if (elsewhere) Unknown(target);
             }
@@ -601,13 +601,22 @@ namespace Zelkor.Zeduva
             if (elsewhere) Unknown(at);
         }
 
-        /// <summary>Whether the value lies under a run or paragraph that no clip was ever given under
-        /// (see <see cref="GivenUnder"/>), so that it holds none: a value of another run given again.</summary>
-        private static bool HoldsNone(object value)
+        /// <summary>Whether the value, just stored in the target, lies under a run or paragraph that no
+        /// clip was ever given under (see <see cref="GivenUnder"/>), so that it holds none: a value of
+        /// another run given again. A value whose climb leads to the target itself came from no other
+        /// holder (one Python made, given its clips while no deck held it): the target's marks tell
+        /// nothing of it, and it is looked into.</summary>
+        private static bool HoldsNone(object value, object target)
         {
             object at = Decks.Up(value);
             for (int climbed = 0; at != null && climbed < Decks.MaxClimb; climbed++, at = Decks.Up(at))
             {
+                if (ReferenceEquals(at, target))
+                {
+                    var clips = new HashSet<object>(ReferenceEqualityComparer.Instance);
+                    Walk(value, clips);
+                    return clips.Count == 0;
+                }
                 if (at is Portion portion) return !portion.ClipsGiven;
                 if (at is Paragraph paragraph) return !paragraph.ClipsGiven;
                 if (at is Shape or BaseSlide or Presentation) return false;

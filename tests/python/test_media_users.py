@@ -181,6 +181,27 @@ GONE += [(collection, made + "; n = z.Paragraph(); n.end_paragraph_portion_forma
 GONE += [("audios", MADE_LINK + "r.%s = h" % link, gone) for link in ("hyperlink_click", "hyperlink_mouse_over")
          for gone in ("q.portions.remove_at(1)", "q.text = 'z'", "sh.remove(sh[-1])", "sh.clear()")]
 
+# A format with a picture fill that two charts' parts hold (a data point's, error bars', a trend
+# line's), and the routes that take each holder away, in either order: the picture goes with the
+# second.
+TWO_CHARTS = ("c, d = [sh.add_chart(z.charts.ChartType.CLUSTERED_COLUMN, 0, 0, 100, 100) for _ in 'cd']; "
+              "cs, ds = c.chart_data.series[0], d.chart_data.series[0]; ")
+SHARED_PARTS = {
+    "point": ("picture_fill(cs.data_points[0].format.fill, p.images.add_image(IMAGE)); "
+              "ds.data_points[0].format = cs.data_points[0].format", "{s}.data_points.remove_at(0)"),
+    "error bars": ("picture_fill(cs.error_bars_y_format.format.fill, p.images.add_image(IMAGE)); "
+                   "ds.error_bars_y_format.format = cs.error_bars_y_format.format", None),
+    "trend line": ("ct, dt = cs.trend_lines.add(z.charts.TrendlineType.LINEAR), ds.trend_lines.add(z.charts.TrendlineType.LINEAR); "
+                   "picture_fill(ct.format.fill, p.images.add_image(IMAGE)); dt.format = ct.format", "{s}.trend_lines.remove({s}.trend_lines[0])"),
+}
+for shared, own in SHARED_PARTS.values():
+    routes = ["{c}.chart_data.series.remove_at(0)", "{c}.chart_data.series.clear()", "sh.remove({c})"] + ([own] if own else [])
+    for first in routes:
+        for then in routes:
+            GONE.append(("images", TWO_CHARTS + shared, "; ".join((
+                first.format(c="c", s="cs"), then.format(c="d", s="ds")))))
+GONE.append(("images", TWO_CHARTS + SHARED_PARTS["point"][0], "d.chart_data.series.remove_at(0); c.chart_data.series.clear()"))
+
 
 @pytest.mark.parametrize("collection, users, gone", GONE)
 def test_a_clip_leaves_its_deck_with_its_last_user(build, collection, users, gone):
@@ -285,6 +306,11 @@ KEPT = [
     ("audios", "t.slide_show_transition.sound = p.audios.add_audio(CLIP); h = z.Hyperlink('http://example.com/'); "
                "h.sound = p.audios[0]; box(p, 'x').hyperlink_click = h", "t.remove()"),
 ]
+
+# The format two charts' parts hold, one holder taken away: the other keeps the picture.
+for shared, own in SHARED_PARTS.values():
+    for route in ["{c}.chart_data.series.remove_at(0)", "{c}.chart_data.series.clear()", "sh.remove({c})"] + ([own] if own else []):
+        KEPT += [("images", TWO_CHARTS + shared, route.format(c=c, s=c + "s")) for c in "cd"]
 
 
 @pytest.mark.parametrize("collection, users, gone", KEPT)

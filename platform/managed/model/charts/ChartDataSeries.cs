@@ -106,6 +106,7 @@ namespace Zelkor.Zeduva.Charts
         protected override void InsertItem(int index, IChartSeries item)
         {
             if (item is not ChartSeries series) throw new ArgumentException("Only series made by the collection can be added.");
+            ((IHeldItem)series).TakenOut = false;
             base.InsertItem(index, item);
             if (nextColumn > 0) nextColumn = Math.Max(nextColumn, Reach(series.NameValue.Cells));
             Data?.Added(index, series);
@@ -116,6 +117,7 @@ namespace Zelkor.Zeduva.Charts
         /// <summary>The chart's groups let the series go before the clips they used are looked at.</summary>
         protected override void Removed(ReadOnlySpan<IChartSeries> gone)
         {
+            foreach (ChartSeries series in gone) ((IHeldItem)series).TakenOut = true;
             if (Count == 0)
             {
                 nextColumn = 0;
@@ -135,8 +137,17 @@ namespace Zelkor.Zeduva.Charts
     /// its chart type and axis, which choose its group, and what it is drawn with. The group-wide
     /// settings it shows are those of its group.
     /// </summary>
-    public partial class ChartSeries : IChartSeries, IChartComponent, ISlideComponent, IPresentationComponent
+    public partial class ChartSeries : IChartSeries, IChartComponent, ISlideComponent, IPresentationComponent, IHeldItem
     {
+        /// <summary>Whether its collection let it go: a series names its chart's data for good, so
+        /// that what it holds would climb to the chart, in the deck, once it was removed.</summary>
+        [NonSerialized] private bool takenOut;
+
+        bool IHeldItem.TakenOut { get => takenOut; set => takenOut = value; }
+
+        // (It names no collection: its place climbs to its chart, see Decks.Where.)
+        object IHeldItem.Collection => null;
+
         private ChartType type;
         private bool plotOnSecondAxis;
         [MadeOnRead] private IFormat format;

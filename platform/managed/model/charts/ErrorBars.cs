@@ -2,8 +2,11 @@ namespace Zelkor.Zeduva.Charts
 {
     /// <summary>The error bars of one direction of a series: its settings as set, and a format made
     /// on first read (and replaceable).</summary>
-    public partial class ErrorBarsFormat : IErrorBarsFormat, IChartComponent, ISlideComponent, IPresentationComponent
+    public partial class ErrorBarsFormat : IErrorBarsFormat, IChartComponent, ISlideComponent, IPresentationComponent, IHolderOf
     {
+        // (It lies where its series lies: one removed takes it out of the deck.)
+        object IHolderOf.Holder => Series;
+
         [MadeOnRead] private IFormat format;
 
         public ErrorBarsFormat() { }

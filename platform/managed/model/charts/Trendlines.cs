@@ -1,3 +1,5 @@
+using System;
+
 namespace Zelkor.Zeduva.Charts
 {
     /// <summary>
@@ -5,8 +7,16 @@ namespace Zelkor.Zeduva.Charts
     /// replaceable), and the overriding text frame once one was added.
     /// </summary>
     public partial class Trendline : ITrendline, IOverridableText, IFormattedTextContainer, IChartComponent, ISlideComponent,
-        IPresentationComponent
+        IPresentationComponent, IHeldItem
     {
+        /// <summary>Whether its collection let it go: it names its series for good, so that what it
+        /// holds would climb to the chart, in the deck, once it was removed.</summary>
+        [NonSerialized] private bool takenOut;
+
+        bool IHeldItem.TakenOut { get => takenOut; set => takenOut = value; }
+
+        object IHeldItem.Collection => Owner;
+
         [MadeOnRead] private IFormat format;
         [MadeOnRead] private IChartTextFormat textFormat;
         [MadeOnRead] private ILegendEntryProperties legendEntry;
@@ -80,6 +90,7 @@ namespace Zelkor.Zeduva.Charts
         {
             var deck = (value as IPresentationComponent)?.Presentation;
             if (!base.Remove(value)) return false;
+            if (value is IHeldItem held && !Contains(value)) held.TakenOut = true;
             MediaUses.Left(deck, value);
             return true;
         }

@@ -2,7 +2,10 @@
 removed, comments and replies, table rows and columns cloned across decks, hyperlinks to slides,
 shared by shapes and runs and given sounds, math, paragraphs and runs made in Python and removed,
 paragraphs made in Python with a picture bullet, kept apart a while and then given to a frame,
-pictures, in frames, in fills of boxes and cells, and on the notes and handout masters, which go. Each step is a line of Python, drawn from a
+pictures, in frames, in fills of boxes and cells, and on the notes and handout masters, which go;
+end formats and hyperlinks made in Python and given their picture or sound before a run takes them;
+charts whose points, error bars and trend lines take pictures and one another's formats, and whose
+series, points and trend lines go. Each step is a line of Python, drawn from a
 fixed seed over what the decks hold at that moment. After each step the decks it only reads (all
 three, for a step refused with ArgumentException or InvalidOperationException, which is counted
 and the run goes on) save the bytes they saved before it, and the test build's saves told of no
@@ -548,11 +551,128 @@ def remove_master(g, D, n):
     return 'D[%d].master_%s_slide_manager.remove_master_%s_slide()' % (g.randrange(3), master, master)
 
 
-# (a sound drawn twice as often as the others: it needs a hyperlink to be given to)
+def made_format(image=None, sound=None, underline=False):
+    # a run format made in Python and given its clip before any deck holds it
+    made = z.PortionFormat()
+    if image is not None:
+        picture_fill(made.underline_fill_format if underline else made.fill_format, image)
+    else:
+        made.hyperlink_click = made_link(sound)
+    return made
+
+
+def made_link(sound):
+    made = z.Hyperlink('http://made/')
+    made.sound = sound
+    return made
+
+
+def clip_of(g, D, d, kind):
+    """A clip of the deck's, or now and then of another's (which the deck takes a copy of)."""
+    o = other(g, d)
+    collection = 'images' if kind == 'image' else 'audios'
+    if len(getattr(D[o], collection)):
+        return 'D[%d].%s[%d]' % (o, collection, g.randrange(len(getattr(D[o], collection))))
+    if kind == 'image':
+        return 'D[%d].images.add_image(IMAGES[%d])' % (d, g.randrange(len(IMAGES)))
+    return 'D[%d].audios.add_audio(SOUNDS[%d])' % (d, g.randrange(len(SOUNDS)))
+
+
+def give_made(g, D, n):
+    """A paragraph's end format or a run's hyperlink made in Python, given its clip first."""
+    found = runs_of(D)
+    if not found:
+        return None
+    r = g.choice(found)
+    d = r[0][0]
+    paragraph = '%s.text_frame.paragraphs[%d]' % (at(r[0]), r[1])
+    kind = g.randrange(4)
+    if kind == 0:
+        return '%s.end_paragraph_portion_format = made_format(image=%s, underline=%r)' % (
+            paragraph, clip_of(g, D, d, 'image'), g.random() < 0.5)
+    if kind == 1:
+        return '%s.end_paragraph_portion_format = made_format(sound=%s)' % (paragraph, clip_of(g, D, d, 'sound'))
+    return '%s.portion_format.%s = made_link(%s)' % (
+        run_at(r), 'hyperlink_click' if kind == 2 else 'hyperlink_mouse_over', clip_of(g, D, d, 'sound'))
+
+
+def add_chart(g, D, n):
+    d = g.randrange(3)
+    into = holder_of(g, D, d)
+    if len(eval(into, {'D': D}).shapes) < 8:
+        return '%s.shapes.add_chart(z.charts.ChartType.CLUSTERED_COLUMN, 0, 0, 100, 100)' % into
+
+
+def chart_parts(D, d=None):
+    """The formats of every chart's points, error bars and trend lines (of the deck given)."""
+    found = []
+    for place in places(D, ('Chart',)):
+        if d is not None and place[0] != d:
+            continue
+        data = eval(at(place), {'D': D}).chart_data
+        for s, series in enumerate(data.series):
+            base = '%s.chart_data.series[%d]' % (at(place), s)
+            found += ['%s.data_points[%d]' % (base, k) for k in range(len(series.data_points))]
+            found += ['%s.error_bars_%s_format' % (base, axis) for axis in 'xy']
+            found += ['%s.trend_lines[%d]' % (base, k) for k in range(series.trend_lines.count)]
+    return found
+
+
+def chart_picture(g, D, n):
+    """A picture fill of a chart's point, error bars or trend line (one added for it, now and then)."""
+    charts = places(D, ('Chart',))
+    if not charts:
+        return None
+    place = g.choice(charts)
+    series = eval(at(place), {'D': D}).chart_data.series
+    if not len(series):
+        return None
+    parts = chart_parts(D, place[0])
+    part = g.choice(parts) if parts and g.random() < 0.7 else \
+        '%s.chart_data.series[%d].trend_lines.add(z.charts.TrendlineType.LINEAR)' % (at(place), g.randrange(len(series)))
+    return 'picture_fill(%s.format.fill, %s)' % (part, clip_of(g, D, place[0], 'image'))
+
+
+def share_chart_format(g, D, n):
+    """A chart part given the format of another (of its deck's, or now and then another's)."""
+    parts = chart_parts(D)
+    if len(parts) > 1:
+        part = g.choice(parts)
+        d = int(part.split('D[', 1)[1][0])
+        given = [q for q in parts if q != part and int(q.split('D[', 1)[1][0]) == other(g, d)]
+        if given:
+            return '%s.format = %s.format' % (part, g.choice(given))
+
+
+def remove_chart_part(g, D, n):
+    """A chart's series taken out or cleared, or a point or trend line of one."""
+    charts = places(D, ('Chart',))
+    if not charts:
+        return None
+    data = '%s.chart_data' % at(g.choice(charts))
+    series = eval(data, {'D': D}).series
+    if not len(series):
+        return None
+    kind, s = g.randrange(4), g.randrange(len(series))
+    if kind == 0:
+        return '%s.series.remove_at(%d)' % (data, s)
+    if kind == 1 and g.random() < 0.3:
+        return '%s.series.clear()' % data
+    if kind == 2 and series[s].trend_lines.count:
+        return '%s.series[%d].trend_lines.remove(%s.series[%d].trend_lines[%d])' % (
+            data, s, data, s, g.randrange(series[s].trend_lines.count))
+    if len(series[s].data_points):
+        return '%s.series[%d].data_points.remove_at(%d)' % (data, s, g.randrange(len(series[s].data_points)))
+
+
+# (a sound drawn twice as often as the others: it needs a hyperlink to be given to; and so are the
+# steps over charts' parts, which a picture, a share and a removal need all three)
 STEPS = [add_slide, clone_slide, remove_slide, move_slide, add_box, add_group, clone_shape, remove_shape, give_back,
          add_author, add_comment, add_reply, answer, remove_comment, add_table, clone_line, remove_line, merge,
          link_shape, copy_link, link_run, copy_run_link, sound_link, sound_link, remove_run, add_math, share_math,
-         add_paragraph, add_run, remove_paragraph, add_image, add_picture, fill_picture, remove_master, keep_bulleted]
+         add_paragraph, add_run, remove_paragraph, add_image, add_picture, fill_picture, remove_master, keep_bulleted,
+         give_made, add_chart, chart_picture, chart_picture, share_chart_format, share_chart_format, remove_chart_part,
+         remove_chart_part]
 # What the test build's saves told of objects lying outside their deck since the last call.
 FAULTS = probe.managed('Faults', ctypes.py_object, cls='Zelkor.WrpGen.Testing.DecksProbe')
 REFUSED = ('Proxy error(System.ArgumentException)', 'Proxy error(System.InvalidOperationException)')
@@ -612,9 +732,10 @@ def fuzz(seed, count, every):
 '''
 
 
-@pytest.mark.parametrize("seed", [3, 4, 6, 7])
+# (seeds whose runs do every step; 19 and 24 also share a chart part's picture and take both holders away)
+@pytest.mark.parametrize("seed", [3, 4, 6, 7, 19, 24])
 def test_random_edits_over_three_decks_save_and_reopen_as_they_read(build, seed):
-    result = build.run(prelude=RUN, code=f"fuzz({seed}, 350, 4)", timeout=300)
+    result = build.run(prelude=RUN, code=f"fuzz({seed}, 650, 4)", timeout=300)
     lines = result.stdout.splitlines()
     if len(lines) != 2 or not lines[0].startswith("ran "):
         pytest.fail(result.stdout + result.stderr)

@@ -241,3 +241,32 @@ def test_a_size_single_precision_cannot_bring_the_shapes_back_from_is_refused(bu
             print(width, told is None, off < 0.01)
     """).stdout.splitlines()
     assert out == ["0.001 False True", "0.01 False True", "0.1 True True", "1 True True"]
+
+
+def test_a_group_made_large_or_small_takes_every_size_its_shapes_come_back_from(build):
+    # Three boxes spanning 10-346 pt, made half a million points wide and back, a million, ten
+    # million: each size is taken (single precision holds less than a hundredth of a point out
+    # there), the size the group had among them, and the boxes come back, live and reopened, as
+    # closely as the frames out there held them; a size so small that the boxes would collapse is
+    # still refused, with nothing changed.
+    widths = (5e5, 300, 1e6, 300, 5e5, 336, 1e7, 336)
+    out = build.run(prelude=PRELUDE + f"WIDTHS = {widths!r}\n", code="""
+        from probe import attempt
+        p = deck()
+        g = p.zeduva[0].shapes.add_group_shape()
+        for x, w in ((10, 33.3), (141.7, 27.9), (287.1, 58.9)):
+            g.shapes.add_auto_shape(S.RECTANGLE, x, 20, w, 40)
+        before = frames(g)
+        def off():
+            return max(abs(a - b) for now, was in zip(frames(g), before) for a, b in zip(now, was))
+        for width in WIDTHS:
+            print(width, attempt(lambda: setattr(g, 'width', width)), round(g.width))
+        # (ten million points out, single precision holds a point)
+        print(off() < 2, live_and_reopened(p)[0] == live_and_reopened(p)[1])
+        g.width = 5e5
+        g.width = 336
+        print(off() < 0.5)
+        kept = frames(g)
+        print(attempt(lambda: setattr(g, 'width', 1e-30)) is not None, frames(g) == kept)
+    """).stdout.splitlines()
+    assert out == [f"{width} None {round(width)}" for width in widths] + ["True True", "True", "True True"]

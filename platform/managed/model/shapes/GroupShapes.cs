@@ -103,22 +103,34 @@ namespace Zelkor.Zeduva
         }
 
         /// <summary>Whether the frames the shapes take in their new box (`made`) come back, scaled from
-        /// it to the box they made (along each side that box spans), within a hundredth of a point of
-        /// the frames they had: a size so small that single precision loses where the shapes lay
-        /// cannot be undone, and is refused as a size of zero is.</summary>
+        /// it to the box they made (along each side that box spans), as closely as single-precision
+        /// frames hold the places of either box: within a hundredth of a point, or, where the boxes
+        /// lie far out, a few steps of single precision there. A size so small that single precision
+        /// loses where the shapes lay cannot be undone, and is refused as a size of zero is; a size
+        /// the shapes took always can, and so can the size they had.</summary>
         private static bool Returns(System.Drawing.RectangleF box, System.Drawing.RectangleF made, List<(Shape Shape, ShapeFrame Frame)> moved)
         {
-            const float Near = 0.01f;
+            float across = Near(box.Left, box.Right, made.Left, made.Right), down = Near(box.Top, box.Bottom, made.Top, made.Bottom);
             var to = new ShapeFrame(box.X, box.Y, box.Width, box.Height, NullableBool.FALSE, NullableBool.FALSE, 0);
             foreach (var (shape, frame) in moved)
             {
                 var was = shape.Frame;
                 var back = Scaled(made, to, frame);
-                if (box.Width > 0 && (System.Math.Abs(back.X - was.X) > Near || System.Math.Abs(back.Width - was.Width) > Near) ||
-                    box.Height > 0 && (System.Math.Abs(back.Y - was.Y) > Near || System.Math.Abs(back.Height - was.Height) > Near))
+                if (box.Width > 0 && (System.Math.Abs(back.X - was.X) > across || System.Math.Abs(back.Width - was.Width) > across) ||
+                    box.Height > 0 && (System.Math.Abs(back.Y - was.Y) > down || System.Math.Abs(back.Height - was.Height) > down))
                     return false;
             }
             return true;
+        }
+
+        /// <summary>How far a place along a side may come back from where it was: a hundredth of a
+        /// point, or sixteen steps of single precision at the farthest of the places given (each
+        /// scaling rounds a few times, at the magnitude it works at).</summary>
+        private static float Near(params float[] places)
+        {
+            float far = 0;
+            foreach (float place in places) far = System.Math.Max(far, System.Math.Abs(place));
+            return System.Math.Max(0.01f, 16 * far * (1f / (1 << 24)));
         }
 
         /// <summary>Whether the shapes, along a side their box spanned `was` of and now spans `made`

@@ -593,8 +593,9 @@ def test_a_row_height_set_sizes_the_frame_at_once(build):
 
 def test_a_line_out_of_its_table_sizes_nothing_and_a_line_size_is_a_finite_number(build):
     # A row or column taken out and then given a size leaves the frame the table was given since;
-    # a size that is no finite number is refused, in a group too, where the group keeps its frame
-    # and still scales its shapes.
+    # a size that is no finite number in the frame's single precision, alone or added to the
+    # others, or is below zero, is refused, in a group too, where the group keeps its frame and
+    # still scales its shapes.
     out = build.run(prelude=PRELUDE, code="""
         from decks import reloaded
         t = table((10, 20), (5, 6))
@@ -607,20 +608,32 @@ def test_a_line_out_of_its_table_sizes_nothing_and_a_line_size_is_a_finite_numbe
         g = t.presentation.zeduva[0].shapes.add_group_shape()
         box = g.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 100, 100, 10, 10)
         inner = g.shapes.add_table(10, 10, [10, 20], [5, 6])
-        for bad in (float('nan'), float('inf')):
+        # (past single precision, below zero, and sizes that add up past single precision)
+        for bad in (float('nan'), float('inf'), 1e39, -50):
             print(attempt(lambda: setattr(inner.columns[0], 'width', bad)), attempt(lambda: setattr(inner.rows[0], 'minimal_height', bad)))
+        inner.columns[0].width = 3e38
+        print(attempt(lambda: setattr(inner.columns[1], 'width', 3e38)))
+        inner.columns[0].width = 10
         print(attempt(lambda: g.shapes.add_table(0, 0, [float('nan')], [1])))
+        print(attempt(lambda: g.shapes.add_table(0, 0, [1], [3e38, 3e38])))
+        print(len(g.shapes))
+        print([c.width for c in inner.columns], [r.height for r in inner.rows], inner.width, inner.height)
         g.width = 300
         print(g.x, g.y, g.width, g.height, box.x, box.width)
     """).stdout.splitlines()
-    refused = ("RuntimeError: Proxy error(System.ArgumentOutOfRangeException): A {} must be a finite number. "
-               "(Parameter 'value')\nActual value was {}.").format
+    said = "RuntimeError: Proxy error(System.ArgumentOutOfRangeException): A {} {} (Parameter 'value')\nActual value was {}."
+    refused = lambda line, value: said.format(line, "must be a finite number.", value)
     WIDTH, HEIGHT = "column's width", "row's height"
     assert out == [
         "400.0 500.0 500.0",
         *f"{refused(WIDTH, 'NaN')} {refused(HEIGHT, 'NaN')}".split("\n"),
         *f"{refused(WIDTH, 'Infinity')} {refused(HEIGHT, 'Infinity')}".split("\n"),
+        *f"{refused(WIDTH, '1E+39')} {refused(HEIGHT, '1E+39')}".split("\n"),
+        *f"{said.format(WIDTH, 'cannot be below zero.', -50)} {said.format(HEIGHT, 'cannot be below zero.', -50)}".split("\n"),
+        *said.format(WIDTH, "must keep the table's size a finite number.", "3E+38").split("\n"),
         *refused(WIDTH, "NaN").split("\n"),
+        *said.format(HEIGHT, "must keep the table's size a finite number.", "6E+38").split("\n"), "2",
+        "[10.0, 20.0] [5.0, 6.0] 30.0 11.0",
         "10.0 10.0 300.0 100.0 280.0 30.0",
     ]
 

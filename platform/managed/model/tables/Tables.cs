@@ -35,6 +35,9 @@ namespace Zelkor.Zeduva
                 foreach (var _ in columns) row.Add(new Cell(this));
                 rows.Add(row);
             }
+            // (Lines that add up to more than a frame holds make no table.)
+            if (!float.IsFinite((float)Extent(0, 0, rows.Count))) throw Overflowing(Extent(0, 0, rows.Count), "row's height");
+            if (!float.IsFinite((float)Extent(1, 0, columns.Count))) throw Overflowing(Extent(1, 0, columns.Count), "column's width");
             Relink(false);
         }
 
@@ -458,10 +461,28 @@ namespace Zelkor.Zeduva
             Resize();
         }
 
-        /// <summary>A size given to a row or column: a finite number (a frame cannot be made of any
-        /// other).</summary>
-        internal static double LineSize(double value, string line) =>
-            double.IsFinite(value) ? value : throw new ArgumentOutOfRangeException(nameof(value), value, $"A {line} must be a finite number.");
+        /// <summary>A size given to a row or column: a number that the frame's single precision holds
+        /// (a frame cannot be made of any other), and none below zero, which would lay the table out
+        /// backwards.</summary>
+        internal static double LineSize(double value, string line)
+        {
+            if (!float.IsFinite((float)value))
+                throw new ArgumentOutOfRangeException(nameof(value), value, $"A {line} must be a finite number.");
+            if (value < 0) throw new ArgumentOutOfRangeException(nameof(value), value, $"A {line} cannot be below zero.");
+            return value;
+        }
+
+        /// <summary>Refuses a size for a line of the table that would make the lines along the axis add
+        /// up to more than the frame's single precision holds; a line of no table's, or one being made,
+        /// is sized by what puts it in.</summary>
+        internal void Fits(int axis, CellCollection line, double was, double size, string name)
+        {
+            if (line.Count == 0 && Count(1 - axis) > 0 || IndexOfLine(axis, line) < 0) return;
+            if (!float.IsFinite((float)(Total(axis) - was + size))) throw Overflowing(size, name);
+        }
+
+        private static ArgumentOutOfRangeException Overflowing(double size, string name) =>
+            new ArgumentOutOfRangeException("value", size, $"A {name} must keep the table's size a finite number.");
 
         public override string ToString() =>
             $"table {string.Join(" ", columns.Cast<Column>().Select(c => c.Width))} x " +
@@ -632,7 +653,9 @@ namespace Zelkor.Zeduva
             get;
             set
             {
-                field = Table.LineSize(value, "row's height");
+                double size = Table.LineSize(value, "row's height");
+                owner?.Fits(0, this, field, size, "row's height");
+                field = size;
                 owner?.LineResized(0, this);
             }
         }
@@ -653,7 +676,9 @@ namespace Zelkor.Zeduva
             get => width;
             set
             {
-                width = Table.LineSize(value, "column's width");
+                double size = Table.LineSize(value, "column's width");
+                owner.Fits(1, this, width, size, "column's width");
+                width = size;
                 owner.LineResized(1, this);
             }
         }

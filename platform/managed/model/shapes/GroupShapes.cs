@@ -71,6 +71,8 @@ namespace Zelkor.Zeduva
                 throw Unscalable();
             if (value.Width < 0 || value.Height < 0) throw Unsized();
             var moved = Scaled(box, value);
+            foreach (var (shape, frame) in moved)
+                if (!shape.ScalesTo(frame)) throw Unscalable();
             var now = BoxOf(moved.Select(each => (IShapeFrame)each.Frame));
             if (now is not { } made || !Back(box.Width, value.Width, made.Width) || !Back(box.Height, value.Height, made.Height) ||
                 !Returns(box, made, moved))

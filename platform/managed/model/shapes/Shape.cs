@@ -156,6 +156,10 @@ namespace Zelkor.Zeduva
         /// <summary>Gives the shape the frame that a new frame of its group scales it to.</summary>
         internal virtual void ScaledTo(IShapeFrame value) => Frame = value;
 
+        /// <summary>Whether the shape can take the frame that its group scales it to (a table, whose
+        /// lines scale with it, may not); asked of every shape before any is scaled.</summary>
+        internal virtual bool ScalesTo(IShapeFrame value) => true;
+
         /// <summary>The shape's fill and line where they are made, read by the effective views of the
         /// placeholders that take them from this one, and given to a clone that leaves its chain
         /// (see <see cref="ChainValues"/>).</summary>

@@ -392,6 +392,9 @@ namespace Zelkor.Zeduva
             if (resize) Resize();
         }
 
+        internal override bool ScalesTo(IShapeFrame value) =>
+            Frame is not { } was || Scales(1, was.Width, value.Width) && Scales(0, was.Height, value.Height);
+
         /// <summary>A table that its group scales scales its columns and rows with its frame, so that
         /// they still make it (a side of no size keeps its lines).</summary>
         internal override void ScaledTo(IShapeFrame value)
@@ -483,6 +486,17 @@ namespace Zelkor.Zeduva
 
         private static ArgumentOutOfRangeException Overflowing(double size, string name) =>
             new ArgumentOutOfRangeException("value", size, $"A {name} must keep the table's size a finite number.");
+
+        /// <summary>Whether the lines along the axis keep sizes that the frame's single precision holds
+        /// once scaled from the frame's `was` to `now` (along a side of no size they stay).</summary>
+        private bool Scales(int axis, float was, float now)
+        {
+            if (!(was > 0) || now == was) return true;
+            double by = (double)now / was;
+            for (int i = 0; i < Count(axis); i++)
+                if (!float.IsFinite((float)(Size(axis, i) * by))) return false;
+            return float.IsFinite((float)(Total(axis) * by));
+        }
 
         public override string ToString() =>
             $"table {string.Join(" ", columns.Cast<Column>().Select(c => c.Width))} x " +

@@ -189,6 +189,26 @@ REFUSED = [
 ]
 
 
+def test_an_arrays_arguments_lie_where_the_array_lies(build):
+    # An array put in a deck's block: the save writes nothing that lies in no deck (which fails the
+    # test), and an argument given to another deck's block is that deck's copy.
+    out = build.run(prelude=PRELUDE, code="""
+        from decks import box, reloaded
+        def math(p, block):
+            portion = m.MathPortion()
+            box(p, "t").text_frame.paragraphs[0].portions.add(portion)
+            portion.math_paragraph.add(block)
+            return portion.math_paragraph[0]
+        p, q = z.Presentation(), z.Presentation()
+        array = math(p, m.MathBlock(T("x").to_math_array()))[0]
+        given = math(q, m.MathBlock(array.arguments[0]))
+        given[0].value = "q's"
+        back = reloaded(p).zeduva[0].shapes[-1].text_frame.paragraphs[0].portions
+        print(values(array.arguments), values(back[back.count - 1].math_paragraph[0][0].arguments), values(given))
+    """).stdout.splitlines()
+    assert out == ["['x'] ['x'] [\"q's\"]"]
+
+
 def test_calls_that_do_not_fit_are_refused_and_make_nothing(build):
     out = build.run(prelude=PRELUDE, code="""
         x = T("x")

@@ -16,16 +16,19 @@ namespace Zelkor.Zeduva.MathText
 
         public MathArray(IMathElement element)
         {
-            arguments = MathBlock.HeldBy(this);
+            arguments = NewArguments();
             if (element != null) arguments.Add(element);
         }
 
         public MathArray(IEnumerable<IMathElement> elements)
         {
-            arguments = MathBlock.HeldBy(this);
+            arguments = NewArguments();
             if (elements == null) return;
             foreach (var element in elements) arguments.Add(element);
         }
+
+        /// <summary>The block of the array's arguments, which lies where the array lies.</summary>
+        private MathBlock NewArguments() => (MathBlock)Part(MathBlock.HeldBy(this), this);
 
         public IMathElementCollection Arguments => arguments;
 

@@ -285,3 +285,49 @@ def test_a_new_or_joined_block_holds_copies_of_what_lies_in_a_deck_or_another_bl
     assert out == [f"{made} {kept}" for made in (
         "m.MathBlock([a[0]])", "m.MathBlock(list(a))", "m.MathBlock(a[0])", "m.MathBlockFactory().create_math_block(a[0])",
         "a.join('z')", "a[0].join('z')", "m.MathBlock([T('w')]).join_block(a)")] + ["[\"q's\"] ['x', 'y'] ['x', 'y']"]
+
+
+# Each construct made of an element of a deck's block, or of the block itself.
+CONSTRUCTS = [
+    "x.divide('2')", "x.enclose()", "x.function('f')", "x.as_argument_of_function('sin')", "x.set_subscript('i')",
+    "x.set_superscript('2')", "x.set_sub_superscript_on_the_right('i', '2')", "x.set_sub_superscript_on_the_left('i', '2')",
+    "x.radical('3')", "x.set_upper_limit('n')", "x.set_lower_limit('0')", "x.nary(m.MathNaryOperatorTypes.SUMMATION, 'a', 'b')",
+    "x.integral(m.MathIntegralTypes.SIMPLE, 'a', 'b')", "x.group()", "x.to_border_box()", "x.to_math_array()", "x.accent('^')",
+    "x.overbar()", "x.underbar()", "x.to_box()", "a.delimit(',')", "a.enclose()",
+]
+
+
+def test_a_construct_of_a_decks_element_holds_a_copy_of_its_own(build):
+    # The construct's x edited changes nothing of the deck, live and reopened; put in a new shape
+    # of the deck, it shares nothing with the first shape, and the deck saves it (a save that
+    # writes an element lying in no deck fails the test).
+    out = build.run(prelude=PRELUDE + f"CONSTRUCTS = {CONSTRUCTS!r}\n", code="""
+        from decks import box, reloaded
+        def math_of(shape):
+            portions = shape.text_frame.paragraphs[0].portions
+            return portions[portions.count - 1].math_paragraph
+        def put(p, block):
+            portion = m.MathPortion()
+            box(p, "t").text_frame.paragraphs[0].portions.add(portion)
+            portion.math_paragraph.add(block)
+        def xs(element, value='x'):
+            found = [element] if isinstance(element, T) and element.value == value else []
+            for child in ([] if isinstance(element, T) else element.get_children()):
+                found += xs(child, value)
+            return found
+        for made in CONSTRUCTS:
+            p = z.Presentation()
+            put(p, m.MathBlock([T("x"), T("y")]))
+            a = math_of(p.zeduva[0].shapes[-1])[0]
+            x = a[0]
+            construct = eval(made)
+            for each in xs(construct):
+                each.value = "edited"
+            put(p, m.MathBlock(construct))
+            mine = xs(math_of(p.zeduva[0].shapes[-1])[0], "edited")
+            for each in mine:
+                each.value = "mine"
+            back = reloaded(p)
+            print(made, values(a), values(math_of(back.zeduva[0].shapes[-2])[0]), len(mine))
+    """).stdout.splitlines()
+    assert out == [f"{made} ['x', 'y'] ['x', 'y'] 1" for made in CONSTRUCTS]

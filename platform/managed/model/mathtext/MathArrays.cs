@@ -17,14 +17,14 @@ namespace Zelkor.Zeduva.MathText
         public MathArray(IMathElement element)
         {
             arguments = NewArguments();
-            if (element != null) arguments.Add(element);
+            if (element != null) arguments.Add(Decks.Taken(element, nameof(element)));
         }
 
         public MathArray(IEnumerable<IMathElement> elements)
         {
             arguments = NewArguments();
             if (elements == null) return;
-            foreach (var element in elements) arguments.Add(element);
+            foreach (var element in elements) arguments.Add(Decks.Taken(element, "element"));
         }
 
         /// <summary>The block of the array's arguments, which lies where the array lies.</summary>

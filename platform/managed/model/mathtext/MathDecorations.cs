@@ -35,7 +35,7 @@ namespace Zelkor.Zeduva.MathText
 
         /// <summary>The base of a construct: a construct always has one, so a null is refused.</summary>
         internal static IMathElement BaseOf(IMathElement element, IMathElement holder) =>
-            Part(element ?? throw new ArgumentNullException(nameof(element)), holder);
+            Made(element ?? throw new ArgumentNullException(nameof(element)), holder);
     }
 
     /// <summary>An accent character over a base element; without a character of its own the

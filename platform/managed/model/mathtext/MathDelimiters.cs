@@ -68,7 +68,7 @@ namespace Zelkor.Zeduva.MathText
         internal MathDelimiter(IEnumerable<IMathElement> elements)
         {
             if (elements == null) throw new ArgumentNullException(nameof(elements));
-            arguments = new MathElementList(elements, this);
+            arguments = new MathElementList(elements.Select(element => Decks.Taken(element, "element")), this);
             BeginningCharacter = '(';
             EndingCharacter = ')';
             SeparatorCharacter = '|';

@@ -10,8 +10,8 @@ namespace Zelkor.Zeduva.MathText
 
         public MathFraction(IMathElement numerator, IMathElement denominator, MathFractionTypes fraction_type)
         {
-            Numerator = Part(numerator ?? throw new ArgumentNullException(nameof(numerator)), this);
-            Denominator = Part(denominator ?? throw new ArgumentNullException(nameof(denominator)), this);
+            Numerator = Made(numerator ?? throw new ArgumentNullException(nameof(numerator)), this);
+            Denominator = Made(denominator ?? throw new ArgumentNullException(nameof(denominator)), this);
             FractionType = fraction_type;
         }
 
@@ -37,8 +37,8 @@ namespace Zelkor.Zeduva.MathText
     {
         public MathRadical(IMathElement base_argument, IMathElement degree_argument)
         {
-            Base = Part(base_argument ?? throw new ArgumentNullException(nameof(base_argument)), this);
-            Degree = Part(degree_argument, this);
+            Base = Made(base_argument ?? throw new ArgumentNullException(nameof(base_argument)), this);
+            Degree = Made(degree_argument, this);
         }
 
         public IMathElement Base { get; }

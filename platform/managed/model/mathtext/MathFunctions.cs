@@ -18,8 +18,8 @@ namespace Zelkor.Zeduva.MathText
     {
         public MathFunction(IMathElement funcName, IMathElement baseArgument)
         {
-            Name = Part(funcName, this);
-            Base = Part(baseArgument, this);
+            Name = Made(funcName, this);
+            Base = Made(baseArgument, this);
         }
 
         public MathFunction(string funcName, IMathElement baseArgument) : this(MathParts.Text(funcName), baseArgument) { }
@@ -46,8 +46,8 @@ namespace Zelkor.Zeduva.MathText
     {
         public MathLimit(IMathElement baseArg, IMathElement limit, bool upperLimit)
         {
-            Base = Part(baseArg, this);
-            Limit = Part(limit, this);
+            Base = Made(baseArg, this);
+            Limit = Made(limit, this);
             UpperLimit = upperLimit;
         }
 

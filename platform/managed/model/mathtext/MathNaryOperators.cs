@@ -10,9 +10,9 @@ namespace Zelkor.Zeduva.MathText
         public MathNaryOperator(char operatorSymbol, IMathElement baseArgument, IMathElement lowerLimit, IMathElement upperLimit)
         {
             Operator = operatorSymbol;
-            Base = Part(baseArgument, this);
-            Subscript = Part(lowerLimit, this);
-            Superscript = Part(upperLimit, this);
+            Base = Made(baseArgument, this);
+            Subscript = Made(lowerLimit, this);
+            Superscript = Made(upperLimit, this);
         }
 
         public MathNaryOperator(char operatorSymbol, IMathElement baseArgument, IMathElement lowerLimit)

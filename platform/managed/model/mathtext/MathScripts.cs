@@ -13,9 +13,9 @@ namespace Zelkor.Zeduva.MathText
         protected BaseScript(IMathElement baseArg, params IMathElement[] scripts)
         {
             parts = new IMathElement[scripts.Length + 1];
-            parts[0] = Part(baseArg ?? throw new ArgumentNullException("base_arg"), this);
+            parts[0] = Made(baseArg ?? throw new ArgumentNullException("base_arg"), this);
             for (var i = 0; i < scripts.Length; i++)
-                parts[i + 1] = Part(scripts[i] ?? throw new ArgumentNullException("script"), this);
+                parts[i + 1] = Made(scripts[i] ?? throw new ArgumentNullException("script"), this);
         }
 
         public IMathElement Base => parts[0];

@@ -203,6 +203,11 @@ namespace Zelkor.Zeduva.MathText
             return element;
         }
 
+        /// <summary>An element that a construct being made takes as a part (see <see cref="Part"/>): its
+        /// own copy of one that lies in a deck, as a new block takes (see <see cref="Decks.Taken{T}"/>),
+        /// so that no construct made of a deck's element edits the deck.</summary>
+        internal static IMathElement Made(IMathElement element, object holder) => Part(Decks.Taken(element, "element"), holder);
+
         /// <summary>`item` put into the holders (the element that takes it, and the element whose
         /// parts that one's elements are, or null): refused, before anything changes, when it is
         /// one of them or holds one.</summary>

@@ -189,6 +189,34 @@ def test_a_copy_either_way_leaves_the_frames_links_and_takes_none(build):
     assert out == ["('TRUE', True, 'http://x/') ('TRUE', True, 'http://x/')", "None RIGHT TRUE None"]
 
 
+def test_pictures_a_copy_gives_a_frame_of_another_deck_are_that_decks_own(build):
+    # Taken from a frame of deck q, a picture bullet and a picture fill join the chart's deck p;
+    # given to a frame of a third deck r, they are r's own images of the same data, which its
+    # frame shows live and reopened (a save that meets a link to another deck's image fails the
+    # test), and p keeps its two.
+    out = build.run(prelude=PRELUDE, code="""
+        from decks import PNG, box, reloaded
+        def picture_fill(fill, image):
+            fill.fill_type = z.FillType.PICTURE
+            fill.picture_fill_format.picture.image = image
+        def shown(frame):
+            paragraph = frame.paragraphs[0]
+            return (bytes(paragraph.paragraph_format.bullet.picture.image.binary_data)[-6:],
+                    bytes(paragraph.portions[0].portion_format.fill_format.picture_fill_format.picture.image.binary_data)[-4:])
+        p, q, r = z.Presentation(), z.Presentation(), z.Presentation()
+        chart = p.zeduva[0].shapes.add_chart(c.ChartType.PIE, 10, 10, 400, 300)
+        source = box(q, "q").text_frame
+        source.paragraphs[0].paragraph_format.bullet.type = z.BulletType.PICTURE
+        source.paragraphs[0].paragraph_format.bullet.picture.image = q.images.add_image(PNG + b"bullet")
+        picture_fill(source.paragraphs[0].portions[0].portion_format.fill_format, q.images.add_image(PNG + b"fill"))
+        chart.text_format.copy_from(source)
+        given = box(r, "r").text_frame
+        chart.text_format.copy_to(given)
+        print(len(p.images), len(r.images), shown(given), shown(reloaded(r).zeduva[0].shapes[-1].text_frame))
+    """).stdout.splitlines()
+    assert out == ["2 2 (b'bullet', b'fill') (b'bullet', b'fill')"]
+
+
 def test_a_charts_text_format_is_its_own_and_copied_with_it(build):
     out = build.run(prelude=PRELUDE, code="""
         with z.Presentation() as presentation:

@@ -1,5 +1,6 @@
 using System;
 using System.Linq;
+using Zelkor.WrpGen.Interop;
 
 namespace Zelkor.Zeduva.Charts
 {
@@ -32,16 +33,21 @@ namespace Zelkor.Zeduva.Charts
         private ChartPortionFormat Portion => portion ??= MadeOnRead.Made(() => new ChartPortionFormat { Owner = this });
 
         /// <summary>Gives the frame this format: the block format to the frame, the paragraph format
-        /// to each of its paragraphs, the character format to each of their portions.</summary>
+        /// to each of its paragraphs, the character format to each of their portions. A frame of
+        /// another deck is given that deck's own (its image of the same data for a picture bullet
+        /// or fill), as a copy from such a frame gives the chart its own.</summary>
         public void CopyTo(ITextFrame destTextFrame)
         {
             if (destTextFrame == null) throw new ArgumentNullException("dest_text_frame");
-            if (destTextFrame.TextFrameFormat is TextFrameFormat frame) Block.CopyTo(frame);
+            using var change = Changes.Scope();
+            var given = Decks.Of(destTextFrame) is { } deck && Decks.Of(this) is { } own && !ReferenceEquals(own, deck)
+                ? Copying.Copy(this, Bringing.Into(own, deck)) : this;
+            if (destTextFrame.TextFrameFormat is TextFrameFormat frame) given.Block.CopyTo(frame);
             foreach (IParagraph each in destTextFrame.Paragraphs)
             {
-                if (each.ParagraphFormat is ParagraphFormat into) Paragraph.CopyTo(into, links: false);
+                if (each.ParagraphFormat is ParagraphFormat into) given.Paragraph.CopyTo(into, links: false);
                 foreach (IPortion run in each.Portions)
-                    if (run.PortionFormat is BasePortionFormat characters) Portion.CopyTo(characters, links: false);
+                    if (run.PortionFormat is BasePortionFormat characters) given.Portion.CopyTo(characters, links: false);
             }
         }
 

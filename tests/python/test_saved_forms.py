@@ -382,6 +382,11 @@ EXTRA = "Zelkor.Zeduva.Kept\tKept.extra\ti4"
 EXTRA_MODEL = MODEL.replace("        private float? width;\n", "        private float? width;\n        private int extra;\n")
 
 
+def skipped(version, later):
+    return ("ZKSF015", f"forms/model-{version}.txt is missing, and forms/model-{later}.txt comes after it: decks may have "
+                       "been saved with every list before the last, so each stays as it was, and so does its digest")
+
+
 def changed(version):
     return ("ZKSF010", f"forms/model-{version}.txt is not the list whose digest forms/digests.txt keeps: decks may have "
                        "been saved with it, so it never changes. Put it back as it was, and write the saved fields as "
@@ -402,18 +407,24 @@ FROZEN = [
     (MODEL, {1: FIRST, 3: NOW},
      [("ZKSF012", "forms/model-2.txt, whose digest forms/digests.txt keeps, is missing: decks may have been saved with "
                   "it, so it stays as it was")]),
+    # ... with its digest, before the last list, or before a list written anew in its place
+    (MODEL, ({1: FIRST, 3: NOW}, {1: FIRST, 3: NOW}), [skipped(2, 3)]),
+    (EXTRA_MODEL, ({**RELEASED, 5: NOW + [EXTRA]}, {**RELEASED, 5: NOW + [EXTRA]}), [skipped(4, 5)]),
     # the lists as released, whose lines end as another system ends them
     (MODEL, {version: list_text(lines).replace("\n", "\r\n") for version, lines in RELEASED.items()}, []),
 ]
 
 
 @pytest.mark.parametrize("model, lists, expected", FROZEN, ids=["newest edited", "older edited", "next undigested",
-                                                               "list gone", "other line ends"])
+                                                               "list gone", "list and digest gone", "list and digest gone, next written",
+                                                               "other line ends"])
 def test_the_build_fails_where_a_list_that_decks_may_have_been_saved_with_changed(build, tmp_path, model, lists, expected):
     # Every build saves its decks with its last list, so a list of saved fields never changes once
-    # it exists: a deck that a build of an edited list saved would carry the number of a form that
-    # other builds read otherwise. A change of the fields goes into the next list.
-    found, out = compiled_models.errors(build, tmp_path, model, lists_in(tmp_path, lists, released=RELEASED))
+    # it exists, nor goes: a deck that a build of an edited list saved would carry the number of a
+    # form that other builds read otherwise, or none read. A change of the fields goes into the next
+    # list. (A case gives the lists, or the lists and the digests kept.)
+    lists, kept = lists if isinstance(lists, tuple) else (lists, RELEASED)
+    found, out = compiled_models.errors(build, tmp_path, model, lists_in(tmp_path, lists, released=kept))
     assert found == expected
     assert expected or "error" not in out, out
 
@@ -439,25 +450,36 @@ def rewritten(version, lines):
                        "was, and write the saved fields as they are now in forms/model-4.txt")
 
 
-# (the lists, the digests the file keeps now, its history, the errors the build reports)
+def dropped(version):
+    return ("ZKSF014", f"forms/model-{version}.txt, whose digest forms/digests.txt once kept, is missing: decks may have been "
+                       "saved with it, so it stays as it was, and so does its digest")
+
+
+# (the model, the lists, the digests the file keeps now, its history, the errors the build reports)
 REWRITTEN = [
     # a field written into the newest released list, its digest taken out and kept anew as the build advises
-    ({**RELEASED, 3: NOW + [EXTRA]}, {**RELEASED, 3: NOW + [EXTRA]}, [RELEASED], [rewritten(3, NOW)]),
+    (EXTRA_MODEL, {**RELEASED, 3: NOW + [EXTRA]}, {**RELEASED, 3: NOW + [EXTRA]}, [RELEASED], [rewritten(3, NOW)]),
     # ... into an older one too, each digest made anew in a later commit
-    ({**RELEASED, 2: NOW + [EXTRA], 3: NOW + [EXTRA]}, {**RELEASED, 2: NOW + [EXTRA], 3: NOW + [EXTRA]},
+    (EXTRA_MODEL, {**RELEASED, 2: NOW + [EXTRA], 3: NOW + [EXTRA]}, {**RELEASED, 2: NOW + [EXTRA], 3: NOW + [EXTRA]},
      [RELEASED, {2: NOW + [EXTRA], 3: NOW + [EXTRA]}], [rewritten(2, NOW), rewritten(3, NOW)]),
     # the field written into the next list, kept in a commit of its own: nothing released changed
-    ({**RELEASED, 4: NOW + [EXTRA]}, {**RELEASED, 4: NOW + [EXTRA]}, [RELEASED, {4: NOW + [EXTRA]}], []),
+    (EXTRA_MODEL, {**RELEASED, 4: NOW + [EXTRA]}, {**RELEASED, 4: NOW + [EXTRA]}, [RELEASED, {4: NOW + [EXTRA]}], []),
+    # the newest released list taken out with its digest, or so and its fields written as the next
+    (MODEL, {1: FIRST, 2: NOW}, {1: FIRST, 2: NOW}, [RELEASED], [dropped(3)]),
+    (EXTRA_MODEL, {1: FIRST, 2: NOW, 4: NOW + [EXTRA]}, {1: FIRST, 2: NOW, 4: NOW + [EXTRA]}, [RELEASED, {4: NOW + [EXTRA]}],
+     [dropped(3)]),
 ]
 
 
-@pytest.mark.parametrize("lists, kept, commits, expected", REWRITTEN, ids=["newest kept anew", "older kept anew", "next list"])
-def test_the_build_holds_a_released_list_to_the_digest_its_history_first_kept(build, tmp_path, lists, kept, commits, expected):
+@pytest.mark.parametrize("model, lists, kept, commits, expected", REWRITTEN,
+                         ids=["newest kept anew", "older kept anew", "next list", "newest gone", "newest gone, next written"])
+def test_the_build_holds_a_released_list_to_the_digest_its_history_first_kept(build, tmp_path, model, lists, kept, commits,
+                                                                              expected):
     # The build gives the compiler the history of the digests' file where the checkout has it: a
-    # list that decks were saved with cannot change by following the build's own advice.
+    # list that decks were saved with cannot change, nor go, by following the build's own advice.
     files = lists_in(tmp_path, lists, released=kept)
     (tmp_path / "forms" / "digests.history").write_text(history(*commits))
-    found, out = compiled_models.errors(build, tmp_path, EXTRA_MODEL, files + [tmp_path / "forms" / "digests.history"])
+    found, out = compiled_models.errors(build, tmp_path, model, files + [tmp_path / "forms" / "digests.history"])
     assert found == expected
     assert expected or "error" not in out, out
 

@@ -90,10 +90,11 @@ namespace Zelkor.Zeduva.SavedForms
     /// A list never changes once it exists: every build saves its decks with the last list, so
     /// decks may have been saved with any list. The digest of each is kept beside them
     /// (forms/digests.txt), and the build fails where a list differs from its digest, has none,
-    /// or is gone. Where the build is given the history of that file (digests.history: what the
-    /// commits that changed it added and took out, the first first), a list must also be the one
-    /// its first digest there names, so that a digest taken out and kept anew does not let a
-    /// released list change.
+    /// or is gone; and so it does where a list between two others is gone with its digest. Where the
+    /// build is given the history of that file (digests.history: what the commits that changed it
+    /// added and took out, the first first), a list must also be the one its first digest there
+    /// names, so that a digest taken out and kept anew does not let a released list change, and
+    /// every list that history names stays, its digest taken out or not.
     /// </summary>
     internal static class SavedLists
     {
@@ -124,6 +125,13 @@ namespace Zelkor.Zeduva.SavedForms
         private static readonly DiagnosticDescriptor ListGone = Error("ZKSF012",
             "forms/model-{0}.txt, whose digest forms/" + DigestsFile + " keeps, is missing: decks may have been saved with it, " +
             "so it stays as it was");
+
+        private static readonly DiagnosticDescriptor ListDropped = Error("ZKSF014",
+            "forms/model-{0}.txt, whose digest forms/" + DigestsFile + " once kept, is missing: decks may have been saved with it, " +
+            "so it stays as it was, and so does its digest");
+        private static readonly DiagnosticDescriptor ListSkipped = Error("ZKSF015",
+            "forms/model-{0}.txt is missing, and forms/model-{1}.txt comes after it: decks may have been saved with every list " +
+            "before the last, so each stays as it was, and so does its digest");
 
         private static DiagnosticDescriptor Error(string id, string message) =>
             new DiagnosticDescriptor(id, "The model's saved fields changed unsaid", message, "SavedForms", DiagnosticSeverity.Error, true);
@@ -193,9 +201,20 @@ namespace Zelkor.Zeduva.SavedForms
                 else if (want != digest)
                     output.ReportDiagnostic(Diagnostic.Create(ListChanged, Location.None, version, next));
             }
-            foreach (int version in kept.Keys.OrderBy(version => version))
-                if (!lists.Any(list => list.Version == version))
-                    output.ReportDiagnostic(Diagnostic.Create(ListGone, Location.None, version));
+            // Every list ever released stays: one whose digest is kept, one whose digest the history
+            // once kept, and one between the first list and a later one.
+            var there = new HashSet<int>(lists.Select(list => list.Version));
+            int last = new[] { next - 1 }.Concat(kept.Keys).Concat(first.Keys).Max();
+            int from = new[] { lists[0].Version }.Concat(kept.Keys).Concat(first.Keys).Min();
+            for (int version = from; version <= last; version++)
+            {
+                if (there.Contains(version)) continue;
+                if (kept.ContainsKey(version)) output.ReportDiagnostic(Diagnostic.Create(ListGone, Location.None, version));
+                else if (first.ContainsKey(version)) output.ReportDiagnostic(Diagnostic.Create(ListDropped, Location.None, version));
+                else
+                    output.ReportDiagnostic(Diagnostic.Create(ListSkipped, Location.None, version,
+                                                              there.Concat(kept.Keys).Concat(first.Keys).Where(later => later > version).Min()));
+            }
         }
 
         /// <summary>The version and digest that a line of the digests' file keeps, or null.</summary>

@@ -594,8 +594,8 @@ def test_a_row_height_set_sizes_the_frame_at_once(build):
 def test_a_line_out_of_its_table_sizes_nothing_and_a_line_size_is_a_finite_number(build):
     # A row or column taken out and then given a size leaves the frame the table was given since;
     # a size that is no finite number in the frame's single precision, alone or added to the
-    # others, or is below zero, is refused, in a group too, where the group keeps its frame and
-    # still scales its shapes.
+    # others (a line given, or a line cloned), or is below zero, is refused, in a group too, where
+    # the group keeps its frame and still scales its shapes.
     out = build.run(prelude=PRELUDE, code="""
         from decks import reloaded
         t = table((10, 20), (5, 6))
@@ -617,6 +617,9 @@ def test_a_line_out_of_its_table_sizes_nothing_and_a_line_size_is_a_finite_numbe
         print(attempt(lambda: g.shapes.add_table(0, 0, [float('nan')], [1])))
         print(attempt(lambda: g.shapes.add_table(0, 0, [1], [3e38, 3e38])))
         print(len(g.shapes))
+        inner.rows[1].minimal_height = 3e38
+        print(attempt(lambda: inner.rows.add_clone(inner.rows[1], False)), len(inner.rows))
+        inner.rows[1].minimal_height = 6
         print([c.width for c in inner.columns], [r.height for r in inner.rows], inner.width, inner.height)
         g.width = 300
         print(g.x, g.y, g.width, g.height, box.x, box.width)
@@ -633,6 +636,8 @@ def test_a_line_out_of_its_table_sizes_nothing_and_a_line_size_is_a_finite_numbe
         *said.format(WIDTH, "must keep the table's size a finite number.", "3E+38").split("\n"),
         *refused(WIDTH, "NaN").split("\n"),
         *said.format(HEIGHT, "must keep the table's size a finite number.", "6E+38").split("\n"), "2",
+        *said.format(HEIGHT, "must keep the table's size a finite number.", "3E+38").split("\n")[:-1],
+        "Actual value was 3E+38. 2",
         "[10.0, 20.0] [5.0, 6.0] 30.0 11.0",
         "10.0 10.0 300.0 100.0 280.0 30.0",
     ]

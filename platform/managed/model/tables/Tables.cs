@@ -317,6 +317,8 @@ namespace Zelkor.Zeduva
                 throw new ArgumentException($"The template has {template.Count} cells, the table {Count(1 - axis)}.", "templ");
             if (index < 0 || index > Count(axis)) throw new ArgumentOutOfRangeException(nameof(index));
             var (first, last) = attached ? source.Attached(axis, at) : (at, at);
+            double added = source.Extent(axis, first, last - first + 1);
+            if (!float.IsFinite((float)(Total(axis) + added))) throw Overflowing(added, axis == 0 ? "row's height" : "column's width");
             // The merged areas copied are this table's; a line of another deck's table brings what
             // its cells refer to as a clone does (a jump to a slide not brought here leads nowhere).
             var areas = source.merged.Where(a => a.Start(axis) >= first && a.End(axis) <= last + 1)

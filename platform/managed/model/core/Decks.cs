@@ -608,14 +608,15 @@ namespace Zelkor.Zeduva
         internal static void Stored(object target, object value)
         {
             // What no deck holds (a factory) makes objects: the one it makes holds what it was given.
+            bool owned = false;
             if (value is IPart { Owner: null } free and not Effects.ImageTransformOperation && target is not (null or IApart) && !Under(target, free))
-                free.Owner = target;
+                (free.Owner, owned) = (target, true);
             bool bare = Pristine.Stored(target, value);
             if (value is Hyperlink { LinkedSound: Audio sound } link && target != null) link.Sound = Clip(target, sound);
             HeldAlso.Stored(target, value);
             MadeOnRead.Stored(value);
             MediaUses.After(target);
-            MediaUses.Taken(target, value, bare);
+            MediaUses.Taken(target, value, bare, owned);
         }
 
         /// <summary><see cref="Stored(object, object)"/> for each item of an array given.</summary>

@@ -211,8 +211,9 @@ namespace Zelkor.Zeduva
         /// taken from what left the deck, given again), the clips it names are used again, and those that
         /// left their collection with it come back. A value a change was only given (what a removal
         /// takes out) is not stored. `bare` tells a value made in Python that was given no clip (see
-        /// Pristine), which holds none.</summary>
-        internal static void Taken(object target, object value, bool bare = false)
+        /// Pristine), which holds none; `owned`, a value that held by nothing until the target took
+        /// it (one Python made), which the marks above it say nothing of.</summary>
+        internal static void Taken(object target, object value, bool bare = false, bool owned = false)
         {
             // What a paragraph or run is given may hold a clip; a paragraph or run given keeps its own
             // mark, which a look at it asks. What came from elsewhere may hold objects that name
@@ -225,7 +226,7 @@ namespace Zelkor.Zeduva
                 bool elsewhere = !IsClip(value) && value is not (Paragraph { ClipsGiven: false } or Portion { ClipsGiven: false });
                 if (value is not (Paragraph or Portion))
                 {
-                    if (IsClip(value) || !HoldsNone(value, target)) GivenUnder(target, elsewhere);
+                    if (IsClip(value) || !HoldsNone(value, owned)) GivenUnder(target, elsewhere);
                 }
                 else if (elsewhere) Unknown(target);
             }
@@ -601,22 +602,22 @@ namespace Zelkor.Zeduva
             if (elsewhere) Unknown(at);
         }
 
-        /// <summary>Whether the value, just stored in the target, lies under a run or paragraph that no
-        /// clip was ever given under (see <see cref="GivenUnder"/>), so that it holds none: a value of
-        /// another run given again. A value whose climb leads to the target itself came from no other
-        /// holder (one Python made, given its clips while no deck held it): the target's marks tell
-        /// nothing of it, and it is looked into.</summary>
-        private static bool HoldsNone(object value, object target)
+        /// <summary>Whether the value, just stored, lies under a run or paragraph that no clip was ever
+        /// given under (see <see cref="GivenUnder"/>), so that it holds none: a value of another run
+        /// given again. A value that nothing held until the store gave it its owner (`owned`: one
+        /// Python made, given its clips while no deck held it) climbs to the target it was just
+        /// stored in, whose marks tell nothing of it: it is looked into.</summary>
+        private static bool HoldsNone(object value, bool owned)
         {
+            if (owned)
+            {
+                var clips = new HashSet<object>(ReferenceEqualityComparer.Instance);
+                Walk(value, clips);
+                return clips.Count == 0;
+            }
             object at = Decks.Up(value);
             for (int climbed = 0; at != null && climbed < Decks.MaxClimb; climbed++, at = Decks.Up(at))
             {
-                if (ReferenceEquals(at, target))
-                {
-                    var clips = new HashSet<object>(ReferenceEqualityComparer.Instance);
-                    Walk(value, clips);
-                    return clips.Count == 0;
-                }
                 if (at is Portion portion) return !portion.ClipsGiven;
                 if (at is Paragraph paragraph) return !paragraph.ClipsGiven;
                 if (at is Shape or BaseSlide or Presentation) return false;

@@ -211,8 +211,8 @@ namespace Zelkor.Zeduva
         /// taken from what left the deck, given again), the clips it names are used again, and those that
         /// left their collection with it come back. A value a change was only given (what a removal
         /// takes out) is not stored. `bare` tells a value made in Python that was given no clip (see
-        /// Pristine), which holds none; `owned`, a value that held by nothing until the target took
-        /// it (one Python made), which the marks above it say nothing of.</summary>
+        /// Pristine), which holds none; `owned`, a value that nothing held until the target took it
+        /// (one Python made), which the marks above it say nothing of.</summary>
         internal static void Taken(object target, object value, bool bare = false, bool owned = false)
         {
             // What a paragraph or run is given may hold a clip; a paragraph or run given keeps its own

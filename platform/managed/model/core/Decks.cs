@@ -190,6 +190,26 @@ namespace Zelkor.Zeduva
             return ReferenceEquals(at, value) ? top : Below(top);
         }
 
+        /// <summary>Whether the object lies in the deck by a climb each step of which the holder
+        /// reached holds the one below it as its own (see <see cref="Owners.Holds"/>), up to a page
+        /// or collection that tells the deck itself: a path from the deck that is there, whatever
+        /// the links of what lies under it say (a cell's link to its table is no such step).</summary>
+        internal static bool HeldIn(object value, IPresentation deck)
+        {
+            object at = value;
+            var climb = new Climb(value);
+            for (int climbed = 0; climbed < MaxClimb; climbed++)
+            {
+                if (ReferenceEquals(at, deck)) return true;
+                if (at is IHeldItem { TakenOut: true }) return false;
+                if (Climbed(at) is not { } up) return Where(at).In(deck);
+                if (!Owners.Holds(up, at)) return false;
+                climb.Step(up);
+                at = up;
+            }
+            return false;
+        }
+
         /// <summary>What a climb for where an object lies takes as its holder: what holds it by the
         /// model's links (see <see cref="Up(object)"/>), else its chart or table.</summary>
         private static object Climbed(object value) => Up(value) ?? ChartOrTable(value);

@@ -204,16 +204,14 @@ def test_a_transform_comes_back_as_its_class_and_is_an_image_transform(build):
 
 def test_a_transform_placed_on_a_slide_answers_its_slide_and_presentation(build):
     out = build.run(prelude=PRELUDE, code="""
-        own = probe.managed("Own", ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p,
-                            cls="Zelkor.WrpGen.Testing.EffectSettingsProbe")
-        handle_of = probe.converter(z, "_Z54wrpPy_conv_py_to_clr_47639125_IImageTransformOperationP7_objectP10VariantArg")
-        shape_of = probe.converter(z, "_Z36wrpPy_conv_py_to_clr_E4C79DD0_IShapeP7_objectP10VariantArg")
+        from decks import PNG
         presentation = z.Presentation()
         slide = presentation.zeduva[0]
-        shape = slide.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 10, 10, 100, 50)
+        image = presentation.images.add_image(PNG)
+        frame = slide.shapes.add_picture_frame(z.ShapeType.RECTANGLE, 10, 10, 100, 50, image)
         for name in %r:
             t = made(name, getattr(fx, "I" + name))
-            assert own(handle_of(t).value, shape_of(shape).value) == 0
+            frame.picture_format.picture.image_transform.append(t)
             print(t.slide == slide, t.presentation == presentation, type(t.slide).__name__)
     """ % CLASSES).stdout.splitlines()
     assert out == ["True True Slide"] * 4

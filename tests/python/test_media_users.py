@@ -202,6 +202,28 @@ for shared, own in SHARED_PARTS.values():
                 first.format(c="c", s="cs"), then.format(c="d", s="ds")))))
 GONE.append(("images", TWO_CHARTS + SHARED_PARTS["point"][0], "d.chart_data.series.remove_at(0); c.chart_data.series.clear()"))
 
+# A fill overlay with a picture fill that two places hold (the image transforms of two pictures, of
+# a picture and an effect format, two effect formats), and the routes that take each place away,
+# in either order: the picture goes with the second.
+LIST_ROUTES = ["sh.remove({h})", "{h}.picture_format.picture.image_transform.clear()",
+               "{h}.picture_format.picture.image_transform.remove_at(0)"]
+FORMAT_ROUTES = ["sh.remove({h})", "{h}.effect_format.disable_fill_overlay_effect()"]
+LISTED = "x = f.picture_format.picture.image_transform.add_fill_overlay_effect(); "
+SHARED_OVERLAYS = [
+    ("f, g = frame(sh, p.images.add_image(PNG)), frame(sh, p.images.add_image(PNG)); " + LISTED +
+     "g.picture_format.picture.image_transform.append(x)", LIST_ROUTES, LIST_ROUTES),
+    ("f, g = frame(sh, p.images.add_image(PNG)), box(p, 'g'); " + LISTED + "g.effect_format.fill_overlay_effect = x",
+     LIST_ROUTES, FORMAT_ROUTES),
+    ("f, g = box(p, 'f'), box(p, 'g'); f.effect_format.enable_fill_overlay_effect(); "
+     "x = g.effect_format.fill_overlay_effect = f.effect_format.fill_overlay_effect", FORMAT_ROUTES, FORMAT_ROUTES),
+]
+OVERLAY_PICTURE = "; picture_fill(x.fill_format, p.images.add_image(IMAGE))"
+for made, f_routes, g_routes in SHARED_OVERLAYS:
+    for f_route in f_routes:
+        for g_route in g_routes:
+            f_gone, g_gone = f_route.format(h="f"), g_route.format(h="g")
+            GONE += [("images", made + OVERLAY_PICTURE, f_gone + "; " + g_gone),
+                     ("images", made + OVERLAY_PICTURE, g_gone + "; " + f_gone)]
 
 @pytest.mark.parametrize("collection, users, gone", GONE)
 def test_a_clip_leaves_its_deck_with_its_last_user(build, collection, users, gone):
@@ -307,6 +329,11 @@ KEPT = [
                "h.sound = p.audios[0]; box(p, 'x').hyperlink_click = h", "t.remove()"),
 ]
 
+# The fill overlay two places hold, one of them taken away: the other keeps the picture.
+for made, f_routes, g_routes in SHARED_OVERLAYS:
+    KEPT += [("images", made + OVERLAY_PICTURE, route.format(h=h)) for h, routes in (("f", f_routes), ("g", g_routes))
+             for route in routes]
+
 # The format two charts' parts hold, one holder taken away: the other keeps the picture.
 for shared, own in SHARED_PARTS.values():
     for route in ["{c}.chart_data.series.remove_at(0)", "{c}.chart_data.series.clear()", "sh.remove({c})"] + ([own] if own else []):
@@ -368,6 +395,28 @@ def test_a_value_two_holders_held_is_held_by_both_in_the_reopened_deck(build):
             print(left, marked(o, 'audios'), marked(reloaded(o), 'audios'))
     """).stdout.splitlines()
     assert out == ["(1, True) (0, False) (0, False)"] * 3
+
+
+@pytest.mark.parametrize("made, f_routes, g_routes", SHARED_OVERLAYS)
+def test_a_fill_overlay_two_places_held_lies_with_the_one_left_in_the_reopened_deck(build, made, f_routes, g_routes):
+    # One place taken away, the deck reopened: the overlay lies on the slide of the place left, and
+    # its picture goes with that place.
+    out = build.run(prelude=PRELUDE, code=f"""
+        {made}{OVERLAY_PICTURE}
+        for gone in {[route.format(h="f") for route in f_routes]!r}:
+            o = reloaded(p)
+            sh = o.zeduva[0].shapes
+            f, g = sh[-2], sh[-1]
+            exec(gone)
+            o = reloaded(o)
+            sh = o.zeduva[0].shapes
+            g = sh[-1]
+            x = g.effect_format.fill_overlay_effect or g.picture_format.picture.image_transform[0]
+            left = x.slide == o.zeduva[0], marked(o, 'images')
+            exec({g_routes[0].format(h="g")!r})
+            print(left, marked(o, 'images'), marked(reloaded(o), 'images'))
+    """).stdout.splitlines()
+    assert out == ["(True, (1, True)) (0, False) (0, False)"] * len(f_routes)
 
 
 def test_a_value_two_holders_held_is_held_by_both_in_a_copy(build):

@@ -631,6 +631,8 @@ namespace Zelkor.Zeduva
             bool owned = false;
             if (value is IPart { Owner: null } free and not Effects.ImageTransformOperation && target is not (null or IApart) && !Under(target, free))
                 (free.Owner, owned) = (target, true);
+            // A transform keeps each place that takes it (see ImageTransformOperation.Hold).
+            if (value is Effects.ImageTransformOperation transform && target is not (null or IApart)) transform.Hold(target);
             bool bare = Pristine.Stored(target, value);
             if (value is Hyperlink { LinkedSound: Audio sound } link && target != null) link.Sound = Clip(target, sound);
             HeldAlso.Stored(target, value);

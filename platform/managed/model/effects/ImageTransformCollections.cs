@@ -59,17 +59,17 @@ namespace Zelkor.Zeduva.Effects
         private void Place(IImageTransformOperation transform)
         {
             if (transform is ImageTransformOperation operation)
-                operation.Hold(Owner);
+                operation.Hold(this);
         }
 
         /// <summary>A transform taken out no longer lies here; it still lies wherever else it is held.
-        /// One that nothing holds any more no longer uses the clips its fill names (a fill overlay's
-        /// picture).</summary>
+        /// One that nothing in the deck holds any more no longer uses the clips its fill names (a
+        /// fill overlay's picture).</summary>
         private void Release(IImageTransformOperation transform)
         {
             if (transform is not ImageTransformOperation operation) return;
-            operation.Free(Owner);
-            if (operation.Owner == null) MediaUses.Left(Decks.Of(this), operation);
+            operation.Free(this);
+            MediaUses.Left(Decks.Of(this), operation);
         }
 
         public IImageTransformOperation this[int index]

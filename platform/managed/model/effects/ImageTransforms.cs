@@ -7,17 +7,31 @@ namespace Zelkor.Zeduva.Effects
     /// The base of the image transforms: a transform lies where what holds it lies (a picture's
     /// list of transforms, an effect format), and on no slide while it stands alone.
     /// </summary>
-    public partial class ImageTransformOperation
+    public partial class ImageTransformOperation : IRestored
     {
-        /// <summary>Each place that holds the transform, once for every time it holds it: a
-        /// transform can stand in more than one list, or twice in one.</summary>
+        /// <summary>The places that took the transform (a list of transforms, an effect format),
+        /// each once, in the order they last took it: a transform can stand in more than one list,
+        /// or twice in one. A place that no
+        /// longer holds it (an effect format's slot set anew) counts for nothing.</summary>
         [Link] private readonly List<object> holders = new List<object>();
 
-        /// <summary>What holds the transform (the last place that took it), or null; setting it
-        /// makes that the one place.</summary>
+        /// <summary>What holds the transform, or null: of the places that still hold it, the last
+        /// that took it and lies in a deck, else the last that took it. Setting it makes that the
+        /// one place.</summary>
         internal override object Owner
         {
-            get => holders.Count > 0 ? holders[holders.Count - 1] : null;
+            get
+            {
+                object held = null;
+                for (int i = holders.Count - 1; i >= 0; i--)
+                {
+                    object holder = holders[i];
+                    if (holder == null || !Owners.Holds(holder, this)) continue;
+                    if (holders.Count == 1 || Decks.Where(holder).Lie == Lie.Deck) return holder;
+                    held ??= holder;
+                }
+                return held;
+            }
             set
             {
                 holders.Clear();
@@ -25,8 +39,29 @@ namespace Zelkor.Zeduva.Effects
             }
         }
 
-        internal void Hold(object holder) => holders.Add(holder);
+        /// <summary>A deck saved before a list of transforms named itself as their holder names the
+        /// list's picture: the list takes its place.</summary>
+        void IRestored.Restored()
+        {
+            for (int i = 0; i < holders.Count; i++)
+                if (holders[i] is Picture { TransformsMade: { } list } && Owners.Holds(list, this))
+                    holders[i] = list;
+        }
 
-        internal void Free(object holder) => holders.Remove(holder);
+        /// <summary>A place took the transform. Where another holds it too, what it holds lies
+        /// under the shapes of both, which then no longer know alone what under them names a clip.</summary>
+        internal void Hold(object holder)
+        {
+            holders.Remove(holder);
+            foreach (object other in holders) MediaUses.Unknown(other);
+            if (holders.Count > 0) MediaUses.Unknown(holder);
+            holders.Add(holder);
+        }
+
+        /// <summary>A place let the transform go: it is no holder once it holds it no more.</summary>
+        internal void Free(object holder)
+        {
+            if (!Owners.Holds(holder, this)) holders.Remove(holder);
+        }
     }
 }

@@ -666,7 +666,7 @@ namespace Zelkor.Zeduva
         }
 
         /// <summary>The shape the target lies under no longer knows what under it names a clip.</summary>
-        private static void Unknown(object target)
+        internal static void Unknown(object target)
         {
             if (ShapeAbove(target) is { ClipsKnown: true } shape) shape.ClipsKnown = false;
         }

@@ -1,6 +1,5 @@
 using System;
 using System.Globalization;
-using System.Reflection;
 using Zelkor.WrpGen.Interop;
 
 namespace Zelkor.WrpGen.Testing
@@ -29,26 +28,6 @@ namespace Zelkor.WrpGen.Testing
                 }
                 return made;
             }, outArg);
-        }
-
-        /// <summary>Places the transform that the first handle holds where the second's object lies
-        /// (a slide component), as a picture's list of transforms does with its own. Returns 0, or
-        /// -1 with a Python error pending.</summary>
-        public static int Own(IntPtr transform, IntPtr owner)
-        {
-            try
-            {
-                var operation = (Zelkor.Zeduva.Effects.ImageTransformOperation)Handles.Target(transform);
-                typeof(Zelkor.Zeduva.Effects.ImageTransformOperation)
-                    .GetProperty("Owner", BindingFlags.Instance | BindingFlags.NonPublic)
-                    .SetValue(operation, (Zelkor.Zeduva.ISlideComponent)Handles.Target(owner));
-                return 0;
-            }
-            catch (Exception e)
-            {
-                Failure.Report(e);
-                return -1;
-            }
         }
     }
 }

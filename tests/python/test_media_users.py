@@ -329,6 +329,12 @@ KEPT = [
                "h.sound = p.audios[0]; box(p, 'x').hyperlink_click = h", "t.remove()"),
 ]
 
+# A data point's format that another series' error bars were given, those given another: the point
+# keeps the picture.
+KEPT.append(("images", CHART + "e = c.chart_data.series[1].error_bars_x_format; e.format = cs.data_points[2].format; "
+                       "picture_fill(cs.data_points[2].format.fill, p.images.add_image(IMAGE))",
+             "e.format = c.chart_data.series[1].data_points[2].format"))
+
 # The fill overlay two places hold, one of them taken away: the other keeps the picture.
 for made, f_routes, g_routes in SHARED_OVERLAYS:
     KEPT += [("images", made + OVERLAY_PICTURE, route.format(h=h)) for h, routes in (("f", f_routes), ("g", g_routes))

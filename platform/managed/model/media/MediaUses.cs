@@ -138,10 +138,11 @@ namespace Zelkor.Zeduva
             Give(walked);
         }
 
-        /// <summary>Whether what a change took from a holder still lies in the deck, held there by
-        /// another: a value that a second holder was given (a hyperlink two shapes hold, a transform
-        /// two pictures' lists hold) and is given another for did not leave.</summary>
-        private static bool Stays(IPresentation deck, object gone) => gone is IPart && Decks.HeldIn(gone, deck);
+        /// <summary>Whether what a change took from a holder is still its owner's, in the deck: a value
+        /// that a second holder was given (a hyperlink two shapes hold, a transform two pictures'
+        /// lists hold) and is given another for did not leave.</summary>
+        private static bool Stays(IPresentation deck, object gone) =>
+            gone is IPart { Owner: { } owner } && Owners.Holds(owner, gone) && Decks.Where(owner).In(deck);
 
         /// <summary>The sets a look at what left fills: the clips met and the holders of clips met.
         /// The thread keeps one for its next look (a look made on the way makes its own; sets grown

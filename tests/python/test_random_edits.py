@@ -5,7 +5,8 @@ paragraphs made in Python with a picture bullet, kept apart a while and then giv
 pictures, in frames, in fills of boxes and cells, and on the notes and handout masters, which go;
 end formats and hyperlinks made in Python and given their picture or sound before a run takes them;
 charts whose points, error bars and trend lines take pictures and one another's formats, and whose
-series, points and trend lines go. Each step is a line of Python, drawn from a
+series, points and trend lines go; fill overlays with a picture in frames' image transforms and boxes'
+effect formats, shared between them and taken out. Each step is a line of Python, drawn from a
 fixed seed over what the decks hold at that moment. After each step the decks it only reads (all
 three, for a step refused with ArgumentException or InvalidOperationException, which is counted
 and the run goes on) save the bytes they saved before it, and the test build's saves told of no
@@ -665,6 +666,65 @@ def remove_chart_part(g, D, n):
         return '%s.series[%d].data_points.remove_at(%d)' % (data, s, g.randrange(len(series[s].data_points)))
 
 
+def overlays(D):
+    """The fill overlays of the decks' frames' image transforms and boxes' effect formats, as lines
+    that read them."""
+    found = []
+    for place in places(D, ('PictureFrame', 'AutoShape')):
+        x = eval(at(place), {'D': D})
+        if type(x).__name__ == 'PictureFrame':
+            transforms = x.picture_format.picture.image_transform
+            found += ['%s.picture_format.picture.image_transform[%d]' % (at(place), k) for k in range(len(transforms))
+                      if type(transforms[k]).__name__ == 'FillOverlay']
+        elif x.effect_format.fill_overlay_effect is not None:
+            found.append('%s.effect_format.fill_overlay_effect' % at(place))
+    return found
+
+
+def add_overlay(g, D, n):
+    """A fill overlay with a picture fill, in a frame's image transforms or a box's effect format."""
+    found = places(D, ('PictureFrame', 'AutoShape'))
+    if not found:
+        return None
+    place = g.choice(found)
+    x = eval(at(place), {'D': D})
+    if type(x).__name__ == 'PictureFrame':
+        if len(x.picture_format.picture.image_transform) >= 3:
+            return None
+        made = '%s.picture_format.picture.image_transform.add_fill_overlay_effect()' % at(place)
+    else:
+        made = '(%s.effect_format.enable_fill_overlay_effect() or %s.effect_format.fill_overlay_effect)' % (at(place), at(place))
+    return 'picture_fill(%s.fill_format, %s)' % (made, clip_of(g, D, place[0], 'image'))
+
+
+def share_overlay(g, D, n):
+    """A frame's image transforms or a box's effect format given a fill overlay that another place
+    holds (of its deck's, or now and then another's)."""
+    given, found = overlays(D), places(D, ('PictureFrame', 'AutoShape'))
+    if not given or not found:
+        return None
+    place = g.choice(found)
+    x = eval(at(place), {'D': D})
+    if type(x).__name__ == 'PictureFrame':
+        if len(x.picture_format.picture.image_transform) >= 3:
+            return None
+        return '%s.picture_format.picture.image_transform.append(%s)' % (at(place), g.choice(given))
+    return '%s.effect_format.fill_overlay_effect = %s' % (at(place), g.choice(given))
+
+
+def drop_overlay(g, D, n):
+    """A fill overlay taken out of a frame's image transforms (or all of them), or disabled in a box's
+    effect format."""
+    given = overlays(D)
+    if not given:
+        return None
+    overlay = g.choice(given)
+    if overlay.endswith(']'):
+        transforms, k = overlay.rsplit('[', 1)
+        return '%s.clear()' % transforms if g.random() < 0.3 else '%s.remove_at(%s)' % (transforms, k[:-1])
+    return '%s.disable_fill_overlay_effect()' % overlay.rsplit('.', 1)[0]
+
+
 # (a sound drawn twice as often as the others: it needs a hyperlink to be given to; and so are the
 # steps over charts' parts, which a picture, a share and a removal need all three)
 STEPS = [add_slide, clone_slide, remove_slide, move_slide, add_box, add_group, clone_shape, remove_shape, give_back,
@@ -672,7 +732,7 @@ STEPS = [add_slide, clone_slide, remove_slide, move_slide, add_box, add_group, c
          link_shape, copy_link, link_run, copy_run_link, sound_link, sound_link, remove_run, add_math, share_math,
          add_paragraph, add_run, remove_paragraph, add_image, add_picture, fill_picture, remove_master, keep_bulleted,
          give_made, add_chart, chart_picture, chart_picture, share_chart_format, share_chart_format, remove_chart_part,
-         remove_chart_part]
+         remove_chart_part, add_overlay, add_overlay, share_overlay, share_overlay, drop_overlay]
 # What the test build's saves told of objects lying outside their deck since the last call.
 FAULTS = probe.managed('Faults', ctypes.py_object, cls='Zelkor.WrpGen.Testing.DecksProbe')
 REFUSED = ('Proxy error(System.ArgumentException)', 'Proxy error(System.InvalidOperationException)')
@@ -732,8 +792,8 @@ def fuzz(seed, count, every):
 '''
 
 
-# (seeds whose runs do every step; 19 and 24 also share a chart part's picture and take both holders away)
-@pytest.mark.parametrize("seed", [3, 4, 6, 7, 19, 24])
+# (seeds whose runs do every step, and also share a fill overlay between places and take one away)
+@pytest.mark.parametrize("seed", [3, 24, 87, 229, 404, 434])
 def test_random_edits_over_three_decks_save_and_reopen_as_they_read(build, seed):
     result = build.run(prelude=RUN, code=f"fuzz({seed}, 650, 4)", timeout=300)
     lines = result.stdout.splitlines()

@@ -597,11 +597,12 @@ namespace Zelkor.Zeduva
                 foreach (ref Made item in CollectionsMarshal.AsSpan(made))
                     if (item.Plan.Late) item.Plan.Fill?.Invoke(this, item.Original, item.Copy);
                 if (HeldAlso.Any) HeldWithOthers();
+                // (What a copy does once filled comes first: the holders of clips climb through the
+                // links it sets, a transform to the places that hold it.)
                 foreach (ref Made item in CollectionsMarshal.AsSpan(made))
-                {
-                    if (item.Plan.Clips) MediaUses.Noted(item.Copy);
                     if (item.Plan.Told) ((ICopied)item.Copy).Copied();
-                }
+                foreach (ref Made item in CollectionsMarshal.AsSpan(made))
+                    if (item.Plan.Clips) MediaUses.Noted(item.Copy);
                 // A copy of a part made on read that is as it was made (under the root: the root is
                 // copied to be used) is one too, so that a save leaves it out as it leaves out the
                 // original. Each original's print is compared, whatever the count of changes says

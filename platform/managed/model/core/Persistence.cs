@@ -1150,9 +1150,6 @@ namespace Zelkor.Zeduva
                             Slot(form.ItemForm, entry.Value, false);
                         }
                         break;
-                    case Kind.List when linkLists != null && linkLists.Remove(value, out object linking):
-                        LinkItems((IList)value, form.ItemForm, linking);
-                        break;
                     case Kind.List:
                         var list = (IList)value;
                         output.Write7BitEncodedInt(list.Count);
@@ -1237,8 +1234,12 @@ namespace Zelkor.Zeduva
                 }
                 else if (printed == null && (shared || form.Shared) && !Leads(value))
                 {
-                    if (OtherHolder(writing, value, declared) is { } holder) Slot(declared, holder, shared);
-                    else output.Write(Null);
+                    // A part whose holder left the deck while another there holds it names that one.
+                    if (writing != null && ReferenceEquals(Decks.Up(writing), value) && HeldAlso.Holder(writing, out Place held) is { } holder &&
+                        held.In(deck.Deck) && declared.Type.IsInstanceOfType(holder))
+                        Slot(declared, holder, shared);
+                    else
+                        output.Write(Null);
                 }
                 else if (printed != null && !ReferenceEquals(value, printed) && (shared || form.Shared || form.MadeOnRead && MadeOnRead.Pending(value)))
                 {
@@ -1267,39 +1268,8 @@ namespace Zelkor.Zeduva
                     output.Write(New);
                     TypeName(value.GetType());
                     if (value is Array array) output.Write7BitEncodedInt(array.Length);
-                    if (shared && form.Kind == Kind.List && writing != null)
-                        (linkLists ??= new Dictionary<object, object>(ReferenceEqualityComparer.Instance))[value] = writing;
                 }
             }
-
-            /// <summary>The lists that a link field holds (a transform's list of what holds it), each
-            /// with the object whose field it is, until their items are written.</summary>
-            private Dictionary<object, object> linkLists;
-
-            /// <summary>The items of a list that a link field holds: each is a link, and one that does
-            /// not lie in the deck is left out (or names the holder that took its place, see
-            /// <see cref="OtherHolder"/>), so that the list names nothing a save does not write.</summary>
-            private void LinkItems(IList list, Form item, object linking)
-            {
-                var named = new List<object>(list.Count);
-                foreach (object one in list)
-                {
-                    if (one == null) continue;
-                    if (printed != null || objects.NumberOf(one) >= 0 || Leads(one)) named.Add(one);
-                    else if (OtherHolder(linking, one, item) is { } holder && !named.Contains(holder)) named.Add(holder);
-                }
-                output.Write7BitEncodedInt(named.Count);
-                foreach (object one in named) Slot(item, one, true);
-            }
-
-            /// <summary>Where the object names as its holder one that left the deck while another
-            /// there holds it too (see <see cref="HeldAlso"/>): that one, which the save names in its
-            /// place; else null.</summary>
-            private object OtherHolder(object linking, object value, Form declared) =>
-                linking != null && ReferenceEquals(Decks.Up(linking), value) && HeldAlso.Holder(linking, out Place held) is { } holder &&
-                held.In(deck.Deck) && declared.Type.IsInstanceOfType(holder)
-                    ? holder
-                    : null;
 
             /// <summary>The object, where it is a part that this writing left out whole, or null
             /// (one left out with its objects looked up one by one is kept once the graph is

@@ -11,9 +11,19 @@ namespace Zelkor.Zeduva.Effects
     /// picture lies, and lies nowhere once it is taken out.
     /// </summary>
     public partial class ImageTransformOperationCollection : PVIObject, ISlideComponent, IPresentationComponent,
-        IImageTransformOperationCollection, IList<IImageTransformOperation>, ICollection
+        IImageTransformOperationCollection, IList<IImageTransformOperation>, ICollection, IRestored, ICopied
     {
         private readonly List<IImageTransformOperation> items = new List<IImageTransformOperation>();
+
+        /// <summary>A loaded or copied list is a place of each transform it holds.</summary>
+        void IRestored.Restored() => Holds();
+
+        void ICopied.Copied() => Holds();
+
+        private void Holds()
+        {
+            foreach (var transform in items) (transform as ImageTransformOperation)?.Restore(this);
+        }
 
         internal ImageTransformOperationCollection(ISlideComponent owner) => Owner = owner;
 

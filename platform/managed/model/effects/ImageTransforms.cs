@@ -1,3 +1,4 @@
+using System;
 using System.Collections.Generic;
 using Zelkor.Zeduva;
 
@@ -7,13 +8,15 @@ namespace Zelkor.Zeduva.Effects
     /// The base of the image transforms: a transform lies where what holds it lies (a picture's
     /// list of transforms, an effect format), and on no slide while it stands alone.
     /// </summary>
-    public partial class ImageTransformOperation : IRestored
+    [NoLongerSaved("ImageTransformOperation.holders")]
+    public partial class ImageTransformOperation
     {
         /// <summary>The places that took the transform (a list of transforms, an effect format),
         /// each once, in the order they last took it: a transform can stand in more than one list,
-        /// or twice in one. A place that no
-        /// longer holds it (an effect format's slot set anew) counts for nothing.</summary>
-        [Link] private readonly List<object> holders = new List<object>();
+        /// or twice in one. A place that no longer holds it (an effect format's slot set anew)
+        /// counts for nothing. Kept out of the saved form and of copies: the places of a loaded or
+        /// copied transform tell it themselves (see <see cref="Restore"/>). Null until one takes it.</summary>
+        [NonSerialized] private List<object> holders;
 
         /// <summary>What holds the transform, or null: of the places that still hold it, the last
         /// that took it and lies in a deck, else the last that took it. Setting it makes that the
@@ -23,6 +26,7 @@ namespace Zelkor.Zeduva.Effects
             get
             {
                 object held = null;
+                if (holders == null) return null;
                 for (int i = holders.Count - 1; i >= 0; i--)
                 {
                     object holder = holders[i];
@@ -34,24 +38,22 @@ namespace Zelkor.Zeduva.Effects
             }
             set
             {
-                holders.Clear();
-                if (value != null) holders.Add(value);
+                holders?.Clear();
+                if (value != null) (holders ??= new List<object>()).Add(value);
             }
         }
 
-        /// <summary>A deck saved before a list of transforms named itself as their holder names the
-        /// list's picture: the list takes its place.</summary>
-        void IRestored.Restored()
+        /// <summary>A place of a loaded or copied graph that holds the transform.</summary>
+        internal void Restore(object holder)
         {
-            for (int i = 0; i < holders.Count; i++)
-                if (holders[i] is Picture { TransformsMade: { } list } && Owners.Holds(list, this))
-                    holders[i] = list;
+            if (holders == null || !holders.Contains(holder)) Hold(holder);
         }
 
         /// <summary>A place took the transform. Where another holds it too, what it holds lies
         /// under the shapes of both, which then no longer know alone what under them names a clip.</summary>
         internal void Hold(object holder)
         {
+            holders ??= new List<object>();
             holders.Remove(holder);
             foreach (object other in holders) MediaUses.Unknown(other);
             if (holders.Count > 0) MediaUses.Unknown(holder);
@@ -61,7 +63,7 @@ namespace Zelkor.Zeduva.Effects
         /// <summary>A place let the transform go: it is no holder once it holds it no more.</summary>
         internal void Free(object holder)
         {
-            if (!Owners.Holds(holder, this)) holders.Remove(holder);
+            if (!Owners.Holds(holder, this)) holders?.Remove(holder);
         }
     }
 }

@@ -14,9 +14,20 @@ namespace Zelkor.Zeduva
     /// disabling empties the slot. The format lies where its owner lies, and so do the blur and the
     /// fill overlay it makes.
     /// </summary>
-    public partial class EffectFormat : PVIObject, ISlideComponent, IPresentationComponent, IEffectFormat
+    public partial class EffectFormat : PVIObject, ISlideComponent, IPresentationComponent, IEffectFormat, IRestored, ICopied
     {
         internal EffectFormat(ISlideComponent owner) => Owner = owner;
+
+        /// <summary>A loaded or copied format is a place of the transforms its slots hold.</summary>
+        void IRestored.Restored() => Holds();
+
+        void ICopied.Copied() => Holds();
+
+        private void Holds()
+        {
+            (BlurEffect as ImageTransformOperation)?.Restore(this);
+            (FillOverlayEffect as ImageTransformOperation)?.Restore(this);
+        }
 
         public IBlur BlurEffect { get; set; }
         public IFillOverlay FillOverlayEffect { get; set; }

@@ -12,10 +12,11 @@ each new run of a paragraph and one math block put into each new math run, at 20
 runs; the runs of a paragraph that share one hyperlink each given its own new link, none, or (a
 fifth time) one new link for all, first to last, at 200, 2,000, 8,000 and 20,000 runs; a slide of
 200 runs sharing a link that 200, 2,000 and 20,000 runs of another slide hold too, cloned within
-its deck and into another; 200 frames that show one picture removed while Python keeps 200, 2,000
-and 8,000 paragraphs of no deck with that picture as their bullet; 200 paragraphs with a picture
-bullet added to a frame in a deck of 200, 10,000 and 40,000 images; a frame's image swapped between
-two in a deck of 200, 2,000 and 8,000 images; slides with a comment each removed from the first, at
+its deck and into another; a slide of 200 runs holding 100 links in pairs, cloned within a deck of
+20, 200 and 800 such slides (the deck made once a size); 200 frames that show one picture removed
+while Python keeps 200, 2,000 and 8,000 paragraphs of no deck with that picture as their bullet;
+200 paragraphs with a picture bullet added to a frame in a deck of 200, 10,000 and 40,000 images; a
+frame's image swapped between two in a deck of 200, 2,000 and 8,000 images; slides with a comment each removed from the first, at
 200 and 5,000, beside slides with none (a row with no bound: the shift of the deck's list of slides
 on each removal from the first, which grows with the deck on any tree). These run in this process,
 on the tree that env.sh gave it; a row's ratio is its figure at the largest size over the one at
@@ -264,6 +265,32 @@ def cloned_link_holders(into_other):
     return make
 
 
+PAIRED_DECKS = {}
+
+
+def cloned_paired_links(count):
+    """A slide of 200 runs holding 100 hyperlinks in pairs, cloned five times within a deck of
+    `count` such slides (made once a size)."""
+    if count not in PAIRED_DECKS:
+        deck = blank(count)
+        for slide in deck.zeduva:
+            portions = slide.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 10, 10, 400, 100).text_frame.paragraphs[0].portions
+            for n in range(100):
+                link = z.Hyperlink(f"http://example.com/{n}")
+                for _ in range(2):
+                    portion = z.Portion("x")
+                    portions.add(portion)
+                    portion.portion_format.hyperlink_click = link
+        PAIRED_DECKS[count] = deck
+    deck = PAIRED_DECKS[count]
+    slide = deck.zeduva[0]
+
+    def run():
+        for _ in range(5):
+            deck.zeduva.add_clone(slide)
+    return run, 5
+
+
 def frames_with_free_bullets(count):
     """200 frames that show one picture, removed from the last, while Python keeps `count`
     paragraphs that no deck holds, given that picture as their bullet before the frames were."""
@@ -330,6 +357,9 @@ GROUPS = [
     ("B", "a slide of 200 runs sharing a link with N more, cloned (N)", (200, 2000, 20000), [
         ("clone within its deck", cloned_link_holders(into_other=False)),
         ("clone into another deck", cloned_link_holders(into_other=True)),
+    ]),
+    ("B", "a slide of 200 runs holding 100 links in pairs, cloned in a deck of N such slides (N)", (20, 200, 800), [
+        ("clone within its deck", cloned_paired_links),
     ]),
     ("B", "200 frames of one picture removed, N free paragraphs with it as bullet (N)", (200, 2000, 8000), [
         ("frames remove_at(last)", frames_with_free_bullets),

@@ -156,6 +156,30 @@ ORDER_STEPS = [
 ]
 
 
+def test_a_removed_slide_cloned_after_its_layout_went_takes_a_layout_like_it(build):
+    # The layout of a removed slide removed with the unused ones: a clone of the slide follows the
+    # deck's layout of the same type and name where there is one, else a copy of its own, live and
+    # reopened; a clone of a slide whose layout is still the deck's follows that one.
+    out = build.run(prelude=PRELUDE, code="""
+        import io
+        for kept in (False, True):
+            p = z.Presentation()
+            gone = p.zeduva.add_empty_slide(p.layout_zeduva[3])
+            p.zeduva.remove(gone)
+            z.lowcode.Compress.remove_unused_layout_zeduva(p)
+            if kept:
+                p.layout_zeduva.add(p.masters[0], z.SlideLayoutType.TWO_OBJECTS, "Two Content")
+            layouts = len(p.layout_zeduva)
+            clone = p.zeduva.add_clone(gone)
+            saved = io.BytesIO()
+            p.save(saved, z.export.SaveFormat.PPTX)
+            again = z.Presentation(io.BytesIO(saved.getvalue())).zeduva[1].layout_slide
+            print(gone.layout_slide, clone.layout_slide.name, clone.layout_slide in p.layout_zeduva,
+                  len(p.layout_zeduva) - layouts, again.name)
+    """).stdout.splitlines()
+    assert out == ["None Two Content True 1 Two Content", "None Two Content True 0 Two Content"]
+
+
 def test_slide_numbers_and_drawing_places_follow_every_change_of_the_order(build):
     out = build.run(prelude=PRELUDE, code=f"""
         from decks import reloaded

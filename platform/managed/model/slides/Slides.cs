@@ -182,6 +182,14 @@ namespace Zelkor.Zeduva
         /// <see cref="Links.Read"/>).</summary>
         public ILayoutSlide LayoutSlide { get => Links.Read(this, field); set; }
 
+        /// <summary>The layout the slide names, wherever it lies now: one that its deck removed
+        /// since the deck removed the slide too.</summary>
+        internal ILayoutSlide LayoutNamed => (ILayoutSlide)NamedLayout.GetValue(this);
+
+        private static readonly System.Reflection.FieldInfo NamedLayout = typeof(Slide)
+            .GetFields(System.Reflection.BindingFlags.Instance | System.Reflection.BindingFlags.NonPublic)
+            .Single(field => Persistence.SavedName(field) == "Slide.LayoutSlide");
+
         public IBaseSlide AsIBaseSlide => this;
 
         public IOverrideThemeable AsIOverrideThemeable => this;
@@ -345,7 +353,9 @@ namespace Zelkor.Zeduva
         /// <summary>The layout of the source slide's clone when no layout is given.</summary>
         private ILayoutSlide LayoutFor(Slide source, IMasterSlide master, bool allowCloneMissingLayout)
         {
-            var layout = source.LayoutSlide;
+            // (A slide the deck removed names its layout still, where the deck removed that since:
+            // the clone takes the deck's like it, or a copy of it, as of another deck's.)
+            var layout = source.LayoutSlide ?? source.LayoutNamed;
             if (layout == null) return null;
             if (master != null)
             {

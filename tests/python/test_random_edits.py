@@ -6,7 +6,8 @@ pictures, in frames, in fills of boxes and cells, and on the notes and handout m
 end formats and hyperlinks made in Python and given their picture or sound before a run takes them;
 charts whose points, error bars and trend lines take pictures and one another's formats, and whose
 series, points and trend lines go; fill overlays with a picture in frames' image transforms and boxes'
-effect formats, shared between them and taken out. Each step is a line of Python, drawn from a
+effect formats, shared between them and taken out; pictures as backgrounds of slides, layouts and
+masters, sounds of transitions and of effects, and the unused layouts removed. Each step is a line of Python, drawn from a
 fixed seed over what the decks hold at that moment. After each step the decks it only reads (all
 three, for a step refused with ArgumentException or InvalidOperationException, which is counted
 and the run goes on) save the bytes they saved before it, and the test build's saves told of no
@@ -725,6 +726,54 @@ def drop_overlay(g, D, n):
     return '%s.disable_fill_overlay_effect()' % overlay.rsplit('.', 1)[0]
 
 
+def page_of(g, D, d):
+    """A slide, layout or master of the deck."""
+    kind = g.randrange(3)
+    if kind == 1:
+        return 'D[%d].layout_zeduva[%d]' % (d, g.randrange(len(D[d].layout_zeduva)))
+    if kind == 2:
+        return 'D[%d].masters[%d]' % (d, g.randrange(len(D[d].masters)))
+    return slide_of(g, D, d)
+
+
+def background_picture(g, D, n):
+    """A picture as the own background of a slide, layout or master."""
+    d = g.randrange(3)
+    page = page_of(g, D, d)
+    return '%s.background.type = z.BackgroundType.OWN_BACKGROUND; picture_fill(%s.background.fill_format, %s)' % (
+        page, page, clip_of(g, D, d, 'image'))
+
+
+def page_sound(g, D, n):
+    """A sound of a slide's transition, or of an effect of its main sequence on one of its shapes."""
+    found = places(D)
+    if g.random() < 0.5 or not found:
+        d = g.randrange(3)
+        return '%s.slide_show_transition.sound = %s' % (slide_of(g, D, d), clip_of(g, D, d, 'sound'))
+    d, i, k = g.choice(found)
+    a = 'z.animation'
+    return ('D[%d].zeduva[%d].timeline.main_sequence.add_effect(%s, %s.EffectType.FLY, %s.EffectSubtype.NONE, '
+            '%s.EffectTriggerType.ON_CLICK).sound = %s') % (d, i, at((d, i, k)), a, a, a, clip_of(g, D, d, 'sound'))
+
+
+def drop_page_part(g, D, n):
+    """A page's background, transition sound or last effect taken away, or the deck's unused
+    layouts removed."""
+    d = g.randrange(3)
+    kind = g.randrange(4)
+    if kind == 0:
+        return '%s.background.type = z.BackgroundType.NOT_DEFINED' % page_of(g, D, d)
+    if kind == 1:
+        return '%s.slide_show_transition.sound = None' % slide_of(g, D, d)
+    if kind == 2:
+        slide = slide_of(g, D, d)
+        count = eval('%s.timeline.main_sequence' % slide, {'D': D}).count
+        if count:
+            return '%s.timeline.main_sequence.remove_at(%d)' % (slide, g.randrange(count))
+        return None
+    return 'z.lowcode.Compress.remove_unused_layout_zeduva(D[%d])' % d
+
+
 # (a sound drawn twice as often as the others: it needs a hyperlink to be given to; and so are the
 # steps over charts' parts, which a picture, a share and a removal need all three)
 STEPS = [add_slide, clone_slide, remove_slide, move_slide, add_box, add_group, clone_shape, remove_shape, give_back,
@@ -732,7 +781,8 @@ STEPS = [add_slide, clone_slide, remove_slide, move_slide, add_box, add_group, c
          link_shape, copy_link, link_run, copy_run_link, sound_link, sound_link, remove_run, add_math, share_math,
          add_paragraph, add_run, remove_paragraph, add_image, add_picture, fill_picture, remove_master, keep_bulleted,
          give_made, add_chart, chart_picture, chart_picture, share_chart_format, share_chart_format, remove_chart_part,
-         remove_chart_part, add_overlay, add_overlay, share_overlay, share_overlay, drop_overlay]
+         remove_chart_part, add_overlay, add_overlay, share_overlay, share_overlay, drop_overlay, background_picture,
+         page_sound, drop_page_part]
 # What the test build's saves told of objects lying outside their deck since the last call.
 FAULTS = probe.managed('Faults', ctypes.py_object, cls='Zelkor.WrpGen.Testing.DecksProbe')
 REFUSED = ('Proxy error(System.ArgumentException)', 'Proxy error(System.InvalidOperationException)')
@@ -793,7 +843,7 @@ def fuzz(seed, count, every):
 
 
 # (seeds whose runs do every step, and also share a fill overlay between places and take one away)
-@pytest.mark.parametrize("seed", [3, 24, 87, 229, 404, 434])
+@pytest.mark.parametrize("seed", [13, 24, 87, 229, 404, 434])
 def test_random_edits_over_three_decks_save_and_reopen_as_they_read(build, seed):
     result = build.run(prelude=RUN, code=f"fuzz({seed}, 650, 4)", timeout=300)
     lines = result.stdout.splitlines()

@@ -114,7 +114,8 @@ namespace Zelkor.Zeduva
         }
 
         /// <summary>Tells, for each object of a loaded graph, the parts that it holds as a second
-        /// holder (see <see cref="SecondHeld"/>): a value that two holders held when the deck was
+        /// holder, in its fields or as the items of a list of the model (see <see cref="SecondHeld"/>,
+        /// as a copy tells them): a value that two holders held when the deck was
         /// saved is held by both again, and the text that its second holder lies under may hold a
         /// clip through it (see MediaUses.GivenUnder), as a store of it there told.</summary>
         internal static void Loaded(List<object> objects)
@@ -126,7 +127,7 @@ namespace Zelkor.Zeduva
             foreach (object loaded in objects)
             {
                 if (loaded.GetType() != last) form = Intake.Looked(last = loaded.GetType());
-                SecondHeld(loaded, form, parts, ref buffer);
+                SecondHeld(loaded, form, parts, ref buffer, items: true);
                 foreach (object part in parts)
                 {
                     Record(loaded, part);

@@ -7,8 +7,10 @@ end formats and hyperlinks made in Python and given their picture or sound befor
 charts whose points, error bars and trend lines take pictures and one another's formats, and whose
 series, points and trend lines go; fill overlays with a picture in frames' image transforms and boxes'
 effect formats, shared between them and taken out; pictures as backgrounds of slides, layouts and
-masters, sounds of transitions and of effects, and the unused layouts removed. Each step is a line of Python, drawn from a
-fixed seed over what the decks hold at that moment. After each step the decks it only reads (all
+masters, sounds of transitions and of effects, and the unused layouts removed; pictures on notes
+pages and frames of sounds; a deck saved and reopened, which the steps after edit in its place.
+Each step is a line of Python, drawn from a fixed seed over what the decks hold at that moment.
+After each step the decks it only reads (all
 three, for a step refused with ArgumentException or InvalidOperationException, which is counted
 and the run goes on) save the bytes they saved before it, and the test build's saves told of no
 object lying outside its deck; after every few steps each deck saves the same bytes twice and once
@@ -774,6 +776,33 @@ def drop_page_part(g, D, n):
     return 'z.lowcode.Compress.remove_unused_layout_zeduva(D[%d])' % d
 
 
+def reopen(g, D, n):
+    """A deck taken as saved and reopened, which the next steps edit in its place."""
+    d = g.randrange(3)
+    return 'D[%d] = z.Presentation(io.BytesIO(bytes_of(D[%d])))' % (d, d)
+
+
+def notes_picture(g, D, n):
+    """A picture on a slide's notes page (made for it where it has none), or the notes page removed."""
+    d = g.randrange(3)
+    slide = slide_of(g, D, d)
+    if g.random() < 0.3:
+        return '%s.notes_slide_manager.remove_notes_slide()' % slide
+    return '%s.notes_slide_manager.add_notes_slide().shapes.add_picture_frame(z.ShapeType.RECTANGLE, 0, 0, 10, 10, %s)' % (
+        slide, clip_of(g, D, d, 'image'))
+
+
+def audio_frame(g, D, n):
+    """A frame of an embedded sound, or of one of the deck's sounds."""
+    d = g.randrange(3)
+    into = holder_of(g, D, d)
+    if len(eval(into, {'D': D}).shapes) >= 8:
+        return None
+    if g.random() < 0.5:
+        return '%s.shapes.add_audio_frame_embedded(0, 0, 10, 10, io.BytesIO(SOUNDS[%d]))' % (into, g.randrange(len(SOUNDS)))
+    return '%s.shapes.add_audio_frame_embedded(0, 0, 10, 10, %s)' % (into, clip_of(g, D, d, 'sound'))
+
+
 # (a sound drawn twice as often as the others: it needs a hyperlink to be given to; and so are the
 # steps over charts' parts, which a picture, a share and a removal need all three)
 STEPS = [add_slide, clone_slide, remove_slide, move_slide, add_box, add_group, clone_shape, remove_shape, give_back,
@@ -782,7 +811,7 @@ STEPS = [add_slide, clone_slide, remove_slide, move_slide, add_box, add_group, c
          add_paragraph, add_run, remove_paragraph, add_image, add_picture, fill_picture, remove_master, keep_bulleted,
          give_made, add_chart, chart_picture, chart_picture, share_chart_format, share_chart_format, remove_chart_part,
          remove_chart_part, add_overlay, add_overlay, share_overlay, share_overlay, drop_overlay, background_picture,
-         page_sound, drop_page_part]
+         page_sound, drop_page_part, reopen, notes_picture, audio_frame]
 # What the test build's saves told of objects lying outside their deck since the last call.
 FAULTS = probe.managed('Faults', ctypes.py_object, cls='Zelkor.WrpGen.Testing.DecksProbe')
 REFUSED = ('Proxy error(System.ArgumentException)', 'Proxy error(System.InvalidOperationException)')
@@ -843,7 +872,7 @@ def fuzz(seed, count, every):
 
 
 # (seeds whose runs do every step, and also share a fill overlay between places and take one away)
-@pytest.mark.parametrize("seed", [13, 24, 87, 229, 404, 434])
+@pytest.mark.parametrize("seed", [10, 13, 24, 87, 114, 404])
 def test_random_edits_over_three_decks_save_and_reopen_as_they_read(build, seed):
     result = build.run(prelude=RUN, code=f"fuzz({seed}, 650, 4)", timeout=300)
     lines = result.stdout.splitlines()

@@ -684,35 +684,41 @@ def overlays(D):
     return found
 
 
-def add_overlay(g, D, n):
-    """A fill overlay with a picture fill, in a frame's image transforms or a box's effect format."""
+def overlay_place(g, D):
+    """A frame's image transforms with room for one more, or a box's effect format, with its deck:
+    a place for an overlay; None where the decks hold neither or the list drawn is full."""
     found = places(D, ('PictureFrame', 'AutoShape'))
     if not found:
         return None
     place = g.choice(found)
-    x = eval(at(place), {'D': D})
-    if type(x).__name__ == 'PictureFrame':
-        if len(x.picture_format.picture.image_transform) >= 3:
-            return None
-        made = '%s.picture_format.picture.image_transform.add_fill_overlay_effect()' % at(place)
-    else:
-        made = '(%s.effect_format.enable_fill_overlay_effect() or %s.effect_format.fill_overlay_effect)' % (at(place), at(place))
-    return 'picture_fill(%s.fill_format, %s)' % (made, clip_of(g, D, place[0], 'image'))
+    if type(eval(at(place), {'D': D})).__name__ == 'PictureFrame':
+        transforms = '%s.picture_format.picture.image_transform' % at(place)
+        return (place[0], transforms) if len(eval(transforms, {'D': D})) < 3 else None
+    return place[0], '%s.effect_format' % at(place)
+
+
+def add_overlay(g, D, n):
+    """A fill overlay with a picture fill, in a frame's image transforms or a box's effect format."""
+    where = overlay_place(g, D)
+    if where is None:
+        return None
+    d, holder = where
+    made = '%s.add_fill_overlay_effect()' % holder if holder.endswith('transform') else \
+        '(%s.enable_fill_overlay_effect() or %s.fill_overlay_effect)' % (holder, holder)
+    return 'picture_fill(%s.fill_format, %s)' % (made, clip_of(g, D, d, 'image'))
 
 
 def share_overlay(g, D, n):
     """A frame's image transforms or a box's effect format given a fill overlay that another place
     holds (of its deck's, or now and then another's)."""
-    given, found = overlays(D), places(D, ('PictureFrame', 'AutoShape'))
-    if not given or not found:
+    given = overlays(D)
+    where = overlay_place(g, D) if given else None
+    if where is None:
         return None
-    place = g.choice(found)
-    x = eval(at(place), {'D': D})
-    if type(x).__name__ == 'PictureFrame':
-        if len(x.picture_format.picture.image_transform) >= 3:
-            return None
-        return '%s.picture_format.picture.image_transform.append(%s)' % (at(place), g.choice(given))
-    return '%s.effect_format.fill_overlay_effect = %s' % (at(place), g.choice(given))
+    holder = where[1]
+    if holder.endswith('transform'):
+        return '%s.append(%s)' % (holder, g.choice(given))
+    return '%s.fill_overlay_effect = %s' % (holder, g.choice(given))
 
 
 def drop_overlay(g, D, n):

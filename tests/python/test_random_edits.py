@@ -8,7 +8,8 @@ charts whose points, error bars and trend lines take pictures and one another's 
 series, points and trend lines go; fill overlays with a picture in frames' image transforms and boxes'
 effect formats, shared between them and taken out; pictures as backgrounds of slides, layouts and
 masters, sounds of transitions and of effects, and the unused layouts removed; pictures on notes
-pages and frames of sounds; a deck saved and reopened, which the steps after edit in its place.
+pages and frames of sounds; pictures and videos in groups, diagrams whose nodes show a picture and
+lose their last node; a deck saved and reopened, which the steps after edit in its place.
 Each step is a line of Python, drawn from a fixed seed over what the decks hold at that moment.
 After each step the decks it only reads (all
 three, for a step refused with ArgumentException or InvalidOperationException, which is counted
@@ -23,12 +24,13 @@ import ctypes, datetime, io, random, sys, traceback
 import probe
 import zelkor.zeduva as z
 from zelkor.pictura import PointF
-from decks import PNG, WAVE, bytes_of
+from decks import MP4, PNG, WAVE, bytes_of
 M = z.mathtext
 WHEN = datetime.datetime(2026, 1, 2)
 # Pictures of distinct bytes, so that decks hold several images and share some.
 IMAGES = [PNG + bytes([n]) * n for n in range(3)]
 SOUNDS = [WAVE + bytes([n]) * n for n in range(1, 3)]
+MOVIES = [MP4 + bytes([n]) * n for n in range(1, 3)]
 # Paragraphs made in Python: one may be given again after a deck took it, and then a copy is taken.
 MADE = []
 # Paragraphs made in Python with a picture bullet, kept apart until a step gives one to a frame.
@@ -809,6 +811,39 @@ def audio_frame(g, D, n):
     return '%s.shapes.add_audio_frame_embedded(0, 0, 10, 10, %s)' % (into, clip_of(g, D, d, 'sound'))
 
 
+def grouped_picture(g, D, n):
+    """A picture frame in a group, or a frame of a video of the deck's (or another's), on a slide
+    or in a group."""
+    d = g.randrange(3)
+    groups = [p for p in places(D, ('GroupShape',)) if p[0] == d]
+    into = at(g.choice(groups)) if groups and g.random() < 0.7 else slide_of(g, D, d)
+    if len(eval(into, {'D': D}).shapes) >= 8:
+        return None
+    if g.random() < 0.5:
+        return '%s.shapes.add_picture_frame(z.ShapeType.RECTANGLE, 0, 0, 10, 10, %s)' % (into, clip_of(g, D, d, 'image'))
+    o = other(g, d)
+    video = 'D[%d].videos[%d]' % (o, g.randrange(len(D[o].videos))) if len(D[o].videos) else \
+        'D[%d].videos.add_video(MOVIES[%d])' % (d, g.randrange(len(MOVIES)))
+    return '%s.shapes.add_video_frame(0, 0, 10, 10, %s)' % (into, video)
+
+
+def diagram_picture(g, D, n):
+    """A diagram with a node whose bullet and shape fill show a picture, or the last node of one
+    removed."""
+    diagrams = places(D, ('SmartArt',))
+    if diagrams and g.random() < 0.4:
+        nodes = '%s.nodes' % at(g.choice(diagrams))
+        count = len(eval(nodes, {'D': D}))
+        return '%s[%d].remove()' % (nodes, count - 1) if count else None
+    d = g.randrange(3)
+    into = holder_of(g, D, d)
+    if len(eval(into, {'D': D}).shapes) >= 8:
+        return None
+    image = clip_of(g, D, d, 'image')
+    return ('node = %s.shapes.add_smart_art(0, 0, 100, 100, z.smartart.SmartArtLayoutType.BASIC_CYCLE).nodes.add_node(); '
+            'picture_fill(node.bullet_fill_format, %s); picture_fill(node.shapes[0].fill_format, %s)') % (into, image, image)
+
+
 # (a sound drawn twice as often as the others: it needs a hyperlink to be given to; and so are the
 # steps over charts' parts, which a picture, a share and a removal need all three)
 STEPS = [add_slide, clone_slide, remove_slide, move_slide, add_box, add_group, clone_shape, remove_shape, give_back,
@@ -817,7 +852,7 @@ STEPS = [add_slide, clone_slide, remove_slide, move_slide, add_box, add_group, c
          add_paragraph, add_run, remove_paragraph, add_image, add_picture, fill_picture, remove_master, keep_bulleted,
          give_made, add_chart, chart_picture, chart_picture, share_chart_format, share_chart_format, remove_chart_part,
          remove_chart_part, add_overlay, add_overlay, share_overlay, share_overlay, drop_overlay, background_picture,
-         page_sound, drop_page_part, reopen, notes_picture, audio_frame]
+         page_sound, drop_page_part, reopen, notes_picture, audio_frame, grouped_picture, diagram_picture]
 # What the test build's saves told of objects lying outside their deck since the last call.
 FAULTS = probe.managed('Faults', ctypes.py_object, cls='Zelkor.WrpGen.Testing.DecksProbe')
 REFUSED = ('Proxy error(System.ArgumentException)', 'Proxy error(System.InvalidOperationException)')
@@ -878,7 +913,7 @@ def fuzz(seed, count, every):
 
 
 # (seeds whose runs do every step, and also share a fill overlay between places and take one away)
-@pytest.mark.parametrize("seed", [10, 13, 24, 87, 114, 404])
+@pytest.mark.parametrize("seed", [0, 1, 10, 24, 87, 404])
 def test_random_edits_over_three_decks_save_and_reopen_as_they_read(build, seed):
     result = build.run(prelude=RUN, code=f"fuzz({seed}, 650, 4)", timeout=300)
     lines = result.stdout.splitlines()

@@ -579,6 +579,46 @@ def test_what_the_notes_and_handout_masters_show_stays(build):
     assert out == ["True True True True True"]
 
 
+def test_the_transforms_of_a_deck_of_model_3_lie_with_the_places_that_hold_them(build):
+    # 87c2443 (model 3, which saved the places each transform named as its holders) saved a fill
+    # overlay with a picture that two pictures' lists (on two slides) and a box's effect format hold,
+    # and a blur that two boxes' formats hold. Opened here, each place reads its transform lying on
+    # a slide, as that build read them, live and reopened; the picture goes with the last place.
+    saved = pathlib.Path(__file__).parent / "data" / "saved" / "87c2443"
+    out = build.run(prelude=PRELUDE, code=f"""
+        import hashlib, json, pathlib
+        want = json.loads(pathlib.Path({str(saved / "transforms.json")!r}).read_text())
+        def read(deck):
+            told = []
+            for s, slide in enumerate(deck.zeduva):
+                for shape in slide.shapes:
+                    places = []
+                    if type(shape).__name__ == 'PictureFrame':
+                        places += [('list', t) for t in shape.picture_format.picture.image_transform]
+                    effects = shape.effect_format
+                    places += [('format', t) for t in (effects.fill_overlay_effect, effects.blur_effect) if t is not None]
+                    for where, t in places:
+                        fill = getattr(t, 'fill_format', None)
+                        image = fill.picture_fill_format.picture.image if fill is not None else None
+                        told.append([s, shape.name, where, type(t).__name__, t.slide is not None,
+                                     None if image is None else hashlib.sha256(bytes(image.binary_data)).hexdigest()[:12]])
+            return {{"overlays": told, "images": len(deck.images)}}
+        def named(deck, name):
+            return next(x for slide in deck.zeduva for x in slide.shapes if x.name == name)
+        old = z.Presentation({str(saved / "transforms.pptx")!r})
+        print(read(old) == want, read(reloaded(old)) == want, bytes_of(reloaded(old)) == bytes_of(old))
+        for first in ("lists", "format"):
+            p = reloaded(old) if first == "format" else z.Presentation({str(saved / "transforms.pptx")!r})
+            f, g, b = (named(p, name) for name in "fgb")
+            lists = lambda: [x.picture_format.picture.image_transform.clear() for x in (f, g)]
+            (lists if first == "lists" else b.effect_format.disable_fill_overlay_effect)()
+            left = len(p.images)
+            (b.effect_format.disable_fill_overlay_effect if first == "lists" else lists)()
+            print(left, len(p.images), len(reloaded(p).images))
+    """).stdout.splitlines()
+    assert out == ["True True True", "2 1 1", "2 1 1"]
+
+
 # Parts of a table or chart that use a clip, and each route that takes the table or chart off its
 # page; run in a process where nothing was yet given to a second holder, and again after.
 PART_USERS = {

@@ -19,14 +19,14 @@ namespace Zelkor.Zeduva.Effects
         [NonSerialized] private List<object> holders;
 
         /// <summary>What holds the transform, or null: of the places that still hold it, the last
-        /// that took it and lies in a deck, else the last that took it. Setting it makes that the
-        /// one place.</summary>
+        /// that took it and lies in a deck, else the last that took it of those. Setting it makes
+        /// that the one place.</summary>
         internal override object Owner
         {
             get
             {
-                object held = null;
                 if (holders == null) return null;
+                object held = null;
                 for (int i = holders.Count - 1; i >= 0; i--)
                 {
                     object holder = holders[i];

@@ -27,9 +27,6 @@ namespace Zelkor.Zeduva
 
         internal ImageTransformOperationCollection Transforms => transforms ?? MadeOnRead.Part(ref transforms, () => new ImageTransformOperationCollection(this));
 
-        /// <summary>The list of transforms where it was made, else null (it is not made by the read).</summary>
-        internal ImageTransformOperationCollection TransformsMade => transforms;
-
         public IBaseSlide Slide => Owner?.Slide;
 
         public IPresentation Presentation => Owner?.Presentation;

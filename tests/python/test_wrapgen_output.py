@@ -354,6 +354,9 @@ class Own DDDDDDDD WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_Own_EEEEEEEE
     interfaces IOwn
     model custom
 interface IMade 57575757 WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_IMade_68686868
+interface IShape 91919191 WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_IShape_92929292
+interface IGroupShape 93939393 WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_IGroupShape_94949494
+    interfaces IShape
 class Made 79797979 WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_Made_8A8A8A8A
     interfaces IMade
     model custom made
@@ -366,23 +369,31 @@ class C 33333333 WrpNs_Zelkor.WrpNs_Zeduva.WrpCs_C_44444444
     property own get_Own -> IOwn
     property made get_Made -> IMade
     property kept get_Kept set_Kept -> IPart
+    property group get_Group set_Group -> IGroupShape
+    property anything get_Anything set_Anything -> object
 """)
     model = cs.split("public partial class C", 1)[1].split("\n    }", 1)[0]
     # (every generated class without a base knows what holds it: a child takes its maker)
-    assert ("public Zelkor.Zeduva.IPart Part => childPart ??= global::Zelkor.Zeduva.MadeOnRead.Made(() => "
-            "new Zelkor.Zeduva.Part { Owner = this });") in model
-    assert ("public Zelkor.Zeduva.IThing Thing => childThing ??= global::Zelkor.Zeduva.MadeOnRead.Made(() => "
-            "new Zelkor.Zeduva.Widget { Owner = this });") in model
+    # (and keeps it through the one store of parts)
+    assert ("public Zelkor.Zeduva.IPart Part => childPart ?? global::Zelkor.Zeduva.Parts.Store(this, ref childPart, "
+            "global::Zelkor.Zeduva.MadeOnRead.Made(() => new Zelkor.Zeduva.Part { Owner = this }));") in model
+    assert ("public Zelkor.Zeduva.IThing Thing => childThing ?? global::Zelkor.Zeduva.Parts.Store(this, ref childThing, "
+            "global::Zelkor.Zeduva.MadeOnRead.Made(() => new Zelkor.Zeduva.Widget { Owner = this }));") in model
     assert "public Zelkor.Zeduva.I AsI => this;" in model
     assert "public Zelkor.Zeduva.IHeld Held { get; }" in model
     assert "public Zelkor.Zeduva.IOwn Own { get; }" in model
     # (a hand-written child that knows what holds it takes its maker as its owner)
-    assert ("public Zelkor.Zeduva.IMade Made => childMade ??= global::Zelkor.Zeduva.MadeOnRead.Made(() => "
-            "global::Zelkor.Zeduva.Parts.Owned(new Zelkor.Zeduva.Made(), this));") in model
+    assert ("public Zelkor.Zeduva.IMade Made => childMade ?? global::Zelkor.Zeduva.Parts.Store(this, ref childMade, "
+            "global::Zelkor.Zeduva.MadeOnRead.Made(() => global::Zelkor.Zeduva.Parts.Owned(new Zelkor.Zeduva.Made(), this)));") in model
     assert "public partial class Made" not in cs
     # A child made on read is held in a field that a save leaves out until something is set on it.
     assert "[global::Zelkor.Zeduva.MadeOnRead] private Zelkor.Zeduva.IPart childPart;" in model
-    assert "public Zelkor.Zeduva.IPart Kept { get => global::Zelkor.Zeduva.Links.Read(this, field); set; }" in model
+    # A part that is set is stored through the one store of parts; a place of a deck (a shape, or
+    # what derives from one) or an object is a link, stored as it is.
+    assert ("public Zelkor.Zeduva.IPart Kept { get => global::Zelkor.Zeduva.Links.Read(this, field); "
+            "set => global::Zelkor.Zeduva.Parts.Store(this, ref field, value); }") in model
+    assert "public Zelkor.Zeduva.IGroupShape Group { get => global::Zelkor.Zeduva.Links.Read(this, field); set; }" in model
+    assert "public object Anything { get => global::Zelkor.Zeduva.Links.Read(this, field); set; }" in model
 
 
 def test_a_class_with_derived_results_is_its_own_kind_where_members_return_it(tmp_path):

@@ -63,6 +63,19 @@ OWNER_LINKS = {("Slide", "IBaseSlide"): "SlideOf", ("Presentation", "IPresentati
 # The interfaces of the deck's clips: a property of one of them is stored through MediaUses.Store.
 CLIPS = ("IPPImage", "IAudio", "IVideo")
 
+# The places of a deck, as the model's rule of links names them (Links.cs): a property declared as
+# one of them, or as `object`, links to what it names; any other object is the holder's own part,
+# stored through the model's one store of parts (the build checks that it is, and that no link is).
+PLACES = ("IPresentation", "IBaseSlide", "IShape", "ISection", "IComment", "ICommentAuthor", "ICell", "IRow", "IColumn",
+          "IChartDataCell", "IChartSeries", "IChartCategory", "IChartDataPoint", "ITrendline", "IEffect", "ISequence",
+          "ISmartArtNode", "IAudio", "IVideo", "IPPImage", "IChartCellCollection")
+
+
+def is_link(type_name, by_name):
+    """Whether a property of the type names what lies elsewhere rather than holds it."""
+    item = by_name.get(type_name)
+    return type_name == "object" or any(model_is(item, place, by_name) for place in PLACES)
+
 
 def makes_children(item, by_name):
     """Whether a generated model class makes children of its own on first read."""
@@ -98,9 +111,10 @@ def model_property(item, member, result, by_name, hides=""):
             # What was set is read through the model's one accessor of links, which gives a link
             # only while it leads into the object's deck (a model object of another type as it is);
             # a clip is stored through the model's one store of clips, which tells the clip's
-            # users and lets the clip named before go.
-            store = " set => global::Zelkor.Zeduva.MediaUses.Store(this, ref field, value);" \
-                if member.result in CLIPS else " set;"
+            # users and lets the clip named before go, and a part through the one store of parts.
+            store = " set => global::Zelkor.Zeduva.MediaUses.Store(this, ref field, value);" if member.result in CLIPS \
+                else " set;" if is_link(member.result, by_name) \
+                else " set => global::Zelkor.Zeduva.Parts.Store(this, ref field, value);"
             return f"        public {hides}{result} {member.managed_name} {{ get => global::Zelkor.Zeduva.Links.Read(this, field);{store} }}"
         return f"        public {hides}{result} {member.managed_name} {{ get; set; }}"
     if model_is(item, member.result, by_name):
@@ -120,7 +134,8 @@ def model_property(item, member, result, by_name, hides=""):
     else:
         made = f"new {child.model_type}()"
     return (f"        [global::Zelkor.Zeduva.MadeOnRead] private {result} {field};\n"
-            f"        public {hides}{result} {member.managed_name} => {field} ??= global::Zelkor.Zeduva.MadeOnRead.Made(() => {made});")
+            f"        public {hides}{result} {member.managed_name} => {field} ?? "
+            f"global::Zelkor.Zeduva.Parts.Store(this, ref {field}, global::Zelkor.Zeduva.MadeOnRead.Made(() => {made}));")
 
 
 def base_model_members(item, by_name):

@@ -375,13 +375,16 @@ namespace Zelkor.Zeduva.Animation
 
         void ICopied.Copied() => MarkParagraph();
 
-        internal ChartPart ChartPart { get; set; }
+        internal ChartPart ChartPart { get; set => Parts.Store(this, ref field, value); }
 
-        internal ITextAnimation MadeBy { set => textAnimation = value; }
+        internal ITextAnimation MadeBy { set => Parts.Store(this, ref textAnimation, value); }
 
         public ISequence Sequence => Owner;
 
-        public ITextAnimation TextAnimation => textAnimation ??= MadeOnRead.Made(() => new global::Zelkor.Zeduva.Animation.TextAnimation { Effect = this });
+        public ITextAnimation TextAnimation =>
+            textAnimation ??
+                Parts.Store(this, ref textAnimation,
+                            MadeOnRead.Made(() => new global::Zelkor.Zeduva.Animation.TextAnimation { Effect = this }));
 
         public EffectPresetClassType PresetClassType
         {
@@ -389,13 +392,13 @@ namespace Zelkor.Zeduva.Animation
             set => presetClass = value;
         }
 
-        public IBehaviorCollection Behaviors { get; set; }
+        public IBehaviorCollection Behaviors { get; set => Parts.Store(this, ref field, value); }
 
-        public ITiming Timing { get; set; }
+        public ITiming Timing { get; set => Parts.Store(this, ref field, value); }
 
         public IShape TargetShape { get; private set; }
 
-        public IColorFormat AfterAnimationColor { get; set; }
+        public IColorFormat AfterAnimationColor { get; set => Parts.Store(this, ref field, value); }
 
         public override string ToString() =>
             $"{Type} {Subtype}" + (Timing == null ? "" : $" {Timing.TriggerType}") +

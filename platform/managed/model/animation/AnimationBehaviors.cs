@@ -10,7 +10,7 @@ namespace Zelkor.Zeduva.Animation
     {
         public Behavior() => Timing = new Timing { Owner = this };
 
-        public ITiming Timing { get; set; }
+        public ITiming Timing { get; set => Parts.Store(this, ref field, value); }
     }
 
     /// <summary>A behaviour's properties found and added by their value strings.</summary>

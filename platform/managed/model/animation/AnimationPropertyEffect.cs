@@ -19,14 +19,14 @@ namespace Zelkor.Zeduva.Animation
                 if (points != null) return points;
                 if (frames == null || !Equals(framesFrom, From) || !Equals(framesTo, To))
                 {
-                    frames = new PointCollection();
+                    Parts.Store(this, ref frames, new PointCollection());
                     if (From != null) frames.Add(new Point(0f, From, null));
                     if (To != null) frames.Add(new Point(1f, To, null));
                     (framesFrom, framesTo) = (From, To);
                 }
                 return frames;
             }
-            set => points = value;
+            set => Parts.Store(this, ref points, value);
         }
     }
 }

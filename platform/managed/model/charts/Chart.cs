@@ -62,38 +62,40 @@ namespace Zelkor.Zeduva.Charts
         {
             get
             {
-                chartData ??= MadeOnRead.Made(() => new ChartData(this, InitWithSample));
+                if (chartData == null) Parts.Store(this, ref chartData, MadeOnRead.Made(() => new ChartData(this, InitWithSample)));
                 chartData.Chart = this;
                 return chartData;
             }
         }
 
-        public IChartTitle ChartTitle => chartTitle ??= MadeOnRead.Made(() => new ChartTitle(this));
+        public IChartTitle ChartTitle => chartTitle ?? Parts.Store(this, ref chartTitle, MadeOnRead.Made(() => new ChartTitle(this)));
 
-        public ILegend Legend => legend ??= MadeOnRead.Made(() => new Legend(this));
+        public ILegend Legend => legend ?? Parts.Store(this, ref legend, MadeOnRead.Made(() => new Legend(this)));
 
-        public IDataTable ChartDataTable => dataTable ??= MadeOnRead.Made(() => new DataTable(this));
+        public IDataTable ChartDataTable => dataTable ?? Parts.Store(this, ref dataTable, MadeOnRead.Made(() => new DataTable(this)));
 
-        public IChartPlotArea PlotArea => plotArea ??= MadeOnRead.Made(() => new ChartPlotArea(this));
+        public IChartPlotArea PlotArea => plotArea ?? Parts.Store(this, ref plotArea, MadeOnRead.Made(() => new ChartPlotArea(this)));
 
-        public IRotation3D Rotation3D => rotation3D ??= MadeOnRead.Made(() => new Rotation3D { Owner = this });
+        public IRotation3D Rotation3D =>
+            rotation3D ?? Parts.Store(this, ref rotation3D, MadeOnRead.Made(() => new Rotation3D { Owner = this }));
 
-        public IChartWall BackWall => backWall ??= MadeOnRead.Made(() => new ChartWall(this));
+        public IChartWall BackWall => backWall ?? Parts.Store(this, ref backWall, MadeOnRead.Made(() => new ChartWall(this)));
 
-        public IChartWall SideWall => sideWall ??= MadeOnRead.Made(() => new ChartWall(this));
+        public IChartWall SideWall => sideWall ?? Parts.Store(this, ref sideWall, MadeOnRead.Made(() => new ChartWall(this)));
 
-        public IChartWall Floor => floor ??= MadeOnRead.Made(() => new ChartWall(this));
+        public IChartWall Floor => floor ?? Parts.Store(this, ref floor, MadeOnRead.Made(() => new ChartWall(this)));
 
-        public IAxesManager Axes => axes ??= MadeOnRead.Made(() => new AxesManager(this));
+        public IAxesManager Axes => axes ?? Parts.Store(this, ref axes, MadeOnRead.Made(() => new AxesManager(this)));
 
-        public IChartTextFormat TextFormat => textFormat ??= MadeOnRead.Made(() => new ChartTextFormat { Owner = this });
+        public IChartTextFormat TextFormat =>
+            textFormat ?? Parts.Store(this, ref textFormat, MadeOnRead.Made(() => new ChartTextFormat { Owner = this }));
 
-        public IGroupShape UserShapes => userShapes ??= MadeOnRead.Made(() =>
+        public IGroupShape UserShapes => userShapes ?? Parts.Store(this, ref userShapes, MadeOnRead.Made(() =>
         {
             var group = new GroupShape { Slide = Slide, Presentation = Presentation };
             group.KeptBy(this, userShapesId);
             return group;
-        });
+        }));
 
         /// <summary>The identifier of the group of user shapes, drawn right after the chart's own
         /// (see <see cref="IKeepsShapeId"/>), 0 until then.</summary>
@@ -130,7 +132,8 @@ namespace Zelkor.Zeduva.Charts
 
         [MadeOnRead] private IOverrideThemeManager themeManager;
 
-        public IOverrideThemeManager ThemeManager => themeManager ??= MadeOnRead.Made(() => new ChartThemeManager { Owner = this });
+        public IOverrideThemeManager ThemeManager =>
+            themeManager ?? Parts.Store(this, ref themeManager, MadeOnRead.Made(() => new ChartThemeManager { Owner = this }));
 
         /// <summary>The layout needs no work: nothing is laid out here.</summary>
         public void ValidateChartLayout() { }

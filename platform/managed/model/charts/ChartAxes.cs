@@ -19,11 +19,15 @@ namespace Zelkor.Zeduva.Charts
             this.chart = chart;
         }
 
-        public IAxis HorizontalAxis => horizontal ??= MadeOnRead.Made(() => new Axis(chart, AxisPositionType.BOTTOM));
-        public IAxis SecondaryHorizontalAxis => secondaryHorizontal ??= MadeOnRead.Made(() => new Axis(chart, AxisPositionType.TOP));
-        public IAxis VerticalAxis => vertical ??= MadeOnRead.Made(() => new Axis(chart, AxisPositionType.LEFT));
-        public IAxis SecondaryVerticalAxis => secondaryVertical ??= MadeOnRead.Made(() => new Axis(chart, AxisPositionType.RIGHT));
-        public IAxis SeriesAxis => series ??= MadeOnRead.Made(() => new Axis(chart, AxisPositionType.BOTTOM));
+        public IAxis HorizontalAxis =>
+            horizontal ?? Parts.Store(this, ref horizontal, MadeOnRead.Made(() => new Axis(chart, AxisPositionType.BOTTOM)));
+        public IAxis SecondaryHorizontalAxis =>
+            secondaryHorizontal ?? Parts.Store(this, ref secondaryHorizontal, MadeOnRead.Made(() => new Axis(chart, AxisPositionType.TOP)));
+        public IAxis VerticalAxis =>
+            vertical ?? Parts.Store(this, ref vertical, MadeOnRead.Made(() => new Axis(chart, AxisPositionType.LEFT)));
+        public IAxis SecondaryVerticalAxis =>
+            secondaryVertical ?? Parts.Store(this, ref secondaryVertical, MadeOnRead.Made(() => new Axis(chart, AxisPositionType.RIGHT)));
+        public IAxis SeriesAxis => series ?? Parts.Store(this, ref series, MadeOnRead.Made(() => new Axis(chart, AxisPositionType.BOTTOM)));
     }
 
     /// <summary>
@@ -81,13 +85,16 @@ namespace Zelkor.Zeduva.Charts
         public TimeUnitType MinorUnitScale { get; set; }
         public TimeUnitType BaseUnitScale { get; set; }
 
-        public IChartLinesFormat MinorGridLinesFormat => minorGridLines ??= MadeOnRead.Made(() => new ChartLinesFormat { Owner = this });
-        public IChartLinesFormat MajorGridLinesFormat => majorGridLines ??= MadeOnRead.Made(() => new ChartLinesFormat { Owner = this });
+        public IChartLinesFormat MinorGridLinesFormat =>
+            minorGridLines ?? Parts.Store(this, ref minorGridLines, MadeOnRead.Made(() => new ChartLinesFormat { Owner = this }));
+        public IChartLinesFormat MajorGridLinesFormat =>
+            majorGridLines ?? Parts.Store(this, ref majorGridLines, MadeOnRead.Made(() => new ChartLinesFormat { Owner = this }));
         public bool ShowMinorGridLines => Shows(minorGridLines);
         public bool ShowMajorGridLines => Shows(majorGridLines);
-        public IAxisFormat Format => format ??= MadeOnRead.Made(() => new AxisFormat(this));
-        public IChartTextFormat TextFormat => textFormat ??= MadeOnRead.Made(() => new ChartTextFormat { Owner = this });
-        public IChartTitle Title => title ??= MadeOnRead.Made(() => new ChartTitle(Chart));
+        public IAxisFormat Format => format ?? Parts.Store(this, ref format, MadeOnRead.Made(() => new AxisFormat(this)));
+        public IChartTextFormat TextFormat =>
+            textFormat ?? Parts.Store(this, ref textFormat, MadeOnRead.Made(() => new ChartTextFormat { Owner = this }));
+        public IChartTitle Title => title ?? Parts.Store(this, ref title, MadeOnRead.Made(() => new ChartTitle(Chart)));
 
         /// <summary>Grid lines show while their line is filled.</summary>
         private static bool Shows(IChartLinesFormat lines) =>
@@ -143,8 +150,8 @@ namespace Zelkor.Zeduva.Charts
             this.owner = owner;
         }
 
-        public IFillFormat Fill => fill ??= MadeOnRead.Made(() => new FillFormat(owner));
-        public ILineFormat Line => line ??= MadeOnRead.Made(() => new LineFormat(owner));
-        public IEffectFormat Effect => effect ??= MadeOnRead.Made(() => new EffectFormat(owner));
+        public IFillFormat Fill => fill ?? Parts.Store(this, ref fill, MadeOnRead.Made(() => new FillFormat(owner)));
+        public ILineFormat Line => line ?? Parts.Store(this, ref line, MadeOnRead.Made(() => new LineFormat(owner)));
+        public IEffectFormat Effect => effect ?? Parts.Store(this, ref effect, MadeOnRead.Made(() => new EffectFormat(owner)));
     }
 }

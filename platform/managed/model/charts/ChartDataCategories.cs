@@ -119,7 +119,7 @@ namespace Zelkor.Zeduva.Charts
             set
             {
                 if (value == null) literal = Value;
-                cell = ChartDataCell.OfChartOf(this, (ChartDataCell)value);
+                Parts.Store(this, ref cell, ChartDataCell.OfChartOf(this, (ChartDataCell)value));
             }
         }
 
@@ -129,7 +129,7 @@ namespace Zelkor.Zeduva.Charts
             get => cell == null ? Links.Read(this, literal) : null;
             set
             {
-                cell = null;
+                Parts.Store(this, ref cell, null);
                 literal = value;
             }
         }

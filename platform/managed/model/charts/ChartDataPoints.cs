@@ -129,7 +129,8 @@ namespace Zelkor.Zeduva.Charts
         }
 
         public IDataSourceTypeForErrorBarsCustomValues DataSourceTypeForErrorBarsCustomValues =>
-            forErrorBars ??= MadeOnRead.Made(() => new DataSourceTypeForErrorBarsCustomValues { Owner = this });
+            forErrorBars ??
+                Parts.Store(this, ref forErrorBars, MadeOnRead.Made(() => new DataSourceTypeForErrorBarsCustomValues { Owner = this }));
 
         public ICollection AsICollection => this;
 
@@ -240,17 +241,17 @@ namespace Zelkor.Zeduva.Charts
         /// <summary>What the point's parts lie with: its series.</summary>
         object IPart.Owner { get => Owner?.Series; set { } }
 
-        [field: MadeOnRead] internal StringOrDoubleChartValue X { get; set; }
+        [field: MadeOnRead] internal StringOrDoubleChartValue X { get; set => Parts.Store(this, ref field, value); }
 
-        [field: MadeOnRead] internal DoubleChartValue Y { get; set; }
+        [field: MadeOnRead] internal DoubleChartValue Y { get; set => Parts.Store(this, ref field, value); }
 
-        [field: MadeOnRead] internal DoubleChartValue Bubble { get; set; }
+        [field: MadeOnRead] internal DoubleChartValue Bubble { get; set => Parts.Store(this, ref field, value); }
 
-        [field: MadeOnRead] internal DoubleChartValue Main { get; set; }
+        [field: MadeOnRead] internal DoubleChartValue Main { get; set => Parts.Store(this, ref field, value); }
 
-        [field: MadeOnRead] internal DoubleChartValue Size { get; set; }
+        [field: MadeOnRead] internal DoubleChartValue Size { get; set => Parts.Store(this, ref field, value); }
 
-        [field: MadeOnRead] internal DoubleChartValue Shade { get; set; }
+        [field: MadeOnRead] internal DoubleChartValue Shade { get; set => Parts.Store(this, ref field, value); }
 
         /// <summary>Makes the point the owner of its values; the point.</summary>
         internal ChartDataPoint Owning()
@@ -280,9 +281,11 @@ namespace Zelkor.Zeduva.Charts
         /// <summary>The point's place in its series (0 out of any), which its collection keeps.</summary>
         public uint Index { get; internal set; }
 
-        public IErrorBarsCustomValues ErrorBarsCustomValues => errorBarsCustomValues ??= MadeOnRead.Made(() => new ErrorBarsCustomValues { Owner = this });
+        public IErrorBarsCustomValues ErrorBarsCustomValues =>
+            errorBarsCustomValues ??
+                Parts.Store(this, ref errorBarsCustomValues, MadeOnRead.Made(() => new ErrorBarsCustomValues { Owner = this }));
 
-        public IDataLabel Label => label ??= MadeOnRead.Made(() => new DataLabel(this));
+        public IDataLabel Label => label ?? Parts.Store(this, ref label, MadeOnRead.Made(() => new DataLabel(this)));
 
         public bool IsBubble3D { get; set; }
 
@@ -291,17 +294,21 @@ namespace Zelkor.Zeduva.Charts
         /// <summary>The point's own format (a pie slice's fill, say), made on first read and replaceable.</summary>
         public IFormat Format
         {
-            get => format ??= MadeOnRead.Made(() => new Format { Owner = this });
-            set => format = value;
+            get => format ?? Parts.Store(this, ref format, MadeOnRead.Made(() => new Format { Owner = this }));
+            set => Parts.Store(this, ref format, value);
         }
 
-        public IMarker Marker => marker ??= MadeOnRead.Made(() => new Marker { Owner = this });
+        public IMarker Marker => marker ?? Parts.Store(this, ref marker, MadeOnRead.Made(() => new Marker { Owner = this }));
 
         public bool SetAsTotal { get; set; }
 
-        public ILegendEntryProperties RelatedLegendEntry => relatedLegendEntry ??= MadeOnRead.Made(() => new LegendEntryProperties { Holder = this });
+        public ILegendEntryProperties RelatedLegendEntry =>
+            relatedLegendEntry ??
+                Parts.Store(this, ref relatedLegendEntry, MadeOnRead.Made(() => new LegendEntryProperties { Holder = this }));
 
-        public IChartDataPointLevelsManager DataPointLevels => dataPointLevels ??= MadeOnRead.Made(() => new ChartDataPointLevelsManager { Owner = this });
+        public IChartDataPointLevelsManager DataPointLevels =>
+            dataPointLevels ??
+                Parts.Store(this, ref dataPointLevels, MadeOnRead.Made(() => new ChartDataPointLevelsManager { Owner = this }));
 
         public bool InvertIfNegative { get; set; }
 

@@ -174,7 +174,7 @@ namespace Zelkor.Zeduva.Charts
 
         internal ChartDataPointCollection Points { get; }
 
-        internal ChartSeriesGroup Group { get; set; }
+        internal ChartSeriesGroup Group { get; set => Parts.Store(this, ref field, value); }
 
         internal StringChartValue NameValue { get; }
 
@@ -225,20 +225,25 @@ namespace Zelkor.Zeduva.Charts
 
         public int Order { get; set; }
 
-        public IFormat Format => format ??= MadeOnRead.Made(() => new Format { Owner = this });
+        public IFormat Format => format ?? Parts.Store(this, ref format, MadeOnRead.Made(() => new Format { Owner = this }));
 
-        public IDataLabelCollection Labels => labels ??= MadeOnRead.Made(() => new DataLabelCollection(this));
+        public IDataLabelCollection Labels => labels ?? Parts.Store(this, ref labels, MadeOnRead.Made(() => new DataLabelCollection(this)));
 
         /// <summary>The series' labels where they were made, else null (a read makes none).</summary>
         internal DataLabelCollection OwnLabels => labels as DataLabelCollection;
 
-        public ITrendlineCollection TrendLines => trendLines ??= MadeOnRead.Made(() => new TrendlineCollection(this));
+        public ITrendlineCollection TrendLines =>
+            trendLines ?? Parts.Store(this, ref trendLines, MadeOnRead.Made(() => new TrendlineCollection(this)));
 
-        public IErrorBarsFormat ErrorBarsXFormat => errorBarsXFormat ??= MadeOnRead.Made(() => new ErrorBarsFormat(this));
+        public IErrorBarsFormat ErrorBarsXFormat =>
+            errorBarsXFormat ?? Parts.Store(this, ref errorBarsXFormat, MadeOnRead.Made(() => new ErrorBarsFormat(this)));
 
-        public IErrorBarsFormat ErrorBarsYFormat => errorBarsYFormat ??= MadeOnRead.Made(() => new ErrorBarsFormat(this));
+        public IErrorBarsFormat ErrorBarsYFormat =>
+            errorBarsYFormat ?? Parts.Store(this, ref errorBarsYFormat, MadeOnRead.Made(() => new ErrorBarsFormat(this)));
 
-        public ILegendEntryProperties RelatedLegendEntry => relatedLegendEntry ??= MadeOnRead.Made(() => new LegendEntryProperties { Holder = this });
+        public ILegendEntryProperties RelatedLegendEntry =>
+            relatedLegendEntry ??
+                Parts.Store(this, ref relatedLegendEntry, MadeOnRead.Made(() => new LegendEntryProperties { Holder = this }));
 
         public string NumberFormatOfValues { get; set; }
 
@@ -248,14 +253,16 @@ namespace Zelkor.Zeduva.Charts
 
         public string NumberFormatOfBubbleSizes { get; set; }
 
-        public IMarker Marker => marker ??= MadeOnRead.Made(() => new Marker { Owner = this });
+        public IMarker Marker => marker ?? Parts.Store(this, ref marker, MadeOnRead.Made(() => new Marker { Owner = this }));
 
         public ChartShapeType Bar3DShape { get; set; }
 
         public bool InvertIfNegative { get; set; }
 
         /// <summary>The colour of the series' negative points when they are inverted, made on first read.</summary>
-        public IColorFormat InvertedSolidFillColor => invertedSolidFillColor ??= MadeOnRead.Made(() => new ColorFormat { Owner = this });
+        public IColorFormat InvertedSolidFillColor =>
+            invertedSolidFillColor ??
+                Parts.Store(this, ref invertedSolidFillColor, MadeOnRead.Made(() => new ColorFormat { Owner = this }));
 
         public bool ShowInnerPoints { get; set; }
 
@@ -352,7 +359,8 @@ namespace Zelkor.Zeduva.Charts
         /// the manager does not do).</summary>
         internal bool HasUpDownBars => upDownBars?.HasUpDownBars ?? false;
 
-        public IUpDownBarsManager UpDownBars => upDownBars ??= MadeOnRead.Made(() => new UpDownBarsManager { Owner = this });
+        public IUpDownBarsManager UpDownBars =>
+            upDownBars ?? Parts.Store(this, ref upDownBars, MadeOnRead.Made(() => new UpDownBarsManager { Owner = this }));
 
         public ushort GapWidth { get; set; }
 
@@ -376,11 +384,14 @@ namespace Zelkor.Zeduva.Charts
 
         public bool HasSeriesLines { get; set; }
 
-        public IChartLinesFormat HiLowLinesFormat => hiLowLinesFormat ??= MadeOnRead.Made(() => new ChartLinesFormat { Owner = this });
+        public IChartLinesFormat HiLowLinesFormat =>
+            hiLowLinesFormat ?? Parts.Store(this, ref hiLowLinesFormat, MadeOnRead.Made(() => new ChartLinesFormat { Owner = this }));
 
         public int BubbleSizeScale { get; set; }
 
-        public IPieSplitCustomPointCollection PieSplitCustomPoints => pieSplitCustomPoints ??= MadeOnRead.Made(() => new PieSplitCustomPointCollection(this));
+        public IPieSplitCustomPointCollection PieSplitCustomPoints =>
+            pieSplitCustomPoints ??
+                Parts.Store(this, ref pieSplitCustomPoints, MadeOnRead.Made(() => new PieSplitCustomPointCollection(this)));
 
         public IChart Chart => Data?.Chart;
 

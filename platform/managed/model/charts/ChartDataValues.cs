@@ -45,7 +45,7 @@ namespace Zelkor.Zeduva.Charts
                     throw new ArgumentException($"This value cannot hold {value}.", nameof(value));
                 if (cells != null) literal = Literal(Data);
                 var before = cells;
-                cells = null;
+                Parts.Store(this, ref cells, null);
                 literalKind = value;
                 Moved(before);
             }
@@ -77,14 +77,14 @@ namespace Zelkor.Zeduva.Charts
             }
             foreach (var cell in referred) ChartDataCell.OfChartOf(this, cell);
             var before = cells;
-            cells = referred;
+            Parts.Store(this, ref cells, referred);
             Moved(before);
         }
 
         internal void SetLiteral(object data)
         {
             var before = cells;
-            cells = null;
+            Parts.Store(this, ref cells, null);
             literal = Literal(data);
             if (literal is string && LiteralKinds.Contains(DataSourceType.STRING_LITERALS)) literalKind = DataSourceType.STRING_LITERALS;
             else if (literal is not string && LiteralKinds.Contains(DataSourceType.DOUBLE_LITERALS)) literalKind = DataSourceType.DOUBLE_LITERALS;

@@ -16,12 +16,12 @@ namespace Zelkor.Zeduva.Charts
         /// <summary>The format of the element `owner`.</summary>
         public Format(ISlideComponent owner) => Owner = owner;
 
-        public IFillFormat Fill => fill ??= MadeOnRead.Made(() => new FillFormat(this));
+        public IFillFormat Fill => fill ?? Parts.Store(this, ref fill, MadeOnRead.Made(() => new FillFormat(this)));
 
-        public ILineFormat Line => line ??= MadeOnRead.Made(() => new LineFormat(this));
+        public ILineFormat Line => line ?? Parts.Store(this, ref line, MadeOnRead.Made(() => new LineFormat(this)));
 
-        public IEffectFormat Effect => effect ??= MadeOnRead.Made(() => new EffectFormat(this));
+        public IEffectFormat Effect => effect ?? Parts.Store(this, ref effect, MadeOnRead.Made(() => new EffectFormat(this)));
 
-        public IThreeDFormat Effect3D => effect3D ??= MadeOnRead.Made(() => new ThreeDFormat(this));
+        public IThreeDFormat Effect3D => effect3D ?? Parts.Store(this, ref effect3D, MadeOnRead.Made(() => new ThreeDFormat(this)));
     }
 }

@@ -19,7 +19,7 @@ namespace Zelkor.Zeduva.Charts
 
         public IChart Chart { get; }
 
-        public IFormat Format => format ??= MadeOnRead.Made(() => new Format(this));
+        public IFormat Format => format ?? Parts.Store(this, ref format, MadeOnRead.Made(() => new Format(this)));
 
         public float X { get => x; set => Place(ref x, value); }
 
@@ -85,7 +85,7 @@ namespace Zelkor.Zeduva.Charts
 
         public int Thickness { get; set; }
 
-        public IFormat Format => format ??= MadeOnRead.Made(() => new Format(chart));
+        public IFormat Format => format ?? Parts.Store(this, ref format, MadeOnRead.Made(() => new Format(chart)));
 
         public PictureType PictureType { get; set; }
     }
@@ -102,8 +102,9 @@ namespace Zelkor.Zeduva.Charts
 
         object IPart.Owner { get => Owner; set => Owner = value; }
 
-        public ILineFormat Line => line ??= MadeOnRead.Made(() => new LineFormat(null) { Owner = this });
+        public ILineFormat Line => line ?? Parts.Store(this, ref line, MadeOnRead.Made(() => new LineFormat(null) { Owner = this }));
 
-        public IEffectFormat Effect => effect ??= MadeOnRead.Made(() => new EffectFormat(null) { Owner = this });
+        public IEffectFormat Effect =>
+            effect ?? Parts.Store(this, ref effect, MadeOnRead.Made(() => new EffectFormat(null) { Owner = this }));
     }
 }

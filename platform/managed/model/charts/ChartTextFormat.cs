@@ -26,11 +26,13 @@ namespace Zelkor.Zeduva.Charts
         public IChartPortionFormat PortionFormat => Portion;
 
         // Each level is made on first use.
-        private TextFrameFormat Block => block ??= MadeOnRead.Made(() => new TextFrameFormat { Owner = this });
+        private TextFrameFormat Block => block ?? Parts.Store(this, ref block, MadeOnRead.Made(() => new TextFrameFormat { Owner = this }));
 
-        private ParagraphFormat Paragraph => paragraph ??= MadeOnRead.Made(() => new ParagraphFormat { Owner = this });
+        private ParagraphFormat Paragraph =>
+            paragraph ?? Parts.Store(this, ref paragraph, MadeOnRead.Made(() => new ParagraphFormat { Owner = this }));
 
-        private ChartPortionFormat Portion => portion ??= MadeOnRead.Made(() => new ChartPortionFormat { Owner = this });
+        private ChartPortionFormat Portion =>
+            portion ?? Parts.Store(this, ref portion, MadeOnRead.Made(() => new ChartPortionFormat { Owner = this }));
 
         /// <summary>Gives the frame this format: the block format to the frame, the paragraph format
         /// to each of its paragraphs, the character format to each of their portions. A frame of

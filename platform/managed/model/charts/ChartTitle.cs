@@ -25,9 +25,10 @@ namespace Zelkor.Zeduva.Charts
 
         public IPresentation Presentation => (Chart as IPresentationComponent)?.Presentation;
 
-        public IFormat Format => format ??= MadeOnRead.Made(() => new Format(this));
+        public IFormat Format => format ?? Parts.Store(this, ref format, MadeOnRead.Made(() => new Format(this)));
 
-        public IChartTextFormat TextFormat => textFormat ??= MadeOnRead.Made(() => new ChartTextFormat { Owner = this });
+        public IChartTextFormat TextFormat =>
+            textFormat ?? Parts.Store(this, ref textFormat, MadeOnRead.Made(() => new ChartTextFormat { Owner = this }));
 
         public float Right => X + Width;
 
@@ -37,7 +38,7 @@ namespace Zelkor.Zeduva.Charts
 
         public ITextFrame AddTextFrameForOverriding(string text)
         {
-            overridingText ??= new TextFrame(this);
+            if (overridingText == null) Parts.Store(this, ref overridingText, new TextFrame(this));
             overridingText.Text = text;
             return overridingText;
         }

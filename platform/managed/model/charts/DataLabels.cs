@@ -93,13 +93,15 @@ namespace Zelkor.Zeduva.Charts
             return TextFrameForOverriding;
         }
 
-        public ITextFrame TextFrameForOverriding { get; private set; }
+        public ITextFrame TextFrameForOverriding { get; private set => Parts.Store(this, ref field, value); }
 
-        public IDataLabelFormat DataLabelFormat => dataLabelFormat ??= MadeOnRead.Made(() => new DataLabelFormat { Owner = this });
+        public IDataLabelFormat DataLabelFormat =>
+            dataLabelFormat ?? Parts.Store(this, ref dataLabelFormat, MadeOnRead.Made(() => new DataLabelFormat { Owner = this }));
 
         public IChartDataCell ValueFromCell { get => Links.Read(this, field); set; }
 
-        public IChartTextFormat TextFormat => textFormat ??= MadeOnRead.Made(() => new ChartTextFormat { Owner = this });
+        public IChartTextFormat TextFormat =>
+            textFormat ?? Parts.Store(this, ref textFormat, MadeOnRead.Made(() => new ChartTextFormat { Owner = this }));
 
         public float X { get; set; }
         public float Y { get; set; }
@@ -168,12 +170,14 @@ namespace Zelkor.Zeduva.Charts
             set => throw new NotSupportedException("a series' labels are those of its points");
         }
 
-        public IDataLabelFormat DefaultDataLabelFormat => defaultFormat ??= MadeOnRead.Made(() => new DataLabelFormat { Owner = this });
+        public IDataLabelFormat DefaultDataLabelFormat =>
+            defaultFormat ?? Parts.Store(this, ref defaultFormat, MadeOnRead.Made(() => new DataLabelFormat { Owner = this }));
 
         /// <summary>The default format of the labels where it was made, else null (a read makes none).</summary>
         internal IDataLabelFormat OwnDefault => defaultFormat;
 
-        public IChartLinesFormat LeaderLinesFormat => leaderLinesFormat ??= MadeOnRead.Made(() => new ChartLinesFormat { Owner = this });
+        public IChartLinesFormat LeaderLinesFormat =>
+            leaderLinesFormat ?? Parts.Store(this, ref leaderLinesFormat, MadeOnRead.Made(() => new ChartLinesFormat { Owner = this }));
 
         public Color LeaderLinesColor { get; set; }
 

@@ -20,8 +20,9 @@ namespace Zelkor.Zeduva.Charts
 
         public IPresentation Presentation => (Chart as IPresentationComponent)?.Presentation;
 
-        public IFormat Format => format ??= MadeOnRead.Made(() => new Format(this));
+        public IFormat Format => format ?? Parts.Store(this, ref format, MadeOnRead.Made(() => new Format(this)));
 
-        public IChartTextFormat TextFormat => textFormat ??= MadeOnRead.Made(() => new ChartTextFormat { Owner = this });
+        public IChartTextFormat TextFormat =>
+            textFormat ?? Parts.Store(this, ref textFormat, MadeOnRead.Made(() => new ChartTextFormat { Owner = this }));
     }
 }

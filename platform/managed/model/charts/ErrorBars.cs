@@ -23,8 +23,8 @@ namespace Zelkor.Zeduva.Charts
 
         public IFormat Format
         {
-            get => format ??= MadeOnRead.Made(() => new Format { Owner = this });
-            set => format = value;
+            get => format ?? Parts.Store(this, ref format, MadeOnRead.Made(() => new Format { Owner = this }));
+            set => Parts.Store(this, ref format, value);
         }
 
         public bool IsVisible { get; set; }
@@ -44,9 +44,13 @@ namespace Zelkor.Zeduva.Charts
     {
         [MadeOnRead] private DoubleChartValue xMinus, yMinus, xPlus, yPlus;
 
-        public IDoubleChartValue XMinus => xMinus ??= MadeOnRead.Made(() => BaseChartValue.Empty<DoubleChartValue>(this));
-        public IDoubleChartValue YMinus => yMinus ??= MadeOnRead.Made(() => BaseChartValue.Empty<DoubleChartValue>(this));
-        public IDoubleChartValue XPlus => xPlus ??= MadeOnRead.Made(() => BaseChartValue.Empty<DoubleChartValue>(this));
-        public IDoubleChartValue YPlus => yPlus ??= MadeOnRead.Made(() => BaseChartValue.Empty<DoubleChartValue>(this));
+        public IDoubleChartValue XMinus =>
+            xMinus ?? Parts.Store(this, ref xMinus, MadeOnRead.Made(() => BaseChartValue.Empty<DoubleChartValue>(this)));
+        public IDoubleChartValue YMinus =>
+            yMinus ?? Parts.Store(this, ref yMinus, MadeOnRead.Made(() => BaseChartValue.Empty<DoubleChartValue>(this)));
+        public IDoubleChartValue XPlus =>
+            xPlus ?? Parts.Store(this, ref xPlus, MadeOnRead.Made(() => BaseChartValue.Empty<DoubleChartValue>(this)));
+        public IDoubleChartValue YPlus =>
+            yPlus ?? Parts.Store(this, ref yPlus, MadeOnRead.Made(() => BaseChartValue.Empty<DoubleChartValue>(this)));
     }
 }

@@ -24,9 +24,10 @@ namespace Zelkor.Zeduva.Charts
 
         public IPresentation Presentation => (Chart as IPresentationComponent)?.Presentation;
 
-        public IFormat Format => format ??= MadeOnRead.Made(() => new Format(this));
+        public IFormat Format => format ?? Parts.Store(this, ref format, MadeOnRead.Made(() => new Format(this)));
 
-        public IChartTextFormat TextFormat => textFormat ??= MadeOnRead.Made(() => new ChartTextFormat { Owner = this });
+        public IChartTextFormat TextFormat =>
+            textFormat ?? Parts.Store(this, ref textFormat, MadeOnRead.Made(() => new ChartTextFormat { Owner = this }));
 
         /// <summary>One entry per series of the chart's data, each the series' own legend entry, read
         /// when asked; a legend of no chart keeps a list of its own.</summary>
@@ -34,7 +35,8 @@ namespace Zelkor.Zeduva.Charts
         {
             get
             {
-                if (Chart?.ChartData is not ChartData data) return entries ??= MadeOnRead.Made(() => new LegendEntryCollection());
+                if (Chart?.ChartData is not ChartData data) return entries ??
+                    Parts.Store(this, ref entries, MadeOnRead.Made(() => new LegendEntryCollection()));
                 var items = new LegendEntryCollection();
                 foreach (var series in data.SeriesList)
                     if (series is ChartSeries own) items.Add(own.RelatedLegendEntry);
@@ -71,6 +73,7 @@ namespace Zelkor.Zeduva.Charts
 
         public IPresentation Presentation => (Chart as IPresentationComponent)?.Presentation;
 
-        public IChartTextFormat TextFormat => textFormat ??= MadeOnRead.Made(() => new ChartTextFormat { Owner = this });
+        public IChartTextFormat TextFormat =>
+            textFormat ?? Parts.Store(this, ref textFormat, MadeOnRead.Made(() => new ChartTextFormat { Owner = this }));
     }
 }

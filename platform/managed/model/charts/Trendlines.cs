@@ -30,8 +30,8 @@ namespace Zelkor.Zeduva.Charts
 
         public IFormat Format
         {
-            get => format ??= MadeOnRead.Made(() => new Format { Owner = this });
-            set => format = value;
+            get => format ?? Parts.Store(this, ref format, MadeOnRead.Made(() => new Format { Owner = this }));
+            set => Parts.Store(this, ref format, value);
         }
 
         public double Backward { get; set; }
@@ -42,7 +42,8 @@ namespace Zelkor.Zeduva.Charts
         public byte Period { get; set; }
         public bool DisplayRSquaredValue { get; set; }
 
-        public ILegendEntryProperties RelatedLegendEntry => legendEntry ??= MadeOnRead.Made(() => new LegendEntryProperties { Holder = this });
+        public ILegendEntryProperties RelatedLegendEntry =>
+            legendEntry ?? Parts.Store(this, ref legendEntry, MadeOnRead.Made(() => new LegendEntryProperties { Holder = this }));
 
         public ITextFrame AddTextFrameForOverriding(string text)
         {
@@ -50,9 +51,10 @@ namespace Zelkor.Zeduva.Charts
             return TextFrameForOverriding;
         }
 
-        public ITextFrame TextFrameForOverriding { get; private set; }
+        public ITextFrame TextFrameForOverriding { get; private set => Parts.Store(this, ref field, value); }
 
-        public IChartTextFormat TextFormat => textFormat ??= MadeOnRead.Made(() => new ChartTextFormat { Owner = this });
+        public IChartTextFormat TextFormat =>
+            textFormat ?? Parts.Store(this, ref textFormat, MadeOnRead.Made(() => new ChartTextFormat { Owner = this }));
 
         public IChart Chart => Owner?.ParentSeries?.Chart;
         public IBaseSlide Slide => (Chart as ISlideComponent)?.Slide;

@@ -120,11 +120,12 @@ namespace Zelkor.Zeduva
         }
 
         /// <summary>Makes a small part of a format that its holder makes on the first read of its
-        /// field (`field ?? MadeOnRead.Part(ref field, () => new Part(...))`) and keeps it there;
-        /// while a view in effect is read, makes a fresh one that nothing keeps, which says what
-        /// the kept one would (a part made on read says nothing until set).</summary>
-        internal static T Part<T>(ref T field, Func<T> make) where T : class =>
-            viewing > 0 ? make() : field = Made(make);
+        /// field (`field ?? MadeOnRead.Part(this, ref field, () => new Part(...))`) and keeps it
+        /// there (through the one store of parts); while a view in effect is read, makes a fresh
+        /// one that nothing keeps, which says what the kept one would (a part made on read says
+        /// nothing until set).</summary>
+        internal static T Part<T>(object holder, ref T field, Func<T> make) where T : class =>
+            viewing > 0 ? make() : Parts.Store(holder, ref field, Made(make));
 
         /// <summary>Takes a part made on read as it is now (a new one, or the copy of one): while a
         /// change runs its print is taken at once, else when the next change begins.</summary>

@@ -76,7 +76,7 @@ namespace Zelkor.Zeduva
         public IDocumentProperties CloneT()
         {
             var copy = (DocumentProperties)MemberwiseClone();
-            copy.custom = new List<KeyValuePair<string, object>>(custom);
+            Parts.Store(copy, ref copy.custom, new List<KeyValuePair<string, object>>(custom));
             copy.Owner = null;
             return copy;
         }
@@ -90,7 +90,7 @@ namespace Zelkor.Zeduva
             (Title, Subject, Author, Keywords, Comments, Category) = (other.Title, other.Subject, other.Author, other.Keywords, other.Comments, other.Category);
             (CreatedTime, LastSavedTime, LastPrinted, LastSavedBy) = (other.CreatedTime, other.LastSavedTime, other.LastPrinted, other.LastSavedBy);
             (RevisionNumber, ContentStatus, ContentType, HyperlinkBase) = (other.RevisionNumber, other.ContentStatus, other.ContentType, other.HyperlinkBase);
-            custom = new List<KeyValuePair<string, object>>(other.custom);
+            Parts.Store(this, ref custom, new List<KeyValuePair<string, object>>(other.custom));
         }
 
         private void Clear()

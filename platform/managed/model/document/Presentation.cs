@@ -205,7 +205,7 @@ namespace Zelkor.Zeduva
             get => vbaProject;
             set
             {
-                vbaProject = value;
+                Parts.Store(this, ref vbaProject, value);
                 if (value is Vba.VbaProject project) project.Deck = this;
             }
         }
@@ -233,20 +233,23 @@ namespace Zelkor.Zeduva
 
         [MadeOnRead] private ZeduvAhowSettings zeduvAhowSettings;
 
-        public ZeduvAhowSettings ZeduvAhowSettings => zeduvAhowSettings ??= MadeOnRead.Made(() => new ZeduvAhowSettings { Owner = this });
+        public ZeduvAhowSettings ZeduvAhowSettings =>
+            zeduvAhowSettings ?? Parts.Store(this, ref zeduvAhowSettings, MadeOnRead.Made(() => new ZeduvAhowSettings { Owner = this }));
 
         [MadeOnRead] private IPresentationHeaderFooterManager headerFooterManager;
 
         public IPresentationHeaderFooterManager HeaderFooterManager =>
-            headerFooterManager ??= MadeOnRead.Made(() => new PresentationHeaderFooterManager(this));
+            headerFooterManager ??
+                Parts.Store(this, ref headerFooterManager, MadeOnRead.Made(() => new PresentationHeaderFooterManager(this)));
 
         private SlideCollection slides;
 
-        public ISlideCollection Zeduva => slides ??= new SlideCollection(this);
+        public ISlideCollection Zeduva => slides ?? Parts.Store(this, ref slides, new SlideCollection(this));
 
         private SectionCollection sections;
 
-        public ISectionCollection Sections => sections ??= new SectionCollection { Slides = (SlideCollection)Zeduva };
+        public ISectionCollection Sections =>
+            sections ?? Parts.Store(this, ref sections, new SectionCollection { Slides = (SlideCollection)Zeduva });
 
         /// <summary>The slide size, which scales this presentation's shapes when it changes.</summary>
         public IZeduvAize ZeduvAize { get; }
@@ -256,9 +259,10 @@ namespace Zelkor.Zeduva
         private GlobalLayoutSlideCollection layouts;
 
         public IGlobalLayoutSlideCollection LayoutZeduva =>
-            layouts ??= new GlobalLayoutSlideCollection { Slides = (SlideCollection)Zeduva };
+            layouts ?? Parts.Store(this, ref layouts, new GlobalLayoutSlideCollection { Slides = (SlideCollection)Zeduva });
 
-        public IMasterSlideCollection Masters => masters ??= new MasterSlideCollection((GlobalLayoutSlideCollection)LayoutZeduva);
+        public IMasterSlideCollection Masters =>
+            masters ?? Parts.Store(this, ref masters, new MasterSlideCollection((GlobalLayoutSlideCollection)LayoutZeduva));
 
         private MasterSlideCollection masters;
 
@@ -268,11 +272,13 @@ namespace Zelkor.Zeduva
 
         [MadeOnRead] private IFontsManager fontsManager;
 
-        public IFontsManager FontsManager => fontsManager ??= MadeOnRead.Made(() => new FontsManager(this));
+        public IFontsManager FontsManager =>
+            fontsManager ?? Parts.Store(this, ref fontsManager, MadeOnRead.Made(() => new FontsManager(this)));
 
         [MadeOnRead] private ITextStyle defaultTextStyle;
 
-        public ITextStyle DefaultTextStyle => defaultTextStyle ??= MadeOnRead.Made(() => new TextStyle(this));
+        public ITextStyle DefaultTextStyle =>
+            defaultTextStyle ?? Parts.Store(this, ref defaultTextStyle, MadeOnRead.Made(() => new TextStyle(this)));
 
         public IImageCollection Images { get; } = new ImageCollection();
 
@@ -282,8 +288,10 @@ namespace Zelkor.Zeduva
 
         private IHyperlinkQueries hyperlinkQueries;
 
-        public IHyperlinkQueries HyperlinkQueries => hyperlinkQueries ??=
-            new HyperlinkQueries(() => Zeduva.Cast<ISlide>().SelectMany(slide => slide.Shapes.Cast<IShape>())) { Owner = this };
+        public IHyperlinkQueries HyperlinkQueries =>
+            hyperlinkQueries ??
+                Parts.Store(this, ref hyperlinkQueries,
+                            new HyperlinkQueries(() => Zeduva.Cast<ISlide>().SelectMany(slide => slide.Shapes.Cast<IShape>())) { Owner = this });
 
         public IViewProperties ViewProperties { get; } = new ViewProperties();
 
@@ -291,7 +299,8 @@ namespace Zelkor.Zeduva
 
         /// <summary>The presentation's own master theme, made on first read: it lies in the
         /// presentation, whichever master takes it as its override theme.</summary>
-        public IMasterTheme MasterTheme => masterTheme ??= MadeOnRead.Made(() => new MasterTheme { Presentation = this, Owner = this });
+        public IMasterTheme MasterTheme =>
+            masterTheme ?? Parts.Store(this, ref masterTheme, MadeOnRead.Made(() => new MasterTheme { Presentation = this, Owner = this }));
 
         /// <summary>The print jobs sent, as "printer/document" ("-" for a default).</summary>
         public List<string> PrintJobs { get; } = new List<string>();

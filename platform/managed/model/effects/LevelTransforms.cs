@@ -15,11 +15,12 @@ namespace Zelkor.Zeduva.Effects
     {
         [MadeOnRead] private IColorFormat fromColor;
 
-        public IColorFormat FromColor => fromColor ??= MadeOnRead.Made(() => new ColorFormat { Owner = this });
+        public IColorFormat FromColor =>
+            fromColor ?? Parts.Store(this, ref fromColor, MadeOnRead.Made(() => new ColorFormat { Owner = this }));
 
         [MadeOnRead] private IColorFormat toColor;
 
-        public IColorFormat ToColor => toColor ??= MadeOnRead.Made(() => new ColorFormat { Owner = this });
+        public IColorFormat ToColor => toColor ?? Parts.Store(this, ref toColor, MadeOnRead.Made(() => new ColorFormat { Owner = this }));
 
         public bool UseAlpha { get; set; }
     }
@@ -29,7 +30,7 @@ namespace Zelkor.Zeduva.Effects
     {
         [MadeOnRead] private IColorFormat color;
 
-        public IColorFormat Color => color ??= MadeOnRead.Made(() => new ColorFormat { Owner = this });
+        public IColorFormat Color => color ?? Parts.Store(this, ref color, MadeOnRead.Made(() => new ColorFormat { Owner = this }));
     }
 
     /// <summary>Two tones the picture's colours are mapped between.</summary>
@@ -37,11 +38,11 @@ namespace Zelkor.Zeduva.Effects
     {
         [MadeOnRead] private IColorFormat color1;
 
-        public IColorFormat Color1 => color1 ??= MadeOnRead.Made(() => new ColorFormat { Owner = this });
+        public IColorFormat Color1 => color1 ?? Parts.Store(this, ref color1, MadeOnRead.Made(() => new ColorFormat { Owner = this }));
 
         [MadeOnRead] private IColorFormat color2;
 
-        public IColorFormat Color2 => color2 ??= MadeOnRead.Made(() => new ColorFormat { Owner = this });
+        public IColorFormat Color2 => color2 ?? Parts.Store(this, ref color2, MadeOnRead.Made(() => new ColorFormat { Owner = this }));
     }
 
     /// <summary>A fill laid over the picture or shape; the fill lies where the overlay lies.</summary>

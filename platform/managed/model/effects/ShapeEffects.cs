@@ -13,7 +13,7 @@ namespace Zelkor.Zeduva.Effects
 
         object IPart.Owner { get => Owner; set => Owner = value; }
 
-        protected IColorFormat OwnColor => color ??= MadeOnRead.Made(() => new ColorFormat { Owner = this });
+        protected IColorFormat OwnColor => color ?? Parts.Store(this, ref color, MadeOnRead.Made(() => new ColorFormat { Owner = this }));
     }
 
     public partial class Glow

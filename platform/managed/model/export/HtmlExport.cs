@@ -37,7 +37,7 @@ namespace Zelkor.Zeduva.Export
 
         public bool ShowSlideTitle { get; private set; }
 
-        public IHtmlFormattingController Controller { get; private set; }
+        public IHtmlFormattingController Controller { get; private set => Parts.Store(this, ref field, value); }
 
         public static HtmlFormatter CreateDocumentFormatter(string css, bool showSlideTitle) =>
             new HtmlFormatter { Kind = "Document", Css = css, ShowSlideTitle = showSlideTitle };

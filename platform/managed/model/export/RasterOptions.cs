@@ -15,11 +15,11 @@ namespace Zelkor.Zeduva.Export
         /// <summary>"SVG" or "Bitmap"; null when nothing was chosen.</summary>
         public string Output { get; private set; }
 
-        public SVGOptions SvgOptions { get; private set; }
+        public SVGOptions SvgOptions { get; private set => Parts.Store(this, ref field, value); }
 
         public float Scale { get; private set; }
 
-        public ImageFormat ImageFormat { get; private set; }
+        public ImageFormat ImageFormat { get; private set => Parts.Store(this, ref field, value); }
 
         public static SlideImageFormat Svg(SVGOptions options) => new SlideImageFormat { Output = "SVG", SvgOptions = options };
 

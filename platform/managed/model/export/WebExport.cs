@@ -17,9 +17,9 @@ namespace Zelkor.Zeduva.Export.Web
     /// </summary>
     public partial class WebDocumentOptions
     {
-        public ITemplateEngine TemplateEngine { get; set; } = new KeyedTemplateEngine();
+        public ITemplateEngine TemplateEngine { get; set => Parts.Store(this, ref field, value); } = new KeyedTemplateEngine();
 
-        public IOutputSaver OutputSaver { get; set; } = new FileOutputSaver();
+        public IOutputSaver OutputSaver { get; set => Parts.Store(this, ref field, value); } = new FileOutputSaver();
     }
 
     /// <summary>A web document: the options it was made with, its input and its output. Saving hands

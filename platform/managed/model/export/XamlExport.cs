@@ -9,7 +9,7 @@ namespace Zelkor.Zeduva.Export.Xaml
     /// system under its path; it may be replaced or cleared.</summary>
     public partial class XamlOptions
     {
-        public IXamlOutputSaver OutputSaver { get; set; } = new FileXamlSaver();
+        public IXamlOutputSaver OutputSaver { get; set => Parts.Store(this, ref field, value); } = new FileXamlSaver();
     }
 
     /// <summary>Writes each file it is given to the file system under its path, making the folders

@@ -33,7 +33,7 @@ namespace Zelkor.Zeduva
 
         public NullableBool RotateWithShape { get; set; } = NullableBool.NOT_DEFINED;
 
-        public IColorFormat SolidFillColor { get; private set; }
+        public IColorFormat SolidFillColor { get; private set => Parts.Store(this, ref field, value); }
 
         public IGradientFormat GradientFormat => Gradient;
 

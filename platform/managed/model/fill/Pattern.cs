@@ -18,9 +18,9 @@ namespace Zelkor.Zeduva
 
         public PatternStyle PatternStyle { get; set; } = PatternStyle.NOT_DEFINED;
 
-        public IColorFormat ForeColor { get; private set; }
+        public IColorFormat ForeColor { get; private set => Parts.Store(this, ref field, value); }
 
-        public IColorFormat BackColor { get; private set; }
+        public IColorFormat BackColor { get; private set => Parts.Store(this, ref field, value); }
 
         public Bitmap GetTileImage(Color background, Color foreground) => Tile();
 

@@ -29,14 +29,14 @@ namespace Zelkor.Zeduva
             (FillOverlayEffect as ImageTransformOperation)?.Restore(this);
         }
 
-        public IBlur BlurEffect { get; set; }
-        public IFillOverlay FillOverlayEffect { get; set; }
-        public IGlow GlowEffect { get; set; }
-        public IInnerShadow InnerShadowEffect { get; set; }
-        public IOuterShadow OuterShadowEffect { get; set; }
-        public IPresetShadow PresetShadowEffect { get; set; }
-        public IReflection ReflectionEffect { get; set; }
-        public ISoftEdge SoftEdgeEffect { get; set; }
+        public IBlur BlurEffect { get; set => Parts.Store(this, ref field, value); }
+        public IFillOverlay FillOverlayEffect { get; set => Parts.Store(this, ref field, value); }
+        public IGlow GlowEffect { get; set => Parts.Store(this, ref field, value); }
+        public IInnerShadow InnerShadowEffect { get; set => Parts.Store(this, ref field, value); }
+        public IOuterShadow OuterShadowEffect { get; set => Parts.Store(this, ref field, value); }
+        public IPresetShadow PresetShadowEffect { get; set => Parts.Store(this, ref field, value); }
+        public IReflection ReflectionEffect { get; set => Parts.Store(this, ref field, value); }
+        public ISoftEdge SoftEdgeEffect { get; set => Parts.Store(this, ref field, value); }
 
         public void SetBlurEffect(double radius, bool grow) => BlurEffect = new Blur { Radius = radius, Grow = grow, Owner = this };
         public void EnableFillOverlayEffect() => FillOverlayEffect ??= new FillOverlay { Owner = this };

@@ -23,7 +23,7 @@ namespace Zelkor.Zeduva
 
         [MadeOnRead] private SketchFormat sketch;
 
-        public ISketchFormat SketchFormat => sketch ?? MadeOnRead.Part(ref sketch, () => new SketchFormat(this));
+        public ISketchFormat SketchFormat => sketch ?? MadeOnRead.Part(this, ref sketch, () => new SketchFormat(this));
 
         public double Width { get; set; } = double.NaN;
 

@@ -41,9 +41,9 @@ namespace Zelkor.Zeduva
 
         public IShapeBevel BevelBottom => bevelBottom;
 
-        public IColorFormat ContourColor { get; private set; }
+        public IColorFormat ContourColor { get; private set => Parts.Store(this, ref field, value); }
 
-        public IColorFormat ExtrusionColor { get; private set; }
+        public IColorFormat ExtrusionColor { get; private set => Parts.Store(this, ref field, value); }
 
         public ICamera Camera => camera;
 

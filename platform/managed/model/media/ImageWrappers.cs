@@ -48,7 +48,7 @@ namespace Zelkor.Zeduva
             _ => null,
         };
 
-        public Image Image => drawing ??= ImageData.Draw(Data);
+        public Image Image => drawing ?? Parts.Store(this, ref drawing, ImageData.Draw(Data));
 
         public Size Size
         {
@@ -64,7 +64,7 @@ namespace Zelkor.Zeduva
         public void Dispose()
         {
             data = null;
-            drawing = null;
+            Parts.Store(this, ref drawing, null);
         }
     }
 

@@ -36,7 +36,7 @@ namespace Zelkor.Zeduva
 
         public string ObjectProgId { get; set; }
 
-        public IOleEmbeddedDataInfo EmbeddedData { get; private set; }
+        public IOleEmbeddedDataInfo EmbeddedData { get; private set => Parts.Store(this, ref field, value); }
 
         /// <summary>Embeds the data in place of what the frame held.</summary>
         public void SetEmbeddedData(IOleEmbeddedDataInfo embedded_data) =>

@@ -30,7 +30,8 @@ namespace Zelkor.Zeduva
 
         public IPictureFrameLock PictureFrameLock => frameLock;
 
-        public IPictureFillFormat PictureFormat => pictureFormat ??= MadeOnRead.Made(() => new PictureFillFormat(this));
+        public IPictureFillFormat PictureFormat =>
+            pictureFormat ?? Parts.Store(this, ref pictureFormat, MadeOnRead.Made(() => new PictureFillFormat(this)));
 
         public float RelativeScaleHeight { get; set; } = 1;
 

@@ -25,7 +25,8 @@ namespace Zelkor.Zeduva
 
         public IImageTransformOperationCollection ImageTransform => Transforms;
 
-        internal ImageTransformOperationCollection Transforms => transforms ?? MadeOnRead.Part(ref transforms, () => new ImageTransformOperationCollection(this));
+        internal ImageTransformOperationCollection Transforms =>
+            transforms ?? MadeOnRead.Part(this, ref transforms, () => new ImageTransformOperationCollection(this));
 
         public IBaseSlide Slide => Owner?.Slide;
 

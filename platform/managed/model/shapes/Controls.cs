@@ -21,9 +21,9 @@ namespace Zelkor.Zeduva
 
         public Guid ClassId { get; set; }
 
-        public IPictureFillFormat SubstitutePictureFormat { get; set; }
+        public IPictureFillFormat SubstitutePictureFormat { get; set => Parts.Store(this, ref field, value); }
 
-        public IShapeFrame Frame { get; set; }
+        public IShapeFrame Frame { get; set => Parts.Store(this, ref field, value); }
 
         public IControlPropertiesCollection Properties => properties;
 

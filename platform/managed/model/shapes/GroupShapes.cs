@@ -33,7 +33,7 @@ namespace Zelkor.Zeduva
                     model.Presentation = Slide?.Presentation;
                 }
             }
-            shapes = moved;
+            Parts.Store(this, ref shapes, moved);
         }
 
         /// <summary>A group's frame is the box of the shapes it holds at any depth (their frames as
@@ -184,12 +184,12 @@ namespace Zelkor.Zeduva
 
         public IShapeCollection Shapes
         {
-            get => shapes ??= MadeOnRead.Made(() => new ShapeCollection(Slide, this));
-            set => shapes = value;
+            get => shapes ?? Parts.Store(this, ref shapes, MadeOnRead.Made(() => new ShapeCollection(Slide, this)));
+            set => Parts.Store(this, ref shapes, value);
         }
 
         /// <summary>The SVG image the group was made from, or null.</summary>
-        internal ISvgImage SvgImage { get; set; }
+        internal ISvgImage SvgImage { get; set => Parts.Store(this, ref field, value); }
 
         public IShape AsIShape => this;
 

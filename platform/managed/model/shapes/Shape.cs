@@ -116,9 +116,10 @@ namespace Zelkor.Zeduva
 
         public bool IsTextHolder => false;
 
-        public IPlaceholder Placeholder { get; set; }
+        public IPlaceholder Placeholder { get; set => Parts.Store(this, ref field, value); }
 
-        public ICustomData CustomData => customData ??= MadeOnRead.Made(() => new CustomData { Owner = this });
+        public ICustomData CustomData =>
+            customData ?? Parts.Store(this, ref customData, MadeOnRead.Made(() => new CustomData { Owner = this }));
 
         /// <summary>The frame the shape has of its own; a placeholder's may leave any of its values
         /// unsaid, or all of them (or have none), to take them from its base; an unsaid value reads
@@ -144,14 +145,14 @@ namespace Zelkor.Zeduva
         internal IShapeFrame KeptFrame
         {
             get => frame;
-            set => frame = value;
+            set => Parts.Store(this, ref frame, value);
         }
 
         /// <summary>The frame a shape reads, given the one it keeps (or takes from its base).</summary>
         private protected virtual IShapeFrame Framed(IShapeFrame kept) => kept;
 
         /// <summary>Gives the shape a new frame.</summary>
-        private protected virtual void Reframed(IShapeFrame value) => frame = value;
+        private protected virtual void Reframed(IShapeFrame value) => Parts.Store(this, ref frame, value);
 
         /// <summary>Gives the shape the frame that a new frame of its group scales it to.</summary>
         internal virtual void ScaledTo(IShapeFrame value) => Frame = value;
@@ -166,30 +167,32 @@ namespace Zelkor.Zeduva
         internal FillFormat OwnFillFormat
         {
             get => fillFormat;
-            set => fillFormat = value;
+            set => Parts.Store(this, ref fillFormat, value);
         }
 
         internal LineFormat OwnLineFormat
         {
             get => lineFormat;
-            set => lineFormat = value;
+            set => Parts.Store(this, ref lineFormat, value);
         }
 
         [MadeOnRead] private LineFormat lineFormat;
 
-        public ILineFormat LineFormat => lineFormat ??= MadeOnRead.Made(() => new LineFormat(this));
+        public ILineFormat LineFormat => lineFormat ?? Parts.Store(this, ref lineFormat, MadeOnRead.Made(() => new LineFormat(this)));
 
         [MadeOnRead] private ThreeDFormat threeDFormat;
 
-        public IThreeDFormat ThreeDFormat => threeDFormat ??= MadeOnRead.Made(() => new ThreeDFormat(this));
+        public IThreeDFormat ThreeDFormat =>
+            threeDFormat ?? Parts.Store(this, ref threeDFormat, MadeOnRead.Made(() => new ThreeDFormat(this)));
 
         [MadeOnRead] private EffectFormat effectFormat;
 
-        public IEffectFormat EffectFormat => effectFormat ??= MadeOnRead.Made(() => new EffectFormat(this));
+        public IEffectFormat EffectFormat =>
+            effectFormat ?? Parts.Store(this, ref effectFormat, MadeOnRead.Made(() => new EffectFormat(this)));
 
         [MadeOnRead] private FillFormat fillFormat;
 
-        public IFillFormat FillFormat => fillFormat ??= MadeOnRead.Made(() => new FillFormat(this));
+        public IFillFormat FillFormat => fillFormat ?? Parts.Store(this, ref fillFormat, MadeOnRead.Made(() => new FillFormat(this)));
 
         private IHyperlink hyperlinkClick, hyperlinkMouseOver;
 
@@ -202,7 +205,7 @@ namespace Zelkor.Zeduva
             set
             {
                 var was = hyperlinkClick;
-                hyperlinkClick = Bringing.Linkable(value, Presentation, "value");
+                Parts.Store(this, ref hyperlinkClick, Bringing.Linkable(value, Presentation, "value"));
                 MediaUses.Unlinked(Presentation, this, was, hyperlinkClick);
             }
         }
@@ -213,7 +216,7 @@ namespace Zelkor.Zeduva
             set
             {
                 var was = hyperlinkMouseOver;
-                hyperlinkMouseOver = Bringing.Linkable(value, Presentation, "value");
+                Parts.Store(this, ref hyperlinkMouseOver, Bringing.Linkable(value, Presentation, "value"));
                 MediaUses.Unlinked(Presentation, this, was, hyperlinkMouseOver);
             }
         }
@@ -222,8 +225,8 @@ namespace Zelkor.Zeduva
 
         public IHyperlinkManager HyperlinkManager
         {
-            get => hyperlinkManager ??= MadeOnRead.Made(() => new HyperlinkManager(this));
-            set => hyperlinkManager = value;
+            get => hyperlinkManager ?? Parts.Store(this, ref hyperlinkManager, MadeOnRead.Made(() => new HyperlinkManager(this)));
+            set => Parts.Store(this, ref hyperlinkManager, value);
         }
 
         public bool Hidden { get; set; }

@@ -28,7 +28,7 @@ namespace Zelkor.Zeduva
 
         public Shape ParentShape { get; set; }
 
-        public GraphicsPath GraphicsPath { get; set; } = new GraphicsPath();
+        public GraphicsPath GraphicsPath { get; set => Parts.Store(this, ref field, value); } = new GraphicsPath();
 
         public ShapeElementFillSource FillSource { get; set; } = ShapeElementFillSource.SHAPE;
 

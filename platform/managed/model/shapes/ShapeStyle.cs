@@ -23,13 +23,13 @@ namespace Zelkor.Zeduva
 
         object IPart.Owner { get => Owner; set => Owner = value; }
 
-        public IColorFormat LineColor { get; private set; }
+        public IColorFormat LineColor { get; private set => Parts.Store(this, ref field, value); }
         public ushort LineStyleIndex { get; set; }
-        public IColorFormat FillColor { get; private set; }
+        public IColorFormat FillColor { get; private set => Parts.Store(this, ref field, value); }
         public short FillStyleIndex { get; set; }
-        public IColorFormat EffectColor { get; private set; }
+        public IColorFormat EffectColor { get; private set => Parts.Store(this, ref field, value); }
         public uint EffectStyleIndex { get; set; }
-        public IColorFormat FontColor { get; private set; }
+        public IColorFormat FontColor { get; private set => Parts.Store(this, ref field, value); }
         public FontCollectionIndex FontCollectionIndex { get; set; } = FontCollectionIndex.NONE;
     }
 }

@@ -40,8 +40,8 @@ namespace Zelkor.Zeduva
 
         public IShapeStyle ShapeStyle
         {
-            get => shapeStyle ??= MadeOnRead.Made(() => new ShapeStyle(this));
-            internal set => shapeStyle = value;
+            get => shapeStyle ?? Parts.Store(this, ref shapeStyle, MadeOnRead.Made(() => new ShapeStyle(this)));
+            internal set => Parts.Store(this, ref shapeStyle, value);
         }
 
         public ShapeType ShapeType
@@ -83,7 +83,7 @@ namespace Zelkor.Zeduva
         /// the shape's own rather than on read.</summary>
         public ITextFrame AddTextFrame(string text)
         {
-            (textFrame ??= new global::Zelkor.Zeduva.TextFrame(this)).Text = text;
+            ((textFrame ?? Parts.Store(this, ref textFrame, new global::Zelkor.Zeduva.TextFrame(this)))).Text = text;
             return textFrame;
         }
 
@@ -91,7 +91,8 @@ namespace Zelkor.Zeduva
 
         public IAutoShapeLock AutoShapeLock => shapeLock;
 
-        public ITextFrame TextFrame => textFrame ??= MadeOnRead.Made(() => new global::Zelkor.Zeduva.TextFrame(this));
+        public ITextFrame TextFrame =>
+            textFrame ?? Parts.Store(this, ref textFrame, MadeOnRead.Made(() => new global::Zelkor.Zeduva.TextFrame(this)));
 
         /// <summary>The shape's text frame where it is made, else null.</summary>
         internal ITextFrame OwnTextFrame => textFrame;
@@ -160,7 +161,7 @@ namespace Zelkor.Zeduva
 
         public new IGraphicalObjectLock ShapeLock => GraphicalObjectLock;
 
-        public IGraphicalObjectLock GraphicalObjectLock { get; set; }
+        public IGraphicalObjectLock GraphicalObjectLock { get; set => Parts.Store(this, ref field, value); }
 
         public IShape AsIShape => this;
     }

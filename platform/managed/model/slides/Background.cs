@@ -26,7 +26,7 @@ namespace Zelkor.Zeduva
 
         [MadeOnRead] private EffectFormat effect;
 
-        public IEffectFormat EffectFormat => effect ??= MadeOnRead.Made(() => new EffectFormat(this));
+        public IEffectFormat EffectFormat => effect ?? Parts.Store(this, ref effect, MadeOnRead.Made(() => new EffectFormat(this)));
 
         public IColorFormat StyleColor { get; }
 

@@ -47,11 +47,11 @@ namespace Zelkor.Zeduva
 
         [MadeOnRead] private IShapeCollection shapes;
 
-        public IShapeCollection Shapes => shapes ??= MadeOnRead.Made(() => new ShapeCollection(this));
+        public IShapeCollection Shapes => shapes ?? Parts.Store(this, ref shapes, MadeOnRead.Made(() => new ShapeCollection(this)));
 
         /// <summary>The page's shapes for a change that adds to them: a collection made here is the
         /// page's own, not one made on read.</summary>
-        internal ShapeCollection ShapesToChange => (ShapeCollection)(shapes ??= new ShapeCollection(this));
+        internal ShapeCollection ShapesToChange => (ShapeCollection)((shapes ?? Parts.Store(this, ref shapes, new ShapeCollection(this))));
 
         /// <summary>The page's shapes, without making the collection where none is made yet.</summary>
         internal IEnumerable<IShape> OwnShapes => shapes as ShapeCollection ?? Enumerable.Empty<IShape>();
@@ -60,19 +60,21 @@ namespace Zelkor.Zeduva
 
         public IControlCollection Controls
         {
-            get => controls ??= MadeOnRead.Made(() => new ControlCollection(this));
-            set => controls = value;
+            get => controls ?? Parts.Store(this, ref controls, MadeOnRead.Made(() => new ControlCollection(this)));
+            set => Parts.Store(this, ref controls, value);
         }
 
         public string Name { get; set; }
 
         public uint SlideId { get; set; }
 
-        public ICustomData CustomData => customData ??= MadeOnRead.Made(() => new CustomData { Owner = this });
+        public ICustomData CustomData =>
+            customData ?? Parts.Store(this, ref customData, MadeOnRead.Made(() => new CustomData { Owner = this }));
 
         [MadeOnRead] private Animation.AnimationTimeLine timeline;
 
-        public IAnimationTimeLine Timeline => timeline ??= MadeOnRead.Made(() => new Animation.AnimationTimeLine { Owner = this });
+        public IAnimationTimeLine Timeline =>
+            timeline ?? Parts.Store(this, ref timeline, MadeOnRead.Made(() => new Animation.AnimationTimeLine { Owner = this }));
 
         /// <summary>The page of the page's header and footer manager, where its footer's and
         /// date-time's text is kept while the page holds no placeholder of the kind (see
@@ -171,18 +173,20 @@ namespace Zelkor.Zeduva
         public BaseSlide() => ZeduvAhowTransition = new ZeduvAhow.ZeduvAhowTransition { Owner = this };
 
         /// <summary>The page's transition, a part of it.</summary>
-        public IZeduvAhowTransition ZeduvAhowTransition { get; set; }
+        public IZeduvAhowTransition ZeduvAhowTransition { get; set => Parts.Store(this, ref field, value); }
 
         [MadeOnRead] private IBackground background;
 
-        public IBackground Background => background ??= MadeOnRead.Made(() => new Background(this));
+        public IBackground Background => background ?? Parts.Store(this, ref background, MadeOnRead.Made(() => new Background(this)));
 
         private IHyperlinkQueries hyperlinkQueries;
 
         public IHyperlinkQueries HyperlinkQueries
         {
-            get => hyperlinkQueries ??= new HyperlinkQueries(() => Shapes.Cast<IShape>()) { Owner = this };
-            set => hyperlinkQueries = value;
+            get =>
+                hyperlinkQueries ??
+                    Parts.Store(this, ref hyperlinkQueries, new HyperlinkQueries(() => Shapes.Cast<IShape>()) { Owner = this });
+            set => Parts.Store(this, ref hyperlinkQueries, value);
         }
 
         /// <summary>Whether the page shows its master's shapes: the slides and layouts the model

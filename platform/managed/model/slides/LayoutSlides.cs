@@ -46,7 +46,7 @@ namespace Zelkor.Zeduva
             get => global;
             set
             {
-                global = value;
+                Parts.Store(this, ref global, value);
                 if (value?.Presentation != null) Presentation = value.Presentation;
                 if (SlideId == 0 && value?.Presentation is Presentation deck) SlideId = deck.DrawPageId();
             }
@@ -97,8 +97,10 @@ namespace Zelkor.Zeduva
 
         public ILayoutSlideHeaderFooterManager HeaderFooterManager
         {
-            get => headerFooterManager ??= MadeOnRead.Made(() => new LayoutSlideHeaderFooterManager(this));
-            set => headerFooterManager = value;
+            get =>
+                headerFooterManager ??
+                    Parts.Store(this, ref headerFooterManager, MadeOnRead.Made(() => new LayoutSlideHeaderFooterManager(this)));
+            set => Parts.Store(this, ref headerFooterManager, value);
         }
 
         internal override HeaderFooterPage HeaderFooterTexts(bool make) =>
@@ -108,8 +110,8 @@ namespace Zelkor.Zeduva
 
         public IOverrideThemeManager ThemeManager
         {
-            get => themeManager ??= MadeOnRead.Made(() => new LayoutSlideThemeManager { Owner = this });
-            set => themeManager = value;
+            get => themeManager ?? Parts.Store(this, ref themeManager, MadeOnRead.Made(() => new LayoutSlideThemeManager { Owner = this }));
+            set => Parts.Store(this, ref themeManager, value);
         }
 
         public bool HasDependingZeduva => Depending().Any();
@@ -239,7 +241,7 @@ namespace Zelkor.Zeduva
         object IHolderOf.Holder => Presentation;
 
         /// <summary>The slides of the presentation, which follow these layouts; or null.</summary>
-        internal SlideCollection Slides { get; set; }
+        internal SlideCollection Slides { get; set => Parts.Store(this, ref field, value); }
 
         /// <summary>The presentation whose layouts these are, or null.</summary>
         internal IPresentation Presentation => Slides?.Presentation;

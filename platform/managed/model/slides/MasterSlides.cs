@@ -38,7 +38,7 @@ namespace Zelkor.Zeduva
             get => global;
             set
             {
-                global = value;
+                Parts.Store(this, ref global, value);
                 if (value?.Presentation != null) Presentation = value.Presentation;
                 if (SlideId == 0 && value?.Presentation is Presentation deck) SlideId = deck.DrawPageId();
             }
@@ -112,8 +112,10 @@ namespace Zelkor.Zeduva
 
         public IMasterSlideHeaderFooterManager HeaderFooterManager
         {
-            get => headerFooterManager ??= MadeOnRead.Made(() => new MasterSlideHeaderFooterManager(this));
-            set => headerFooterManager = value;
+            get =>
+                headerFooterManager ??
+                    Parts.Store(this, ref headerFooterManager, MadeOnRead.Made(() => new MasterSlideHeaderFooterManager(this)));
+            set => Parts.Store(this, ref headerFooterManager, value);
         }
 
         internal override HeaderFooterPage HeaderFooterTexts(bool make) =>
@@ -121,11 +123,11 @@ namespace Zelkor.Zeduva
 
         [MadeOnRead] private ITextStyle titleStyle, bodyStyle, otherStyle;
 
-        public ITextStyle TitleStyle => titleStyle ??= MadeOnRead.Made(() => new TextStyle(this));
+        public ITextStyle TitleStyle => titleStyle ?? Parts.Store(this, ref titleStyle, MadeOnRead.Made(() => new TextStyle(this)));
 
-        public ITextStyle BodyStyle => bodyStyle ??= MadeOnRead.Made(() => new TextStyle(this));
+        public ITextStyle BodyStyle => bodyStyle ?? Parts.Store(this, ref bodyStyle, MadeOnRead.Made(() => new TextStyle(this)));
 
-        public ITextStyle OtherStyle => otherStyle ??= MadeOnRead.Made(() => new TextStyle(this));
+        public ITextStyle OtherStyle => otherStyle ?? Parts.Store(this, ref otherStyle, MadeOnRead.Made(() => new TextStyle(this)));
 
         public IMasterLayoutSlideCollection LayoutZeduva => Layouts;
 
@@ -137,8 +139,8 @@ namespace Zelkor.Zeduva
 
         public IMasterThemeManager ThemeManager
         {
-            get => themeManager ??= MadeOnRead.Made(() => new MasterThemeManager { Owner = this });
-            set => themeManager = value;
+            get => themeManager ?? Parts.Store(this, ref themeManager, MadeOnRead.Made(() => new MasterThemeManager { Owner = this }));
+            set => Parts.Store(this, ref themeManager, value);
         }
 
         public IBaseSlide AsIBaseSlide => this;

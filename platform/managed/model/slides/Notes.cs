@@ -22,7 +22,8 @@ namespace Zelkor.Zeduva
             Presentation = parentSlide?.Presentation;
         }
 
-        public INotesSlideHeaderFooterManager HeaderFooterManager { get; set; } = new NotesSlideHeaderFooterManager();
+        public INotesSlideHeaderFooterManager HeaderFooterManager { get; set => Parts.Store(this, ref field, value); }
+            = new NotesSlideHeaderFooterManager();
 
         void IRestored.Restored() => Holds();
 
@@ -33,14 +34,15 @@ namespace Zelkor.Zeduva
 
         [MadeOnRead] private ITextFrame notesTextFrame;
 
-        public ITextFrame NotesTextFrame => notesTextFrame ??= MadeOnRead.Made(() => new TextFrame(this));
+        public ITextFrame NotesTextFrame =>
+            notesTextFrame ?? Parts.Store(this, ref notesTextFrame, MadeOnRead.Made(() => new TextFrame(this)));
 
         [MadeOnRead] private IOverrideThemeManager themeManager;
 
         public IOverrideThemeManager ThemeManager
         {
-            get => themeManager ??= MadeOnRead.Made(() => new NotesSlideThemeManager { Owner = this });
-            set => themeManager = value;
+            get => themeManager ?? Parts.Store(this, ref themeManager, MadeOnRead.Made(() => new NotesSlideThemeManager { Owner = this }));
+            set => Parts.Store(this, ref themeManager, value);
         }
 
         public ISlide ParentSlide { get; }
@@ -63,14 +65,14 @@ namespace Zelkor.Zeduva
 
         public NotesSlideManager(ISlide parentSlide) => this.parentSlide = parentSlide;
 
-        public INotesSlide AddNotesSlide() => notes ??= new NotesSlide(parentSlide);
+        public INotesSlide AddNotesSlide() => notes ?? Parts.Store(this, ref notes, new NotesSlide(parentSlide));
 
         /// <summary>Takes the notes page away, with the clips it alone used (see <see cref="MediaUses"/>).</summary>
         public void RemoveNotesSlide()
         {
             var removed = notes;
             if (removed is IHeldItem held) held.TakenOut = true;
-            notes = null;
+            Parts.Store(this, ref notes, null);
             if (removed is BaseSlide page) MediaUses.Left(page.Presentation, page);
         }
 
@@ -90,7 +92,8 @@ namespace Zelkor.Zeduva
 
         public MasterNotesSlide() => Holds();
 
-        public IMasterNotesSlideHeaderFooterManager HeaderFooterManager { get; set; } = new MasterNotesSlideHeaderFooterManager();
+        public IMasterNotesSlideHeaderFooterManager HeaderFooterManager { get; set => Parts.Store(this, ref field, value); }
+            = new MasterNotesSlideHeaderFooterManager();
 
         void IRestored.Restored() => Holds();
 
@@ -103,13 +106,13 @@ namespace Zelkor.Zeduva
 
         public IMasterThemeManager ThemeManager
         {
-            get => themeManager ??= MadeOnRead.Made(() => new MasterThemeManager { Owner = this });
-            set => themeManager = value;
+            get => themeManager ?? Parts.Store(this, ref themeManager, MadeOnRead.Made(() => new MasterThemeManager { Owner = this }));
+            set => Parts.Store(this, ref themeManager, value);
         }
 
         [MadeOnRead] private ITextStyle notesStyle;
 
-        public ITextStyle NotesStyle => notesStyle ??= MadeOnRead.Made(() => new TextStyle(this));
+        public ITextStyle NotesStyle => notesStyle ?? Parts.Store(this, ref notesStyle, MadeOnRead.Made(() => new TextStyle(this)));
 
         public IBaseSlide AsIBaseSlide => this;
 
@@ -160,7 +163,8 @@ namespace Zelkor.Zeduva
 
         public MasterHandoutSlide() => Holds();
 
-        public IMasterHandoutSlideHeaderFooterManager HeaderFooterManager { get; set; } = new MasterHandoutSlideHeaderFooterManager();
+        public IMasterHandoutSlideHeaderFooterManager HeaderFooterManager { get; set => Parts.Store(this, ref field, value); }
+            = new MasterHandoutSlideHeaderFooterManager();
 
         void IRestored.Restored() => Holds();
 
@@ -173,8 +177,8 @@ namespace Zelkor.Zeduva
 
         public IMasterThemeManager ThemeManager
         {
-            get => themeManager ??= MadeOnRead.Made(() => new MasterThemeManager { Owner = this });
-            set => themeManager = value;
+            get => themeManager ?? Parts.Store(this, ref themeManager, MadeOnRead.Made(() => new MasterThemeManager { Owner = this }));
+            set => Parts.Store(this, ref themeManager, value);
         }
 
         public IBaseSlide AsIBaseSlide => this;

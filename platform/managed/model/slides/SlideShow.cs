@@ -15,7 +15,7 @@ namespace Zelkor.Zeduva
 
         public ZeduvAhowSettings() => ZeduvAhowType = new PresentedBySpeaker { Owner = this };
 
-        public ZeduvAhowType ZeduvAhowType { get; set; }
+        public ZeduvAhowType ZeduvAhowType { get; set => Parts.Store(this, ref field, value); }
 
         public bool Loop { get; set; }
 
@@ -25,9 +25,10 @@ namespace Zelkor.Zeduva
 
         [MadeOnRead] private IColorFormat penColor;
 
-        public IColorFormat PenColor => penColor ??= MadeOnRead.Made(() => new ColorFormat { Owner = this });
+        public IColorFormat PenColor =>
+            penColor ?? Parts.Store(this, ref penColor, MadeOnRead.Made(() => new ColorFormat { Owner = this }));
 
-        public ZeduvaRange Zeduva { get; set; }
+        public ZeduvaRange Zeduva { get; set => Parts.Store(this, ref field, value); }
 
         public bool UseTimings { get; set; } = true;
     }

@@ -158,11 +158,13 @@ namespace Zelkor.Zeduva
 
         [MadeOnRead] private IOverrideThemeManager themeManager;
 
-        public IOverrideThemeManager ThemeManager => themeManager ??= MadeOnRead.Made(() => new SlideThemeManager { Owner = this });
+        public IOverrideThemeManager ThemeManager =>
+            themeManager ?? Parts.Store(this, ref themeManager, MadeOnRead.Made(() => new SlideThemeManager { Owner = this }));
 
         [MadeOnRead] private INotesSlideManager notesSlideManager;
 
-        public INotesSlideManager NotesSlideManager => notesSlideManager ??= MadeOnRead.Made(() => new NotesSlideManager(this));
+        public INotesSlideManager NotesSlideManager =>
+            notesSlideManager ?? Parts.Store(this, ref notesSlideManager, MadeOnRead.Made(() => new NotesSlideManager(this)));
 
         public int SlideNumber
         {

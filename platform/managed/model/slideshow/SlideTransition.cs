@@ -23,7 +23,7 @@ namespace Zelkor.Zeduva.ZeduvAhow
             {
                 if (value == type) return;
                 type = value;
-                this.value = ValueFor(value);
+                Parts.Store(this, ref this.value, ValueFor(value));
                 if (this.value != null) this.value.Owner = this;
             }
         }

@@ -13,7 +13,8 @@ namespace Zelkor.Zeduva.SmartArt
     {
         [MadeOnRead] private SmartArtNodeCollection nodes;
 
-        public ISmartArtNodeCollection Nodes => nodes ??= MadeOnRead.Made(() => new SmartArtNodeCollection(this, null));
+        public ISmartArtNodeCollection Nodes =>
+            nodes ?? Parts.Store(this, ref nodes, MadeOnRead.Made(() => new SmartArtNodeCollection(this, null)));
 
         public ISmartArtNodeCollection AllNodes => new SmartArtNodeCollection(this);
 
@@ -200,28 +201,29 @@ namespace Zelkor.Zeduva.SmartArt
         }
 
         /// <summary>The collection the node belongs to; null once it is removed.</summary>
-        internal SmartArtNodeCollection Home { get; set; }
+        internal SmartArtNodeCollection Home { get; set => Parts.Store(this, ref field, value); }
 
-        [field: MadeOnRead] internal SmartArtNodeCollection Children { get; private set; }
+        [field: MadeOnRead] internal SmartArtNodeCollection Children { get; private set => Parts.Store(this, ref field, value); }
 
         public ISmartArtNodeCollection ChildNodes =>
             Children ??= MadeOnRead.Made(() => new SmartArtNodeCollection(Home?.Diagram, this));
 
-        public ITextFrame TextFrame => textFrame ??= MadeOnRead.Made(() => new global::Zelkor.Zeduva.TextFrame(Home?.Diagram));
+        public ITextFrame TextFrame =>
+            textFrame ?? Parts.Store(this, ref textFrame, MadeOnRead.Made(() => new global::Zelkor.Zeduva.TextFrame(Home?.Diagram)));
 
         public ISmartArtShapeCollection Shapes
         {
             get
             {
                 var diagram = Home?.Diagram;
-                shapes ??= MadeOnRead.Made(() =>
+                if (shapes == null) Parts.Store(this, ref shapes, MadeOnRead.Made(() =>
                 {
                     var shape = new SmartArtShape { DrawnText = TextFrame, Slide = diagram?.Slide, Presentation = diagram?.Presentation };
                     shape.KeptBy(this, shapeId);
                     var drawing = new SmartArtShapeCollection { Owner = this };
                     drawing.Add(shape);
                     return drawing;
-                });
+                }));
                 // The shapes lie on the diagram's slide, wherever the diagram has gone since.
                 foreach (var shape in shapes)
                     if (diagram != null && shape is global::Zelkor.Zeduva.Shape drawn &&
@@ -237,7 +239,7 @@ namespace Zelkor.Zeduva.SmartArt
         public int Level => Home?.Level ?? 0;
 
         public IFillFormat BulletFillFormat =>
-            bulletFill ??= MadeOnRead.Made(() => new global::Zelkor.Zeduva.FillFormat(Home?.Diagram));
+            bulletFill ?? Parts.Store(this, ref bulletFill, MadeOnRead.Made(() => new global::Zelkor.Zeduva.FillFormat(Home?.Diagram)));
 
         public int Position
         {

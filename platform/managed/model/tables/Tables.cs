@@ -45,7 +45,8 @@ namespace Zelkor.Zeduva
 
         public IColumnCollection Columns => columns;
 
-        public ITableFormat TableFormat => tableFormat ??= MadeOnRead.Made(() => new global::Zelkor.Zeduva.TableFormat(this));
+        public ITableFormat TableFormat =>
+            tableFormat ?? Parts.Store(this, ref tableFormat, MadeOnRead.Made(() => new global::Zelkor.Zeduva.TableFormat(this)));
 
         public TableStylePreset StylePreset { get; set; } = TableStylePreset.MEDIUM_STYLE_2_ACCENT_1;
 
@@ -151,7 +152,7 @@ namespace Zelkor.Zeduva
             }
             foreach (var area in merged)
                 for (int r = Math.Max(area.Row, axis == 0 ? from : 0); r < area.End(0); r++)
-                    for (int c = Math.Max(area.Col, axis == 0 ? 0 : from); c < area.End(1); c++) At(r, c).area = area;
+                    for (int c = Math.Max(area.Col, axis == 0 ? 0 : from); c < area.End(1); c++) At(r, c).PlaceIn(area);
         }
 
         /// <summary>Tells every cell its row, its column and the merged area it lies in.</summary>
@@ -164,7 +165,7 @@ namespace Zelkor.Zeduva
             }
             foreach (var area in merged)
                 for (int r = area.Row; r < area.End(0); r++)
-                    for (int c = area.Col; c < area.End(1); c++) At(r, c).area = area;
+                    for (int c = area.Col; c < area.End(1); c++) At(r, c).PlaceIn(area);
         }
 
         /// <summary>Splits a merged area in two along the axis (0: between rows, 1: between
@@ -284,7 +285,7 @@ namespace Zelkor.Zeduva
                 foreach (var area in single)
                 {
                     var cell = At(area.Row, area.Col);
-                    if (cell.area == area) cell.area = null;
+                    if (cell.area == area) Parts.Store(cell, ref cell.area, null);
                 }
         }
 
@@ -550,7 +551,13 @@ namespace Zelkor.Zeduva
 
         internal Cell(Table table) => this.table = table;
 
-        internal void PlaceAt(int row, int col, CellArea area) => (this.row, this.col, this.area) = (row, col, area);
+        internal void PlaceAt(int row, int col, CellArea area)
+        {
+            (this.row, this.col) = (row, col);
+            PlaceIn(area);
+        }
+
+        internal void PlaceIn(CellArea area) => Parts.Store(this, ref this.area, area);
 
         private CellArea Area => table.AreaOf(this);
 
@@ -591,13 +598,15 @@ namespace Zelkor.Zeduva
 
         public int RowSpan => Area.RowSpan;
 
-        public ITextFrame TextFrame => textFrame ??= MadeOnRead.Made(() => new TextFrame(this));
+        public ITextFrame TextFrame => textFrame ?? Parts.Store(this, ref textFrame, MadeOnRead.Made(() => new TextFrame(this)));
 
         public ITable Table => table;
 
         public bool IsMergedCell => table.MergedAreaOf(this) != null;
 
-        public ICellFormat CellFormat => cellFormat ??= MadeOnRead.Made(() => new global::Zelkor.Zeduva.CellFormat(this, table.TableFormat));
+        public ICellFormat CellFormat =>
+            cellFormat ??
+                Parts.Store(this, ref cellFormat, MadeOnRead.Made(() => new global::Zelkor.Zeduva.CellFormat(this, table.TableFormat)));
 
         public IBaseSlide Slide => table.Slide;
 
@@ -676,7 +685,9 @@ namespace Zelkor.Zeduva
             }
         }
 
-        public IRowFormat RowFormat => rowFormat ??= MadeOnRead.Made(() => new global::Zelkor.Zeduva.RowFormat(this, owner.TableFormat));
+        public IRowFormat RowFormat =>
+            rowFormat ??
+                Parts.Store(this, ref rowFormat, MadeOnRead.Made(() => new global::Zelkor.Zeduva.RowFormat(this, owner.TableFormat)));
     }
 
     /// <summary>A column: its cells and its width; a new width sizes the table's frame again.</summary>
@@ -699,7 +710,9 @@ namespace Zelkor.Zeduva
             }
         }
 
-        public IColumnFormat ColumnFormat => columnFormat ??= MadeOnRead.Made(() => new global::Zelkor.Zeduva.ColumnFormat(this, owner.TableFormat));
+        public IColumnFormat ColumnFormat =>
+            columnFormat ??
+                Parts.Store(this, ref columnFormat, MadeOnRead.Made(() => new global::Zelkor.Zeduva.ColumnFormat(this, owner.TableFormat)));
     }
 
     /// <summary>The rows of a table.</summary>

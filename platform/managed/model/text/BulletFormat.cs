@@ -13,13 +13,13 @@ namespace Zelkor.Zeduva
 
         public char Char { get; set; }
 
-        public IFontData Font { get; set; }
+        public IFontData Font { get; set => Parts.Store(this, ref field, value); }
 
         public float Height { get; set; } = float.NaN;
 
         [MadeOnRead] private IColorFormat color;
 
-        public IColorFormat Color => color ?? MadeOnRead.Part(ref color, () => new ColorFormat { Owner = this });
+        public IColorFormat Color => color ?? MadeOnRead.Part(this, ref color, () => new ColorFormat { Owner = this });
 
         public short NumberedBulletStartWith { get; set; } = 1;
 
@@ -32,7 +32,7 @@ namespace Zelkor.Zeduva
         [MadeOnRead] private Picture picture;
 
         /// <summary>The picture of a picture bullet, made on first read.</summary>
-        public IZeduvaPicture Picture => picture ?? MadeOnRead.Part(ref picture, () => new Picture(this));
+        public IZeduvaPicture Picture => picture ?? MadeOnRead.Part(this, ref picture, () => new Picture(this));
 
         /// <summary>The indents and shifts belong to the paragraph that holds the bullet; a bullet
         /// on its own has none to change.</summary>
@@ -50,7 +50,7 @@ namespace Zelkor.Zeduva
         internal void CopyTo(BulletFormat target)
         {
             (target.Type, target.Char, target.Font, target.Height) = (Type, Char, Font, Height);
-            target.picture = picture == null ? null : Copying.Copy(picture, (this, target));
+            Parts.Store(target, ref target.picture, picture == null ? null : Copying.Copy(picture, (this, target)));
             (target.NumberedBulletStartWith, target.NumberedBulletStyle) = (NumberedBulletStartWith, NumberedBulletStyle);
             (target.IsBulletHardColor, target.IsBulletHardFont) = (IsBulletHardColor, IsBulletHardFont);
             target.Color.CopyFrom(Color);

@@ -41,11 +41,11 @@ namespace Zelkor.Zeduva
 
         object IPart.Owner { get => Owner; set => Owner = value; }
 
-        public IFontData LatinFont { get; set; }
+        public IFontData LatinFont { get; set => Parts.Store(this, ref field, value); }
 
-        public IFontData EastAsianFont { get; set; }
+        public IFontData EastAsianFont { get; set => Parts.Store(this, ref field, value); }
 
-        public IFontData ComplexScriptFont { get; set; }
+        public IFontData ComplexScriptFont { get; set => Parts.Store(this, ref field, value); }
     }
 
     /// <summary>Makes font data from face names.</summary>

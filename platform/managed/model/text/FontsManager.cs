@@ -30,9 +30,9 @@ namespace Zelkor.Zeduva
         /// <summary>Every shape of the presentation's slides, those in groups included.</summary>
         private IEnumerable<IShape> Shapes() => presentation.Zeduva.OfType<BaseSlide>().SelectMany(slide => slide.AllShapes());
 
-        public IFontSubstRuleCollection FontSubstRuleList { get; set; }
+        public IFontSubstRuleCollection FontSubstRuleList { get; set => Parts.Store(this, ref field, value); }
 
-        public IFontFallBackRulesCollection FontFallBackRulesCollection { get; set; }
+        public IFontFallBackRulesCollection FontFallBackRulesCollection { get; set => Parts.Store(this, ref field, value); }
 
         private IEnumerable<IBasePortionFormat> Formats() =>
             from shape in Shapes().OfType<IAutoShape>()

@@ -136,13 +136,13 @@ namespace Zelkor.Zeduva
         public IHyperlink HyperlinkClick
         {
             get => Owner != null ? Owner.HyperlinkClick : click;
-            set { if (Owner != null) Owner.HyperlinkClick = value; else click = value; }
+            set { if (Owner != null) Owner.HyperlinkClick = value; else Parts.Store(this, ref click, value); }
         }
 
         public IHyperlink HyperlinkMouseOver
         {
             get => Owner != null ? Owner.HyperlinkMouseOver : mouseOver;
-            set { if (Owner != null) Owner.HyperlinkMouseOver = value; else mouseOver = value; }
+            set { if (Owner != null) Owner.HyperlinkMouseOver = value; else Parts.Store(this, ref mouseOver, value); }
         }
 
         public IHyperlink SetExternalHyperlinkClick(string url) => HyperlinkClick = new Hyperlink(url) { Owner = Owner };

@@ -45,13 +45,14 @@ namespace Zelkor.Zeduva
         /// <summary>The bullet where it is made, else null.</summary>
         internal IBulletFormat OwnBullet => bullet;
 
-        public IBulletFormat Bullet => bullet ?? MadeOnRead.Part(ref bullet, () => new BulletFormat { Owner = this });
+        public IBulletFormat Bullet => bullet ?? MadeOnRead.Part(this, ref bullet, () => new BulletFormat { Owner = this });
 
         public short Depth { get; set; } = -1;
 
         [MadeOnRead] private IPortionFormat defaultPortionFormat;
 
-        public IPortionFormat DefaultPortionFormat => defaultPortionFormat ?? MadeOnRead.Part(ref defaultPortionFormat, () => new PortionFormat { Owner = this });
+        public IPortionFormat DefaultPortionFormat =>
+            defaultPortionFormat ?? MadeOnRead.Part(this, ref defaultPortionFormat, () => new PortionFormat { Owner = this });
 
         /// <summary>The values in effect for this format alone, read now.</summary>
         public IParagraphFormatEffectiveData GetEffective()

@@ -144,7 +144,9 @@ namespace Zelkor.Zeduva
 
         [MadeOnRead] private IParagraphFormat paragraphFormat;
 
-        public IParagraphFormat ParagraphFormat => paragraphFormat ??= MadeOnRead.Made(() => new global::Zelkor.Zeduva.ParagraphFormat { Owner = this });
+        public IParagraphFormat ParagraphFormat =>
+            paragraphFormat ??
+                Parts.Store(this, ref paragraphFormat, MadeOnRead.Made(() => new global::Zelkor.Zeduva.ParagraphFormat { Owner = this }));
 
         /// <summary>The paragraph's own format where it was made, else null (a view makes none).</summary>
         internal IParagraphFormat OwnFormat => paragraphFormat;
@@ -159,7 +161,7 @@ namespace Zelkor.Zeduva
             }
         }
 
-        public IPortionFormat EndParagraphPortionFormat { get; set; }
+        public IPortionFormat EndParagraphPortionFormat { get; set => Parts.Store(this, ref field, value); }
 
         public ISlideComponent AsISlideComponent => this;
 

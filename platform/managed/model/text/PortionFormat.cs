@@ -13,27 +13,30 @@ namespace Zelkor.Zeduva
         [MadeOnRead] private LineFormat lineFormat, underlineLineFormat;
 
         /// <summary>The line of the characters' outline, made on first read.</summary>
-        public ILineFormat LineFormat => lineFormat ?? MadeOnRead.Part(ref lineFormat, () => new LineFormat(this));
+        public ILineFormat LineFormat => lineFormat ?? MadeOnRead.Part(this, ref lineFormat, () => new LineFormat(this));
 
         [MadeOnRead] private FillFormat fillFormat, underlineFillFormat;
 
         /// <summary>The fill of the characters, made on first read.</summary>
-        public IFillFormat FillFormat => fillFormat ?? MadeOnRead.Part(ref fillFormat, () => new FillFormat(this));
+        public IFillFormat FillFormat => fillFormat ?? MadeOnRead.Part(this, ref fillFormat, () => new FillFormat(this));
 
         [MadeOnRead] private EffectFormat effectFormat;
 
         /// <summary>The effects of the characters, made on first read.</summary>
-        public IEffectFormat EffectFormat => effectFormat ?? MadeOnRead.Part(ref effectFormat, () => new EffectFormat(this));
+        public IEffectFormat EffectFormat => effectFormat ?? MadeOnRead.Part(this, ref effectFormat, () => new EffectFormat(this));
 
         [MadeOnRead] private IColorFormat highlightColor;
 
-        public IColorFormat HighlightColor => highlightColor ?? MadeOnRead.Part(ref highlightColor, () => new ColorFormat { Owner = this });
+        public IColorFormat HighlightColor =>
+            highlightColor ?? MadeOnRead.Part(this, ref highlightColor, () => new ColorFormat { Owner = this });
 
         /// <summary>The line of the underline, made on first read.</summary>
-        public ILineFormat UnderlineLineFormat => underlineLineFormat ?? MadeOnRead.Part(ref underlineLineFormat, () => new LineFormat(this));
+        public ILineFormat UnderlineLineFormat =>
+            underlineLineFormat ?? MadeOnRead.Part(this, ref underlineLineFormat, () => new LineFormat(this));
 
         /// <summary>The fill of the underline, made on first read.</summary>
-        public IFillFormat UnderlineFillFormat => underlineFillFormat ?? MadeOnRead.Part(ref underlineFillFormat, () => new FillFormat(this));
+        public IFillFormat UnderlineFillFormat =>
+            underlineFillFormat ?? MadeOnRead.Part(this, ref underlineFillFormat, () => new FillFormat(this));
 
         /// <summary>Gives another character format every property this one keeps, its fills, lines,
         /// effects and highlight colour as copies, and where both are a run's kind of format copies
@@ -42,11 +45,11 @@ namespace Zelkor.Zeduva
         internal void CopyTo(BasePortionFormat target, bool links = true)
         {
             if (links && this is PortionFormat own && target is PortionFormat into) own.GiveHyperlinksTo(into);
-            target.effectFormat = effectFormat?.CopyFor(target);
-            target.fillFormat = fillFormat?.CopyFor(target);
-            target.underlineFillFormat = underlineFillFormat?.CopyFor(target);
-            target.lineFormat = lineFormat?.CopyFor(target);
-            target.underlineLineFormat = underlineLineFormat?.CopyFor(target);
+            Parts.Store(target, ref target.effectFormat, effectFormat?.CopyFor(target));
+            Parts.Store(target, ref target.fillFormat, fillFormat?.CopyFor(target));
+            Parts.Store(target, ref target.underlineFillFormat, underlineFillFormat?.CopyFor(target));
+            Parts.Store(target, ref target.lineFormat, lineFormat?.CopyFor(target));
+            Parts.Store(target, ref target.underlineLineFormat, underlineLineFormat?.CopyFor(target));
             target.HighlightColor.CopyFrom(HighlightColor);
             (target.FontBold, target.FontItalic, target.Kumimoji, target.NormaliseHeight, target.ProofDisabled) =
                 (FontBold, FontItalic, Kumimoji, NormaliseHeight, ProofDisabled);
@@ -63,11 +66,11 @@ namespace Zelkor.Zeduva
         /// one's, a highlight colour), leaving its others as they are.</summary>
         internal void GiveSetPartsTo(BasePortionFormat target)
         {
-            if (SetFill(false) != null) target.fillFormat = fillFormat.CopyFor(target);
-            if (SetFill(true) != null) target.underlineFillFormat = underlineFillFormat.CopyFor(target);
-            if (SetLine(false) != null) target.lineFormat = lineFormat.CopyFor(target);
-            if (SetLine(true) != null) target.underlineLineFormat = underlineLineFormat.CopyFor(target);
-            if (SetEffects() != null) target.effectFormat = effectFormat.CopyFor(target);
+            if (SetFill(false) != null) Parts.Store(target, ref target.fillFormat, fillFormat.CopyFor(target));
+            if (SetFill(true) != null) Parts.Store(target, ref target.underlineFillFormat, underlineFillFormat.CopyFor(target));
+            if (SetLine(false) != null) Parts.Store(target, ref target.lineFormat, lineFormat.CopyFor(target));
+            if (SetLine(true) != null) Parts.Store(target, ref target.underlineLineFormat, underlineLineFormat.CopyFor(target));
+            if (SetEffects() != null) Parts.Store(target, ref target.effectFormat, effectFormat.CopyFor(target));
             if (highlightColor != null && !highlightColor.Color.IsEmpty) target.HighlightColor.CopyFrom(highlightColor);
         }
 
@@ -156,13 +159,13 @@ namespace Zelkor.Zeduva
 
         public float FontHeight { get; set; } = float.NaN;
 
-        public IFontData LatinFont { get; set; }
+        public IFontData LatinFont { get; set => Parts.Store(this, ref field, value); }
 
-        public IFontData EastAsianFont { get; set; }
+        public IFontData EastAsianFont { get; set => Parts.Store(this, ref field, value); }
 
-        public IFontData ComplexScriptFont { get; set; }
+        public IFontData ComplexScriptFont { get; set => Parts.Store(this, ref field, value); }
 
-        public IFontData SymbolFont { get; set; }
+        public IFontData SymbolFont { get; set => Parts.Store(this, ref field, value); }
 
         public float Escapement { get; set; } = float.NaN;
 
@@ -358,7 +361,7 @@ namespace Zelkor.Zeduva
             {
                 var was = hyperlinkClick;
                 var deck = Owners.PresentationOf(this);
-                hyperlinkClick = Bringing.Linkable(value, deck, "value");
+                Parts.Store(this, ref hyperlinkClick, Bringing.Linkable(value, deck, "value"));
                 MediaUses.Unlinked(deck, this, was, hyperlinkClick);
             }
         }
@@ -370,12 +373,13 @@ namespace Zelkor.Zeduva
             {
                 var was = hyperlinkMouseOver;
                 var deck = Owners.PresentationOf(this);
-                hyperlinkMouseOver = Bringing.Linkable(value, deck, "value");
+                Parts.Store(this, ref hyperlinkMouseOver, Bringing.Linkable(value, deck, "value"));
                 MediaUses.Unlinked(deck, this, was, hyperlinkMouseOver);
             }
         }
 
-        public IHyperlinkManager HyperlinkManager => hyperlinkManager ??= MadeOnRead.Made(() => new HyperlinkManager(this));
+        public IHyperlinkManager HyperlinkManager =>
+            hyperlinkManager ?? Parts.Store(this, ref hyperlinkManager, MadeOnRead.Made(() => new HyperlinkManager(this)));
 
         /// <summary>Gives another format copies of this one's click and mouse-over hyperlinks, which
         /// lie with it, in place of its own (none where this one has none): a copy leads where the

@@ -84,7 +84,7 @@ namespace Zelkor.Zeduva
             set => text = value ?? "";
         }
 
-        public IField Field { get; private set; }
+        public IField Field { get; private set => Parts.Store(this, ref field, value); }
 
         public ISlideComponent AsISlideComponent => this;
 

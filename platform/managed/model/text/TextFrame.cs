@@ -85,7 +85,8 @@ namespace Zelkor.Zeduva
         /// <summary>The frame's format where it is made, else null.</summary>
         internal ITextFrameFormat OwnFormat => format;
 
-        public ITextFrameFormat TextFrameFormat => format ?? MadeOnRead.Part(ref format, () => new global::Zelkor.Zeduva.TextFrameFormat { Owner = this });
+        public ITextFrameFormat TextFrameFormat =>
+            format ?? MadeOnRead.Part(this, ref format, () => new global::Zelkor.Zeduva.TextFrameFormat { Owner = this });
 
         /// <summary>The hyperlinks of the text as it is when read: those the portions' formats carry.</summary>
         public IHyperlinkQueries HyperlinkQueries

@@ -21,12 +21,13 @@ namespace Zelkor.Zeduva
         /// <summary>The text style where it is made, else null.</summary>
         internal TextStyle OwnStyle => textStyle;
 
-        public ITextStyle TextStyle => textStyle ?? MadeOnRead.Part(ref textStyle, () => new TextStyle(this));
+        public ITextStyle TextStyle => textStyle ?? MadeOnRead.Part(this, ref textStyle, () => new TextStyle(this));
 
         [MadeOnRead] private ThreeDFormat threeDFormat;
 
         /// <summary>The 3-D look of the text, made on first read.</summary>
-        public IThreeDFormat ThreeDFormat => threeDFormat ??= MadeOnRead.Made(() => new ThreeDFormat(this));
+        public IThreeDFormat ThreeDFormat =>
+            threeDFormat ?? Parts.Store(this, ref threeDFormat, MadeOnRead.Made(() => new ThreeDFormat(this)));
 
         public double MarginLeft { get; set; } = double.NaN;
 
@@ -80,7 +81,7 @@ namespace Zelkor.Zeduva
                 (WrapText, AnchoringType, CenterText, TextVerticalType, AutofitType);
             (target.ColumnCount, target.ColumnSpacing, target.RotationAngle, target.Transform, target.KeepTextFlat) =
                 (ColumnCount, ColumnSpacing, RotationAngle, Transform, KeepTextFlat);
-            target.threeDFormat = threeDFormat?.CopyFor(target);
+            Parts.Store(target, ref target.threeDFormat, threeDFormat?.CopyFor(target));
             if (textStyle is TextStyle style && target.TextStyle is TextStyle into) style.CopyTo(into);
         }
     }

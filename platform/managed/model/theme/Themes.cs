@@ -115,7 +115,8 @@ namespace Zelkor.Zeduva.Theme
         [MadeOnRead] private IExtraColorSchemeCollection childExtraColorSchemes;
 
         public IExtraColorSchemeCollection ExtraColorSchemes =>
-            childExtraColorSchemes ??= MadeOnRead.Made(() => new ExtraColorSchemeCollection { Owner = this });
+            childExtraColorSchemes ??
+                Parts.Store(this, ref childExtraColorSchemes, MadeOnRead.Made(() => new ExtraColorSchemeCollection { Owner = this }));
     }
 
     /// <summary>
@@ -140,11 +141,11 @@ namespace Zelkor.Zeduva.Theme
         internal ThemeSchemes Inherited =>
             (Owner as BaseThemeManager)?.Owner is IThemeable holder ? Theme.Under(holder) : ThemeSchemes.Of(Presentation?.MasterTheme);
 
-        public new IColorScheme ColorScheme { get; private set; }
+        public new IColorScheme ColorScheme { get; private set => Parts.Store(this, ref field, value); }
 
-        public new IFontScheme FontScheme { get; private set; }
+        public new IFontScheme FontScheme { get; private set => Parts.Store(this, ref field, value); }
 
-        public new IFormatScheme FormatScheme { get; private set; }
+        public new IFormatScheme FormatScheme { get; private set => Parts.Store(this, ref field, value); }
 
         public bool IsEmpty => !(colorSet || fontSet || formatSet);
 
@@ -219,12 +220,14 @@ namespace Zelkor.Zeduva.Theme
             get
             {
                 if (!overrideThemeSet)
-                    return overrideTheme ??= MadeOnRead.Made(() => new OverrideTheme { Owner = this, Presentation = Owner?.Presentation });
+                    return overrideTheme ??
+                        Parts.Store(this, ref overrideTheme,
+                                    MadeOnRead.Made(() => new OverrideTheme { Owner = this, Presentation = Owner?.Presentation }));
                 return overrideTheme;
             }
             set
             {
-                overrideTheme = value;
+                Parts.Store(this, ref overrideTheme, value);
                 overrideThemeSet = true;
             }
         }

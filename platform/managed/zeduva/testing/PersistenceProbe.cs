@@ -141,8 +141,8 @@ namespace Zelkor.WrpGen.Testing
                 Picture = new Bitmap(1, 1), WithCode = new Coded(), CodedItems = new List<Coded> { new Coded() },
                 Transient = "changed",
             };
-            kept.Mixed = new object[] { 1, "two", 3.0, null, kept, Color.Red };
-            other.Others = new List<Keepsake> { kept, other };
+            Parts.Store(kept, ref kept.Mixed, new object[] { 1, "two", 3.0, null, kept, Color.Red });
+            Parts.Store(other, ref other.Others, new List<Keepsake> { kept, other });
             return kept;
         }
 

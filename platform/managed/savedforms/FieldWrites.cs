@@ -60,6 +60,7 @@ namespace Zelkor.Zeduva.SavedForms
                 plan.Take(type);
             foreach (Diagnostic error in plan.Errors) output.ReportDiagnostic(error);
             int version = SavedLists.Check(output, compilation, plan, lists, digests, history);
+            PartStores.Check(output, compilation, ModelTypes(compilation.Assembly.GlobalNamespace));
 
             var code = new StringBuilder();
             code.Append("// Written by the build: the write of each model type's saved fields.\n")

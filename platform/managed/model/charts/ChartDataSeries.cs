@@ -174,7 +174,7 @@ namespace Zelkor.Zeduva.Charts
 
         internal ChartDataPointCollection Points { get; }
 
-        internal ChartSeriesGroup Group { get; set => Parts.Store(this, ref field, value); }
+        [field: Link] internal ChartSeriesGroup Group { get; set; }
 
         internal StringChartValue NameValue { get; }
 

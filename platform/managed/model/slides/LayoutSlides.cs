@@ -38,7 +38,7 @@ namespace Zelkor.Zeduva
             Name = name;
         }
 
-        private GlobalLayoutSlideCollection global;
+        [Link] private GlobalLayoutSlideCollection global;
 
         /// <summary>The presentation's layouts that list this layout, or null.</summary>
         internal GlobalLayoutSlideCollection Global
@@ -46,7 +46,7 @@ namespace Zelkor.Zeduva
             get => global;
             set
             {
-                Parts.Store(this, ref global, value);
+                global = value;
                 if (value?.Presentation != null) Presentation = value.Presentation;
                 if (SlideId == 0 && value?.Presentation is Presentation deck) SlideId = deck.DrawPageId();
             }
@@ -241,7 +241,7 @@ namespace Zelkor.Zeduva
         object IHolderOf.Holder => Presentation;
 
         /// <summary>The slides of the presentation, which follow these layouts; or null.</summary>
-        internal SlideCollection Slides { get; set => Parts.Store(this, ref field, value); }
+        [field: Link] internal SlideCollection Slides { get; set; }
 
         /// <summary>The presentation whose layouts these are, or null.</summary>
         internal IPresentation Presentation => Slides?.Presentation;

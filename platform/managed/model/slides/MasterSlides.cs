@@ -30,7 +30,7 @@ namespace Zelkor.Zeduva
 
         internal MasterLayoutSlideCollection Layouts { get; }
 
-        private GlobalLayoutSlideCollection global;
+        [Link] private GlobalLayoutSlideCollection global;
 
         /// <summary>The layouts of the presentation that holds the master, or null.</summary>
         internal GlobalLayoutSlideCollection Global
@@ -38,7 +38,7 @@ namespace Zelkor.Zeduva
             get => global;
             set
             {
-                Parts.Store(this, ref global, value);
+                global = value;
                 if (value?.Presentation != null) Presentation = value.Presentation;
                 if (SlideId == 0 && value?.Presentation is Presentation deck) SlideId = deck.DrawPageId();
             }
@@ -157,7 +157,7 @@ namespace Zelkor.Zeduva
     /// </summary>
     public partial class MasterSlideCollection : ModelCollection<IMasterSlide>, IMasterSlideCollection, IHolderOf
     {
-        private readonly GlobalLayoutSlideCollection layouts;
+        [Link] private readonly GlobalLayoutSlideCollection layouts;
 
         object IHolderOf.Holder => layouts;
 

@@ -202,7 +202,7 @@ namespace Zelkor.Zeduva
         private protected override bool ItemsHold => false;
 
         /// <summary>The slides of the presentation whose sections these are, or null.</summary>
-        internal SlideCollection Slides { get; set => Parts.Store(this, ref field, value); }
+        [field: Link] internal SlideCollection Slides { get; set; }
 
         public System.Collections.ICollection AsICollection => this;
 

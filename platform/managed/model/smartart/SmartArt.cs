@@ -201,7 +201,7 @@ namespace Zelkor.Zeduva.SmartArt
         }
 
         /// <summary>The collection the node belongs to; null once it is removed.</summary>
-        internal SmartArtNodeCollection Home { get; set => Parts.Store(this, ref field, value); }
+        [field: Link] internal SmartArtNodeCollection Home { get; set; }
 
         [field: MadeOnRead] internal SmartArtNodeCollection Children { get; private set => Parts.Store(this, ref field, value); }
 

@@ -226,7 +226,7 @@ namespace Zelkor.Zeduva
         internal ParagraphCollection(TextFrame frame) => Frame = frame;
 
         /// <summary>The frame whose paragraphs these are, or null.</summary>
-        internal TextFrame Frame { get; }
+        [field: Link] internal TextFrame Frame { get; }
 
         /// <summary>Adds copies of the collection's paragraphs; the index of the last one added, or
         /// -1 when the collection is empty.</summary>

@@ -107,7 +107,7 @@ namespace Zelkor.Zeduva
         internal PortionCollection(Paragraph paragraph) => Paragraph = paragraph;
 
         /// <summary>The paragraph whose portions these are, or null.</summary>
-        internal Paragraph Paragraph { get; }
+        [field: Link] internal Paragraph Paragraph { get; }
 
         public bool IsReadOnly => false;
 

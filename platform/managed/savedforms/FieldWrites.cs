@@ -66,6 +66,10 @@ namespace Zelkor.Zeduva.SavedForms
             code.Append("// Written by the build: the write of each model type's saved fields.\n")
                 .Append("#pragma warning disable CS0612, CS0618 // fields of types marked obsolete are saved too\n");
             foreach (INamedTypeSymbol type in plan.Methods) Method(code, type, plan);
+            if (compilation.GetTypeByMetadataName("Zelkor.Zeduva.IReached") != null)
+                foreach (ReachedTypes.Counted counted in ReachedTypes.Plan(ModelTypes(compilation.Assembly.GlobalNamespace))
+                             .OrderBy(counted => MetadataName(counted.Type), System.StringComparer.Ordinal))
+                    Counted(code, counted);
             Registry(code, plan, version);
             output.AddSource("FieldWrites.g.cs", code.ToString());
         }
@@ -293,6 +297,63 @@ namespace Zelkor.Zeduva.SavedForms
             }
             return outer.Count + 1;
         }
+
+        /// <summary>What a class that keeps a count of the holders that reach its objects in a deck
+        /// (the model's IReached, see ReachedTypes) gets: a root the count, which its derived classes
+        /// share; each the walk of its places that count, after its base's.</summary>
+        private static void Counted(StringBuilder code, ReachedTypes.Counted counted)
+        {
+            INamedTypeSymbol type = counted.Type;
+            if (!counted.Root && counted.Own.Count == 0) return;
+            int depth = Open(code, type);
+            string self = Display(type);
+            if (counted.Root)
+            {
+                // (The interface on the innermost declaration, which Open left open.)
+                code.Length -= 3;
+                code.Append(" : global::Zelkor.Zeduva.IReached\n{\n")
+                    .Append("    [global::System.NonSerialized] private int reachedInDeck;\n")
+                    .Append("    ref int global::Zelkor.Zeduva.IReached.Reached => ref reachedInDeck;\n")
+                    .Append("    void global::Zelkor.Zeduva.IReached.Places(ref global::Zelkor.Zeduva.Reach.Places places) => ReachedPlaces(ref places);\n");
+            }
+            for (int i = 0; i < counted.Own.Count; i++)
+            {
+                IFieldSymbol field = counted.Own[i].Field;
+                if (field == null || Direct(field, type) != null) continue;
+                code.Append("    [").Append(Accessor).Append('(').Append(AccessorKind).Append(".Field, Name = \"").Append(field.Name).Append("\")]\n")
+                    .Append("    private static extern ref ").Append(Display(field.Type)).Append(" ReachedFieldAt").Append(i)
+                    .Append('(').Append(Display(field.ContainingType)).Append(" value);\n");
+            }
+            for (int i = 0; i < counted.Own.Count; i++)
+                if (counted.Own[i].Listed) code.Append("    [global::System.NonSerialized] private object[] reachedList").Append(i).Append(";\n");
+            string modifier = counted.Root ? (type.IsSealed ? "private" : "private protected virtual") : "private protected override";
+            code.Append("    ").Append(modifier).Append(" void ReachedPlaces(ref global::Zelkor.Zeduva.Reach.Places places)\n    {\n");
+            if (!counted.Root) code.Append("        base.ReachedPlaces(ref places);\n");
+            for (int i = 0; i < counted.Own.Count; i++)
+            {
+                ReachedTypes.Place place = counted.Own[i];
+                if (place.Listed)
+                {
+                    // (What it counted of the list, kept beside it.)
+                    string list = place.Field == null ? "this" : Read(place.Field, type, i);
+                    code.Append("        places.List(this, ").Append(list).Append(", ref reachedList").Append(i).Append(");\n");
+                }
+                else if (place.Field == null) code.Append("        places.Items(Items);\n");
+                else code.Append("        places.").Append(place.Clip ? "Clip" : "Part").Append('(').Append(Read(place.Field, type, i)).Append(");\n");
+            }
+            code.Append("    }\n");
+            Close(code, depth);
+        }
+
+        /// <summary>How the walk of a class's places reads a field: by its name where the class
+        /// declares it and names it, else through an accessor of the field.</summary>
+        private static string Read(IFieldSymbol field, INamedTypeSymbol type, int index) =>
+            Direct(field, type) is { } name ? "this." + name : "ReachedFieldAt" + index + "(this)";
+
+        private static string Direct(IFieldSymbol field, INamedTypeSymbol type) =>
+            SymbolEqualityComparer.Default.Equals(field.ContainingType.OriginalDefinition, type.OriginalDefinition) && !field.IsImplicitlyDeclared
+                ? (SyntaxFacts.GetKeywordKind(field.Name) != SyntaxKind.None ? "@" + field.Name : field.Name)
+                : null;
 
         private static void Close(StringBuilder code, int depth)
         {

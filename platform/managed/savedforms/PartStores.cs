@@ -119,19 +119,26 @@ namespace Zelkor.Zeduva.SavedForms
             argument.Parent?.Parent is InvocationExpressionSyntax { Expression: var called } &&
             called.ToString() is "Parts.Store" or "global::Zelkor.Zeduva.Parts.Store" or "MadeOnRead.Part";
 
-        internal static bool Part(IFieldSymbol field)
+        internal static bool Part(IFieldSymbol field) => !field.IsReadOnly && Counted(field);
+
+        /// <summary>Whether the field holds a part of its object, stored through the one store or
+        /// set once as the object is made (readonly).</summary>
+        internal static bool Counted(IFieldSymbol field)
         {
-            if (field.IsStatic || field.IsConst || field.IsReadOnly || field.ContainingType is not { TypeKind: TypeKind.Class } holder) return false;
-            if (!InModel(holder)) return false;
-            // What a deck may hold: a public class, or one of the model's interfaces (not the
-            // machinery of saves, copies and looks, which no deck holds).
-            if (holder.AllInterfaces.Any(face => face.ToDisplayString() == "Zelkor.Zeduva.IApart")) return false;
-            if (holder.DeclaredAccessibility != Accessibility.Public && !holder.AllInterfaces.Any(InModel)) return false;
+            if (field.IsStatic || field.IsConst || field.ContainingType is not { TypeKind: TypeKind.Class } holder) return false;
+            if (!MayLieInDeck(holder)) return false;
             if (Has(field, "System.NonSerializedAttribute")) return false;
             if (!HoldsObjects(field.Type)) return false;
             if (Has(field, "Zelkor.Zeduva.HoldsAttribute")) return true;
             return !Has(field, "Zelkor.Zeduva.LinkAttribute") && !IsPlace(field.Type);
         }
+
+        /// <summary>Whether objects of the class may lie in a deck: a public class of the model, or one
+        /// of its interfaces (not the machinery of saves, copies and looks), that is not IApart.</summary>
+        internal static bool MayLieInDeck(INamedTypeSymbol type) =>
+            type.TypeKind == TypeKind.Class && InModel(type) &&
+            !type.AllInterfaces.Any(face => face.ToDisplayString() == "Zelkor.Zeduva.IApart") &&
+            (type.DeclaredAccessibility == Accessibility.Public || type.AllInterfaces.Any(InModel));
 
         /// <summary>Whether a field of the type can hold an object of the model: a reference but a
         /// text or a delegate, an array only where its items can.</summary>

@@ -12,7 +12,7 @@ namespace Zelkor.Zeduva.Charts
     /// column A from row 2 to begin with) when the collection uses cells, else it holds the value
     /// as a literal.
     /// </summary>
-    public partial class ChartCategoryCollection : Collection<IChartCategory>, IChartCategoryCollection, IHolderOf
+    public partial class ChartCategoryCollection : CountedCollection<IChartCategory>, IChartCategoryCollection, IHolderOf
     {
         object IHolderOf.Holder => Data;
 
@@ -153,7 +153,7 @@ namespace Zelkor.Zeduva.Charts
 
     /// <summary>The grouping levels of a category: the cells to the left of the category's cell, one
     /// per level, as far as a level has been set.</summary>
-    public partial class ChartCategoryLevelsManager : Collection<IChartDataCell>, IChartCategoryLevelsManager, IHolderOf
+    public partial class ChartCategoryLevelsManager : CountedCollection<IChartDataCell>, IChartCategoryLevelsManager, IHolderOf
     {
         object IHolderOf.Holder => Category;
 

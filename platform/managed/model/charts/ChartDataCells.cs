@@ -151,7 +151,7 @@ namespace Zelkor.Zeduva.Charts
     /// Cells of a chart's data workbook in order, such as the cells of a range. Adding a value
     /// stores it in the cell below the last one, so that the range grows by one row.
     /// </summary>
-    public partial class ChartCellCollection : Collection<IChartDataCell>, IChartCellCollection, IHolderOf
+    public partial class ChartCellCollection : CountedCollection<IChartDataCell>, IChartCellCollection, IHolderOf
     {
         /// <summary>A range lies where its cells lie (all of one workbook's): where its first lies.</summary>
         object IHolderOf.Holder => Count > 0 ? this[0] : null;

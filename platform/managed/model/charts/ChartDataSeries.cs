@@ -323,7 +323,7 @@ namespace Zelkor.Zeduva.Charts
     /// The series of one chart data that are drawn together: those whose chart types combine into
     /// one type group, on the same axes. It keeps the settings they share; its items are its series.
     /// </summary>
-    public partial class ChartSeriesGroup : Collection<IChartSeries>, IChartSeriesGroup, IChartComponent, ISlideComponent, IPresentationComponent
+    public partial class ChartSeriesGroup : CountedCollection<IChartSeries>, IChartSeriesGroup, IChartComponent, ISlideComponent, IPresentationComponent
     {
         [MadeOnRead] private IUpDownBarsManager upDownBars;
         [MadeOnRead] private IChartLinesFormat hiLowLinesFormat;
@@ -435,7 +435,7 @@ namespace Zelkor.Zeduva.Charts
     }
 
     /// <summary>The groups of a chart data's series, in the order their first series come.</summary>
-    public partial class ChartSeriesGroupCollection : Collection<IChartSeriesGroup>, IChartSeriesGroupCollection, IHolderOf
+    public partial class ChartSeriesGroupCollection : CountedCollection<IChartSeriesGroup>, IChartSeriesGroupCollection, IHolderOf
     {
         public ChartSeriesGroupCollection() { }
 

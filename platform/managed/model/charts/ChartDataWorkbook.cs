@@ -175,7 +175,7 @@ namespace Zelkor.Zeduva.Charts
     }
 
     /// <summary>The worksheets of a chart's data workbook, in order; read-only to Python.</summary>
-    public partial class ChartDataWorksheetCollection : Collection<IChartDataWorksheet>, IChartDataWorksheetCollection, IHolderOf
+    public partial class ChartDataWorksheetCollection : CountedCollection<IChartDataWorksheet>, IChartDataWorksheetCollection, IHolderOf
     {
         /// <summary>The workbook whose worksheets these are, or null.</summary>
         [field: Link]

@@ -109,8 +109,6 @@ namespace Zelkor.Zeduva
             /// <summary>A set or a dictionary, filled after the objects, so that keys hash as filled objects.</summary>
             internal bool Late;
             internal bool Told;
-            /// <summary>Whether a value of the type names an image, a video or an audio clip in a field.</summary>
-            internal bool Clips;
             /// <summary>Whether a value of the type was ever held by a second holder, as last told (see
             /// <see cref="HeldAlso.EverHeldTwice"/>).</summary>
             internal int HeldTwice;
@@ -131,7 +129,6 @@ namespace Zelkor.Zeduva
                 Held = form.Kept && form.Kind is Kind.List or Kind.Set or Kind.Map or Kind.Array,
                 Late = form.Kind is Kind.Set or Kind.Map,
                 Told = typeof(ICopied).IsAssignableFrom(type),
-                Clips = MediaUses.NamesClips(type),
             };
             if (!form.Kept || plan.Passed || plan.Struct) return plan;
             switch (form.Kind)
@@ -597,12 +594,9 @@ namespace Zelkor.Zeduva
                 foreach (ref Made item in CollectionsMarshal.AsSpan(made))
                     if (item.Plan.Late) item.Plan.Fill?.Invoke(this, item.Original, item.Copy);
                 if (HeldAlso.Any) HeldWithOthers();
-                // (What a copy does once filled comes first: the holders of clips climb through the
-                // links it sets, a transform to the places that hold it.)
+                // (A transform learns the places that hold it.)
                 foreach (ref Made item in CollectionsMarshal.AsSpan(made))
                     if (item.Plan.Told) ((ICopied)item.Copy).Copied();
-                foreach (ref Made item in CollectionsMarshal.AsSpan(made))
-                    if (item.Plan.Clips) MediaUses.Noted(item.Copy);
                 // A copy of a part made on read that is as it was made (under the root: the root is
                 // copied to be used) is one too, so that a save leaves it out as it leaves out the
                 // original. Each original's print is compared, whatever the count of changes says
@@ -623,8 +617,7 @@ namespace Zelkor.Zeduva
             /// <summary>A part held by other holders besides its owner (see <see cref="HeldAlso"/>) is
             /// held so in the copy too: copied with such a holder but not with its owner, it is the
             /// part of the first holder's copy, and the copies of the others hold it as the originals
-            /// do, the text they lie under marked as a store there marks it (the part may name a clip,
-            /// or come to). The holders are found among the objects copied, by their fields, as a load
+            /// do. The holders are found among the objects copied, by their fields, as a load
             /// finds them: the look costs what the copy does, however many hold the part elsewhere.</summary>
             private void HeldWithOthers()
             {
@@ -651,7 +644,6 @@ namespace Zelkor.Zeduva
                             continue;
                         }
                         HeldAlso.Stored(held, copy);
-                        MediaUses.GivenUnder(held);
                     }
                     parts.Clear();
                 }

@@ -190,28 +190,6 @@ namespace Zelkor.Zeduva
             return ReferenceEquals(at, value) ? top : Below(top);
         }
 
-        /// <summary>Whether the object lies in the deck by a climb each step of which the holder
-        /// reached holds the one below it as its own (see <see cref="Owners.Holds"/>), up to a page
-        /// or collection that tells the deck itself: a path from the deck that is there, whatever
-        /// the links of what lies under it say (a cell's link to its table is no such step).</summary>
-        internal static bool HeldIn(object value, IPresentation deck)
-        {
-            object at = value;
-            var climb = new Climb(value);
-            for (int climbed = 0; climbed < MaxClimb; climbed++)
-            {
-                if (ReferenceEquals(at, deck)) return true;
-                if (at is IHeldItem { TakenOut: true }) return false;
-                if (Climbed(at) is not { } up) return Where(at).In(deck);
-                if (!Owners.Holds(up, at)) return false;
-                climb.Step(up);
-                at = up;
-            }
-            return false;
-        }
-
-        /// <summary>What a climb for where an object lies takes as its holder: what holds it by the
-        /// model's links (see <see cref="Up(object)"/>), else its chart or table.</summary>
         private static object Climbed(object value) => Up(value) ?? ChartOrTable(value);
 
         /// <summary>The chart or table of a part of it that has no link to what holds it (a series,
@@ -628,17 +606,16 @@ namespace Zelkor.Zeduva
         internal static void Stored(object target, object value)
         {
             // What no deck holds (a factory) makes objects: the one it makes holds what it was given.
-            bool owned = false;
             if (value is IPart { Owner: null } free and not Effects.ImageTransformOperation && target is not (null or IApart) && !Under(target, free))
-                (free.Owner, owned) = (target, true);
+                free.Owner = target;
             // A transform keeps each place that takes it (see ImageTransformOperation.Hold).
             if (value is Effects.ImageTransformOperation transform && target is not (null or IApart)) transform.Hold(target);
-            bool bare = Pristine.Stored(target, value);
+            Pristine.Stored(target, value);
             if (value is Hyperlink { LinkedSound: Audio sound } link && target != null) link.Sound = Clip(target, sound);
             HeldAlso.Stored(target, value);
             MadeOnRead.Stored(value);
             MediaUses.After(target);
-            MediaUses.Taken(target, value, bare, owned);
+            MediaUses.Taken(target, value);
         }
 
         /// <summary><see cref="Stored(object, object)"/> for each item of an array given.</summary>

@@ -128,11 +128,7 @@ namespace Zelkor.Zeduva
             {
                 if (loaded.GetType() != last) form = Intake.Looked(last = loaded.GetType());
                 SecondHeld(loaded, form, parts, ref buffer, items: true);
-                foreach (object part in parts)
-                {
-                    Record(loaded, part);
-                    MediaUses.GivenUnder(loaded);
-                }
+                foreach (object part in parts) Record(loaded, part);
                 parts.Clear();
             }
         }

@@ -45,6 +45,74 @@ namespace Zelkor.Zeduva
     }
 
     /// <summary>
+    /// A collection of the model whose items a deck that reaches it reaches (see <see cref="Reach"/>):
+    /// what enters it and what leaves it, by any of its routes, is counted here, so that a new
+    /// collection is counted by what it inherits. <see cref="ModelCollection{T}"/> derives from it;
+    /// so does a collection that lists what another holds too (a master's layouts), whose items are
+    /// then counted once for each. A subclass that puts items in or takes them out of
+    /// <see cref="Collection{T}.Items"/> itself tells <see cref="EnteredCounts"/> or <see cref="LeftCounts"/>.
+    /// </summary>
+    public abstract partial class CountedCollection<T> : Collection<T>, Reach.IItems
+    {
+        /// <summary>Whether a deck that reaches the collection reaches its items through it: false
+        /// for a collection of the deck's clips, which holds them for what names them.</summary>
+        private protected virtual bool ItemsReached => true;
+
+        bool Reach.IItems.Reaches(object list) => ItemsReached && ReferenceEquals(list, Items);
+
+        private bool Counting => ItemsReached && Reach.In(this);
+
+        protected override void InsertItem(int index, T item)
+        {
+            base.InsertItem(index, item);
+            if (Counting) Reach.Entered(this[index]);
+        }
+
+        protected override void SetItem(int index, T item)
+        {
+            T gone = this[index];
+            base.SetItem(index, item);
+            if (ReferenceEquals(gone, this[index]) || !Counting) return;
+            Reach.Entered(this[index]);
+            Reach.Left(gone);
+        }
+
+        protected override void RemoveItem(int index)
+        {
+            T gone = this[index];
+            base.RemoveItem(index);
+            if (Counting) Reach.Left(gone);
+        }
+
+        protected override void ClearItems()
+        {
+            if (Count == 0 || !Counting)
+            {
+                base.ClearItems();
+                return;
+            }
+            var gone = new T[Count];
+            CopyTo(gone, 0);
+            base.ClearItems();
+            LeftCounts(gone);
+        }
+
+        /// <summary>The items left the collection by a route of the subclass's own.</summary>
+        private protected void LeftCounts(ReadOnlySpan<T> gone)
+        {
+            if (!Counting) return;
+            foreach (T one in gone) Reach.Left(one);
+        }
+
+        /// <summary>The items entered the collection by a route of the subclass's own.</summary>
+        private protected void EnteredCounts(ReadOnlySpan<T> come)
+        {
+            if (!Counting) return;
+            foreach (T one in come) Reach.Entered(one);
+        }
+    }
+
+    /// <summary>
     /// A collection of the model that holds its items, so that an item taken out, replaced or
     /// cleared leaves the deck the collection lies in, with the clips it used that nothing left in
     /// the deck uses (see <see cref="MediaUses"/>). Every such collection raises that here, so a
@@ -52,8 +120,9 @@ namespace Zelkor.Zeduva
     /// animation of them) goes in <see cref="Removed"/>. A collection that lists items another
     /// holds (a section's slides, a master's layouts) is not one of these.
     /// </summary>
-    public abstract class ModelCollection<T> : Collection<T>
+    public abstract partial class ModelCollection<T> : CountedCollection<T>
     {
+
         /// <summary>Whether the items hold what they use: false for items that name what another
         /// collection holds (a section its slides), which a look at what left would take as gone
         /// with them.</summary>
@@ -88,37 +157,27 @@ namespace Zelkor.Zeduva
             var gone = new T[Count];
             CopyTo(gone, 0);
             base.ClearItems();
-            Left(gone);
+            Left(gone, gone);
         }
 
         private void Left(T gone) => Left(new ReadOnlySpan<T>(ref gone), null);
 
         /// <summary>The items have left the collection (taken out by the subclass, all at once).</summary>
-        private protected void Left(T[] gone) => Left(gone, gone);
+        private protected void Left(T[] gone)
+        {
+            LeftCounts(gone);
+            Left(gone, gone);
+        }
 
         /// <summary>What follows from the items gone (`all` holds them too, or is null for one).</summary>
         private void Left(ReadOnlySpan<T> gone, T[] all)
         {
-            // (A deck that holds no clip, or items that used none, ask for no batch.)
-            IPresentation deck = null;
-            if (ItemsHold)
-                foreach (T one in gone)
-                    if (MediaUses.MayLeave(one))
-                    {
-                        deck = Deck;
-                        break;
-                    }
-            if (!MediaUses.HoldsClips(deck))
-            {
-                Removed(gone);
-                return;
-            }
+            // (What left was counted as it left, and what else follows is counted as it goes: the
+            // clips named no more are looked at once it is done.)
             MediaUses.Gather();
             try
             {
                 Removed(gone);
-                if (all == null) MediaUses.Left(deck, gone[0]);
-                else MediaUses.Left(deck, all);
             }
             finally
             {

@@ -91,19 +91,14 @@ namespace Zelkor.Zeduva
                         FieldInfo field = form.LookedFields[index];
                         // A part in a field of any type is its holder's own, as in a copy.
                         link &= !(field.FieldType == typeof(object) && Copying.HeldPart(holder, value));
-                        if (Stands(ref walk, value, link, out bool into))
-                        {
-                            // The deck that takes the object takes its clips' uses too.
-                            if (own && Tell) MediaUses.Noted(holder, value);
-                            return into;
-                        }
+                        if (Stands(ref walk, value, link, out bool into)) return into;
                         Replaced = true;
                         // A struct's value cannot be swapped in place.
                         if (!own) throw Foreign(value, Name);
                         if (!Replace) return false;
                         object stand = Stand(Target, value, holder, Into);
                         field.SetValue(holder, stand);
-                        if (MediaUses.IsClip(stand)) MediaUses.Noted(holder, stand);
+                        Reach.Stored(holder, value, stand);
                         return false;
                     case Kind.Array:
                     case Kind.List:

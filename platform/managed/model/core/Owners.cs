@@ -33,9 +33,16 @@ namespace Zelkor.Zeduva
     internal static class Parts
     {
         /// <summary>The one store of a field that holds a part of its holder (content, not a link):
-        /// every such field is written here once its object is made, which the build checks.</summary>
+        /// every such field is written here once its object is made, which the build checks, and
+        /// what the deck reaches is counted here (see <see cref="Reach"/>).</summary>
         [System.Runtime.CompilerServices.MethodImpl(System.Runtime.CompilerServices.MethodImplOptions.AggressiveInlining)]
-        internal static T Store<T>(object holder, ref T field, T value) where T : class => field = value;
+        internal static T Store<T>(object holder, ref T field, T value) where T : class
+        {
+            T was = field;
+            field = value;
+            Reach.Stored(holder, was, value);
+            return value;
+        }
 
         /// <summary>The part, made by a generated model as its child: one that knows what holds it
         /// (a hand-written part) takes its maker as its owner.</summary>

@@ -445,8 +445,8 @@ namespace Zelkor.Zeduva
                 throw new InvalidDataException("The saved presentation is damaged: " + e.Message, e);
             }
             foreach (var restored in objects.OfType<IRestored>()) restored.Restored();
+            Reach.Loaded(root);
             HeldAlso.Loaded(objects);
-            MediaUses.Loaded(objects);
             if (version < Version)
                 foreach (var upgraded in objects.OfType<IUpgraded>()) upgraded.Upgraded();
             // A deck of a form before clips were let go with their last user kept what its user

@@ -233,7 +233,6 @@ namespace Zelkor.Zeduva
             }
             else if (value != null && anyOther && Others.TryGetValue(value, out object other) && Others.Remove(value))
                 mark = other;
-            if (mark is List<object> && !on) MediaUses.Told(value);
             return mark;
         }
 

@@ -344,7 +344,10 @@ namespace Zelkor.Zeduva
                                               SavedOptions.Describe(options) + "\n" +
                                               (format == SaveFormat.HTML && options is IHtmlOptions html ? HtmlExport.Document(this, zeduva, html) : ""));
             byte kind = DeckFile.KindOf(format);
+            // What routes changed in lists that tell nothing is counted before the deck is written.
+            Reach.Reconciled();
             MediaUses.CheckKnown(this);
+            Reach.Check(this);
             if (zeduva == null) return DeckFile.Sealed(Persistence.Save(this, kind, Poll), this);
             // The slides asked for are those of a copy from which the others were removed as a user
             // removes them (their sections forget them, their comments go with them) and which holds

@@ -49,14 +49,11 @@ namespace Zelkor.Zeduva.Effects
             if (holders == null || !holders.Contains(holder)) Hold(holder);
         }
 
-        /// <summary>A place took the transform. Where another holds it too, what it holds lies
-        /// under the shapes of both, which then no longer know alone what under them names a clip.</summary>
+        /// <summary>A place took the transform (the last of those that hold it is its owner).</summary>
         internal void Hold(object holder)
         {
             holders ??= new List<object>();
             holders.Remove(holder);
-            foreach (object other in holders) MediaUses.Unknown(other);
-            if (holders.Count > 0) MediaUses.Unknown(holder);
             holders.Add(holder);
         }
 

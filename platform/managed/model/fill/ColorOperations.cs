@@ -28,7 +28,7 @@ namespace Zelkor.Zeduva
     /// an operation; an item may be replaced by another step, or by null, which transforms nothing.
     /// The steps lie where their format lies; a clone, in no presentation.
     /// </summary>
-    public partial class ColorOperationCollection : Collection<IColorOperation>, IColorOperationCollection, IHolderOf
+    public partial class ColorOperationCollection : CountedCollection<IColorOperation>, IColorOperationCollection, IHolderOf
     {
         /// <summary>The colour format whose steps these are, or null.</summary>
         [field: Link]

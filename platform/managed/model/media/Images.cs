@@ -246,6 +246,8 @@ namespace Zelkor.Zeduva
     /// kept once: adding it again gives that image.</summary>
     public partial class ImageCollection : HoldingCollection<IPPImage, ImageCollection>, IImageCollection, IHolderOf
     {
+        private protected override bool ItemsReached => false;
+
         /// <summary>The presentation whose images these are, or null.</summary>
         internal IPresentation Presentation { get; set; }
 
@@ -257,6 +259,7 @@ namespace Zelkor.Zeduva
         private protected override void Entered(IPPImage item)
         {
             if (index != null) ClipIndex.Add(index, item);
+            Reach.Begun(Presentation);
         }
 
         private protected override void Went(IPPImage item)

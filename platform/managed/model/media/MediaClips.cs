@@ -24,6 +24,8 @@ namespace Zelkor.Zeduva
     public abstract partial class MediaClips<TClip, TOwner> : HoldingCollection<TClip, TOwner>, IHolderOf
         where TClip : class where TOwner : MediaClips<TClip, TOwner>
     {
+        private protected override bool ItemsReached => false;
+
         /// <summary>The presentation whose clips these are, or null.</summary>
         internal IPresentation Presentation { get; set; }
 
@@ -35,6 +37,7 @@ namespace Zelkor.Zeduva
         private protected override void Entered(TClip item)
         {
             if (index != null) ClipIndex.Add(index, item);
+            Reach.Begun(Presentation);
         }
 
         private protected override void Went(TClip item)

@@ -14,7 +14,6 @@ namespace Zelkor.Zeduva
         public PictureFrame()
         {
             frameLock = new PictureFrameLock { Owner = this };
-            ClipsKnown = true;
         }
 
         /// <summary>The image shown: that of the picture of the frame's fill.</summary>

@@ -302,28 +302,6 @@ namespace Zelkor.Zeduva
         /// with.</summary>
         internal object Holder => (object)owner ?? keeper;
 
-        /// <summary>Whether the shape knows each object under it that names a clip (see
-        /// MediaUses.Recorded): set as a shape of a kind whose parts climb to it is made by the model's
-        /// own code (neither a copy nor a load makes it so), cleared once the shape is given content
-        /// from elsewhere that may name clips, or more holders than it keeps. Not saved, not copied.</summary>
-        [NonSerialized] private bool clipsKnown;
-
-        /// <summary>The objects under the shape that were given a clip while it knew them, each once;
-        /// some may have left it since.</summary>
-        [NonSerialized] private List<object> clipHolders;
-
-        internal bool ClipsKnown
-        {
-            get => clipsKnown;
-            set
-            {
-                clipsKnown = value;
-                if (!value) clipHolders = null;
-            }
-        }
-
-        internal List<object> ClipHolders { get => clipHolders; set => clipHolders = value; }
-
         /// <summary>Takes the identifier that the holder keeps for the shape, as the shape is made
         /// and each time the holder draws it: the shape's own field holds it from the start, so that
         /// whether the shape was read changes nothing a copy of it does.</summary>

@@ -76,7 +76,6 @@ namespace Zelkor.Zeduva
         {
             shapeLock = new global::Zelkor.Zeduva.AutoShapeLock { Owner = this };
             ShapeType = ShapeType.RECTANGLE;
-            ClipsKnown = true;
         }
 
         /// <summary>Gives the shape a text frame with the text: one that the change sets, made as
@@ -117,7 +116,6 @@ namespace Zelkor.Zeduva
         {
             connectorLock = new global::Zelkor.Zeduva.ConnectorLock { Owner = this };
             ShapeType = ShapeType.BENT_CONNECTOR3;
-            ClipsKnown = true;
         }
 
         public void Reroute() { }

@@ -164,7 +164,7 @@ namespace Zelkor.Zeduva
     /// layout removes it from the presentation; RemoveUnused removes every layout that no slide
     /// follows.
     /// </summary>
-    public partial class LayoutSlideCollection : Collection<ILayoutSlide>, ILayoutSlideCollection
+    public partial class LayoutSlideCollection : CountedCollection<ILayoutSlide>, ILayoutSlideCollection
     {
         public System.Collections.ICollection AsICollection => this;
 

@@ -130,14 +130,22 @@ namespace Zelkor.Zeduva
 
         object IHolderOf.Holder => Deck;
 
-        public IMasterNotesSlide SetDefaultMasterNotesSlide() =>
-            master ??= new global::Zelkor.Zeduva.MasterNotesSlide { Name = "Notes Master", Presentation = Deck };
+        /// <summary>The master, set up where there is none. (The link holds it: its deck reaches it
+        /// through the link.)</summary>
+        public IMasterNotesSlide SetDefaultMasterNotesSlide()
+        {
+            if (master != null) return master;
+            master = new global::Zelkor.Zeduva.MasterNotesSlide { Name = "Notes Master", Presentation = Deck };
+            Reach.Stored(this, null, master);
+            return master;
+        }
 
         public void RemoveMasterNotesSlide()
         {
             var removed = master;
             if (removed is IHeldItem held) held.TakenOut = true;
             master = null;
+            Reach.Stored(this, removed, null);
             MediaUses.Left(Deck, removed);
         }
 
@@ -197,14 +205,22 @@ namespace Zelkor.Zeduva
 
         object IHolderOf.Holder => Deck;
 
-        public IMasterHandoutSlide SetDefaultMasterHandoutSlide() =>
-            master ??= new global::Zelkor.Zeduva.MasterHandoutSlide { Name = "Handout Master", Presentation = Deck };
+        /// <summary>The master, set up where there is none. (The link holds it: its deck reaches it
+        /// through the link.)</summary>
+        public IMasterHandoutSlide SetDefaultMasterHandoutSlide()
+        {
+            if (master != null) return master;
+            master = new global::Zelkor.Zeduva.MasterHandoutSlide { Name = "Handout Master", Presentation = Deck };
+            Reach.Stored(this, null, master);
+            return master;
+        }
 
         public void RemoveMasterHandoutSlide()
         {
             var removed = master;
             if (removed is IHeldItem held) held.TakenOut = true;
             master = null;
+            Reach.Stored(this, removed, null);
             MediaUses.Left(Deck, removed);
         }
 

@@ -58,7 +58,7 @@ namespace Zelkor.Zeduva
     }
 
     /// <summary>The slides of one section, read-only from outside; they lie where the section lies.</summary>
-    public partial class SectionSlideCollection : Collection<ISlide>, ISectionSlideCollection, IHolderOf
+    public partial class SectionSlideCollection : CountedCollection<ISlide>, ISectionSlideCollection, IHolderOf
     {
         public SectionSlideCollection() { }
 
@@ -128,6 +128,8 @@ namespace Zelkor.Zeduva
             target.Capacity = tail;
             target.AddRange(CollectionsMarshal.AsSpan(list).Slice(index, tail));
             list.RemoveRange(index, tail);
+            into.EnteredCounts(CollectionsMarshal.AsSpan(target));
+            LeftCounts(CollectionsMarshal.AsSpan(target));
             // (A section left with few of its slides gives back the room the others took.)
             if (list.Count < list.Capacity / 2) list.TrimExcess();
             Counted(-tail);
@@ -150,6 +152,7 @@ namespace Zelkor.Zeduva
             if (Items is List<ISlide> list) list.InsertRange(index, slides);
             else
                 for (int i = 0; i < slides.Count; ++i) Items.Insert(index + i, slides[i]);
+            EnteredCounts(CollectionsMarshal.AsSpan(slides));
             foreach (var slide in slides) Mark(slide);
             Counted(slides.Count);
         }

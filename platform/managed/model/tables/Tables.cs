@@ -634,7 +634,7 @@ namespace Zelkor.Zeduva
 
     /// <summary>The cells of a row or a column of a table, in order; formatting their text formats
     /// the text of each.</summary>
-    public partial class CellCollection : Collection<ICell>, ICellCollection, IBulkTextFormattable
+    public partial class CellCollection : CountedCollection<ICell>, ICellCollection, IBulkTextFormattable
     {
         internal Table owner;
 
@@ -716,7 +716,7 @@ namespace Zelkor.Zeduva
     }
 
     /// <summary>The rows of a table.</summary>
-    public partial class RowCollection : Collection<IRow>, IRowCollection, IHolderOf
+    public partial class RowCollection : CountedCollection<IRow>, IRowCollection, IHolderOf
     {
         private readonly Table owner;
 
@@ -740,7 +740,7 @@ namespace Zelkor.Zeduva
     }
 
     /// <summary>The columns of a table.</summary>
-    public partial class ColumnCollection : Collection<IColumn>, IColumnCollection, IHolderOf
+    public partial class ColumnCollection : CountedCollection<IColumn>, IColumnCollection, IHolderOf
     {
         private readonly Table owner;
 

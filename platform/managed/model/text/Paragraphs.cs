@@ -65,14 +65,6 @@ namespace Zelkor.Zeduva
 
         internal bool Animated { get => animated; set => animated = value; }
 
-        /// <summary>Whether a clip was ever given to something under the paragraph (its bullet's
-        /// picture, a run's fill or hyperlink; set as a change, a copy or a load gives it, or as a run
-        /// given one comes into the paragraph, and never cleared): a paragraph taken out that never
-        /// held one lets no clip go (see MediaUses.Left).</summary>
-        [NonSerialized] private bool clipsGiven;
-
-        internal bool ClipsGiven { get => clipsGiven; set => clipsGiven = value; }
-
         /// <summary>Merges each portion into the one before it where both carry no field and their
         /// character formats are the same, their hyperlinks included, alike in all a user can read of
         /// them (a run that leads somewhere does not lend its link, its tooltip or its sound to the

@@ -15,12 +15,6 @@ namespace Zelkor.Zeduva
 
         public Portion() => Format = new global::Zelkor.Zeduva.PortionFormat { Owner = this };
 
-        /// <summary>Whether a clip was ever given to something under the run (as for a paragraph, see
-        /// Paragraph.ClipsGiven).</summary>
-        [NonSerialized] private bool clipsGiven;
-
-        internal bool ClipsGiven { get => clipsGiven; set => clipsGiven = value; }
-
         public Portion(string str) : this() => Text = str;
 
         /// <summary>A copy of the portion's text, character format and field, in no paragraph.</summary>
@@ -115,24 +109,9 @@ namespace Zelkor.Zeduva
 
         public System.Collections.IEnumerable AsIEnumerable => this;
 
-        protected override void InsertItem(int index, IPortion item)
-        {
-            base.InsertItem(index, Placed(item));
-            Marked(this[index]);
-        }
+        protected override void InsertItem(int index, IPortion item) => base.InsertItem(index, Placed(item));
 
-        protected override void SetItem(int index, IPortion item)
-        {
-            base.SetItem(index, Placed(item));
-            Marked(this[index]);
-        }
-
-        /// <summary>A run that was given a clip before it came here marks its paragraph as given one
-        /// too, so that a look at the paragraph asks it alone (see Paragraph.ClipsGiven).</summary>
-        private void Marked(IPortion placed)
-        {
-            if (placed is Portion { ClipsGiven: true } && Paragraph != null) Paragraph.ClipsGiven = true;
-        }
+        protected override void SetItem(int index, IPortion item) => base.SetItem(index, Placed(item));
 
         private static IPortion Placed(IPortion item) => item switch
         {

@@ -29,7 +29,7 @@ namespace Zelkor.Zeduva
 
     /// <summary>The tab stops of a paragraph, in the order of their positions: a stop that is
     /// added goes after the stops at or before its position. They lie where the paragraph lies.</summary>
-    public partial class TabCollection : Collection<ITab>, ITabCollection, IPart
+    public partial class TabCollection : CountedCollection<ITab>, ITabCollection, IPart
     {
         /// <summary>The paragraph format whose stops these are.</summary>
         internal object Owner { get; set; }

@@ -1,0 +1,492 @@
+using System;
+using System.Collections.Generic;
+using static Zelkor.Zeduva.Persistence;
+
+namespace Zelkor.Zeduva
+{
+    /// <summary>An object of the model that knows how many of its holders lie in a deck: a part
+    /// (a shape, a format, a run), a collection of the model, and a clip, whose count is of the
+    /// fields in the deck that name it. The build gives one to each model class that no model class
+    /// derives it from.</summary>
+    internal interface IReached
+    {
+        ref int Reached { get; }
+
+        /// <summary>Tells the places that count of the object (see <see cref="Reach"/>): what its
+        /// fields hold or name and its items, which the build lists for each class.</summary>
+        void Places(ref Reach.Places places);
+    }
+
+    /// <summary>
+    /// How many times what a deck holds reaches each object of the model: the deck itself once, and
+    /// any other object once for each place that holds it in an object reached (a field that holds a
+    /// part, an item of a collection, or a field that names a clip). The counts are kept where a
+    /// reference is set: the one store of parts (<see cref="Parts.Store"/>), the one store of clips
+    /// (<see cref="MediaUses.Store"/>), and the collections of the model, which tell what enters and
+    /// leaves them (<see cref="CountedCollection{T}"/>); the lists of the framework's, which tell
+    /// nothing, are counted again before a count is read (<see cref="Reconciled"/>). What enters a
+    /// place of an object reached is counted once more, and where it was reached by nothing before,
+    /// so is all it holds; what leaves is counted once less, and what it holds with it where nothing
+    /// reaches it any more. A deck is counted whole once it first holds a clip, and as it is loaded.
+    /// A link to what lies elsewhere counts nothing, but a notes or handout master, which its
+    /// manager's link holds.
+    /// </summary>
+    internal static class Reach
+    {
+        /// <summary>Whether something that a deck holds reaches the object.</summary>
+        internal static bool In(object value) => value is IReached { Reached: > 0 };
+
+        /// <summary>Whether something the deck holds names the clip, where the deck is counted
+        /// (null where it is not: it never held a clip).</summary>
+        internal static bool? Used(object clip, Presentation deck)
+        {
+            if (!In(deck)) return null;
+            Reconciled();
+            return In(clip);
+        }
+
+        /// <summary>Counts a store of a place of the holder: where the holder is reached, what
+        /// it holds now once more, what it held once less.</summary>
+        [System.Runtime.CompilerServices.MethodImpl(System.Runtime.CompilerServices.MethodImplOptions.AggressiveInlining)]
+        internal static void Stored(object holder, object was, object now)
+        {
+            if (ReferenceEquals(was, now) || holder is not IReached { Reached: > 0 }) return;
+            // (What enters first: a value moved within the deck never counts as reached by nothing.)
+            if (now != null) Adjust(now, 1);
+            if (was != null) Adjust(was, -1);
+        }
+
+        /// <summary>The value entered a place of an object reached (an item of a collection).</summary>
+        internal static void Entered(object value)
+        {
+            if (value != null) Adjust(value, 1);
+        }
+
+        /// <summary>The value left a place of an object reached.</summary>
+        internal static void Left(object value)
+        {
+            if (value != null) Adjust(value, -1);
+        }
+
+        /// <summary>A deck is counted from when it first holds a clip (until then no count would
+        /// decide anything): the clip entered one of its collections.</summary>
+        internal static void Begun(IPresentation deck)
+        {
+            if (deck is Presentation own && !In(own)) Counted(own);
+        }
+
+        /// <summary>Counts the deck anew, whole: once it first holds a clip, or was loaded over what
+        /// it held (a deck loaded with no clip is not counted). What it held before and holds no
+        /// more keeps its counts (nothing can reach it again).</summary>
+        internal static void Counted(Presentation deck)
+        {
+            var zeroing = new Zeroing();
+            var walk = FieldWalk.Begin();
+            walk.Push(deck, null);
+            walk.Run(ref zeroing);
+            walk.End();
+            deck.Reached() = 0;
+            Adjust(deck, 1);
+        }
+
+        /// <summary>What a load filled in place of the root, which lies where it lay: what it
+        /// holds now is counted anew as the root's.</summary>
+        internal static void Loaded(object root)
+        {
+            if (root is Presentation deck)
+            {
+                if (MediaUses.HoldsClips(deck)) Counted(deck);
+                else deck.Reached() = 0;
+                return;
+            }
+            if (root is not IReached { Reached: > 0 } reached) return;
+            var zeroing = new Zeroing();
+            var walk = FieldWalk.Begin();
+            walk.Push(root, null);
+            walk.Run(ref zeroing);
+            walk.End();
+            // (The root keeps the count of its own holders.)
+            int holders = reached.Reached;
+            reached.Reached = 0;
+            Adjust(root, 1);
+            reached.Reached = holders;
+        }
+
+        private static ref int Reached(this Presentation deck) => ref ((IReached)deck).Reached;
+
+        private static void Adjust(object root, int by)
+        {
+            if (root is not IReached reached) return;
+            if (MediaUses.IsClip(root))
+            {
+                StepClip(reached, by);
+                return;
+            }
+            if (!Step(reached, by)) return;
+            var places = new Places { By = by };
+            places.Walk(reached);
+        }
+
+        /// <summary>A walk of the counts: each value met in a place counts one holder more or less,
+        /// and where that leaves it reached by one holder or by none, its places are walked too.
+        /// (A stack of its own: the thread keeps one for its next walk.)</summary>
+        internal ref struct Places
+        {
+            internal int By;
+            private Stack<IReached> next;
+
+            [ThreadStatic] private static Stack<IReached> spare;
+
+            internal void Walk(IReached root)
+            {
+                // (A walk of its own, where one runs on the way: a reconcile's.)
+                next = spare ?? new Stack<IReached>();
+                spare = null;
+                root.Places(ref this);
+                while (next.Count > 0) next.Pop().Places(ref this);
+                spare = next;
+            }
+
+            /// <summary>A field that holds a part.</summary>
+            public void Part(object value)
+            {
+                if (!Reconciling && value is IReached reached && Step(reached, By)) next.Push(reached);
+            }
+
+            /// <summary>A field that names a clip.</summary>
+            public void Clip(object value)
+            {
+                if (!Reconciling && value is IReached clip) StepClip(clip, By);
+            }
+
+            /// <summary>The items of a collection.</summary>
+            public void Items<T>(IList<T> items)
+            {
+                for (int i = 0; i < items.Count; i++) Part(items[i]);
+            }
+
+            /// <summary>A list of the framework's that the holder holds (or is), whose items no
+            /// route tells of: what a walk counted of it is kept in `counted`, and the holder is
+            /// listed among those whose lists are counted again before a count is read (see
+            /// <see cref="Reconciled"/>). A walk of what leaves takes away what was counted.</summary>
+            public void List<T>(IReached holder, IList<T> items, ref object[] counted)
+            {
+                if (Reconciling)
+                {
+                    Reconcile(items, ref counted);
+                    return;
+                }
+                if (By < 0)
+                {
+                    if (counted != null)
+                        foreach (object one in counted) Part(one);
+                    counted = null;
+                    Listed(holder, false);
+                    return;
+                }
+                counted = Copy(items);
+                if (counted != null)
+                    foreach (object one in counted) Part(one);
+                Listed(holder, true);
+            }
+
+            /// <summary>Whether the walk counts again what lists hold (see <see cref="Reconciled"/>).</summary>
+            internal bool Reconciling;
+
+            private static object[] Copy<T>(IList<T> items)
+            {
+                if (items == null || items.Count == 0) return null;
+                var copy = new object[items.Count];
+                for (int i = 0; i < copy.Length; i++) copy[i] = items[i];
+                return copy;
+            }
+
+            private static void Reconcile<T>(IList<T> items, ref object[] counted)
+            {
+                if (Same(items, counted)) return;
+                object[] now = Copy(items);
+                // (What entered first, as a store counts.)
+                foreach (object one in Besides(now, counted)) Adjust(one, 1);
+                foreach (object one in Besides(counted, now)) Adjust(one, -1);
+                counted = now;
+            }
+
+            private static bool Same<T>(IList<T> items, object[] counted)
+            {
+                int count = items?.Count ?? 0;
+                if (count != (counted?.Length ?? 0)) return false;
+                for (int i = 0; i < count; i++)
+                    if (!ReferenceEquals(items[i], counted[i])) return false;
+                return true;
+            }
+
+            /// <summary>The items of `one` beyond those of `other`, each as many times more as it is there.</summary>
+            private static List<object> Besides(object[] one, object[] other)
+            {
+                var beyond = new List<object>();
+                if (one == null) return beyond;
+                var left = new Dictionary<object, int>(ReferenceEqualityComparer.Instance);
+                if (other != null)
+                    foreach (object item in other)
+                        if (item != null) left[item] = left.TryGetValue(item, out int n) ? n + 1 : 1;
+                foreach (object item in one)
+                {
+                    if (item == null) continue;
+                    if (left.TryGetValue(item, out int n) && n > 0) left[item] = n - 1;
+                    else beyond.Add(item);
+                }
+                return beyond;
+            }
+        }
+
+        /// <summary>The objects reached whose lists of the framework's are counted (see
+        /// <see cref="Places.List"/>), held weakly: a deck Python let go takes its own with it.</summary>
+        private static readonly System.Runtime.CompilerServices.ConditionalWeakTable<IReached, object> listing = new();
+
+        private static int listed;
+
+        private static void Listed(IReached holder, bool reached)
+        {
+            lock (listing)
+            {
+                // (How many are listed, for a look that finds none: those a collector took count
+                // until it runs, which only costs that look a pass.)
+                if (reached && listing.TryAdd(holder, null)) listed++;
+                else if (!reached && listing.Remove(holder)) listed--;
+            }
+        }
+
+        /// <summary>Counts again what the lists of the framework's of the objects reached hold,
+        /// which routes change without telling: what entered one since it was counted is counted
+        /// now, and what left it is counted no more. A count is read after this.</summary>
+        internal static void Reconciled()
+        {
+            var holders = new List<IReached>();
+            lock (listing)
+            {
+                if (listed == 0 || reconciling) return;
+                foreach (var (holder, _) in listing) holders.Add(holder);
+            }
+            // (The clips it finds named no more are looked at once it is done: one may have moved
+            // from one list to another.)
+            reconciling = true;
+            MediaUses.Gather();
+            try
+            {
+                var places = new Places { Reconciling = true };
+                foreach (IReached holder in holders)
+                    if (holder.Reached > 0) holder.Places(ref places);
+            }
+            finally
+            {
+                reconciling = false;
+                MediaUses.EndGathering();
+            }
+        }
+
+        [ThreadStatic] private static bool reconciling;
+
+        /// <summary>Counts one holder more or less of the object; whether its places are counted too
+        /// (it was reached by nothing before, or is reached by nothing now).</summary>
+        private static bool Step(IReached reached, int by)
+        {
+            ref int count = ref reached.Reached;
+            count += by;
+            if (count >= 0) return count == (by > 0 ? 1 : 0);
+            count = 0;
+            Decks.Faulted?.Invoke($"A {reached.GetType().Name} left a place of its deck more times than it entered one.");
+            return false;
+        }
+
+        /// <summary>Counts one place more or less that names the clip: one named by none any more is
+        /// looked at as the change ends; one named again after it left its collection comes back.</summary>
+        private static void StepClip(IReached clip, int by)
+        {
+            if (!Step(clip, by)) return;
+            if (by < 0) MediaUses.Unnamed(clip);
+            else MediaUses.NamedAgain(clip);
+        }
+
+        /// <summary>A collection of the model, which tells whether a list it holds is that of its
+        /// items, which the deck reaches through it.</summary>
+        internal interface IItems
+        {
+            bool Reaches(object list);
+        }
+
+        /// <summary>Whether the value, met in the holder (of the form given), is held by it in a
+        /// place that counts: a field of a model object that holds a part or names a clip, the link
+        /// of a notes or handout manager to its master, the list of a model collection's items, and
+        /// an item of that list (whose holder is the list, and `owner` the collection), a list or an
+        /// array of the framework's that a field of the model holds, and its items. What can reach
+        /// no clip keeps no count (a value that any deck may share is such), and what a set, a map
+        /// or a struct of the framework's holds counts nothing.</summary>
+        private static bool Counts(object holder, Form form, int index, object value, bool link, object owner)
+        {
+            if (form.Kind == Kind.Fields)
+            {
+                if (MediaUses.IsClip(value)) return true;
+                if (link) return holder is MasterNotesSlideManager or MasterHandoutSlideManager && value is BaseSlide;
+                // A list or an array of the framework's that a field of the model holds is gone
+                // into, as its holder's own (see Places.List), and a model collection's items.
+                if (value is IReached) return true;
+                if (!(value is Array || value.GetType() is { IsGenericType: true } list && list.GetGenericTypeDefinition() == typeof(List<>))) return false;
+                if (holder is IItems own) return own.Reaches(value);
+                if (holder is not IReached) return false;
+                // (A class of the model that derives from a list of the framework's holds its items
+                // in that list's own array.)
+                Type declaring = form.LookedFields[index].DeclaringType;
+                return declaring.Assembly == typeof(Reach).Assembly ||
+                       declaring.IsGenericType && declaring.GetGenericTypeDefinition() == typeof(List<>);
+            }
+            // An item of a list: of a model collection's own items (but those of a collection of
+            // the deck's clips), of a list of the framework's that an object reached holds, or of
+            // a class of the model that derives from such a list.
+            return form.Kind is Kind.List or Kind.Array && value is IReached && (owner is not IItems items || items.Reaches(holder));
+        }
+
+        /// <summary>Sets the count of all the root holds to none, before they are counted anew.</summary>
+        private ref struct Zeroing : FieldWalk.IVisitor
+        {
+            public bool Done => false;
+
+            public bool Met(ref FieldWalk walk, object holder, Form form, int index, object value, bool link, object owner)
+            {
+                if (!Counts(holder, form, index, value, link, owner)) return false;
+                if (value is IReached reached) reached.Reached = 0;
+                return !MediaUses.IsClip(value);
+            }
+        }
+
+        /// <summary>The test build's check, as a deck that changed since its last check is saved,
+        /// of the counts of what it holds against a walk of it that counts each place anew: the
+        /// first object whose count differs is told, with both.</summary>
+        internal static void Check(Presentation deck)
+        {
+            if (Decks.Faulted is not { } faulted || !In(deck) || !Decks.Due(deck, checkedAt)) return;
+            Reconciled();
+            var counts = new Dictionary<object, int>(ReferenceEqualityComparer.Instance) { [deck] = 1 };
+            var order = new List<object> { deck };
+            var recount = new Recount { Tally = counts, Order = order };
+            var walk = FieldWalk.Begin();
+            walk.Push(deck, null);
+            walk.Run(ref recount);
+            walk.End();
+            if (Loop(deck) is { } loop) faulted(loop);
+            foreach (object one in order)
+            {
+                if (one is not IReached reached) continue;
+                if (reached.Reached != counts[one])
+                {
+                    faulted($"A {one.GetType().Name} that its deck reaches {counts[one]} times ({HoldersOf(deck, one)}) was counted {reached.Reached}.");
+                    return;
+                }
+            }
+        }
+
+        /// <summary>The first place that counts whose value holds, through places that count, the
+        /// object of that place: a loop, which would keep what lies on it counted once nothing else
+        /// reaches it (a link to what holds an object is declared [Link]); null where there is none.</summary>
+        private static string Loop(Presentation deck)
+        {
+            var done = new HashSet<object>(ReferenceEqualityComparer.Instance);
+            var onPath = new HashSet<object>(ReferenceEqualityComparer.Instance);
+            var path = new Stack<(object Value, object Owner, object[] Held, Form Form, int Next)>();
+            var loops = new SortedSet<string>(StringComparer.Ordinal);
+            Enter(deck, null);
+            while (path.Count > 0)
+            {
+                var (value, owner, held, form, next) = path.Pop();
+                if (held == null || next >= held.Length)
+                {
+                    onPath.Remove(value);
+                    continue;
+                }
+                path.Push((value, owner, held, form, next + 1));
+                object child = held[next];
+                if (child == null) continue;
+                bool link = form.Kind == Kind.Fields && form.LookedLinks[next];
+                if (!Counts(value, form, next, child, link, owner) || MediaUses.IsClip(child)) continue;
+                if (onPath.Contains(child))
+                {
+                    loops.Add(form.Kind == Kind.Fields
+                        ? $"{value.GetType().Name}.{form.LookedFields[next].Name} holds a {child.GetType().Name} that holds it: a loop of parts."
+                        : $"An item of a {owner?.GetType().Name} holds the {child.GetType().Name} that holds it: a loop of parts.");
+                    continue;
+                }
+                if (done.Contains(child)) continue;
+                Enter(child, form.Kind == Kind.Fields ? value : owner);
+            }
+            return loops.Count == 0 ? null : string.Join(" ", loops);
+
+            void Enter(object value, object owner)
+            {
+                done.Add(value);
+                onPath.Add(value);
+                Form form = Intake.Looked(value.GetType());
+                object[] held = null;
+                if (form.Kind is Kind.Fields or Kind.Struct && form.LookedFields.Length > 0)
+                {
+                    held = new object[form.LookedFields.Length];
+                    form.LookedRead(value, held);
+                }
+                else if (form.Kind is Kind.List or Kind.Array && value is System.Collections.IList list)
+                {
+                    held = new object[list.Count];
+                    list.CopyTo(held, 0);
+                }
+                path.Push((value, owner, held, form, 0));
+            }
+        }
+
+        /// <summary>For the test build's check: each deck's count of changes at its last check.</summary>
+        private static readonly System.Runtime.CompilerServices.ConditionalWeakTable<IPresentation, System.Runtime.CompilerServices.StrongBox<long>> checkedAt = new();
+
+        /// <summary>The kinds of what holds the object in places that count, for the check's message.</summary>
+        private static string HoldersOf(Presentation deck, object value)
+        {
+            var finding = new Finding { Value = value, Holders = new List<string>() };
+            var walk = FieldWalk.Begin();
+            walk.Push(deck, null);
+            walk.Run(ref finding);
+            walk.End();
+            return "held by " + string.Join(", ", finding.Holders);
+        }
+
+        private ref struct Finding : FieldWalk.IVisitor
+        {
+            internal object Value;
+            internal List<string> Holders;
+
+            public bool Done => false;
+
+            public bool Met(ref FieldWalk walk, object holder, Form form, int index, object value, bool link, object owner)
+            {
+                if (!Counts(holder, form, index, value, link, owner)) return false;
+                if (ReferenceEquals(value, Value))
+                    Holders.Add(form.Kind == Kind.Fields ? $"{holder.GetType().Name}.{form.LookedFields[index].Name}" : $"an item of {owner?.GetType().Name}");
+                return !MediaUses.IsClip(value);
+            }
+        }
+
+        private ref struct Recount : FieldWalk.IVisitor
+        {
+            internal Dictionary<object, int> Tally;
+            internal List<object> Order;
+
+            public bool Done => false;
+
+            public bool Met(ref FieldWalk walk, object holder, Form form, int index, object value, bool link, object owner)
+            {
+                if (!Counts(holder, form, index, value, link, owner)) return false;
+                if (Tally.TryGetValue(value, out int count)) Tally[value] = count + 1;
+                else
+                {
+                    Tally[value] = 1;
+                    Order.Add(value);
+                }
+                return !MediaUses.IsClip(value);
+            }
+        }
+    }
+}

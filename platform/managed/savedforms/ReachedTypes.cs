@@ -1,0 +1,200 @@
+using System.Collections.Generic;
+using System.Linq;
+using Microsoft.CodeAnalysis;
+
+namespace Zelkor.Zeduva.SavedForms
+{
+    /// <summary>
+    /// Which classes of the model keep the count of the holders that reach their objects in a deck
+    /// (the model's IReached, see its Reach): the clips, and every class whose objects may hold,
+    /// through the places that count, an object that names a clip. A place that counts is a field
+    /// that holds a part (see PartStores.Part, a field set once as the object is made included), a
+    /// field that names a clip, the link of a notes or handout manager to its master, and the items
+    /// of a collection of the model but those of the deck's collections of clips. What can reach no
+    /// clip keeps no count, and no walk of the counts goes into it.
+    /// </summary>
+    internal static class ReachedTypes
+    {
+        private static readonly string[] Clips = { "Zelkor.Zeduva.IPPImage", "Zelkor.Zeduva.IAudio", "Zelkor.Zeduva.IVideo" };
+
+        /// <summary>A place of a class that counts: a field (one that names a clip, or holds what
+        /// may keep a count, or a list of such), or the items of the collection (Field null).</summary>
+        internal struct Place
+        {
+            internal IFieldSymbol Field;
+            internal bool Clip;
+            /// <summary>A list of the framework's (the field's, or the one the class derives
+            /// from), whose items no route tells of: the count keeps what it counted of it.</summary>
+            internal bool Listed;
+        }
+
+        /// <summary>The items of a list or an array of the framework's that a field is declared as, or null.</summary>
+        internal static ITypeSymbol ItemsOf(ITypeSymbol type) => type switch
+        {
+            IArrayTypeSymbol array => array.ElementType,
+            INamedTypeSymbol { IsGenericType: true } named when named.OriginalDefinition.ToDisplayString() is
+                "System.Collections.Generic.List<T>" or "System.Collections.Generic.IList<T>" => named.TypeArguments[0],
+            _ => null,
+        };
+
+        /// <summary>A class that keeps a count: whether it is a root (no class keeping one is a base
+        /// of it: the build gives it the count), and the places that count that it declares, or
+        /// that the bases it derives them from (which keep no count) declare.</summary>
+        internal sealed class Counted
+        {
+            internal INamedTypeSymbol Type;
+            internal bool Root;
+            internal List<Place> Own = new List<Place>();
+        }
+
+        /// <summary>The classes that keep a count, each partial with partial outer types.</summary>
+        internal static List<Counted> Plan(IEnumerable<INamedTypeSymbol> types)
+        {
+            var classes = types.Where(type => !type.IsStatic && PartStores.MayLieInDeck(type)).ToList();
+            var counting = Counting(classes);
+            var reaching = new HashSet<ITypeSymbol>(SymbolEqualityComparer.Default);
+            foreach (INamedTypeSymbol type in counting)
+                foreach (ITypeSymbol one in TypesOf(type)) reaching.Add(one);
+            var plan = new List<Counted>();
+            foreach (INamedTypeSymbol type in classes)
+            {
+                if (!counting.Contains(type) || !FieldWritesGenerator.IsPartial(type) || !Outers(type).All(FieldWritesGenerator.IsPartial)) continue;
+                var counted = new Counted { Type = type, Root = !Bases(type).Any(counting.Contains) };
+                bool manager = type.ToDisplayString() is "Zelkor.Zeduva.MasterNotesSlideManager" or "Zelkor.Zeduva.MasterHandoutSlideManager";
+                // Its own fields, and those of the bases up to the first that keeps a count.
+                for (INamedTypeSymbol at = type; at != null && (SymbolEqualityComparer.Default.Equals(at, type) || !counting.Contains(at.OriginalDefinition));
+                     at = at.BaseType)
+                {
+                    string definition = at.OriginalDefinition.ToDisplayString();
+                    if (definition == "Zelkor.Zeduva.CountedCollection<T>")
+                    {
+                        if (!ClipsCollection(type) && Reaches(at.TypeArguments[0], reaching)) counted.Own.Add(new Place());
+                        break;
+                    }
+                    if (definition == "System.Collections.Generic.List<T>")
+                    {
+                        if (Reaches(at.TypeArguments[0], reaching)) counted.Own.Add(new Place { Listed = true });
+                        break;
+                    }
+                    foreach (IFieldSymbol field in at.GetMembers().OfType<IFieldSymbol>())
+                    {
+                        if (field.IsStatic || field.IsConst) continue;
+                        if (field.GetAttributes().Any(a => a.AttributeClass?.ToDisplayString() == "System.NonSerializedAttribute")) continue;
+                        if (IsClip(field.Type)) counted.Own.Add(new Place { Field = field, Clip = true });
+                        else if (PartStores.Counted(field) && ItemsOf(field.Type) is { } items)
+                        {
+                            if (Reaches(items, reaching)) counted.Own.Add(new Place { Field = field, Listed = true });
+                        }
+                        else if ((PartStores.Counted(field) || manager && IsPage(field.Type)) && Reaches(field.Type, reaching))
+                            counted.Own.Add(new Place { Field = field });
+                    }
+                }
+                plan.Add(counted);
+            }
+            return plan;
+        }
+
+        private static bool Reaches(ITypeSymbol declared, HashSet<ITypeSymbol> reaching) =>
+            declared is INamedTypeSymbol && reaching.Contains(declared.OriginalDefinition);
+
+        private static HashSet<INamedTypeSymbol> Counting(List<INamedTypeSymbol> classes)
+        {
+            var counting = new HashSet<INamedTypeSymbol>(SymbolEqualityComparer.Default);
+            // Which classes are of each type (a class, a base, an interface), and which classes hold
+            // places of each declared type.
+            var ofType = new Dictionary<ITypeSymbol, List<INamedTypeSymbol>>(SymbolEqualityComparer.Default);
+            var holdersOf = new Dictionary<ITypeSymbol, List<INamedTypeSymbol>>(SymbolEqualityComparer.Default);
+            var next = new Stack<INamedTypeSymbol>();
+            foreach (INamedTypeSymbol type in classes)
+            {
+                foreach (ITypeSymbol one in TypesOf(type)) Add(ofType, one, type);
+                bool names = false;
+                foreach (ITypeSymbol declared in Places(type, ref names)) Add(holdersOf, declared.OriginalDefinition, type);
+                if (names || IsClip(type)) next.Push(type);
+            }
+            while (next.Count > 0)
+            {
+                INamedTypeSymbol reached = next.Pop();
+                if (!counting.Add(reached)) continue;
+                // Whatever holds a place of a type this class is of may reach a clip through it.
+                foreach (ITypeSymbol one in TypesOf(reached))
+                    if (holdersOf.TryGetValue(one, out var holders))
+                        foreach (INamedTypeSymbol holder in holders)
+                            if (!counting.Contains(holder)) next.Push(holder);
+            }
+            return counting;
+        }
+
+        private static void Add(Dictionary<ITypeSymbol, List<INamedTypeSymbol>> map, ITypeSymbol key, INamedTypeSymbol type)
+        {
+            if (!map.TryGetValue(key, out var list)) map[key] = list = new List<INamedTypeSymbol>();
+            list.Add(type);
+        }
+
+        /// <summary>The class, its bases and the interfaces it has, as their definitions.</summary>
+        private static IEnumerable<ITypeSymbol> TypesOf(INamedTypeSymbol type)
+        {
+            for (INamedTypeSymbol at = type; at != null; at = at.BaseType) yield return at.OriginalDefinition;
+            foreach (INamedTypeSymbol face in type.AllInterfaces) yield return face.OriginalDefinition;
+        }
+
+        /// <summary>The declared types of the places of the class (its own and its bases') that may
+        /// hold a part, and whether one names a clip.</summary>
+        private static IEnumerable<ITypeSymbol> Places(INamedTypeSymbol type, ref bool names)
+        {
+            var places = new List<ITypeSymbol>();
+            bool manager = type.ToDisplayString() is "Zelkor.Zeduva.MasterNotesSlideManager" or "Zelkor.Zeduva.MasterHandoutSlideManager";
+            for (INamedTypeSymbol at = type; at != null; at = at.BaseType)
+            {
+                string definition = at.OriginalDefinition.ToDisplayString();
+                if (definition == "Zelkor.Zeduva.CountedCollection<T>")
+                {
+                    if (!ClipsCollection(type)) places.Add(at.TypeArguments[0]);
+                    break;
+                }
+                if (definition == "System.Collections.Generic.List<T>")
+                {
+                    places.Add(at.TypeArguments[0]);
+                    break;
+                }
+                foreach (IFieldSymbol field in at.GetMembers().OfType<IFieldSymbol>())
+                {
+                    if (field.IsStatic || field.IsConst) continue;
+                    if (field.GetAttributes().Any(a => a.AttributeClass?.ToDisplayString() == "System.NonSerializedAttribute")) continue;
+                    if (IsClip(field.Type)) names = true;
+                    else if (PartStores.Counted(field) || manager && IsPage(field.Type))
+                        places.Add(ItemsOf(field.Type) ?? field.Type);
+                }
+            }
+            return places;
+        }
+
+        /// <summary>The deck's collections of its clips, which hold them for what names them.</summary>
+        private static bool ClipsCollection(INamedTypeSymbol type)
+        {
+            for (INamedTypeSymbol at = type; at != null; at = at.BaseType)
+                if (at.ToDisplayString() == "Zelkor.Zeduva.ImageCollection" || at.OriginalDefinition.ToDisplayString().StartsWith("Zelkor.Zeduva.MediaClips<"))
+                    return true;
+            return false;
+        }
+
+        /// <summary>Whether the type is a page (the master a notes or handout manager's link holds).</summary>
+        private static bool IsPage(ITypeSymbol type) =>
+            type is INamedTypeSymbol named && (named.ToDisplayString() == "Zelkor.Zeduva.IBaseSlide" ||
+                                               named.AllInterfaces.Any(face => face.ToDisplayString() == "Zelkor.Zeduva.IBaseSlide"));
+
+        private static bool IsClip(ITypeSymbol type) =>
+            type is INamedTypeSymbol named && (Clips.Contains(named.OriginalDefinition.ToDisplayString()) ||
+                                               named.AllInterfaces.Any(face => Clips.Contains(face.ToDisplayString())));
+
+        private static IEnumerable<INamedTypeSymbol> Bases(INamedTypeSymbol type)
+        {
+            for (INamedTypeSymbol at = type.BaseType; at != null; at = at.BaseType) yield return at.OriginalDefinition;
+        }
+
+        private static IEnumerable<INamedTypeSymbol> Outers(INamedTypeSymbol type)
+        {
+            for (INamedTypeSymbol at = type.ContainingType; at != null; at = at.ContainingType) yield return at;
+        }
+    }
+}

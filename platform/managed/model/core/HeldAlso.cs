@@ -116,8 +116,7 @@ namespace Zelkor.Zeduva
         /// <summary>Tells, for each object of a loaded graph, the parts that it holds as a second
         /// holder, in its fields or as the items of a list of the model (see <see cref="SecondHeld"/>,
         /// as a copy tells them): a value that two holders held when the deck was
-        /// saved is held by both again, and the text that its second holder lies under may hold a
-        /// clip through it (see MediaUses.GivenUnder), as a store of it there told.</summary>
+        /// saved is held by both again.</summary>
         internal static void Loaded(List<object> objects)
         {
             object[] buffer = null;

@@ -264,6 +264,33 @@ def test_each_route_lets_its_clip_go_whatever_the_process_did_before(build):
     assert failing_in_one_process(build, GONE, (1, True), ((0, False), (0, False))) == ["[]", "[]"]
 
 
+@pytest.mark.fresh_process
+def test_each_route_leaves_the_same_clips_whatever_the_collector_did(build):
+    # What a deck uses is counted where references are set: a full collection of the runtime's heap
+    # after each step (and Python's) changes neither what its collections hold nor what its save
+    # writes of them, live or reopened. (Not its bytes whole: a section draws a random identifier.)
+    out = build.run(prelude=PRELUDE, code=f"""
+        import ctypes, gc, probe
+        collect = probe.managed("Alive", ctypes.py_object, cls="Zelkor.Zeduva.Scratch.Leftover")
+        def run(collecting):
+            for collection, users, gone in {GONE!r}:
+                scope = dict(globals())
+                scope['p'] = p = z.Presentation()
+                scope['s'] = p.zeduva[0]
+                scope['sh'] = p.zeduva[0].shapes
+                scope['t'] = p.zeduva.add_empty_slide(p.layout_zeduva[0])
+                for step in (users + '; ' + gone).split('; '):
+                    exec(step, scope)
+                    if collecting:
+                        gc.collect()
+                        collect()
+                yield len(getattr(p, collection)), marked(p, collection), marked(reloaded(p), collection)
+        plain, collected = list(run(False)), list(run(True))
+        print(len(plain), [i for i, (one, other) in enumerate(zip(plain, collected)) if one != other])
+    """).stdout.splitlines()
+    assert out == [f"{len(GONE)} []"]
+
+
 # A user goes, but the clip stays: another user is left, or nothing ever used it, or a clone of the
 # user that went brings it back.
 KEPT = [

@@ -19,6 +19,15 @@ s = p.zeduva[0]
 sh = s.shapes
 t = p.zeduva.add_empty_slide(p.layout_zeduva[0])
 
+# The names given, with a new deck as p, its slide as s, the slide's shapes as sh and a second slide as t.
+def fresh(names):
+    scope = dict(names)
+    scope['p'] = p = z.Presentation()
+    scope['s'] = p.zeduva[0]
+    scope['sh'] = p.zeduva[0].shapes
+    scope['t'] = p.zeduva.add_empty_slide(p.layout_zeduva[0])
+    return scope
+
 def frame(shapes, image):
     return shapes.add_picture_frame(z.ShapeType.RECTANGLE, 0, 0, 10, 10, image)
 
@@ -244,11 +253,8 @@ def failing_in_one_process(build, cases, before, left):
     return build.run(prelude=PRELUDE, code=f"""
         def failing():
             for collection, users, gone in {cases!r}:
-                scope = dict(globals())
-                scope['p'] = p = z.Presentation()
-                scope['s'] = p.zeduva[0]
-                scope['sh'] = p.zeduva[0].shapes
-                scope['t'] = p.zeduva.add_empty_slide(p.layout_zeduva[0])
+                scope = fresh(globals())
+                p = scope['p']
                 exec(users, scope)
                 first = marked(p, collection)
                 exec(gone, scope)
@@ -274,11 +280,8 @@ def test_each_route_leaves_the_same_clips_whatever_the_collector_did(build):
         collect = probe.managed("Alive", ctypes.py_object, cls="Zelkor.Zeduva.Scratch.Leftover")
         def run(collecting):
             for collection, users, gone in {GONE!r}:
-                scope = dict(globals())
-                scope['p'] = p = z.Presentation()
-                scope['s'] = p.zeduva[0]
-                scope['sh'] = p.zeduva[0].shapes
-                scope['t'] = p.zeduva.add_empty_slide(p.layout_zeduva[0])
+                scope = fresh(globals())
+                p = scope['p']
                 for step in (users + '; ' + gone).split('; '):
                     exec(step, scope)
                     if collecting:

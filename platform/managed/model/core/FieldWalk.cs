@@ -11,8 +11,9 @@ namespace Zelkor.Zeduva
     /// <see cref="Form.LookedFields"/>) and the items of their collections: each object once, depth
     /// first, an object's fields read in one call. The walk keeps the stack, the objects met and the
     /// switch over kinds; what a value is to the walk (a clip used, a link checked, content to go
-    /// into, a value to replace) is the visitor's to say. The look for the clips what went used
-    /// (MediaUses) and a deck's look into what it takes (Intake) are such visitors. (A ref struct,
+    /// into, a value to replace) is the visitor's to say. The test build's looks for the clips a
+    /// deck uses (MediaUses) and for its counts (Reach), and a deck's look into what it takes
+    /// (Intake), are such visitors. (A ref struct,
     /// as its visitors are: no saved form ever holds a walk.)
     /// </summary>
     internal ref struct FieldWalk

@@ -44,7 +44,7 @@ namespace Zelkor.Zeduva
             try
             {
                 // (A check tells no clip of its users: the build that checks uses them as any other.)
-                met = Walk(target, root, into, name, false, tell: false) ? "holds what it would replace" : null;
+                met = Walk(target, root, into, name, false) ? "holds what it would replace" : null;
             }
             catch (ArgumentException)
             {
@@ -54,11 +54,11 @@ namespace Zelkor.Zeduva
         }
 
         /// <summary>One walk over what the root holds: whether it met anything to replace (and, with
-        /// `replace`, replaced it). With `tell`, the clips it holds are told their users in it.</summary>
-        private static bool Walk(object target, object root, IPresentation into, string name, bool replace, bool tell = true)
+        /// `replace`, replaced it).</summary>
+        private static bool Walk(object target, object root, IPresentation into, string name, bool replace)
         {
             var walk = FieldWalk.Begin();
-            var look = new Taking { Target = target, Into = into, Name = name, Replace = replace, Tell = tell };
+            var look = new Taking { Target = target, Into = into, Name = name, Replace = replace };
             walk.Push(root, null);
             walk.Run(ref look);
             walk.End();
@@ -73,7 +73,7 @@ namespace Zelkor.Zeduva
             internal object Target;
             internal IPresentation Into;
             internal string Name;
-            internal bool Replace, Tell;
+            internal bool Replace;
             /// <summary>Whether the look met anything to replace.</summary>
             internal bool Replaced;
             /// <summary>Where the objects lie that do not lie under what the walk met, found once.</summary>

@@ -104,9 +104,9 @@ namespace Zelkor.Zeduva
         }
 
         /// <summary>After a hyperlink of a shape or text (the holder) was replaced or removed: the old
-        /// link lies with a holder that still holds it (see <see cref="HeldAlso.Released"/>), and the
-        /// sound it played is let go where nothing else in the deck plays it.</summary>
-        internal static void Unlinked(IPresentation deck, object holder, IHyperlink was, IHyperlink now)
+        /// link lies with a holder that still holds it (see <see cref="HeldAlso.Released"/>). (The
+        /// sound it played is counted by the store.)</summary>
+        internal static void Unlinked(object holder, IHyperlink was, IHyperlink now)
         {
             if (was == null || ReferenceEquals(was, now)) return;
             HeldAlso.Released(holder, was);

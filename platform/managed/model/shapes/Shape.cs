@@ -198,7 +198,8 @@ namespace Zelkor.Zeduva
 
         /// <summary>The hyperlinks of the shape: a link to a slide is to one of the shape's
         /// presentation (see <see cref="Bringing.Linkable"/>). A link replaced or removed lets go
-        /// of the sound it played (see <see cref="MediaUses.Unlinked"/>).</summary>
+        /// of the sound it played as the store counts it (see <see cref="Reach"/>), and lies with
+        /// a holder that still holds it (see <see cref="MediaUses.Unlinked"/>).</summary>
         public IHyperlink HyperlinkClick
         {
             get => hyperlinkClick;
@@ -206,7 +207,7 @@ namespace Zelkor.Zeduva
             {
                 var was = hyperlinkClick;
                 Parts.Store(this, ref hyperlinkClick, Bringing.Linkable(value, Presentation, "value"));
-                MediaUses.Unlinked(Presentation, this, was, hyperlinkClick);
+                MediaUses.Unlinked(this, was, hyperlinkClick);
             }
         }
 
@@ -217,7 +218,7 @@ namespace Zelkor.Zeduva
             {
                 var was = hyperlinkMouseOver;
                 Parts.Store(this, ref hyperlinkMouseOver, Bringing.Linkable(value, Presentation, "value"));
-                MediaUses.Unlinked(Presentation, this, was, hyperlinkMouseOver);
+                MediaUses.Unlinked(this, was, hyperlinkMouseOver);
             }
         }
 

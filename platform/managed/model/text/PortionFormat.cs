@@ -353,7 +353,8 @@ namespace Zelkor.Zeduva
 
         /// <summary>The hyperlinks of the text: a link to a slide is to one of the text's
         /// presentation (see <see cref="Bringing.Linkable"/>). A link replaced or removed lets go
-        /// of the sound it played (see <see cref="MediaUses.Unlinked"/>).</summary>
+        /// of the sound it played as the store counts it (see <see cref="Reach"/>), and lies with
+        /// a holder that still holds it (see <see cref="MediaUses.Unlinked"/>).</summary>
         public IHyperlink HyperlinkClick
         {
             get => hyperlinkClick;
@@ -362,7 +363,7 @@ namespace Zelkor.Zeduva
                 var was = hyperlinkClick;
                 var deck = Owners.PresentationOf(this);
                 Parts.Store(this, ref hyperlinkClick, Bringing.Linkable(value, deck, "value"));
-                MediaUses.Unlinked(deck, this, was, hyperlinkClick);
+                MediaUses.Unlinked(this, was, hyperlinkClick);
             }
         }
 
@@ -374,7 +375,7 @@ namespace Zelkor.Zeduva
                 var was = hyperlinkMouseOver;
                 var deck = Owners.PresentationOf(this);
                 Parts.Store(this, ref hyperlinkMouseOver, Bringing.Linkable(value, deck, "value"));
-                MediaUses.Unlinked(deck, this, was, hyperlinkMouseOver);
+                MediaUses.Unlinked(this, was, hyperlinkMouseOver);
             }
         }
 

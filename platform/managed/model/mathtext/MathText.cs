@@ -318,7 +318,7 @@ namespace Zelkor.Zeduva.MathText
             HeldAlso.Stored(this, portionFormat);
         }
 
-        public IPortionFormat Format => format ?? Parts.Store(this, ref format, MadeOnRead.Made(() => new PortionFormat()));
+        public IPortionFormat Format => format ?? MadeOnRead.Part(this, ref format, () => new PortionFormat { Owner = this });
 
         /// <summary>Text is a leaf: it has no elements below it.</summary>
         public new IMathElement[] GetChildren() => Array.Empty<IMathElement>();

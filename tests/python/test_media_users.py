@@ -106,6 +106,11 @@ THREE_RUNS = ("q = box(p, 'x').text_frame.paragraphs[0]; h = z.Hyperlink('http:/
 TWO_SHAPES_LINK = ("x, y = [box(p, w).text_frame.paragraphs[0].portions[0].portion_format for w in 'xy']; "
                    "h = z.Hyperlink('http://example.com/'); x.hyperlink_click = h; y.hyperlink_click = h; "
                    "h.sound = p.audios.add_audio(CLIP)")
+# The math paragraph of a new box's math run, whose first block's first text shows the picture in
+# its fill.
+MATH = ("m = z.mathtext.MathPortion(); box(p, 'x').text_frame.paragraphs[0].portions.add(m); m = m.math_paragraph; "
+        "m.add(z.mathtext.MathBlock([z.mathtext.MathematicalText('a'), z.mathtext.MathematicalText('b')])); "
+        "picture_fill(m[0][0].format.fill_format, p.images.add_image(IMAGE))")
 # A paragraph made in Python, given the picture as its bullet while no deck holds it.
 FREE_BULLET = ("n = z.Paragraph(); n.paragraph_format.bullet.type = z.BulletType.PICTURE; "
                "n.paragraph_format.bullet.picture.image = p.images.add_image(IMAGE)")
@@ -124,6 +129,8 @@ GONE += [
      "cs.error_bars_y_format.format = cs.error_bars_x_format.format"),
     ("images", CHART + "tl = cs.trend_lines.add(z.charts.TrendlineType.LINEAR); picture_fill(tl.format.fill, p.images.add_image(IMAGE))",
      "cs.trend_lines.remove(tl)"),
+    *(("images", MATH, gone) for gone in ("m[0].remove_at(0)", "m[0].remove(m[0][0])", "m[0].clear()", "m.remove_at(0)",
+                                         "m.remove(m[0])", "m.clear()", "sh.remove(sh[-1])")),
     # A fill overlay among a picture's image transforms, and a summary zoom's section image.
     ("images", "o = frame(sh, p.images.add_image(PNG)).picture_format.picture.image_transform; "
                "picture_fill(o.add_fill_overlay_effect().fill_format, p.images.add_image(IMAGE))", "o.remove_at(0)"),

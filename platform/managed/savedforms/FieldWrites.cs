@@ -307,14 +307,22 @@ namespace Zelkor.Zeduva.SavedForms
             if (!counted.Root && counted.Own.Count == 0) return;
             int depth = Open(code, type);
             string self = Display(type);
+            // A class that holds a list of the framework's is marked: a change called on it is taken
+            // as touching the list.
+            string listing = counted.Own.Any(place => place.Listed) ? "global::Zelkor.Zeduva.Reach.IListing" : null;
             if (counted.Root)
             {
-                // (The interface on the innermost declaration, which Open left open.)
+                // (The interfaces on the innermost declaration, which Open left open.)
                 code.Length -= 3;
-                code.Append(" : global::Zelkor.Zeduva.IReached\n{\n")
+                code.Append(" : global::Zelkor.Zeduva.IReached").Append(listing == null ? "" : ", " + listing).Append("\n{\n")
                     .Append("    [global::System.NonSerialized] private int reachedInDeck;\n")
                     .Append("    ref int global::Zelkor.Zeduva.IReached.Reached => ref reachedInDeck;\n")
                     .Append("    void global::Zelkor.Zeduva.IReached.Places(ref global::Zelkor.Zeduva.Reach.Places places) => ReachedPlaces(ref places);\n");
+            }
+            else if (listing != null)
+            {
+                code.Length -= 3;
+                code.Append(" : ").Append(listing).Append("\n{\n");
             }
             for (int i = 0; i < counted.Own.Count; i++)
             {

@@ -46,6 +46,11 @@ namespace Zelkor.WrpGen.Interop
         /// is called on as changed), or null.</summary>
         internal static volatile Action<object> Entering = null;
 
+        /// <summary>What is done first with the object that a change is called on, where it may hold
+        /// a list whose items the model counts (set by the model once a deck counts what it
+        /// reaches: such a list is counted again as the outermost change ends), or null.</summary>
+        internal static volatile Action<object> Listing = null;
+
         /// <summary>What is done with each object a change is called on (null: a change called on
         /// none) before anything else (set by the test build, which checks that the object can say
         /// where it lies, and counts the change for its deck), or null.</summary>
@@ -113,6 +118,7 @@ namespace Zelkor.WrpGen.Interop
 
         private static void Entered(object target)
         {
+            Listing?.Invoke(target);
             Entering?.Invoke(target);
             if (Before != null) Interlocked.Exchange(ref Before, null)?.Invoke();
         }

@@ -90,10 +90,9 @@ namespace Zelkor.Zeduva.Charts
         /// fill's picture).</summary>
         public new bool Remove(ITrendline value)
         {
-            var deck = (value as IPresentationComponent)?.Presentation;
             if (!base.Remove(value)) return false;
             if (value is IHeldItem held && !Contains(value)) held.TakenOut = true;
-            MediaUses.Left(deck, value);
+            Reach.Touched(this);
             return true;
         }
 

@@ -1,5 +1,6 @@
 using System;
 using System.Collections.Generic;
+using Zelkor.WrpGen.Interop;
 using static Zelkor.Zeduva.Persistence;
 
 namespace Zelkor.Zeduva
@@ -75,6 +76,59 @@ namespace Zelkor.Zeduva
             if (deck is Presentation own && !In(own)) Counted(own);
         }
 
+        /// <summary>An object reached that holds a list of the framework's (see <see cref="Places.List"/>),
+        /// which the build marks: a change called on it may change what the list holds.</summary>
+        internal interface IListing { }
+
+        /// <summary>The objects whose lists a change of the thread may have changed, counted again as
+        /// its outermost change ends (see <see cref="Settle"/>).</summary>
+        [ThreadStatic] private static List<IReached> touched;
+
+        private static readonly Action<object> Calling = Touched;
+
+        /// <summary>The holder's lists of the framework's may have changed (a change was called on it,
+        /// or a route of the model changed them): where it is reached, they are counted again as the
+        /// thread's outermost change ends, or at once outside of any.</summary>
+        internal static void Touched(object holder)
+        {
+            if (holder is not IListing || holder is not IReached { Reached: > 0 } reached) return;
+            if (!Changes.Within)
+            {
+                Recounted(new List<IReached> { reached });
+                return;
+            }
+            var list = touched ??= new List<IReached>();
+            if (list.Count == 0 || !ReferenceEquals(list[^1], reached)) list.Add(reached);
+            Changes.Leave();
+        }
+
+        /// <summary>Counts again the lists of the objects the thread's change touched (see
+        /// <see cref="Touched"/>), as its outermost change ends: what they let go of is looked at then.</summary>
+        internal static void Settle()
+        {
+            var list = touched;
+            if (list is not { Count: > 0 }) return;
+            touched = null;
+            Recounted(list);
+            list.Clear();
+            touched ??= list;
+        }
+
+        private static void Recounted(List<IReached> holders)
+        {
+            MediaUses.Gather();
+            try
+            {
+                var places = new Places { Reconciling = true, Told = true };
+                foreach (IReached holder in holders)
+                    if (holder.Reached > 0) holder.Places(ref places);
+            }
+            finally
+            {
+                MediaUses.EndGathering();
+            }
+        }
+
         /// <summary>Counts the deck anew, whole: once it first holds a clip, or was loaded over what
         /// it held (a deck loaded with no clip is not counted). What it held before and holds no
         /// more keeps its counts (nothing can reach it again).</summary>
@@ -87,6 +141,7 @@ namespace Zelkor.Zeduva
             walk.End();
             deck.Reached() = 0;
             Adjust(deck, 1);
+            Changes.Listing ??= Calling;
         }
 
         /// <summary>What a load filled in place of the root, which lies where it lay: what it
@@ -173,7 +228,7 @@ namespace Zelkor.Zeduva
             {
                 if (Reconciling)
                 {
-                    Reconcile(items, ref counted);
+                    Reconcile(holder, items, ref counted);
                     return;
                 }
                 if (By < 0)
@@ -190,8 +245,9 @@ namespace Zelkor.Zeduva
                 Listed(holder, true);
             }
 
-            /// <summary>Whether the walk counts again what lists hold (see <see cref="Reconciled"/>).</summary>
-            internal bool Reconciling;
+            /// <summary>Whether the walk counts again what lists hold (see <see cref="Reconciled"/>),
+            /// and whether of the holders a change touched (see <see cref="Touched"/>).</summary>
+            internal bool Reconciling, Told;
 
             private static object[] Copy<T>(IList<T> items)
             {
@@ -201,13 +257,18 @@ namespace Zelkor.Zeduva
                 return copy;
             }
 
-            private static void Reconcile<T>(IList<T> items, ref object[] counted)
+            private readonly void Reconcile<T>(IReached holder, IList<T> items, ref object[] counted)
             {
                 if (Same(items, counted)) return;
                 object[] now = Copy(items);
                 // (What entered first, as a store counts.)
                 foreach (object one in Besides(now, counted)) Adjust(one, 1);
-                foreach (object one in Besides(counted, now)) Adjust(one, -1);
+                var gone = Besides(counted, now);
+                // The test build tells of what left a list with no change touching its holder: the
+                // clips it alone used stayed in their collections until now.
+                if (gone.Count > 0 && !Told && Decks.Faulted is { } faulted)
+                    faulted($"A {holder.GetType().Name} lost an item of its list by a route that did not tell it touched it.");
+                foreach (object one in gone) Adjust(one, -1);
                 counted = now;
             }
 

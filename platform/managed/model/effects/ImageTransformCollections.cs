@@ -65,11 +65,13 @@ namespace Zelkor.Zeduva.Effects
             return views;
         }
 
-        /// <summary>A transform taken in lies where the list lies, as long as the list holds it.</summary>
+        /// <summary>A transform taken in lies where the list lies, as long as the list holds it; what
+        /// its deck reaches through the list is counted as the change ends (see <see cref="Reach.Touched"/>).</summary>
         private void Place(IImageTransformOperation transform)
         {
             if (transform is ImageTransformOperation operation)
                 operation.Hold(this);
+            Reach.Touched(this);
         }
 
         /// <summary>A transform taken out no longer lies here; it still lies wherever else it is held.
@@ -79,7 +81,7 @@ namespace Zelkor.Zeduva.Effects
         {
             if (transform is not ImageTransformOperation operation) return;
             operation.Free(this);
-            MediaUses.Left(Decks.Of(this), operation);
+            Reach.Touched(this);
         }
 
         public IImageTransformOperation this[int index]

@@ -48,13 +48,7 @@ namespace Zelkor.Zeduva
         public void EnableSoftEdgeEffect() => SoftEdgeEffect ??= new SoftEdge { Owner = this };
 
         public void DisableBlurEffect() => BlurEffect = null;
-        public void DisableFillOverlayEffect()
-        {
-            // (The overlay's picture fill may be the last use of its image.)
-            var was = FillOverlayEffect;
-            FillOverlayEffect = null;
-            MediaUses.Left(Decks.Of(this), was);
-        }
+        public void DisableFillOverlayEffect() => FillOverlayEffect = null;
 
         public void DisableGlowEffect() => GlowEffect = null;
         public void DisableInnerShadowEffect() => InnerShadowEffect = null;

@@ -46,6 +46,8 @@ namespace Zelkor.Zeduva
         /// (The list is kept for the next gathering; a look on the way gathers in one of its own.)</summary>
         private static void Gathered()
         {
+            // (What the change's touched lists no longer hold is gathered first.)
+            if (gathering == 0 && !Changes.Within) Reach.Settle();
             var clips = gathered;
             if (clips is not { Count: > 0 } || gathering > 0) return;
             if (Changes.Within)
@@ -81,27 +83,6 @@ namespace Zelkor.Zeduva
             VideoCollection videos => videos.Presentation,
             _ => null,
         };
-
-        /// <summary>What follows from the objects leaving the deck (shapes taken off their page, a
-        /// slide, layout or master removed, effects out of their sequence, paragraphs out of their
-        /// text): each clip they used leaves its collection unless something left in the deck uses
-        /// it. A deck that holds no clip (or none given) is not looked into.</summary>
-        internal static void Left(IPresentation deck, IEnumerable gone)
-        {
-            if (gone != null) Left(deck);
-        }
-
-        internal static void Left(IPresentation deck, object gone)
-        {
-            if (gone != null) Left(deck);
-        }
-
-        /// <summary>What went is counted as it went (see <see cref="Reach"/>); what lists that tell
-        /// nothing no longer hold is counted once they are counted again.</summary>
-        private static void Left(IPresentation deck)
-        {
-            if (HoldsClips(deck) && Reach.In(deck)) Reach.Reconciled();
-        }
 
         /// <summary>After a hyperlink of a shape or text (the holder) was replaced or removed: the old
         /// link lies with a holder that still holds it (see <see cref="HeldAlso.Released"/>). (The

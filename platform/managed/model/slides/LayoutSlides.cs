@@ -128,12 +128,10 @@ namespace Zelkor.Zeduva
         public void Remove()
         {
             InUse(Depending(), "layout");
-            bool held = Global != null;
             Global?.Drop(this);
             Global = null;
             (master as Zelkor.Zeduva.MasterSlide)?.Layouts.Drop(this);
             takenOut = true;
-            if (held) MediaUses.Left(Presentation, this);
         }
 
         public IBaseSlide AsIBaseSlide => this;

@@ -73,7 +73,6 @@ namespace Zelkor.Zeduva
             var removed = notes;
             if (removed is IHeldItem held) held.TakenOut = true;
             Parts.Store(this, ref notes, null);
-            if (removed is BaseSlide page) MediaUses.Left(page.Presentation, page);
         }
 
         public INotesSlide NotesSlide => notes;
@@ -146,7 +145,6 @@ namespace Zelkor.Zeduva
             if (removed is IHeldItem held) held.TakenOut = true;
             master = null;
             Reach.Stored(this, removed, null);
-            MediaUses.Left(Deck, removed);
         }
 
         public IMasterNotesSlide MasterNotesSlide => master;
@@ -221,7 +219,6 @@ namespace Zelkor.Zeduva
             if (removed is IHeldItem held) held.TakenOut = true;
             master = null;
             Reach.Stored(this, removed, null);
-            MediaUses.Left(Deck, removed);
         }
 
         public IMasterHandoutSlide MasterHandoutSlide => master;

@@ -130,6 +130,7 @@ namespace Zelkor.Zeduva.SmartArt
             else
             {
                 Remove(node);
+                Reach.Touched(this);
                 if (node is SmartArtNode own)
                 {
                     own.Home = null;
@@ -259,10 +260,11 @@ namespace Zelkor.Zeduva.SmartArt
         public bool Remove()
         {
             if (Home == null) return false;
-            var diagram = Home.Diagram;
-            Home.Remove(this);
+            var home = Home;
+            home.Remove(this);
             Home = null;
-            Left(diagram);
+            Reach.Touched(home);
+            Left(home.Diagram);
             return true;
         }
 
@@ -276,7 +278,6 @@ namespace Zelkor.Zeduva.SmartArt
             page.Removed(DrawingShapes(gone));
             page.Removed(gone.SelectMany(node => node.textFrame?.Paragraphs.Cast<IParagraph>() ?? Enumerable.Empty<IParagraph>())
                              .ToList());
-            MediaUses.Left(page.Presentation, gone);
         }
 
         /// <summary>The nodes, each before the nodes under it, as far as they are made (none is made here).</summary>

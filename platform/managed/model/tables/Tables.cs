@@ -355,16 +355,9 @@ namespace Zelkor.Zeduva
         {
             if (index < 0 || index >= Count(axis)) throw new ArgumentOutOfRangeException(nameof(index));
             var (first, last) = attached ? Attached(axis, index) : (index, index);
-            var gone = new List<object>();
-            for (int i = last; i >= first; i--)
-            {
-                gone.Add(Line(axis)[i]);
-                RemoveLine(axis, i);
-            }
+            for (int i = last; i >= first; i--) RemoveLine(axis, i);
             Place(axis, first);
             Resize();
-            // The pictures of the cells' fills that nothing else uses leave the deck.
-            MediaUses.Left(Slide?.Presentation, gone);
         }
 
         private System.Collections.IList Line(int axis) => axis == 0 ? rows : columns;

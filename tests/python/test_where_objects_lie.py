@@ -728,6 +728,12 @@ SHARED_MATH = [
     # x's paragraph taken out and put into another deck, which takes a block of its own
     ("x.text_frame.paragraphs.add(z.Paragraph()); gone = x.text_frame.paragraphs[0]; x.text_frame.paragraphs.remove_at(0)",
      "q = z.Presentation(); box(q, 'y').text_frame.paragraphs.add(gone); saved(q)"),
+    # x's run lets the block go first, by each route, and then its paragraph goes to another deck: the
+    # block lies with t's run
+    *((f"{let}; x.text_frame.paragraphs.add(z.Paragraph()); gone = x.text_frame.paragraphs[0]; x.text_frame.paragraphs.remove_at(0)",
+       "q = z.Presentation(); box(q, 'y').text_frame.paragraphs.add(gone); saved(q)")
+      for let in ("runs(x)[1].math_paragraph.clear()", "runs(x)[1].math_paragraph.remove_at(0)",
+                  "runs(x)[1].math_paragraph.remove(runs(x)[1].math_paragraph[0])")),
     # the deck reopened first: each run's block is the one the other holds still
     ("p = reloaded(p); shapes = p.zeduva[0].shapes; x, t = shapes[-2], shapes[-1]", "shapes.remove(x)"),
     ("p = reloaded(p); shapes = p.zeduva[0].shapes; x, t = shapes[-2], shapes[-1]", "shapes.remove(t)"),
@@ -759,7 +765,7 @@ def math(shape, text):
     portion.math_paragraph.add(M.MathBlock(text))
 """, code=code).stdout.splitlines()
     assert out == ["['shared'] True", "['shared', 'shared'] True", "['shared', 'shared'] True", "['shared'] True",
-                   "['shared'] True", "['shared'] True"]
+                   "['shared'] True", "['shared'] True", "['shared'] True", "['shared'] True", "['shared'] True"]
 
 
 # A hyperlink that x holds given to twelve boxes (or their runs), and then again in the other order,

@@ -119,18 +119,46 @@ namespace Zelkor.Zeduva.MathText
         public IMathElement this[int index]
         {
             get => elements[index];
-            set => elements[index] = Checked(value);
+            set
+            {
+                var was = elements[index];
+                elements[index] = Checked(value);
+                Let(was);
+            }
         }
 
         public void Add(IMathElement item) => elements.Add(Checked(item));
 
         public void Insert(int index, IMathElement item) => elements.Insert(index, Checked(item));
 
-        public bool Remove(IMathElement item) => elements.Remove(item);
+        public bool Remove(IMathElement item)
+        {
+            int at = elements.IndexOf(item);
+            if (at < 0) return false;
+            RemoveAt(at);
+            return true;
+        }
 
-        public void RemoveAt(int index) => elements.RemoveAt(index);
+        public void RemoveAt(int index)
+        {
+            var was = elements[index];
+            elements.RemoveAt(index);
+            Let(was);
+        }
 
-        public void Clear() => elements.Clear();
+        public void Clear()
+        {
+            var was = elements.ToArray();
+            elements.Clear();
+            foreach (var element in was) Let(element);
+        }
+
+        /// <summary>An element the block no longer holds where it holds it no more: one that
+        /// named the block as its owner names another block that still holds it, if one does.</summary>
+        private void Let(IMathElement element)
+        {
+            if (!elements.Contains(element)) HeldAlso.Released(this, element);
+        }
 
         public bool Contains(IMathElement item) => elements.Contains(item);
 
@@ -269,10 +297,52 @@ namespace Zelkor.Zeduva.MathText
         // A paragraph holds blocks only, however they come in: an empty place could not be written.
         public new void Add(IMathBlock item) => base.Add(Block(item));
         public new void Insert(int index, IMathBlock item) => base.Insert(index, Block(item));
-        public new IMathBlock this[int index] { get => base[index]; set => base[index] = Block(value); }
-        IMathBlock IList<IMathBlock>.this[int index] { get => base[index]; set => base[index] = Block(value); }
+        public new IMathBlock this[int index] { get => base[index]; set => Set(index, value); }
+        IMathBlock IList<IMathBlock>.this[int index] { get => base[index]; set => Set(index, value); }
         void ICollection<IMathBlock>.Add(IMathBlock item) => Add(item);
         void IList<IMathBlock>.Insert(int index, IMathBlock item) => Insert(index, item);
+
+        private void Set(int index, IMathBlock value)
+        {
+            var was = base[index];
+            base[index] = Block(value);
+            Let(was);
+        }
+
+        // A block taken out names, where it named this paragraph as its owner, another paragraph
+        // that still holds it, if one does.
+        public new bool Remove(IMathBlock item)
+        {
+            int at = IndexOf(item);
+            if (at < 0) return false;
+            RemoveAt(at);
+            return true;
+        }
+
+        bool ICollection<IMathBlock>.Remove(IMathBlock item) => Remove(item);
+
+        public new void RemoveAt(int index)
+        {
+            var was = base[index];
+            base.RemoveAt(index);
+            Let(was);
+        }
+
+        void IList<IMathBlock>.RemoveAt(int index) => RemoveAt(index);
+
+        public new void Clear()
+        {
+            var was = ToArray();
+            base.Clear();
+            foreach (var block in was) Let(block);
+        }
+
+        void ICollection<IMathBlock>.Clear() => Clear();
+
+        private void Let(IMathBlock block)
+        {
+            if (!Contains(block)) HeldAlso.Released(this, block);
+        }
 
         private IMathBlock Block(IMathBlock item)
         {

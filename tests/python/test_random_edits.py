@@ -445,13 +445,42 @@ def share_math(g, D, n):
     found = maths(D)
     if found:
         place, q = g.choice(found)
-        given = [m for m in found if m != (place, q)]
+        given = [m for m in found if m != (place, q) and
+                 eval('%s.text_frame.paragraphs[0].portions[%d].math_paragraph' % (at(m[0]), m[1]), {'D': D}).count]
         if not given:
             return None
         source, r = g.choice(given)
         into = '%s.text_frame.paragraphs[0].portions[%d].math_paragraph' % (at(place), q)
         if eval(into, {'D': D}).count < 3:
             return '%s.add(%s.text_frame.paragraphs[0].portions[%d].math_paragraph[0])' % (into, at(source), r)
+
+
+def math_texts(D):
+    """(deck, math paragraph, block, element) of every math text in the blocks of the math runs."""
+    found = []
+    for place, q in maths(D):
+        paragraph = '%s.text_frame.paragraphs[0].portions[%d].math_paragraph' % (at(place), q)
+        for b, block in enumerate(eval(paragraph, {'D': D})):
+            found += [(place[0], paragraph, b, e) for e, x in enumerate(block) if type(x).__name__ == 'MathematicalText']
+    return found
+
+
+def math_picture(g, D, n):
+    """A picture for the fill of a math text's format."""
+    found = math_texts(D)
+    if found:
+        d, paragraph, b, e = g.choice(found)
+        return 'picture_fill(%s[%d][%d].format.fill_format, %s)' % (paragraph, b, e, clip_of(g, D, d, 'image'))
+
+
+def remove_math(g, D, n):
+    """A math text taken out of its block (by its index, as itself, or with the block's others), or
+    a block out of its math run."""
+    found = math_texts(D)
+    if found:
+        _, paragraph, b, e = g.choice(found)
+        return g.choice(['%s[%d].remove_at(%d)' % (paragraph, b, e), '%s[%d].remove(%s[%d][%d])' % (paragraph, b, paragraph, b, e),
+                         '%s[%d].clear()' % (paragraph, b), '%s.remove_at(%d)' % (paragraph, b), '%s.clear()' % paragraph])
 
 
 def add_paragraph(g, D, n):
@@ -849,6 +878,7 @@ def diagram_picture(g, D, n):
 STEPS = [add_slide, clone_slide, remove_slide, move_slide, add_box, add_group, clone_shape, remove_shape, give_back,
          add_author, add_comment, add_reply, answer, remove_comment, add_table, clone_line, remove_line, merge,
          link_shape, copy_link, link_run, copy_run_link, sound_link, sound_link, remove_run, add_math, share_math,
+         math_picture, remove_math,
          add_paragraph, add_run, remove_paragraph, add_image, add_picture, fill_picture, remove_master, keep_bulleted,
          give_made, add_chart, chart_picture, chart_picture, share_chart_format, share_chart_format, remove_chart_part,
          remove_chart_part, add_overlay, add_overlay, share_overlay, share_overlay, drop_overlay, background_picture,
@@ -913,7 +943,7 @@ def fuzz(seed, count, every):
 
 
 # (seeds whose runs do every step, and also share a fill overlay between places and take one away)
-@pytest.mark.parametrize("seed", [0, 1, 10, 24, 87, 404])
+@pytest.mark.parametrize("seed", [0, 1, 10, 24, 87, 6001])
 def test_random_edits_over_three_decks_save_and_reopen_as_they_read(build, seed):
     result = build.run(prelude=RUN, code=f"fuzz({seed}, 650, 4)", timeout=300)
     lines = result.stdout.splitlines()

@@ -428,12 +428,7 @@ namespace Zelkor.Zeduva
             Reconciled();
             var counts = new Dictionary<object, int>(ReferenceEqualityComparer.Instance) { [deck] = 1 };
             var order = new List<object> { deck };
-            var recount = new Recount { Tally = counts, Order = order };
-            var walk = FieldWalk.Begin();
-            walk.Push(deck, null);
-            walk.Run(ref recount);
-            walk.End();
-            if (Loop(deck) is { } loop) faulted(loop);
+            if (Recounted(deck, counts, order) is { } loop) faulted(loop);
             foreach (object one in order)
             {
                 if (one is not IReached reached) continue;
@@ -445,10 +440,12 @@ namespace Zelkor.Zeduva
             }
         }
 
-        /// <summary>The first place that counts whose value holds, through places that count, the
-        /// object of that place: a loop, which would keep what lies on it counted once nothing else
-        /// reaches it (a link to what holds an object is declared [Link]); null where there is none.</summary>
-        private static string Loop(Presentation deck)
+        /// <summary>A walk of the deck that counts each place anew: how many places that count hold
+        /// each object reached, in `tally` (and `order`, first met first), and the places that
+        /// count whose value holds, through places that count, the object of that place: loops,
+        /// which would keep what lies on them counted once nothing else reaches them (a link to what
+        /// holds an object is declared [Link]); null where there is none.</summary>
+        private static string Recounted(Presentation deck, Dictionary<object, int> tally, List<object> order)
         {
             var done = new HashSet<object>(ReferenceEqualityComparer.Instance);
             var onPath = new HashSet<object>(ReferenceEqualityComparer.Instance);
@@ -467,7 +464,14 @@ namespace Zelkor.Zeduva
                 object child = held[next];
                 if (child == null) continue;
                 bool link = form.Kind == Kind.Fields && form.LookedLinks[next];
-                if (!Counts(value, form, next, child, link, owner) || MediaUses.IsClip(child)) continue;
+                if (!Counts(value, form, next, child, link, owner)) continue;
+                if (tally.TryGetValue(child, out int count)) tally[child] = count + 1;
+                else
+                {
+                    tally[child] = 1;
+                    order.Add(child);
+                }
+                if (MediaUses.IsClip(child)) continue;
                 if (onPath.Contains(child))
                 {
                     loops.Add(form.Kind == Kind.Fields
@@ -526,26 +530,6 @@ namespace Zelkor.Zeduva
                 if (!Counts(holder, form, index, value, link, owner)) return false;
                 if (ReferenceEquals(value, Value))
                     Holders.Add(form.Kind == Kind.Fields ? $"{holder.GetType().Name}.{form.LookedFields[index].Name}" : $"an item of {owner?.GetType().Name}");
-                return !MediaUses.IsClip(value);
-            }
-        }
-
-        private ref struct Recount : FieldWalk.IVisitor
-        {
-            internal Dictionary<object, int> Tally;
-            internal List<object> Order;
-
-            public bool Done => false;
-
-            public bool Met(ref FieldWalk walk, object holder, Form form, int index, object value, bool link, object owner)
-            {
-                if (!Counts(holder, form, index, value, link, owner)) return false;
-                if (Tally.TryGetValue(value, out int count)) Tally[value] = count + 1;
-                else
-                {
-                    Tally[value] = 1;
-                    Order.Add(value);
-                }
                 return !MediaUses.IsClip(value);
             }
         }

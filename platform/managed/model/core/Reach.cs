@@ -37,15 +37,6 @@ namespace Zelkor.Zeduva
         /// <summary>Whether something that a deck holds reaches the object.</summary>
         internal static bool In(object value) => value is IReached { Reached: > 0 };
 
-        /// <summary>Whether something the deck holds names the clip, where the deck is counted
-        /// (null where it is not: it never held a clip).</summary>
-        internal static bool? Used(object clip, Presentation deck)
-        {
-            if (!In(deck)) return null;
-            Reconciled();
-            return In(clip);
-        }
-
         /// <summary>Counts a store of a place of the holder: where the holder is reached, what
         /// it holds now once more, what it held once less.</summary>
         [System.Runtime.CompilerServices.MethodImpl(System.Runtime.CompilerServices.MethodImplOptions.AggressiveInlining)]

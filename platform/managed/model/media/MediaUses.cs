@@ -1,6 +1,7 @@
 using System;
 using System.Collections;
 using System.Collections.Generic;
+using System.Linq;
 using System.Reflection;
 using System.Threading;
 using Zelkor.WrpGen.Interop;
@@ -203,6 +204,9 @@ namespace Zelkor.Zeduva
             HashSet<object> done = null;
             object first = null;
             List<(IList, object)> going = null;
+            List<(object, Presentation, bool)> decided = null;
+            // (What lists hold is counted again once for all the clips looked at.)
+            Reach.Reconciled();
             foreach (object clip in clips)
             {
                 if (CollectionOf(clip) is not { } collection || PresentationOf(collection) is not Presentation deck) continue;
@@ -211,15 +215,12 @@ namespace Zelkor.Zeduva
                 else if (ReferenceEquals(first, clip) || !(done ??= new HashSet<object>(ReferenceEqualityComparer.Instance) { first }).Add(clip))
                     continue;
                 // (A deck that holds clips is counted.)
-                bool used = Reach.Used(clip, deck) ?? true;
-                if (Decks.Faulted is { } faulted)
-                {
-                    Checked(clip, deck, used, faulted);
-                    if (!used) shownAtSave.Remove(clip);
-                }
+                bool used = !Reach.In(deck) || Reach.In(clip);
+                if (Decks.Faulted != null) (decided ??= new List<(object, Presentation, bool)>()).Add((clip, deck, used));
                 if (used) continue;
                 (going ??= TakeLeaving()).Add((collection, clip));
             }
+            if (decided != null) Checked(decided);
             if (going == null) return;
             Leave(going);
             going.Clear();
@@ -330,26 +331,37 @@ namespace Zelkor.Zeduva
                 }
         }
 
-        /// <summary>The test build's check of a decision on a clip against a walk of the whole deck.</summary>
-        private static void Checked(object clip, Presentation deck, bool used, Action<string> faulted)
+        /// <summary>The test build's check of the decisions on clips (clip, deck, whether used)
+        /// against a walk of each whole deck, one for all its clips decided on.</summary>
+        private static void Checked(List<(object Clip, Presentation Deck, bool Used)> decided)
         {
-            bool found = UsedIn(deck, new HashSet<object>(ReferenceEqualityComparer.Instance) { clip }).Contains(clip);
-            if (found == used) return;
-            faulted(found
-                ? $"A {clip.GetType().Name} that its deck still uses was taken as used by nothing in it."
-                : $"A {clip.GetType().Name} that nothing in its deck uses was taken as used.");
+            if (Decks.Faulted is not { } faulted) return;
+            foreach (var group in decided.GroupBy(one => one.Deck))
+            {
+                var asked = new HashSet<object>(group.Select(one => one.Clip), ReferenceEqualityComparer.Instance);
+                var found = UsedIn(group.Key, asked);
+                foreach (var (clip, _, used) in group)
+                {
+                    if (!used) shownAtSave.Remove(clip);
+                    if (found.Contains(clip) == used) continue;
+                    faulted(used
+                        ? $"A {clip.GetType().Name} that nothing in its deck uses was taken as used."
+                        : $"A {clip.GetType().Name} that its deck still uses was taken as used by nothing in it.");
+                }
+            }
         }
 
         /// <summary>The test build's check, as a deck is saved, both ways: each clip its deck uses is
         /// known to be used (a route that gives a clip and tells nothing would let it go with a user
         /// left), and a clip that something in the deck showed at an earlier save and nothing shows
-        /// now has left its collection (a route that takes a user away and tells nothing keeps it).</summary>
+        /// now has left its collection (a route that takes a user away and tells nothing keeps it).
+        /// The save counted what lists hold again just before.</summary>
         internal static void CheckKnown(Presentation deck)
         {
             if (Decks.Faulted is not { } faulted || !HoldsClips(deck) || !Decks.Due(deck, checkedAt)) return;
             var uses = UsedIn(deck);
             foreach (object clip in uses)
-                if (CollectionOf(clip) is { } collection && ReferenceEquals(PresentationOf(collection), deck) && Reach.Used(clip, deck) == false)
+                if (CollectionOf(clip) is { } collection && ReferenceEquals(PresentationOf(collection), deck) && Reach.In(deck) && !Reach.In(clip))
                     faulted($"A {clip.GetType().Name} that its deck uses is not known to be used.");
             foreach (IList collection in new IList[] { (IList)deck.Images, (IList)deck.Videos, (IList)deck.Audios })
                 foreach (object clip in collection)

@@ -4,6 +4,8 @@ over only once it stored it, and copies what lies under something of no deck; a 
 longer leads into its deck reads None, live and reopened; a deck's file holds no text of another
 deck nor of what it removed."""
 
+import pytest
+
 PRELUDE = """
 from decks import box, bytes_of as saved, effect, reloaded
 import zelkor.zeduva as z
@@ -766,6 +768,32 @@ def math(shape, text):
 """, code=code).stdout.splitlines()
     assert out == ["['shared'] True", "['shared', 'shared'] True", "['shared', 'shared'] True", "['shared'] True",
                    "['shared'] True", "['shared'] True", "['shared'] True", "['shared'] True", "['shared'] True"]
+
+
+# An argument of a delimiter in x's run given to a block of t's run as well; the delimiter lets it
+# go by each route, and x's paragraph then goes to another deck: the argument lies with t's block.
+@pytest.mark.parametrize("let", ["d.arguments.remove_at(0)", "d.arguments.remove(d.arguments[0])", "d.arguments.clear()"])
+def test_an_argument_a_delimiter_let_go_lies_with_the_block_that_holds_it_too(build, let):
+    out = build.run(prelude=PRELUDE, code=f"""
+        M = z.mathtext
+        def run(shape, block):
+            portion = M.MathPortion()
+            shape.text_frame.paragraphs[0].portions.add(portion)
+            portion.math_paragraph.add(block)
+            return portion.math_paragraph[0]
+        p = z.Presentation()
+        x, t = box(p, 'x'), box(p, 't')
+        d = run(x, M.MathBlock([M.MathDelimiter(M.MathematicalText('shared'))]))[0]
+        held = run(t, M.MathBlock([M.MathematicalText('own')]))
+        held.add(d.arguments[0])
+        {let}
+        x.text_frame.paragraphs.add(z.Paragraph()); gone = x.text_frame.paragraphs[0]; x.text_frame.paragraphs.remove_at(0)
+        q = z.Presentation(); box(q, 'y').text_frame.paragraphs.add(gone); saved(q)
+        data = saved(p)
+        back = reloaded(p).zeduva[0].shapes[-1].text_frame.paragraphs[0].portions[1].math_paragraph[0]
+        print([e.value for e in back], saved(reloaded(p)) == data)
+    """).stdout.splitlines()
+    assert out == ["['own', 'shared'] True"]
 
 
 # A hyperlink that x holds given to twelve boxes (or their runs), and then again in the other order,

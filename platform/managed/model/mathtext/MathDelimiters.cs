@@ -37,11 +37,34 @@ namespace Zelkor.Zeduva.MathText
 
         public bool Contains(IMathElement item) => elements.Contains(item);
 
-        public bool Remove(IMathElement item) => elements.Remove(item);
+        public bool Remove(IMathElement item)
+        {
+            int at = elements.IndexOf(item);
+            if (at < 0) return false;
+            RemoveAt(at);
+            return true;
+        }
 
-        public void RemoveAt(int index) => elements.RemoveAt(index);
+        public void RemoveAt(int index)
+        {
+            var was = elements[index];
+            elements.RemoveAt(index);
+            Let(was);
+        }
 
-        public void Clear() => elements.Clear();
+        public void Clear()
+        {
+            var was = elements.ToArray();
+            elements.Clear();
+            foreach (var element in was) Let(element);
+        }
+
+        /// <summary>An argument the delimiter no longer holds: one that named the delimiter as its
+        /// owner names another holder that still holds it, if one does.</summary>
+        private void Let(IMathElement element)
+        {
+            if (!elements.Contains(element)) HeldAlso.Released(holder, element);
+        }
 
         public void CopyTo(IMathElement[] array, int array_index) => elements.CopyTo(array, array_index);
 

@@ -771,8 +771,10 @@ def math(shape, text):
 
 
 # An argument of a delimiter in x's run given to a block of t's run as well; the delimiter lets it
-# go by each route, and x's paragraph then goes to another deck: the argument lies with t's block.
-@pytest.mark.parametrize("let", ["d.arguments.remove_at(0)", "d.arguments.remove(d.arguments[0])", "d.arguments.clear()"])
+# go by each route, or keeps it, and x's paragraph then goes to another deck (which takes a copy of
+# an argument it still holds): the argument lies with t's block.
+@pytest.mark.parametrize("let", ["d.arguments.remove_at(0)", "d.arguments.remove(d.arguments[0])", "d.arguments.clear()",
+                                 "pass"])
 def test_an_argument_a_delimiter_let_go_lies_with_the_block_that_holds_it_too(build, let):
     out = build.run(prelude=PRELUDE, code=f"""
         M = z.mathtext

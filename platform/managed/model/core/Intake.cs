@@ -294,8 +294,13 @@ namespace Zelkor.Zeduva
             var bringing = Bringing.Into(from.Lie == Lie.Deck ? from.Deck : null, into);
             object copy = Copying.Copy(value, bringing, (Decks.Up(value), owner));
             if (copy is IPart part) part.Owner = owner;
-            // The owner holds the copy from now on: a holder in a deck that holds the part too is its owner.
-            HeldAlso.Released(owner, value);
+            // The owner holds the copy from now on: a holder in a deck that holds the part too is its
+            // owner. (The owner the part names may hold it through the holder that took the copy: a
+            // delimiter through its list of arguments.)
+            object named = (value as IPart)?.Owner;
+            object at = owner;
+            for (int climbed = 0; at != null && !ReferenceEquals(at, named) && climbed < Decks.MaxClimb; climbed++) at = Decks.Up(at);
+            HeldAlso.Released(at ?? owner, value);
             return copy;
         }
     }

@@ -107,9 +107,10 @@ TWO_SHAPES_LINK = ("x, y = [box(p, w).text_frame.paragraphs[0].portions[0].porti
                    "h = z.Hyperlink('http://example.com/'); x.hyperlink_click = h; y.hyperlink_click = h; "
                    "h.sound = p.audios.add_audio(CLIP)")
 # The math paragraph of a new box's math run, whose first block's first text shows the picture in
-# its fill.
+# its fill (the block holds a delimiter too, whose arguments name it).
 MATH = ("m = z.mathtext.MathPortion(); box(p, 'x').text_frame.paragraphs[0].portions.add(m); m = m.math_paragraph; "
-        "m.add(z.mathtext.MathBlock([z.mathtext.MathematicalText('a'), z.mathtext.MathematicalText('b')])); "
+        "m.add(z.mathtext.MathBlock([z.mathtext.MathematicalText('a'), z.mathtext.MathematicalText('b'), "
+        "z.mathtext.MathDelimiter(z.mathtext.MathematicalText('c'))])); "
         "picture_fill(m[0][0].format.fill_format, p.images.add_image(IMAGE))")
 # A paragraph made in Python, given the picture as its bullet while no deck holds it.
 FREE_BULLET = ("n = z.Paragraph(); n.paragraph_format.bullet.type = z.BulletType.PICTURE; "

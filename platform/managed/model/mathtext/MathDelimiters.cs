@@ -15,7 +15,7 @@ namespace Zelkor.Zeduva.MathText
         private readonly List<IMathElement> elements = new List<IMathElement>();
 
         /// <summary>The delimiter whose arguments these are.</summary>
-        private readonly IMathElement holder;
+        [Link] private readonly IMathElement holder;
 
         object IHolderOf.Holder => holder;
 

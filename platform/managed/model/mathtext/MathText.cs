@@ -89,7 +89,7 @@ namespace Zelkor.Zeduva.MathText
         private readonly List<IMathElement> elements = new List<IMathElement>();
 
         /// <summary>The element whose parts are this block's elements (an array's arguments), or null.</summary>
-        private IMathElement holder;
+        [Link] private IMathElement holder;
 
         public MathBlock() { }
 

@@ -37,34 +37,13 @@ namespace Zelkor.Zeduva.MathText
 
         public bool Contains(IMathElement item) => elements.Contains(item);
 
-        public bool Remove(IMathElement item)
-        {
-            int at = elements.IndexOf(item);
-            if (at < 0) return false;
-            RemoveAt(at);
-            return true;
-        }
+        // (An argument let go that named the delimiter as its owner names another holder that still
+        // holds it, if one does.)
+        public bool Remove(IMathElement item) => MathElementBase.Removed(elements, item, holder);
 
-        public void RemoveAt(int index)
-        {
-            var was = elements[index];
-            elements.RemoveAt(index);
-            Let(was);
-        }
+        public void RemoveAt(int index) => MathElementBase.Removed(elements, index, holder);
 
-        public void Clear()
-        {
-            var was = elements.ToArray();
-            elements.Clear();
-            foreach (var element in was) Let(element);
-        }
-
-        /// <summary>An argument the delimiter no longer holds: one that named the delimiter as its
-        /// owner names another holder that still holds it, if one does.</summary>
-        private void Let(IMathElement element)
-        {
-            if (!elements.Contains(element)) HeldAlso.Released(holder, element);
-        }
+        public void Clear() => MathElementBase.Cleared(elements, holder);
 
         public void CopyTo(IMathElement[] array, int array_index) => elements.CopyTo(array, array_index);
 

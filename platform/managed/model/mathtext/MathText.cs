@@ -123,7 +123,7 @@ namespace Zelkor.Zeduva.MathText
             {
                 var was = elements[index];
                 elements[index] = Checked(value);
-                Let(was);
+                MathElementBase.Let(elements, was, this);
             }
         }
 
@@ -131,34 +131,11 @@ namespace Zelkor.Zeduva.MathText
 
         public void Insert(int index, IMathElement item) => elements.Insert(index, Checked(item));
 
-        public bool Remove(IMathElement item)
-        {
-            int at = elements.IndexOf(item);
-            if (at < 0) return false;
-            RemoveAt(at);
-            return true;
-        }
+        public bool Remove(IMathElement item) => MathElementBase.Removed(elements, item, this);
 
-        public void RemoveAt(int index)
-        {
-            var was = elements[index];
-            elements.RemoveAt(index);
-            Let(was);
-        }
+        public void RemoveAt(int index) => MathElementBase.Removed(elements, index, this);
 
-        public void Clear()
-        {
-            var was = elements.ToArray();
-            elements.Clear();
-            foreach (var element in was) Let(element);
-        }
-
-        /// <summary>An element the block no longer holds where it holds it no more: one that
-        /// named the block as its owner names another block that still holds it, if one does.</summary>
-        private void Let(IMathElement element)
-        {
-            if (!elements.Contains(element)) HeldAlso.Released(this, element);
-        }
+        public void Clear() => MathElementBase.Cleared(elements, this);
 
         public bool Contains(IMathElement item) => elements.Contains(item);
 
@@ -217,6 +194,37 @@ namespace Zelkor.Zeduva.MathText
         void IRestored.Restored()
         {
             foreach (var part in PartsOf(this)) Part(part, this);
+        }
+
+        /// <summary>Takes the element at the index out of a list of elements that the owner holds
+        /// them in (see <see cref="Let"/>).</summary>
+        internal static void Removed(List<IMathElement> elements, int index, object owner)
+        {
+            var was = elements[index];
+            elements.RemoveAt(index);
+            Let(elements, was, owner);
+        }
+
+        internal static bool Removed(List<IMathElement> elements, IMathElement item, object owner)
+        {
+            int at = elements.IndexOf(item);
+            if (at < 0) return false;
+            Removed(elements, at, owner);
+            return true;
+        }
+
+        internal static void Cleared(List<IMathElement> elements, object owner)
+        {
+            var was = elements.ToArray();
+            elements.Clear();
+            foreach (var element in was) Let(elements, element, owner);
+        }
+
+        /// <summary>An element that the owner's list no longer holds: one that named the owner names
+        /// another holder that still holds it, if one does.</summary>
+        internal static void Let(List<IMathElement> elements, IMathElement element, object owner)
+        {
+            if (!elements.Contains(element)) HeldAlso.Released(owner, element);
         }
 
         /// <summary>The element as a part of a construct being made (the holder), marked as placed;

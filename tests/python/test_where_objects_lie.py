@@ -798,6 +798,28 @@ def test_an_argument_a_delimiter_let_go_lies_with_the_block_that_holds_it_too(bu
     assert out == ["['own', 'shared'] True"]
 
 
+# A block given an argument of a delimiter in another block of its run, which the run then removes;
+# the slide is cloned into another deck: the clone's block holds a copy of the argument as its own.
+def test_an_argument_whose_delimiter_went_is_the_block_copys_own_in_a_clone(build):
+    out = build.run(prelude=PRELUDE, code="""
+        M = z.mathtext
+        p = z.Presentation()
+        portion = M.MathPortion()
+        box(p, 'x').text_frame.paragraphs[0].portions.add(portion)
+        run = portion.math_paragraph
+        run.add(M.MathBlock([M.MathDelimiter(M.MathematicalText('shared'))]))
+        run.add(M.MathBlock([M.MathematicalText('own')]))
+        run[1].add(run[0][0].arguments[0])
+        run.remove_at(0)
+        q = z.Presentation()
+        q.zeduva.add_clone(p.zeduva[0])
+        data = saved(q)
+        back = reloaded(q).zeduva[1].shapes[-1].text_frame.paragraphs[0].portions[1].math_paragraph[0]
+        print([e.value for e in back], saved(reloaded(q)) == data)
+    """).stdout.splitlines()
+    assert out == ["['own', 'shared'] True"]
+
+
 # A hyperlink that x holds given to twelve boxes (or their runs), and then again in the other order,
 # so that the boxes hold it more often than the first ones ever did; then x and the first holders go
 # (`drop`): the link lies with the first box that still holds it, and each box that does reads it.

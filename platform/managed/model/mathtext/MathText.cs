@@ -186,12 +186,18 @@ namespace Zelkor.Zeduva.MathText
     /// be held looks through what is put in, once per element, and refuses it if the element it
     /// goes into is among them: a block, array or delimiter never holds itself, however deep.
     /// </summary>
-    public partial class MathElementBase : IRestored
+    public partial class MathElementBase : IRestored, ICopied
     {
         private bool placed;
 
         /// <summary>A loaded element marks its parts, whatever the saved form said of them.</summary>
-        void IRestored.Restored()
+        void IRestored.Restored() => Marked();
+
+        /// <summary>So does a copy: a part copied without the owner it named (one that another
+        /// holder held too) is this copy's own.</summary>
+        void ICopied.Copied() => Marked();
+
+        private void Marked()
         {
             foreach (var part in PartsOf(this)) Part(part, this);
         }

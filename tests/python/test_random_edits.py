@@ -77,7 +77,8 @@ def bulleted(text, image):
 def math(frame, text):
     portion = M.MathPortion()
     frame.paragraphs[0].portions.add(portion)
-    portion.math_paragraph.add(M.MathBlock([M.MathematicalText(text), M.MathematicalText('x').divide('y')]))
+    portion.math_paragraph.add(M.MathBlock([M.MathematicalText(text), M.MathematicalText('x').divide('y'),
+                                            M.MathDelimiter(M.MathematicalText('z'))]))
     return portion
 
 
@@ -463,6 +464,32 @@ def math_texts(D):
         for b, block in enumerate(eval(paragraph, {'D': D})):
             found += [(place[0], paragraph, b, e) for e, x in enumerate(block) if type(x).__name__ == 'MathematicalText']
     return found
+
+
+def delimiters(D):
+    """(deck, delimiter) of every delimiter with arguments in the blocks of the math runs."""
+    found = []
+    for place, q in maths(D):
+        paragraph = '%s.text_frame.paragraphs[0].portions[%d].math_paragraph' % (at(place), q)
+        for b, block in enumerate(eval(paragraph, {'D': D})):
+            found += [(place[0], '%s[%d][%d]' % (paragraph, b, e)) for e, x in enumerate(block)
+                      if type(x).__name__ == 'MathDelimiter' and x.arguments.count]
+    return found
+
+
+def share_argument(g, D, n):
+    """A block of a math run given an argument of a delimiter of another math run, of another deck or
+    of its own (which the block and the delimiter then share), or the argument taken out of its
+    delimiter."""
+    found, blocks = delimiters(D), math_texts(D)
+    if not found:
+        return None
+    _, delimiter = g.choice(found)
+    if g.random() < 0.3 or not blocks:
+        return '%s.arguments.remove_at(0)' % delimiter
+    _, paragraph, b, _ = g.choice(blocks)
+    if eval('%s[%d]' % (paragraph, b), {'D': D}).count < 6:
+        return '%s[%d].add(%s.arguments[0])' % (paragraph, b, delimiter)
 
 
 def math_picture(g, D, n):
@@ -878,7 +905,7 @@ def diagram_picture(g, D, n):
 STEPS = [add_slide, clone_slide, remove_slide, move_slide, add_box, add_group, clone_shape, remove_shape, give_back,
          add_author, add_comment, add_reply, answer, remove_comment, add_table, clone_line, remove_line, merge,
          link_shape, copy_link, link_run, copy_run_link, sound_link, sound_link, remove_run, add_math, share_math,
-         math_picture, remove_math,
+         math_picture, remove_math, share_argument,
          add_paragraph, add_run, remove_paragraph, add_image, add_picture, fill_picture, remove_master, keep_bulleted,
          give_made, add_chart, chart_picture, chart_picture, share_chart_format, share_chart_format, remove_chart_part,
          remove_chart_part, add_overlay, add_overlay, share_overlay, share_overlay, drop_overlay, background_picture,
@@ -943,7 +970,7 @@ def fuzz(seed, count, every):
 
 
 # (seeds whose runs do every step, and also share a fill overlay between places and take one away)
-@pytest.mark.parametrize("seed", [0, 1, 10, 24, 87, 6001])
+@pytest.mark.parametrize("seed", [0, 10, 24, 87, 6001, 13001])
 def test_random_edits_over_three_decks_save_and_reopen_as_they_read(build, seed):
     result = build.run(prelude=RUN, code=f"fuzz({seed}, 650, 4)", timeout=300)
     lines = result.stdout.splitlines()

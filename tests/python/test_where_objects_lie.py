@@ -820,6 +820,31 @@ def test_an_argument_whose_delimiter_went_is_the_block_copys_own_in_a_clone(buil
     assert out == ["['own', 'shared'] True"]
 
 
+# A block of one math run of a paragraph given an argument of a delimiter in another run, which the
+# paragraph then removes; the paragraph is given to another deck, which takes a copy: the copy's
+# block holds a copy of the argument as its own.
+def test_an_argument_whose_delimiter_went_is_the_block_copys_own_in_another_deck(build):
+    out = build.run(prelude=PRELUDE, code="""
+        M = z.mathtext
+        p = z.Presentation()
+        x = box(p, 'x')
+        runs = x.text_frame.paragraphs[0].portions
+        for block in (M.MathBlock([M.MathDelimiter(M.MathematicalText('shared'))]), M.MathBlock([M.MathematicalText('own')])):
+            runs.add(M.MathPortion())
+            runs[runs.count - 1].math_paragraph.add(block)
+        box(p, 'y').text_frame.paragraphs[0].portions.add(M.MathPortion())
+        p.zeduva[0].shapes[-1].text_frame.paragraphs[0].portions[1].math_paragraph.add(runs[1].math_paragraph[0])
+        runs[2].math_paragraph[0].add(runs[1].math_paragraph[0][0].arguments[0])
+        runs.remove_at(1)
+        q = z.Presentation()
+        box(q, 'q').text_frame.paragraphs.add(x.text_frame.paragraphs[0])
+        data = saved(q)
+        back = reloaded(q).zeduva[0].shapes[-1].text_frame.paragraphs[1].portions[1].math_paragraph[0]
+        print([e.value for e in back], saved(reloaded(q)) == data)
+    """).stdout.splitlines()
+    assert out == ["['own', 'shared'] True"]
+
+
 # A hyperlink that x holds given to twelve boxes (or their runs), and then again in the other order,
 # so that the boxes hold it more often than the first ones ever did; then x and the first holders go
 # (`drop`): the link lies with the first box that still holds it, and each box that does reads it.

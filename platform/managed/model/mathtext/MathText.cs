@@ -191,15 +191,23 @@ namespace Zelkor.Zeduva.MathText
         private bool placed;
 
         /// <summary>A loaded element marks its parts, whatever the saved form said of them.</summary>
-        void IRestored.Restored() => Marked();
-
-        /// <summary>So does a copy: a part copied without the owner it named (one that another
-        /// holder held too) is this copy's own.</summary>
-        void ICopied.Copied() => Marked();
-
-        private void Marked()
+        void IRestored.Restored()
         {
             foreach (var part in PartsOf(this)) Part(part, this);
+        }
+
+        /// <summary>So does a copy: a part copied without the owner it named (one that another
+        /// holder held too), which names no owner or an element that does not hold it, is this
+        /// copy's own.</summary>
+        void ICopied.Copied()
+        {
+            foreach (var part in PartsOf(this))
+            {
+                if (part is IPart { Owner: IMathElement owner } held && !ReferenceEquals(owner, this) &&
+                    !PartsOf(owner).Any(one => ReferenceEquals(one, part)))
+                    held.Owner = null;
+                Part(part, this);
+            }
         }
 
         /// <summary>Takes the element at the index out of a list of elements that the owner holds

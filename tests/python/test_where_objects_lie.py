@@ -798,50 +798,44 @@ def test_an_argument_a_delimiter_let_go_lies_with_the_block_that_holds_it_too(bu
     assert out == ["['own', 'shared'] True"]
 
 
-# A block given an argument of a delimiter in another block of its run, which the run then removes;
-# the slide is cloned into another deck: the clone's block holds a copy of the argument as its own.
-def test_an_argument_whose_delimiter_went_is_the_block_copys_own_in_a_clone(build):
-    out = build.run(prelude=PRELUDE, code="""
-        M = z.mathtext
-        p = z.Presentation()
-        portion = M.MathPortion()
-        box(p, 'x').text_frame.paragraphs[0].portions.add(portion)
-        run = portion.math_paragraph
-        run.add(M.MathBlock([M.MathDelimiter(M.MathematicalText('shared'))]))
-        run.add(M.MathBlock([M.MathematicalText('own')]))
-        run[1].add(run[0][0].arguments[0])
-        run.remove_at(0)
-        q = z.Presentation()
-        q.zeduva.add_clone(p.zeduva[0])
-        data = saved(q)
-        back = reloaded(q).zeduva[1].shapes[-1].text_frame.paragraphs[0].portions[1].math_paragraph[0]
-        print([e.value for e in back], saved(reloaded(q)) == data)
-    """).stdout.splitlines()
-    assert out == ["['own', 'shared'] True"]
+# A block given an argument of a delimiter in another block, whose block or run then goes; what
+# holds the block is copied into another deck, q: the copy's block holds a copy of the argument as
+# its own, saved and reopened. (Each case makes p's edits, q's copy, and names the copy's run.)
+GONE_DELIMITER = [
+    # the delimiter's block removed from the math run; the slide cloned
+    ("""portion = M.MathPortion()
+box(p, 'x').text_frame.paragraphs[0].portions.add(portion)
+run = portion.math_paragraph
+run.add(M.MathBlock([M.MathDelimiter(M.MathematicalText('shared'))]))
+run.add(M.MathBlock([M.MathematicalText('own')]))
+run[1].add(run[0][0].arguments[0])
+run.remove_at(0)
+q.zeduva.add_clone(p.zeduva[0])""", "zeduva[1].shapes[-1].text_frame.paragraphs[0].portions[1]"),
+    # the delimiter's run (whose block another shape's run holds too) removed from the paragraph;
+    # the paragraph given to q
+    ("""x = box(p, 'x')
+runs = x.text_frame.paragraphs[0].portions
+for block in (M.MathBlock([M.MathDelimiter(M.MathematicalText('shared'))]), M.MathBlock([M.MathematicalText('own')])):
+    runs.add(M.MathPortion())
+    runs[runs.count - 1].math_paragraph.add(block)
+box(p, 'y').text_frame.paragraphs[0].portions.add(M.MathPortion())
+p.zeduva[0].shapes[-1].text_frame.paragraphs[0].portions[1].math_paragraph.add(runs[1].math_paragraph[0])
+runs[2].math_paragraph[0].add(runs[1].math_paragraph[0][0].arguments[0])
+runs.remove_at(1)
+box(q, 'q').text_frame.paragraphs.add(x.text_frame.paragraphs[0])""", "zeduva[0].shapes[-1].text_frame.paragraphs[1].portions[1]"),
+]
 
 
-# A block of one math run of a paragraph given an argument of a delimiter in another run, which the
-# paragraph then removes; the paragraph is given to another deck, which takes a copy: the copy's
-# block holds a copy of the argument as its own.
-def test_an_argument_whose_delimiter_went_is_the_block_copys_own_in_another_deck(build):
-    out = build.run(prelude=PRELUDE, code="""
-        M = z.mathtext
-        p = z.Presentation()
-        x = box(p, 'x')
-        runs = x.text_frame.paragraphs[0].portions
-        for block in (M.MathBlock([M.MathDelimiter(M.MathematicalText('shared'))]), M.MathBlock([M.MathematicalText('own')])):
-            runs.add(M.MathPortion())
-            runs[runs.count - 1].math_paragraph.add(block)
-        box(p, 'y').text_frame.paragraphs[0].portions.add(M.MathPortion())
-        p.zeduva[0].shapes[-1].text_frame.paragraphs[0].portions[1].math_paragraph.add(runs[1].math_paragraph[0])
-        runs[2].math_paragraph[0].add(runs[1].math_paragraph[0][0].arguments[0])
-        runs.remove_at(1)
-        q = z.Presentation()
-        box(q, 'q').text_frame.paragraphs.add(x.text_frame.paragraphs[0])
-        data = saved(q)
-        back = reloaded(q).zeduva[0].shapes[-1].text_frame.paragraphs[1].portions[1].math_paragraph[0]
-        print([e.value for e in back], saved(reloaded(q)) == data)
-    """).stdout.splitlines()
+@pytest.mark.parametrize("made, run", GONE_DELIMITER)
+def test_an_argument_whose_delimiter_went_is_the_block_copys_own_in_another_deck(build, made, run):
+    out = build.run(prelude=PRELUDE, code=f"""
+M = z.mathtext
+p, q = z.Presentation(), z.Presentation()
+{made}
+data = saved(q)
+back = reloaded(q)
+print([e.value for e in back.{run}.math_paragraph[0]], saved(back) == data)
+""").stdout.splitlines()
     assert out == ["['own', 'shared'] True"]
 
 

@@ -317,7 +317,8 @@ namespace Zelkor.Zeduva.SavedForms
                 code.Append(" : global::Zelkor.Zeduva.IReached").Append(listing == null ? "" : ", " + listing).Append("\n{\n")
                     .Append("    [global::System.NonSerialized] private int reachedInDeck;\n")
                     .Append("    ref int global::Zelkor.Zeduva.IReached.Reached => ref reachedInDeck;\n")
-                    .Append("    void global::Zelkor.Zeduva.IReached.Places(ref global::Zelkor.Zeduva.Reach.Places places) => ReachedPlaces(ref places);\n");
+                    .Append("    void global::Zelkor.Zeduva.IReached.Places(ref global::Zelkor.Zeduva.Reach.Places places)\n    {\n")
+                    .Append("        if (places.Counted(ref reachedInDeck, this)) ReachedPlaces(ref places);\n    }\n");
             }
             else if (listing != null)
             {

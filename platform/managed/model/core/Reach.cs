@@ -1,5 +1,7 @@
 using System;
 using System.Collections.Generic;
+using System.Runtime.CompilerServices;
+using System.Runtime.InteropServices;
 using Zelkor.WrpGen.Interop;
 using static Zelkor.Zeduva.Persistence;
 
@@ -13,8 +15,9 @@ namespace Zelkor.Zeduva
     {
         ref int Reached { get; }
 
-        /// <summary>Tells the places that count of the object (see <see cref="Reach"/>): what its
-        /// fields hold or name and its items, which the build lists for each class.</summary>
+        /// <summary>Counts the object once more or less, as the walk asks, and where that tells so,
+        /// tells the places that count of it (see <see cref="Reach"/>): what its fields hold or name
+        /// and its items, which the build lists for each class.</summary>
         void Places(ref Reach.Places places);
     }
 
@@ -168,35 +171,40 @@ namespace Zelkor.Zeduva
                 StepClip(reached, by);
                 return;
             }
-            if (!Step(reached, by)) return;
             var places = new Places { By = by };
             places.Walk(reached);
         }
 
         /// <summary>A walk of the counts: each value met in a place counts one holder more or less,
         /// and where that leaves it reached by one holder or by none, its places are walked too.
-        /// (A stack of its own: the thread keeps one for its next walk.)</summary>
+        /// Each object counts itself as the walk comes to it (see <see cref="Counted"/>), where its
+        /// own count is a field, not a call. (A stack of its own, of objects, whose stores the runtime
+        /// need not check: the thread keeps one for its next walk.)</summary>
         internal ref struct Places
         {
             internal int By;
-            private Stack<IReached> next;
+            private Stack<object> next;
 
-            [ThreadStatic] private static Stack<IReached> spare;
+            [ThreadStatic] private static Stack<object> spare;
 
             internal void Walk(IReached root)
             {
                 // (A walk of its own, where one runs on the way: a reconcile's.)
-                next = spare ?? new Stack<IReached>();
+                next = spare ?? new Stack<object>();
                 spare = null;
                 root.Places(ref this);
-                while (next.Count > 0) next.Pop().Places(ref this);
+                while (next.Count > 0) Unsafe.As<IReached>(next.Pop()).Places(ref this);
                 spare = next;
             }
+
+            /// <summary>An object the walk came to counts one holder more or less (its count given);
+            /// whether its places are walked too. A walk that counts lists again counts no object.</summary>
+            public readonly bool Counted(ref int count, object of) => Reconciling || Step(ref count, By, of);
 
             /// <summary>A field that holds a part.</summary>
             public void Part(object value)
             {
-                if (!Reconciling && value is IReached reached && Step(reached, By)) next.Push(reached);
+                if (!Reconciling && value is IReached) next.Push(value);
             }
 
             /// <summary>A field that names a clip.</summary>
@@ -208,7 +216,10 @@ namespace Zelkor.Zeduva
             /// <summary>The items of a collection.</summary>
             public void Items<T>(IList<T> items)
             {
-                for (int i = 0; i < items.Count; i++) Part(items[i]);
+                if (items is List<T> list)
+                    foreach (T one in CollectionsMarshal.AsSpan(list)) Part(one);
+                else
+                    for (int i = 0; i < items.Count; i++) Part(items[i]);
             }
 
             /// <summary>A list of the framework's that the holder holds (or is), whose items no
@@ -340,13 +351,14 @@ namespace Zelkor.Zeduva
 
         /// <summary>Counts one holder more or less of the object; whether its places are counted too
         /// (it was reached by nothing before, or is reached by nothing now).</summary>
-        private static bool Step(IReached reached, int by)
+        private static bool Step(IReached reached, int by) => Step(ref reached.Reached, by, reached);
+
+        private static bool Step(ref int count, int by, object of)
         {
-            ref int count = ref reached.Reached;
             count += by;
             if (count >= 0) return count == (by > 0 ? 1 : 0);
             count = 0;
-            Decks.Faulted?.Invoke($"A {reached.GetType().Name} left a place of its deck more times than it entered one.");
+            Decks.Faulted?.Invoke($"A {of.GetType().Name} left a place of its deck more times than it entered one.");
             return false;
         }
 

@@ -770,6 +770,30 @@ def math(shape, text):
                    "['shared'] True", "['shared'] True", "['shared'] True", "['shared'] True", "['shared'] True"]
 
 
+# A link that x's run holds given to t's run as well; x's run lets it go by a store of another
+# value in its place, whatever the route, and x's paragraph then goes to another deck: the link
+# lies with t's run, in the deck t lies in.
+@pytest.mark.parametrize("let", ["f.hyperlink_click = None", "f.hyperlink_manager.remove_hyperlink_click()",
+                                 "f.hyperlink_manager.set_external_hyperlink_click('https://example.org/x')",
+                                 "f.hyperlink_click = z.Hyperlink('https://example.org/y')"])
+def test_a_link_a_run_gave_another_value_lies_with_the_run_that_holds_it_too(build, let):
+    out = build.run(prelude=PRELUDE, code=f"""
+p = z.Presentation()
+x, t = box(p, 'x'), box(p, 't')
+f = x.text_frame.paragraphs[0].portions[0].portion_format
+f.hyperlink_manager.set_internal_hyperlink_click(p.zeduva.add_empty_slide(p.layout_zeduva[0]))
+t.text_frame.paragraphs[0].portions[0].portion_format.hyperlink_click = f.hyperlink_click
+{let}
+x.text_frame.paragraphs.add(z.Paragraph()); gone = x.text_frame.paragraphs[0]; x.text_frame.paragraphs.remove_at(0)
+q = z.Presentation(); box(q, 't').text_frame.paragraphs.add(gone); saved(q)
+data = saved(p)
+back = reloaded(p)
+link = back.zeduva[0].shapes[-1].text_frame.paragraphs[0].portions[0].portion_format.hyperlink_click
+print(link.target_slide.slide_number, saved(back) == data)
+""").stdout.splitlines()
+    assert out == ["2 True"]
+
+
 # An argument of a delimiter in x's run given to a block of t's run as well; the delimiter lets it
 # go by each route, or keeps it, and x's paragraph then goes to another deck (which takes a copy of
 # an argument it still holds): the argument lies with t's block.

@@ -358,8 +358,6 @@ namespace Zelkor.Zeduva
         /// over here: see <see cref="Stored"/>.</summary>
         internal static T Admitted<T>(object target, T value, string name) where T : class
         {
-            // What the target plays or shows now, which a clip or none given in its place may let go.
-            if (target != null) MediaUses.Before(target, value);
             if (value == null || target == null) return value;
             // What Python made on its own that holds nothing of any deck but the clips it was given
             // (see Pristine) lies in none, and is taken as it is without a look where the deck holds
@@ -614,7 +612,6 @@ namespace Zelkor.Zeduva
             if (value is Hyperlink { LinkedSound: Audio sound } link && target != null) link.Sound = Clip(target, sound);
             HeldAlso.Stored(target, value);
             MadeOnRead.Stored(value);
-            MediaUses.After(target);
             MediaUses.Taken(target, value);
         }
 

@@ -85,78 +85,8 @@ namespace Zelkor.Zeduva
             _ => null,
         };
 
-        /// <summary>After a hyperlink of a shape or text (the holder) was replaced or removed: the old
-        /// link lies with a holder that still holds it (see <see cref="HeldAlso.Released"/>). (The
-        /// sound it played is counted by the store.)</summary>
-        internal static void Unlinked(object holder, IHyperlink was, IHyperlink now)
-        {
-            if (was == null || ReferenceEquals(was, now)) return;
-            HeldAlso.Released(holder, was);
-        }
-
         internal static bool HoldsClips(IPresentation deck) =>
             deck is Presentation own && (own.Images.Count > 0 || own.Videos.Count > 0 || own.Audios.Count > 0);
-
-        /// <summary>What <see cref="Before"/> took of the object a change is about to be given
-        /// another model object or none: the parts its fields held, for <see cref="After"/>; and how
-        /// many threads hold such a record, so that a change of an object that holds no part asks no
-        /// thread's own. (A clip a field names is stored, and the one it named let go, by
-        /// <see cref="Store"/>.)</summary>
-        [ThreadStatic] private static (object Target, object[] Parts) before;
-        private static int recorded;
-
-        /// <summary>Before a change gives the object a value: where it is another model object or
-        /// none, the parts the object holds, for <see cref="After"/>. An object that holds no part
-        /// while none was given a clip is not looked into.</summary>
-        internal static void Before(object target, object value)
-        {
-            if (value is string or ValueType) return;
-            Form form = Intake.Looked(target.GetType());
-            object[] held = HeldAlso.Any && form.HoldsParts && form.HoldsPart(target) && (value == null || ModelType(value.GetType()))
-                ? PartsHeldBy(target, form) : null;
-            // A record of a change that raised before its After goes here.
-            if (held != null) Record((target, held));
-            else if (Volatile.Read(ref recorded) != 0) Record(default);
-        }
-
-        private static void Record((object Target, object[] Parts) now)
-        {
-            bool had = before.Target != null;
-            before = now;
-            if (had != (now.Target != null)) Interlocked.Add(ref recorded, had ? -1 : 1);
-        }
-
-        /// <summary>The parts that the object's fields hold (not what they link to), by field, or
-        /// null where it holds none.</summary>
-        private static object[] PartsHeldBy(object target, Form form)
-        {
-            var parts = new object[form.LookedFields.Length];
-            form.LookedRead(target, parts);
-            bool any = false;
-            for (int i = 0; i < parts.Length; i++)
-            {
-                if (!form.LookedParts[i] || parts[i] is null or string or ValueType || IsClip(parts[i]) || !ModelType(parts[i].GetType()))
-                    parts[i] = null;
-                else
-                    any = true;
-            }
-            return any ? parts : null;
-        }
-
-        /// <summary>Once the change stored what it was given: the clips of the parts the object held
-        /// that it was given others for (a data point's format, a paragraph's end format) are let
-        /// go, as of what left.</summary>
-        internal static void After(object target)
-        {
-            if (Volatile.Read(ref recorded) == 0 || !ReferenceEquals(before.Target, target)) return;
-            var parts = before.Parts;
-            Record(default);
-            Form form = Intake.Looked(target.GetType());
-            var now = new object[parts.Length];
-            form.LookedRead(target, now);
-            for (int i = 0; i < parts.Length; i++)
-                if (parts[i] != null && !ReferenceEquals(parts[i], now[i])) HeldAlso.Released(target, parts[i]);
-        }
 
         /// <summary>The saved fields of the type declared as an image, a video or an audio clip.</summary>
         private static FieldInfo[] ClipFields(Type type) => Intake.Looked(type).ClipFields;

@@ -353,30 +353,18 @@ namespace Zelkor.Zeduva
 
         /// <summary>The hyperlinks of the text: a link to a slide is to one of the text's
         /// presentation (see <see cref="Bringing.Linkable"/>). A link replaced or removed lets go
-        /// of the sound it played as the store counts it (see <see cref="Reach"/>), and lies with
-        /// a holder that still holds it (see <see cref="MediaUses.Unlinked"/>).</summary>
+        /// of the sound it played, and lies with a holder that still holds it, as the store tells
+        /// (see <see cref="Parts.Store"/>).</summary>
         public IHyperlink HyperlinkClick
         {
             get => hyperlinkClick;
-            set
-            {
-                var was = hyperlinkClick;
-                var deck = Owners.PresentationOf(this);
-                Parts.Store(this, ref hyperlinkClick, Bringing.Linkable(value, deck, "value"));
-                MediaUses.Unlinked(this, was, hyperlinkClick);
-            }
+            set => Parts.Store(this, ref hyperlinkClick, Bringing.Linkable(value, Owners.PresentationOf(this), "value"));
         }
 
         public IHyperlink HyperlinkMouseOver
         {
             get => hyperlinkMouseOver;
-            set
-            {
-                var was = hyperlinkMouseOver;
-                var deck = Owners.PresentationOf(this);
-                Parts.Store(this, ref hyperlinkMouseOver, Bringing.Linkable(value, deck, "value"));
-                MediaUses.Unlinked(this, was, hyperlinkMouseOver);
-            }
+            set => Parts.Store(this, ref hyperlinkMouseOver, Bringing.Linkable(value, Owners.PresentationOf(this), "value"));
         }
 
         public IHyperlinkManager HyperlinkManager =>

@@ -1,6 +1,6 @@
 """Random runs of a user's edits over three decks: slides and shapes cloned from deck to deck and
 removed, comments and replies, table rows and columns cloned across decks, hyperlinks to slides,
-shared by shapes and runs and given sounds, math, paragraphs and runs made in Python and removed,
+shared by shapes and runs, given sounds and let go, math, paragraphs and runs made in Python and removed,
 paragraphs made in Python with a picture bullet, kept apart a while and then given to a frame,
 pictures, in frames, in fills of boxes and cells, and on the notes and handout masters, which go;
 end formats and hyperlinks made in Python and given their picture or sound before a run takes them;
@@ -415,6 +415,17 @@ def sound_link(g, D, n):
         if o != d and len(D[o].audios):
             return '%s.sound = D[%d].audios[%d]' % (link, o, g.randrange(len(D[o].audios)))
         return '%s.sound = D[%d].audios.add_audio(SOUNDS[%d])' % (link, d, g.randrange(len(SOUNDS)))
+
+
+def unlink(g, D, n):
+    """A shape's or run's hyperlink let go: set to none, or removed by its manager (one that another
+    holder shares then lies with that one)."""
+    linked = [at(p) for p in places(D) if eval(at(p), {'D': D}).hyperlink_click is not None]
+    linked += ['%s.portion_format' % run_at(r) for r in runs_of(D)
+               if eval(run_at(r), {'D': D}).portion_format.hyperlink_click is not None]
+    if linked:
+        holder = g.choice(linked)
+        return holder + ('.hyperlink_click = None' if g.random() < 0.5 else '.hyperlink_manager.remove_hyperlink_click()')
 
 
 def remove_run(g, D, n):
@@ -904,7 +915,7 @@ def diagram_picture(g, D, n):
 # steps over charts' parts, which a picture, a share and a removal need all three)
 STEPS = [add_slide, clone_slide, remove_slide, move_slide, add_box, add_group, clone_shape, remove_shape, give_back,
          add_author, add_comment, add_reply, answer, remove_comment, add_table, clone_line, remove_line, merge,
-         link_shape, copy_link, link_run, copy_run_link, sound_link, sound_link, remove_run, add_math, share_math,
+         link_shape, copy_link, link_run, copy_run_link, sound_link, sound_link, unlink, remove_run, add_math, share_math,
          math_picture, remove_math, share_argument,
          add_paragraph, add_run, remove_paragraph, add_image, add_picture, fill_picture, remove_master, keep_bulleted,
          give_made, add_chart, chart_picture, chart_picture, share_chart_format, share_chart_format, remove_chart_part,
@@ -970,7 +981,7 @@ def fuzz(seed, count, every):
 
 
 # (seeds whose runs do every step, and also share a fill overlay between places and take one away)
-@pytest.mark.parametrize("seed", [0, 10, 24, 87, 6001, 13001])
+@pytest.mark.parametrize("seed", [10, 31, 36, 87, 6001, 13001])
 def test_random_edits_over_three_decks_save_and_reopen_as_they_read(build, seed):
     result = build.run(prelude=RUN, code=f"fuzz({seed}, 650, 4)", timeout=300)
     lines = result.stdout.splitlines()

@@ -770,28 +770,42 @@ def math(shape, text):
                    "['shared'] True", "['shared'] True", "['shared'] True", "['shared'] True", "['shared'] True"]
 
 
-# A link that x's run holds given to t's run as well; x's run lets it go by a store of another
-# value in its place, whatever the route, and x's paragraph then goes to another deck: the link
-# lies with t's run, in the deck t lies in.
-@pytest.mark.parametrize("let", ["f.hyperlink_click = None", "f.hyperlink_manager.remove_hyperlink_click()",
-                                 "f.hyperlink_manager.set_external_hyperlink_click('https://example.org/x')",
-                                 "f.hyperlink_click = z.Hyperlink('https://example.org/y')"])
-def test_a_link_a_run_gave_another_value_lies_with_the_run_that_holds_it_too(build, let):
+# A value that x's paragraph holds (a run's link, the end format) given to t's paragraph as well
+# (`share`); x's holder lets it go by a store of another value in its place, whatever the route
+# (`let`), and x's paragraph then goes to another deck: the value lies with t's paragraph, in the
+# deck t lies in, and reads there (`read`) live and reopened.
+LINK = ("f.hyperlink_manager.set_internal_hyperlink_click(p.zeduva.add_empty_slide(p.layout_zeduva[0])); "
+        "tf.hyperlink_click = f.hyperlink_click")
+END = ("xp.end_paragraph_portion_format = z.PortionFormat(); xp.end_paragraph_portion_format.font_height = 33; "
+       "tp.end_paragraph_portion_format = xp.end_paragraph_portion_format")
+LET_GO = [
+    *((LINK, let, "tf.hyperlink_click.target_slide.slide_number", "2")
+      for let in ("f.hyperlink_click = None", "f.hyperlink_manager.remove_hyperlink_click()",
+                  "f.hyperlink_manager.set_external_hyperlink_click('https://example.org/x')",
+                  "f.hyperlink_click = z.Hyperlink('https://example.org/y')")),
+    *((END, let, "tp.end_paragraph_portion_format.font_height", "33.0")
+      for let in ("xp.end_paragraph_portion_format = None", "xp.end_paragraph_portion_format = z.PortionFormat()")),
+]
+
+
+@pytest.mark.parametrize("share, let, read, value", LET_GO)
+def test_a_value_a_holder_gave_another_in_its_place_lies_with_its_other_holder(build, share, let, read, value):
     out = build.run(prelude=PRELUDE, code=f"""
 p = z.Presentation()
 x, t = box(p, 'x'), box(p, 't')
-f = x.text_frame.paragraphs[0].portions[0].portion_format
-f.hyperlink_manager.set_internal_hyperlink_click(p.zeduva.add_empty_slide(p.layout_zeduva[0]))
-t.text_frame.paragraphs[0].portions[0].portion_format.hyperlink_click = f.hyperlink_click
+xp, tp = x.text_frame.paragraphs[0], t.text_frame.paragraphs[0]
+f, tf = xp.portions[0].portion_format, tp.portions[0].portion_format
+{share}
 {let}
 x.text_frame.paragraphs.add(z.Paragraph()); gone = x.text_frame.paragraphs[0]; x.text_frame.paragraphs.remove_at(0)
 q = z.Presentation(); box(q, 't').text_frame.paragraphs.add(gone); saved(q)
-data = saved(p)
+data, live = saved(p), {read}
 back = reloaded(p)
-link = back.zeduva[0].shapes[-1].text_frame.paragraphs[0].portions[0].portion_format.hyperlink_click
-print(link.target_slide.slide_number, saved(back) == data)
+tp = back.zeduva[0].shapes[len(back.zeduva[0].shapes) - 1].text_frame.paragraphs[0]
+tf = tp.portions[0].portion_format
+print(live, {read} == live, saved(back) == data)
 """).stdout.splitlines()
-    assert out == ["2 True"]
+    assert out == [value + " True True"]
 
 
 # An argument of a delimiter in x's run given to a block of t's run as well; the delimiter lets it

@@ -773,7 +773,8 @@ def math(shape, text):
 # A value that x's paragraph holds (a run's link, the end format) given to t's paragraph as well
 # (`share`); x's holder lets it go by a store of another value in its place, whatever the route
 # (`let`), and x's paragraph then goes to another deck: the value lies with t's paragraph, in the
-# deck t lies in, and reads there (`read`) live and reopened.
+# deck t lies in, and reads there (`read`) live and reopened. So does a value given to t only once
+# x's holder let it go.
 LINK = ("f.hyperlink_manager.set_internal_hyperlink_click(p.zeduva.add_empty_slide(p.layout_zeduva[0])); "
         "tf.hyperlink_click = f.hyperlink_click")
 END = ("xp.end_paragraph_portion_format = z.PortionFormat(); xp.end_paragraph_portion_format.font_height = 33; "
@@ -785,6 +786,12 @@ LET_GO = [
                   "f.hyperlink_click = z.Hyperlink('https://example.org/y')")),
     *((END, let, "tp.end_paragraph_portion_format.font_height", "33.0")
       for let in ("xp.end_paragraph_portion_format = None", "xp.end_paragraph_portion_format = z.PortionFormat()")),
+    ("f.hyperlink_manager.set_internal_hyperlink_click(p.zeduva.add_empty_slide(p.layout_zeduva[0])); old = f.hyperlink_click",
+     "f.hyperlink_click = None; tf.hyperlink_click = old", "tf.hyperlink_click.target_slide.slide_number", "2"),
+    ("xp.end_paragraph_portion_format = z.PortionFormat(); xp.end_paragraph_portion_format.font_height = 33; "
+     "old = xp.end_paragraph_portion_format",
+     "xp.end_paragraph_portion_format = z.PortionFormat(); tp.end_paragraph_portion_format = old",
+     "tp.end_paragraph_portion_format.font_height", "33.0"),
 ]
 
 

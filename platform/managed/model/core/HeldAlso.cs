@@ -51,12 +51,19 @@ namespace Zelkor.Zeduva
         internal static bool Any => any;
 
         /// <summary>Remembers that the holder holds the part too, where the part is content (a
-        /// place is only linked to, see <see cref="Links"/>) and names another as its owner.</summary>
+        /// place is only linked to, see <see cref="Links"/>) and names another as its owner. A part
+        /// whose owner let it go (gave another value its place, with no other holder to hand it to)
+        /// is the holder's own from now on: it lies where it is held, not where its old owner goes.</summary>
         internal static void Stored(object holder, object value)
         {
-            if (holder == null || value is not IPart { Owner: { } owner } || ReferenceEquals(owner, holder) ||
+            if (holder == null || value is not IPart { Owner: { } owner } part || ReferenceEquals(owner, holder) ||
                 Links.IsPlace(value.GetType()) || Between(holder, owner, value))
                 return;
+            if (Owners.CanHold(owner, value) && !Owners.Holds(owner, value))
+            {
+                part.Owner = holder;
+                return;
+            }
             Record(holder, value);
         }
 

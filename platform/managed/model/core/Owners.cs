@@ -86,6 +86,11 @@ namespace Zelkor.Zeduva
         /// hold an object of the value's class that way are read (see <see cref="HoldingFields"/>).</summary>
         internal static bool Holds(object holder, object value) => Holds(Persistence.FormOf(holder.GetType()), holder, value);
 
+        /// <summary>Whether the holder has a place that can hold the value as its own: a field of
+        /// <see cref="HoldingFields"/>, or the items of a collection that owns its items.</summary>
+        internal static bool CanHold(object holder, object value) =>
+            holder is IOwnsItems || HoldingFields(Persistence.FormOf(holder.GetType()), value.GetType()).Length > 0;
+
         internal static bool Holds(Persistence.Form form, object holder, object value)
         {
             if (holder is IOwnsItems collection && collection.Owns(value)) return true;

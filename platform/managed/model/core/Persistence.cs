@@ -950,6 +950,13 @@ namespace Zelkor.Zeduva
                     if (place.Lie != Lie.Untold && !place.In(deck.Deck))
                         strayed($"A save of a presentation wrote a {value.GetType().Name} that lies {Told(place.Lie)} " +
                                 $"(its holders end at a {Decks.Top(value).GetType().Name}).");
+                    // A part whose owner in the deck holds it no more, while another holder there
+                    // does: the route that let it go did not hand it over (see HeldAlso.Released).
+                    if (value is IPart { Owner: { } owner } && HeldAlso.MayBeHeldByOthers(value) && objects.NumberOf(owner) >= 0 &&
+                        Owners.CanHold(owner, value) && !Owners.Holds(owner, value) &&
+                        HeldAlso.Holder(value, out Place held) is { } other && held.In(deck.Deck) && !ReferenceEquals(other, owner))
+                        strayed($"A save of a presentation wrote a {value.GetType().Name} that names as its owner a " +
+                                $"{owner.GetType().Name} that holds it no more, while a {other.GetType().Name} of the deck does.");
                 }
             }
 

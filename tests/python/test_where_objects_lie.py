@@ -770,11 +770,37 @@ def math(shape, text):
                    "['shared'] True", "['shared'] True", "['shared'] True", "['shared'] True", "['shared'] True"]
 
 
+# A math block that a run of x holds given to a run of t as well; t's shape is removed, and x's run
+# then lets the block go (`let`): the block lies with t's run, under what the deck removed, and a
+# clone of t put back holds a block of its own, saved and reopened.
+@pytest.mark.parametrize("let", ["clear()", "remove_at(0)"])
+def test_a_block_let_go_while_its_other_holder_lies_removed_lies_with_that_holder(build, let):
+    out = build.run(prelude=PRELUDE, code=f"""
+M = z.mathtext
+p = z.Presentation()
+shapes = p.zeduva[0].shapes
+x, t = box(p, 'x'), box(p, 't')
+for shape in (x, t):
+    shape.text_frame.paragraphs[0].portions.add(M.MathPortion())
+def blocks(shape):
+    return shape.text_frame.paragraphs[0].portions[1].math_paragraph
+blocks(x).add(M.MathBlock(M.MathematicalText('shared')))
+blocks(t).add(blocks(x)[0])
+shapes.remove(t)
+blocks(x).{let}
+clone = shapes.add_clone(t)
+data, live = saved(p), blocks(clone)[0][0].value
+back = reloaded(p)
+print(live, blocks(back.zeduva[0].shapes[len(back.zeduva[0].shapes) - 1])[0][0].value, saved(back) == data)
+""").stdout.splitlines()
+    assert out == ["shared shared True"]
+
+
 # A value that x's paragraph holds (a run's link, the end format) given to t's paragraph as well
 # (`share`); x's holder lets it go by a store of another value in its place, whatever the route
 # (`let`), and x's paragraph then goes to another deck: the value lies with t's paragraph, in the
 # deck t lies in, and reads there (`read`) live and reopened. So does a value given to t only once
-# x's holder let it go.
+# x's holder let it go, and one that lies under what x's holder let go.
 LINK = ("f.hyperlink_manager.set_internal_hyperlink_click(p.zeduva.add_empty_slide(p.layout_zeduva[0])); "
         "tf.hyperlink_click = f.hyperlink_click")
 END = ("xp.end_paragraph_portion_format = z.PortionFormat(); xp.end_paragraph_portion_format.font_height = 33; "
@@ -788,6 +814,11 @@ LET_GO = [
       for let in ("xp.end_paragraph_portion_format = None", "xp.end_paragraph_portion_format = z.PortionFormat()")),
     ("f.hyperlink_manager.set_internal_hyperlink_click(p.zeduva.add_empty_slide(p.layout_zeduva[0])); old = f.hyperlink_click",
      "f.hyperlink_click = None; tf.hyperlink_click = old", "tf.hyperlink_click.target_slide.slide_number", "2"),
+    # the value lies under one that x's holder let go: the format whose link t holds too
+    ("xp.end_paragraph_portion_format = z.PortionFormat(); e = xp.end_paragraph_portion_format; "
+     "e.hyperlink_manager.set_internal_hyperlink_click(p.zeduva.add_empty_slide(p.layout_zeduva[0])); "
+     "tf.hyperlink_click = e.hyperlink_click",
+     "xp.end_paragraph_portion_format = z.PortionFormat()", "tf.hyperlink_click.target_slide.slide_number", "2"),
     ("xp.end_paragraph_portion_format = z.PortionFormat(); xp.end_paragraph_portion_format.font_height = 33; "
      "old = xp.end_paragraph_portion_format",
      "xp.end_paragraph_portion_format = z.PortionFormat(); tp.end_paragraph_portion_format = old",
@@ -816,10 +847,13 @@ print(live, {read} == live, saved(back) == data)
 
 
 # An argument of a delimiter in x's run given to a block of t's run as well; the delimiter lets it
-# go by each route, or keeps it, and x's paragraph then goes to another deck (which takes a copy of
-# an argument it still holds): the argument lies with t's block.
+# go by each route, or keeps it, or the delimiter or its block is let go itself, and x's paragraph
+# then goes to another deck (which takes a copy of an argument it still holds): the argument lies
+# with t's block.
 @pytest.mark.parametrize("let", ["d.arguments.remove_at(0)", "d.arguments.remove(d.arguments[0])", "d.arguments.clear()",
-                                 "pass"])
+                                 "pass", "x.text_frame.paragraphs[0].portions[1].math_paragraph[0].remove_at(0)",
+                                 "x.text_frame.paragraphs[0].portions[1].math_paragraph.remove_at(0)",
+                                 "x.text_frame.paragraphs[0].portions[1].math_paragraph.clear()"])
 def test_an_argument_a_delimiter_let_go_lies_with_the_block_that_holds_it_too(build, let):
     out = build.run(prelude=PRELUDE, code=f"""
         M = z.mathtext

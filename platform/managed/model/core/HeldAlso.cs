@@ -102,12 +102,23 @@ namespace Zelkor.Zeduva
         }
 
         /// <summary>Once the owner that the part names holds it no more (given another in its place):
-        /// a holder that still holds it, and lies in a deck, is its owner from now on, so that the
-        /// part lies where it is held.</summary>
+        /// a holder that still holds it is its owner from now on, one that lies in a deck first, so
+        /// that the part lies where it is held. Held by none, it names no owner: it lies in no deck,
+        /// on its own, as an item taken out of a collection does, and what under it another holder
+        /// holds lies with that one, not wherever its old owner goes.</summary>
         internal static void Released(object owner, object part)
         {
-            if (any && part is IPart { Owner: { } named } held && ReferenceEquals(named, owner) && Holder(part, out _) is { } other)
-                held.Owner = other;
+            if (part is not IPart { Owner: { } named } held || !ReferenceEquals(named, owner)) return;
+            if (any && (Holder(part, out _) ?? AnyHolder(part, owner)) is { } other) held.Owner = other;
+            else if (!Owners.Holds(owner, part)) held.Owner = null;
+        }
+
+        /// <summary>A holder besides the owner given that still holds the part, wherever it lies, or null.</summary>
+        private static object AnyHolder(object part, object owner)
+        {
+            foreach (object holder in HoldersOf(part))
+                if (!ReferenceEquals(holder, owner)) return holder;
+            return null;
         }
 
         /// <summary>Whether a value of the type was ever given to a second holder. `told` keeps the

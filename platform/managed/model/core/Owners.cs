@@ -35,7 +35,7 @@ namespace Zelkor.Zeduva
         /// <summary>The one store of a field that holds a part of its holder (content, not a link):
         /// every such field is written here once its object is made, which the build checks. What
         /// the deck reaches is counted here (see <see cref="Reach"/>), and a part the holder held
-        /// that another holder holds too lies with that one from now on (see
+        /// lies from now on with another holder that holds it too, or else on its own (see
         /// <see cref="HeldAlso.Released"/>), whichever route replaced it.</summary>
         [System.Runtime.CompilerServices.MethodImpl(System.Runtime.CompilerServices.MethodImplOptions.AggressiveInlining)]
         internal static T Store<T>(object holder, ref T field, T value) where T : class
@@ -43,7 +43,7 @@ namespace Zelkor.Zeduva
             T was = field;
             field = value;
             Reach.Stored(holder, was, value);
-            if (HeldAlso.Any && was != null && !ReferenceEquals(was, value)) HeldAlso.Released(holder, was);
+            if (was != null && !ReferenceEquals(was, value)) HeldAlso.Released(holder, was);
             return value;
         }
 

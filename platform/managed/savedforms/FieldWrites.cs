@@ -67,9 +67,13 @@ namespace Zelkor.Zeduva.SavedForms
                 .Append("#pragma warning disable CS0612, CS0618 // fields of types marked obsolete are saved too\n");
             foreach (INamedTypeSymbol type in plan.Methods) Method(code, type, plan);
             if (compilation.GetTypeByMetadataName("Zelkor.Zeduva.IReached") != null)
-                foreach (ReachedTypes.Counted counted in ReachedTypes.Plan(ModelTypes(compilation.Assembly.GlobalNamespace))
-                             .OrderBy(counted => MetadataName(counted.Type), System.StringComparer.Ordinal))
-                    Counted(code, counted);
+            {
+                var reached = ReachedTypes.Plan(ModelTypes(compilation.Assembly.GlobalNamespace));
+                var roots = new HashSet<INamedTypeSymbol>(reached.Where(counted => counted.Root).Select(counted => counted.Type),
+                                                          SymbolEqualityComparer.Default);
+                foreach (ReachedTypes.Counted counted in reached.OrderBy(counted => MetadataName(counted.Type), System.StringComparer.Ordinal))
+                    Counted(code, counted, roots);
+            }
             Registry(code, plan, version);
             output.AddSource("FieldWrites.g.cs", code.ToString());
         }
@@ -301,7 +305,7 @@ namespace Zelkor.Zeduva.SavedForms
         /// <summary>What a class that keeps a count of the holders that reach its objects in a deck
         /// (the model's IReached, see ReachedTypes) gets: a root the count, which its derived classes
         /// share; each the walk of its places that count, after its base's.</summary>
-        private static void Counted(StringBuilder code, ReachedTypes.Counted counted)
+        private static void Counted(StringBuilder code, ReachedTypes.Counted counted, HashSet<INamedTypeSymbol> roots)
         {
             INamedTypeSymbol type = counted.Type;
             if (!counted.Root && counted.Own.Count == 0) return;
@@ -317,7 +321,8 @@ namespace Zelkor.Zeduva.SavedForms
                 code.Append(" : global::Zelkor.Zeduva.IReached").Append(listing == null ? "" : ", " + listing).Append("\n{\n")
                     .Append("    [global::System.NonSerialized] private int reachedInDeck;\n")
                     .Append("    ref int global::Zelkor.Zeduva.IReached.Reached => ref reachedInDeck;\n")
-                    .Append("    void global::Zelkor.Zeduva.IReached.Places(ref global::Zelkor.Zeduva.Reach.Places places)\n    {\n")
+                    .Append("    void global::Zelkor.Zeduva.IReached.Places(ref global::Zelkor.Zeduva.Reach.Places places) => ReachedVisit(ref places);\n")
+                    .Append("    internal void ReachedVisit(ref global::Zelkor.Zeduva.Reach.Places places)\n    {\n")
                     .Append("        if (places.Counted(ref reachedInDeck, this)) ReachedPlaces(ref places);\n    }\n");
             }
             else if (listing != null)
@@ -348,10 +353,27 @@ namespace Zelkor.Zeduva.SavedForms
                     code.Append("        places.List(this, ").Append(list).Append(", ref reachedList").Append(i).Append(");\n");
                 }
                 else if (place.Field == null) code.Append("        places.Items(Items);\n");
+                else if (!place.Clip && Visited(place.Field.Type, roots))
+                {
+                    // (A class that keeps a count is walked into at once, by a call of its own, not
+                    // through the interface.)
+                    code.Append("        { var held = ").Append(Read(place.Field, type, i)).Append("; if (held != null) { if (places.Descend()) { ")
+                        .Append("held.ReachedVisit(ref places); places.Ascend(); } else places.Part(held); } }\n");
+                }
                 else code.Append("        places.").Append(place.Clip ? "Clip" : "Part").Append('(').Append(Read(place.Field, type, i)).Append(");\n");
             }
             code.Append("    }\n");
             Close(code, depth);
+        }
+
+        /// <summary>Whether a field of the declared type holds objects of a class that keeps a count
+        /// (it or a base of it is such a root), which the walk calls into without the interface.</summary>
+        private static bool Visited(ITypeSymbol declared, HashSet<INamedTypeSymbol> roots)
+        {
+            if (declared is not INamedTypeSymbol { TypeKind: TypeKind.Class } type) return false;
+            for (INamedTypeSymbol at = type; at != null; at = at.BaseType)
+                if (roots.Contains(at.OriginalDefinition)) return true;
+            return false;
         }
 
         /// <summary>How the walk of a class's places reads a field: by its name where the class

@@ -201,6 +201,24 @@ namespace Zelkor.Zeduva
             /// whether its places are walked too. A walk that counts lists again counts no object.</summary>
             public readonly bool Counted(ref int count, object of) => Reconciling || Step(ref count, By, of);
 
+            /// <summary>How deep the walk called into the objects of fields whose class keeps a
+            /// count (see <see cref="Descend"/>).</summary>
+            private int depth;
+
+            private const int MostDepth = 32;
+
+            /// <summary>Whether the walk goes into the object of a field at once, by its own call,
+            /// rather than through its stack: not where it counts lists again, nor deeper than a few
+            /// such calls. <see cref="Ascend"/> follows the call.</summary>
+            public bool Descend()
+            {
+                if (Reconciling || depth == MostDepth) return false;
+                depth++;
+                return true;
+            }
+
+            public void Ascend() => depth--;
+
             /// <summary>A field that holds a part.</summary>
             public void Part(object value)
             {

@@ -826,9 +826,7 @@ LET_GO = [
 ]
 
 
-@pytest.mark.parametrize("share, let, read, value", LET_GO)
-def test_a_value_a_holder_gave_another_in_its_place_lies_with_its_other_holder(build, share, let, read, value):
-    out = build.run(prelude=PRELUDE, code=f"""
+LET_GO_RUN = """
 p = z.Presentation()
 x, t = box(p, 'x'), box(p, 't')
 xp, tp = x.text_frame.paragraphs[0], t.text_frame.paragraphs[0]
@@ -842,8 +840,23 @@ back = reloaded(p)
 tp = back.zeduva[0].shapes[len(back.zeduva[0].shapes) - 1].text_frame.paragraphs[0]
 tf = tp.portions[0].portion_format
 print(live, {read} == live, saved(back) == data)
-""").stdout.splitlines()
+"""
+
+
+@pytest.mark.parametrize("share, let, read, value", LET_GO)
+def test_a_value_a_holder_gave_another_in_its_place_lies_with_its_other_holder(build, share, let, read, value):
+    out = build.run(prelude=PRELUDE, code=LET_GO_RUN.format(share=share, let=let, read=read)).stdout.splitlines()
     assert out == [value + " True True"]
+
+
+# The values given to t only once x's holder let them go, in a process as it starts: at each let,
+# nothing in the process was ever held twice.
+@pytest.mark.fresh_process
+def test_a_value_let_go_before_anything_was_held_twice_lies_with_its_next_holder(build):
+    rows = [row for row in LET_GO if "old = " in row[0]]
+    out = build.run(prelude=PRELUDE, code="".join(LET_GO_RUN.format(share=share, let=let, read=read)
+                                                  for share, let, read, _ in rows)).stdout.splitlines()
+    assert rows and out == [value + " True True" for *_, value in rows]
 
 
 # An argument of a delimiter in x's run given to a block of t's run as well; the delimiter lets it

@@ -3,7 +3,6 @@ using System.Collections;
 using System.Collections.Generic;
 using System.Linq;
 using System.Reflection;
-using System.Threading;
 using Zelkor.WrpGen.Interop;
 using static Zelkor.Zeduva.Persistence;
 

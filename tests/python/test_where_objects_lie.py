@@ -771,10 +771,10 @@ def math(shape, text):
 
 
 # A math block that a run of x holds given to a run of t as well; t's shape is removed, and x's run
-# then lets the block go (`let`): the block lies with t's run, under what the deck removed, and a
-# clone of t put back holds a block of its own, saved and reopened.
+# then lets the block go (`let`): the block names no owner, and a clone of t put back holds a block
+# of its own, saved and reopened.
 @pytest.mark.parametrize("let", ["clear()", "remove_at(0)"])
-def test_a_block_let_go_while_its_other_holder_lies_removed_lies_with_that_holder(build, let):
+def test_a_block_let_go_while_its_other_holder_lies_removed_is_its_clones_own(build, let):
     out = build.run(prelude=PRELUDE, code=f"""
 M = z.mathtext
 p = z.Presentation()
@@ -794,6 +794,76 @@ back = reloaded(p)
 print(live, blocks(back.zeduva[0].shapes[len(back.zeduva[0].shapes) - 1])[0][0].value, saved(back) == data)
 """).stdout.splitlines()
     assert out == ["shared shared True"]
+
+
+# A value that x holds given to t as well (`share`, the value `v`); t is removed and Python lets t go,
+# then x lets the value go (`let`) and y is given it (`give`). Whether the collector took t before
+# the let-go changes nothing: y takes the value itself, which reads a later edit (`edit`, `read`).
+UNREACHED = [
+    ("xp.end_paragraph_portion_format = z.PortionFormat(); xp.end_paragraph_portion_format.font_height = 33; "
+     "tp.end_paragraph_portion_format = v = xp.end_paragraph_portion_format",
+     "xp.end_paragraph_portion_format = None", "yp.end_paragraph_portion_format = v", "v.font_height = 44",
+     "yp.end_paragraph_portion_format.font_height, yp.end_paragraph_portion_format == v", "44.0"),
+    ("blocks(x).add(M.MathBlock(M.MathematicalText('shared'))); blocks(t).add(blocks(x)[0]); v = blocks(x)[0]",
+     "blocks(x).clear()", "blocks(y).add(v)", "v.add(M.MathematicalText('more'))",
+     "blocks(y)[0].count, blocks(y)[0] == v", "2"),
+]
+
+
+@pytest.mark.parametrize("share, let, give, edit, read, value", UNREACHED)
+def test_a_value_whose_other_holder_nothing_reaches_is_the_same_whenever_the_collector_runs(build, share, let, give, edit, read, value):
+    out = build.run(prelude=PRELUDE, code=f"""
+import gc
+from probe import heap
+M = z.mathtext
+def blocks(shape):
+    return shape.text_frame.paragraphs[0].portions[1].math_paragraph
+def run(collect):
+    p = z.Presentation()
+    x, t, y = box(p, 'x'), box(p, 't'), box(p, 'y')
+    for shape in (x, t, y):
+        shape.text_frame.paragraphs[0].portions.add(M.MathPortion())
+    xp, tp, yp = (shape.text_frame.paragraphs[0] for shape in (x, t, y))
+    {share}
+    p.zeduva[0].shapes.remove(t)
+    del t, tp
+    if collect:
+        gc.collect()
+        heap()
+    {let}
+    {give}
+    {edit}
+    data = saved(p)
+    return {read}, saved(reloaded(p)) == data
+before, after = run(False), run(True)
+print(before == after, *after)
+""").stdout.splitlines()
+    assert out == [f"True {value} True True"]
+
+
+# A run of a paragraph made in Python, put in t and taken out again, is given x's link; x lets the
+# link go, and the paragraph goes to y of the same deck or of another: the link is the run's own
+# there, live and reopened, and the deck's save tells of nothing lying outside it.
+@pytest.mark.parametrize("other", [False, True])
+def test_a_link_let_go_while_a_taken_out_run_held_it_is_that_runs_own_where_it_goes(build, other):
+    out = build.run(prelude=PRELUDE, code=f"""
+p = z.Presentation()
+q = z.Presentation() if {other} else p
+x, t, y = box(p, 'x'), box(p, 't'), box(q, 'y')
+x.hyperlink_manager.set_external_hyperlink_click('https://example.org/x')
+made = z.Paragraph(); made.portions.add(z.Portion('made'))
+t.text_frame.paragraphs.add(made)
+made.portions[0].portion_format.hyperlink_click = x.hyperlink_click
+t.text_frame.paragraphs.remove(made)
+x.hyperlink_click = None
+y.text_frame.paragraphs.add(made)
+data = saved(q)
+back = reloaded(q).zeduva[0].shapes
+run = back[len(back) - 1].text_frame.paragraphs[1].portions[0]
+print(made.portions[0].portion_format.hyperlink_click.external_url, run.portion_format.hyperlink_click.external_url,
+      saved(reloaded(q)) == data)
+""").stdout.splitlines()
+    assert out == ["https://example.org/x https://example.org/x True"]
 
 
 # A value that x's paragraph holds (a run's link, the end format) given to t's paragraph as well

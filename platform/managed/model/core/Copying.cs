@@ -617,7 +617,8 @@ namespace Zelkor.Zeduva
             /// <summary>A part held by other holders besides its owner (see <see cref="HeldAlso"/>) is
             /// held so in the copy too: copied with such a holder but not with its owner, it is the
             /// part of the first holder's copy, and the copies of the others hold it as the originals
-            /// do. The holders are found among the objects copied, by their fields, as a load
+            /// do; so is a part that names no owner (let go by its owner while they held it too).
+            /// The holders are found among the objects copied, by their fields, as a load
             /// finds them: the look costs what the copy does, however many hold the part elsewhere.</summary>
             private void HeldWithOthers()
             {
@@ -631,7 +632,7 @@ namespace Zelkor.Zeduva
                     object holder = made[i].Original;
                     if (holder.GetType() != last) form = Intake.Looked(last = holder.GetType());
                     if (!form.HoldsParts && holder is not System.Collections.IList) continue;
-                    HeldAlso.SecondHeld(holder, form, parts ??= new List<object>(), ref buffer, items: true);
+                    HeldAlso.SecondHeld(holder, form, parts ??= new List<object>(), ref buffer, items: true, unowned: true);
                     foreach (object part in parts)
                     {
                         if (ReferenceEquals(part, made[0].Original) || !Known(part) || CopyOf(part) is not IPart copy ||

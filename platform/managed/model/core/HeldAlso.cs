@@ -102,23 +102,18 @@ namespace Zelkor.Zeduva
         }
 
         /// <summary>Once the owner that the part names holds it no more (given another in its place):
-        /// a holder that still holds it is its owner from now on, one that lies in a deck first, so
-        /// that the part lies where it is held. Held by none, it names no owner: it lies in no deck,
-        /// on its own, as an item taken out of a collection does, and what under it another holder
-        /// holds lies with that one, not wherever its old owner goes.</summary>
+        /// a holder in a deck that still holds it is its owner from now on, so that the part lies
+        /// where it is held. Held by none there, it names no owner: it lies in no deck, on its own,
+        /// as an item taken out of a collection does, and what under it another holder holds lies
+        /// with that one, not wherever its old owner goes. A holder that lies in no deck is not
+        /// asked: whether one that nothing reaches is still there is the collector's to say, and
+        /// what the part is must not hang on that (a copy of such a holder, or a deck that takes
+        /// it, takes the part as the holder's own).</summary>
         internal static void Released(object owner, object part)
         {
             if (part is not IPart { Owner: { } named } held || !ReferenceEquals(named, owner)) return;
-            if (any && (Holder(part, out _) ?? AnyHolder(part, owner)) is { } other) held.Owner = other;
+            if (any && Holder(part, out _) is { } other) held.Owner = other;
             else if (!Owners.Holds(owner, part)) held.Owner = null;
-        }
-
-        /// <summary>A holder besides the owner given that still holds the part, wherever it lies, or null.</summary>
-        private static object AnyHolder(object part, object owner)
-        {
-            foreach (object holder in HoldersOf(part))
-                if (!ReferenceEquals(holder, owner)) return holder;
-            return null;
         }
 
         /// <summary>Whether a value of the type was ever given to a second holder. `told` keeps the
@@ -153,12 +148,15 @@ namespace Zelkor.Zeduva
         /// <summary>Adds to `parts` what the object (of the form given) holds as a second holder: the
         /// parts in its fields that a change can set which name another as their owner, other than
         /// one that the owner holds through the object (see <see cref="Between"/>); with `items`, the
-        /// items of a list of the model that name another (a math block two paragraphs hold).</summary>
-        internal static void SecondHeld(object holder, Form form, List<object> parts, ref object[] buffer, bool items = false)
+        /// items of a list of the model that name another (a math block two paragraphs hold). With
+        /// `unowned`, a part that names no owner too: one its owner let go while the object held it
+        /// as well (see <see cref="Released"/>).</summary>
+        internal static void SecondHeld(object holder, Form form, List<object> parts, ref object[] buffer, bool items = false,
+                                        bool unowned = false)
         {
             if (items && holder is IList list and not Array && ModelType(holder.GetType()))
                 for (int i = 0, count = list.Count; i < count; i++)
-                    if (list[i] is IPart { Owner: { } named } item && !ReferenceEquals(named, holder) && !Between(holder, named, item))
+                    if (list[i] is IPart item && Second(holder, item, unowned))
                         parts.Add(item);
             if (form.Kind != Kind.Fields || !form.HoldsParts || !form.HoldsPart(holder)) return;
             FieldInfo[] fields = form.LookedFields;
@@ -168,11 +166,15 @@ namespace Zelkor.Zeduva
             {
                 object held = buffer[i];
                 buffer[i] = null;
-                if (form.LookedParts[i] && held is IPart { Owner: { } owner } && !ReferenceEquals(owner, holder) &&
-                    !Links.IsPlace(held.GetType()) && !Between(holder, owner, held))
+                if (form.LookedParts[i] && held is IPart part && !Links.IsPlace(held.GetType()) && Second(holder, part, unowned))
                     parts.Add(held);
             }
         }
+
+        /// <summary>Whether the holder holds the part as a second holder (see <see cref="SecondHeld"/>).</summary>
+        private static bool Second(object holder, IPart part, bool unowned) => part.Owner is { } owner
+            ? !ReferenceEquals(owner, holder) && !Between(holder, owner, part)
+            : unowned;
 
         /// <summary>A new list of the holders from `first` on that live, each once where it came
         /// first, with room for as many again.</summary>

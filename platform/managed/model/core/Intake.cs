@@ -91,7 +91,11 @@ namespace Zelkor.Zeduva
                         FieldInfo field = form.LookedFields[index];
                         // A part in a field of any type is its holder's own, as in a copy.
                         link &= !(field.FieldType == typeof(object) && Copying.HeldPart(holder, value));
-                        if (Stands(ref walk, value, link, out bool into)) return into;
+                        if (Stands(ref walk, value, link, out bool into))
+                        {
+                            if (own && !link) Adopted(holder, value);
+                            return into;
+                        }
                         Replaced = true;
                         // A struct's value cannot be swapped in place.
                         if (!own) throw Foreign(value, Name);
@@ -102,7 +106,11 @@ namespace Zelkor.Zeduva
                         return false;
                     case Kind.Array:
                     case Kind.List:
-                        if (Stands(ref walk, value, false, out into)) return into;
+                        if (Stands(ref walk, value, false, out into))
+                        {
+                            if (holder is not Array && ModelType(holder.GetType())) Adopted(holder, value);
+                            return into;
+                        }
                         Replaced = true;
                         if (Replace) ((IList)holder)[index] = Stand(Target, value, owner, Into);
                         return false;
@@ -111,6 +119,14 @@ namespace Zelkor.Zeduva
                         if (Stands(ref walk, value, false, out into)) return into;
                         throw Foreign(value, Name);
                 }
+            }
+
+            /// <summary>A part taken as it is that names no owner (its owner let it go while this
+            /// holder held it too, see <see cref="HeldAlso.Released"/>) is the holder's own from now
+            /// on, as in a copy: the deck that takes it, and its saved form, find it there.</summary>
+            private static void Adopted(object holder, object value)
+            {
+                if (value is IPart { Owner: null } part && Owners.CanHold(holder, value)) part.Owner = holder;
             }
 
             /// <summary>Whether a value the walk's object holds is taken as it is (a link checked, a

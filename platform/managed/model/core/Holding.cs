@@ -235,9 +235,9 @@ namespace Zelkor.Zeduva
             return false;
         }
 
-        /// <summary>Takes out every item that is in the set, in one pass of the collection, each
+        /// <summary>Takes out every item that `gone` tells, in one pass of the collection, each
         /// released as a removal releases it.</summary>
-        internal void RemoveEach(HashSet<object> gone)
+        internal void RemoveEach(Func<object, bool> gone)
         {
             // (A holding collection is made on a list of its own.)
             var items = (List<T>)Items;
@@ -247,7 +247,7 @@ namespace Zelkor.Zeduva
             for (int i = 0; i < items.Count; i++)
             {
                 T item = items[i];
-                if (item != null && gone.Contains(item))
+                if (item != null && gone(item))
                 {
                     Release(item);
                     left.Add(item);

@@ -6,7 +6,7 @@ namespace Zelkor.Zeduva
     /// <summary>An audio clip of a presentation: its data and the content type told by its first bytes.
     /// It lies in the presentation whose collection holds it; taken out, in none.</summary>
     [Shared]
-    public sealed partial class Audio : IAudio, IHeld<AudioCollection>, IClipData
+    public sealed partial class Audio : IAudio, IHeld<AudioCollection>, IClipData, MediaUses.IMarked
     {
         private readonly byte[] data;
 
@@ -25,6 +25,10 @@ namespace Zelkor.Zeduva
         [NonSerialized] private AudioCollection leftFrom;
 
         internal AudioCollection LeftFrom { get => leftFrom; set => leftFrom = value; }
+
+        [NonSerialized] private MediaUses.Mark marks;
+
+        ref MediaUses.Mark MediaUses.IMarked.Marks => ref marks;
 
         internal Audio(byte[] data)
         {

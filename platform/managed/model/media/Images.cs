@@ -126,7 +126,7 @@ namespace Zelkor.Zeduva
     /// bitmap of its size (the model decodes nothing), made once until the image is replaced. It lies
     /// in the presentation whose collection holds it; taken out, in none.</summary>
     [Shared]
-    public sealed partial class PPImage : IPPImage, IDisposable, IHeld<ImageCollection>, IClipData
+    public sealed partial class PPImage : IPPImage, IDisposable, IHeld<ImageCollection>, IClipData, MediaUses.IMarked
     {
         private byte[] data;
 
@@ -145,6 +145,10 @@ namespace Zelkor.Zeduva
         [NonSerialized] private ImageCollection leftFrom;
 
         internal ImageCollection LeftFrom { get => leftFrom; set => leftFrom = value; }
+
+        [NonSerialized] private MediaUses.Mark marks;
+
+        ref MediaUses.Mark MediaUses.IMarked.Marks => ref marks;
 
         [NonSerialized]
         private Image drawing;

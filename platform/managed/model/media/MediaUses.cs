@@ -3,6 +3,7 @@ using System.Collections;
 using System.Collections.Generic;
 using System.Linq;
 using System.Reflection;
+using System.Runtime.InteropServices;
 using Zelkor.WrpGen.Interop;
 using static Zelkor.Zeduva.Persistence;
 
@@ -56,7 +57,7 @@ namespace Zelkor.Zeduva
                 return;
             }
             gathered = null;
-            LetGo(clips);
+            LetGo(CollectionsMarshal.AsSpan(clips));
             clips.Clear();
             gathered ??= clips;
         }
@@ -107,12 +108,37 @@ namespace Zelkor.Zeduva
         /// with that clip, for the store that named them (see <see cref="Taken"/>).</summary>
         [ThreadStatic] private static List<(object Clip, object Back)> renamed;
 
-        /// <summary>Each clip that nothing in its presentation uses any more leaves its collection;
-        /// in a gathering, once the outermost ends. Whether something uses it is read from its count.</summary>
+        /// <summary>The marks a clip keeps of where a let-go has it (out of the saved form): among
+        /// the clips gathered, each once however many times its last user went before they are
+        /// looked at; among those leaving, which a pass of their collection takes out. So a removal
+        /// of many users needs no set of their clips.</summary>
+        [Flags]
+        internal enum Mark : byte
+        {
+            Gathered = 1,
+            Leaving = 2,
+        }
+
+        internal interface IMarked
+        {
+            ref Mark Marks { get; }
+        }
+
+        /// <summary>A clip that nothing in its presentation uses any more leaves its collection; in a
+        /// gathering, once the outermost ends. Whether something uses it is read from its count.</summary>
         private static void LetGo(object clip)
         {
-            if (gathering > 0 || Changes.Within) Gathering().Add(clip);
-            else LetGo(new[] { clip });
+            if (gathering == 0 && !Changes.Within)
+            {
+                LetGo(new ReadOnlySpan<object>(ref clip));
+                return;
+            }
+            if (clip is IMarked marked)
+            {
+                if ((marked.Marks & Mark.Gathered) != 0) return;
+                marked.Marks |= Mark.Gathered;
+            }
+            Gathering().Add(clip);
         }
 
         /// <summary>The clips gathered so far: what the end of the gathering, or of the thread's
@@ -123,15 +149,13 @@ namespace Zelkor.Zeduva
             return gathered ??= new List<object>();
         }
 
-        private static void LetGo(IEnumerable<object> clips)
+        /// <summary>Looks at the clips, each once (the gathered list holds each once), outside of
+        /// any gathering and change.</summary>
+        private static void LetGo(ReadOnlySpan<object> clips)
         {
-            if (gathering > 0 || Changes.Within)
-            {
-                Gathering().AddRange(clips);
-                return;
-            }
-            HashSet<object> done = null;
-            object first = null;
+            // (The marks go first: a clip named no more as these are looked at is gathered anew.)
+            foreach (object clip in clips)
+                if (clip is IMarked marked) marked.Marks &= ~Mark.Gathered;
             List<(IList, object)> going = null;
             List<(object, Presentation, bool)> decided = null;
             // (What lists hold is counted again once for all the clips looked at.)
@@ -139,10 +163,6 @@ namespace Zelkor.Zeduva
             foreach (object clip in clips)
             {
                 if (CollectionOf(clip) is not { } collection || PresentationOf(collection) is not Presentation deck) continue;
-                // (A set of those looked at only once there are two.)
-                if (first == null) first = clip;
-                else if (ReferenceEquals(first, clip) || !(done ??= new HashSet<object>(ReferenceEqualityComparer.Instance) { first }).Add(clip))
-                    continue;
                 // (A deck that holds clips is counted.)
                 bool used = !Reach.In(deck) || Reach.In(clip);
                 if (Decks.Faulted != null) (decided ??= new List<(object, Presentation, bool)>()).Add((clip, deck, used));
@@ -177,18 +197,25 @@ namespace Zelkor.Zeduva
         private static void Leave(List<(IList Collection, object Clip)> going)
         {
             if (going.Count <= FewLeaving)
-                foreach (var (collection, clip) in going) TakeOut(collection, clip, null);
+                foreach (var (collection, clip) in going) TakeOut(collection, clip, false);
             else
             {
-                var set = new HashSet<object>(ReferenceEqualityComparer.Instance);
                 // (Of a kind of clip and a deck each: a few.)
                 var collections = new List<IList>();
                 foreach (var (collection, clip) in going)
                 {
-                    set.Add(clip);
+                    if (clip is IMarked marked) marked.Marks |= Mark.Leaving;
                     if (!collections.Contains(collection)) collections.Add(collection);
                 }
-                foreach (IList collection in collections) TakeOut(collection, null, set);
+                try
+                {
+                    foreach (IList collection in collections) TakeOut(collection, null, true);
+                }
+                finally
+                {
+                    foreach (var (_, clip) in going)
+                        if (clip is IMarked marked) marked.Marks &= ~Mark.Leaving;
+                }
             }
             foreach (var (collection, clip) in going)
                 switch (clip)
@@ -199,25 +226,27 @@ namespace Zelkor.Zeduva
                 }
         }
 
-        /// <summary>Takes the clip, or every clip of the set, out of the collection.</summary>
-        private static void TakeOut(IList collection, object clip, HashSet<object> set)
+        /// <summary>Takes the clip, or every clip marked as leaving, out of the collection.</summary>
+        private static void TakeOut(IList collection, object clip, bool marked)
         {
             switch (collection)
             {
                 case ImageCollection images:
-                    if (set == null) images.RemoveFromEnds((IPPImage)clip);
-                    else images.RemoveEach(set);
+                    if (!marked) images.RemoveFromEnds((IPPImage)clip);
+                    else images.RemoveEach(Leaving);
                     break;
                 case AudioCollection audios:
-                    if (set == null) audios.RemoveFromEnds((IAudio)clip);
-                    else audios.RemoveEach(set);
+                    if (!marked) audios.RemoveFromEnds((IAudio)clip);
+                    else audios.RemoveEach(Leaving);
                     break;
                 case VideoCollection videos:
-                    if (set == null) videos.RemoveFromEnds((IVideo)clip);
-                    else videos.RemoveEach(set);
+                    if (!marked) videos.RemoveFromEnds((IVideo)clip);
+                    else videos.RemoveEach(Leaving);
                     break;
             }
         }
+
+        private static bool Leaving(object clip) => clip is IMarked marked && (marked.Marks & Mark.Leaving) != 0;
 
         /// <summary>The one store of a field that names a clip (a picture's image, a frame's clip, a
         /// sound): where the holder lies in a counted deck, the clip is counted once more and the one

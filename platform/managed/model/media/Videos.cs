@@ -6,7 +6,7 @@ namespace Zelkor.Zeduva
     /// <summary>A video of a presentation: its data and the content type told by its first bytes. It
     /// lies in the presentation whose collection holds it; taken out, in none.</summary>
     [Shared]
-    public sealed partial class Video : IVideo, IHeld<VideoCollection>, IClipData
+    public sealed partial class Video : IVideo, IHeld<VideoCollection>, IClipData, MediaUses.IMarked
     {
         private readonly byte[] data;
 
@@ -25,6 +25,10 @@ namespace Zelkor.Zeduva
         [NonSerialized] private VideoCollection leftFrom;
 
         internal VideoCollection LeftFrom { get => leftFrom; set => leftFrom = value; }
+
+        [NonSerialized] private MediaUses.Mark marks;
+
+        ref MediaUses.Mark MediaUses.IMarked.Marks => ref marks;
 
         internal Video(byte[] data)
         {

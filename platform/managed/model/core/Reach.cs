@@ -2,6 +2,7 @@ using System;
 using System.Collections.Generic;
 using System.Runtime.CompilerServices;
 using System.Runtime.InteropServices;
+using System.Threading;
 using Zelkor.WrpGen.Interop;
 using static Zelkor.Zeduva.Persistence;
 
@@ -342,10 +343,12 @@ namespace Zelkor.Zeduva
         /// now, and what left it is counted no more. A count is read after this.</summary>
         internal static void Reconciled()
         {
+            // (Most decks list none: a look that finds none takes no lock.)
+            if (Volatile.Read(ref listed) == 0 || reconciling) return;
             var holders = new List<IReached>();
             lock (listing)
             {
-                if (listed == 0 || reconciling) return;
+                if (listed == 0) return;
                 foreach (var (holder, _) in listing) holders.Add(holder);
             }
             // (The clips it finds named no more are looked at once it is done: one may have moved

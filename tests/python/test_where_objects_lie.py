@@ -841,6 +841,45 @@ print(before == after, *after)
     assert out == [f"True {value} True True"]
 
 
+# A math block of a reopened deck that two shapes' paragraphs hold; one paragraph is taken out and
+# Python lets the deck go. Another deck (one that counts what it uses: it holds a picture) takes the
+# paragraph, once the collector took the first deck and once before it could: its counts and its
+# saved form are as the paragraph holds, either way.
+def test_a_paragraph_whose_block_a_deck_let_go_held_too_is_counted_anew_where_it_goes(build):
+    out = build.run(prelude=PRELUDE, code="""
+import gc
+from decks import PNG
+from probe import heap
+M = z.mathtext
+def pictured(p):
+    p.zeduva[0].shapes.add_picture_frame(z.ShapeType.RECTANGLE, 0, 0, 10, 10, p.images.add_image(PNG))
+    return p
+def run(collect):
+    a = pictured(z.Presentation())
+    x, t = box(a, 'x'), box(a, 't')
+    for shape in (x, t):
+        shape.text_frame.paragraphs[0].portions.add(M.MathPortion())
+    blocks = x.text_frame.paragraphs[0].portions[1].math_paragraph
+    blocks.add(M.MathBlock(M.MathematicalText('shared')))
+    t.text_frame.paragraphs[0].portions[1].math_paragraph.add(blocks[0])
+    shapes = reloaded(a).zeduva[0].shapes
+    frame = shapes[len(shapes) - 2].text_frame
+    gone = frame.paragraphs[0]
+    frame.paragraphs.add(z.Paragraph())
+    frame.paragraphs.remove(gone)
+    del a, x, t, blocks, shapes, frame
+    if collect:
+        gc.collect()
+        heap()
+    c = pictured(z.Presentation())
+    box(c, 'y').text_frame.paragraphs.add(gone)
+    data = saved(c)
+    return saved(reloaded(c)) == data
+print(run(False), run(True))
+""").stdout.splitlines()
+    assert out == ["True True"]
+
+
 # A run of a paragraph made in Python, put in t and taken out again, is given x's link; x lets the
 # link go, and the paragraph goes to y of the same deck or of another: the link is the run's own
 # there, live and reopened, and the deck's save tells of nothing lying outside it.

@@ -29,9 +29,19 @@ namespace Zelkor.Zeduva
         /// second replaces it, so that a refusal changes nothing.</summary>
         internal static void Into(object target, object root, IPresentation into, string name)
         {
+            Unreached(root);
             if (!Walk(target, root, into, name, false)) return;
             using var change = Changes.Scope();
             Walk(target, root, into, name, true);
+        }
+
+        /// <summary>What a deck takes in with what lies in none, as it is, lies in no deck: no deck
+        /// reaches it, whatever count a deck kept of it. (A deck that Python let go keeps the
+        /// counts of what it held; a value it held through a second holder lies in it only until
+        /// the collector takes that holder, and a deck that takes the value then counts it anew.)</summary>
+        private static void Unreached(object value)
+        {
+            if (value is IReached reached) reached.Reached = 0;
         }
 
         /// <summary>For the test build's checks (see <see cref="Decks.Faulted"/>): tells of a root
@@ -94,6 +104,7 @@ namespace Zelkor.Zeduva
                         if (Stands(ref walk, value, link, out bool into))
                         {
                             if (own && !link) Adopted(holder, value);
+                            if (into) Unreached(value);
                             return into;
                         }
                         Replaced = true;
@@ -109,6 +120,7 @@ namespace Zelkor.Zeduva
                         if (Stands(ref walk, value, false, out into))
                         {
                             if (holder is not Array && ModelType(holder.GetType())) Adopted(holder, value);
+                            if (into) Unreached(value);
                             return into;
                         }
                         Replaced = true;

@@ -9,18 +9,20 @@ series, points and trend lines go; fill overlays with a picture in frames' image
 effect formats, shared between them and taken out; pictures as backgrounds of slides, layouts and
 masters, sounds of transitions and of effects, and the unused layouts removed; pictures on notes
 pages and frames of sounds; pictures and videos in groups, diagrams whose nodes show a picture and
-lose their last node; a deck saved and reopened, which the steps after edit in its place.
+lose their last node; a deck saved and reopened, which the steps after edit in its place. Of what
+the decks removed, only the last few slides, shapes and paragraphs are kept to be given again.
 Each step is a line of Python, drawn from a fixed seed over what the decks hold at that moment.
 After each step the decks it only reads (all
 three, for a step refused with ArgumentException or InvalidOperationException, which is counted
 and the run goes on) save the bytes they saved before it, and the test build's saves told of no
 object lying outside its deck; after every few steps each deck saves the same bytes twice and once
 reopened, and what is read of it live is what is read of it reopened. Anything else that raises,
-and any of those checks, fails the run with the seed and the lines run so far, which replay it."""
+and any of those checks, fails the run with the seed and the lines run so far, which replay it.
+The same steps run with full collections between some of them save what they save without."""
 import pytest
 
 RUN = r'''
-import ctypes, datetime, io, random, sys, traceback
+import ctypes, datetime, hashlib, io, random, sys, traceback
 import probe
 import zelkor.zeduva as z
 from zelkor.pictura import PointF
@@ -37,6 +39,13 @@ MADE = []
 BULLETED = []
 # What the decks removed, given to them again later.
 GONE_SLIDES, GONE_SHAPES, GONE_PARAGRAPHS = [], [], []
+
+
+def keep(gone, value):
+    """What a deck removed, kept to be given again: only the last few are, and Python lets go of
+    the one before them, which the collector may then take while what it held lives on."""
+    gone.append(value)
+    del gone[:-3]
 
 
 def box(holder, text):
@@ -210,8 +219,8 @@ def remove_slide(g, D, n):
     if len(D[d].zeduva) > 1:
         i = g.randrange(len(D[d].zeduva))
         if g.random() < 0.5:
-            return 'GONE_SLIDES.append(D[%d].zeduva[%d]); D[%d].zeduva.remove_at(%d)' % (d, i, d, i)
-        return 'GONE_SLIDES.append(D[%d].zeduva[%d]); D[%d].zeduva.remove(GONE_SLIDES[-1])' % (d, i, d)
+            return 'keep(GONE_SLIDES, D[%d].zeduva[%d]); D[%d].zeduva.remove_at(%d)' % (d, i, d, i)
+        return 'keep(GONE_SLIDES, D[%d].zeduva[%d]); D[%d].zeduva.remove(GONE_SLIDES[-1])' % (d, i, d)
 
 
 def move_slide(g, D, n):
@@ -244,7 +253,7 @@ def remove_shape(g, D, n):
     found = places(D)
     if found:
         d, i, k = g.choice(found)
-        return 'GONE_SHAPES.append(D[%d].zeduva[%d].shapes[%d]); D[%d].zeduva[%d].shapes.remove_at(%d)' % (d, i, k, d, i, k)
+        return 'keep(GONE_SHAPES, D[%d].zeduva[%d].shapes[%d]); D[%d].zeduva[%d].shapes.remove_at(%d)' % (d, i, k, d, i, k)
 
 
 def give_back(g, D, n):
@@ -561,7 +570,7 @@ def remove_paragraph(g, D, n):
         count = eval(at(place), {'D': D}).text_frame.paragraphs.count
         if count > 1:
             p = g.randrange(count)
-            return 'GONE_PARAGRAPHS.append(%s.text_frame.paragraphs[%d]); %s.text_frame.paragraphs.remove_at(%d)' % (
+            return 'keep(GONE_PARAGRAPHS, %s.text_frame.paragraphs[%d]); %s.text_frame.paragraphs.remove_at(%d)' % (
                 at(place), p, at(place), p)
 
 
@@ -937,8 +946,12 @@ def check(D):
         assert bytes_of(back) == data, 'deck %d: the reopened deck saves other bytes' % d
 
 
-def fuzz(seed, count, every):
+def fuzz(seed, count, every, collect=False):
+    """With `collect`, a full collection follows a step now and then, drawn from a generator of its
+    own, so that the steps are those of the run without; the last line then tells what the decks
+    save, which must not hang on when the collector ran."""
     g = random.Random(seed)
+    collections = random.Random(-seed)
     D = [z.Presentation() for _ in range(3)]
     lines, refused, done = [], {}, set()
     try:
@@ -964,6 +977,8 @@ def fuzz(seed, count, every):
             for d, deck in enumerate(D):
                 assert d == changed or bytes_of(deck) == before[d], \
                     'deck %d saves other bytes after a line that %s' % (d, 'was refused' if changed is None else 'reads it')
+            if collect and collections.random() < 0.25:
+                probe.heap()
             told = FAULTS()
             assert not told, 'the saves told of objects lying outside their deck:\n' + told
             if len(lines) % every == 0:
@@ -977,15 +992,27 @@ def fuzz(seed, count, every):
         return
     print('ran %d lines; refused %r' % (len(lines), sorted(refused.items())))
     print('steps not done:', sorted(set(s.__name__ for s in STEPS) - done))
+    print('saved:', [hashlib.sha256(bytes_of(deck)).hexdigest() for deck in D])
 '''
 
 
 # (seeds whose runs do every step, and also share a fill overlay between places and take one away)
-@pytest.mark.parametrize("seed", [10, 31, 36, 87, 6001, 13001])
+@pytest.mark.parametrize("seed", [10, 31, 36, 87, 6001, 13002])
 def test_random_edits_over_three_decks_save_and_reopen_as_they_read(build, seed):
     result = build.run(prelude=RUN, code=f"fuzz({seed}, 650, 4)", timeout=300)
     lines = result.stdout.splitlines()
-    if len(lines) != 2 or not lines[0].startswith("ran "):
+    if len(lines) != 3 or not lines[0].startswith("ran "):
         pytest.fail(result.stdout + result.stderr)
     # every kind of step ran at least once, so that no step fails on every input unseen
     assert lines[1] == "steps not done: []"
+
+
+def test_random_edits_save_the_same_whenever_the_collector_runs(build):
+    """The same steps, in fresh processes, with full collections between some of them and with
+    none: decks let go by Python (a reopen drops the deck it replaces) and removed holders are then
+    collected at other times, and what the decks save must not tell."""
+    runs = [build.run(prelude=RUN, code=f"fuzz(13003, 650, 4, collect={collect})", timeout=300) for collect in (False, True)]
+    for result in runs:
+        if not result.stdout.startswith("ran "):
+            pytest.fail(result.stdout + result.stderr)
+    assert runs[1].stdout == runs[0].stdout

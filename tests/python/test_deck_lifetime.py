@@ -126,3 +126,51 @@ def test_a_deck_dropped_after_reads_leaves_nothing(build):
         print(held > 300000, left < held / 10, left if left >= held / 10 else "")
     """).stdout.splitlines()
     assert out == ["True True "]
+
+
+def test_a_deck_that_held_a_value_twice_goes_with_the_holder_taken_out_of_it(build):
+    # A math block that two paragraphs of a deck hold: the paragraph taken out of the deck, which
+    # Python keeps, keeps the deck alive while it holds the block (the deck's other paragraph
+    # decides whether another deck copies it). Dropped, or given to another deck that takes the
+    # block as it is (the other paragraph let it go first) or a copy of it, it keeps that deck no
+    # more: the heap grows by no first deck, and a deck given the paragraph costs what it holds.
+    out = build.run(prelude=PRELUDE, code="""
+        M = z.mathtext
+        def box(p, text):
+            shape = p.zeduva[0].shapes.add_auto_shape(z.ShapeType.RECTANGLE, 10, 10, 100, 40)
+            shape.text_frame.text = text
+            shape.text_frame.paragraphs[0].portions.add(M.MathPortion())
+            return shape
+        def shared():
+            first = deck()
+            x, t = box(first, 'x'), box(first, 't')
+            blocks = x.text_frame.paragraphs[0].portions[1].math_paragraph
+            blocks.add(M.MathBlock(M.MathematicalText('shared')))
+            t.text_frame.paragraphs[0].portions[1].math_paragraph.add(blocks[0])
+            gone = x.text_frame.paragraphs[0]
+            x.text_frame.paragraphs.add(z.Paragraph())
+            x.text_frame.paragraphs.remove(gone)
+            return first, t, gone
+        def given(let_go):
+            first, t, gone = shared()
+            if let_go:
+                t.text_frame.paragraphs[0].portions[1].math_paragraph.clear()
+            other = deck()
+            box(other, 'y').text_frame.paragraphs.add(gone)
+            return other
+        def alone():
+            other = deck()
+            box(other, 'y')
+            return other
+        def many(make):
+            return lambda: [make() for _ in range(20)]
+        for let_go in (True, False):
+            given(let_go)
+        grown = growth(lambda: shared(), 40)
+        first = cost(lambda: shared()[0])
+        print(first > 10000, grown < first)
+        for let_go in (True, False):
+            # (twenty decks given the paragraph: each first deck kept would add twenty)
+            print(cost(many(lambda: given(let_go))) < cost(many(alone)) + 10 * first)
+    """).stdout.splitlines()
+    assert out == ["True True", "True", "True"]

@@ -841,12 +841,15 @@ print(before == after, *after)
     assert out == [f"True {value} True True"]
 
 
-# A math block of a reopened deck that two shapes' paragraphs hold; one paragraph is taken out and
-# Python lets the deck go. Another deck (one that counts what it uses: it holds a picture) takes the
-# paragraph, once the collector took the first deck and once before it could: its counts and its
-# saved form are as the paragraph holds, either way.
-def test_a_paragraph_whose_block_a_deck_let_go_held_too_is_counted_anew_where_it_goes(build):
-    out = build.run(prelude=PRELUDE, code="""
+# A math block that two shapes' paragraphs hold, in a deck reopened or given a clone of their slide
+# (`made`); one paragraph is taken out and Python lets the deck go. Another deck (one that counts
+# what it uses: it holds a picture) takes the paragraph, once after a full collection and once
+# without one: the block it takes is a copy either way (the other paragraph still holds the block
+# in the deck the first left, which lives while the block does), and its counts and its saved form
+# are as the paragraph holds.
+@pytest.mark.parametrize("made", ["reloaded(a)", "pictured(z.Presentation()); b.zeduva.add_clone(a.zeduva[0]); b.zeduva.remove_at(0)"])
+def test_a_paragraph_whose_block_a_deck_let_go_held_too_is_counted_anew_where_it_goes(build, made):
+    out = build.run(prelude=PRELUDE, code=f"""
 import gc
 from decks import PNG
 from probe import heap
@@ -862,22 +865,24 @@ def run(collect):
     blocks = x.text_frame.paragraphs[0].portions[1].math_paragraph
     blocks.add(M.MathBlock(M.MathematicalText('shared')))
     t.text_frame.paragraphs[0].portions[1].math_paragraph.add(blocks[0])
-    shapes = reloaded(a).zeduva[0].shapes
+    b = {made}
+    shapes = b.zeduva[0].shapes
     frame = shapes[len(shapes) - 2].text_frame
     gone = frame.paragraphs[0]
+    block = gone.portions[1].math_paragraph[0]
     frame.paragraphs.add(z.Paragraph())
     frame.paragraphs.remove(gone)
-    del a, x, t, blocks, shapes, frame
+    del a, b, x, t, blocks, shapes, frame
     if collect:
         gc.collect()
         heap()
     c = pictured(z.Presentation())
     box(c, 'y').text_frame.paragraphs.add(gone)
     data = saved(c)
-    return saved(reloaded(c)) == data
-print(run(False), run(True))
+    return gone.portions[1].math_paragraph[0] == block, saved(reloaded(c)) == data
+print(*run(False), *run(True))
 """).stdout.splitlines()
-    assert out == ["True True"]
+    assert out == ["False True False True"]
 
 
 # A run of a paragraph made in Python, put in t and taken out again, is given x's link; x lets the

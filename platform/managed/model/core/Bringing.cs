@@ -41,6 +41,9 @@ namespace Zelkor.Zeduva
             brought = Brought.GetValue(target, _ => new ConditionalWeakTable<object, WeakReference<object>>());
         }
 
+        /// <summary>The presentation the copy goes into.</summary>
+        internal IPresentation Target => target;
+
         /// <summary>Whether the target remembers the copy of every object the copy made (a master's,
         /// so that what refers to its layouts and their shapes finds their copies).</summary>
         internal bool RecordsAll { get; }

@@ -619,9 +619,13 @@ namespace Zelkor.Zeduva
             /// part of the first holder's copy, and the copies of the others hold it as the originals
             /// do; so is a part that names no owner (let go by its owner while they held it too).
             /// The holders are found among the objects copied, by their fields, as a load
-            /// finds them: the look costs what the copy does, however many hold the part elsewhere.</summary>
+            /// finds them: the look costs what the copy does, however many hold the part elsewhere.
+            /// The copies lie in the deck the copy brings them into, or else in the original's (but
+            /// for a copy of a whole deck).</summary>
             private void HeldWithOthers()
             {
+                IPresentation deck = null;
+                bool looked = false;
                 List<object> parts = null;
                 HashSet<object> owned = null;
                 object[] buffer = null;
@@ -644,7 +648,9 @@ namespace Zelkor.Zeduva
                             copy.Owner = held;
                             continue;
                         }
-                        HeldAlso.Stored(held, copy);
+                        if (!looked)
+                            (deck, looked) = (bring?.Target ?? (made[0].Original is IPresentation ? null : Decks.Where(made[0].Original).Deck), true);
+                        HeldAlso.Stored(held, copy, deck);
                     }
                     parts.Clear();
                 }

@@ -17,7 +17,9 @@ namespace Zelkor.Zeduva
     /// run removed), the value lies where another holder that still holds it lies (see
     /// <see cref="Decks.Where"/>), and a save names that holder as its owner. Kept beside the value,
     /// out of the saved form: the holders are held weakly, and one that no longer holds the value
-    /// (given another since) counts for nothing.
+    /// (given another since) counts for nothing. The value keeps alive the deck it lay in as a
+    /// holder there first held it as a second one, so that a holder of that deck is never gone
+    /// before the value while the deck still holds it, whether Python let go of the deck or not.
     /// </summary>
     internal static class HeldAlso
     {
@@ -32,6 +34,14 @@ namespace Zelkor.Zeduva
         private static readonly ConditionalWeakTable<object, StrongBox<(List<WeakReference<object>> List, int First)>> Others = new();
 
         private const int FewHolders = 4;
+
+        /// <summary>The deck each value lay in when a holder there first held it as a second one: the
+        /// value keeps that deck alive. So while anything holds the value (a holder taken out of the
+        /// deck, which Python keeps), the holders the deck still has are there to be asked, whether
+        /// Python let go of the deck or not, and what a value becomes never hangs on when the
+        /// collector runs. A deck that takes the value in as it is, from no deck, forgets it (see
+        /// <see cref="Intake"/>).</summary>
+        private static readonly ConditionalWeakTable<object, IPresentation> LaidIn = new();
 
         /// <summary>The types of the values ever given to a second holder, and their count: a look
         /// for a value's other holders asks first whether its type is among them, and a copy asks
@@ -53,8 +63,9 @@ namespace Zelkor.Zeduva
         /// <summary>Remembers that the holder holds the part too, where the part is content (a
         /// place is only linked to, see <see cref="Links"/>) and names another as its owner. A part
         /// whose owner let it go (gave another value its place, with no other holder to hand it to)
-        /// is the holder's own from now on: it lies where it is held, not where its old owner goes.</summary>
-        internal static void Stored(object holder, object value)
+        /// is the holder's own from now on: it lies where it is held, not where its old owner goes.
+        /// `deck` is where the holder lies, where a copy knows it before the holder is put there.</summary>
+        internal static void Stored(object holder, object value, IPresentation deck = null)
         {
             if (holder == null || value is not IPart { Owner: { } owner } part || ReferenceEquals(owner, holder) ||
                 Links.IsPlace(value.GetType()) || Between(holder, owner, value))
@@ -64,13 +75,14 @@ namespace Zelkor.Zeduva
                 part.Owner = holder;
                 return;
             }
-            Record(holder, value);
+            Record(holder, value, deck);
         }
 
         /// <summary>Adds the holder to the value's holders (see <see cref="Stored"/>, which asks first
-        /// whether it is a second one).</summary>
-        private static void Record(object holder, object value)
+        /// whether it is a second one), where it lies in `deck` (null: where it lies is looked up).</summary>
+        private static void Record(object holder, object value, IPresentation deck = null)
         {
+            if (!LaidIn.TryGetValue(value, out _) && (deck ?? Decks.Where(holder).Deck) is { } laid) LaidIn.AddOrUpdate(value, laid);
             if (!Others.TryGetValue(value, out var others))
             {
                 others = Others.GetValue(value, _ => new StrongBox<(List<WeakReference<object>>, int)>((new List<WeakReference<object>>(FewHolders), 0)));
@@ -116,6 +128,13 @@ namespace Zelkor.Zeduva
             else if (!Owners.Holds(owner, part)) held.Owner = null;
         }
 
+        /// <summary>A deck takes the value in as it is, from no deck: the deck it lay in before is
+        /// kept alive by it no more.</summary>
+        internal static void TakenIn(object value)
+        {
+            if (any) LaidIn.Remove(value);
+        }
+
         /// <summary>Whether a value of the type was ever given to a second holder. `told` keeps the
         /// answer last given for the type (in its lowest bit) with the count of such types then, and
         /// is read again only where that count grew.</summary>
@@ -132,6 +151,8 @@ namespace Zelkor.Zeduva
         /// saved is held by both again.</summary>
         internal static void Loaded(List<object> objects)
         {
+            if (objects.Count == 0) return;
+            IPresentation deck = objects[0] as IPresentation ?? Decks.Where(objects[0]).Deck;
             object[] buffer = null;
             Type last = null;
             Form form = null;
@@ -140,7 +161,7 @@ namespace Zelkor.Zeduva
             {
                 if (loaded.GetType() != last) form = Intake.Looked(last = loaded.GetType());
                 SecondHeld(loaded, form, parts, ref buffer, items: true);
-                foreach (object part in parts) Record(loaded, part);
+                foreach (object part in parts) Record(loaded, part, deck);
                 parts.Clear();
             }
         }

@@ -36,12 +36,12 @@ namespace Zelkor.Zeduva
         }
 
         /// <summary>What a deck takes in with what lies in none, as it is, lies in no deck: no deck
-        /// reaches it, whatever count a deck kept of it. (A deck that Python let go keeps the
-        /// counts of what it held; a value it held through a second holder lies in it only until
-        /// the collector takes that holder, and a deck that takes the value then counts it anew.)</summary>
+        /// reaches it, whatever count a deck kept of it, and the deck it lay in while two holders
+        /// there held it is kept alive by it no more (see <see cref="HeldAlso.TakenIn"/>).</summary>
         private static void Unreached(object value)
         {
             if (value is IReached reached) reached.Reached = 0;
+            HeldAlso.TakenIn(value);
         }
 
         /// <summary>For the test build's checks (see <see cref="Decks.Faulted"/>): tells of a root

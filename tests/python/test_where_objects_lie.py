@@ -796,6 +796,36 @@ print(live, blocks(back.zeduva[0].shapes[len(back.zeduva[0].shapes) - 1])[0][0].
     assert out == ["shared shared True"]
 
 
+# A math block that t's run holds, given to x's run as well; x's paragraph is taken out, and then t
+# lets the block go (`let`): the block names no owner, and the paragraph holds it. Another deck, or
+# the same (`into`), takes the paragraph: the block is its math paragraph's own there, live and
+# reopened, and the save tells of nothing lying outside the deck.
+@pytest.mark.parametrize("let", ["clear()", "remove_at(0)"])
+@pytest.mark.parametrize("into", ["z.Presentation()", "p"])
+def test_a_block_let_go_while_a_taken_out_paragraph_held_it_is_that_paragraphs_where_it_goes(build, let, into):
+    out = build.run(prelude=PRELUDE, code=f"""
+M = z.mathtext
+p = z.Presentation()
+x, t = box(p, 'x'), box(p, 't')
+for shape in (x, t):
+    shape.text_frame.paragraphs[0].portions.add(M.MathPortion())
+def blocks(paragraph):
+    return paragraph.portions[1].math_paragraph
+blocks(t.text_frame.paragraphs[0]).add(M.MathBlock(M.MathematicalText('shared')))
+gone = x.text_frame.paragraphs[0]
+blocks(gone).add(blocks(t.text_frame.paragraphs[0])[0])
+x.text_frame.paragraphs.add(z.Paragraph())
+x.text_frame.paragraphs.remove(gone)
+blocks(t.text_frame.paragraphs[0]).{let}
+q = {into}
+box(q, 'y').text_frame.paragraphs.add(gone)
+data = saved(q)
+back = reloaded(q).zeduva[0].shapes
+print(blocks(back[len(back) - 1].text_frame.paragraphs[1])[0][0].value, saved(reloaded(q)) == data)
+""").stdout.splitlines()
+    assert out == ["shared True"]
+
+
 # A value that x holds given to t as well (`share`, the value `v`); t is removed and Python lets t go,
 # then x lets the value go (`let`) and y is given it (`give`). Whether the collector took t before
 # the let-go changes nothing: y takes the value itself, which reads a later edit (`edit`, `read`).

@@ -120,6 +120,8 @@ namespace Zelkor.Zeduva
                         if (Stands(ref walk, value, false, out into))
                         {
                             if (holder is not Array && ModelType(holder.GetType())) Adopted(holder, value);
+                            // Content in a list or an array of the framework's is its owner's (a block's elements).
+                            else if (into) Adopted(owner, value);
                             if (into) Unreached(value);
                             return into;
                         }
@@ -138,7 +140,7 @@ namespace Zelkor.Zeduva
             /// on, as in a copy: the deck that takes it, and its saved form, find it there.</summary>
             private static void Adopted(object holder, object value)
             {
-                if (value is IPart { Owner: null } part && Owners.CanHold(holder, value)) part.Owner = holder;
+                if (holder != null && value is IPart { Owner: null } part && Owners.CanHold(holder, value)) part.Owner = holder;
             }
 
             /// <summary>Whether a value the walk's object holds is taken as it is (a link checked, a

@@ -128,12 +128,12 @@ namespace Zelkor.Zeduva
             else if (!Owners.Holds(owner, part)) held.Owner = null;
         }
 
-        /// <summary>A deck takes the value in as it is, from no deck: the deck it lay in before is
+        /// <summary>Whether the value keeps alive a deck it lay in.</summary>
+        internal static bool Laid(object value) => any && LaidIn.TryGetValue(value, out _);
+
+        /// <summary>A deck took the value in as it is, from no deck: the deck it lay in before is
         /// kept alive by it no more.</summary>
-        internal static void TakenIn(object value)
-        {
-            if (any) LaidIn.Remove(value);
-        }
+        internal static void TakenIn(object value) => LaidIn.Remove(value);
 
         /// <summary>Whether a value of the type was ever given to a second holder. `told` keeps the
         /// answer last given for the type (in its lowest bit) with the count of such types then, and

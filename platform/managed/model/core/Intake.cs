@@ -29,19 +29,27 @@ namespace Zelkor.Zeduva
         /// second replaces it, so that a refusal changes nothing.</summary>
         internal static void Into(object target, object root, IPresentation into, string name)
         {
-            Unreached(root);
-            if (!Walk(target, root, into, name, false)) return;
-            using var change = Changes.Scope();
-            Walk(target, root, into, name, true);
+            List<object> laid = null;
+            Unreached(root, ref laid);
+            if (Walk(target, root, into, name, false, ref laid))
+            {
+                using var change = Changes.Scope();
+                List<object> again = null;
+                Walk(target, root, into, name, true, ref again);
+            }
+            // (Only once the deck took them: a refused value keeps its old deck as before.)
+            if (laid != null)
+                foreach (object value in laid) HeldAlso.TakenIn(value);
         }
 
         /// <summary>What a deck takes in with what lies in none, as it is, lies in no deck: no deck
-        /// reaches it, whatever count a deck kept of it, and the deck it lay in while two holders
-        /// there held it is kept alive by it no more (see <see cref="HeldAlso.TakenIn"/>).</summary>
-        private static void Unreached(object value)
+        /// reaches it, whatever count a deck kept of it. One that keeps alive the deck it lay in
+        /// while two holders there held it is listed in `laid`, to keep it no more once the deck
+        /// took it (see <see cref="HeldAlso.TakenIn"/>).</summary>
+        private static void Unreached(object value, ref List<object> laid)
         {
             if (value is IReached reached) reached.Reached = 0;
-            HeldAlso.TakenIn(value);
+            if (HeldAlso.Laid(value)) (laid ??= new List<object>()).Add(value);
         }
 
         /// <summary>For the test build's checks (see <see cref="Decks.Faulted"/>): tells of a root
@@ -54,7 +62,8 @@ namespace Zelkor.Zeduva
             try
             {
                 // (A check tells no clip of its users: the build that checks uses them as any other.)
-                met = Walk(target, root, into, name, false) ? "holds what it would replace" : null;
+                List<object> laid = null;
+                met = Walk(target, root, into, name, false, ref laid) ? "holds what it would replace" : null;
             }
             catch (ArgumentException)
             {
@@ -65,13 +74,14 @@ namespace Zelkor.Zeduva
 
         /// <summary>One walk over what the root holds: whether it met anything to replace (and, with
         /// `replace`, replaced it).</summary>
-        private static bool Walk(object target, object root, IPresentation into, string name, bool replace)
+        private static bool Walk(object target, object root, IPresentation into, string name, bool replace, ref List<object> laid)
         {
             var walk = FieldWalk.Begin();
-            var look = new Taking { Target = target, Into = into, Name = name, Replace = replace };
+            var look = new Taking { Target = target, Into = into, Name = name, Replace = replace, Laid = laid };
             walk.Push(root, null);
             walk.Run(ref look);
             walk.End();
+            laid = look.Laid;
             return look.Replaced;
         }
 
@@ -86,6 +96,8 @@ namespace Zelkor.Zeduva
             internal bool Replace;
             /// <summary>Whether the look met anything to replace.</summary>
             internal bool Replaced;
+            /// <summary>What it takes as it is that keeps the deck it lay in alive (see <see cref="Unreached"/>).</summary>
+            internal List<object> Laid;
             /// <summary>Where the objects lie that do not lie under what the walk met, found once.</summary>
             private Places known;
 
@@ -104,7 +116,7 @@ namespace Zelkor.Zeduva
                         if (Stands(ref walk, value, link, out bool into))
                         {
                             if (own && !link) Adopted(holder, value);
-                            if (into) Unreached(value);
+                            if (into) Unreached(value, ref Laid);
                             return into;
                         }
                         Replaced = true;
@@ -122,7 +134,7 @@ namespace Zelkor.Zeduva
                             if (holder is not Array && ModelType(holder.GetType())) Adopted(holder, value);
                             // Content in a list or an array of the framework's is its owner's (a block's elements).
                             else if (into) Adopted(owner, value);
-                            if (into) Unreached(value);
+                            if (into) Unreached(value, ref Laid);
                             return into;
                         }
                         Replaced = true;

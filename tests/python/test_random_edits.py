@@ -1008,8 +1008,8 @@ def test_random_edits_over_three_decks_save_and_reopen_as_they_read(build, seed)
 
 
 def test_random_edits_save_the_same_whenever_the_collector_runs(build):
-    """The same steps, in fresh processes, with full collections between some of them and with
-    none: decks let go by Python (a reopen drops the deck it replaces) and removed holders are then
+    """The same steps, each run with a fresh __main__, with full collections between some of them
+    and with none: decks let go by Python (a reopen drops the deck it replaces) and removed holders are then
     collected at other times, and what the decks save must not tell."""
     runs = [build.run(prelude=RUN, code=f"fuzz(13003, 650, 4, collect={collect})", timeout=300) for collect in (False, True)]
     for result in runs:

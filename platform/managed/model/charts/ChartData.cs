@@ -202,7 +202,11 @@ namespace Zelkor.Zeduva.Charts
             {
                 int key = ChartSeriesGroup.KeyOf(one.Type);
                 var group = groups.FirstOrDefault(g => g.Key == key && g.PlotOnSecondAxis == one.PlotOnSecondAxis);
-                if (group == null) groups.Add(group = new ChartSeriesGroup(this, key, one.PlotOnSecondAxis));
+                if (group == null)
+                {
+                    groups.Add(group = new ChartSeriesGroup(this, key, one.PlotOnSecondAxis));
+                    Reach.Touched(this);
+                }
                 if (group.Count == 0) seriesGroups.Add(group);
                 group.Add(one);
                 one.Group = group;
@@ -229,7 +233,12 @@ namespace Zelkor.Zeduva.Charts
                     group = known;
                     break;
                 }
-            if (group == null) groups.Add(group = new ChartSeriesGroup(this, key, one.PlotOnSecondAxis));
+            if (group == null)
+            {
+                // (A change of a series, or of the chart's type, adds to the list of the data's groups.)
+                groups.Add(group = new ChartSeriesGroup(this, key, one.PlotOnSecondAxis));
+                Reach.Touched(this);
+            }
             if (group.Count == 0) seriesGroups.Add(group);
             group.Add(one);
             one.Group = group;

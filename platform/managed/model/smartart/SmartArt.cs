@@ -97,6 +97,8 @@ namespace Zelkor.Zeduva.SmartArt
             if (everyNode) return Refreshed(diagram.TopNodes.AddNode());
             var node = new SmartArtNode(this);
             Add(node);
+            // (Called through the view of all nodes too: a change called on another object.)
+            Reach.Touched(this);
             return node;
         }
 
@@ -108,6 +110,7 @@ namespace Zelkor.Zeduva.SmartArt
                                                       $"a node's position lies between 0 and {Count}");
             var node = new SmartArtNode(this);
             Insert(position, node);
+            Reach.Touched(this);
             return node;
         }
 
@@ -253,6 +256,7 @@ namespace Zelkor.Zeduva.SmartArt
                                                           $"a node's position lies between 0 and {Home.Count - 1}");
                 Home.Remove(this);
                 Home.Insert(value, this);
+                Reach.Touched(Home);
             }
         }
 

@@ -331,3 +331,83 @@ def test_a_construct_of_a_decks_element_holds_a_copy_of_its_own(build):
             print(made, values(a), values(math_of(back.zeduva[0].shapes[-2])[0]), len(mine))
     """).stdout.splitlines()
     assert out == [f"{made} ['x', 'y'] ['x', 'y'] 1" for made in CONSTRUCTS]
+
+
+# (list, how it is made holding x twice in a deck that counts what it holds; each route then lets
+#  one place of x go)
+TWICE = {
+    "block": "m.MathBlock([T('a'), x, x])",
+    "arguments": "m.MathDelimiter(T('a'))",
+    "paragraph": None,
+}
+TWICE_ROUTES = ["remove_at(last)", "remove(x)", "set last", "remove_at(last), then clear"]
+# (a delimiter's arguments have no item to set)
+ROUTES_OF = {kind: [r for r in TWICE_ROUTES if kind != "arguments" or r != "set last"] for kind in TWICE}
+
+
+def test_an_item_a_math_list_holds_twice_stays_its_own_while_one_place_of_it_is_left(build):
+    # The removal takes one place; the other keeps the item the list's, so the deck saves it (a save
+    # of what lies in no deck fails the test), an edit of it after the removal is saved, and a
+    # second removal lets it go. Live, after the deck was reopened, and in a clone of its slide.
+    out = build.run(prelude=PRELUDE, code=f"""
+        from decks import PNG, bytes_of, math_deck, reloaded
+        def made(kind):
+            x = T("x")
+            if kind == "paragraph":
+                x = m.MathBlock([T("x")])
+                p = math_deck(x)
+                listed = p.zeduva[0].shapes[0].text_frame.paragraphs[0].portions[0].math_paragraph
+                listed.add(x)
+            else:
+                holder = eval({TWICE!r}[kind])
+                p = math_deck(holder if kind == "block" else m.MathBlock([holder]))
+                listed = holder if kind == "block" else holder.arguments
+                if kind == "arguments":
+                    listed.add(x)
+                    listed.add(x)
+            p.zeduva[0].shapes.add_picture_frame(z.ShapeType.RECTANGLE, 0, 0, 5, 5, p.images.add_image(PNG))
+            return p
+        def listed_of(p, slide, kind):
+            para = p.zeduva[slide].shapes[0].text_frame.paragraphs[0].portions[0].math_paragraph
+            return para if kind == "paragraph" else para[0] if kind == "block" else para[0][0].arguments
+        def text_of(item):
+            return item.value if isinstance(item, T) else item[0].value
+        def edit(item):
+            (item if isinstance(item, T) else item[0]).value = "edited"
+        for kind in {list(TWICE)!r}:
+            for where in ("live", "reopened", "clone"):
+                for route in {ROUTES_OF!r}[kind]:
+                    p = made(kind)
+                    slide = 0
+                    if where == "reopened":
+                        p = reloaded(p)
+                    elif where == "clone":
+                        p.zeduva.add_clone(p.zeduva[0])
+                        slide = 1
+                    listed = listed_of(p, slide, kind)
+                    x = listed[listed.count - 1]
+                    if route == "remove_at(last)" or route.endswith("then clear"):
+                        listed.remove_at(listed.count - 1)
+                    elif route == "remove(x)":
+                        listed.remove(x)
+                    else:
+                        listed[listed.count - 1] = T("y") if kind != "paragraph" else m.MathBlock([T("y")])
+                    edit(x)
+                    back = reloaded(p)
+                    kept = [text_of(item) for item in listed_of(back, slide, kind)]
+                    if route.endswith("then clear"):
+                        listed.remove_at(listed.count - 1)
+                        listed.clear()
+                        kept.append(listed_of(reloaded(p), slide, kind).count)
+                    print(kind, where, route, kept)
+    """).stdout.splitlines()
+    expected = []
+    for kind in TWICE:
+        before = ["a"] if kind != "paragraph" else []
+        for where in ("live", "reopened", "clone"):
+            for route in ROUTES_OF[kind]:
+                kept = before + (["edited"] if route != "set last" else ["edited", "y"])
+                if route.endswith("then clear"):
+                    kept = kept + [0]
+                expected.append(f"{kind} {where} {route} {kept}")
+    assert out == expected

@@ -313,7 +313,7 @@ namespace Zelkor.Zeduva.SavedForms
             string self = Display(type);
             // A class that holds a list of the framework's is marked: a change called on it is taken
             // as touching the list.
-            string listing = counted.Own.Any(place => place.Listed) ? "global::Zelkor.Zeduva.Reach.IListing" : null;
+            string listing = counted.Own.Any(place => place.Listed && !place.Told) ? "global::Zelkor.Zeduva.Reach.IListing" : null;
             if (counted.Root)
             {
                 // (The interfaces on the innermost declaration, which Open left open.)
@@ -339,14 +339,19 @@ namespace Zelkor.Zeduva.SavedForms
                     .Append('(').Append(Display(field.ContainingType)).Append(" value);\n");
             }
             for (int i = 0; i < counted.Own.Count; i++)
-                if (counted.Own[i].Listed) code.Append("    [global::System.NonSerialized] private object[] reachedList").Append(i).Append(";\n");
+                if (counted.Own[i].Listed && !counted.Own[i].Told) code.Append("    [global::System.NonSerialized] private object[] reachedList").Append(i).Append(";\n");
             string modifier = counted.Root ? (type.IsSealed ? "private" : "private protected virtual") : "private protected override";
             code.Append("    ").Append(modifier).Append(" void ReachedPlaces(ref global::Zelkor.Zeduva.Reach.Places places)\n    {\n");
             if (!counted.Root) code.Append("        base.ReachedPlaces(ref places);\n");
             for (int i = 0; i < counted.Own.Count; i++)
             {
                 ReachedTypes.Place place = counted.Own[i];
-                if (place.Listed)
+                if (place.Told)
+                {
+                    // (A list whose routes count what enters and leaves it, walked as a collection's.)
+                    code.Append("        places.Items(").Append(place.Field == null ? "this" : Read(place.Field, type, i)).Append(");\n");
+                }
+                else if (place.Listed)
                 {
                     // (What it counted of the list, kept beside it.)
                     string list = place.Field == null ? "this" : Read(place.Field, type, i);

@@ -24,8 +24,11 @@ namespace Zelkor.Zeduva.SavedForms
             internal IFieldSymbol Field;
             internal bool Clip;
             /// <summary>A list of the framework's (the field's, or the one the class derives
-            /// from), whose items no route tells of: the count keeps what it counted of it.</summary>
+            /// from): the count keeps what it counted of it, unless it is declared told.</summary>
             internal bool Listed;
+            /// <summary>A list of the framework's declared told (the model's Told): its routes
+            /// count what enters and leaves it, so its items are walked as a collection's.</summary>
+            internal bool Told;
         }
 
         /// <summary>The items of a list or an array of the framework's that a field is declared as, or null.</summary>
@@ -73,7 +76,7 @@ namespace Zelkor.Zeduva.SavedForms
                     }
                     if (definition == "System.Collections.Generic.List<T>")
                     {
-                        if (Reaches(at.TypeArguments[0], reaching)) counted.Own.Add(new Place { Listed = true });
+                        if (Reaches(at.TypeArguments[0], reaching)) counted.Own.Add(new Place { Listed = true, Told = Told(type) });
                         break;
                     }
                     foreach (IFieldSymbol field in at.GetMembers().OfType<IFieldSymbol>())
@@ -83,7 +86,7 @@ namespace Zelkor.Zeduva.SavedForms
                         if (IsClip(field.Type)) counted.Own.Add(new Place { Field = field, Clip = true });
                         else if (PartStores.Counted(field) && ItemsOf(field.Type) is { } items)
                         {
-                            if (Reaches(items, reaching)) counted.Own.Add(new Place { Field = field, Listed = true });
+                            if (Reaches(items, reaching)) counted.Own.Add(new Place { Field = field, Listed = true, Told = Told(field) });
                         }
                         else if ((PartStores.Counted(field) || manager && IsPage(field.Type)) && Reaches(field.Type, reaching))
                             counted.Own.Add(new Place { Field = field });
@@ -93,6 +96,10 @@ namespace Zelkor.Zeduva.SavedForms
             }
             return plan;
         }
+
+        /// <summary>Whether the list of the field, or the one the class derives from, is declared told.</summary>
+        private static bool Told(ISymbol symbol) =>
+            symbol.GetAttributes().Any(a => a.AttributeClass?.ToDisplayString() == "Zelkor.WrpGen.Interop.ToldAttribute");
 
         private static bool Reaches(ITypeSymbol declared, HashSet<ITypeSymbol> reaching) =>
             declared is INamedTypeSymbol && reaching.Contains(declared.OriginalDefinition);

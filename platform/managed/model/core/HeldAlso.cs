@@ -128,6 +128,14 @@ namespace Zelkor.Zeduva
             else if (!Owners.Holds(owner, part)) held.Owner = null;
         }
 
+        /// <summary>As <see cref="Released"/>, where the caller knows that the owner holds the part no
+        /// more (a list that held it once let it go): the owner is not asked.</summary>
+        internal static void Let(object owner, object part)
+        {
+            if (part is not IPart { Owner: { } named } held || !ReferenceEquals(named, owner)) return;
+            held.Owner = any && Holder(part, out _) is { } other ? other : null;
+        }
+
         /// <summary>Whether the value keeps alive a deck it lay in.</summary>
         internal static bool Laid(object value) => any && LaidIn.TryGetValue(value, out _);
 

@@ -559,3 +559,14 @@ namespace Zelkor.Zeduva
         }
     }
 }
+
+namespace Zelkor.WrpGen.Interop
+{
+    /// <summary>On a list of the framework's that a field of the model holds, or on a class of the
+    /// model that derives from one: every route that puts an item in or takes one out counts it as
+    /// it goes (see <see cref="Zelkor.Zeduva.Reach.Stored"/>), so that a walk of the counts takes its
+    /// items as it takes a collection's of the model, and keeps nothing of them beside the list.
+    /// (Beside the machinery, as the other marks of the build are, out of the saved forms.)</summary>
+    [AttributeUsage(AttributeTargets.Field | AttributeTargets.Class)]
+    internal sealed class ToldAttribute : Attribute { }
+}

@@ -12,7 +12,10 @@ namespace Zelkor.Zeduva.MathText
     /// </summary>
     internal sealed partial class MathElementList : IMathElementCollection, IEnumerable<IMathElement>, IHolderOf
     {
-        private readonly List<IMathElement> elements = new List<IMathElement>();
+        [Zelkor.WrpGen.Interop.Told] private readonly List<IMathElement> elements = new List<IMathElement>();
+
+        /// <summary>Whether the list is known to hold each of its elements once (see <see cref="MathLists"/>).</summary>
+        [NonSerialized] private bool once;
 
         /// <summary>The delimiter whose arguments these are.</summary>
         [Link] private readonly IMathElement holder;
@@ -29,9 +32,14 @@ namespace Zelkor.Zeduva.MathText
 
         public IEnumerable AsIEnumerable => this;
 
-        public void Add(IMathElement item) => elements.Add(Checked(item));
+        public void Add(IMathElement item) => Insert(elements.Count, item);
 
-        public void Insert(int index, IMathElement item) => elements.Insert(index, Checked(item));
+        public void Insert(int index, IMathElement item)
+        {
+            bool again = MathLists.MayBeHeld(item);
+            elements.Insert(index, Checked(item));
+            MathLists.Entered(elements[index], again, this, ref once);
+        }
 
         public int IndexOf(IMathElement item) => elements.IndexOf(item);
 
@@ -39,11 +47,11 @@ namespace Zelkor.Zeduva.MathText
 
         // (An argument let go that named the delimiter as its owner names another holder that still
         // holds it, if one does.)
-        public bool Remove(IMathElement item) => MathElementBase.Removed(elements, item, holder);
+        public bool Remove(IMathElement item) => MathLists.Removed(elements, item, this, holder, ref once);
 
-        public void RemoveAt(int index) => MathElementBase.Removed(elements, index, holder);
+        public void RemoveAt(int index) => MathLists.Removed(elements, index, this, holder, ref once);
 
-        public void Clear() => MathElementBase.Cleared(elements, holder);
+        public void Clear() => MathLists.Cleared(elements, this, holder, ref once);
 
         public void CopyTo(IMathElement[] array, int array_index) => elements.CopyTo(array, array_index);
 

@@ -8,7 +8,8 @@ namespace Zelkor.Zeduva.MathText
     /// </summary>
     public partial class BaseScript
     {
-        private readonly IMathElement[] parts;
+        /// <summary>The base and the scripts, set as the element is made and never changed after.</summary>
+        [Zelkor.WrpGen.Interop.Told] private readonly IMathElement[] parts;
 
         protected BaseScript(IMathElement baseArg, params IMathElement[] scripts)
         {

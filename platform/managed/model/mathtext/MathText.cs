@@ -86,7 +86,10 @@ namespace Zelkor.Zeduva.MathText
     /// </summary>
     public partial class MathBlock : IList<IMathElement>
     {
-        private readonly List<IMathElement> elements = new List<IMathElement>();
+        [Zelkor.WrpGen.Interop.Told] private readonly List<IMathElement> elements = new List<IMathElement>();
+
+        /// <summary>Whether the block is known to hold each of its elements once (see <see cref="MathLists"/>).</summary>
+        [NonSerialized] private bool once;
 
         /// <summary>The element whose parts are this block's elements (an array's arguments), or null.</summary>
         [Link] private IMathElement holder;
@@ -109,7 +112,10 @@ namespace Zelkor.Zeduva.MathText
         private void Take(IMathElement element, bool copy = false)
         {
             if (element == null) throw new ArgumentNullException("item");
-            elements.Add(Part(copy ? Decks.Loose(element) : Decks.Taken(element, "item"), this));
+            IMathElement taken = copy ? Decks.Loose(element) : Decks.Taken(element, "item");
+            bool again = MathLists.MayBeHeld(taken);
+            elements.Add(Part(taken, this));
+            MathLists.Entered(taken, again, this, ref once);
         }
 
         public int Count => elements.Count;
@@ -122,20 +128,26 @@ namespace Zelkor.Zeduva.MathText
             set
             {
                 var was = elements[index];
+                bool again = MathLists.MayBeHeld(value);
                 elements[index] = Checked(value);
-                MathElementBase.Let(elements, was, this);
+                MathLists.Replaced(elements, was, elements[index], again, this, this, ref once);
             }
         }
 
-        public void Add(IMathElement item) => elements.Add(Checked(item));
+        public void Add(IMathElement item) => Insert(elements.Count, item);
 
-        public void Insert(int index, IMathElement item) => elements.Insert(index, Checked(item));
+        public void Insert(int index, IMathElement item)
+        {
+            bool again = MathLists.MayBeHeld(item);
+            elements.Insert(index, Checked(item));
+            MathLists.Entered(elements[index], again, this, ref once);
+        }
 
-        public bool Remove(IMathElement item) => MathElementBase.Removed(elements, item, this);
+        public bool Remove(IMathElement item) => MathLists.Removed(elements, item, this, this, ref once);
 
-        public void RemoveAt(int index) => MathElementBase.Removed(elements, index, this);
+        public void RemoveAt(int index) => MathLists.Removed(elements, index, this, this, ref once);
 
-        public void Clear() => MathElementBase.Cleared(elements, this);
+        public void Clear() => MathLists.Cleared(elements, this, this, ref once);
 
         public bool Contains(IMathElement item) => elements.Contains(item);
 
@@ -210,36 +222,9 @@ namespace Zelkor.Zeduva.MathText
             }
         }
 
-        /// <summary>Takes the element at the index out of a list of elements that the owner holds
-        /// them in (see <see cref="Let"/>).</summary>
-        internal static void Removed(List<IMathElement> elements, int index, object owner)
-        {
-            var was = elements[index];
-            elements.RemoveAt(index);
-            Let(elements, was, owner);
-        }
-
-        internal static bool Removed(List<IMathElement> elements, IMathElement item, object owner)
-        {
-            int at = elements.IndexOf(item);
-            if (at < 0) return false;
-            Removed(elements, at, owner);
-            return true;
-        }
-
-        internal static void Cleared(List<IMathElement> elements, object owner)
-        {
-            var was = elements.ToArray();
-            elements.Clear();
-            foreach (var element in was) Let(elements, element, owner);
-        }
-
-        /// <summary>An element that the owner's list no longer holds: one that named the owner names
-        /// another holder that still holds it, if one does.</summary>
-        internal static void Let(List<IMathElement> elements, IMathElement element, object owner)
-        {
-            if (!elements.Contains(element)) HeldAlso.Released(owner, element);
-        }
+        /// <summary>Whether the element entered a list of math since it was made or loaded (see
+        /// <see cref="MathLists"/>).</summary>
+        [NonSerialized] internal bool Listed;
 
         /// <summary>The element as a part of a construct being made (the holder), marked as placed;
         /// one made on its own lies from now on where what first took it lies. One that another
@@ -297,6 +282,105 @@ namespace Zelkor.Zeduva.MathText
         };
     }
 
+    /// <summary>
+    /// The lists of math (a block's elements, a delimiter's arguments, a paragraph's blocks), which
+    /// are lists of the framework's: each of their routes counts what enters and leaves them as that
+    /// happens, for the deck that reaches the list (see <see cref="Reach"/>), and a list knows
+    /// whether it holds each of its items once, so that an item taken out that named the list's
+    /// owner is let go without a look through the list. A list learns it by one look (after a load
+    /// or a copy, which know nothing of it, and once an item that may be in it already came in
+    /// again), which marks each of its items as listed, as entering any list does; it keeps it
+    /// while what comes in is not so marked (an element made on its own, a copy a new block
+    /// takes): while a list knows it, each item in it is marked, so an item unmarked is not in it.
+    /// </summary>
+    internal static class MathLists
+    {
+        /// <summary>Whether the item may be in a list already: it entered one since it was made or
+        /// loaded (or is no element of the model's).</summary>
+        internal static bool MayBeHeld(object item) => item is not MathElementBase { Listed: false };
+
+        /// <summary>The item entered the list (`again`: it may have been in it already).</summary>
+        internal static void Entered(object item, bool again, object list, ref bool once)
+        {
+            if (again) once = false;
+            if (item is MathElementBase element) element.Listed = true;
+            Reach.Stored(list, null, item);
+        }
+
+        /// <summary>The item at a place of the list was replaced by another.</summary>
+        internal static void Replaced<T>(List<T> items, T was, T now, bool again, object list, object owner, ref bool once) where T : class
+        {
+            if (again) once = false;
+            if (now is MathElementBase element) element.Listed = true;
+            Reach.Stored(list, was, now);
+            if (!ReferenceEquals(was, now)) Let(items, was, owner, ref once);
+        }
+
+        internal static void Removed<T>(List<T> items, int index, object list, object owner, ref bool once) where T : class
+        {
+            T was = items[index];
+            items.RemoveAt(index);
+            Reach.Stored(list, was, null);
+            Let(items, was, owner, ref once);
+        }
+
+        internal static bool Removed<T>(List<T> items, T item, object list, object owner, ref bool once) where T : class
+        {
+            int at = items.IndexOf(item);
+            if (at < 0) return false;
+            Removed(items, at, list, owner, ref once);
+            return true;
+        }
+
+        internal static void Cleared<T>(List<T> items, object list, object owner, ref bool once) where T : class
+        {
+            if (items.Count == 0) return;
+            T[] was = items.ToArray();
+            items.Clear();
+            // (Nothing is left in the list: each item that named the owner is let go.)
+            once = true;
+            foreach (T one in was) Reach.Stored(list, one, null);
+            foreach (T one in was) Let(items, one, owner, ref once);
+        }
+
+        /// <summary>An item the list no longer holds at the place it left: one that named the owner
+        /// names another holder that still holds it, if one does, where the list holds it no more.
+        /// `once` is what the list knew before the item left: held once, it is in the list no more;
+        /// else a look tells, and the list learns anew what it holds.</summary>
+        private static void Let<T>(List<T> items, T item, object owner, ref bool once) where T : class
+        {
+            if (item is not IPart { Owner: { } named } || !ReferenceEquals(named, owner)) return;
+            if (once)
+            {
+                HeldAlso.Let(owner, item);
+                return;
+            }
+            bool holds = Holds(items, item);
+            once = Once(items);
+            if (!holds) HeldAlso.Released(owner, item);
+        }
+
+        /// <summary>Whether the list holds each of its items once; each is marked as listed.</summary>
+        private static bool Once<T>(List<T> items) where T : class
+        {
+            var seen = new HashSet<object>(items.Count, ReferenceEqualityComparer.Instance);
+            bool once = true;
+            foreach (T one in items)
+            {
+                if (one is MathElementBase element) element.Listed = true;
+                if (one != null && !seen.Add(one)) once = false;
+            }
+            return once;
+        }
+
+        private static bool Holds<T>(List<T> items, T item) where T : class
+        {
+            foreach (T one in items)
+                if (ReferenceEquals(one, item)) return true;
+            return false;
+        }
+    }
+
     public partial class MathBlockFactory
     {
         public IMathBlock CreateMathBlock() => new MathBlock();
@@ -312,13 +396,24 @@ namespace Zelkor.Zeduva.MathText
 
     /// <summary>A paragraph of math blocks, written as one displayed math element with a row per
     /// block.</summary>
+    [Zelkor.WrpGen.Interop.Told]
     public partial class MathParagraph : IList<IMathBlock>
     {
         public MathParagraph() { }
 
+        /// <summary>Whether the paragraph is known to hold each of its blocks once (see <see cref="MathLists"/>).</summary>
+        [NonSerialized] private bool once;
+
         // A paragraph holds blocks only, however they come in: an empty place could not be written.
-        public new void Add(IMathBlock item) => base.Add(Block(item));
-        public new void Insert(int index, IMathBlock item) => base.Insert(index, Block(item));
+        public new void Add(IMathBlock item) => Insert(Count, item);
+
+        public new void Insert(int index, IMathBlock item)
+        {
+            bool again = MathLists.MayBeHeld(item);
+            base.Insert(index, Block(item));
+            MathLists.Entered(item, again, this, ref once);
+        }
+
         public new IMathBlock this[int index] { get => base[index]; set => Set(index, value); }
         IMathBlock IList<IMathBlock>.this[int index] { get => base[index]; set => Set(index, value); }
         void ICollection<IMathBlock>.Add(IMathBlock item) => Add(item);
@@ -327,44 +422,24 @@ namespace Zelkor.Zeduva.MathText
         private void Set(int index, IMathBlock value)
         {
             var was = base[index];
+            bool again = MathLists.MayBeHeld(value);
             base[index] = Block(value);
-            Let(was);
+            MathLists.Replaced(this, was, value, again, this, this, ref once);
         }
 
         // A block taken out names, where it named this paragraph as its owner, another paragraph
         // that still holds it, if one does.
-        public new bool Remove(IMathBlock item)
-        {
-            int at = IndexOf(item);
-            if (at < 0) return false;
-            RemoveAt(at);
-            return true;
-        }
+        public new bool Remove(IMathBlock item) => MathLists.Removed(this, item, this, this, ref once);
 
         bool ICollection<IMathBlock>.Remove(IMathBlock item) => Remove(item);
 
-        public new void RemoveAt(int index)
-        {
-            var was = base[index];
-            base.RemoveAt(index);
-            Let(was);
-        }
+        public new void RemoveAt(int index) => MathLists.Removed(this, index, this, this, ref once);
 
         void IList<IMathBlock>.RemoveAt(int index) => RemoveAt(index);
 
-        public new void Clear()
-        {
-            var was = ToArray();
-            base.Clear();
-            foreach (var block in was) Let(block);
-        }
+        public new void Clear() => MathLists.Cleared(this, this, this, ref once);
 
         void ICollection<IMathBlock>.Clear() => Clear();
-
-        private void Let(IMathBlock block)
-        {
-            if (!Contains(block)) HeldAlso.Released(this, block);
-        }
 
         private IMathBlock Block(IMathBlock item)
         {

@@ -11,7 +11,8 @@ namespace Zelkor.Zeduva
     /// </summary>
     public partial class TextStyle : PVIObject, ISlideComponent, IPresentationComponent, ITextStyle
     {
-        private readonly IParagraphFormat[] levels;
+        /// <summary>The level formats, made with the style and never replaced.</summary>
+        [Zelkor.WrpGen.Interop.Told] private readonly IParagraphFormat[] levels;
 
         public TextStyle() : this(null)
         {
@@ -57,7 +58,8 @@ namespace Zelkor.Zeduva
     /// read when the view is made.</summary>
     public partial class TextStyleEffectiveData : ITextStyleEffectiveData
     {
-        private readonly IParagraphFormatEffectiveData[] levels;
+        /// <summary>The views of the levels, made with the view and never replaced.</summary>
+        [Zelkor.WrpGen.Interop.Told] private readonly IParagraphFormatEffectiveData[] levels;
 
         public TextStyleEffectiveData(ITextStyle style)
         {

@@ -2,7 +2,6 @@ using System;
 using System.Collections.Generic;
 using System.Runtime.CompilerServices;
 using System.Runtime.InteropServices;
-using System.Threading;
 using Zelkor.WrpGen.Interop;
 using static Zelkor.Zeduva.Persistence;
 
@@ -27,9 +26,11 @@ namespace Zelkor.Zeduva
     /// any other object once for each place that holds it in an object reached (a field that holds a
     /// part, an item of a collection, or a field that names a clip). The counts are kept where a
     /// reference is set: the one store of parts (<see cref="Parts.Store"/>), the one store of clips
-    /// (<see cref="MediaUses.Store"/>), and the collections of the model, which tell what enters and
-    /// leaves them (<see cref="CountedCollection{T}"/>); the lists of the framework's, which tell
-    /// nothing, are counted again before a count is read (<see cref="Reconciled"/>). What enters a
+    /// (<see cref="MediaUses.Store"/>), the collections of the model, which tell what enters and
+    /// leaves them (<see cref="CountedCollection{T}"/>), and the lists of the framework's declared
+    /// <see cref="Zelkor.WrpGen.Interop.ToldAttribute"/>, whose routes tell it; the other lists of the framework's, which
+    /// tell nothing, are counted again where a change touched their holder (<see cref="Touched"/>),
+    /// as the thread's outermost change ends. What enters a
     /// place of an object reached is counted once more, and where it was reached by nothing before,
     /// so is all it holds; what leaves is counted once less, and what it holds with it where nothing
     /// reaches it any more. A deck is counted whole once it first holds a clip, and as it is loaded.
@@ -114,7 +115,7 @@ namespace Zelkor.Zeduva
             MediaUses.Gather();
             try
             {
-                var places = new Places { Reconciling = true, Told = true };
+                var places = new Places { Reconciling = true };
                 foreach (IReached holder in holders)
                     if (holder.Reached > 0) holder.Places(ref places);
             }
@@ -123,6 +124,11 @@ namespace Zelkor.Zeduva
                 MediaUses.EndGathering();
             }
         }
+
+        /// <summary>Counts again, before a count is read (a let-go's, a save's), the lists of the
+        /// objects that the thread's change touched so far (see <see cref="Touched"/>): what a
+        /// reconcile looks at is what changed, never what the process holds elsewhere.</summary>
+        internal static void Reconciled() => Settle();
 
         /// <summary>Counts the deck anew, whole: once it first holds a clip, or was loaded over what
         /// it held (a deck loaded with no clip is not counted). What it held before and holds no
@@ -257,18 +263,16 @@ namespace Zelkor.Zeduva
                     if (counted != null)
                         foreach (object one in counted) Part(one);
                     counted = null;
-                    Listed(holder, false);
                     return;
                 }
                 counted = Copy(items);
                 if (counted != null)
                     foreach (object one in counted) Part(one);
-                Listed(holder, true);
             }
 
-            /// <summary>Whether the walk counts again what lists hold (see <see cref="Reconciled"/>),
-            /// and whether of the holders a change touched (see <see cref="Touched"/>).</summary>
-            internal bool Reconciling, Told;
+            /// <summary>Whether the walk counts again what the lists of the holders a change touched
+            /// hold (see <see cref="Touched"/>).</summary>
+            internal bool Reconciling;
 
             private static object[] Copy<T>(IList<T> items)
             {
@@ -284,12 +288,7 @@ namespace Zelkor.Zeduva
                 object[] now = Copy(items);
                 // (What entered first, as a store counts.)
                 foreach (object one in Besides(now, counted)) Adjust(one, 1);
-                var gone = Besides(counted, now);
-                // The test build tells of what left a list with no change touching its holder: the
-                // clips it alone used stayed in their collections until now.
-                if (gone.Count > 0 && !Told && Decks.Faulted is { } faulted)
-                    faulted($"A {holder.GetType().Name} lost an item of its list by a route that did not tell it touched it.");
-                foreach (object one in gone) Adjust(one, -1);
+                foreach (object one in Besides(counted, now)) Adjust(one, -1);
                 counted = now;
             }
 
@@ -320,55 +319,6 @@ namespace Zelkor.Zeduva
                 return beyond;
             }
         }
-
-        /// <summary>The objects reached whose lists of the framework's are counted (see
-        /// <see cref="Places.List"/>), held weakly: a deck Python let go takes its own with it.</summary>
-        private static readonly System.Runtime.CompilerServices.ConditionalWeakTable<IReached, object> listing = new();
-
-        private static int listed;
-
-        private static void Listed(IReached holder, bool reached)
-        {
-            lock (listing)
-            {
-                // (How many are listed, for a look that finds none: those a collector took count
-                // until it runs, which only costs that look a pass.)
-                if (reached && listing.TryAdd(holder, null)) listed++;
-                else if (!reached && listing.Remove(holder)) listed--;
-            }
-        }
-
-        /// <summary>Counts again what the lists of the framework's of the objects reached hold,
-        /// which routes change without telling: what entered one since it was counted is counted
-        /// now, and what left it is counted no more. A count is read after this.</summary>
-        internal static void Reconciled()
-        {
-            // (Most decks list none: a look that finds none takes no lock.)
-            if (Volatile.Read(ref listed) == 0 || reconciling) return;
-            var holders = new List<IReached>();
-            lock (listing)
-            {
-                if (listed == 0) return;
-                foreach (var (holder, _) in listing) holders.Add(holder);
-            }
-            // (The clips it finds named no more are looked at once it is done: one may have moved
-            // from one list to another.)
-            reconciling = true;
-            MediaUses.Gather();
-            try
-            {
-                var places = new Places { Reconciling = true };
-                foreach (IReached holder in holders)
-                    if (holder.Reached > 0) holder.Places(ref places);
-            }
-            finally
-            {
-                reconciling = false;
-                MediaUses.EndGathering();
-            }
-        }
-
-        [ThreadStatic] private static bool reconciling;
 
         /// <summary>Counts one holder more or less of the object; whether its places are counted too
         /// (it was reached by nothing before, or is reached by nothing now).</summary>

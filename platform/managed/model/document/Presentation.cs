@@ -344,7 +344,7 @@ namespace Zelkor.Zeduva
                                               SavedOptions.Describe(options) + "\n" +
                                               (format == SaveFormat.HTML && options is IHtmlOptions html ? HtmlExport.Document(this, zeduva, html) : ""));
             byte kind = DeckFile.KindOf(format);
-            // What routes changed in lists that tell nothing is counted before the deck is written.
+            // What the lists that tell nothing, of the holders a change touched, hold is counted before the deck is written.
             Reach.Reconciled();
             MediaUses.CheckKnown(this);
             Reach.Check(this);

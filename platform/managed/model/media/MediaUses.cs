@@ -158,7 +158,7 @@ namespace Zelkor.Zeduva
                 if (clip is IMarked marked) marked.Marks &= ~Mark.Gathered;
             List<(IList, object)> going = null;
             List<(object, Presentation, bool)> decided = null;
-            // (What lists hold is counted again once for all the clips looked at.)
+            // (What the lists a change touched hold is counted again once for all the clips looked at.)
             Reach.Reconciled();
             foreach (object clip in clips)
             {
@@ -313,7 +313,7 @@ namespace Zelkor.Zeduva
         /// known to be used (a route that gives a clip and tells nothing would let it go with a user
         /// left), and a clip that something in the deck showed at an earlier save and nothing shows
         /// now has left its collection (a route that takes a user away and tells nothing keeps it).
-        /// The save counted what lists hold again just before.</summary>
+        /// The save counted what the touched lists hold again just before.</summary>
         internal static void CheckKnown(Presentation deck)
         {
             if (Decks.Faulted is not { } faulted || !HoldsClips(deck) || !Decks.Due(deck, checkedAt)) return;

@@ -334,6 +334,79 @@ def remove_slides(commented):
     return make
 
 
+def in_pictured_deck():
+    """A math portion in a box of a one-slide deck that holds a picture, and its paragraph."""
+    deck = blank(1)
+    deck.zeduva[0].shapes.add_picture_frame(z.ShapeType.RECTANGLE, 10, 10, 10, 10, deck.images.add_image(png(0)))
+    portion = z.mathtext.MathPortion()
+    first_paragraph(deck).portions.add(portion)
+    return portion.math_paragraph
+
+
+def math_block_emptied(first):
+    """A block of `count` texts, in a deck that holds a picture, emptied from the last or the first."""
+    def make(count):
+        m = z.mathtext
+        block = m.MathBlock([m.MathematicalText("x") for _ in range(count)])
+        in_pictured_deck().add(block)
+
+        def run():
+            for _ in range(count):
+                block.remove_at(0 if first else block.count - 1)
+        return run, count
+    return make
+
+
+def math_paragraph_emptied(count):
+    """A math paragraph of `count` blocks, in a deck that holds a picture, emptied from the last."""
+    m = z.mathtext
+    paragraph = in_pictured_deck()
+    for _ in range(count):
+        paragraph.add(m.MathBlock(m.MathematicalText("x")))
+
+    def run():
+        for _ in range(count):
+            paragraph.remove_at(paragraph.count - 1)
+    return run, count
+
+
+TAKEN = {}
+
+
+def frames_after_math_takes(count):
+    """500 frames (20 a slide) with a picture each removed from the last in a new deck, after
+    `count` paragraphs, each a math run with a block, were taken from one deck into a frame of
+    another that holds a picture; both decks live on (made once a size)."""
+    if count not in TAKEN:
+        TAKEN.clear()
+        m = z.mathtext
+        source = blank(1)
+        paragraphs = source.zeduva[0].shapes.add_auto_shape(z.ShapeType.RECTANGLE, 10, 10, 400, 100).text_frame.paragraphs
+        for _ in range(count):
+            paragraph = z.Paragraph()
+            portion = m.MathPortion()
+            paragraph.portions.add(portion)
+            portion.math_paragraph.add(m.MathBlock([m.MathematicalText("x"), m.MathematicalText("1")]))
+            paragraphs.add(paragraph)
+        target = blank(1)
+        shapes = target.zeduva[0].shapes
+        shapes.add_picture_frame(z.ShapeType.RECTANGLE, 10, 10, 10, 10, target.images.add_image(png(0)))
+        into = shapes.add_auto_shape(z.ShapeType.RECTANGLE, 10, 10, 400, 100).text_frame.paragraphs
+        for paragraph in list(paragraphs):
+            into.add(paragraph)
+        TAKEN[count] = source, target
+    deck = blank(25)
+    frames = []
+    for i in range(500):
+        frames.append(deck.zeduva[i // 20].shapes)
+        frames[-1].add_picture_frame(z.ShapeType.RECTANGLE, i % 700, i % 500, 10, 10, deck.images.add_image(png(i)))
+
+    def run():
+        for shapes in reversed(frames):
+            shapes.remove_at(len(shapes) - 1)
+    return run, len(frames)
+
+
 FRAMES = (200, 2000, 8000)
 RUNS = (200, 2000, 20000)
 
@@ -360,6 +433,15 @@ GROUPS = [
     ]),
     ("B", "a slide of 200 runs holding 100 links in pairs, cloned in a deck of N such slides (N)", (20, 200, 800), [
         ("clone within its deck", cloned_paired_links),
+    ]),
+    ("B", "math lists in a deck with a picture, emptied one by one (items)", FRAMES, [
+        ("block of N texts: remove_at(last)", math_block_emptied(first=False)),
+        # (no bound: the shift of the block's list on each removal from the first, on any tree)
+        ("block of N texts: remove_at(0)", math_block_emptied(first=True), None),
+        ("math paragraph of N blocks: remove_at(last)", math_paragraph_emptied),
+    ]),
+    ("B", "500 frames of a picture each removed in a new deck, after N math paragraphs taken (N)", (100, 500, 2000), [
+        ("frames remove_at(last), 20 a slide", frames_after_math_takes),
     ]),
     ("B", "200 frames of one picture removed, N free paragraphs with it as bullet (N)", (200, 2000, 8000), [
         ("frames remove_at(last)", frames_with_free_bullets),

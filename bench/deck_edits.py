@@ -15,6 +15,10 @@ fifth time) one new link for all, first to last, at 200, 2,000, 8,000 and 20,000
 its deck and into another; a slide of 200 runs holding 100 links in pairs, cloned within a deck of
 20, 200 and 800 such slides (the deck made once a size); 200 frames that show one picture removed
 while Python keeps 200, 2,000 and 8,000 paragraphs of no deck with that picture as their bullet;
+a block of N texts and a math paragraph of N blocks, in a deck with a picture, emptied from the
+last (and a block from the first, a row with no bound: the list shifts on each removal) at 200,
+2,000 and 8,000; 500 frames with a picture each removed from the last in a new deck after 100, 500
+and 2,000 paragraphs, each a math run with a block, were taken into a deck that holds a picture;
 200 paragraphs with a picture bullet added to a frame in a deck of 200, 10,000 and 40,000 images; a
 frame's image swapped between two in a deck of 200, 2,000 and 8,000 images; slides with a comment each removed from the first, at
 200 and 5,000, beside slides with none (a row with no bound: the shift of the deck's list of slides

@@ -185,8 +185,9 @@ namespace Zelkor.Zeduva
         /// <summary>A walk of the counts: each value met in a place counts one holder more or less,
         /// and where that leaves it reached by one holder or by none, its places are walked too.
         /// Each object counts itself as the walk comes to it (see <see cref="Counted"/>), where its
-        /// own count is a field, not a call. (A stack of its own, of objects, whose stores the runtime
-        /// need not check: the thread keeps one for its next walk.)</summary>
+        /// own count is a field, not a call. The walk goes into what it meets by calls of its own, a
+        /// few deep; deeper, through a stack of its own, of objects, whose stores the runtime need
+        /// not check (taken only then: the thread keeps one for its next walk that needs it).</summary>
         internal ref struct Places
         {
             internal int By;
@@ -196,17 +197,24 @@ namespace Zelkor.Zeduva
 
             internal void Walk(IReached root)
             {
-                // (A walk of its own, where one runs on the way: a reconcile's.)
-                next = spare ?? new Stack<object>();
-                spare = null;
                 root.Places(ref this);
+                if (next == null) return;
                 while (next.Count > 0) Unsafe.As<IReached>(next.Pop()).Places(ref this);
                 spare = next;
+                next = null;
             }
 
             /// <summary>An object the walk came to counts one holder more or less (its count given);
             /// whether its places are walked too. A walk that counts lists again counts no object.</summary>
-            public readonly bool Counted(ref int count, object of) => Reconciling || Step(ref count, By, of);
+            [MethodImpl(MethodImplOptions.AggressiveInlining)]
+            public readonly bool Counted(ref int count, object of)
+            {
+                if (Reconciling) return true;
+                int now = count + By;
+                if (now < 0) return Step(ref count, By, of);
+                count = now;
+                return now == (By > 0 ? 1 : 0);
+            }
 
             /// <summary>How deep the walk called into the objects of fields whose class keeps a
             /// count (see <see cref="Descend"/>).</summary>
@@ -226,10 +234,25 @@ namespace Zelkor.Zeduva
 
             public void Ascend() => depth--;
 
-            /// <summary>A field that holds a part.</summary>
+            /// <summary>A field that holds a part (or an item of a list): gone into at once, or,
+            /// deeper than a few such calls, once the calls above it are done.</summary>
             public void Part(object value)
             {
-                if (!Reconciling && value is IReached) next.Push(value);
+                if (Reconciling || value is not IReached reached) return;
+                if (depth < MostDepth)
+                {
+                    depth++;
+                    reached.Places(ref this);
+                    depth--;
+                    return;
+                }
+                if (next == null)
+                {
+                    // (A walk of its own, where one runs on the way.)
+                    next = spare ?? new Stack<object>();
+                    spare = null;
+                }
+                next.Push(value);
             }
 
             /// <summary>A field that names a clip.</summary>

@@ -86,15 +86,18 @@ namespace Zelkor.Zeduva
 
         protected override void ClearItems()
         {
-            if (Count == 0 || !Counting)
-            {
-                base.ClearItems();
-                return;
-            }
+            if (Count == 0 || !Counting) base.ClearItems();
+            else Cleared();
+        }
+
+        /// <summary>Clears the collection, counting what left it: the items it held.</summary>
+        private protected T[] Cleared()
+        {
             var gone = new T[Count];
             CopyTo(gone, 0);
             base.ClearItems();
             LeftCounts(gone);
+            return gone;
         }
 
         /// <summary>The items left the collection by a route of the subclass's own.</summary>
@@ -154,9 +157,7 @@ namespace Zelkor.Zeduva
         protected override void ClearItems()
         {
             if (Count == 0) return;
-            var gone = new T[Count];
-            CopyTo(gone, 0);
-            base.ClearItems();
+            var gone = Cleared();
             Left(gone, gone);
         }
 

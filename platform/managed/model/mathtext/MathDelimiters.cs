@@ -15,7 +15,7 @@ namespace Zelkor.Zeduva.MathText
         [Zelkor.WrpGen.Interop.Told] private readonly List<IMathElement> elements = new List<IMathElement>();
 
         /// <summary>Whether the list is known to hold each of its elements once (see <see cref="MathLists"/>).</summary>
-        [NonSerialized] private bool once;
+        [NonSerialized] private bool once = true;
 
         /// <summary>The delimiter whose arguments these are.</summary>
         [Link] private readonly IMathElement holder;

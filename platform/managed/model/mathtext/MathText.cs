@@ -89,7 +89,7 @@ namespace Zelkor.Zeduva.MathText
         [Zelkor.WrpGen.Interop.Told] private readonly List<IMathElement> elements = new List<IMathElement>();
 
         /// <summary>Whether the block is known to hold each of its elements once (see <see cref="MathLists"/>).</summary>
-        [NonSerialized] private bool once;
+        [NonSerialized] private bool once = true;
 
         /// <summary>The element whose parts are this block's elements (an array's arguments), or null.</summary>
         [Link] private IMathElement holder;
@@ -287,9 +287,10 @@ namespace Zelkor.Zeduva.MathText
     /// are lists of the framework's: each of their routes counts what enters and leaves them as that
     /// happens, for the deck that reaches the list (see <see cref="Reach"/>), and a list knows
     /// whether it holds each of its items once, so that an item taken out that named the list's
-    /// owner is let go without a look through the list. A list learns it by one look (after a load
-    /// or a copy, which know nothing of it, and once an item that may be in it already came in
-    /// again), which marks each of its items as listed, as entering any list does; it keeps it
+    /// owner is let go without a look through the list. A new list knows it (it holds nothing);
+    /// another learns it by one look (after a load or a copy, which run no constructor and know
+    /// nothing of it, and once an item that may be in it already came in again), which marks each
+    /// of its items as listed, as entering any list does; it keeps it
     /// while what comes in is not so marked (an element made on its own, a copy a new block
     /// takes): while a list knows it, each item in it is marked, so an item unmarked is not in it.
     /// </summary>
@@ -402,7 +403,7 @@ namespace Zelkor.Zeduva.MathText
         public MathParagraph() { }
 
         /// <summary>Whether the paragraph is known to hold each of its blocks once (see <see cref="MathLists"/>).</summary>
-        [NonSerialized] private bool once;
+        [NonSerialized] private bool once = true;
 
         // A paragraph holds blocks only, however they come in: an empty place could not be written.
         public new void Add(IMathBlock item) => Insert(Count, item);

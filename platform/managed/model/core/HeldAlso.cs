@@ -30,18 +30,18 @@ namespace Zelkor.Zeduva
         /// many hold the value, and a list that a reader took changes only past the count it read.
         /// The holders before `First` no longer held the value when a reader passed them, while none
         /// before them did: a look starts after them, so that holders given other values first to
-        /// last cost each look nothing (one given the value again is added again, at the end).</summary>
-        private static readonly ConditionalWeakTable<object, StrongBox<(List<WeakReference<object>> List, int First)>> Others = new();
+        /// last cost each look nothing (one given the value again is added again, at the end).
+        ///
+        /// `Laid` is the deck the value lay in when a holder there first held it as a second one:
+        /// the value keeps that deck alive. So while anything holds the value (a holder taken out of
+        /// the deck, which Python keeps), the holders the deck still has are there to be asked,
+        /// whether Python let go of the deck or not, and what a value becomes never hangs on when
+        /// the collector runs. A deck that takes the value in as it is, from no deck, forgets it (see
+        /// <see cref="Intake"/>). (One table for all a value keeps, so that the collector follows one
+        /// entry a value, not one a table.)</summary>
+        private static readonly ConditionalWeakTable<object, StrongBox<(List<WeakReference<object>> List, int First, IPresentation Laid)>> Others = new();
 
         private const int FewHolders = 4;
-
-        /// <summary>The deck each value lay in when a holder there first held it as a second one: the
-        /// value keeps that deck alive. So while anything holds the value (a holder taken out of the
-        /// deck, which Python keeps), the holders the deck still has are there to be asked, whether
-        /// Python let go of the deck or not, and what a value becomes never hangs on when the
-        /// collector runs. A deck that takes the value in as it is, from no deck, forgets it (see
-        /// <see cref="Intake"/>).</summary>
-        private static readonly ConditionalWeakTable<object, IPresentation> LaidIn = new();
 
         /// <summary>The types of the values ever given to a second holder, and their count: a look
         /// for a value's other holders asks first whether its type is among them, and a copy asks
@@ -82,14 +82,18 @@ namespace Zelkor.Zeduva
         /// whether it is a second one), where it lies in `deck` (null: where it lies is looked up).</summary>
         private static void Record(object holder, object value, IPresentation deck = null)
         {
-            if (!LaidIn.TryGetValue(value, out _) && (deck ?? Decks.Where(holder).Deck) is { } laid) LaidIn.AddOrUpdate(value, laid);
             if (!Others.TryGetValue(value, out var others))
             {
-                others = Others.GetValue(value, _ => new StrongBox<(List<WeakReference<object>>, int)>((new List<WeakReference<object>>(FewHolders), 0)));
+                others = Others.GetValue(value, _ => new StrongBox<(List<WeakReference<object>>, int, IPresentation)>(
+                    (new List<WeakReference<object>>(FewHolders), 0, null)));
                 if (TypesHeld.TryAdd(value.GetType(), true)) Interlocked.Increment(ref typesHeld);
             }
+            IPresentation laid;
+            lock (others) laid = others.Value.Laid;
+            if (laid == null) laid = deck ?? Decks.Where(holder).Deck;
             lock (others)
             {
+                others.Value.Laid ??= laid;
                 var holders = others.Value.List;
                 if (holders.Count > others.Value.First && holders[^1].TryGetTarget(out object last) && ReferenceEquals(last, holder)) return;
                 if (holders.Count == holders.Capacity)
@@ -137,11 +141,19 @@ namespace Zelkor.Zeduva
         }
 
         /// <summary>Whether the value keeps alive a deck it lay in.</summary>
-        internal static bool Laid(object value) => any && LaidIn.TryGetValue(value, out _);
+        internal static bool Laid(object value)
+        {
+            if (!any || !Others.TryGetValue(value, out var others)) return false;
+            lock (others) return others.Value.Laid != null;
+        }
 
         /// <summary>A deck took the value in as it is, from no deck: the deck it lay in before is
         /// kept alive by it no more.</summary>
-        internal static void TakenIn(object value) => LaidIn.Remove(value);
+        internal static void TakenIn(object value)
+        {
+            if (Others.TryGetValue(value, out var others))
+                lock (others) others.Value.Laid = null;
+        }
 
         /// <summary>Whether a value of the type was ever given to a second holder. `told` keeps the
         /// answer last given for the type (in its lowest bit) with the count of such types then, and

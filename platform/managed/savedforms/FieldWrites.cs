@@ -346,16 +346,13 @@ namespace Zelkor.Zeduva.SavedForms
             for (int i = 0; i < counted.Own.Count; i++)
             {
                 ReachedTypes.Place place = counted.Own[i];
-                if (place.Told)
+                if (place.Listed)
                 {
-                    // (A list whose routes count what enters and leaves it, walked as a collection's.)
-                    code.Append("        places.Items(").Append(place.Field == null ? "this" : Read(place.Field, type, i)).Append(");\n");
-                }
-                else if (place.Listed)
-                {
-                    // (What it counted of the list, kept beside it.)
+                    // (A list whose routes count what enters and leaves it is walked as a collection's;
+                    // of another, what it counted is kept beside it.)
                     string list = place.Field == null ? "this" : Read(place.Field, type, i);
-                    code.Append("        places.List(this, ").Append(list).Append(", ref reachedList").Append(i).Append(");\n");
+                    if (place.Told) code.Append("        places.Items(").Append(list).Append(");\n");
+                    else code.Append("        places.List(").Append(list).Append(", ref reachedList").Append(i).Append(");\n");
                 }
                 else if (place.Field == null) code.Append("        places.Items(Items);\n");
                 else if (!place.Clip && Visited(place.Field.Type, roots))

@@ -88,9 +88,8 @@ namespace Zelkor.Zeduva
                     (new List<WeakReference<object>>(FewHolders), 0, null)));
                 if (TypesHeld.TryAdd(value.GetType(), true)) Interlocked.Increment(ref typesHeld);
             }
-            IPresentation laid;
-            lock (others) laid = others.Value.Laid;
-            if (laid == null) laid = deck ?? Decks.Where(holder).Deck;
+            // (A reference is read whole: the deck is looked up only where none is kept yet.)
+            IPresentation laid = Volatile.Read(ref others.Value.Laid) ?? deck ?? Decks.Where(holder).Deck;
             lock (others)
             {
                 others.Value.Laid ??= laid;
@@ -141,11 +140,8 @@ namespace Zelkor.Zeduva
         }
 
         /// <summary>Whether the value keeps alive a deck it lay in.</summary>
-        internal static bool Laid(object value)
-        {
-            if (!any || !Others.TryGetValue(value, out var others)) return false;
-            lock (others) return others.Value.Laid != null;
-        }
+        internal static bool Laid(object value) =>
+            any && Others.TryGetValue(value, out var others) && Volatile.Read(ref others.Value.Laid) != null;
 
         /// <summary>A deck took the value in as it is, from no deck: the deck it lay in before is
         /// kept alive by it no more.</summary>

@@ -99,7 +99,9 @@ namespace Zelkor.Zeduva
         }
 
         /// <summary>Counts again the lists of the objects the thread's change touched (see
-        /// <see cref="Touched"/>), as its outermost change ends: what they let go of is looked at then.</summary>
+        /// <see cref="Touched"/>), as its outermost change ends (what they let go of is looked at
+        /// then), and before a count is read (a let-go's, a save's): what a reconcile looks at is
+        /// what changed, never what the process holds elsewhere.</summary>
         internal static void Settle()
         {
             var list = touched;
@@ -124,11 +126,6 @@ namespace Zelkor.Zeduva
                 MediaUses.EndGathering();
             }
         }
-
-        /// <summary>Counts again, before a count is read (a let-go's, a save's), the lists of the
-        /// objects that the thread's change touched so far (see <see cref="Touched"/>): what a
-        /// reconcile looks at is what changed, never what the process holds elsewhere.</summary>
-        internal static void Reconciled() => Settle();
 
         /// <summary>Counts the deck anew, whole: once it first holds a clip, or was loaded over what
         /// it held (a deck loaded with no clip is not counted). What it held before and holds no
@@ -270,15 +267,15 @@ namespace Zelkor.Zeduva
                     for (int i = 0; i < items.Count; i++) Part(items[i]);
             }
 
-            /// <summary>A list of the framework's that the holder holds (or is), whose items no
-            /// route tells of: what a walk counted of it is kept in `counted`, and the holder is
-            /// listed among those whose lists are counted again before a count is read (see
-            /// <see cref="Reconciled"/>). A walk of what leaves takes away what was counted.</summary>
-            public void List<T>(IReached holder, IList<T> items, ref object[] counted)
+            /// <summary>A list of the framework's that the walk's object holds (or is), whose items
+            /// no route tells of: what a walk counted of it is kept in `counted`, which a change that
+            /// touched its holder counts again (see <see cref="Touched"/>). A walk of what leaves
+            /// takes away what was counted.</summary>
+            public void List<T>(IList<T> items, ref object[] counted)
             {
                 if (Reconciling)
                 {
-                    Reconcile(holder, items, ref counted);
+                    Reconcile(items, ref counted);
                     return;
                 }
                 if (By < 0)
@@ -305,7 +302,7 @@ namespace Zelkor.Zeduva
                 return copy;
             }
 
-            private readonly void Reconcile<T>(IReached holder, IList<T> items, ref object[] counted)
+            private readonly void Reconcile<T>(IList<T> items, ref object[] counted)
             {
                 if (Same(items, counted)) return;
                 object[] now = Copy(items);
@@ -422,7 +419,7 @@ namespace Zelkor.Zeduva
         internal static void Check(Presentation deck)
         {
             if (Decks.Faulted is not { } faulted || !In(deck) || !Decks.Due(deck, checkedAt)) return;
-            Reconciled();
+            Settle();
             var counts = new Dictionary<object, int>(ReferenceEqualityComparer.Instance) { [deck] = 1 };
             var order = new List<object> { deck };
             if (Recounted(deck, counts, order) is { } loop) faulted(loop);

@@ -345,7 +345,7 @@ namespace Zelkor.Zeduva
                                               (format == SaveFormat.HTML && options is IHtmlOptions html ? HtmlExport.Document(this, zeduva, html) : ""));
             byte kind = DeckFile.KindOf(format);
             // What the lists that tell nothing, of the holders a change touched, hold is counted before the deck is written.
-            Reach.Reconciled();
+            Reach.Settle();
             MediaUses.CheckKnown(this);
             Reach.Check(this);
             if (zeduva == null) return DeckFile.Sealed(Persistence.Save(this, kind, Poll), this);

@@ -159,7 +159,7 @@ namespace Zelkor.Zeduva
             List<(IList, object)> going = null;
             List<(object, Presentation, bool)> decided = null;
             // (What the lists a change touched hold is counted again once for all the clips looked at.)
-            Reach.Reconciled();
+            Reach.Settle();
             foreach (object clip in clips)
             {
                 if (CollectionOf(clip) is not { } collection || PresentationOf(collection) is not Presentation deck) continue;

@@ -5,17 +5,15 @@ file in place of the file the kernel opened or of nothing, writes in place where
 take its place, and every refusal names the path given. Each case is set up twice: once for open()
 and once for the route, which must end alike."""
 import contextlib
-import fcntl
 import os
-import pathlib
 import shutil
 import subprocess
 import sys
-import tempfile
 import textwrap
 
 import pytest
 
+from kernel_guards import SWAP, guarded, swapping
 from other_user import as_other_user
 
 root = pytest.mark.skipif(os.geteuid() != 0, reason="needs root: mounts of a namespace of the test's own, owners")
@@ -90,55 +88,15 @@ def rows(lines):
 
 
 @contextlib.contextmanager
-def guarded(setting):
-    """The kernel's guard fs.<setting> at 1 for the block, then put back as it was. The setting is
-    the whole machine's: one test at a time changes one (a lock that the suite's workers share).
-    Skips where it cannot be written."""
-    knob = pathlib.Path("/proc/sys/fs") / setting
-    with open(os.path.join(tempfile.gettempdir(), "zelkor-tests-kernel-guards.lock"), "a") as lock:
-        fcntl.flock(lock, fcntl.LOCK_EX)
-        before = knob.read_text().strip()
-        try:
-            knob.write_text("1")
-        except OSError as error:
-            pytest.skip(f"fs.{setting} cannot be set here: {error}")
-        try:
-            yield
-        finally:
-            knob.write_text(before)
-
-
-@contextlib.contextmanager
-def sticky_folder():
-    """A folder that every user can reach (pytest's own are root's alone), holding 'sticky', a
-    root-owned sticky folder that anyone may write; removed after the block."""
-    base = pathlib.Path(tempfile.mkdtemp(prefix="sticky-", dir="/tmp"))
-    try:
-        os.chmod(base, 0o755)
-        (base / "sticky").mkdir()
-        os.chmod(base / "sticky", 0o1777)
-        yield base
-    finally:
-        shutil.rmtree(base)
-
-
-# Exchanges the folder's 'name' and 'alt' again and again, until killed.
-SWAP = "import ctypes\nlibc = ctypes.CDLL(None)\nwhile True:\n    libc.renameat2(-100, b'name', -100, b'alt', 2)\n"
-
-
-@contextlib.contextmanager
-def swapping(interpreter, folder, user=None):
-    """A process that swaps the folder's 'name' and 'alt' while the block runs (as the user given)."""
-    as_user = [] if user is None else ["setpriv", f"--reuid={user}", f"--regid={user}", "--clear-groups"]
-    can = subprocess.run(as_user + [interpreter, "-c", "pass"], capture_output=True, text=True, timeout=60, cwd=str(folder))
-    if can.returncode != 0:
-        pytest.skip(f"user {user} cannot run {interpreter}: {can.stderr.strip()}")
-    swapper = subprocess.Popen(as_user + [interpreter, "-c", SWAP], cwd=str(folder))
-    try:
-        yield
-    finally:
-        swapper.kill()
-        swapper.wait()
+def sticky_folder(tmp_path):
+    """A folder of the test's that the other user reaches (as /tmp, see other_user), holding 'sticky',
+    a root-owned sticky folder that anyone may write."""
+    base = tmp_path / "reach"
+    base.mkdir()
+    os.chmod(base, 0o755)
+    (base / "sticky").mkdir()
+    os.chmod(base / "sticky", 0o1777)
+    yield base
 
 
 @root
@@ -171,12 +129,12 @@ GUARDS = [
 @root
 @pytest.mark.parametrize("user", [0, 65534], ids=["root", "second user"])
 @pytest.mark.parametrize("setting, kind, path", GUARDS, ids=[guard[0] for guard in GUARDS])
-def test_the_kernels_guards_in_a_sticky_folder_refuse_a_save_as_they_refuse_open(build, setting, kind, path, user):
+def test_the_kernels_guards_in_a_sticky_folder_refuse_a_save_as_they_refuse_open(build, tmp_path, setting, kind, path, user):
     # In a sticky folder that anyone may write, a third user's link is not followed, and a third
     # user's file or FIFO (which anyone may write) is not opened by an open that may create it, by
     # root or by another user, wherever the setting asks it; the file the link leads to, which the
     # one saving may write, is left as it was.
-    with sticky_folder() as base:
+    with sticky_folder(tmp_path) as base:
         victim, planted = base / "victim.pptx", base / path
         victim.write_bytes(b"victim")
         os.chown(victim, user, user)
@@ -190,14 +148,14 @@ def test_the_kernels_guards_in_a_sticky_folder_refuse_a_save_as_they_refuse_open
             os.chmod(planted, 0o666)
         os.lchown(planted, 65533, 65533)
         code = textwrap.dedent(PRELUDE) + f"""
-os.chdir({str(base)!r})
 for route in ('open', 'deck', 'thumbnail'):
     print(route, '|', outcome(route, {path!r}))
 print(heads('sticky'), heads('.')['victim.pptx'])
 """
         with guarded(setting):
             if user == 0:
-                run = subprocess.run([build.interpreter, "-c", code], env=build.env(), capture_output=True, text=True, timeout=120)
+                run = subprocess.run([build.interpreter, "-c", code], env=build.env(), capture_output=True, text=True, timeout=120,
+                                     cwd=str(base))
             else:
                 run = as_other_user(build, base, code)
         assert run.returncode == 0, run.stderr
@@ -252,7 +210,7 @@ def test_a_save_never_replaces_a_link_swapped_in_while_it_saves(build, tmp_path,
     (tmp_path / "name").write_bytes(b"old")
     (tmp_path / "victim").write_bytes(b"victim")
     (tmp_path / "alt").symlink_to("victim")
-    with swapping(sys.executable, tmp_path):
+    with swapping(sys.executable, tmp_path, "."):
         out = build.run(prelude=PRELUDE, code=f"""
             os.chdir({str(tmp_path)!r})
             print(sorted(set(str(attempt(lambda: p.save('name', SF.PPTX))) for _ in range(500))))
@@ -267,12 +225,12 @@ SAVES = 2000
 
 
 @root
-def test_a_link_swapped_in_where_the_kernel_follows_none_is_never_followed_by_a_save(build):
+def test_a_link_swapped_in_where_the_kernel_follows_none_is_never_followed_by_a_save(build, tmp_path):
     # Under fs.protected_symlinks another user swaps its file in a sticky folder with its link to
     # root's victim, again and again, while root saves to the file's name: each save writes the
     # file the kernel opened, or is refused as root's open() of the link is, and the victim is never
     # written.
-    with sticky_folder() as base:
+    with sticky_folder(tmp_path) as base:
         sticky, kept = base / "sticky", base / "kept"
         kept.mkdir()
         (kept / "victim.pptx").write_bytes(b"victim")
@@ -280,7 +238,7 @@ def test_a_link_swapped_in_where_the_kernel_follows_none_is_never_followed_by_a_
         (sticky / "alt").symlink_to("../kept/victim.pptx")
         for planted in ("name", "alt"):
             os.lchown(sticky / planted, 65534, 65534)
-        with guarded("protected_symlinks"), swapping(sys.executable, sticky, user=65534):
+        with guarded("protected_symlinks"), swapping(sys.executable, base, "sticky", user=65534):
             out = build.run(prelude=PRELUDE, code=f"""
                 os.chdir({str(sticky)!r})
                 print(sorted(set(outcome('deck', 'name') for _ in range({SAVES}))))
@@ -300,7 +258,7 @@ def test_a_link_swapped_in_on_a_mount_that_follows_none_is_never_followed_by_a_s
     (tmp_path / "m" / "alt").symlink_to("../victim.pptx")
     out = in_namespace(build, "mount --bind m m\nmount -o remount,bind,nosymfollow m m", f"""
         import subprocess, sys
-        swapper = subprocess.Popen([sys.executable, '-c', {SWAP!r}], cwd='m')
+        swapper = subprocess.Popen([sys.executable, '-c', {SWAP!r}, str(os.getpid())], cwd='m')
         try:
             told = sorted(set(outcome('deck', 'm/name') for _ in range({SAVES})))
         finally:
@@ -314,12 +272,12 @@ def test_a_link_swapped_in_on_a_mount_that_follows_none_is_never_followed_by_a_s
 
 
 @root
-def test_a_linked_folder_in_a_sticky_folder_is_followed_where_open_follows_it(build):
+def test_a_linked_folder_in_a_sticky_folder_is_followed_where_open_follows_it(build, tmp_path):
     # fs.protected_symlinks guards a link where it ends a look-up alone: through another user's
     # link in a sticky folder to root's folder, open() writes a file and os.makedirs makes folders
     # (the kernel's mkdir() of each path, where the link is no last part), and so does every route;
     # the link itself, as the last part, is refused by each.
-    with sticky_folder() as base:
+    with sticky_folder(tmp_path) as base:
         (base / "real").mkdir()
         (base / "sticky" / "ldir").symlink_to("../real")
         os.lchown(base / "sticky" / "ldir", 65534, 65534)

@@ -4,11 +4,9 @@ set-user-ID, set-group-ID or sticky bit); what is no regular file is written int
 own rights decide, and where no new file can take its place the file itself is written; a name
 as long as the file system takes is saved; every refusal names the path given."""
 import os
-import pathlib
 import shutil
 import signal
 import subprocess
-import tempfile
 import time
 
 import pytest
@@ -276,8 +274,9 @@ def test_the_files_own_rights_decide_and_where_no_new_file_can_take_its_place_it
     # As another user: an own read-only file is refused; a file the user may write in a folder the
     # user may not write, or another's in a sticky folder, is written in place; a new file in a
     # folder the user may not write, and another's file the user may not write, are refused.
-    # (in a folder that the other user can reach, which pytest's own folders are not)
-    base = pathlib.Path(tempfile.mkdtemp(prefix="targets-", dir="/tmp"))
+    # (in a folder that the other user reaches as /tmp, which pytest's own folders are not)
+    base = tmp_path / "reach"
+    base.mkdir()
     os.chmod(base, 0o755)
     own, shared, sticky = (base / name for name in ("own", "shared", "sticky"))
     for folder in (own, shared, sticky):
@@ -290,23 +289,20 @@ def test_the_files_own_rights_decide_and_where_no_new_file_can_take_its_place_it
         os.chown(path, owner, owner)
         os.chmod(path, mode)
     code = PRELUDE + f"""
-for path in ({str(own / 'readonly.pptx')!r}, {str(shared / 'open.pptx')!r}, {str(sticky / 'open.pptx')!r},
-             {str(shared / 'locked.pptx')!r}, {str(shared / 'new.pptx')!r}):
+for path in ('/tmp/own/readonly.pptx', '/tmp/shared/open.pptx', '/tmp/sticky/open.pptx', '/tmp/shared/locked.pptx',
+             '/tmp/shared/new.pptx'):
     print(os.path.basename(os.path.dirname(path)), saved(path), head(path) if os.path.exists(path) else None,
           leftovers(os.path.dirname(path)))
 """
-    try:
-        run = as_other_user(build, base, code)
-    finally:
-        sticky_owner = os.stat(sticky / "open.pptx").st_uid
-        shutil.rmtree(base)
+    run = as_other_user(build, base, code)
+    sticky_owner = os.stat(sticky / "open.pptx").st_uid
     denied = "RuntimeError: Proxy error(System.UnauthorizedAccessException): Access to the path '{}' is denied."
     assert run.stdout.splitlines() == [
-        f"own {denied.format(own / 'readonly.pptx')} b'old' []",
+        f"own {denied.format('/tmp/own/readonly.pptx')} b'old' []",
         "shared saved b'ZKPRES' []",
         "sticky saved b'ZKPRES' []",
-        f"shared {denied.format(shared / 'locked.pptx')} b'old' []",
-        f"shared {denied.format(shared / 'new.pptx')} None []",
+        f"shared {denied.format('/tmp/shared/locked.pptx')} b'old' []",
+        f"shared {denied.format('/tmp/shared/new.pptx')} None []",
     ], run.stderr
     assert sticky_owner == 0
 
@@ -340,36 +336,34 @@ def test_a_save_keeps_the_files_acl_and_extended_attributes(build, tmp_path):
 
 
 @root
-def test_as_another_user_a_file_keeps_its_attributes_or_is_written_in_place(build):
+def test_as_another_user_a_file_keeps_its_attributes_or_is_written_in_place(build, tmp_path):
     # The other user's own deck with an ACL and a comment is replaced and keeps both; one with an
     # attribute that only root may set is written in place, keeping it.
-    base = pathlib.Path(tempfile.mkdtemp(prefix="attributes-", dir="/tmp"))
+    base = tmp_path / "reach"
+    base.mkdir()
+    os.chmod(base, 0o755)
+    shared, marked = base / "shared.pptx", base / "marked.pptx"
+    for deck in (shared, marked):
+        deck.write_bytes(b"old")
+        os.chown(deck, 65534, 65534)
+        os.chmod(deck, 0o640)
+    os.chown(base, 65534, 65534)
+    shared_with(shared, 0)
+    os.setxattr(shared, "user.comment", b"for the board")
     try:
-        os.chmod(base, 0o755)
-        shared, marked = base / "shared.pptx", base / "marked.pptx"
-        for deck in (shared, marked):
-            deck.write_bytes(b"old")
-            os.chown(deck, 65534, 65534)
-            os.chmod(deck, 0o640)
-        os.chown(base, 65534, 65534)
-        shared_with(shared, 0)
-        os.setxattr(shared, "user.comment", b"for the board")
-        try:
-            os.setxattr(marked, "security.zelkor", b"mark")
-        except OSError as error:
-            pytest.skip(f"the file system of {base} keeps no security attributes: {error}")
-        before, inodes = acl(shared), [deck.stat().st_ino for deck in (shared, marked)]
-        run = as_other_user(build, base, PRELUDE + f"""
-for path in ({str(shared)!r}, {str(marked)!r}):
+        os.setxattr(marked, "security.zelkor", b"mark")
+    except OSError as error:
+        pytest.skip(f"the file system of {base} keeps no security attributes: {error}")
+    before, inodes = acl(shared), [deck.stat().st_ino for deck in (shared, marked)]
+    run = as_other_user(build, base, PRELUDE + f"""
+for path in ('/tmp/shared.pptx', '/tmp/marked.pptx'):
     print(os.path.basename(path), saved(path), head(path), leftovers(os.path.dirname(path)))
 """)
-        assert run.stdout.splitlines() == ["shared.pptx saved b'ZKPRES' []", "marked.pptx saved b'ZKPRES' []"], run.stderr
-        assert [shared.stat().st_ino != inodes[0], marked.stat().st_ino == inodes[1]] == [True, True]
-        assert "user:0:r--" in before and acl(shared) == before
-        assert os.getxattr(shared, "user.comment") == b"for the board"
-        assert os.getxattr(marked, "security.zelkor") == b"mark"
-    finally:
-        shutil.rmtree(base)
+    assert run.stdout.splitlines() == ["shared.pptx saved b'ZKPRES' []", "marked.pptx saved b'ZKPRES' []"], run.stderr
+    assert [shared.stat().st_ino != inodes[0], marked.stat().st_ino == inodes[1]] == [True, True]
+    assert "user:0:r--" in before and acl(shared) == before
+    assert os.getxattr(shared, "user.comment") == b"for the board"
+    assert os.getxattr(marked, "security.zelkor") == b"mark"
 
 
 def writing(folder):

@@ -24,6 +24,7 @@ import time
 
 import pytest
 
+import ending
 import interpreter_messages
 
 HERE = pathlib.Path(__file__).resolve().parent
@@ -41,6 +42,7 @@ def interpreter_version(interpreter):
 
 
 def pytest_configure(config):
+    ending.install()
     config.addinivalue_line("markers", "fresh_process: each run of the test's code starts a fresh interpreter")
     interpreter_messages.VERSION = interpreter_version(config.getoption("--python"))
 
@@ -123,7 +125,7 @@ class WarmWorker:
         self.answers, answers = os.pipe()
         with open(self.log, "wb") as log:
             self.process = subprocess.Popen(
-                [interpreter, "-c", f"import warm_worker; warm_worker.serve({requests}, {answers})"],
+                [interpreter, "-c", f"import warm_worker; warm_worker.serve({requests}, {answers}, {os.getpid()})"],
                 env=env, pass_fds=(requests, answers), stdin=subprocess.DEVNULL, stdout=log, stderr=log,
                 start_new_session=True)
         os.close(requests)
@@ -319,6 +321,15 @@ class Build:
         """Ends the warm workers started with the given keys, or every one."""
         for key in keys or list(self.workers):
             self.workers.pop(key).close()
+
+
+@pytest.fixture(scope="session", autouse=True)
+def _temporary_files_in_the_runs_folder(tmp_path_factory):
+    """What the tests and their interpreters make in the temporary folder (tempfile's) lies in a
+    folder of pytest's own for the run, which pytest removes in its turn."""
+    folder = str(tmp_path_factory.mktemp("tmp"))
+    os.environ["TMPDIR"], tempfile.tempdir = folder, folder
+    yield
 
 
 @pytest.fixture(scope="session")

@@ -1,0 +1,101 @@
+"""A run of the suite leaves the machine as it found it, however it ends: a run of pytest is ended
+by a signal while its test holds a kernel guard on, with another user's swapper and a child running;
+after it, the guard is as it was and no process of the run is left."""
+import os
+import pathlib
+import signal
+import subprocess
+import sys
+import textwrap
+import time
+import uuid
+
+import pytest
+
+import kernel_guards
+
+HERE = pathlib.Path(__file__).resolve().parent
+KNOB = pathlib.Path("/proc/sys/fs/protected_symlinks")
+MARK = "ZELKOR_TESTS_RUN_MARK"
+
+HELD = """
+import os, subprocess, sys
+from kernel_guards import guarded, swapping
+def test_held_until_ended(tmp_path):
+    base = tmp_path / 'reach'
+    base.mkdir()
+    os.chmod(base, 0o755)
+    with guarded('protected_symlinks'), swapping(sys.executable, base, '.', user=65534):
+        subprocess.run([sys.executable, '-c', 'import time; time.sleep(600)'])
+"""
+
+
+def marked(mark):
+    """{pid: (parent, uid, command line)} of the processes whose environment holds the mark."""
+    found, needle = {}, f"{MARK}={mark}".encode()
+    for entry in os.scandir("/proc"):
+        if not entry.name.isdigit():
+            continue
+        try:
+            with open(f"/proc/{entry.name}/environ", "rb") as environ:
+                if needle not in environ.read().split(b"\0"):
+                    continue
+            with open(f"/proc/{entry.name}/status") as status:
+                fields = dict(line.split(":", 1) for line in status if ":" in line)
+            with open(f"/proc/{entry.name}/cmdline", "rb") as cmdline:
+                command = cmdline.read().replace(b"\0", b" ").decode("utf-8", "replace")
+        except OSError:
+            continue  # gone, or a kernel thread's
+        found[int(entry.name)] = (int(fields["PPid"]), int(fields["Uid"].split()[0]), command)
+    return found
+
+
+def until(condition, timeout):
+    deadline = time.monotonic() + timeout
+    while not condition():
+        if time.monotonic() > deadline:
+            return False
+        time.sleep(0.05)
+    return True
+
+
+@pytest.mark.skipif(os.geteuid() != 0, reason="needs root: a kernel guard, a second user")
+@pytest.mark.parametrize("workers, signum, target", [
+    ("0", signal.SIGTERM, "pytest"),
+    ("0", signal.SIGINT, "pytest"),
+    ("1", signal.SIGTERM, "pytest"),
+    ("1", signal.SIGTERM, "worker"),
+], ids=["SIGTERM to pytest", "SIGINT to pytest", "SIGTERM to pytest with a worker", "SIGTERM to the worker"])
+def test_a_run_ended_by_a_signal_mid_test_puts_the_guard_back_and_leaves_no_process(tmp_path, workers, signum, target):
+    if os.environ.get(kernel_guards.ASKED) != "1":
+        pytest.skip(f"only a run with {kernel_guards.ASKED}=1 turns a setting of the whole machine on")
+    (tmp_path / "test_held.py").write_text(textwrap.dedent(HELD))
+    (tmp_path / "pytest.ini").write_text("[pytest]\n")
+    mark = uuid.uuid4().hex
+    env = dict(os.environ, PYTHONPATH=str(HERE), **{MARK: mark, kernel_guards.LOCK: f"zelkor-tests-{mark}"})
+    # The suite's own lock, held so that no other test turns a guard on or off meanwhile.
+    with kernel_guards.machine_lock():
+        if KNOB.read_text().strip() != "0":
+            pytest.skip("fs.protected_symlinks is on already: no run changes it")
+        run = subprocess.Popen([sys.executable, "-m", "pytest", "-c", str(tmp_path / "pytest.ini"), "-p", "ending",
+                                "-p", "no:cacheprovider", "-n", workers, "--basetemp", str(tmp_path / "temp"), "-q",
+                                str(tmp_path / "test_held.py")],
+                               cwd=str(tmp_path), env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+        try:
+            def holding():
+                found = marked(mark)
+                return KNOB.read_text().strip() == "1" and any(uid == 65534 for _, uid, _ in found.values()) and \
+                    any("time.sleep(600)" in command for _, _, command in found.values())
+            assert until(holding, 120), (KNOB.read_text(), marked(mark))
+            time.sleep(0.5)
+            if target == "pytest":
+                os.kill(run.pid, signum)
+            else:
+                (sleeper,) = [pid for pid, (_, _, command) in marked(mark).items() if "time.sleep(600)" in command]
+                os.kill(marked(mark)[sleeper][0], signum)
+            output = run.communicate(timeout=60)[0].decode("utf-8", "replace")
+        finally:
+            run.kill()
+            run.wait()
+        assert until(lambda: not marked(mark) and KNOB.read_text().strip() == "0", 10), (KNOB.read_text(), marked(mark), output)
+    assert sorted(os.listdir(tmp_path)) == ["pytest.ini", "temp", "test_held.py"]

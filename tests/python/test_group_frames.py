@@ -270,3 +270,28 @@ def test_a_group_made_large_or_small_takes_every_size_its_shapes_come_back_from(
         print(attempt(lambda: setattr(g, 'width', 1e-30)) is not None, frames(g) == kept)
     """).stdout.splitlines()
     assert out == [f"{width} None {round(width)}" for width in widths] + ["True True", "True", "True True"]
+
+
+def test_a_group_moved_where_its_shapes_cannot_come_back_from_is_refused(build):
+    # Three boxes at fractional places: a move so far out that single precision loses where they lie
+    # is refused with nothing changed, live and reopened; a move they come back from is taken, and
+    # the place given back brings them back within a hundredth of a point.
+    out = build.run(prelude=PRELUDE, code="""
+        from probe import attempt
+        p = deck()
+        g = p.zeduva[0].shapes.add_group_shape()
+        for x, y, w in ((10.3, 20.7, 33.3), (141.7, 52.1, 27.9), (287.1, 90.9, 58.9)):
+            g.shapes.add_auto_shape(S.RECTANGLE, x, y, w, 40)
+        before = frames(g)
+        for name in ('x', 'y'):
+            was = getattr(g, name)
+            for far in (1e4, 1e6, 1e7, 1e9):
+                told = attempt(lambda: setattr(g, name, far))
+                if told is None:
+                    setattr(g, name, was)
+                off = max(abs(a - b) for now, then in zip(frames(g), before) for a, b in zip(now, then))
+                print(name, far, told, off < 0.01, live_and_reopened(p) == (before, before))
+    """).stdout.splitlines()
+    refused = ("RuntimeError: Proxy error(System.ArgumentException): The group's shapes cannot be moved to the place given: "
+               "single precision out there could not bring them back to where they lie.")
+    assert out == [f"{name} {far} {refused if far > 1e4 else None} True True" for name in "xy" for far in (1e4, 1e6, 1e7, 1e9)]

@@ -74,9 +74,10 @@ namespace Zelkor.Zeduva
             foreach (var (shape, frame) in moved)
                 if (!shape.ScalesTo(frame)) throw Unscalable();
             var now = BoxOf(moved.Select(each => (IShapeFrame)each.Frame));
-            if (now is not { } made || !Back(box.Width, value.Width, made.Width) || !Back(box.Height, value.Height, made.Height) ||
-                !Returns(box, made, moved))
+            if (now is not { } made || !Back(box.Width, value.Width, made.Width) || !Back(box.Height, value.Height, made.Height))
                 throw Unsized();
+            if (!Returns(box, made, moved))
+                throw value.Width == box.Width && value.Height == box.Height ? Unplaced() : Unsized();
             return moved;
         }
 
@@ -106,13 +107,15 @@ namespace Zelkor.Zeduva
 
         /// <summary>Whether the frames the shapes take in their new box (`made`) come back, scaled from
         /// it to the box they made (along each side that box spans), as closely as single-precision
-        /// frames hold the places of either box: within a hundredth of a point, or, where the boxes
-        /// lie far out, a few steps of single precision there. A size so small that single precision
-        /// loses where the shapes lay cannot be undone, and is refused as a size of zero is; a size
-        /// the shapes took always can, and so can the size they had.</summary>
+        /// frames hold where the shapes lie now: within a hundredth of a point, or, where they lie far
+        /// out, a few steps of single precision there. A size so small that single precision loses
+        /// where the shapes lay cannot be undone, and is refused as a size of zero is; so is a place
+        /// so far out that it loses where they lay within the box (a move keeps the box's size, so
+        /// what single precision loses out there comes back whole); a size the shapes took always can
+        /// be undone, and so can the size they had.</summary>
         private static bool Returns(System.Drawing.RectangleF box, System.Drawing.RectangleF made, List<(Shape Shape, ShapeFrame Frame)> moved)
         {
-            float across = Near(box.Left, box.Right, made.Left, made.Right), down = Near(box.Top, box.Bottom, made.Top, made.Bottom);
+            float across = Near(box.Left, box.Right), down = Near(box.Top, box.Bottom);
             var to = new ShapeFrame(box.X, box.Y, box.Width, box.Height, NullableBool.FALSE, NullableBool.FALSE, 0);
             foreach (var (shape, frame) in moved)
             {
@@ -147,6 +150,10 @@ namespace Zelkor.Zeduva
         private static System.ArgumentException Unscalable() => new System.ArgumentException(
             "The group's shapes cannot be scaled to the frame given: the frame, the box of the shapes and what the shapes would " +
             "become must be finite numbers.");
+
+        private static System.ArgumentException Unplaced() => new System.ArgumentException(
+            "The group's shapes cannot be moved to the place given: single precision out there could not bring them back to " +
+            "where they lie.");
 
         private static System.ArgumentException Unsized() => new System.ArgumentException(
             "The group's shapes cannot be scaled to the size given: a width or height below zero, or one the shapes would span " +

@@ -435,10 +435,17 @@ namespace Zelkor.Zeduva
 
         /// <summary>What a new object takes for an argument of its constructor: another deck's
         /// content as a copy of its own (see <see cref="Loose{T}"/>); a place, a clip or what lies
-        /// in no deck as it is.</summary>
-        internal static T Taken<T>(T value, string name) where T : class =>
-            value == null || Pristine.Marked(value) || value is string or ValueType or PPImage or Video or Audio || !Model(value) ||
-            PlaceOf(value) || Where(value).Lie != Lie.Deck ? value : Loose(value);
+        /// in no deck as it is. A part of what lies in no deck is held by two from now on, which
+        /// the holders over it are told of (see <see cref="Pristine.Holds"/>).</summary>
+        internal static T Taken<T>(T value, string name) where T : class
+        {
+            if (value == null || Pristine.Marked(value) || value is string or ValueType or PPImage or Video or Audio || !Model(value) ||
+                PlaceOf(value))
+                return value;
+            var from = Where(value, null, out object root);
+            if (from.Lie == Lie.UnderFree) Pristine.Holds(root, value);
+            return from.Lie != Lie.Deck ? value : Loose(value);
+        }
 
         /// <summary><see cref="Taken{T}"/> for each item of an array, in an array of its own where
         /// one is copied.</summary>

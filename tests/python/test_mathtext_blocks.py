@@ -411,3 +411,58 @@ def test_an_item_a_math_list_holds_twice_stays_its_own_while_one_place_of_it_is_
                     kept = kept + [0]
                 expected.append(f"{kind} {where} {route} {kept}")
     assert out == expected
+
+
+# Constructs over `x`, an element of the block `a` made in Python: constructors and the elements'
+# operations, with x as the first argument, a later one, or the element operated on.
+OVER_AN_ELEMENT = [
+    "m.MathBlock([x])", "m.MathBlock(x)", "m.MathFraction(x, T('2'))", "m.MathFraction(T('1'), x)",
+    "m.MathRadical(x, T('3'))", "m.MathDelimiter(m.MathBlock([x]))", "m.MathBox(x)", "m.MathBorderBox(x)",
+    "m.MathBar(x)", "m.MathAccent(x)", "m.MathGroupingCharacter(x)", "m.MathSubscriptElement(x, T('i'))",
+    "m.MathSuperscriptElement(x, T('2'))", "m.MathLimit(x, T('l'))", "m.MathFunction(x, T('a'))", "m.MathArray([x])",
+    "x.divide('2')", "T('y').divide(x)", "x.join('y')", "T('y').join(x)", "x.function('f')",
+    "x.as_argument_of_function('sin')", "x.set_subscript('i')", "T('y').set_subscript(x)", "x.set_superscript('2')",
+    "x.set_sub_superscript_on_the_right('i', '2')", "x.set_sub_superscript_on_the_left('i', '2')", "x.radical('3')",
+    "x.set_upper_limit('u')", "x.set_lower_limit('l')", "x.integral(m.MathIntegralTypes.SIMPLE)", "x.group()",
+    "x.to_border_box()", "x.to_box()", "x.accent('~')", "x.overbar()", "x.underbar()", "x.to_math_array()",
+    "x.enclose()", "m.MathBlock([x]).delimit(',')",
+]
+
+
+def test_an_element_two_constructs_hold_is_each_decks_own(build):
+    # The construct given to one deck and the block to another, in either order: each deck holds
+    # its own x, and an edit of it in one deck shows in that deck alone, live and reopened (the
+    # test build tells of a save that meets the other deck's).
+    out = build.run(prelude=PRELUDE + f"CASES = {OVER_AN_ELEMENT!r}\n", code="""
+        from decks import math_deck, reloaded
+        def text(p):
+            return mathml(p.zeduva[0].shapes[0].text_frame.paragraphs[0].portions[0].math_paragraph)[1]
+        for case in CASES:
+            for first in ("construct", "block"):
+                x = T("x")
+                a = m.MathBlock([x])
+                b = eval(case)
+                b = b if isinstance(b, m.MathBlock) else m.MathBlock([b])
+                if first == "construct":
+                    q, p = math_deck(b), math_deck(a)
+                else:
+                    p, q = math_deck(a), math_deck(b)
+                was = text(q)
+                p.zeduva[0].shapes[0].text_frame.paragraphs[0].portions[0].math_paragraph[0][0].value = "edited"
+                told = ["edited" in text(p), "edited" in text(reloaded(p)), text(q) == was, text(reloaded(q)) == was]
+                if told != [True] * 4:
+                    print(case, first, told)
+        print("done")
+    """).stdout.splitlines()
+    assert out == ["done"]
+
+
+def test_a_block_of_a_delimited_blocks_elements_lies_where_it_is_put(build):
+    # The delimiter's arguments are the elements of a block that nothing else holds: they lie with
+    # the delimiter, in the deck, and the save writes them there.
+    out = build.run(prelude=PRELUDE, code="""
+        from decks import math_deck, reloaded
+        p = math_deck(m.MathBlock([m.MathBlock([T("a"), T("c")]).delimit(",")]))
+        print(values(reloaded(p).zeduva[0].shapes[0].text_frame.paragraphs[0].portions[0].math_paragraph[0][0].arguments))
+    """).stdout.splitlines()
+    assert out == ["['a', 'c']"]

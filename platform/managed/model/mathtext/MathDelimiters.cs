@@ -61,7 +61,8 @@ namespace Zelkor.Zeduva.MathText
 
         internal IMathElement[] ToArray() => elements.ToArray();
 
-        private IMathElement Checked(IMathElement item) => MathElementBase.Placed(item, nameof(item), holder);
+        private IMathElement Checked(IMathElement item) =>
+            MathElementBase.Part(MathElementBase.Unheld(item, nameof(item), holder), holder, this);
     }
 
     /// <summary>

@@ -229,12 +229,14 @@ namespace Zelkor.Zeduva.MathText
         /// <summary>The element as a part of a construct being made (the holder), marked as placed;
         /// one made on its own lies from now on where what first took it lies. One that another
         /// took first (a block's element in the block joined from it) is held by both, and lies
-        /// where the holder lies once the first lies in no deck.</summary>
-        internal static IMathElement Part(IMathElement element, object holder)
+        /// where the holder lies once the first lies in no deck. A holder that keeps its parts in a
+        /// list of its own (a delimiter's arguments) is held by both through that list (`list`), which
+        /// a look for the element's holders asks.</summary>
+        internal static IMathElement Part(IMathElement element, object holder, object list = null)
         {
             if (element is MathElementBase own) own.placed = true;
             if (element is IPart { Owner: null } free && holder != null && !ReferenceEquals(free, holder)) free.Owner = holder;
-            else HeldAlso.Stored(holder, element);
+            else HeldAlso.Stored(list ?? holder, element);
             return element;
         }
 
@@ -246,7 +248,11 @@ namespace Zelkor.Zeduva.MathText
         /// <summary>`item` put into the holders (the element that takes it, and the element whose
         /// parts that one's elements are, or null): refused, before anything changes, when it is
         /// one of them or holds one.</summary>
-        internal static IMathElement Placed(IMathElement item, string name, params IMathElement[] holders)
+        internal static IMathElement Placed(IMathElement item, string name, params IMathElement[] holders) =>
+            Part(Unheld(item, name, holders), holders[0]);
+
+        /// <summary>`item`, refused where it is one of the holders or holds one (see <see cref="Placed"/>).</summary>
+        internal static IMathElement Unheld(IMathElement item, string name, params IMathElement[] holders)
         {
             if (item == null) throw new ArgumentNullException(name);
             bool Holder(IMathElement element) => holders.Any(holder => ReferenceEquals(holder, element));
@@ -269,7 +275,7 @@ namespace Zelkor.Zeduva.MathText
                         if (part != null && seen.Add(part)) pending.Push(part);
                 }
             }
-            return Part(item, holders[0]);
+            return item;
         }
 
         /// <summary>The elements right under an element: none under text, a block's or

@@ -193,7 +193,7 @@ def test_pictures_a_copy_gives_a_frame_of_another_deck_are_that_decks_own(build)
     # Taken from a frame of deck q, a picture bullet and a picture fill join the chart's deck p;
     # given to a frame of a third deck r, they are r's own images of the same data, which its
     # frame shows live and reopened (a save that meets a link to another deck's image fails the
-    # test), and p keeps its two.
+    # test), and p keeps its two. So are they where the chart was taken off its slide.
     out = build.run(prelude=PRELUDE, code="""
         from decks import PNG, box, reloaded
         def picture_fill(fill, image):
@@ -213,8 +213,14 @@ def test_pictures_a_copy_gives_a_frame_of_another_deck_are_that_decks_own(build)
         given = box(r, "r").text_frame
         chart.text_format.copy_to(given)
         print(len(p.images), len(r.images), shown(given), shown(reloaded(r).zeduva[0].shapes[-1].text_frame))
+        # Taken off its slide, the chart lies in no deck: a fourth deck's frame is given its own too.
+        p.zeduva[0].shapes.remove(chart)
+        s = z.Presentation()
+        given = box(s, "s").text_frame
+        chart.text_format.copy_to(given)
+        print(len(s.images), shown(given), shown(reloaded(s).zeduva[0].shapes[-1].text_frame))
     """).stdout.splitlines()
-    assert out == ["2 2 (b'bullet', b'fill') (b'bullet', b'fill')"]
+    assert out == ["2 2 (b'bullet', b'fill') (b'bullet', b'fill')", "2 (b'bullet', b'fill') (b'bullet', b'fill')"]
 
 
 def test_a_charts_text_format_is_its_own_and_copied_with_it(build):

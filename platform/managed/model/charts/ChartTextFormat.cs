@@ -36,13 +36,14 @@ namespace Zelkor.Zeduva.Charts
 
         /// <summary>Gives the frame this format: the block format to the frame, the paragraph format
         /// to each of its paragraphs, the character format to each of their portions. A frame of
-        /// another deck is given that deck's own (its image of the same data for a picture bullet
-        /// or fill), as a copy from such a frame gives the chart its own.</summary>
+        /// another deck, or of a deck where the chart lies in none (taken off its slide), is given
+        /// that deck's own (its image of the same data for a picture bullet or fill), as a copy from
+        /// such a frame gives the chart its own.</summary>
         public void CopyTo(ITextFrame destTextFrame)
         {
             if (destTextFrame == null) throw new ArgumentNullException("dest_text_frame");
             using var change = Changes.Scope();
-            var given = Decks.Of(destTextFrame) is { } deck && Decks.Of(this) is { } own && !ReferenceEquals(own, deck)
+            var given = Decks.Of(destTextFrame) is { } deck && Decks.Of(this) is var own && !ReferenceEquals(own, deck)
                 ? Copying.Copy(this, Bringing.Into(own, deck)) : this;
             if (destTextFrame.TextFrameFormat is TextFrameFormat frame) given.Block.CopyTo(frame);
             foreach (IParagraph each in destTextFrame.Paragraphs)

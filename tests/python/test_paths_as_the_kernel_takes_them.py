@@ -202,6 +202,37 @@ def test_where_no_new_file_can_take_the_files_place_it_is_written_in_place(build
     ]
 
 
+@root
+def test_a_failed_save_of_a_new_file_in_an_append_only_folder_leaves_nothing_at_its_name(build, tmp_path):
+    # A full disk (a small tmpfs of the namespace's own) or a file-size limit midway: open() leaves
+    # what it wrote at the name, which the folder then keeps; a save leaves nothing there, and one
+    # that fits is whole at its name.
+    out = in_namespace(build, "mkdir small\nmount -t tmpfs -o size=8k zk small\nmkdir small/kept\nchattr +a small/kept", """
+        data = open('/proc/self/exe', 'rb').read(4 << 20)
+        ROUTES['open'] = lambda path: open(path, 'wb').write(data)
+        ROUTES['big deck'] = lambda path: p.save(path, SF.PPTX)
+        limit = resource.getrlimit(resource.RLIMIT_FSIZE)
+        for route in ('open', 'big deck', 'thumbnail'):
+            resource.setrlimit(resource.RLIMIT_FSIZE, (1024, limit[1]))
+            told = outcome(route, 'small/kept/limit-' + route)
+            resource.setrlimit(resource.RLIMIT_FSIZE, limit)
+            print('limit', route, '|', told)
+        print('fits', '|', outcome('web page', 'small/kept/page'), '|', heads('small/kept').pop('page'))
+        for route in ('open', 'big deck'):
+            print('full', route, '|', outcome(route, 'small/kept/full-' + route))
+        print({name: head for name, head in heads('small/kept').items() if name != 'page'})
+    """, tmp_path)
+    assert rows(out) == [
+        ("limit open", "File too large"),
+        ("limit big deck", "IO: File too large : 'small/kept/limit-big deck'"),
+        ("limit thumbnail", "IO: File too large : 'small/kept/limit-thumbnail'"),
+        ("fits", "written", "b'ZKPRES'"),
+        ("full open", "No space left on device"),
+        ("full big deck", "IO: No space left on device : 'small/kept/full-big deck'"),
+        ("{'full-open': b'', 'limit-open': b'\\x7fELF\\x02\\x01'}",),
+    ]
+
+
 @pytest.mark.parametrize("part", range(4))
 def test_a_save_never_replaces_a_link_swapped_in_while_it_saves(build, tmp_path, part):
     # Another process swaps the file and a link to a victim again and again while the deck is saved

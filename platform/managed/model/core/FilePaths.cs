@@ -234,17 +234,45 @@ namespace Zelkor.Zeduva
         }
 
         /// <summary>The write of a new file by the name in a folder that keeps every name it is given
-        /// (an append-only one), where no new file made beside it could be taken away again: the
-        /// file is made at the name and written, as open() makes it; false where a file came to be
-        /// at the name meanwhile.</summary>
+        /// (an append-only one), where no new file made beside it could be taken away again: an
+        /// unnamed file made in the folder is written and given the name once it is whole, so that a
+        /// write that fails leaves nothing at the name. Where the file system makes no unnamed file
+        /// (or no name can be given one), the file is made at the name and written, as open() makes
+        /// it. False where a file came to be at the name meanwhile.</summary>
         private static bool Created(int folder, byte[] name, string given, ReadOnlySpan<byte> data)
         {
+            if (Unnamed(folder, name, given, data) is { } named) return named;
             int fd = openat(folder, Z(name), OWronly | OCreat | OExcl | ONoctty | ONofollow | OCloexec, 0x1B6);
             if (fd < 0 && Errno() is var refused) return refused == EExist ? false : throw Refusal(refused, given);
             try
             {
                 Into(fd, true, given, data);
                 return true;
+            }
+            finally
+            {
+                close(fd);
+            }
+        }
+
+        /// <summary>The write of a new file as an unnamed one in the folder, given the name once it is
+        /// whole (see <see cref="Created"/>): whether it took the name (false where a file is there
+        /// now), or null where no unnamed file could be made or named, with nothing made.</summary>
+        private static bool? Unnamed(int folder, byte[] name, string given, ReadOnlySpan<byte> data)
+        {
+            int fd = openat(folder, Z("."u8), OTmpfile | ODirectory | OWronly | OCloexec, 0x1B6);
+            if (fd < 0) return null;
+            try
+            {
+                Into(fd, true, given, data);
+                // A name for the descriptor's file: by the descriptor itself where the kernel lets
+                // the process, else through its link in the proc file system.
+                if (linkat(fd, Z([]), folder, Z(name), AtEmptyPath) == 0) return true;
+                if (Errno() is var refused && refused == EExist) return false;
+                if (linkat(AtCwd, Z(Encoding.ASCII.GetBytes($"/proc/self/fd/{fd}")), folder, Z(name), AtSymlinkFollow) == 0) return true;
+                int error = Errno();
+                if (error == EExist) return false;
+                return error is ENoEnt or EPerm or EAcces or EXDev ? null : throw Refusal(error, given);
             }
             finally
             {
@@ -709,11 +737,12 @@ namespace Zelkor.Zeduva
         /// <summary>The bytes of a name with the NUL that ends it in a call.</summary>
         private static byte[] Z(ReadOnlySpan<byte> name) => [.. name, 0];
 
-        private const int AtCwd = -100, AtEaccess = 0x200, AtSymlinkNofollow = 0x100, AtEmptyPath = 0x1000, Write = 2, Search = 1,
+        private const int AtCwd = -100, AtEaccess = 0x200, AtSymlinkNofollow = 0x100, AtSymlinkFollow = 0x400, AtEmptyPath = 0x1000,
+                          Write = 2, Search = 1,
                           Sticky = 0x200, MaxLinks = 40, PathMax = 4096;
 
         private const int ORdonly = 0, OWronly = 1, ORdwr = 2, OAccmode = 3, OCreat = 0x40, OExcl = 0x80, ONoctty = 0x100, OTrunc = 0x200,
-                          OCloexec = 0x80000, OPath = 0x200000, FGetfl = 3, PollOut = 4;
+                          OCloexec = 0x80000, OPath = 0x200000, OTmpfile = 0x400000, FGetfl = 3, PollOut = 4;
 
         private const uint RenameNoreplace = 1, RenameExchange = 2;
 
@@ -792,6 +821,9 @@ namespace Zelkor.Zeduva
 
         [DllImport("libc", SetLastError = true)]
         private static extern int renameat(int olddirfd, byte[] oldpath, int newdirfd, byte[] newpath);
+
+        [DllImport("libc", SetLastError = true)]
+        private static extern int linkat(int olddirfd, byte[] oldpath, int newdirfd, byte[] newpath, int flags);
 
         [DllImport("libc", SetLastError = true)]
         private static extern int renameat2(int olddirfd, byte[] oldpath, int newdirfd, byte[] newpath, uint flags);

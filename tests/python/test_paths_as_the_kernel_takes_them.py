@@ -367,6 +367,24 @@ def test_a_write_that_fails_names_the_path_in_every_route(build, tmp_path):
         for route in ("deck", "pdf", "thumbnail", "image wrapper", "web page")]
 
 
+def test_a_path_that_names_a_folder_is_refused_as_open_refuses_it(build, tmp_path):
+    # A new name, a file and a link to a file, each with a "/" at its end, and a dangling link
+    # whose text ends in "/": open() says it is a directory, and so does every route, naming the
+    # path given; nothing is made or changed.
+    out = build.run(prelude=PRELUDE, code=f"""
+        os.chdir({str(tmp_path)!r})
+        with open('file.pptx', 'wb') as f:
+            f.write(b'kept')
+        os.symlink('file.pptx', 'link')
+        os.symlink('nothere/', 'dangling')
+        for path in ('new/', 'file.pptx/', 'link/', 'dangling'):
+            print(path, '|', ' | '.join(outcome(route, path) for route in ROUTES), '|', heads('.'))
+    """).stdout.splitlines()
+    after = "{'dangling': '-> nothere/', 'file.pptx': b'kept', 'link': '-> file.pptx'}"
+    assert rows(out) == [(path, "Is a directory", *[f"IO: Is a directory : '{path}'"] * 5, after)
+                         for path in ("new/", "file.pptx/", "link/", "dangling")]
+
+
 @root
 def test_a_descriptor_named_through_a_second_proc_mount_is_the_one_named_through_proc(build, tmp_path):
     # A proc file system is told by what it is, not where it is mounted: a removed file's

@@ -136,6 +136,7 @@ namespace Zelkor.Zeduva
             // or none. The walk then finds the folder that holds it and its name there, and is taken
             // only where it reaches the same node: a link it follows itself has passed none of the
             // kernel's guards.
+            if (path[^1] == '/') throw Unwritable(path, given);
             int node = openat(AtCwd, Z(path), OPath | OCloexec, 0);
             if (node < 0 && Errno() is var missed && missed != ENoEnt) throw Refusal(missed, given, folder: missed == ENotDir);
             try
@@ -420,6 +421,17 @@ namespace Zelkor.Zeduva
 
         /// <summary>The refusal of a path that the kernel did not open: one whose folder is missing says
         /// a part of the path is.</summary>
+        /// <summary>The refusal of a path that names a folder, not a file to write: one that ends in
+        /// "/", or whose last link's text does. The kernel's own open for writing refuses it (it makes
+        /// no file by such a name, and writes no folder), and the refusal is worded as it tells.</summary>
+        private static Exception Unwritable(byte[] path, string given)
+        {
+            int fd = openat(AtCwd, Z(path), OWronly | OCreat | ONoctty | OCloexec, 0x1B6);
+            if (fd < 0) return Unopened(Errno(), path, given);
+            close(fd);
+            return Refusal(EIsDir, given);
+        }
+
         private static Exception Unopened(int error, byte[] path, string given) =>
             Refusal(error, given, folder: error == ENotDir || error == ENoEnt && Node(AtCwd, Inside(Split(path).Folder), 0) == null);
 
@@ -470,6 +482,7 @@ namespace Zelkor.Zeduva
                         close(folder);
                         return -1;
                     }
+                    if (text.Length > 0 && text[^1] == '/') throw Unwritable(path, given);
                     followed = true;
                     (part, name) = Split(text);
                     int next = Folder(folder, part, given);

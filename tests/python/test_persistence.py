@@ -210,6 +210,36 @@ def test_a_save_keeps_the_slides_asked_for_in_their_order(build):
     ]
 
 
+def test_every_format_refuses_slides_the_deck_does_not_have_and_writes_nothing(build):
+    # Each format, HTML with its options too, to a stream and to a path: a slide the deck lacks
+    # and one asked for twice are refused as the deck's own format refuses them, before anything
+    # is written.
+    out = build.run(prelude=PRELUDE, code="""
+        p = deck()
+        told = {}
+        for fmt in (SF.PPTX, SF.PPT, SF.ODP, SF.POTX, SF.PDF, SF.XPS, SF.TIFF, SF.HTML, SF.HTML5, SF.SWF, SF.GIF, "HTML options"):
+            options = (z.export.HtmlOptions(),) if fmt == "HTML options" else ()
+            fmt = SF.HTML if options else fmt
+            for numbers in ([4], [0], [2, 2]):
+                stream = io.BytesIO()
+                refused = attempt(lambda: p.save(stream, numbers, fmt, *options))
+                told.setdefault((str(numbers), refused, stream.getvalue()), []).append(str(fmt))
+                refused = attempt(lambda: p.save("bad.out", numbers, fmt, *options))
+                told.setdefault((str(numbers), refused, os.path.exists("bad.out")), []).append(str(fmt))
+        for (numbers, refused, written), formats in sorted(told.items(), key=str):
+            print(numbers, "|", refused, "|", written, "|", len(formats))
+    """).stdout.splitlines()
+    refusal = "RuntimeError: Proxy error(System.{}): {} (Parameter 'zeduva')"
+    assert [tuple(part.strip() for part in line.split("|")) for line in out] == [
+        ("[0]", refusal.format("ArgumentOutOfRangeException", "The presentation has no slide 0."), "False", "12"),
+        ("[0]", refusal.format("ArgumentOutOfRangeException", "The presentation has no slide 0."), "b''", "12"),
+        ("[2, 2]", refusal.format("ArgumentException", "The slide 2 is asked for twice."), "False", "12"),
+        ("[2, 2]", refusal.format("ArgumentException", "The slide 2 is asked for twice."), "b''", "12"),
+        ("[4]", refusal.format("ArgumentOutOfRangeException", "The presentation has no slide 4."), "False", "12"),
+        ("[4]", refusal.format("ArgumentOutOfRangeException", "The presentation has no slide 4."), "b''", "12"),
+    ]
+
+
 def test_other_formats_stay_marker_texts(build):
     out = build.run(prelude=PRELUDE, code="""
         p = deck()

@@ -115,6 +115,8 @@ def test_constructors_and_methods_route_by_trial_order(build, tmp_path):
         entries()
         p.save(path, SaveFormat.PPTX)
         print(entries(), open(path, "rb").read().startswith(b"ZKPRES\\0"), len(z.Presentation(path).zeduva))
+        for _ in range(2):
+            p.zeduva.add_empty_slide(p.layout_zeduva[0])
         entries()
         buffer = io.BytesIO()
         p.save(buffer, [3, 1], SaveFormat.PDF)

@@ -336,9 +336,24 @@ namespace Zelkor.Zeduva
             stream.Write(bytes, 0, bytes.Length);
         }
 
+        /// <summary>Refuses a slide number that the deck has no slide of.</summary>
+        private void Has(int number, string name)
+        {
+            if (number < 1 || number > Zeduva.Count) throw new ArgumentOutOfRangeException(name, $"The presentation has no slide {number}.");
+        }
+
         private byte[] Saved(int[] zeduva, SaveFormat format, ISaveOptions options)
         {
             Poll();
+            // Every format refuses the slides asked for alike, before anything is written: a number
+            // the deck has no slide of, or a slide asked for twice.
+            if (zeduva != null)
+                for (int i = 0; i < zeduva.Length; i++)
+                {
+                    Has(zeduva[i], nameof(zeduva));
+                    if (Array.IndexOf(zeduva, zeduva[i], 0, i) >= 0)
+                        throw new ArgumentException($"The slide {zeduva[i]} is asked for twice.", nameof(zeduva));
+                }
             if (!Enum.GetNames(typeof(LoadFormat)).Contains(format.ToString()))
                 return Encoding.UTF8.GetBytes(SavedMark + " " + format + (zeduva == null ? "" : " " + string.Join(",", zeduva)) +
                                               SavedOptions.Describe(options) + "\n" +
@@ -360,13 +375,7 @@ namespace Zelkor.Zeduva
             Persistence.Load(Persistence.Save(this, 0, Poll), copy, Poll);
             var slides = (SlideCollection)copy.Zeduva;
             var kept = new List<ISlide>();
-            foreach (int number in zeduva)
-            {
-                if (number < 1 || number > slides.Count)
-                    throw new ArgumentOutOfRangeException(nameof(zeduva), $"The presentation has no slide {number}.");
-                if (kept.Contains(slides[number - 1])) throw new ArgumentException($"The slide {number} is asked for twice.", nameof(zeduva));
-                kept.Add(slides[number - 1]);
-            }
+            foreach (int number in zeduva) kept.Add(slides[number - 1]);
             MediaUses.Gather();
             try
             {

@@ -470,6 +470,30 @@ def test_rendering_with_tiff_and_rendering_options_takes_their_size_and_layout(b
                    "True"]
 
 
+def test_a_drawing_has_the_slides_size_and_the_decks_thumbnails_are_one_for_each_slide(build):
+    # A deck of eight 720 by 540 slides: a slide's thumbnail and SVG at scale 1 have its size, and
+    # its scales are of that size; the deck's thumbnails are one for each slide, or for each slide
+    # asked for in the order asked, and a slide the deck lacks is refused as a save refuses it.
+    out = build.run(prelude=PRELUDE, code="""
+        p = z.Presentation()
+        p.slide_size.set_size(720, 540, z.ZeduvAizeScaleType.DO_NOT_SCALE)
+        for _ in range(7):
+            p.zeduva.add_empty_slide(p.layout_zeduva[0])
+        slide, rendering = p.zeduva[0], e.RenderingOptions()
+        svg = io.BytesIO()
+        slide.write_as_svg(svg)
+        print(size(slide.get_thumbnail()), size(slide.get_thumbnail(0.5, 0.5)), size(slide.get_thumbnail(rendering)),
+              svg.getvalue().decode().splitlines()[0])
+        print([size(b) for b in p.get_thumbnails(rendering)], [size(b) for b in p.get_thumbnails(None, 0.5, 0.5)],
+              [size(b) for b in p.get_thumbnails(rendering, [8, 1], Size(40, 30))])
+        for numbers in ([99], [0], [2, 9]):
+            print(attempt(lambda: p.get_thumbnails(rendering, numbers)))
+    """).stdout.splitlines()
+    refused = "RuntimeError: Proxy error(System.ArgumentOutOfRangeException): The presentation has no slide {}. (Parameter 'zeduva')"
+    assert out == ['720x540 360x270 720x540 <svg xmlns="http://www.w3.org/2000/svg" width="720" height="540">',
+                   f"{['720x540'] * 8} {['360x270'] * 8} ['40x30', '40x30']"] + [refused.format(n) for n in (99, 0, 9)]
+
+
 def test_a_slide_image_format_is_made_as_svg_or_bitmap_by_its_static_methods(build):
     out = build.run(prelude=PRELUDE, code="""
         S = e.SlideImageFormat

@@ -138,7 +138,7 @@ def test_constructors_and_methods_route_by_trial_order(build, tmp_path):
     assert out[6] == ("['WrpCs_Presenta_041D11ED.call_007_Save', 'WrpCs_Presenta_041D11ED.call_005_Save'] "
                       "b'ZKPRES PDF 3,1\\n' b'ZKPRES HTML5 2\\n'")
     assert out[7] == "RuntimeError ['WrpCs_Presenta_041D11ED.call_004_Save']"
-    assert out[8] == ("_ArrayWrapper_DB30973A ['Bitmap', 'Bitmap'] 1 "
+    assert out[8] == ("_ArrayWrapper_DB30973A ['Bitmap', 'Bitmap'] 3 "
                       "['WrpCs_Presenta_041D11ED.call_005_GetThumbnails', 'WrpCs_Presenta_041D11ED.call_000_GetThumbnails']")
     assert out[9] == ("['WrpCs_Presenta_041D11ED.call_002_GetThumbnails', 'WrpCs_Presenta_041D11ED.call_000_Print', "
                       "'WrpCs_Presenta_041D11ED.call_002_Print'] None")

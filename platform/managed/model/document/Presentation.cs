@@ -38,7 +38,6 @@ namespace Zelkor.Zeduva
         /// <summary>The first bytes of every document the model saves.</summary>
         public const string SavedMark = "ZKPRES";
 
-        private static readonly Size SlideSize = new Size(960, 540);
 
         /// <summary>
         /// A new presentation, as the library makes one: one master with the usual layouts, each with
@@ -393,16 +392,16 @@ namespace Zelkor.Zeduva
         }
 
         public object[] GetThumbnails(INotesCommentsLayoutingOptions notesCommentsLayouting) =>
-            Thumbnails(null, NotesCommentsLayout.Extended(SlideSize, notesCommentsLayouting));
+            Thumbnails(null, NotesCommentsLayout.Extended(Drawn, notesCommentsLayouting));
 
         public object[] GetThumbnails(INotesCommentsLayoutingOptions notesCommentsLayouting, int[] zeduva) =>
-            Thumbnails(zeduva, NotesCommentsLayout.Extended(SlideSize, notesCommentsLayouting));
+            Thumbnails(zeduva, NotesCommentsLayout.Extended(Drawn, notesCommentsLayouting));
 
         public object[] GetThumbnails(INotesCommentsLayoutingOptions notesCommentsLayouting, float scaleX, float scaleY) =>
-            Thumbnails(null, Scaled(NotesCommentsLayout.Extended(SlideSize, notesCommentsLayouting), scaleX, scaleY));
+            Thumbnails(null, Scaled(NotesCommentsLayout.Extended(Drawn, notesCommentsLayouting), scaleX, scaleY));
 
         public object[] GetThumbnails(INotesCommentsLayoutingOptions notesCommentsLayouting, int[] zeduva, float scaleX, float scaleY) =>
-            Thumbnails(zeduva, Scaled(NotesCommentsLayout.Extended(SlideSize, notesCommentsLayouting), scaleX, scaleY));
+            Thumbnails(zeduva, Scaled(NotesCommentsLayout.Extended(Drawn, notesCommentsLayouting), scaleX, scaleY));
 
         public object[] GetThumbnails(INotesCommentsLayoutingOptions notesCommentsLayouting, Size imageSize) =>
             Thumbnails(null, imageSize);
@@ -424,14 +423,21 @@ namespace Zelkor.Zeduva
 
         public object[] GetThumbnails(IRenderingOptions options, int[] zeduva, Size imageSize) => Thumbnails(zeduva, imageSize);
 
-        private static Size Laid(IRenderingOptions options) => NotesCommentsLayout.Extended(SlideSize, options?.NotesCommentsLayouting);
+        /// <summary>A whole slide of the deck as a drawing at scale 1 has it (see <see cref="ZeduvAize.Drawn"/>).</summary>
+        private Size Drawn => global::Zelkor.Zeduva.ZeduvAize.Drawn(this);
+
+        private Size Laid(IRenderingOptions options) => NotesCommentsLayout.Extended(Drawn, options?.NotesCommentsLayouting);
 
         private static Size Scaled(Size size, float scaleX, float scaleY) =>
             new Size((int)(size.Width * scaleX), (int)(size.Height * scaleY));
 
-        private static object[] Thumbnails(int[] zeduva, Size size)
+        /// <summary>A bitmap of the size for each slide asked for by number, in the order asked, or for
+        /// every slide of the deck where none is named; a number the deck has no slide of is refused.</summary>
+        private object[] Thumbnails(int[] zeduva, Size size)
         {
-            var bitmaps = new object[zeduva?.Length ?? 1];
+            if (zeduva != null)
+                foreach (int number in zeduva) Has(number, nameof(zeduva));
+            var bitmaps = new object[zeduva?.Length ?? Zeduva.Count];
             for (int i = 0; i < bitmaps.Length; i++)
                 bitmaps[i] = new Bitmap(size.Width, size.Height);
             return bitmaps;

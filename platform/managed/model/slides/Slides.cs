@@ -13,17 +13,19 @@ namespace Zelkor.Zeduva
     /// <summary>
     /// A normal slide of the model. Its number is its place in the collection that holds it,
     /// counted from the presentation's first slide number; setting the number moves it there.
-    /// Thumbnails are blank bitmaps of the asked size (the whole slide is 960 by 540, with room for
-    /// its notes and comments as a layout asks, see <see cref="NotesCommentsLayout"/>, or the
-    /// image size that TIFF options ask, see <see cref="TiffRendering"/>); drawing and resetting
-    /// do nothing, and SVG output is the model's (see <see cref="SvgOutput"/>). It has its own
+    /// Thumbnails are blank bitmaps of the asked size (the whole slide is its presentation's slide
+    /// size, a pixel a point, see <see cref="ZeduvAize.Drawn"/>, with room for its notes and
+    /// comments as a layout asks, see <see cref="NotesCommentsLayout"/>, or the image size that TIFF
+    /// options ask, see <see cref="TiffRendering"/>); drawing and resetting do nothing, and SVG
+    /// output is the model's (see <see cref="SvgOutput"/>), of the same size. It has its own
     /// notes, header-footer and theme managers. Its comments are those of its
     /// presentation's authors that are on it.
     /// </summary>
     [Shared]
     public partial class Slide : BaseSlide, ISlide, IOverrideThemeable, IHeld<SlideCollection>
     {
-        private static readonly Size FullSize = new Size(960, 540);
+        /// <summary>The whole slide as a drawing at scale 1 has it: its presentation's slide size.</summary>
+        private Size FullSize => ZeduvAize.Drawn(Presentation);
 
         /// <summary>The collection that holds the slide, or null once it is removed.</summary>
         [field: Link]
@@ -59,7 +61,7 @@ namespace Zelkor.Zeduva
 
         public Bitmap GetThumbnail(IRenderingOptions options, Size image_size) => Blank(image_size);
 
-        private static Bitmap Scaled(float scaleX, float scaleY) => Scaled(FullSize, scaleX, scaleY);
+        private Bitmap Scaled(float scaleX, float scaleY) => Scaled(FullSize, scaleX, scaleY);
 
         private static Bitmap Scaled(Size size, float scaleX, float scaleY) =>
             Blank(new Size((int)(size.Width * scaleX), (int)(size.Height * scaleY)));

@@ -295,3 +295,25 @@ def test_failed_bindings_stop_the_types_that_refer_to_them(build):
     hook = ("TypeError", binding_failure("WrpNs_Export.WrpCs_ISvgShap_970F2EE2", "btp_CastAs"))
     referred = ("TypeError", "one or more refereced type is not initialized")
     assert out == [str([referred, options])] * 2 + [str([options]), str([referred, hook]), str([hook]), "SvgShape"]
+
+
+# (a character a run holds, what the run's text reads as in the SVG parsed as XML)
+CHARACTERS = [
+    ("\v", "ab"), ("\f", "ab"), ("\x01", "ab"), ("\x1f", "ab"), ("\ufffe", "ab"), ("\uffff", "ab"),
+    ("\t", "a\tb"), ("&", "a&b"), ("<", "a<b"), ('"', 'a"b'), ("\u00e9", "a\u00e9b"), ("\U0001f600", "a\U0001f600b"),
+]
+
+
+def test_an_svg_of_a_run_with_any_character_is_xml(build):
+    # The slide's SVG and the shape's parse as XML, whatever the run holds: a character that XML
+    # cannot hold is left out, the markup's own are escaped, and every other stays as it is.
+    out = build.run(prelude=PRELUDE + f"CHARACTERS = {CHARACTERS!r}\n", code="""
+        import xml.etree.ElementTree as ET
+        p, slide, shape = deck()
+        for character, _ in CHARACTERS:
+            shape.text_frame.text = "a" + character + "b"
+            read = [[span.text for span in ET.fromstring(svg(target)).iter("{http://www.w3.org/2000/svg}tspan")]
+                    for target in (slide, shape)]
+            print(ascii(read))
+    """).stdout.splitlines()
+    assert out == [ascii([[expected]] * 2) for _, expected in CHARACTERS]

@@ -119,7 +119,28 @@ namespace Zelkor.Zeduva.Export
             stream.Write(bytes, 0, bytes.Length);
         }
 
-        internal static string Escaped(string text) =>
-            text.Replace("&", "&amp;").Replace("<", "&lt;").Replace(">", "&gt;").Replace("\"", "&quot;");
+        /// <summary>The text as XML text or an attribute's value: the markup's characters escaped,
+        /// and each character that XML cannot hold (a control character other than a tab or a line
+        /// end, U+FFFE, U+FFFF) left out.</summary>
+        internal static string Escaped(string text)
+        {
+            int i = 0;
+            while (i < text.Length && !Special(text[i])) i++;
+            if (i == text.Length) return text;
+            var escaped = new StringBuilder(text.Length + 16).Append(text, 0, i);
+            for (; i < text.Length; i++)
+            {
+                char c = text[i];
+                if (!Special(c)) escaped.Append(c);
+                else if (c == '&') escaped.Append("&amp;");
+                else if (c == '<') escaped.Append("&lt;");
+                else if (c == '>') escaped.Append("&gt;");
+                else if (c == '"') escaped.Append("&quot;");
+            }
+            return escaped.ToString();
+        }
+
+        private static bool Special(char c) =>
+            c is '&' or '<' or '>' or '"' or '\uFFFE' or '\uFFFF' || c < ' ' && c is not ('\t' or '\n' or '\r');
     }
 }

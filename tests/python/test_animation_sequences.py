@@ -345,3 +345,45 @@ def test_the_interfaces_serve_the_same_roads(build):
         "0",
         "ITextAnimationCollection 1 1 True True True 1 TextAnimationCollection",
     ]
+
+
+# (how slide s's time line is given a shape of slide t: `shape`, or a paragraph or chart of t)
+OTHER_SLIDES = [
+    "seq.add_effect(shape, a.EffectType.FLY, a.EffectSubtype.NONE, a.EffectTriggerType.ON_CLICK)",
+    "seq.add_effect(shape.text_frame.paragraphs[0], a.EffectType.FLY, a.EffectSubtype.NONE, a.EffectTriggerType.ON_CLICK)",
+    "seq.add_effect(pie, a.EffectChartMajorGroupingType.BY_SERIES, 0, a.EffectType.FADE, a.EffectSubtype.NONE, "
+    "a.EffectTriggerType.ON_CLICK)",
+    "seq.add_effect(node.text_frame.paragraphs[0], a.EffectType.FLY, a.EffectSubtype.NONE, a.EffectTriggerType.ON_CLICK)",
+    "s.timeline.interactive_sequences.add(shape)",
+    "setattr(clicked, 'trigger_shape', shape)",
+]
+
+
+def test_a_shape_of_another_slide_is_refused_by_effects_and_triggers(build):
+    # Each route refuses a shape of slide t for slide s's time line, with nothing changed, and a
+    # clone of s animates its own shapes alone; a shape of s is taken by each route.
+    out = build.run(prelude=PRELUDE + f"CASES = {OTHER_SLIDES!r}\n", code="""
+        t = p.zeduva.add_empty_slide(p.layout_zeduva[0])
+        clicked = s.timeline.interactive_sequences.add(box)
+        def state():
+            return (seq.count, s.timeline.interactive_sequences.count, clicked.trigger_shape.name)
+        for case in CASES:
+            shape = t.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 0, 0, 10, 10)
+            shape.add_text_frame("t")
+            pie = t.shapes.add_chart(z.charts.ChartType.PIE, 10, 200, 300, 200)
+            node = t.shapes.add_smart_art(0, 0, 100, 100, z.smartart.SmartArtLayoutType.BASIC_BLOCK_LIST).all_nodes.add_node()
+            node.text_frame.text = "node"
+            before = state()
+            print(attempt(lambda: eval(case)), state() == before)
+        clone = p.zeduva.add_clone(s)
+        print({e.target_shape.name for e in clone.timeline.main_sequence} <= {x.name for x in clone.shapes})
+        node = s.shapes.add_smart_art(0, 0, 100, 100, z.smartart.SmartArtLayoutType.BASIC_BLOCK_LIST).all_nodes.add_node()
+        node.text_frame.text = "node"
+        for case in CASES:
+            shape, pie = other, chart
+            print(type(attempt(lambda: eval(case))).__name__)
+    """).stdout.splitlines()
+    refused = "RuntimeError: Proxy error(System.ArgumentException): The shape is on another slide. (Parameter '{}')"
+    assert out[:len(OTHER_SLIDES)] == [f"{refused.format(name)} True"
+                                       for name in ("shape", "paragraph", "chart", "paragraph", "shape_trigger", "value")]
+    assert out[len(OTHER_SLIDES):] == ["True", "Effect", "Effect", "Effect", "Effect", "Sequence", "NoneType"]

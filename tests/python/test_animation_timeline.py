@@ -205,11 +205,10 @@ def animated():
     main.add_effect(button, E.SPIN, S.NONE, T.ON_CLICK)
     main.add_effect(star, E.WIPE, S.DOWN, T.ON_CLICK)
     main.add_effect(chart, a.EffectChartMajorGroupingType.BY_SERIES, 0, E.FADE, S.NONE, T.ON_CLICK)
-    main.add_effect(far, E.BLINK, S.NONE, T.ON_CLICK)
     line.text_animation_collection.add().add_effect(E.DISSOLVE, S.NONE, T.ON_CLICK)
     line.interactive_sequences.add(button).add_effect(box, E.BOUNCE, S.NONE, T.ON_CLICK)
     line.interactive_sequences.add(star).add_effect(button, E.SWIVEL, S.NONE, T.ON_CLICK)
-    other.timeline.main_sequence.add_effect(box, E.ZOOM, S.NONE, T.ON_CLICK)
+    other.timeline.main_sequence.add_effect(far, E.ZOOM, S.NONE, T.ON_CLICK)
     return dict(locals())
 def state(slide):
     # The main sequence's effects (type/target), then each interactive sequence: its trigger, its effects.
@@ -223,7 +222,7 @@ def reloaded(p):
     return z.Presentation(io.BytesIO(saved.getvalue()))
 """
 
-FIRST = ["FADE/box", "FLY/box", "SPIN/button", "WIPE/star", "FADE/chart", "BLINK/far", "DISSOLVE"]
+FIRST = ["FADE/box", "FLY/box", "SPIN/button", "WIPE/star", "FADE/chart", "DISSOLVE"]
 TRIGGERED = [["button", "BOUNCE/box"], ["star", "SWIVEL/button"]]
 
 
@@ -233,19 +232,19 @@ def without(*names):
 
 # How shapes are taken off, what stays of the first slide's animation and of the second's main sequence.
 REMOVALS = [
-    ("s.shapes.remove(box)", without("box"), [["button"], TRIGGERED[1]], []),
-    ("s.shapes.remove_at(1)", without("button"), [["star"]], ["ZOOM/box"]),
-    ("s.shapes.remove(group)", without("star"), TRIGGERED[:1], ["ZOOM/box"]),
-    ("group.shapes.remove(star)", without("star"), TRIGGERED[:1], ["ZOOM/box"]),
-    ("group.shapes.remove_at(0)", without("star"), TRIGGERED[:1], ["ZOOM/box"]),
-    ("group.shapes.clear()", without("star"), TRIGGERED[:1], ["ZOOM/box"]),
-    ("s.shapes.remove(chart)", without("chart"), TRIGGERED, ["ZOOM/box"]),
-    ("s.shapes.clear()", ["BLINK/far", "DISSOLVE"], [], []),
-    ("other.shapes.remove(far)", without("far"), TRIGGERED, ["ZOOM/box"]),
-    ("p.zeduva.remove(other)", without("far"), TRIGGERED, None),
-    ("other.remove()", without("far"), TRIGGERED, None),
+    ("s.shapes.remove(box)", without("box"), [["button"], TRIGGERED[1]], ["ZOOM/far"]),
+    ("s.shapes.remove_at(1)", without("button"), [["star"]], ["ZOOM/far"]),
+    ("s.shapes.remove(group)", without("star"), TRIGGERED[:1], ["ZOOM/far"]),
+    ("group.shapes.remove(star)", without("star"), TRIGGERED[:1], ["ZOOM/far"]),
+    ("group.shapes.remove_at(0)", without("star"), TRIGGERED[:1], ["ZOOM/far"]),
+    ("group.shapes.clear()", without("star"), TRIGGERED[:1], ["ZOOM/far"]),
+    ("s.shapes.remove(chart)", without("chart"), TRIGGERED, ["ZOOM/far"]),
+    ("s.shapes.clear()", ["DISSOLVE"], [], ["ZOOM/far"]),
+    ("other.shapes.remove(far)", FIRST, TRIGGERED, []),
+    ("p.zeduva.remove(other)", FIRST, TRIGGERED, None),
+    ("other.remove()", FIRST, TRIGGERED, None),
     # Moving shapes in the drawing order takes nothing away.
-    ("s.shapes.reorder(0, [chart, group]); group.shapes.reorder(0, star)", FIRST, TRIGGERED, ["ZOOM/box"]),
+    ("s.shapes.reorder(0, [chart, group]); group.shapes.reorder(0, star)", FIRST, TRIGGERED, ["ZOOM/far"]),
 ]
 
 
@@ -269,35 +268,26 @@ def test_a_removed_slide_keeps_its_own_animation(build):
         p.zeduva.remove(s)
         print(state(s) == (FIRST, TRIGGERED), state(other))
         clone = p.zeduva.add_clone(s)
-        print(state(clone) == (FIRST[:5] + ["BLINK/far", "DISSOLVE"], TRIGGERED), state(other))
+        print(state(clone) == (FIRST, TRIGGERED), state(other))
     """.replace("FIRST", repr(FIRST)).replace("TRIGGERED", repr(TRIGGERED))).stdout.splitlines()
-    assert out == ["True ([], [])", "True ([], [])"]
+    assert out == ["True (['ZOOM/far'], [])", "True (['ZOOM/far'], [])"]
 
 
 # After a first removal (the second slide's shape), animation comes by another route; a second
 # removal takes it along all the same: what stays on the first slide and on the slide shown.
 LATER_ANIMATION = [
-    # an effect added on a new slide
-    ("third = p.zeduva.add_empty_slide(p.layout_zeduva[0]); "
-     "third.timeline.main_sequence.add_effect(button, E.FADE, S.NONE, T.ON_CLICK)", "s.shapes.remove(button)", "third",
-     [without("button", "far"), [["star"]]], [[], []]),
-    # a clone of a slide that animates the box
-    ("third = p.zeduva.add_clone(other)", "s.shapes.remove(box)", "third",
-     [without("box", "far"), [["button"], TRIGGERED[1]]], [[], []]),
-    # a clone at the front, which then starts a sequence from the star
-    ("third = p.zeduva.insert_clone(0, other); "
-     "third.timeline.interactive_sequences.add(star).add_effect(box, E.FADE, S.NONE, T.ON_CLICK)",
-     "s.shapes.remove(group)", "third", [without("star", "far"), TRIGGERED[:1]], [["ZOOM/box"], []]),
-    # a sequence of the second slide set to start from the button
-    ("q = other.timeline.interactive_sequences.add(box); q.add_effect(box, E.FADE, S.NONE, T.ON_CLICK); "
-     "q.trigger_shape = button", "s.shapes.remove(button)", "other", [without("button", "far"), [["star"]]], [["ZOOM/box"], []]),
+    # a sequence of the first slide set to start from the button
+    ("q = s.timeline.interactive_sequences.add(box); q.add_effect(box, E.FADE, S.NONE, T.ON_CLICK); "
+     "q.trigger_shape = button", "s.shapes.remove(button)", "other", [without("button"), [["star"]]], [[], []]),
+    # a clone of the slide put first, whose effects animate its own shapes
+    ("third = p.zeduva.insert_clone(0, s)", "s.shapes.remove(box)", "third",
+     [without("box"), [["button"], TRIGGERED[1]]], [FIRST, TRIGGERED]),
     # a slide taken out keeps its own animation
-    ("p.zeduva.remove(other)", "s.shapes.remove(box)", "other",
-     [without("box", "far"), [["button"], TRIGGERED[1]]], [["ZOOM/box"], []]),
-    # a reopened deck, whose second slide then animates the button
+    ("p.zeduva.remove(other)", "s.shapes.remove(box)", "other", [without("box"), [["button"], TRIGGERED[1]]], [[], []]),
+    # a reopened deck, whose first slide then animates the button again
     ("p = reloaded(p); s, other = p.zeduva; box, button = s.shapes[0], s.shapes[1]; s.shapes.remove(s.shapes[2]); "
-     "other.timeline.main_sequence.add_effect(button, E.FADE, S.NONE, T.ON_CLICK)", "s.shapes.remove(button)", "other",
-     [without("button", "star", "far"), []], [["ZOOM/box"], []]),
+     "s.timeline.main_sequence.add_effect(button, E.FADE, S.NONE, T.ON_CLICK)", "s.shapes.remove(button)", "other",
+     [without("button", "star"), []], [[], []]),
 ]
 
 
@@ -322,8 +312,7 @@ a = z.animation
 E, S, T = a.EffectType, a.EffectSubtype, a.EffectTriggerType
 def animated():
     # A box of two paragraphs, "kept" and "GONE WORDS": the first slide animates the box and each
-    # paragraph, and "GONE WORDS" once more from an interactive sequence; the second slide, the
-    # first layout and the master animate "GONE WORDS" too.
+    # paragraph, and "GONE WORDS" once more from an interactive sequence.
     p = z.Presentation()
     s = p.zeduva[0]
     s.shapes.clear()  # the title slide's placeholders
@@ -338,26 +327,23 @@ def animated():
     main.add_effect(kept, E.FLY, S.LEFT, T.ON_CLICK)
     main.add_effect(gone, E.WIPE, S.DOWN, T.ON_CLICK)
     s.timeline.interactive_sequences.add(button).add_effect(gone, E.ZOOM, S.NONE, T.ON_CLICK)
-    other.timeline.main_sequence.add_effect(gone, E.SPIN, S.NONE, T.ON_CLICK)
-    p.layout_zeduva[0].timeline.main_sequence.add_effect(gone, E.BLINK, S.NONE, T.ON_CLICK)
-    p.masters[0].timeline.main_sequence.add_effect(gone, E.BOUNCE, S.NONE, T.ON_CLICK)
     return dict(locals())
 def state(p):
     # The effects' types: the first slide's main sequence and interactive sequences, then the main
-    # sequences of the second slide, the first layout and the master.
+    # sequence of the second slide.
     s = p.zeduva[0]
     names = lambda sequence: [e.type.name for e in sequence]
     return (names(s.timeline.main_sequence), [names(q) for q in s.timeline.interactive_sequences],
-            *(names(page.timeline.main_sequence) for page in (p.zeduva[1], p.layout_zeduva[0], p.masters[0])))
+            names(p.zeduva[1].timeline.main_sequence))
 def holds(p, text):
     saved = io.BytesIO()
     p.save(saved, z.export.SaveFormat.PPTX)
     return text.encode("utf-16-le") in saved.getvalue()
 """
 
-ANIMATED = (["FADE", "FLY", "WIPE"], [["ZOOM"]], ["SPIN"], ["BLINK"], ["BOUNCE"])
-GONE_OUT = (["FADE", "FLY"], [[]], [], [], [])
-ALL_OUT = (["FADE"], [[]], [], [], [])
+ANIMATED = (["FADE", "FLY", "WIPE"], [["ZOOM"]], [])
+GONE_OUT = (["FADE", "FLY"], [[]], [])
+ALL_OUT = (["FADE"], [[]], [])
 
 # How paragraphs (or the runs of one) are taken out, what stays of the animation, and whether the
 # words "GONE WORDS" are still in the saved deck.
@@ -371,7 +357,7 @@ TEXT_REMOVALS = [
     # put first, whose effects animate its own paragraphs: the original keeps its animation.
     ("p = reloaded(p); p.zeduva[0].shapes[0].text_frame.paragraphs.remove_at(1)", GONE_OUT, False),
     ("p.zeduva.insert_clone(0, s); p.zeduva[0].shapes[0].text_frame.paragraphs.remove_at(1)",
-     (["FADE", "FLY"], [[]], ["FADE", "FLY", "WIPE"], ["BLINK"], ["BOUNCE"]), True),
+     (["FADE", "FLY"], [[]], ["FADE", "FLY", "WIPE"]), True),
     # The paragraph stays, with its effects, when only its runs go.
     ("gone.text = 'changed'", ANIMATED, False),
     ("gone.portions.remove_at(0)", ANIMATED, False),
@@ -399,7 +385,7 @@ DIAGRAM = TEXT_REMOVAL + """
 def drawn():
     # A diagram of two nodes, "kept" and "GONE NODE", the second with a child "GONE CHILD": the
     # first slide animates the diagram, the text of each node and the shapes that draw the gone
-    # ones; the second slide animates the child's text.
+    # ones.
     p = z.Presentation()
     s = p.zeduva[0]
     s.shapes.clear()
@@ -415,13 +401,12 @@ def drawn():
     main.add_effect(gone.text_frame.paragraphs[0], E.WIPE, S.DOWN, T.ON_CLICK)
     main.add_effect(gone.shapes[0], E.SPIN, S.NONE, T.ON_CLICK)
     main.add_effect(child.shapes[0], E.BLINK, S.NONE, T.ON_CLICK)
-    other.timeline.main_sequence.add_effect(child.text_frame.paragraphs[0], E.ZOOM, S.NONE, T.ON_CLICK)
     return dict(locals())
 def drawing(p):
     return [[e.type.name for e in slide.timeline.main_sequence] for slide in p.zeduva]
 """
 
-DRAWN = [["FADE", "FLY", "WIPE", "SPIN", "BLINK"], ["ZOOM"]]
+DRAWN = [["FADE", "FLY", "WIPE", "SPIN", "BLINK"], []]
 NODE_OUT = [["FADE", "FLY"], []]
 
 # How a diagram's nodes go, what stays of the animation, and whether a gone node's words are still

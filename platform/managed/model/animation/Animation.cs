@@ -53,6 +53,16 @@ namespace Zelkor.Zeduva.Animation
             }
         }
 
+        /// <summary>The shape an effect of the time line is to animate or a sequence of it to start
+        /// on, refused where it lies on another page than the time line's: a slide animates, and is
+        /// clicked on, the shapes it holds.</summary>
+        internal static T OnPage<T>(AnimationTimeLine line, T shape, string name) where T : class
+        {
+            if (line?.Owner is IBaseSlide page && Owners.SlideOf(shape) is { } on && !ReferenceEquals(on, page))
+                throw new ArgumentException("The shape is on another slide.", name);
+            return shape;
+        }
+
         /// <summary>Tells the slides of the deck that holds the time line's slide that it animates
         /// the shape (or starts from it).</summary>
         internal static void Animating(AnimationTimeLine line, IShape shape)
@@ -99,7 +109,7 @@ namespace Zelkor.Zeduva.Animation
             get => Links.Read(this, triggerShape);
             set
             {
-                triggerShape = value;
+                triggerShape = AnimationTimeLine.OnPage(Owner as AnimationTimeLine, value, nameof(value));
                 AnimationTimeLine.Animating(Owner as AnimationTimeLine, value);
             }
         }
@@ -115,13 +125,13 @@ namespace Zelkor.Zeduva.Animation
         public IEnumerable AsIEnumerable => this;
 
         public IEffect AddEffect(IShape shape, EffectType effect_type, EffectSubtype subtype, EffectTriggerType trigger_type) =>
-            Append(new Effect(Required(shape, nameof(shape)), effect_type, subtype, trigger_type));
+            Append(new Effect(OnPage(Required(shape, nameof(shape)), nameof(shape)), effect_type, subtype, trigger_type));
 
         public IEffect AddEffect(IParagraph paragraph, EffectType effect_type, EffectSubtype subtype,
                                  EffectTriggerType trigger_type)
         {
-            var shape = Effect.ShapeOf(Required(paragraph, nameof(paragraph))) ??
-                        throw new ArgumentException("The paragraph is in no shape's text.", nameof(paragraph));
+            var shape = OnPage(Effect.ShapeOf(Required(paragraph, nameof(paragraph))) ??
+                               throw new ArgumentException("The paragraph is in no shape's text.", nameof(paragraph)), nameof(paragraph));
             var effect = new Effect(shape, effect_type, subtype, trigger_type) { Paragraph = paragraph };
             effect.MarkParagraph();
             return Append(effect);
@@ -129,7 +139,7 @@ namespace Zelkor.Zeduva.Animation
 
         public IEffect AddEffect(Charts.IChart chart, EffectChartMajorGroupingType type, int index, EffectType effect_type,
                                  EffectSubtype subtype, EffectTriggerType trigger_type) =>
-            Append(new Effect(Required(chart, nameof(chart)), effect_type, subtype, trigger_type)
+            Append(new Effect(OnPage(Required(chart, nameof(chart)), nameof(chart)), effect_type, subtype, trigger_type)
             {
                 ChartPart = new ChartPart(type.ToString(), NotNegative(index, nameof(index)))
             });
@@ -137,7 +147,7 @@ namespace Zelkor.Zeduva.Animation
         public IEffect AddEffect(Charts.IChart chart, EffectChartMinorGroupingType type, int series_index,
                                  int categories_index, EffectType effect_type, EffectSubtype subtype,
                                  EffectTriggerType trigger_type) =>
-            Append(new Effect(Required(chart, nameof(chart)), effect_type, subtype, trigger_type)
+            Append(new Effect(OnPage(Required(chart, nameof(chart)), nameof(chart)), effect_type, subtype, trigger_type)
             {
                 ChartPart = new ChartPart(type.ToString(), NotNegative(series_index, nameof(series_index)),
                                           NotNegative(categories_index, nameof(categories_index)))
@@ -281,6 +291,8 @@ namespace Zelkor.Zeduva.Animation
         private static T Required<T>(T value, string name) where T : class =>
             value ?? throw new ArgumentNullException(name);
 
+        private T OnPage<T>(T shape, string name) where T : class => AnimationTimeLine.OnPage(Owner as AnimationTimeLine, shape, name);
+
         private static int NotNegative(int value, string name) =>
             value >= 0 ? value : throw new ArgumentOutOfRangeException(name, value, "The index cannot be negative.");
     }
@@ -300,8 +312,10 @@ namespace Zelkor.Zeduva.Animation
         {
             var sequence = new Sequence
             {
-                TriggerShape = shape_trigger ?? throw new ArgumentNullException(nameof(shape_trigger)),
                 Owner = Owner,
+                TriggerShape = AnimationTimeLine.OnPage(Owner as AnimationTimeLine,
+                                                        shape_trigger ?? throw new ArgumentNullException(nameof(shape_trigger)),
+                                                        nameof(shape_trigger)),
             };
             base.Add(sequence);
             AnimationTimeLine.Animating(Owner as AnimationTimeLine, shape_trigger);

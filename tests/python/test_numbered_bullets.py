@@ -76,3 +76,54 @@ def test_a_run_has_one_scheme_and_one_start_value(build, bullets, expected):
         print(values(reloaded(p).zeduva[0].shapes[0].text_frame))
     """).stdout.splitlines()
     assert out == [str([f"{i + 1}." for i in range(len(bullets))])] + [str(expected)] * 2
+
+
+CHAINED = PRELUDE + """
+B = z.BulletType
+def chained(setup):
+    # A slide of the layout with content, its content placeholder holding two paragraphs, and the
+    # steps given run on the master's body style (`master`), the layout's placeholder paragraph
+    # (`layout`) and the slide's paragraphs (`slide`, a list).
+    p = z.Presentation()
+    page = p.zeduva.add_empty_slide(p.layout_zeduva[1])
+    body = page.shapes[1]
+    body.text_frame.text = "one\\rtwo"
+    master = page.layout_slide.master_slide.body_style.get_level(0).bullet
+    layout = page.layout_slide.shapes[1].text_frame.paragraphs[0].paragraph_format.bullet
+    slide = [paragraph.paragraph_format.bullet for paragraph in body.text_frame.paragraphs]
+    exec(setup)
+    return p
+def views(p):
+    # Each paragraph's bullet in effect, through the paragraph's view and through its bullet's own.
+    def told(v):
+        return f"{v.type.name} {v.char} {v.height:g} {v.numbered_bullet_start_with} {v.actual_bullet_value!r}"
+    paragraphs = p.zeduva[1].shapes[1].text_frame.paragraphs
+    return [(told(q.paragraph_format.get_effective().bullet), told(q.paragraph_format.bullet.get_effective()))
+            for q in paragraphs]
+"""
+
+# (steps on the master's body style, the layout's paragraph and the slide's, each paragraph's bullet in effect)
+CHAIN_LEVELS = [
+    ("master.type, master.char, master.height = B.SYMBOL, '\u25a0', 80", ["SYMBOL \u25a0 80 1 '\u25a0'"] * 2),
+    ("master.type = B.SYMBOL; layout.char = '\u25a0'; slide[1].height = 50",
+     ["SYMBOL \u25a0 100 1 '\u25a0'", "SYMBOL \u25a0 50 1 '\u25a0'"]),
+    ("master.type = B.NUMBERED; slide[0].numbered_bullet_start_with = 10", ["NUMBERED \u2022 100 10 '10.'", "NUMBERED \u2022 100 1 '1.'"]),
+    ("master.type = B.NUMBERED; layout.numbered_bullet_start_with = 5", ["NUMBERED \u2022 100 5 '5.'", "NUMBERED \u2022 100 5 '6.'"]),
+    ("master.type, master.numbered_bullet_start_with = B.NUMBERED, 3; slide[1].type = B.NUMBERED",
+     ["NUMBERED \u2022 100 3 '3.'", "NUMBERED \u2022 100 3 '4.'"]),
+    # A start said is said, one of 1 too, wherever the kind is said.
+    ("master.type, master.numbered_bullet_start_with = B.NUMBERED, 3; layout.numbered_bullet_start_with = 1",
+     ["NUMBERED \u2022 100 1 '1.'", "NUMBERED \u2022 100 1 '2.'"]),
+]
+
+
+@pytest.mark.parametrize("setup, shown", CHAIN_LEVELS)
+def test_a_bullet_in_effect_is_taken_setting_by_setting_through_the_chain(build, setup, shown):
+    # Both views of each paragraph's bullet give what the paragraph shows, its start number taken
+    # from the nearest level that says one, live and reopened.
+    out = build.run(prelude=CHAINED, code=f"""
+        p = chained({setup!r})
+        print(views(p))
+        print(views(reloaded(p)) == views(p))
+    """).stdout.splitlines()
+    assert out == [str([(each, each) for each in shown]), "True"]

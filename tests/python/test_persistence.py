@@ -12,7 +12,7 @@ import zelkor.pictura as pictura
 from probe import attempt
 SF = z.export.SaveFormat
 F = z.PresentationFactory.instance
-MARK = b"ZKPRES\\0model 4\\n"
+MARK = b"ZKPRES\\0model 5\\n"
 def sealed(body):
     # A saved form as the model closes one: its checksum, of all after the mark's NUL, after what it holds.
     return MARK + body + hashlib.sha256(MARK[7:] + body).digest()

@@ -127,7 +127,7 @@ def test_a_shape_taken_off_the_user_shapes_of_a_77020f4_chart_leaves_the_deck(bu
 def test_a_newer_form_is_refused_as_such_and_a_changed_one_as_damaged(build):
     # The version is the mark's number, which the checksum covers from the second form on: a whole
     # form of a newer version says so; one whose number or bytes changed is damaged. The mark a
-    # save writes is model 4's.
+    # save writes is model 5's.
     out = build.run(code="""
         import hashlib, io
         import zelkor.zeduva as z
@@ -138,18 +138,18 @@ def test_a_newer_form_is_refused_as_such_and_a_changed_one_as_damaged(build):
         data = data.getvalue()
         print(data[:15])
         def marked(version, resum=True):
-            changed = data.replace(b"model 4\\n", b"model %d\\n" % version, 1)
+            changed = data.replace(b"model 5\\n", b"model %d\\n" % version, 1)
             body = changed[:-32]
             return body + hashlib.sha256(body[7:]).digest() if resum else body + data[-32:]
-        for form in (marked(5), marked(12), marked(5, resum=False), marked(1, resum=False), marked(1),
+        for form in (marked(6), marked(12), marked(6, resum=False), marked(1, resum=False), marked(1),
                      data[:20] + bytes([data[20] ^ 1]) + data[21:]):
             print(attempt(lambda: F.read_presentation(form)))
     """).stdout.splitlines()
     newer = ("RuntimeError: Proxy error(System.IO.InvalidDataException): The presentation was saved by a newer version "
-             "of the model (its form is model {}; this version reads forms up to model 4).")
+             "of the model (its form is model {}; this version reads forms up to model 5).")
     damaged = "RuntimeError: Proxy error(System.IO.InvalidDataException): The saved presentation is damaged: {}."
-    assert out[0] == repr(b"ZKPRES\x00model 4\n")
-    assert out[1:4] == [newer.format(5), newer.format(12), damaged.format("its checksum does not match what it holds")]
+    assert out[0] == repr(b"ZKPRES\x00model 5\n")
+    assert out[1:4] == [newer.format(6), newer.format(12), damaged.format("its checksum does not match what it holds")]
     assert out[4] == damaged.format("its checksum does not match what it holds")
     # A second form's bytes read as the first form's (whose checksum began after the mark) are no
     # first form either.
@@ -157,8 +157,8 @@ def test_a_newer_form_is_refused_as_such_and_a_changed_one_as_damaged(build):
     assert out[6] == damaged.format("its checksum does not match what it holds")
 
 
-# How the mark "ZKPRES\0model 4\n" of a deck changed: its version, its line feed, its kind.
-CHANGED_MARKS = (b"model 0\n", b"model x\n", b"model 04\n", b"model 4\r", b"model 4", b"sealed 9\n")
+# How the mark "ZKPRES\0model 5\n" of a deck changed: its version, its line feed, its kind.
+CHANGED_MARKS = (b"model 0\n", b"model x\n", b"model 05\n", b"model 5\r", b"model 5", b"sealed 9\n")
 
 
 def test_bytes_that_begin_with_the_mark_and_its_nul_are_a_saved_deck(build):
@@ -173,7 +173,7 @@ def test_bytes_that_begin_with_the_mark_and_its_nul_are_a_saved_deck(build):
         data = io.BytesIO()
         z.Presentation().save(data, z.export.SaveFormat.PPTX)
         data = data.getvalue()
-        mark = b"ZKPRES\\x00model 4\\n"
+        mark = b"ZKPRES\\x00model 5\\n"
         def changed(into, resum):
             form = b"ZKPRES\\x00" + into + data[len(mark):-32]
             return form + (hashlib.sha256(form[7:]).digest() if resum else data[-32:])

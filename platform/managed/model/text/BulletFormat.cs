@@ -6,7 +6,8 @@ using System.Linq;
 namespace Zelkor.Zeduva
 {
     /// <summary>The bullet of a paragraph. Unset it says nothing (NOT_DEFINED kinds and flags, a
-    /// NaN height, no character or font); its colour is a format of its own that it keeps.</summary>
+    /// NaN height, no character or font, no number to start with, which reads 1); its colour is a
+    /// format of its own that it keeps.</summary>
     public partial class BulletFormat : PVIObject, IBulletFormat
     {
         public BulletType Type { get; set; } = BulletType.NOT_DEFINED;
@@ -21,7 +22,36 @@ namespace Zelkor.Zeduva
 
         public IColorFormat Color => color ?? MadeOnRead.Part(this, ref color, () => new ColorFormat { Owner = this });
 
-        public short NumberedBulletStartWith { get; set; } = 1;
+        public short NumberedBulletStartWith
+        {
+            get;
+            set
+            {
+                field = value;
+                startSaid = StartSet;
+            }
+        } = 1;
+
+        /// <summary>Whether the bullet says the number to start with: a new bullet says none until
+        /// it is given one (a copy says what its original says); a bullet of a deck saved before
+        /// this was kept says it where it says its kind, as such decks were read.</summary>
+        private byte startSaid = StartUnsaid;
+
+        private const byte StartAsKind = 0, StartUnsaid = 1, StartSet = 2;
+
+        /// <summary>Whether the bullet says the number to start with (see <see cref="startSaid"/>).</summary>
+        internal static bool SaysStart(IBulletFormat bullet) => bullet is BulletFormat own
+            ? own.startSaid == StartSet || own.startSaid == StartAsKind && own.Type != BulletType.NOT_DEFINED
+            : bullet.Type != BulletType.NOT_DEFINED;
+
+        /// <summary>The number to start with in effect along a chain of bullets, nearest first: that
+        /// of the nearest that says one, else 1.</summary>
+        internal static short StartOf(IReadOnlyList<IBulletFormat> chain)
+        {
+            foreach (var bullet in chain)
+                if (SaysStart(bullet)) return bullet.NumberedBulletStartWith;
+            return 1;
+        }
 
         public NumberedBulletStyle NumberedBulletStyle { get; set; } = NumberedBulletStyle.NOT_DEFINED;
 
@@ -40,9 +70,15 @@ namespace Zelkor.Zeduva
         {
         }
 
+        /// <summary>The bullet in effect: for the bullet of a paragraph's format, as the paragraph
+        /// shows it, through the bullets of the formats it inherits from (see
+        /// <see cref="ParagraphFormatEffectiveData"/>); for any other, what it says alone.</summary>
         public IBulletFormatEffectiveData GetEffective()
         {
-            using (MadeOnRead.Viewing()) return new BulletFormatEffectiveData(this);
+            using (MadeOnRead.Viewing())
+                return Owner is ParagraphFormat format && ReferenceEquals(format.OwnBullet, this)
+                    ? ParagraphFormatEffectiveData.BulletOf(format, ParagraphFormatEffectiveData.Chain(format))
+                    : new BulletFormatEffectiveData(this);
         }
 
         /// <summary>Gives another bullet what this one says, its colour and picture as copies. The
@@ -52,6 +88,7 @@ namespace Zelkor.Zeduva
             (target.Type, target.Char, target.Font, target.Height) = (Type, Char, Font, Height);
             Parts.Store(target, ref target.picture, picture == null ? null : Copying.Copy(picture, (this, target)));
             (target.NumberedBulletStartWith, target.NumberedBulletStyle) = (NumberedBulletStartWith, NumberedBulletStyle);
+            target.startSaid = startSaid;
             (target.IsBulletHardColor, target.IsBulletHardFont) = (IsBulletHardColor, IsBulletHardFont);
             target.Color.CopyFrom(Color);
         }
@@ -78,8 +115,8 @@ namespace Zelkor.Zeduva
         }
 
         /// <summary>The bullet in effect along a chain of bullets, nearest first: each setting as
-        /// the nearest that says it says it; the number to start with and the picture of the
-        /// nearest that says its kind.</summary>
+        /// the nearest that says it says it (the number to start with too, see
+        /// <see cref="BulletFormat.StartOf"/>); the picture of the nearest that says its kind.</summary>
         internal BulletFormatEffectiveData(IReadOnlyList<IBulletFormat> chain, int numberedBefore = 0)
         {
             T Kind<T>(Func<IBulletFormat, T> read, T unsaid, T otherwise) where T : struct, Enum =>
@@ -87,7 +124,7 @@ namespace Zelkor.Zeduva
             var typed = chain.FirstOrDefault(b => b.Type != BulletType.NOT_DEFINED) ?? chain[0];
             Type = TypeOf(chain);
             Char = InEffect.First(chain, b => b.Char, c => c != '\0', DefaultChar);
-            NumberedBulletStartWith = typed.NumberedBulletStartWith;
+            NumberedBulletStartWith = BulletFormat.StartOf(chain);
             NumberedBulletStyle = Kind(b => b.NumberedBulletStyle, NumberedBulletStyle.NOT_DEFINED, NumberedBulletStyle.BULLET_ARABIC_PERIOD);
             ActualBulletValue = Type switch
             {

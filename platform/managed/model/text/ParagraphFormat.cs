@@ -188,9 +188,8 @@ namespace Zelkor.Zeduva
             int depth = Math.Max((int)(paragraph.OwnFormat?.Depth ?? 0), 0);
             var type = BulletFormatEffectiveData.TypeOf(bullets);
             if (type != BulletType.NUMBERED) return (type, depth, NumberedBulletStyle.NOT_DEFINED, 0);
-            var typed = bullets.First(b => b.Type != BulletType.NOT_DEFINED);
             var style = InEffect.Kind(bullets, b => b.NumberedBulletStyle, NumberedBulletStyle.NOT_DEFINED, NumberedBulletStyle.BULLET_ARABIC_PERIOD);
-            return (type, depth, style, typed.NumberedBulletStartWith);
+            return (type, depth, style, BulletFormat.StartOf(bullets));
         }
 
         /// <summary>How many numbered paragraphs come before the paragraph in the run of numbered
@@ -201,21 +200,36 @@ namespace Zelkor.Zeduva
         public const float DefaultSpaceWithin = 100f;
         public const float DefaultTabSizeInPoints = 72f;
 
-        public ParagraphFormatEffectiveData(IParagraphFormat format)
+        /// <summary>The format and those it inherits from, nearest first (for the format of a
+        /// paragraph, see <see cref="ParagraphFormat.Inherited"/>).</summary>
+        internal static List<IParagraphFormat> Chain(IParagraphFormat format)
         {
             var formats = new List<IParagraphFormat> { format };
             if (format is ParagraphFormat { Owner: Paragraph paragraph })
                 formats.AddRange(ParagraphFormat.Inherited(paragraph).Select(inherited => inherited.Format));
+            return formats;
+        }
+
+        /// <summary>The bullet in effect of the format, along the bullets of the chain of formats
+        /// given (see <see cref="Chain"/>), numbered from the paragraphs before it.</summary>
+        internal static IBulletFormatEffectiveData BulletOf(IParagraphFormat format, List<IParagraphFormat> formats)
+        {
+            var bullets = Bullets(formats);
+            return bullets.Count == 0 ? BulletFormatEffectiveData.Unsaid
+                : new BulletFormatEffectiveData(bullets, BulletFormatEffectiveData.TypeOf(bullets) == BulletType.NUMBERED &&
+                                                         format is ParagraphFormat { Owner: Paragraph numbered } ? Before(numbered) : 0);
+        }
+
+        public ParagraphFormatEffectiveData(IParagraphFormat format)
+        {
+            var formats = Chain(format);
             T Kind<T>(Func<IParagraphFormat, T> read, T unsaid, T otherwise) where T : struct, Enum =>
                 InEffect.Kind(formats, read, unsaid, otherwise);
             bool Flag(Func<IParagraphFormat, NullableBool> read, bool otherwise) =>
                 Kind(read, NullableBool.NOT_DEFINED, otherwise ? NullableBool.TRUE : NullableBool.FALSE) == NullableBool.TRUE;
             float Size(Func<IParagraphFormat, float> read, float otherwise) => InEffect.Number(formats, read, otherwise);
 
-            var bullets = Bullets(formats);
-            Bullet = bullets.Count == 0 ? BulletFormatEffectiveData.Unsaid
-                : new BulletFormatEffectiveData(bullets, BulletFormatEffectiveData.TypeOf(bullets) == BulletType.NUMBERED &&
-                                                         format is ParagraphFormat { Owner: Paragraph numbered } ? Before(numbered) : 0);
+            Bullet = BulletOf(format, formats);
             Depth = format.Depth < 0 ? (short)0 : format.Depth;
             Alignment = Kind(f => f.Alignment, TextAlignment.NOT_DEFINED, TextAlignment.LEFT);
             SpaceWithin = Size(f => f.SpaceWithin, DefaultSpaceWithin);

@@ -687,3 +687,42 @@ def test_a_table_scaled_with_its_group_scales_its_lines(build):
     """).stdout.splitlines()
     assert out == ["(60.0, 22.0, [20.0, 40.0], [10.0, 12.0]) (60.0, 22.0, [20.0, 40.0], [10.0, 12.0])",
                    "(60.0, 22.0, [20.0, 40.0], [10.0, 12.0]) 80.0"]
+
+
+# (the cells merged in a 4 x 4 table, as first row, first column, rows, columns)
+MERGES = [(1, 1, 2, 1), (1, 1, 1, 2), (1, 1, 2, 2), (0, 0, 4, 1), (2, 1, 2, 3)]
+
+
+@pytest.mark.parametrize("merge", MERGES, ids=[f"{r}{c} {h}x{w}" for r, c, h, w in MERGES])
+def test_a_merged_area_keeps_its_text_whichever_line_goes(build, merge):
+    # Each row and each column taken out in turn (from a fresh table): every cell left reads the
+    # text it had, and the area reads "M" wherever it keeps a cell, live and reopened.
+    out = build.run(prelude=PRELUDE, code=f"""
+        from decks import reloaded
+        r0, c0, h, w = {merge!r}
+        def made():
+            t = fill(table((10, 20, 30, 40), (5, 6, 7, 8)))
+            first = t.merge_cells(t.rows[r0][c0], t.rows[r0 + h - 1][c0 + w - 1], False)
+            first.text_frame.text = "M"
+            return t
+        def expected(axis, gone):
+            # The texts the cells left had; the area's first cell reads M, its other cells what they hid.
+            keep = [r for r in range(4) if axis == 1 or r != gone], [c for c in range(4) if axis == 0 or c != gone]
+            top = min(r for r in keep[0] if r0 <= r < r0 + h) if any(r0 <= r < r0 + h for r in keep[0]) else None
+            left = min(c for c in keep[1] if c0 <= c < c0 + w) if any(c0 <= c < c0 + w for c in keep[1]) else None
+            return [["M" if (r, c) == (top, left) else f"{{r}}{{c}}" for c in keep[1]] for r in keep[0]]
+        for axis, lines in ((0, "rows"), (1, "columns")):
+            for gone in range(4):
+                t = made()
+                getattr(t, lines).remove_at(gone, False)
+                back = reloaded(t.presentation).zeduva[0].shapes[0]
+                if texts(t.rows) != expected(axis, gone) or texts(back.rows) != texts(t.rows):
+                    print(lines, gone, texts(t.rows), texts(back.rows))
+        # rows taken from the front of the area one by one
+        t = made()
+        for _ in range(h - 1):
+            t.rows.remove_at(r0, False)
+            print(t.rows[r0][c0].text_frame.text, end=" ")
+        print("done")
+    """).stdout.splitlines()
+    assert out == [("M " * (merge[2] - 1)) + "done"]

@@ -261,6 +261,11 @@ namespace Zelkor.Zeduva
         private void RemoveLine(int axis, int index)
         {
             Changed(axis, index);
+            // An area whose first line goes keeps what it showed: its first cell takes the place of
+            // the cell after it along the axis (one it hid), which goes with the line instead.
+            foreach (var area in merged)
+                if (area.Start(axis) == index && area.Span(axis) > 1)
+                    Swap(area.Row, area.Col, axis == 0 ? area.Row + 1 : area.Row, axis == 0 ? area.Col : area.Col + 1);
             foreach (var area in merged)
             {
                 if (area.Start(axis) > index) area.Start(axis)--;
@@ -287,6 +292,16 @@ namespace Zelkor.Zeduva
                     var cell = At(area.Row, area.Col);
                     if (cell.area == area) Parts.Store(cell, ref cell.area, null);
                 }
+        }
+
+        /// <summary>Puts each of two cells in the other's place, in its row and in its column.</summary>
+        private void Swap(int row, int col, int otherRow, int otherCol)
+        {
+            Cell cell = At(row, col), other = At(otherRow, otherCol);
+            RowAt(row)[col] = other;
+            RowAt(otherRow)[otherCol] = cell;
+            ((Column)columns[col])[row] = other;
+            ((Column)columns[otherCol])[otherRow] = cell;
         }
 
         /// <summary>The first and last line of the lines that merged areas tie to the given one.</summary>

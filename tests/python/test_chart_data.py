@@ -217,3 +217,50 @@ def test_the_link_to_an_external_workbook_and_the_data_range(build):
         "TypeError: can't delete the 'use_secondary_categories' attribute of 'zelkor.zeduva.charts.ChartData' objects "
         "AttributeError",
     ]
+
+
+# (a range given to the chart's data of a sample chart, what the call gives)
+RANGES = [
+    ("Sheet1!$A$1:$XFD$1048576", "ArgumentException: The range 'Sheet1!$A$1:$XFD$1048576' gives 16383 series; "
+                                 "a chart holds at most 255."),
+    ("Sheet1!$A$1:$IW$3", "ArgumentException: The range 'Sheet1!$A$1:$IW$3' gives 256 series; a chart holds at most 255."),
+    ("Sheet1!$A$1:$B$32002", "ArgumentException: The range 'Sheet1!$A$1:$B$32002' gives 32001 points a series; "
+                             "a series holds at most 32000."),
+    ("Sheet1!$A$1:$B$1048577", "ArgumentOutOfRangeException: A worksheet has 1048576 rows, counted from 0."),
+    ("Sheet1!$A$1:$XFE$2", "ArgumentOutOfRangeException: A worksheet has 16384 columns (A to XFD), counted from 0."),
+    ("Sheet1!$A$1:$IV$3", "255 2"),
+    ("Sheet1!$A$1:$B$32001", "1 32000"),
+]
+
+
+@pytest.mark.fresh_process
+def test_a_range_past_what_a_chart_holds_is_refused_at_once_and_changes_nothing(build):
+    # With the runtime's heap held to 1 GB: a range past the worksheet or past the series and
+    # points a chart holds is refused before anything is built, and the chart's range and series
+    # stay; one at the bounds is taken.
+    out = build.run(prelude=PRELUDE + f"RANGES = {RANGES!r}\n", code="""
+        import re
+        for formula, _ in RANGES:
+            data = chart(True).chart_data
+            before = (data.get_range(), len(data.series), len(data.categories))
+            told = attempt(lambda: data.set_range(formula))
+            told = re.sub(r"RuntimeError: Proxy error\\(System\\.(\\w+)\\): (.*?)(?: \\(Parameter '\\w+'\\))?$",
+                          r"\\1: \\2", told.split("\\n")[0]) if told else f"{len(data.series)} {len(data.categories)}"
+            print(told, (data.get_range(), len(data.series), len(data.categories)) == before or told[0].isdigit())
+    """, env=build.env(DOTNET_GCHeapHardLimit="0x40000000"), timeout=300).stdout.splitlines()
+    assert out == [f"{told} True" for _, told in RANGES]
+
+
+def test_a_cell_past_the_worksheet_is_refused(build):
+    # A row or column that no address can name is refused, by number and by name; the last cell
+    # of the worksheet is taken.
+    out = build.run(prelude=PRELUDE, code="""
+        book = workbook()
+        for args in ((0, 2 ** 31 - 1, 0, 1.0), (0, 1048576, 0), (0, 0, 16384), (0, "XFE1"), (0, "A1048577")):
+            print(ascii(attempt(lambda: book.get_cell(*args)).split("): ")[-1]))
+        print(book.get_cell(0, "XFD1048576") == book.get_cell(0, 1048575, 16383))
+    """).stdout.splitlines()
+    rows = "A worksheet has 1048576 rows, counted from 0. (Parameter 'row')\nActual value was {}."
+    columns = "A worksheet has 16384 columns (A to XFD), counted from 0. (Parameter 'column')\nActual value was {}."
+    assert out == [repr(rows.format(2 ** 31 - 1)), repr(rows.format(1048576)), repr(columns.format(16384)),
+                   repr(columns.format(16384)), repr(rows.format(1048576)), "True"]

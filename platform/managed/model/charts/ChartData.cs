@@ -131,14 +131,25 @@ namespace Zelkor.Zeduva.Charts
         private string Spans() =>
             string.Join(";", Cells().GroupBy(c => c.Worksheet).Select(g => Span(g, g.Key?.Name)));
 
+        /// <summary>The most series a chart holds, and the most points a series holds.</summary>
+        internal const int MostSeries = 255, MostPoints = 32000;
+
         /// <summary>Takes the chart's data from a range: its first column below the first row gives
         /// the categories, its first row after the first column the series' names, and the cells
         /// below each name that series' values. The series keep the type of the first series there
-        /// was (else the chart's).</summary>
+        /// was (else the chart's). A range past the worksheet, or one that would give more series or
+        /// points than a chart holds, is refused before anything changes.</summary>
         public void SetRange(string formula)
         {
             var (sheetName, first, last) = CellNames.ParseRange(formula);
             var sheet = sheetName == null ? workbook.Sheet(0) : workbook.Sheet(sheetName);
+            ChartDataWorksheet.Within(last.Row, last.Column);
+            if (last.Column - first.Column > MostSeries)
+                throw new ArgumentException($"The range '{formula}' gives {last.Column - first.Column} series; a chart holds at most {MostSeries}.",
+                                            nameof(formula));
+            if (last.Row - first.Row > MostPoints)
+                throw new ArgumentException($"The range '{formula}' gives {last.Row - first.Row} points a series; a series holds at most " +
+                                            $"{MostPoints}.", nameof(formula));
             var type = series.Count > 0 ? ((ChartSeries)series[0]).Type : chart?.Type ?? ChartType.CLUSTERED_COLUMN;
             series.Clear();
             categories.Clear();

@@ -137,10 +137,23 @@ namespace Zelkor.Zeduva.Charts
 
         internal IEnumerable<ChartDataCell> Cells => cells.Values;
 
-        internal ChartDataCell Cell(int row, int column)
+        /// <summary>The rows and columns a worksheet has (those an address can name: rows 1 to
+        /// 1048576, columns A to XFD).</summary>
+        internal const int Rows = 1 << 20, Columns = 1 << 14;
+
+        /// <summary>Refuses a row or column that the worksheet does not have.</summary>
+        internal static void Within(int row, int column)
         {
             if (row < 0) throw new ArgumentOutOfRangeException(nameof(row), row, "Rows count from 0.");
             if (column < 0) throw new ArgumentOutOfRangeException(nameof(column), column, "Columns count from 0.");
+            if (row >= Rows) throw new ArgumentOutOfRangeException(nameof(row), row, $"A worksheet has {Rows} rows, counted from 0.");
+            if (column >= Columns)
+                throw new ArgumentOutOfRangeException(nameof(column), column, $"A worksheet has {Columns} columns (A to XFD), counted from 0.");
+        }
+
+        internal ChartDataCell Cell(int row, int column)
+        {
+            Within(row, column);
             long key = Key(row, column);
             if (cells.TryGetValue(key, out var cell)) return cell;
             read ??= new Dictionary<long, ChartDataCell>();

@@ -309,3 +309,43 @@ def test_a_failed_binding_stops_only_its_own_type(build):
     ).stdout.splitlines()
     assert out == ["ZeduvAize SizeF(width=640.0, height=480.0)"] + probe.binding_outcomes([
         ("WrpCs_IZeduvAi_A99D8870", "btp_CastAs", False), ("WrpCs_ZeduvAho_B6619729", "btp_CastTo", True), None])
+
+
+# (a slide size and how the shapes are scaled, whether the shapes can be scaled back from it)
+EDGE_SIZES = [
+    (1e-40, 540, "ENSURE_FIT", False), (1e-6, 540, "ENSURE_FIT", False), (960, 1e-6, "MAXIMIZE", True),
+    (960e-44, 540e-44, "ENSURE_FIT", False), (960e-9, 540e-9, "ENSURE_FIT", True), (960e6, 540e6, "MAXIMIZE", True),
+    (960e30, 540e30, "ENSURE_FIT", True), (3e38, 540, "MAXIMIZE", True),
+]
+
+
+def test_a_slide_size_the_shapes_cannot_be_scaled_back_from_is_refused(build):
+    # A rectangle at a fractional place: a size that would lose where it lies, or make a frame that
+    # is not finite, is refused with the size and every frame as they were, live and reopened; a
+    # size taken keeps the frames finite, and one of the same shape scales them back within a
+    # hundredth of a point.
+    out = build.run(prelude=PRELUDE + f"SIZES = {EDGE_SIZES!r}\n", code="""
+        import io, math
+        from decks import reloaded
+        S = z.ZeduvAizeScaleType
+        for width, height, scaling, _ in SIZES:
+            p = z.Presentation()
+            p.zeduva[0].shapes.clear()
+            box = p.zeduva[0].shapes.add_auto_shape(z.ShapeType.RECTANGLE, 50.3, 50.7, 100.1, 40.9)
+            def state(deck):
+                s = deck.zeduva[0].shapes[0]
+                return (deck.slide_size.size.width, deck.slide_size.size.height, s.x, s.y, s.width, s.height)
+            before = state(p)
+            told = attempt(lambda: p.slide_size.set_size(width, height, getattr(S, scaling)))
+            if told is not None:
+                print("refused", told.split(":")[0], state(p) == before and state(reloaded(p)) == before)
+                continue
+            finite = all(math.isfinite(v) for v in state(p))
+            if width / height == 960 / 540:
+                p.slide_size.set_size(960, 540, getattr(S, scaling))
+                back = max(abs(a - b) for a, b in zip(state(p)[2:], before[2:])) < 0.01
+            else:
+                back = True
+            print("taken", finite, back)
+    """).stdout.splitlines()
+    assert out == ["taken True True" if taken else "refused RuntimeError True" for *_, taken in EDGE_SIZES]

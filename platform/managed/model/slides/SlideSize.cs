@@ -106,8 +106,11 @@ namespace Zelkor.Zeduva
         /// the new: one factor for both dimensions, the smaller ratio of new to old (or the larger, to
         /// fill), and centred. A group and the shapes in it (which lie in the slide's coordinates too)
         /// take the same transformation, so the group still holds them; a placeholder without a whole
-        /// frame of its own moves with the placeholder it takes it from. The shapes are all found
-        /// before any is changed, so a walk refused on the way changes nothing.
+        /// frame of its own moves with the placeholder it takes it from. The shapes are all found, and
+        /// their new frames worked out, before any is changed: a size that would make a frame that is
+        /// not finite, or one that the same factor could not take back to where it lay (within a
+        /// hundredth of a point, or a few steps of single precision where it lies far out), is
+        /// refused, and nothing changes.
         /// </summary>
         private static void Scale(Presentation presentation, SizeF from, SizeF to, bool fill)
         {
@@ -116,6 +119,17 @@ namespace Zelkor.Zeduva
             float dx = (to.Width - from.Width * factor) / 2, dy = (to.Height - from.Height * factor) / 2;
             var shapes = presentation.Pages.OfType<BaseSlide>().SelectMany(page => page.AllShapes())
                               .Distinct<IShape>(ReferenceEqualityComparer.Instance).ToList();
+            var scaled = new List<(IShape Shape, ShapeFrame Frame)>();
+            ShapeFrame Scaled(float x, float y, float width, float height, NullableBool flipH, NullableBool flipV, float rotation)
+            {
+                var frame = new ShapeFrame(x * factor + dx, y * factor + dy, width * factor, height * factor, flipH, flipV, rotation);
+                if (!(Back(x, frame.X, dx) && Back(y, frame.Y, dy) && Back(width, frame.Width, 0) && Back(height, frame.Height, 0)))
+                    throw new ArgumentException($"The slides' shapes cannot be scaled to a size of {to.Width} by {to.Height} points: " +
+                                                "they could not be scaled back from it.");
+                return frame;
+            }
+            bool Back(float was, float now, float offset) =>
+                float.IsFinite(now) && Math.Abs((now - offset) / factor - was) <= Math.Max(0.01f, 16 * Math.Abs(was) * (1f / (1 << 24)));
             // A placeholder that takes its frame from its base moves with the base.
             foreach (var shape in shapes.Where(shape => shape.Placeholder == null || shape.RawFrame is ShapeFrame { IsDefined: true }))
             {
@@ -124,14 +138,17 @@ namespace Zelkor.Zeduva
                 if (shape is GroupShape group)
                 {
                     if (group.KeptFrame is { } own)
-                        group.KeptFrame = new ShapeFrame(own.X * factor + dx, own.Y * factor + dy, own.Width * factor,
-                                                        own.Height * factor, own.FlipH, own.FlipV, own.Rotation);
+                        scaled.Add((group, Scaled(own.X, own.Y, own.Width, own.Height, own.FlipH, own.FlipV, own.Rotation)));
                     continue;
                 }
                 var frame = shape.Frame;
-                shape.Frame = new ShapeFrame(shape.X * factor + dx, shape.Y * factor + dy, shape.Width * factor,
-                                             shape.Height * factor, frame?.FlipH ?? NullableBool.FALSE,
-                                             frame?.FlipV ?? NullableBool.FALSE, shape.Rotation);
+                scaled.Add((shape, Scaled(shape.X, shape.Y, shape.Width, shape.Height, frame?.FlipH ?? NullableBool.FALSE,
+                                          frame?.FlipV ?? NullableBool.FALSE, shape.Rotation)));
+            }
+            foreach (var (shape, frame) in scaled)
+            {
+                if (shape is GroupShape group) group.KeptFrame = frame;
+                else shape.Frame = frame;
             }
         }
     }

@@ -264,3 +264,61 @@ def test_a_cell_past_the_worksheet_is_refused(build):
     columns = "A worksheet has 16384 columns (A to XFD), counted from 0. (Parameter 'column')\nActual value was {}."
     assert out == [repr(rows.format(2 ** 31 - 1)), repr(rows.format(1048576)), repr(columns.format(16384)),
                    repr(columns.format(16384)), repr(rows.format(1048576)), "True"]
+
+
+# (what is set on a sample chart `ch`, its literal point value `lit`, its workbook `book`, or None
+# where it is taken; the setting read back)
+MEANINGLESS = [
+    ("lit.data = [1, 2]", "A value holds one value, not a list of values.", "lit.data"),
+    ("lit.data = float('inf')", "A value's number is a finite number", "lit.data"),
+    ("lit.as_literal_double = float('-inf')", "A value's number is a finite number", "lit.data"),
+    ("book.get_cell(0, 'B2').value = float('inf')", "A cell's number is a finite number", "book.get_cell(0, 'B2').value"),
+    ("axis.max_value = float('inf')", "An axis's maximum is a finite number", "axis.max_value"),
+    ("axis.min_value = float('-inf')", "An axis's minimum is a finite number", "axis.min_value"),
+    ("axis.cross_at = float('inf')", "An axis's crossing is a finite number", "axis.cross_at"),
+    ("axis.major_unit = 0", "An axis's major unit is a finite number above zero", "axis.major_unit"),
+    ("axis.major_unit = -1", "An axis's major unit is a finite number above zero", "axis.major_unit"),
+    ("axis.minor_unit = float('inf')", "An axis's minor unit is a finite number above zero", "axis.minor_unit"),
+    ("axis.log_base = 0", "An axis's logarithm base is a finite number above one", "axis.log_base"),
+    ("axis.log_base = 1", "An axis's logarithm base is a finite number above one", "axis.log_base"),
+    ("ch.legend.x = float('inf')", "A legend's x is a finite number", "ch.legend.x"),
+    ("ch.text_format.portion_format.font_height = -1", "A font height is a finite number of zero or more",
+     "ch.text_format.portion_format.font_height"),
+    ("ch.text_format.portion_format.font_height = float('inf')", "A font height is a finite number of zero or more",
+     "ch.text_format.portion_format.font_height"),
+    # NaN says "not set", and a number that means something is taken
+    ("axis.max_value = float('nan')", None, "axis.max_value"),
+    ("lit.data = float('nan')", None, "lit.data"),
+    ("axis.log_base = 2", None, "axis.log_base"),
+    ("axis.major_unit = 0.5", None, "axis.major_unit"),
+    ("ch.text_format.portion_format.font_height = 0", None, "ch.text_format.portion_format.font_height"),
+]
+
+
+@pytest.mark.parametrize("change, refused, read", MEANINGLESS, ids=[change for change, _, _ in MEANINGLESS])
+def test_a_setting_that_means_nothing_is_refused_and_changes_nothing(build, change, refused, read):
+    out = build.run(prelude=PRELUDE, code=f"""
+        ch = chart(True)
+        book, axis = ch.chart_data.chart_data_workbook, ch.axes.vertical_axis
+        lit = ch.chart_data.series[0].data_points[0].value
+        lit.data_source_type = c.DataSourceType.DOUBLE_LITERALS
+        before = repr({read})
+        print(attempt(lambda: exec({change!r})))
+        print(repr({read}) == before)
+    """).stdout.splitlines()
+    if refused is None:
+        assert out[0] == "None"
+    else:
+        assert refused in out[0] and "Proxy error(System.Argument" in out[0] and out[1] == "True", out
+
+
+def test_a_series_named_by_an_empty_text_reads_it_back(build):
+    out = build.run(prelude=PRELUDE, code="""
+        from decks import reloaded
+        ch = chart()
+        ch.chart_data.series.add("", c.ChartType.CLUSTERED_COLUMN)
+        back = [s for s in reloaded(ch.presentation).zeduva[0].shapes if hasattr(s, "chart_data")][0]
+        print([repr(s.name.data) for s in ch.chart_data.series][-1], [repr(s.name.data) for s in back.chart_data.series][-1],
+              repr(ch.chart_data.series.add(c.ChartType.CLUSTERED_COLUMN).name.data))
+    """).stdout.splitlines()
+    assert out == ["'' '' None"]

@@ -56,7 +56,7 @@ namespace Zelkor.Zeduva.Charts
 
         public bool AxisBetweenCategories { get; set; }
         public CategoryAxisType CategoryAxisType { get; set; }
-        public float CrossAt { get; set; }
+        public float CrossAt { get; set => field = ChartNumbers.Finite(value, "An axis's crossing"); }
         public DisplayUnitType DisplayUnit { get; set; }
 
         public double ActualMaxValue => MaxValue;
@@ -67,15 +67,15 @@ namespace Zelkor.Zeduva.Charts
         public TimeUnitType ActualMinorUnitScale => MinorUnitScale;
 
         public bool IsAutomaticMaxValue { get; set; } = true;
-        public double MaxValue { get; set; }
-        public double MinorUnit { get; set; }
+        public double MaxValue { get; set => field = ChartNumbers.Finite(value, "An axis's maximum"); }
+        public double MinorUnit { get; set => field = ChartNumbers.Positive(value, "An axis's minor unit"); }
         public bool IsAutomaticMinorUnit { get; set; } = true;
-        public double MajorUnit { get; set; }
+        public double MajorUnit { get; set => field = ChartNumbers.Positive(value, "An axis's major unit"); }
         public bool IsAutomaticMajorUnit { get; set; } = true;
         public bool IsAutomaticMinValue { get; set; } = true;
-        public double MinValue { get; set; }
+        public double MinValue { get; set => field = ChartNumbers.Finite(value, "An axis's minimum"); }
         public bool IsLogarithmic { get; set; }
-        public double LogBase { get; set; } = 10;
+        public double LogBase { get; set => field = ChartNumbers.Base(value, "An axis's logarithm base"); } = 10;
         public bool IsPlotOrderReversed { get; set; }
         public bool IsVisible { get; set; } = true;
         public TickMarkType MajorTickMark { get; set; } = TickMarkType.OUTSIDE;

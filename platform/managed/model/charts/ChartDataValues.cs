@@ -1,4 +1,5 @@
 using System;
+using System.Collections.Generic;
 using System.Globalization;
 using System.Linq;
 
@@ -57,9 +58,18 @@ namespace Zelkor.Zeduva.Charts
             set
             {
                 if (cells != null) cells[0].Value = value;
-                else SetLiteral(value);
+                else SetLiteral(Given(value));
             }
         }
+
+        /// <summary>A literal given: one value, a finite number where it is one.</summary>
+        private protected static object Given(object value) => value switch
+        {
+            List<object> or object[] => throw new ArgumentException("A value holds one value, not a list of values."),
+            double number => ChartNumbers.Finite(number, "A value's number"),
+            float single => ChartNumbers.Finite(single, "A value's number"),
+            _ => value,
+        };
 
         /// <summary>What the value's cells hold: the first cell's value.</summary>
         internal virtual object CellData() => cells[0].Value;
@@ -145,7 +155,7 @@ namespace Zelkor.Zeduva.Charts
         public double AsLiteralDouble
         {
             get => ToDouble();
-            set => SetLiteral(value);
+            set => SetLiteral(ChartNumbers.Finite(value, "A value's number"));
         }
 
         public ISingleCellChartValue AsISingleCellChartValue => this;
@@ -163,7 +173,9 @@ namespace Zelkor.Zeduva.Charts
         internal override object CellData()
         {
             var texts = Cells.Select(c => c.Text).Where(t => t.Length > 0).ToList();
-            return texts.Count == 0 ? null : string.Join(" ", texts);
+            if (texts.Count > 0) return string.Join(" ", texts);
+            // Cells that hold an empty text name the series so; cells that hold nothing, none.
+            return Cells.Any(c => c.Value is string) ? "" : null;
         }
 
         internal override object Literal(object data) => TextOf(data);
@@ -233,7 +245,7 @@ namespace Zelkor.Zeduva.Charts
         public double AsLiteralDouble
         {
             get => ToDouble();
-            set => SetLiteral(value);
+            set => SetLiteral(ChartNumbers.Finite(value, "A value's number"));
         }
 
         public ISingleCellChartValue AsISingleCellChartValue => this;

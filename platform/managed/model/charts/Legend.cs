@@ -20,6 +20,14 @@ namespace Zelkor.Zeduva.Charts
 
         public IChart Chart { get; private set; }
 
+        public float X { get; set => field = ChartNumbers.Finite(value, "A legend's x"); }
+
+        public float Y { get; set => field = ChartNumbers.Finite(value, "A legend's y"); }
+
+        public float Width { get; set => field = ChartNumbers.Finite(value, "A legend's width"); }
+
+        public float Height { get; set => field = ChartNumbers.Finite(value, "A legend's height"); }
+
         public IBaseSlide Slide => (Chart as ISlideComponent)?.Slide;
 
         public IPresentation Presentation => (Chart as IPresentationComponent)?.Presentation;

@@ -157,7 +157,7 @@ namespace Zelkor.Zeduva
 
         public NullableBool IsHardUnderlineFill { get; set; } = NullableBool.NOT_DEFINED;
 
-        public float FontHeight { get; set; } = float.NaN;
+        public float FontHeight { get; set => field = Charts.ChartNumbers.NotNegative(value, "A font height"); } = float.NaN;
 
         public IFontData LatinFont { get; set => Parts.Store(this, ref field, value); }
 

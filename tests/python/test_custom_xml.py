@@ -150,20 +150,28 @@ def test_a_parts_properties_and_the_refusals_of_their_values(build):
 
 
 def test_all_custom_xml_parts_are_the_presentations_then_those_of_its_slides_layouts_and_masters(build):
+    # Each page's parts come with those of the shapes on it, at any depth (in a group too), live
+    # and reopened.
     out = build.run(prelude=PRELUDE, code="""
+        from decks import reloaded
         p = z.Presentation()
         second = p.zeduva.add_empty_slide(p.layout_zeduva[1])
+        box = second.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 0, 0, 10, 10)
+        inner = p.masters[0].shapes.add_group_shape().shapes.add_auto_shape(z.ShapeType.ELLIPSE, 0, 0, 5, 5)
         for owner, xml in ((p.masters[0], "<master/>"), (p.layout_zeduva[2], "<layout2/>"), (second, "<slide2/>"),
                            (p.layout_zeduva[0], "<layout0/>"), (p.zeduva[0], "<slide1/>"), (p, "<deck/>"),
-                           (p, "<deck2/>")):
+                           (p, "<deck2/>"), (box, "<box/>"), (inner, "<inner/>")):
             owner.custom_data.custom_xml_parts.add(xml)
         print([x.xml_as_string for x in p.all_custom_xml_parts], len(z.Presentation().all_custom_xml_parts))
+        print([x.xml_as_string for x in reloaded(p).all_custom_xml_parts] == [x.xml_as_string for x in p.all_custom_xml_parts])
         second.custom_data.custom_xml_parts[0].remove()
+        box.custom_data.custom_xml_parts[0].remove()
         print([x.xml_as_string for x in p.all_custom_xml_parts])
     """).stdout.splitlines()
     assert out == [
-        "['<deck/>', '<deck2/>', '<slide1/>', '<slide2/>', '<layout0/>', '<layout2/>', '<master/>'] 0",
-        "['<deck/>', '<deck2/>', '<slide1/>', '<layout0/>', '<layout2/>', '<master/>']",
+        "['<deck/>', '<deck2/>', '<slide1/>', '<slide2/>', '<box/>', '<layout0/>', '<layout2/>', '<master/>', '<inner/>'] 0",
+        "True",
+        "['<deck/>', '<deck2/>', '<slide1/>', '<layout0/>', '<layout2/>', '<master/>', '<inner/>']",
     ]
 
 

@@ -225,9 +225,12 @@ namespace Zelkor.Zeduva
         internal IEnumerable<IBaseSlide> Pages =>
             Zeduva.Cast<IBaseSlide>().Concat(LayoutZeduva.Cast<IBaseSlide>()).Concat(Masters.Cast<IBaseSlide>());
 
+        /// <summary>The custom XML parts of the presentation, then of each page and of the shapes on
+        /// it, at any depth, in order (a shape that never made its custom data holds none).</summary>
         public ICustomXmlPart[] AllCustomXmlParts =>
             new[] { CustomData }
-                .Concat(Pages.Select(page => page.CustomData))
+                .Concat(Pages.SelectMany(page => new[] { page.CustomData }.Concat(
+                    ((page as BaseSlide)?.AllShapes() ?? Enumerable.Empty<IShape>()).Select(shape => (shape as Shape)?.OwnCustomData).Where(data => data != null))))
                 .SelectMany(data => data.CustomXmlParts.Cast<ICustomXmlPart>()).ToArray();
 
         [MadeOnRead] private ZeduvAhowSettings zeduvAhowSettings;

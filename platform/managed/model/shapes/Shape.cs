@@ -121,6 +121,9 @@ namespace Zelkor.Zeduva
         public ICustomData CustomData =>
             customData ?? Parts.Store(this, ref customData, MadeOnRead.Made(() => new CustomData { Owner = this }));
 
+        /// <summary>The shape's custom data where it is made, else null.</summary>
+        internal ICustomData OwnCustomData => customData;
+
         /// <summary>The frame the shape has of its own; a placeholder's may leave any of its values
         /// unsaid, or all of them (or have none), to take them from its base; an unsaid value reads
         /// NaN (a flip NOT_DEFINED), and a value set, NaN too, is said.</summary>

@@ -454,3 +454,38 @@ def test_the_information_of_a_sealed_deck_tells_its_state_without_the_password(b
         "Board pack True",
         "False False False",
     ]
+
+
+def test_a_load_of_the_properties_alone_reads_them_without_the_password(build):
+    # Of an encrypted deck whose properties are in the clear, the option reads them with no
+    # password and nothing else (its protection says so; a save is refused, writing nothing);
+    # with the password, or of a deck that is not encrypted, the load is whole; properties that
+    # are encrypted too still need the password.
+    out = build.run(prelude=PRELUDE + SEALED, code="""
+        import os, tempfile
+        def only(data, password=None):
+            options = z.LoadOptions()
+            options.password, options.only_load_document_properties = password, True
+            return F.read_presentation(data, options)
+        d = secret_deck()
+        plain = saved(d)
+        d.protection_manager.encrypt("correct horse")
+        sealed = saved(d)
+        d.protection_manager.encrypt_document_properties = True
+        hidden = saved(d)
+        q = only(sealed)
+        m = q.protection_manager
+        target = os.path.join(tempfile.mkdtemp(), "q.pptx")
+        print(q.document_properties.title, m.is_only_document_properties_loaded, m.is_encrypted, text(q),
+              refusal(lambda: q.save(target, SF.PPTX)), os.path.exists(target))
+        for deck in (only(sealed, "correct horse"), only(plain)):
+            print(deck.document_properties.title, deck.protection_manager.is_only_document_properties_loaded, text(deck))
+        print(refusal(lambda: only(hidden)))
+    """).stdout.splitlines()
+    assert out == [
+        "Board pack True True [] System.InvalidOperationException The presentation holds only the document properties of "
+        "the encrypted deck it was loaded from: load it with its password to save it. False",
+        "Board pack False ['Merger with Fabrikam']",
+        "Board pack False ['Merger with Fabrikam']",
+        "Zelkor.Zeduva.InvalidPasswordException The presentation is encrypted: its password must be given in the load options.",
+    ]

@@ -136,13 +136,23 @@ namespace Zelkor.Zeduva
 
         /// <summary>Becomes the deck that the bytes hold in the model's saved form, opened with the
         /// options' password where it is encrypted; other bytes are refused with the library's
-        /// exception of the format the options ask for (see <see cref="DeckFile"/>). A load is a
-        /// change of the deck, whatever call makes it.</summary>
+        /// exception of the format the options ask for (see <see cref="DeckFile"/>). Of an encrypted
+        /// deck whose document properties are in the clear, a load that asks for them alone and
+        /// gives no password reads them, and the presentation holds nothing else of the deck (its
+        /// protection says so, and a save of it is refused). A load is a change of the deck, whatever
+        /// call makes it.</summary>
         internal void Load(byte[] data, ILoadOptions options, Func<string> whereFrom = null)
         {
             using var change = Changes.Scope();
             interruption = options?.InterruptionToken;
             Poll();
+            if (options is { OnlyLoadDocumentProperties: true, Password: null } &&
+                DeckFile.Examine(data) is { Encrypted: true, Properties: { } properties } examined)
+            {
+                Persistence.Load(properties, (DocumentProperties)DocumentProperties);
+                ((ProtectionManager)ProtectionManager).PropertiesOnly(examined.Salt, examined.Iterations, examined.Check);
+                return;
+            }
             byte[] plain = DeckFile.Open(data, options?.Password, options?.LoadFormat ?? LoadFormat.AUTO, whereFrom, out byte[] key);
             Persistence.Load(plain, this, Poll);
             if (key != null) ((ProtectionManager)ProtectionManager).Opened(key);
@@ -347,6 +357,10 @@ namespace Zelkor.Zeduva
         private byte[] Saved(int[] zeduva, SaveFormat format, ISaveOptions options)
         {
             Poll();
+            // A save of what holds only the deck's properties would write a deck without its slides.
+            if (ProtectionManager.IsOnlyDocumentPropertiesLoaded)
+                throw new InvalidOperationException("The presentation holds only the document properties of the encrypted deck it was " +
+                                                    "loaded from: load it with its password to save it.");
             // Every format refuses the slides asked for alike, before anything is written: a number
             // the deck has no slide of, or a slide asked for twice.
             if (zeduva != null)

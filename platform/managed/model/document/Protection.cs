@@ -72,7 +72,16 @@ namespace Zelkor.Zeduva
 
         public bool IsEncrypted => encryptionSalt != null;
 
-        public bool IsOnlyDocumentPropertiesLoaded => false;
+        /// <summary>Whether a load read only the document properties of the encrypted deck, which it
+        /// was given no password for (see <see cref="Presentation.Load(byte[], ILoadOptions, Func{string})"/>).</summary>
+        public bool IsOnlyDocumentPropertiesLoaded => onlyProperties;
+
+        [NonSerialized] private bool onlyProperties;
+
+        /// <summary>What a load that read only the document properties knows of the deck's encryption:
+        /// its salt, work factor and check value, without the key.</summary>
+        internal void PropertiesOnly(byte[] salt, int iterations, byte[] check) =>
+            (encryptionSalt, encryptionIterations, encryptionCheck, onlyProperties) = (salt, iterations, check, true);
 
         public bool IsWriteProtected => writeProtectionHash != null;
 

@@ -175,3 +175,36 @@ def test_floats_keep_their_exact_value_and_read_back_through_a_float_list(build)
                       "\"value cannot be held exactly by 'Single'\", \"value cannot be held exactly by 'Double'\"]")
     # An int asks for an Int32 value: the stored Single is not one.
     assert out[3] == "RuntimeError: Proxy error(System.InvalidCastException): The custom property '0' holds a Single."
+
+
+def test_custom_properties_keep_their_order_and_values_through_removals_clears_and_copies(build):
+    # Names found by their place: after a removal, a clear, a copy and a reopening each name reads
+    # its own value, the names keep the order they were first set in, and a copy is its own.
+    out = build.run(prelude=PRELUDE, code="""
+        from decks import reloaded
+        p = z.Presentation()
+        d = p.document_properties
+        for i, name in enumerate("abcde"):
+            d.set_custom_property_value(name, i)
+        d.remove_custom_property("b")
+        d.set_custom_property_value("d", 30)
+        d.set_custom_property_value("f", 5)
+        copy = d.clone()
+        copy.set_custom_property_value("a", 100)
+        copy.remove_custom_property("c")
+        def value(props, name):
+            box = [0]
+            props.get_custom_property_value(name, box)
+            return box[0]
+        def shown(props):
+            names = [props.get_custom_property_name(i) for i in range(props.count_of_custom_properties)]
+            return names, [value(props, n) for n in names], props.contains_custom_property("b")
+        print(shown(d), shown(copy), shown(reloaded(p).document_properties) == shown(d))
+        d.clear_custom_properties()
+        d.set_custom_property_value("e", 7)
+        print(shown(d), d.remove_custom_property("a"), attempt(lambda: value(d, "a")).split(":")[0])
+    """).stdout.splitlines()
+    assert out == [
+        "(['a', 'c', 'd', 'e', 'f'], [0, 2, 30, 4, 5], False) (['a', 'd', 'e', 'f'], [100, 30, 4, 5], False) True",
+        "(['e'], [7], False) False RuntimeError",
+    ]

@@ -17,6 +17,12 @@ namespace Zelkor.Zeduva
 
         private List<KeyValuePair<string, object>> custom = new List<KeyValuePair<string, object>>();
 
+        /// <summary>The place of each custom property in the list by its name (the first of a name),
+        /// for the list and the count it was made for, made on first use, so that a set or a read
+        /// costs the same at any count. Never saved: a load, copy or taking of another's list makes
+        /// it anew.</summary>
+        [NonSerialized] private (List<KeyValuePair<string, object>> For, int Count, Dictionary<string, int> At) places;
+
         public DocumentProperties() => Clear();
 
         public string AppVersion => "23.5";
@@ -61,11 +67,21 @@ namespace Zelkor.Zeduva
 
         public string GetCustomPropertyName(int index) => custom[index].Key;
 
-        public bool RemoveCustomProperty(string name) => custom.RemoveAll(p => p.Key == name) > 0;
+        public bool RemoveCustomProperty(string name)
+        {
+            if (IndexOf(name) < 0) return false;
+            custom.RemoveAll(p => p.Key == name);
+            places = default;
+            return true;
+        }
 
-        public bool ContainsCustomProperty(string name) => custom.Any(p => p.Key == name);
+        public bool ContainsCustomProperty(string name) => IndexOf(name) >= 0;
 
-        public void ClearCustomProperties() => custom.Clear();
+        public void ClearCustomProperties()
+        {
+            custom.Clear();
+            places = default;
+        }
 
         public void ClearBuiltInProperties() => Clear();
 
@@ -77,6 +93,7 @@ namespace Zelkor.Zeduva
         {
             var copy = (DocumentProperties)MemberwiseClone();
             Parts.Store(copy, ref copy.custom, new List<KeyValuePair<string, object>>(custom));
+            copy.places = default;
             copy.Owner = null;
             return copy;
         }
@@ -104,27 +121,44 @@ namespace Zelkor.Zeduva
             RevisionNumber = 0;
         }
 
-        private object Find(string name) => custom.FirstOrDefault(p => p.Key == name).Value;
+        /// <summary>The place in the list of the first custom property of the name, or -1.</summary>
+        private int IndexOf(string name)
+        {
+            if (name == null) return -1;
+            if (!ReferenceEquals(places.For, custom) || places.Count != custom.Count)
+            {
+                var at = new Dictionary<string, int>(custom.Count, StringComparer.Ordinal);
+                for (int i = 0; i < custom.Count; i++) at.TryAdd(custom[i].Key, i);
+                places = (custom, custom.Count, at);
+            }
+            return places.At.TryGetValue(name, out int index) ? index : -1;
+        }
+
+        private object Find(string name) => IndexOf(name) is var index && index >= 0 ? custom[index].Value : null;
 
         private T Get<T>(string name)
         {
-            foreach (var pair in custom)
-            {
-                if (pair.Key != name) continue;
-                if (pair.Value is T value) return value;
-                if (pair.Value == null && default(T) == null) return default;
-                throw new InvalidCastException($"The custom property '{name}' holds a {pair.Value?.GetType().Name ?? "null"}.");
-            }
-            throw new KeyNotFoundException($"No custom property '{name}'.");
+            int index = IndexOf(name);
+            if (index < 0) throw new KeyNotFoundException($"No custom property '{name}'.");
+            var pair = custom[index];
+            if (pair.Value is T value) return value;
+            if (pair.Value == null && default(T) == null) return default;
+            throw new InvalidCastException($"The custom property '{name}' holds a {pair.Value?.GetType().Name ?? "null"}.");
         }
 
         private void Set(string name, object value)
         {
             if (name == null) throw new ArgumentNullException(nameof(name));
-            int index = custom.FindIndex(p => p.Key == name);
+            int index = IndexOf(name);
             var pair = new KeyValuePair<string, object>(name, value);
-            if (index < 0) custom.Add(pair);
-            else custom[index] = pair;
+            if (index >= 0)
+            {
+                custom[index] = pair;
+                return;
+            }
+            custom.Add(pair);
+            places.At.Add(name, custom.Count - 1);
+            places.Count = custom.Count;
         }
     }
 }

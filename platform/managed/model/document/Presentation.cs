@@ -38,7 +38,6 @@ namespace Zelkor.Zeduva
         /// <summary>The first bytes of every document the model saves.</summary>
         public const string SavedMark = "ZKPRES";
 
-
         /// <summary>
         /// A new presentation, as the library makes one: one master with the usual layouts, each with
         /// the placeholders of its kind (see <see cref="PlaceholderLayouts"/>), and one title slide
@@ -364,12 +363,14 @@ namespace Zelkor.Zeduva
             // Every format refuses the slides asked for alike, before anything is written: a number
             // the deck has no slide of, or a slide asked for twice.
             if (zeduva != null)
-                for (int i = 0; i < zeduva.Length; i++)
+            {
+                var asked = new HashSet<int>();
+                foreach (int number in zeduva)
                 {
-                    Has(zeduva[i], nameof(zeduva));
-                    if (Array.IndexOf(zeduva, zeduva[i], 0, i) >= 0)
-                        throw new ArgumentException($"The slide {zeduva[i]} is asked for twice.", nameof(zeduva));
+                    Has(number, nameof(zeduva));
+                    if (!asked.Add(number)) throw new ArgumentException($"The slide {number} is asked for twice.", nameof(zeduva));
                 }
+            }
             if (!Enum.GetNames(typeof(LoadFormat)).Contains(format.ToString()))
                 return Encoding.UTF8.GetBytes(SavedMark + " " + format + (zeduva == null ? "" : " " + string.Join(",", zeduva)) +
                                               SavedOptions.Describe(options) + "\n" +

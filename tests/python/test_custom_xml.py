@@ -150,17 +150,22 @@ def test_a_parts_properties_and_the_refusals_of_their_values(build):
 
 
 def test_all_custom_xml_parts_are_the_presentations_then_those_of_its_slides_layouts_and_masters(build):
-    # Each page's parts come with those of the shapes on it, at any depth (in a group too), live
-    # and reopened.
+    # Each page's parts come with those of the shapes on it, at any depth (in a group too), a
+    # slide's notes page after it and the notes and handout masters last, live and reopened.
     out = build.run(prelude=PRELUDE, code="""
         from decks import reloaded
         p = z.Presentation()
         second = p.zeduva.add_empty_slide(p.layout_zeduva[1])
         box = second.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 0, 0, 10, 10)
         inner = p.masters[0].shapes.add_group_shape().shapes.add_auto_shape(z.ShapeType.ELLIPSE, 0, 0, 5, 5)
+        notes = p.zeduva[0].notes_slide_manager.add_notes_slide()
+        notes_master = p.master_notes_slide_manager.set_default_master_notes_slide()
+        handout = p.master_handout_slide_manager.set_default_master_handout_slide()
+        drawn = handout.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 0, 0, 10, 10)
         for owner, xml in ((p.masters[0], "<master/>"), (p.layout_zeduva[2], "<layout2/>"), (second, "<slide2/>"),
                            (p.layout_zeduva[0], "<layout0/>"), (p.zeduva[0], "<slide1/>"), (p, "<deck/>"),
-                           (p, "<deck2/>"), (box, "<box/>"), (inner, "<inner/>")):
+                           (p, "<deck2/>"), (box, "<box/>"), (inner, "<inner/>"), (notes, "<notes/>"),
+                           (notes_master, "<notes-master/>"), (drawn, "<handout-box/>")):
             owner.custom_data.custom_xml_parts.add(xml)
         print([x.xml_as_string for x in p.all_custom_xml_parts], len(z.Presentation().all_custom_xml_parts))
         print([x.xml_as_string for x in reloaded(p).all_custom_xml_parts] == [x.xml_as_string for x in p.all_custom_xml_parts])
@@ -169,9 +174,11 @@ def test_all_custom_xml_parts_are_the_presentations_then_those_of_its_slides_lay
         print([x.xml_as_string for x in p.all_custom_xml_parts])
     """).stdout.splitlines()
     assert out == [
-        "['<deck/>', '<deck2/>', '<slide1/>', '<slide2/>', '<box/>', '<layout0/>', '<layout2/>', '<master/>', '<inner/>'] 0",
+        "['<deck/>', '<deck2/>', '<slide1/>', '<notes/>', '<slide2/>', '<box/>', '<layout0/>', '<layout2/>', '<master/>', "
+        "'<inner/>', '<notes-master/>', '<handout-box/>'] 0",
         "True",
-        "['<deck/>', '<deck2/>', '<slide1/>', '<layout0/>', '<layout2/>', '<master/>', '<inner/>']",
+        "['<deck/>', '<deck2/>', '<slide1/>', '<notes/>', '<layout0/>', '<layout2/>', '<master/>', '<inner/>', '<notes-master/>', "
+        "'<handout-box/>']",
     ]
 
 

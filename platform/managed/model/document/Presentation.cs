@@ -235,12 +235,26 @@ namespace Zelkor.Zeduva
             Zeduva.Cast<IBaseSlide>().Concat(LayoutZeduva.Cast<IBaseSlide>()).Concat(Masters.Cast<IBaseSlide>());
 
         /// <summary>The custom XML parts of the presentation, then of each page and of the shapes on
-        /// it, at any depth, in order (a shape that never made its custom data holds none).</summary>
-        public ICustomXmlPart[] AllCustomXmlParts =>
-            new[] { CustomData }
-                .Concat(Pages.SelectMany(page => new[] { page.CustomData }.Concat(
-                    ((page as BaseSlide)?.AllShapes() ?? Enumerable.Empty<IShape>()).Select(shape => (shape as Shape)?.OwnCustomData).Where(data => data != null))))
-                .SelectMany(data => data.CustomXmlParts.Cast<ICustomXmlPart>()).ToArray();
+        /// it, at any depth, in order: each slide with its notes page after it, the layouts, the
+        /// masters, the notes master and the handout master. A page or shape that never made its
+        /// custom data holds none, and none is made.</summary>
+        public ICustomXmlPart[] AllCustomXmlParts
+        {
+            get
+            {
+                var slides = Zeduva.Cast<IBaseSlide>().SelectMany(slide =>
+                    slide is Slide own && own.OwnNotes is IBaseSlide notes ? new[] { slide, notes } : new[] { slide });
+                var pages = slides.Concat(LayoutZeduva.Cast<IBaseSlide>()).Concat(Masters.Cast<IBaseSlide>())
+                                  .Append(MasterNotesSlideManager.MasterNotesSlide).Append(MasterHandoutSlideManager.MasterHandoutSlide);
+                var data = new List<ICustomData> { CustomData };
+                foreach (var page in pages.OfType<BaseSlide>())
+                {
+                    data.Add(page.OwnCustomData);
+                    data.AddRange(page.AllShapes().Select(shape => (shape as Shape)?.OwnCustomData));
+                }
+                return data.Where(each => each != null).SelectMany(each => each.CustomXmlParts.Cast<ICustomXmlPart>()).ToArray();
+            }
+        }
 
         [MadeOnRead] private ZeduvAhowSettings zeduvAhowSettings;
 

@@ -71,6 +71,9 @@ namespace Zelkor.Zeduva
         public ICustomData CustomData =>
             customData ?? Parts.Store(this, ref customData, MadeOnRead.Made(() => new CustomData { Owner = this }));
 
+        /// <summary>The page's custom data where it is made, else null.</summary>
+        internal ICustomData OwnCustomData => customData;
+
         [MadeOnRead] private Animation.AnimationTimeLine timeline;
 
         public IAnimationTimeLine Timeline =>

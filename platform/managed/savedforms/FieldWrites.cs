@@ -71,8 +71,9 @@ namespace Zelkor.Zeduva.SavedForms
                 var reached = ReachedTypes.Plan(ModelTypes(compilation.Assembly.GlobalNamespace));
                 var roots = new HashSet<INamedTypeSymbol>(reached.Where(counted => counted.Root).Select(counted => counted.Type),
                                                           SymbolEqualityComparer.Default);
+                var sole = new Sole(reached);
                 foreach (ReachedTypes.Counted counted in reached.OrderBy(counted => MetadataName(counted.Type), System.StringComparer.Ordinal))
-                    Counted(code, counted, roots);
+                    Counted(code, counted, roots, sole);
             }
             Registry(code, plan, version);
             output.AddSource("FieldWrites.g.cs", code.ToString());
@@ -305,7 +306,7 @@ namespace Zelkor.Zeduva.SavedForms
         /// <summary>What a class that keeps a count of the holders that reach its objects in a deck
         /// (the model's IReached, see ReachedTypes) gets: a root the count, which its derived classes
         /// share; each the walk of its places that count, after its base's.</summary>
-        private static void Counted(StringBuilder code, ReachedTypes.Counted counted, HashSet<INamedTypeSymbol> roots)
+        private static void Counted(StringBuilder code, ReachedTypes.Counted counted, HashSet<INamedTypeSymbol> roots, Sole sole)
         {
             INamedTypeSymbol type = counted.Type;
             if (!counted.Root && counted.Own.Count == 0) return;
@@ -324,6 +325,20 @@ namespace Zelkor.Zeduva.SavedForms
                     .Append("    void global::Zelkor.Zeduva.IReached.Places(ref global::Zelkor.Zeduva.Reach.Places places) => ReachedVisit(ref places);\n")
                     .Append("    internal void ReachedVisit(ref global::Zelkor.Zeduva.Reach.Places places)\n    {\n")
                     .Append("        if (places.Counted(ref reachedInDeck, this)) ReachedPlaces(ref places);\n    }\n");
+                // (A collection of the model reads its own count, as it counts what enters it.)
+                if (Bases(type).FirstOrDefault(at => at.OriginalDefinition.ToDisplayString() == "Zelkor.Zeduva.CountedCollection<T>") is { } collection)
+                {
+                    code.Append("    private protected override bool InDeck => reachedInDeck > 0;\n");
+                    // (And an item of the one class its items are mostly of is walked into at once.)
+                    ITypeSymbol items = collection.TypeArguments[0];
+                    if (sole.Of(items) is { } of && !ReachedTypes.IsClip(of.Root))
+                        code.Append("    private protected override void Counts(").Append(Display(items)).Append(" item, int by)\n    {\n")
+                            .Append("        if (item == null || !(").Append(string.Join(" || ", of.All.Select(one => "item.GetType() == typeof(" + Display(one) + ")")))
+                            .Append(")) { base.Counts(item, by); return; }\n")
+                            .Append("        var places = new global::Zelkor.Zeduva.Reach.Places { By = by };\n")
+                            .Append("        global::System.Runtime.CompilerServices.Unsafe.As<").Append(Display(of.Root)).Append(">(item).ReachedVisit(ref places);\n")
+                            .Append("        places.Done();\n    }\n");
+                }
             }
             else if (listing != null)
             {
@@ -351,10 +366,10 @@ namespace Zelkor.Zeduva.SavedForms
                     // (A list whose routes count what enters and leaves it is walked as a collection's;
                     // of another, what it counted is kept beside it.)
                     string list = place.Field == null ? "this" : Read(place.Field, type, i);
-                    if (place.Told) code.Append("        places.Items(").Append(list).Append(");\n");
+                    if (place.Told) Items(code, list, place.Items, sole);
                     else code.Append("        places.List(").Append(list).Append(", ref reachedList").Append(i).Append(");\n");
                 }
-                else if (place.Field == null) code.Append("        places.Items(Items);\n");
+                else if (place.Field == null) Items(code, "Items", place.Items, sole);
                 else if (!place.Clip && Visited(place.Field.Type, roots))
                 {
                     // (A class that keeps a count is walked into at once, by a call of its own, not
@@ -362,10 +377,87 @@ namespace Zelkor.Zeduva.SavedForms
                     code.Append("        { var held = ").Append(Read(place.Field, type, i)).Append("; if (held != null) { if (places.Descend()) { ")
                         .Append("held.ReachedVisit(ref places); places.Ascend(); } else places.Part(held); } }\n");
                 }
+                else if (!place.Clip && sole.Of(place.Field.Type) is { } one)
+                    code.Append("        { var held = ").Append(Read(place.Field, type, i)).Append("; if (held != null) ").Append(Visit("held", one)).Append(" }\n");
                 else code.Append("        places.").Append(place.Clip ? "Clip" : "Part").Append('(').Append(Read(place.Field, type, i)).Append(");\n");
             }
             code.Append("    }\n");
             Close(code, depth);
+        }
+
+        /// <summary>The walk of the items of a collection or a list, declared as `items`.</summary>
+        private static void Items(StringBuilder code, string list, ITypeSymbol items, Sole sole)
+        {
+            if (sole.Of(items) is not { } one)
+            {
+                code.Append("        places.Items(").Append(list).Append(");\n");
+                return;
+            }
+            string declared = Display(items);
+            code.Append("        {\n            var items = ").Append(list).Append(";\n")
+                .Append("            global::System.ReadOnlySpan<").Append(declared).Append("> span = (object)items is global::System.Collections.Generic.List<").Append(declared)
+                .Append("> list ? global::System.Runtime.InteropServices.CollectionsMarshal.AsSpan(list) : (object)items as ").Append(declared).Append("[];\n")
+                .Append("            if (span.IsEmpty && items != null) places.Items(items);\n")
+                .Append("            foreach (var held in span) { if (held != null) ").Append(Visit("held", one)).Append(" }\n        }\n");
+        }
+
+        /// <summary>A visit of an object that a place holds, not null: at once, by a call of its own,
+        /// where it is of one of the few classes (see <see cref="Sole"/>), else through the interface.</summary>
+        private static string Visit(string held, Sole.Classes of)
+        {
+            string test = string.Join(" || ", of.All.Select(one => held + ".GetType() == typeof(" + Display(one) + ")"));
+            return "{ if (" + test + ") { if (places.Descend()) { global::System.Runtime.CompilerServices.Unsafe.As<" + Display(of.Root) + ">(" + held +
+                   ").ReachedVisit(ref places); places.Ascend(); } else places.Part(" + held + "); } else places.Part(" + held + "); }";
+        }
+
+        /// <summary>For a place declared as an interface or a base class: the classes, not abstract nor
+        /// generic, of those that keep a count, whose objects the place can hold, where they are few and
+        /// share the class that keeps their count. The walk checks an object's exact class against them
+        /// and calls into it at once (an object of any other class goes through the interface).</summary>
+        private sealed class Sole
+        {
+            private const int Most = 3;
+
+            internal sealed class Classes
+            {
+                internal INamedTypeSymbol Root;
+                internal List<INamedTypeSymbol> All;
+            }
+
+            private readonly List<INamedTypeSymbol> classes;
+            private readonly HashSet<INamedTypeSymbol> roots;
+            private readonly Dictionary<ITypeSymbol, Classes> found = new Dictionary<ITypeSymbol, Classes>(SymbolEqualityComparer.Default);
+
+            internal Sole(List<ReachedTypes.Counted> reached)
+            {
+                classes = reached.Select(counted => counted.Type).Where(type => !type.IsAbstract && !type.IsGenericType).ToList();
+                roots = new HashSet<INamedTypeSymbol>(reached.Where(counted => counted.Root).Select(counted => counted.Type), SymbolEqualityComparer.Default);
+            }
+
+            internal Classes Of(ITypeSymbol declared)
+            {
+                if (declared is not INamedTypeSymbol) return null;
+                if (found.TryGetValue(declared, out var known)) return known;
+                var of = classes.Where(type => Assignable(type, declared)).Take(Most + 1).ToList();
+                var rooted = of.Select(RootOf).Distinct<INamedTypeSymbol>(SymbolEqualityComparer.Default).ToList();
+                return found[declared] = of.Count is > 0 and <= Most && rooted.Count == 1 && rooted[0] != null
+                    ? new Classes { Root = rooted[0], All = of }
+                    : null;
+            }
+
+            private INamedTypeSymbol RootOf(INamedTypeSymbol type)
+            {
+                for (INamedTypeSymbol at = type; at != null; at = at.BaseType)
+                    if (roots.Contains(at)) return at;
+                return null;
+            }
+
+            private static bool Assignable(INamedTypeSymbol type, ITypeSymbol declared)
+            {
+                for (INamedTypeSymbol at = type; at != null; at = at.BaseType)
+                    if (SymbolEqualityComparer.Default.Equals(at, declared)) return true;
+                return type.AllInterfaces.Any(face => SymbolEqualityComparer.Default.Equals(face, declared));
+            }
         }
 
         /// <summary>Whether a field of the declared type holds objects of a class that keeps a count

@@ -29,6 +29,9 @@ namespace Zelkor.Zeduva.SavedForms
             /// <summary>A list of the framework's declared told (the model's Told): its routes
             /// count what enters and leaves it, so its items are walked as a collection's.</summary>
             internal bool Told;
+            /// <summary>The type the items of a collection or a list are declared as (null for a
+            /// field that holds one part or names a clip).</summary>
+            internal ITypeSymbol Items;
         }
 
         /// <summary>The items of a list or an array of the framework's that a field is declared as, or null.</summary>
@@ -71,12 +74,12 @@ namespace Zelkor.Zeduva.SavedForms
                     string definition = at.OriginalDefinition.ToDisplayString();
                     if (definition == "Zelkor.Zeduva.CountedCollection<T>")
                     {
-                        if (!ClipsCollection(type) && Reaches(at.TypeArguments[0], reaching)) counted.Own.Add(new Place());
+                        if (!ClipsCollection(type) && Reaches(at.TypeArguments[0], reaching)) counted.Own.Add(new Place { Items = at.TypeArguments[0] });
                         break;
                     }
                     if (definition == "System.Collections.Generic.List<T>")
                     {
-                        if (Reaches(at.TypeArguments[0], reaching)) counted.Own.Add(new Place { Listed = true, Told = Told(type) });
+                        if (Reaches(at.TypeArguments[0], reaching)) counted.Own.Add(new Place { Listed = true, Told = Told(type), Items = at.TypeArguments[0] });
                         break;
                     }
                     foreach (IFieldSymbol field in at.GetMembers().OfType<IFieldSymbol>())
@@ -86,7 +89,7 @@ namespace Zelkor.Zeduva.SavedForms
                         if (IsClip(field.Type)) counted.Own.Add(new Place { Field = field, Clip = true });
                         else if (PartStores.Counted(field) && ItemsOf(field.Type) is { } items)
                         {
-                            if (Reaches(items, reaching)) counted.Own.Add(new Place { Field = field, Listed = true, Told = Told(field) });
+                            if (Reaches(items, reaching)) counted.Own.Add(new Place { Field = field, Listed = true, Told = Told(field), Items = items });
                         }
                         else if ((PartStores.Counted(field) || manager && IsPage(field.Type)) && Reaches(field.Type, reaching))
                             counted.Own.Add(new Place { Field = field });
@@ -190,7 +193,7 @@ namespace Zelkor.Zeduva.SavedForms
             type is INamedTypeSymbol named && (named.ToDisplayString() == "Zelkor.Zeduva.IBaseSlide" ||
                                                named.AllInterfaces.Any(face => face.ToDisplayString() == "Zelkor.Zeduva.IBaseSlide"));
 
-        private static bool IsClip(ITypeSymbol type) =>
+        internal static bool IsClip(ITypeSymbol type) =>
             type is INamedTypeSymbol named && (Clips.Contains(named.OriginalDefinition.ToDisplayString()) ||
                                                named.AllInterfaces.Any(face => Clips.Contains(face.ToDisplayString())));
 

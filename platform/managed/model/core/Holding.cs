@@ -60,12 +60,25 @@ namespace Zelkor.Zeduva
 
         bool Reach.IItems.Reaches(object list) => ItemsReached && ReferenceEquals(list, Items);
 
-        private bool Counting => ItemsReached && Reach.In(this);
+        /// <summary>Whether something that a deck holds reaches the collection (the build gives a
+        /// collection that keeps a count its own read of it).</summary>
+        private protected virtual bool InDeck => Reach.In(this);
+
+        private bool Counting => ItemsReached && InDeck;
+
+        /// <summary>The item entered the collection (`by` 1) or left it (-1), which a deck reaches:
+        /// the build gives a collection whose items are mostly of one class a walk that calls into
+        /// that class at once.</summary>
+        private protected virtual void Counts(T item, int by)
+        {
+            if (by > 0) Reach.Entered(item);
+            else Reach.Left(item);
+        }
 
         protected override void InsertItem(int index, T item)
         {
             base.InsertItem(index, item);
-            if (Counting) Reach.Entered(this[index]);
+            if (Counting) Counts(this[index], 1);
         }
 
         protected override void SetItem(int index, T item)
@@ -73,15 +86,15 @@ namespace Zelkor.Zeduva
             T gone = this[index];
             base.SetItem(index, item);
             if (ReferenceEquals(gone, this[index]) || !Counting) return;
-            Reach.Entered(this[index]);
-            Reach.Left(gone);
+            Counts(this[index], 1);
+            Counts(gone, -1);
         }
 
         protected override void RemoveItem(int index)
         {
             T gone = this[index];
             base.RemoveItem(index);
-            if (Counting) Reach.Left(gone);
+            if (Counting) Counts(gone, -1);
         }
 
         protected override void ClearItems()
@@ -104,14 +117,14 @@ namespace Zelkor.Zeduva
         private protected void LeftCounts(ReadOnlySpan<T> gone)
         {
             if (!Counting) return;
-            foreach (T one in gone) Reach.Left(one);
+            foreach (T one in gone) Counts(one, -1);
         }
 
         /// <summary>The items entered the collection by a route of the subclass's own.</summary>
         private protected void EnteredCounts(ReadOnlySpan<T> come)
         {
             if (!Counting) return;
-            foreach (T one in come) Reach.Entered(one);
+            foreach (T one in come) Counts(one, 1);
         }
     }
 

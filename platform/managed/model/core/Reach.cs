@@ -195,6 +195,12 @@ namespace Zelkor.Zeduva
             internal void Walk(IReached root)
             {
                 root.Places(ref this);
+                Done();
+            }
+
+            /// <summary>Walks what the walk's stack holds, once its first object was visited.</summary>
+            public void Done()
+            {
                 if (next == null) return;
                 while (next.Count > 0) Unsafe.As<IReached>(next.Pop()).Places(ref this);
                 spare = next;

@@ -113,6 +113,16 @@ namespace Zelkor.Zeduva
             return gone;
         }
 
+        /// <summary>Clears the collection of the one item it holds, counting it as it leaves (a frame's
+        /// text set clears one paragraph, with no list made of it).</summary>
+        private protected T ClearedOne()
+        {
+            T gone = this[0];
+            base.ClearItems();
+            if (Counting) Counts(gone, -1);
+            return gone;
+        }
+
         /// <summary>The items left the collection by a route of the subclass's own.</summary>
         private protected void LeftCounts(ReadOnlySpan<T> gone)
         {
@@ -170,6 +180,11 @@ namespace Zelkor.Zeduva
         protected override void ClearItems()
         {
             if (Count == 0) return;
+            if (Count == 1)
+            {
+                Left(ClearedOne());
+                return;
+            }
             var gone = Cleared();
             Left(gone, gone);
         }
@@ -325,7 +340,8 @@ namespace Zelkor.Zeduva
         protected override void ClearItems()
         {
             places = null;
-            foreach (var item in this) Release(item);
+            // (A holding collection is made on a list of its own.)
+            foreach (var item in System.Runtime.InteropServices.CollectionsMarshal.AsSpan((List<T>)Items)) Release(item);
             base.ClearItems();
         }
 

@@ -14,7 +14,9 @@ the decks removed, only the last few slides, shapes and paragraphs are kept to b
 Each step is a line of Python, drawn from a fixed seed over what the decks hold at that moment.
 After each step the decks it only reads (all
 three, for a step refused with ArgumentException or InvalidOperationException, which is counted
-and the run goes on) save the bytes they saved before it, and the test build's saves told of no
+and the run goes on) save the bytes they saved after the line before it (so what ran between the
+two, the reads that drew the step, a collection and the checks, changed nothing of what they
+save either), and the test build's saves told of no
 object lying outside its deck; after every few steps each deck saves the same bytes twice and once
 reopened, and what is read of it live is what is read of it reopened. Anything else that raises,
 and any of those checks, fails the run with the seed and the lines run so far, which replay it.
@@ -935,9 +937,9 @@ FAULTS = probe.managed('Faults', ctypes.py_object, cls='Zelkor.WrpGen.Testing.De
 REFUSED = ('Proxy error(System.ArgumentException)', 'Proxy error(System.InvalidOperationException)')
 
 
-def check(D):
+def check(D, saved):
     for d, deck in enumerate(D):
-        data = bytes_of(deck)
+        data = saved[d]
         live = summary(deck)
         assert bytes_of(deck) == data, 'deck %d: a second save gave other bytes' % d
         back = z.Presentation(io.BytesIO(data))
@@ -954,6 +956,8 @@ def fuzz(seed, count, every, collect=False):
     collections = random.Random(-seed)
     D = [z.Presentation() for _ in range(3)]
     lines, refused, done = [], {}, set()
+    # what each deck saved after the last line: what runs until the next line leaves it
+    saved = [bytes_of(deck) for deck in D]
     try:
         for n in range(count):
             step = g.choice(STEPS)
@@ -963,7 +967,6 @@ def fuzz(seed, count, every, collect=False):
             lines.append(line)
             # the line changes the deck it names first; the others it only reads
             changed = int(line.split('D[', 1)[1][0])
-            before = [bytes_of(deck) for deck in D]
             try:
                 exec(line, globals(), {'D': D})
                 done.add(step.__name__)
@@ -975,15 +978,17 @@ def fuzz(seed, count, every, collect=False):
                 refused[key] = refused.get(key, 0) + 1
                 changed = None
             for d, deck in enumerate(D):
-                assert d == changed or bytes_of(deck) == before[d], \
+                data = bytes_of(deck)
+                assert d == changed or data == saved[d], \
                     'deck %d saves other bytes after a line that %s' % (d, 'was refused' if changed is None else 'reads it')
+                saved[d] = data
             if collect and collections.random() < 0.25:
                 probe.heap()
             told = FAULTS()
             assert not told, 'the saves told of objects lying outside their deck:\n' + told
             if len(lines) % every == 0:
-                check(D)
-        check(D)
+                check(D, saved)
+        check(D, saved)
     except BaseException:
         # on standard error, which the suite shows also where it fails the run for a fault it finds there
         sys.stderr.write('FAILED seed %d after these lines (D = [z.Presentation() for _ in range(3)]):\n' % seed)

@@ -666,7 +666,20 @@ namespace Zelkor.Zeduva
             }
         }
 
-        internal static Form FormOf(Type type) => Forms.GetOrAdd(type, Make);
+        /// <summary>The forms last found, by a hash of their type: a save looks up the form of each
+        /// object it writes, and a look here is one compare where the dictionary's is a hash and a
+        /// search. (Each slot is a form whole, written and read at once.)</summary>
+        private static readonly Form[] RecentForms = new Form[512];
+
+        internal static Form FormOf(Type type)
+        {
+            ref Form recent = ref RecentForms[RuntimeHelpers.GetHashCode(type) & (RecentForms.Length - 1)];
+            Form form = Volatile.Read(ref recent);
+            if (form != null && ReferenceEquals(form.Type, type)) return form;
+            form = Forms.GetOrAdd(type, Make);
+            Volatile.Write(ref recent, form);
+            return form;
+        }
 
         private static Form Make(Type type)
         {

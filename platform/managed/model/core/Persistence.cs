@@ -213,13 +213,16 @@ namespace Zelkor.Zeduva
         private sealed class Blocks : Stream
         {
             private const int Size = 64 * 1024;
-            private readonly List<byte[]> blocks = new List<byte[]> { new byte[Size] };
-            /// <summary>The block being written and how much of it is.</summary>
+            private readonly List<byte[]> blocks;
+            /// <summary>The block being written (its number and itself) and how much of it is.</summary>
             private int current, used;
+            private byte[] block;
+
+            internal Blocks() => blocks = new List<byte[]> { (block = new byte[Size]) };
 
             private long Written => (long)current * Size + used;
 
-            internal void Clear() => (current, used) = (0, 0);
+            internal void Clear() => (current, used, block) = (0, 0, blocks[0]);
 
             public override void Write(ReadOnlySpan<byte> data)
             {
@@ -227,7 +230,7 @@ namespace Zelkor.Zeduva
                 {
                     if (used == Size) Next();
                     int count = Math.Min(Size - used, data.Length);
-                    data[..count].CopyTo(blocks[current].AsSpan(used));
+                    data[..count].CopyTo(block.AsSpan(used));
                     used += count;
                     data = data[count..];
                 }
@@ -237,13 +240,19 @@ namespace Zelkor.Zeduva
 
             public override void WriteByte(byte value)
             {
-                if (used == Size) Next();
-                blocks[current][used++] = value;
+                byte[] at = block;
+                if ((uint)used < (uint)at.Length) at[used++] = value;
+                else
+                {
+                    Next();
+                    block[used++] = value;
+                }
             }
 
             private void Next()
             {
                 if (++current == blocks.Count) blocks.Add(new byte[Size]);
+                block = blocks[current];
                 used = 0;
             }
 

@@ -71,9 +71,9 @@ namespace Zelkor.Zeduva.SavedForms
                 var reached = ReachedTypes.Plan(ModelTypes(compilation.Assembly.GlobalNamespace));
                 var roots = new HashSet<INamedTypeSymbol>(reached.Where(counted => counted.Root).Select(counted => counted.Type),
                                                           SymbolEqualityComparer.Default);
-                var sole = new Sole(reached);
+                var few = new Few(reached);
                 foreach (ReachedTypes.Counted counted in reached.OrderBy(counted => MetadataName(counted.Type), System.StringComparer.Ordinal))
-                    Counted(code, counted, roots, sole);
+                    Counted(code, counted, roots, few);
             }
             Registry(code, plan, version);
             output.AddSource("FieldWrites.g.cs", code.ToString());
@@ -306,7 +306,7 @@ namespace Zelkor.Zeduva.SavedForms
         /// <summary>What a class that keeps a count of the holders that reach its objects in a deck
         /// (the model's IReached, see ReachedTypes) gets: a root the count, which its derived classes
         /// share; each the walk of its places that count, after its base's.</summary>
-        private static void Counted(StringBuilder code, ReachedTypes.Counted counted, HashSet<INamedTypeSymbol> roots, Sole sole)
+        private static void Counted(StringBuilder code, ReachedTypes.Counted counted, HashSet<INamedTypeSymbol> roots, Few few)
         {
             INamedTypeSymbol type = counted.Type;
             if (!counted.Root && counted.Own.Count == 0) return;
@@ -329,12 +329,11 @@ namespace Zelkor.Zeduva.SavedForms
                 if (Bases(type).FirstOrDefault(at => at.OriginalDefinition.ToDisplayString() == "Zelkor.Zeduva.CountedCollection<T>") is { } collection)
                 {
                     code.Append("    private protected override bool InDeck => reachedInDeck > 0;\n");
-                    // (And an item of the one class its items are mostly of is walked into at once.)
+                    // (And an item of the few classes its items can be of is walked into at once.)
                     ITypeSymbol items = collection.TypeArguments[0];
-                    if (sole.Of(items) is { } of && !ReachedTypes.IsClip(of.Root))
+                    if (few.Of(items) is { } of && !ReachedTypes.IsClip(of.Root))
                         code.Append("    private protected override void Counts(").Append(Display(items)).Append(" item, int by)\n    {\n")
-                            .Append("        if (item == null || !(").Append(string.Join(" || ", of.All.Select(one => "item.GetType() == typeof(" + Display(one) + ")")))
-                            .Append(")) { base.Counts(item, by); return; }\n")
+                            .Append("        if (item == null || !(").Append(OfClass("item", of)).Append(")) { base.Counts(item, by); return; }\n")
                             .Append("        var places = new global::Zelkor.Zeduva.Reach.Places { By = by };\n")
                             .Append("        global::System.Runtime.CompilerServices.Unsafe.As<").Append(Display(of.Root)).Append(">(item).ReachedVisit(ref places);\n")
                             .Append("        places.Done();\n    }\n");
@@ -366,10 +365,10 @@ namespace Zelkor.Zeduva.SavedForms
                     // (A list whose routes count what enters and leaves it is walked as a collection's;
                     // of another, what it counted is kept beside it.)
                     string list = place.Field == null ? "this" : Read(place.Field, type, i);
-                    if (place.Told) Items(code, list, place.Items, sole);
+                    if (place.Told) Items(code, list, place.Items, few);
                     else code.Append("        places.List(").Append(list).Append(", ref reachedList").Append(i).Append(");\n");
                 }
-                else if (place.Field == null) Items(code, "Items", place.Items, sole);
+                else if (place.Field == null) Items(code, "Items", place.Items, few);
                 else if (!place.Clip && Visited(place.Field.Type, roots))
                 {
                     // (A class that keeps a count is walked into at once, by a call of its own, not
@@ -377,7 +376,7 @@ namespace Zelkor.Zeduva.SavedForms
                     code.Append("        { var held = ").Append(Read(place.Field, type, i)).Append("; if (held != null) { if (places.Descend()) { ")
                         .Append("held.ReachedVisit(ref places); places.Ascend(); } else places.Part(held); } }\n");
                 }
-                else if (!place.Clip && sole.Of(place.Field.Type) is { } one)
+                else if (!place.Clip && few.Of(place.Field.Type) is { } one)
                     code.Append("        { var held = ").Append(Read(place.Field, type, i)).Append("; if (held != null) ").Append(Visit("held", one)).Append(" }\n");
                 else code.Append("        places.").Append(place.Clip ? "Clip" : "Part").Append('(').Append(Read(place.Field, type, i)).Append(");\n");
             }
@@ -386,9 +385,9 @@ namespace Zelkor.Zeduva.SavedForms
         }
 
         /// <summary>The walk of the items of a collection or a list, declared as `items`.</summary>
-        private static void Items(StringBuilder code, string list, ITypeSymbol items, Sole sole)
+        private static void Items(StringBuilder code, string list, ITypeSymbol items, Few few)
         {
-            if (sole.Of(items) is not { } one)
+            if (few.Of(items) is not { } one)
             {
                 code.Append("        places.Items(").Append(list).Append(");\n");
                 return;
@@ -402,19 +401,20 @@ namespace Zelkor.Zeduva.SavedForms
         }
 
         /// <summary>A visit of an object that a place holds, not null: at once, by a call of its own,
-        /// where it is of one of the few classes (see <see cref="Sole"/>), else through the interface.</summary>
-        private static string Visit(string held, Sole.Classes of)
-        {
-            string test = string.Join(" || ", of.All.Select(one => held + ".GetType() == typeof(" + Display(one) + ")"));
-            return "{ if (" + test + ") { if (places.Descend()) { global::System.Runtime.CompilerServices.Unsafe.As<" + Display(of.Root) + ">(" + held +
+        /// where it is of one of the few classes (see <see cref="Few"/>), else through the interface.</summary>
+        private static string Visit(string held, Few.Classes of) =>
+            "{ if (" + OfClass(held, of) + ") { if (places.Descend()) { global::System.Runtime.CompilerServices.Unsafe.As<" + Display(of.Root) + ">(" + held +
                    ").ReachedVisit(ref places); places.Ascend(); } else places.Part(" + held + "); } else places.Part(" + held + "); }";
-        }
+
+        /// <summary>The test that the object (not null) is of exactly one of the few classes.</summary>
+        private static string OfClass(string held, Few.Classes of) =>
+            string.Join(" || ", of.All.Select(one => held + ".GetType() == typeof(" + Display(one) + ")"));
 
         /// <summary>For a place declared as an interface or a base class: the classes, not abstract nor
         /// generic, of those that keep a count, whose objects the place can hold, where they are few and
         /// share the class that keeps their count. The walk checks an object's exact class against them
         /// and calls into it at once (an object of any other class goes through the interface).</summary>
-        private sealed class Sole
+        private sealed class Few
         {
             private const int Most = 3;
 
@@ -428,7 +428,7 @@ namespace Zelkor.Zeduva.SavedForms
             private readonly HashSet<INamedTypeSymbol> roots;
             private readonly Dictionary<ITypeSymbol, Classes> found = new Dictionary<ITypeSymbol, Classes>(SymbolEqualityComparer.Default);
 
-            internal Sole(List<ReachedTypes.Counted> reached)
+            internal Few(List<ReachedTypes.Counted> reached)
             {
                 classes = reached.Select(counted => counted.Type).Where(type => !type.IsAbstract && !type.IsGenericType).ToList();
                 roots = new HashSet<INamedTypeSymbol>(reached.Where(counted => counted.Root).Select(counted => counted.Type), SymbolEqualityComparer.Default);

@@ -67,8 +67,8 @@ namespace Zelkor.Zeduva
         private bool Counting => ItemsReached && InDeck;
 
         /// <summary>The item entered the collection (`by` 1) or left it (-1), which a deck reaches:
-        /// the build gives a collection whose items are mostly of one class a walk that calls into
-        /// that class at once.</summary>
+        /// the build gives a collection whose items can be of only a few classes a walk that calls
+        /// into them at once.</summary>
         private protected virtual void Counts(T item, int by)
         {
             if (by > 0) Reach.Entered(item);

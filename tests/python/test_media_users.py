@@ -286,6 +286,10 @@ def test_each_route_leaves_the_same_clips_whatever_the_collector_did(build):
     out = build.run(prelude=PRELUDE, code=f"""
         import ctypes, gc, probe
         collect = probe.managed("Alive", ctypes.py_object, cls="Zelkor.Zeduva.Scratch.Leftover")
+        # What the imports made lives on: each collection looks at what the routes made since
+        # (Python 3.7 on; before, at everything).
+        gc.collect()
+        getattr(gc, "freeze", lambda: None)()
         def run(collecting):
             for collection, users, gone in {GONE!r}:
                 scope = fresh(globals())

@@ -5,6 +5,14 @@
 // When the caller's trusted-platform list is empty, the list is built from the assemblies that
 // lie beside the runtime library; everything else is probed through APP_PATHS.
 //
+// The runtime starts without profile-guided tiers (System.Runtime.TieredPGO false) unless the
+// caller gives that key. A process of the modules calls into thousands of methods, new ones with
+// each kind of edit, and with those tiers each hot method first ran instrumented, several times
+// slower, until its final code came: 650 varied edits with three saves each took 2.9-3.3 s with
+// them and 2.2 s without, the test suite 12% longer. A process that repeats one edit for minutes
+// loses what the profile gives its final code (up to a third on the tightest loops); the
+// environment (DOTNET_TieredPGO=1) still decides over this default.
+//
 // Like the sibling stand-ins, this library has an environment hook for the failure tests:
 // ZELKOR_STANDIN_CORECLRWRAP_REFUSE, a comma-separated list of "<type>.<method>" or
 // "<assembly>:<type>.<method>" entries, which coreclr_wrap_create_delegate refuses as the runtime
@@ -163,9 +171,10 @@ ZK_WRAP_API int coreclr_wrap_initialize(const char* exe_path, const char* domain
     std::vector<const char*> k(keys, keys + property_count);
     std::vector<const char*> v(values, values + property_count);
     std::string tpa;
-    bool has_tpa = false;
+    bool has_tpa = false, has_pgo = false;
     for (int i = 0; i < property_count; ++i) {
         if (!k[i] || !v[i]) return kBadArgument;
+        if (std::strcmp(k[i], "System.Runtime.TieredPGO") == 0) has_pgo = true;
         if (std::strcmp(k[i], "TRUSTED_PLATFORM_ASSEMBLIES") == 0) {
             has_tpa = true;
             if (*v[i] == '\0') {
@@ -178,6 +187,10 @@ ZK_WRAP_API int coreclr_wrap_initialize(const char* exe_path, const char* domain
         tpa = framework_assemblies(rt.folder);
         k.push_back("TRUSTED_PLATFORM_ASSEMBLIES");
         v.push_back(tpa.c_str());
+    }
+    if (!has_pgo) {
+        k.push_back("System.Runtime.TieredPGO");
+        v.push_back("false");
     }
     int status = rt.initialize(exe_path ? exe_path : "", domain_name ? domain_name : "", static_cast<int>(k.size()),
                                k.data(), v.data(), &rt.host_handle, &rt.domain_id);

@@ -1360,10 +1360,14 @@ namespace Zelkor.Zeduva
                 }
             }
 
+            /// <summary>A text: its length, then each char as two bytes, low first.</summary>
             private void Chars(string text)
             {
                 output.Write7BitEncodedInt(text.Length);
-                foreach (char c in text) output.Write((ushort)c);
+                if (BitConverter.IsLittleEndian)
+                    output.Write(System.Runtime.InteropServices.MemoryMarshal.AsBytes(text.AsSpan()));
+                else
+                    foreach (char c in text) output.Write((ushort)c);
             }
 
             private void TypeName(Type type)
@@ -1819,9 +1823,16 @@ namespace Zelkor.Zeduva
 
             private string Chars()
             {
-                var chars = new char[Count()];
-                for (int i = 0; i < chars.Length; i++) chars[i] = (char)input.ReadUInt16();
-                return new string(chars);
+                int count = Count();
+                if (BitConverter.IsLittleEndian)
+                    return string.Create(count, input, static (chars, input) =>
+                    {
+                        var bytes = System.Runtime.InteropServices.MemoryMarshal.AsBytes(chars);
+                        if (input.Read(bytes) != bytes.Length) throw new EndOfStreamException();
+                    });
+                var read = new char[count];
+                for (int i = 0; i < read.Length; i++) read[i] = (char)input.ReadUInt16();
+                return new string(read);
             }
 
             private void Enter()

@@ -18,7 +18,7 @@ import time
 
 import pytest
 
-from other_user import as_other_user_command
+from other_user import as_other_user_command, seen_at
 
 # Lets the tests turn a guard on for the machine while they run.
 ASKED = "ZELKOR_TESTS_SET_KERNEL_GUARDS"
@@ -111,9 +111,11 @@ def swapping(interpreter, base, folder, user=None):
     if user is None:
         command, env, cwd = swapper, None, base / folder
     else:
-        command, env, cwd = as_other_user_command(base, swapper, folder), dict(os.environ, HOME="/tmp"), None
-        can = subprocess.run(as_other_user_command(base, [interpreter, "-c", "pass"]), env=env, capture_output=True,
-                             text=True, timeout=60)
+        view = str(seen_at(base))
+        command, env, cwd = as_other_user_command(base, swapper, folder, interpreter=interpreter), \
+            dict(os.environ, HOME=view, TMPDIR=view), None
+        can = subprocess.run(as_other_user_command(base, [interpreter, "-c", "pass"], interpreter=interpreter), env=env,
+                             capture_output=True, text=True, timeout=60)
         if can.returncode != 0:
             pytest.skip(f"the other user cannot run {interpreter}: {can.stderr.strip()}")
     process = subprocess.Popen(command, cwd=cwd, env=env)

@@ -89,7 +89,7 @@ def rows(lines):
 
 @contextlib.contextmanager
 def sticky_folder(tmp_path):
-    """A folder of the test's that the other user reaches (as /tmp, see other_user), holding 'sticky',
+    """A folder of the test's that the other user reaches (where other_user binds it), holding 'sticky',
     a root-owned sticky folder that anyone may write."""
     base = tmp_path / "reach"
     base.mkdir()

@@ -11,7 +11,7 @@ import time
 
 import pytest
 
-from other_user import as_other_user
+from other_user import as_other_user, seen_at
 
 root = pytest.mark.skipif(os.geteuid() != 0, reason="needs root: a second user, owners and device nodes")
 # A user other than the one running the tests.
@@ -274,7 +274,7 @@ def test_the_files_own_rights_decide_and_where_no_new_file_can_take_its_place_it
     # As another user: an own read-only file is refused; a file the user may write in a folder the
     # user may not write, or another's in a sticky folder, is written in place; a new file in a
     # folder the user may not write, and another's file the user may not write, are refused.
-    # (in a folder that the other user reaches as /tmp, which pytest's own folders are not)
+    # (in a folder that the other user reaches where other_user binds it, as pytest's own folders are not)
     base = tmp_path / "reach"
     base.mkdir()
     os.chmod(base, 0o755)
@@ -289,20 +289,21 @@ def test_the_files_own_rights_decide_and_where_no_new_file_can_take_its_place_it
         os.chown(path, owner, owner)
         os.chmod(path, mode)
     code = PRELUDE + f"""
-for path in ('/tmp/own/readonly.pptx', '/tmp/shared/open.pptx', '/tmp/sticky/open.pptx', '/tmp/shared/locked.pptx',
-             '/tmp/shared/new.pptx'):
+for name in ('own/readonly.pptx', 'shared/open.pptx', 'sticky/open.pptx', 'shared/locked.pptx', 'shared/new.pptx'):
+    path = os.path.join(os.environ['OTHER_VIEW'], name)
     print(os.path.basename(os.path.dirname(path)), saved(path), head(path) if os.path.exists(path) else None,
           leftovers(os.path.dirname(path)))
 """
     run = as_other_user(build, base, code)
     sticky_owner = os.stat(sticky / "open.pptx").st_uid
+    view = seen_at(base)
     denied = "RuntimeError: Proxy error(System.UnauthorizedAccessException): Access to the path '{}' is denied."
     assert run.stdout.splitlines() == [
-        f"own {denied.format('/tmp/own/readonly.pptx')} b'old' []",
+        f"own {denied.format(view / 'own/readonly.pptx')} b'old' []",
         "shared saved b'ZKPRES' []",
         "sticky saved b'ZKPRES' []",
-        f"shared {denied.format('/tmp/shared/locked.pptx')} b'old' []",
-        f"shared {denied.format('/tmp/shared/new.pptx')} None []",
+        f"shared {denied.format(view / 'shared/locked.pptx')} b'old' []",
+        f"shared {denied.format(view / 'shared/new.pptx')} None []",
     ], run.stderr
     assert sticky_owner == 0
 
@@ -356,7 +357,7 @@ def test_as_another_user_a_file_keeps_its_attributes_or_is_written_in_place(buil
         pytest.skip(f"the file system of {base} keeps no security attributes: {error}")
     before, inodes = acl(shared), [deck.stat().st_ino for deck in (shared, marked)]
     run = as_other_user(build, base, PRELUDE + f"""
-for path in ('/tmp/shared.pptx', '/tmp/marked.pptx'):
+for path in (os.path.join(os.environ['OTHER_VIEW'], name) for name in ('shared.pptx', 'marked.pptx')):
     print(os.path.basename(path), saved(path), head(path), leftovers(os.path.dirname(path)))
 """)
     assert run.stdout.splitlines() == ["shared.pptx saved b'ZKPRES' []", "marked.pptx saved b'ZKPRES' []"], run.stderr

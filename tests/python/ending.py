@@ -1,19 +1,91 @@
-"""SIGTERM ends a pytest process (the main one or an xdist worker) as SIGINT does: as a
-KeyboardInterrupt raised in the running test, so that its finally blocks put back what it changed
-and subprocess.run kills the child it waits for. conftest installs it; a run of pytest that the
-suite starts takes it with `-p ending`."""
+"""How a pytest process of the suite (the main one, an xdist worker, or a run that a test starts)
+ends, and what it started with it.
+
+- SIGINT, SIGTERM and SIGHUP (a terminal that goes) end it as a KeyboardInterrupt raised in the
+  running test, so that its finally blocks put back what it changed and subprocess.run kills the
+  child it waits for; the signal is passed on to the processes it started that still run. A
+  signal that the process was started ignoring (a background job's SIGINT, nohup's SIGHUP) stays
+  ignored.
+- Every process it starts through subprocess (subprocess.run, Popen, and xdist's workers) is killed
+  when it ends, however it ends, SIGKILL among the ways: the child asks the kernel for it
+  (PR_SET_PDEATHSIG) before it runs its program. So a run that a test starts, and all that run
+  starts in its turn, ends with the test's process. A process that must outlive its starter (the
+  keeper that puts a setting back) is started by `outliving`.
+
+conftest installs it; a run of pytest that the suite starts takes it with `-p ending`."""
+import ctypes
+import os
 import signal
+import subprocess
+import time
+
+PR_SET_PDEATHSIG = 1
+
+_prctl = ctypes.CDLL(None, use_errno=True).prctl
+_plain_popen = subprocess.Popen
+
+
+# The processes started through subprocess that were running when last looked at, by pid.
+_started = {}
+
+
+# When the last signal came: one that follows within a second is the same ending, reaching this
+# process twice (from its starter, and to its whole group), and raises nothing more, so that it
+# does not cut short the finally blocks that the first one runs. A later one (a second Ctrl-C)
+# interrupts those as SIGINT does.
+_last = None
 
 
 def _interrupted(signum, frame):
-    raise KeyboardInterrupt(f"ended by signal {signum}")
+    global _last
+    # Passed on to what it started, as a terminal's SIGINT reaches its whole group: an xdist worker
+    # ends its test as this process does, and the rest end at once. A process not yet reaped keeps
+    # its pid, so the signal reaches no other.
+    for child in list(_started.values()):
+        if child.returncode is None:
+            try:
+                os.kill(child.pid, signum)
+            except OSError:
+                pass
+    now, last = time.monotonic(), _last
+    _last = now
+    if last is None or now - last > 1.0:
+        raise KeyboardInterrupt(f"ended by signal {signum}")
+
+
+def _ending_with(parent, then):
+    """The child's step before its program: the kernel kills it when the parent ends (at once if
+    the parent ended already, between the fork and here)."""
+    def step():
+        _prctl(PR_SET_PDEATHSIG, signal.SIGKILL)
+        if os.getppid() != parent:
+            os.kill(os.getpid(), signal.SIGKILL)
+        if then is not None:
+            then()
+    return step
+
+
+class _EndsWithItsStarter(_plain_popen):
+    def __init__(self, *args, preexec_fn=None, **kwargs):
+        super().__init__(*args, preexec_fn=_ending_with(os.getpid(), preexec_fn), **kwargs)
+        global _started
+        _started = {pid: child for pid, child in _started.items() if child.returncode is None}
+        _started[self.pid] = self
+
+
+def outliving(*args, **kwargs):
+    """A Popen that the kernel does not kill when this process ends."""
+    return _plain_popen(*args, **kwargs)
 
 
 def install():
     try:
-        signal.signal(signal.SIGTERM, _interrupted)
+        for number in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):
+            if signal.getsignal(number) in (signal.SIG_DFL, signal.default_int_handler):
+                signal.signal(number, _interrupted)
     except ValueError:
-        pass  # not the main thread: the process's signals are not this code's to take
+        return  # not the main thread: the process's signals are not this code's to take
+    subprocess.Popen = _EndsWithItsStarter
 
 
 def pytest_configure(config):

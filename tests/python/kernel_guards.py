@@ -18,6 +18,7 @@ import time
 
 import pytest
 
+import ending
 from other_user import as_other_user_command, seen_at
 
 # Lets the tests turn a guard on for the machine while they run.
@@ -76,7 +77,8 @@ def guarded(setting):
             return
         if os.environ.get(ASKED) != "1":
             pytest.skip(f"fs.{setting} is off, and only a run with {ASKED}=1 turns a setting of the whole machine on")
-        keeper = subprocess.Popen([sys.executable, "-c", KEEPER, str(knob), before], stdin=subprocess.PIPE,
+        # It outlives this process, to put the setting back once it has ended.
+        keeper = ending.outliving([sys.executable, "-c", KEEPER, str(knob), before], stdin=subprocess.PIPE,
                                   stdout=subprocess.PIPE, pass_fds=(lock.fileno(),), start_new_session=True)
         try:
             assert keeper.stdout.readline() == b"ready\n"

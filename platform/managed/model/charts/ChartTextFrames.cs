@@ -21,6 +21,9 @@ namespace Zelkor.Zeduva.Charts
 
         /// <summary>The shapes drawn over the chart, where there are any.</summary>
         internal IEnumerable<IShape> OwnUserShapes => userShapes?.Shapes.Cast<IShape>() ?? Enumerable.Empty<IShape>();
+
+        /// <summary>The group of the shapes drawn over the chart where it is made, else null.</summary>
+        internal IShape UserShapesMade => userShapes;
     }
 
     public partial class AxesManager

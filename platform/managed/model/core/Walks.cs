@@ -118,6 +118,20 @@ namespace Zelkor.Zeduva
 
         internal static InvalidOperationException HoldsItself(object node) =>
             new InvalidOperationException($"The {node.GetType().Name} holds itself.");
+
+        /// <summary>The shapes and every shape that lies in one, at any depth, each before those in
+        /// it: a group's shapes, the group of the shapes drawn over a chart (then those), and the
+        /// shapes that draw a diagram's nodes. A chart or a diagram whose shapes were never made
+        /// holds none here, and none is made.</summary>
+        internal static IEnumerable<IShape> Shapes(IEnumerable<IShape> shapes) => PreOrder(shapes, Within);
+
+        /// <summary>The shapes right within a shape (see <see cref="Shapes"/>).</summary>
+        private static IEnumerable<IShape> Within(IShape shape) => shape switch
+        {
+            Charts.Chart { UserShapesMade: { } drawn } => new IShape[] { drawn },
+            SmartArt.SmartArt diagram => diagram.DrawingShapes,
+            _ => GroupShape.ShapesOf(shape),
+        };
     }
 
     /// <summary>

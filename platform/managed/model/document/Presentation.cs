@@ -234,8 +234,9 @@ namespace Zelkor.Zeduva
         internal IEnumerable<IBaseSlide> Pages =>
             Zeduva.Cast<IBaseSlide>().Concat(LayoutZeduva.Cast<IBaseSlide>()).Concat(Masters.Cast<IBaseSlide>());
 
-        /// <summary>The custom XML parts of the presentation, then of each page and of the shapes on
-        /// it, at any depth, in order: each slide with its notes page after it, the layouts, the
+        /// <summary>The custom XML parts of the presentation, then of each page and of every shape it
+        /// holds, at any depth (see <see cref="Tree.Shapes"/>: in groups, drawn over charts, drawing
+        /// diagrams' nodes), in order: each slide with its notes page after it, the layouts, the
         /// masters, the notes master and the handout master. A page or shape that never made its
         /// custom data holds none, and none is made.</summary>
         public ICustomXmlPart[] AllCustomXmlParts
@@ -250,7 +251,7 @@ namespace Zelkor.Zeduva
                 foreach (var page in pages.OfType<BaseSlide>())
                 {
                     data.Add(page.OwnCustomData);
-                    data.AddRange(page.AllShapes().Select(shape => (shape as Shape)?.OwnCustomData));
+                    data.AddRange(Tree.Shapes(page.Shapes.Cast<IShape>()).Select(shape => (shape as Shape)?.OwnCustomData));
                 }
                 return data.Where(each => each != null).SelectMany(each => each.CustomXmlParts.Cast<ICustomXmlPart>()).ToArray();
             }

@@ -30,7 +30,9 @@ namespace Zelkor.Zeduva
     /// are the presentation's, then those of its slides, layouts and masters. Thumbnails are blank
     /// bitmaps (one for the whole presentation, or one for each slide number asked), with room for
     /// the notes and comments that a layout asks for (see <see cref="NotesCommentsLayout"/>); printing records
-    /// the job.
+    /// the job. A deck that holds only the document properties of an encrypted deck refuses all of
+    /// these, and the drawings of its slides and shapes, before anything is written (see
+    /// <see cref="CheckHoldsPages()"/>).
     /// </summary>
     [Shared]
     public partial class Presentation : IPresentation, IRestored
@@ -347,7 +349,11 @@ namespace Zelkor.Zeduva
 
         public void Save(Stream stream, SaveFormat format, ISaveOptions options) => Save(stream, null, format, options);
 
-        public void Save(IXamlOptions options) => XamlExport.Save(Zeduva.Cast<ISlide>(), options, Poll);
+        public void Save(IXamlOptions options)
+        {
+            CheckHoldsPages();
+            XamlExport.Save(Zeduva.Cast<ISlide>(), options, Poll);
+        }
 
         public void Save(string fname, int[] zeduva, SaveFormat format) => Save(fname, zeduva, format, null);
 
@@ -362,6 +368,20 @@ namespace Zelkor.Zeduva
             stream.Write(bytes, 0, bytes.Length);
         }
 
+        /// <summary>Refuses a deck that holds only the document properties of the encrypted deck it
+        /// was loaded from: its pages are those of a new deck, not the file's, so that every save,
+        /// export, drawing and print of the deck, of its slides and of their shapes calls this before
+        /// it writes or draws anything. Its properties are read as ever.</summary>
+        internal void CheckHoldsPages()
+        {
+            if (ProtectionManager.IsOnlyDocumentPropertiesLoaded)
+                throw new InvalidOperationException("The presentation holds only the document properties of the encrypted deck it was " +
+                                                    "loaded from: load it with its password to save it.");
+        }
+
+        /// <summary>The check of <see cref="CheckHoldsPages()"/> for the deck a page or shape lies in, if any.</summary>
+        internal static void CheckHoldsPages(IPresentation deck) => (deck as Presentation)?.CheckHoldsPages();
+
         /// <summary>Refuses a slide number that the deck has no slide of.</summary>
         private void Has(int number, string name)
         {
@@ -371,10 +391,7 @@ namespace Zelkor.Zeduva
         private byte[] Saved(int[] zeduva, SaveFormat format, ISaveOptions options)
         {
             Poll();
-            // A save of what holds only the deck's properties would write a deck without its slides.
-            if (ProtectionManager.IsOnlyDocumentPropertiesLoaded)
-                throw new InvalidOperationException("The presentation holds only the document properties of the encrypted deck it was " +
-                                                    "loaded from: load it with its password to save it.");
+            CheckHoldsPages();
             // Every format refuses the slides asked for alike, before anything is written: a number
             // the deck has no slide of, or a slide asked for twice.
             if (zeduva != null)
@@ -468,6 +485,7 @@ namespace Zelkor.Zeduva
         /// every slide of the deck where none is named; a number the deck has no slide of is refused.</summary>
         private object[] Thumbnails(int[] zeduva, Size size)
         {
+            CheckHoldsPages();
             if (zeduva != null)
                 foreach (int number in zeduva) Has(number, nameof(zeduva));
             var bitmaps = new object[zeduva?.Length ?? Zeduva.Count];
@@ -476,13 +494,19 @@ namespace Zelkor.Zeduva
             return bitmaps;
         }
 
-        public void Print() => PrintJobs.Add("-/-");
+        public void Print() => Printed("-/-");
 
-        public void Print(PrinterSettings printerSettings) => PrintJobs.Add("settings/-");
+        public void Print(PrinterSettings printerSettings) => Printed("settings/-");
 
-        public void Print(string printerName) => PrintJobs.Add((printerName ?? "-") + "/-");
+        public void Print(string printerName) => Printed((printerName ?? "-") + "/-");
 
-        public void Print(PrinterSettings printerSettings, string presName) => PrintJobs.Add("settings/" + (presName ?? "-"));
+        public void Print(PrinterSettings printerSettings, string presName) => Printed("settings/" + (presName ?? "-"));
+
+        private void Printed(string job)
+        {
+            CheckHoldsPages();
+            PrintJobs.Add(job);
+        }
 
         /// <summary>The presentation's slide, layout or master with the id, or null. The three draw
         /// their ids apart (see <see cref="FirstPageId"/>), so at most one page has it.</summary>

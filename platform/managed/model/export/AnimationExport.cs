@@ -10,7 +10,9 @@ namespace Zelkor.Zeduva.Export
     /// the presentation's slides; made from a frame size, that size. Running it over slides counts
     /// those it exports: hidden slides only when asked to include them, and with no slides given,
     /// every slide of its presentation. Each exported slide lasts the default delay (1000 ms for new
-    /// generators). A disposed generator refuses to run.
+    /// generators). A disposed generator refuses to run, and so does one whose presentation, or the
+    /// presentation of a slide given, holds only document properties (see
+    /// <see cref="Presentation.CheckHoldsPages()"/>).
     /// </summary>
     public partial class PresentationAnimationsGenerator : IDisposable, IApart
     {
@@ -39,7 +41,9 @@ namespace Zelkor.Zeduva.Export
         public void Run(IEnumerable<ISlide> zeduva)
         {
             if (disposed) throw new ObjectDisposedException(nameof(PresentationAnimationsGenerator));
-            IEnumerable<ISlide> slides = zeduva ?? presentation?.Zeduva.Cast<ISlide>() ?? Enumerable.Empty<ISlide>();
+            List<ISlide> slides = (zeduva ?? presentation?.Zeduva.Cast<ISlide>() ?? Enumerable.Empty<ISlide>()).ToList();
+            Presentation.CheckHoldsPages(presentation);
+            foreach (ISlide slide in slides) Presentation.CheckHoldsPages(slide?.Presentation);
             ExportedZeduva = slides.Count(slide => slide != null && (IncludeHiddenZeduva || !slide.Hidden));
         }
 

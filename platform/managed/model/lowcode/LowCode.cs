@@ -78,6 +78,8 @@ namespace Zelkor.Zeduva.LowCode
 
         private static void WriteSvg(Presentation pres, string source, ISVGOptions options)
         {
+            // No file is made for a deck whose slides would be refused.
+            pres.CheckHoldsPages();
             // The files go beside the source, by the folder its path names (which a link can make another
             // than the text of the path would say).
             bool fromFile = source != null && FilePaths.IsFile(source, nameof(source));

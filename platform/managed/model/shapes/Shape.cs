@@ -101,8 +101,11 @@ namespace Zelkor.Zeduva
 
         public void WriteAsSvg(Stream stream) => WriteAsSvg(stream, null);
 
-        public void WriteAsSvg(Stream stream, ISVGOptions svg_options) =>
+        public void WriteAsSvg(Stream stream, ISVGOptions svg_options)
+        {
+            Drawing();
             SvgOutput.Write(stream, new Size(System.Math.Max(1, (int)Width), System.Math.Max(1, (int)Height)), new IShape[] { this }, svg_options);
+        }
 
         public void RemovePlaceholder() => Placeholder = null;
 
@@ -382,8 +385,15 @@ namespace Zelkor.Zeduva
             Reframed(new ShapeFrame(x, y, width, height, now?.FlipH ?? NullableBool.FALSE, now?.FlipV ?? NullableBool.FALSE, rotation));
         }
 
-        private Bitmap Thumbnail(float scaleX, float scaleY) =>
-            new Bitmap(System.Math.Max(1, (int)(Width * scaleX)), System.Math.Max(1, (int)(Height * scaleY)));
+        private Bitmap Thumbnail(float scaleX, float scaleY)
+        {
+            Drawing();
+            return new Bitmap(System.Math.Max(1, (int)(Width * scaleX)), System.Math.Max(1, (int)(Height * scaleY)));
+        }
+
+        /// <summary>Refuses to draw a shape of a presentation that holds only the document properties
+        /// of the deck it was loaded from (see <see cref="Zeduva.Presentation.CheckHoldsPages()"/>).</summary>
+        private void Drawing() => Zeduva.Presentation.CheckHoldsPages(Presentation ?? Slide?.Presentation);
     }
 
     /// <summary>

@@ -17,7 +17,9 @@ namespace Zelkor.Zeduva
     /// size, a pixel a point, see <see cref="ZeduvAize.Drawn"/>, with room for its notes and
     /// comments as a layout asks, see <see cref="NotesCommentsLayout"/>, or the image size that TIFF
     /// options ask, see <see cref="TiffRendering"/>); drawing and resetting do nothing, and SVG
-    /// output is the model's (see <see cref="SvgOutput"/>), of the same size. It has its own
+    /// output is the model's (see <see cref="SvgOutput"/>), of the same size; a slide of a deck that
+    /// holds only document properties refuses all three (see
+    /// <see cref="Zeduva.Presentation.CheckHoldsPages()"/>). It has its own
     /// notes, header-footer and theme managers. Its comments are those of its
     /// presentation's authors that are on it.
     /// </summary>
@@ -63,28 +65,37 @@ namespace Zelkor.Zeduva
 
         private Bitmap Scaled(float scaleX, float scaleY) => Scaled(FullSize, scaleX, scaleY);
 
-        private static Bitmap Scaled(Size size, float scaleX, float scaleY) =>
+        private Bitmap Scaled(Size size, float scaleX, float scaleY) =>
             Blank(new Size((int)(size.Width * scaleX), (int)(size.Height * scaleY)));
 
-        private static Bitmap Blank(Size size) => new Bitmap(size.Width, size.Height);
+        private Bitmap Blank(Size size)
+        {
+            global::Zelkor.Zeduva.Presentation.CheckHoldsPages(Presentation);
+            return new Bitmap(size.Width, size.Height);
+        }
 
-        public void RenderToGraphics(INotesCommentsLayoutingOptions notes_comments_layouting, Graphics graphics, int width, int height) { }
+        public void RenderToGraphics(INotesCommentsLayoutingOptions notes_comments_layouting, Graphics graphics, int width, int height) =>
+            Rendered();
 
-        public void RenderToGraphics(INotesCommentsLayoutingOptions notes_comments_layouting, Graphics graphics, float scale) { }
+        public void RenderToGraphics(INotesCommentsLayoutingOptions notes_comments_layouting, Graphics graphics, float scale) => Rendered();
 
-        public void RenderToGraphics(INotesCommentsLayoutingOptions notes_comments_layouting, Graphics graphics) { }
+        public void RenderToGraphics(INotesCommentsLayoutingOptions notes_comments_layouting, Graphics graphics) => Rendered();
 
-        public void RenderToGraphics(IRenderingOptions options, Graphics graphics) { }
+        public void RenderToGraphics(IRenderingOptions options, Graphics graphics) => Rendered();
 
-        public void RenderToGraphics(IRenderingOptions options, Graphics graphics, float scale_x, float scale_y) { }
+        public void RenderToGraphics(IRenderingOptions options, Graphics graphics, float scale_x, float scale_y) => Rendered();
 
-        public void RenderToGraphics(IRenderingOptions options, Graphics graphics, Size rendering_size) { }
+        public void RenderToGraphics(IRenderingOptions options, Graphics graphics, Size rendering_size) => Rendered();
+
+        /// <summary>The model draws nothing on the graphics: it only refuses what every drawing of the slide refuses.</summary>
+        private void Rendered() => global::Zelkor.Zeduva.Presentation.CheckHoldsPages(Presentation);
 
         public void WriteAsSvg(Stream stream) => WriteAsSvg(stream, null);
 
         public void WriteAsSvg(Stream stream, ISVGOptions svg_options)
         {
             (Presentation as Presentation)?.Poll();
+            global::Zelkor.Zeduva.Presentation.CheckHoldsPages(Presentation);
             SvgOutput.Write(stream, FullSize, Shapes.Cast<IShape>(), svg_options);
         }
 

@@ -13,7 +13,8 @@ SF = e.SaveFormat
 def listed(deck):
     return [x.xml_as_string for x in deck.all_custom_xml_parts]
 def refusal(f):
-    return attempt(f).replace("RuntimeError: Proxy error(", "").replace("): ", " ")
+    told = attempt(f)
+    return told.replace("RuntimeError: Proxy error(", "").replace("): ", " ") if isinstance(told, str) else "not refused"
 """
 
 

@@ -1,6 +1,7 @@
 using System;
 using System.Collections.Generic;
 using System.Runtime.CompilerServices;
+using static Zelkor.Zeduva.Persistence;
 
 namespace Zelkor.Zeduva
 {
@@ -168,6 +169,45 @@ namespace Zelkor.Zeduva
             internal Scope(object node) => this.node = node;
 
             public void Dispose() => path.Remove(node);
+        }
+    }
+
+    /// <summary>
+    /// The text a chart formats itself, outside any text frame: the character formats of the text
+    /// formats of the chart, its title, axes and their titles, legend and legend entries, data
+    /// table, data labels and their formats, and trend lines, wherever the chart holds one. They are
+    /// found by the fields a save writes (see <see cref="FieldWalk"/>), so that a part of the chart
+    /// that holds a text format is found without being named here; links are not followed, nor are
+    /// the shapes drawn over the chart and the text frames that override its texts, whose text the
+    /// text frame walk finds. Nothing is made on the way.
+    /// </summary>
+    internal static class ChartText
+    {
+        internal static List<Charts.ChartPortionFormat> Formats(Charts.Chart chart)
+        {
+            var finding = new Finding { Found = new List<Charts.ChartPortionFormat>() };
+            var walk = FieldWalk.Begin();
+            walk.Push(chart, null);
+            walk.Run(ref finding);
+            walk.End();
+            return finding.Found;
+        }
+
+        private ref struct Finding : FieldWalk.IVisitor
+        {
+            internal List<Charts.ChartPortionFormat> Found;
+
+            public bool Done => false;
+
+            public bool Met(ref FieldWalk walk, object holder, Form form, int index, object value, bool link, object owner)
+            {
+                if (value is Charts.ChartPortionFormat format)
+                {
+                    Found.Add(format);
+                    return false;
+                }
+                return !link && value is not IShape and not ITextFrame;
+            }
         }
     }
 }

@@ -6,9 +6,10 @@ using Zelkor.Zeduva.Export;
 
 namespace Zelkor.Zeduva
 {
-    /// <summary>The fonts of a presentation: the faces its text uses (those in effect for its shapes'
-    /// text, named by their own character formats or by what they inherit), the faces embedded in it, replacement of one face by another in all of
-    /// its text, and the substitution and fall-back rules it keeps. The stand-in reaches no installed
+    /// <summary>The fonts of a presentation: the faces its text uses (those in effect for the text
+    /// that its pages show, named by their own character formats or by what they inherit), the faces
+    /// embedded in it, replacement of one face by another in all of its text, and the substitution
+    /// and fall-back rules it keeps. The stand-in reaches no installed
     /// font, so every substitution rule applies to a used face it names.</summary>
     public partial class FontsManager : IFontsManager, IHolderOf
     {
@@ -27,27 +28,38 @@ namespace Zelkor.Zeduva
 
         object IHolderOf.Holder => presentation;
 
-        /// <summary>Every shape of the presentation's slides, those in groups included.</summary>
-        private IEnumerable<IShape> Shapes() => presentation.Zeduva.OfType<BaseSlide>().SelectMany(slide => slide.AllShapes());
-
         public IFontSubstRuleCollection FontSubstRuleList { get; set => Parts.Store(this, ref field, value); }
 
         public IFontFallBackRulesCollection FontFallBackRulesCollection { get; set => Parts.Store(this, ref field, value); }
 
-        private IEnumerable<IBasePortionFormat> Formats() =>
-            from shape in Shapes().OfType<IAutoShape>()
-            where shape.TextFrame != null
-            from IParagraph paragraph in shape.TextFrame.Paragraphs
-            from IPortion portion in paragraph.Portions
-            select (IBasePortionFormat)portion.PortionFormat;
-
-        /// <summary>The run's format and those it inherits from: its paragraph's, the text styles of
-        /// its frame, master and presentation.</summary>
-        private static List<IBasePortionFormat> Chain(IBasePortionFormat format)
+        /// <summary>
+        /// The text of the presentation, as the walk of its text frames with masters finds it (see
+        /// <see cref="Util.TextFrames"/>: the slides' shapes at any depth in groups, tables' cells,
+        /// diagrams' nodes, charts' overriding frames and user shapes, notes pages, masters and
+        /// layouts), then the text the charts met on that walk format themselves (see
+        /// <see cref="ChartText"/>): for each, the character formats that it takes its faces from,
+        /// nearest first, and the theme in effect where it lies. A run's are its own and those it
+        /// inherits (its paragraph's, the text styles of its frame, master and presentation); a
+        /// chart's are first none (its text shows the theme's faces where no format of it names
+        /// one, as an axis's labels do), then each of its text formats alone, which inherits nothing.
+        /// </summary>
+        private IEnumerable<(List<IBasePortionFormat> Chain, Theme.ThemeSchemes Theme)> Texts()
         {
-            var chain = new List<IBasePortionFormat> { format };
-            if (format is PortionFormat own) chain.AddRange(own.Inherited().Formats);
-            return chain;
+            foreach (var frame in Util.TextFrames.Of(presentation, withMasters: true))
+                foreach (IParagraph paragraph in frame.Paragraphs)
+                    foreach (IPortion portion in paragraph.Portions)
+                    {
+                        var format = (IBasePortionFormat)portion.PortionFormat;
+                        var chain = new List<IBasePortionFormat> { format };
+                        if (format is PortionFormat own) chain.AddRange(own.Inherited().Formats);
+                        yield return (chain, Theme.Theme.At(format));
+                    }
+            foreach (var chart in Util.TextFrames.ChartsOf(presentation, withMasters: true))
+            {
+                var theme = Theme.Theme.InEffect(chart);
+                yield return (new List<IBasePortionFormat>(), theme);
+                foreach (var format in ChartText.Formats(chart)) yield return (new List<IBasePortionFormat> { format }, theme);
+            }
         }
 
         /// <summary>The kinds of script a character format names a face for (Latin, East Asian,
@@ -75,10 +87,8 @@ namespace Zelkor.Zeduva
         /// places, so that a replaced face is in use nowhere.</summary>
         private IEnumerable<List<Source>> Sources()
         {
-            foreach (var format in Formats())
+            foreach (var (chain, theme) in Texts())
             {
-                List<IBasePortionFormat> chain = Chain(format);
-                var theme = Theme.Theme.At(format);
                 foreach (var script in Scripts)
                 {
                     var sources = new List<Source>();

@@ -196,18 +196,31 @@ namespace Zelkor.Zeduva.Util
     /// texts of its title, its axes' titles, its data labels and its trend lines, then those of the
     /// shapes drawn over it. Each frame comes once. Nothing is made on the way but what a read of
     /// the frames themselves makes (a chart's parts and a slide's notes are looked at where they are).
+    /// The charts it meets on the way, in the same order, hold text of their own besides (a legend's,
+    /// an axis's labels), which <see cref="ChartsOf"/> gives.
     /// </summary>
     internal static class TextFrames
     {
         internal static IEnumerable<ITextFrame> Of(IPresentation presentation, bool withMasters)
         {
-            IEnumerable<IBaseSlide> pages = presentation.Zeduva.Cast<IBaseSlide>()
-                .SelectMany(slide => slide is Slide own && own.OwnNotes is INotesSlide notes ? new[] { slide, notes } : new[] { slide });
-            if (withMasters) pages = pages.Concat(presentation.Masters.Cast<IBaseSlide>()).Concat(presentation.LayoutZeduva.Cast<IBaseSlide>());
             var seen = new HashSet<ITextFrame>(ReferenceEqualityComparer.Instance);
-            foreach (var page in pages)
+            foreach (var page in Pages(presentation, withMasters))
                 foreach (var frame in OfPage(page))
                     if (seen.Add(frame)) yield return frame;
+        }
+
+        /// <summary>The charts on the pages of the walk, at any depth in groups, in its order.</summary>
+        internal static IEnumerable<Charts.Chart> ChartsOf(IPresentation presentation, bool withMasters) =>
+            Pages(presentation, withMasters).SelectMany(page => Tree.PreOrder(((BaseSlide)page).OwnShapes, Under))
+                                            .OfType<Charts.Chart>();
+
+        /// <summary>The pages of the walk: each slide, then its notes page where it has one; with
+        /// masters, then the masters and the layouts.</summary>
+        private static IEnumerable<IBaseSlide> Pages(IPresentation presentation, bool withMasters)
+        {
+            IEnumerable<IBaseSlide> pages = presentation.Zeduva.Cast<IBaseSlide>()
+                .SelectMany(slide => slide is Slide own && own.OwnNotes is INotesSlide notes ? new[] { slide, notes } : new[] { slide });
+            return withMasters ? pages.Concat(presentation.Masters.Cast<IBaseSlide>()).Concat(presentation.LayoutZeduva.Cast<IBaseSlide>()) : pages;
         }
 
         private static IEnumerable<ITextFrame> OfPage(IBaseSlide page)

@@ -1,0 +1,136 @@
+"""The faces a presentation's text uses are those of every text its pages show, wherever it lies:
+listed by the fonts manager and replaced there by each form of replace_font, live and in the deck
+saved and reopened; the routes that take the same list (compressing the embedded faces, the fonts
+of an HTML export) follow it."""
+
+PRELUDE = """
+import zelkor.zeduva as z
+from decks import reloaded
+C = z.charts
+def first(frame):
+    return frame.paragraphs[0].portions[0].portion_format
+def chart(p):
+    return p.zeduva[0].shapes[4]
+def last(page):
+    return page.shapes[len(page.shapes) - 1]
+# Each place that holds text, with the character format of its text in a deck built by deck(): a
+# face given there is used there only.
+HOLDERS = {
+    "Box": lambda p: first(p.zeduva[0].shapes[0].text_frame),
+    "Deep": lambda p: first(p.zeduva[0].shapes[1].shapes[0].shapes[0].shapes[0].text_frame),
+    "Cell": lambda p: first(p.zeduva[0].shapes[2].rows[0][1].text_frame),
+    "Node": lambda p: first(p.zeduva[0].shapes[3].nodes[0].child_nodes[0].text_frame),
+    "Title": lambda p: first(chart(p).chart_title.text_frame_for_overriding),
+    "AxisTitle": lambda p: first(chart(p).axes.vertical_axis.title.text_frame_for_overriding),
+    "Label": lambda p: first(chart(p).chart_data.series[0].data_points[1].label.text_frame_for_overriding),
+    "User": lambda p: first(chart(p).user_shapes.shapes[0].text_frame),
+    "Legend": lambda p: chart(p).legend.text_format.portion_format,
+    "AxisLabels": lambda p: chart(p).axes.horizontal_axis.text_format.portion_format,
+    "ChartText": lambda p: chart(p).text_format.portion_format,
+    "SeriesLabels": lambda p: chart(p).chart_data.series[0].labels.default_data_label_format.text_format.portion_format,
+    "NotesShape": lambda p: first(last(p.zeduva[0].notes_slide_manager.notes_slide).text_frame),
+    "Notes": lambda p: first(p.zeduva[0].notes_slide_manager.notes_slide.notes_text_frame),
+    "Master": lambda p: first(last(p.masters[0]).text_frame),
+    "Layout": lambda p: first(last(p.layout_zeduva[1]).text_frame),
+}
+def deck():
+    p = z.Presentation()
+    s = p.zeduva[0]
+    s.shapes.clear()
+    def box(shapes):
+        shapes.add_auto_shape(z.ShapeType.RECTANGLE, 0, 0, 1, 1).text_frame.text = "text"
+    box(s.shapes)
+    box(s.shapes.add_group_shape().shapes.add_group_shape().shapes.add_group_shape().shapes)
+    s.shapes.add_table(0, 0, [10, 10], [10]).rows[0][1].text_frame.text = "cell"
+    s.shapes.add_smart_art(0, 0, 10, 10, z.smartart.SmartArtLayoutType.BASIC_BLOCK_LIST) \\
+        .nodes.add_node().child_nodes.add_node().text_frame.text = "child"
+    c = s.shapes.add_chart(C.ChartType.CLUSTERED_COLUMN, 0, 0, 10, 10)
+    c.has_title = c.has_legend = c.axes.vertical_axis.has_title = True
+    c.chart_title.add_text_frame_for_overriding("title")
+    c.axes.vertical_axis.title.add_text_frame_for_overriding("axis")
+    c.chart_data.series[0].data_points[1].label.add_text_frame_for_overriding("label")
+    box(c.user_shapes.shapes)
+    notes = s.notes_slide_manager.add_notes_slide()
+    notes.notes_text_frame.text = "notes"
+    box(notes.shapes)
+    box(p.masters[0].shapes)
+    box(p.layout_zeduva[1].shapes)
+    for face, where in HOLDERS.items():
+        where(p).latin_font = z.FontData(face)
+    return p
+def names(p):
+    return sorted(f.font_name for f in p.fonts_manager.get_fonts())
+"""
+
+
+def test_each_holder_s_face_is_listed_live_and_reopened(build):
+    out = build.run(prelude=PRELUDE, code="""
+        p = deck()
+        print(names(p))
+        print(names(reloaded(p)))
+        # A slide's text that names no face lists none: the default theme gives no minor face.
+        print(names(z.Presentation()))
+    """).stdout.splitlines()
+    from_holders = str(sorted(["Box", "Deep", "Cell", "Node", "Title", "AxisTitle", "Label", "User", "Legend",
+                               "AxisLabels", "ChartText", "SeriesLabels", "NotesShape", "Notes", "Master", "Layout"]))
+    assert out == [from_holders, from_holders, "[]"]
+
+
+def test_each_form_of_replace_font_replaces_each_holder_s_face(build):
+    out = build.run(prelude=PRELUDE, code="""
+        V = z.FontData("Verdana")
+        def rules(faces):
+            each = z.FontSubstRuleCollection()
+            for face in faces:
+                each.add(z.FontSubstRule(z.FontData(face), V, z.FontSubstCondition.ALWAYS))
+            return each
+        forms = {
+            "faces": lambda fm, faces: [fm.replace_font(z.FontData(face), V) for face in faces],
+            "rule": lambda fm, faces: [fm.replace_font(z.FontSubstRule(z.FontData(face), V)) for face in faces],
+            "rules": lambda fm, faces: fm.replace_font(rules(faces)),
+        }
+        for form, replace in forms.items():
+            p = deck()
+            replace(p.fonts_manager, list(HOLDERS))
+            for deck_now in (p, reloaded(p)):
+                kept = [face for face, where in HOLDERS.items() if where(deck_now).latin_font.font_name != "Verdana"]
+                print(form, names(deck_now), kept)
+    """).stdout.splitlines()
+    assert out == [f"{form} ['Verdana'] []" for form in ("faces", "rule", "rules") for _ in range(2)]
+
+
+def test_a_face_only_a_chart_shows_through_the_theme_is_listed_and_replaced(build):
+    # The chart's text names no face, so it shows the theme's minor face, as an axis's labels do.
+    out = build.run(prelude=PRELUDE, code="""
+        p = z.Presentation()
+        p.zeduva[0].shapes.clear()
+        minor = p.master_theme.font_scheme.minor
+        minor.latin_font = z.FontData("Georgia")
+        print(names(p))
+        p.zeduva[0].shapes.add_chart(C.ChartType.PIE, 0, 0, 10, 10)
+        print(names(p))
+        p.fonts_manager.replace_font(z.FontData("Georgia"), z.FontData("Verdana"))
+        print(names(p), minor.latin_font.font_name, names(reloaded(p)))
+    """).stdout.splitlines()
+    assert out == ["[]", "['Georgia']", "['Verdana'] Verdana ['Verdana']"]
+
+
+def test_the_routes_that_take_the_list_follow_it(build):
+    # Compressing keeps the embedded faces that the text uses; an HTML export writes a rule for
+    # each face of the text.
+    out = build.run(prelude=PRELUDE, code="""
+        import io, re
+        e = z.export
+        p = deck()
+        fm = p.fonts_manager
+        for face in ("Cell", "Legend", "Notes", "Layout", "Unused"):
+            fm.add_embedded_font(z.FontData(face), e.EmbedFontCharacters.ALL)
+        z.lowcode.Compress.compress_embedded_fonts(p)
+        print([f.font_name for f in fm.get_embedded_fonts()])
+        o = e.HtmlOptions()
+        o.html_formatter = e.HtmlFormatter.create_custom_formatter(e.EmbedAllFontsHtmlController())
+        html = io.BytesIO()
+        p.save(html, e.SaveFormat.HTML, o)
+        print(sorted(re.findall(r'@font-face[{]font-family:"([^"]+)"', html.getvalue().decode())) == sorted(HOLDERS))
+    """).stdout.splitlines()
+    assert out == ["['Cell', 'Legend', 'Notes', 'Layout']", "True"]

@@ -9,8 +9,8 @@ namespace Zelkor.Zeduva
     /// <summary>The fonts of a presentation: the faces its text uses (those in effect for the text
     /// that its pages show, named by their own character formats or by what they inherit), the faces
     /// embedded in it, replacement of one face by another in all of its text, and the substitution
-    /// and fall-back rules it keeps. The stand-in reaches no installed
-    /// font, so every substitution rule applies to a used face it names.</summary>
+    /// and fall-back rules it keeps. The stand-in reaches no installed font, so every substitution
+    /// rule applies to a used face it names.</summary>
     public partial class FontsManager : IFontsManager, IHolderOf
     {
         /// <summary>The presentation whose fonts these are. A link, not a delegate, so that the
@@ -78,10 +78,10 @@ namespace Zelkor.Zeduva
         /// not give).</summary>
         private sealed record Source(IFontData Face, Action<IFontData> Replace);
 
-        /// <summary>For each run of the text and each kind of script, the places its face comes from,
-        /// nearest first: each format of its chain that names a face, then the theme font that text
-        /// takes where they name none. A theme font's place is the slot of the font scheme in effect
-        /// for the run that gives its face (minor or major; Latin, East Asian or complex script),
+        /// <summary>For each text (see <see cref="Texts"/>) and each kind of script, the places its
+        /// face comes from, nearest first: each format of its chain that names a face, then the theme
+        /// font that text takes where they name none. A theme font's place is the slot of the font
+        /// scheme in effect for the text that gives its face (minor or major; Latin, East Asian or complex script),
         /// else the reference itself. The first place holds the face in effect; the others what it
         /// hides, which shows once the nearer ones go. Listing and replacing faces both walk these
         /// places, so that a replaced face is in use nowhere.</summary>

@@ -2,7 +2,6 @@ using System;
 using System.Collections.Generic;
 using System.Drawing;
 using System.Linq;
-using System.Net;
 using System.Text;
 using Zelkor.Zeduva.Util;
 
@@ -51,7 +50,8 @@ namespace Zelkor.Zeduva.Export
 
     /// <summary>
     /// The generator that HTML output is written into: HTML goes in as it is, text and attribute
-    /// values are escaped for their place (an attribute value's quotes too). A part of a
+    /// values through <see cref="XmlText"/> (quotes, apostrophes, Latin-1 letters and characters
+    /// beyond the basic plane as references, as HTML output always had them). A part of a
     /// character array outside the array is refused. The slide facts are those of the slide being
     /// written: its 0-based index and those of its neighbours (-1 where there is none), and the
     /// slide image size in pixels.
@@ -79,13 +79,13 @@ namespace Zelkor.Zeduva.Export
 
         public void AddHtml(char[] html, int startIndex, int length) => AddHtml(Part(html, startIndex, length));
 
-        public void AddText(string text) => html.Append(WebUtility.HtmlEncode(text));
+        public void AddText(string text) => html.Append(XmlText.Text(text, XmlMarks.Html));
 
         public void AddText(char[] text) => AddText(Part(text, 0, text?.Length ?? 0));
 
         public void AddText(char[] text, int startIndex, int length) => AddText(Part(text, startIndex, length));
 
-        public void AddAttributeValue(string value) => html.Append(WebUtility.HtmlEncode(value)?.Replace("'", "&#39;"));
+        public void AddAttributeValue(string value) => html.Append(XmlText.Attribute(value, XmlMarks.Html));
 
         public void AddAttributeValue(char[] value) => AddAttributeValue(Part(value, 0, value?.Length ?? 0));
 
@@ -271,7 +271,7 @@ namespace Zelkor.Zeduva.Export
         {
             if (options == null) return fragment;
             if (!string.IsNullOrEmpty(options.EncodingName))
-                fragment = "<meta charset=\"" + WebUtility.HtmlEncode(options.EncodingName) + "\">" + fragment;
+                fragment = "<meta charset=\"" + XmlText.Attribute(options.EncodingName, XmlMarks.Html) + "\">" + fragment;
             if (!options.AddClipboardFragmentHeader) return fragment;
             const string start = "<html><body><!--StartFragment-->", end = "<!--EndFragment--></body></html>";
             string Header(int a, int b, int c, int d) =>

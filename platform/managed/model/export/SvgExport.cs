@@ -67,10 +67,10 @@ namespace Zelkor.Zeduva.Export
         public override string ToString()
         {
             var tag = new StringBuilder("<g");
-            if (Id != null) tag.Append(" id=\"").Append(SvgOutput.Escaped(Id)).Append('"');
+            if (Id != null) tag.Append(" id=\"").Append(XmlText.Attribute(Id, XmlMarks.Quote)).Append('"');
             foreach (var (kind, script) in handlers)
                 tag.Append(' ').Append(kind.ToString().Replace("_", "").ToLowerInvariant())
-                   .Append("=\"").Append(SvgOutput.Escaped(script)).Append('"');
+                   .Append("=\"").Append(XmlText.Attribute(script, XmlMarks.Quote)).Append('"');
             return tag.Append('>').ToString();
         }
     }
@@ -91,7 +91,7 @@ namespace Zelkor.Zeduva.Export
             var svg = new StringBuilder();
             svg.Append("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"").Append(size.Width)
                .Append("\" height=\"").Append(size.Height).Append("\">\n");
-            if (options != null) svg.Append("<!--").Append(SavedOptions.Describe(options)).Append(" -->\n");
+            if (options != null) svg.Append("<!--").Append(XmlText.Comment(SavedOptions.Describe(options))).Append(" -->\n");
             var controller = options?.ShapeFormattingController;
             foreach (var (shape, leaving) in Tree.Walk(shapes, TextFrames.Under))
             {
@@ -110,37 +110,13 @@ namespace Zelkor.Zeduva.Export
                     {
                         var span = new SvgTSpan();
                         (controller as ISvgShapeAndTextFormattingController)?.FormatText(span, portion, frame);
-                        svg.Append("<text><tspan").Append(span.Id == null ? "" : " id=\"" + Escaped(span.Id) + "\"")
-                           .Append('>').Append(Escaped(portion.Text ?? "")).Append("</tspan></text>\n");
+                        svg.Append("<text><tspan").Append(span.Id == null ? "" : " id=\"" + XmlText.Attribute(span.Id, XmlMarks.Quote) + "\"")
+                           .Append('>').Append(XmlText.Text(portion.Text ?? "", XmlMarks.Quote)).Append("</tspan></text>\n");
                     }
                 }
             }
             byte[] bytes = Encoding.UTF8.GetBytes(svg.Append("</svg>\n").ToString());
             stream.Write(bytes, 0, bytes.Length);
         }
-
-        /// <summary>The text as XML text or an attribute's value: the markup's characters escaped,
-        /// and each character that XML cannot hold (a control character other than a tab or a line
-        /// end, U+FFFE, U+FFFF) left out.</summary>
-        internal static string Escaped(string text)
-        {
-            int i = 0;
-            while (i < text.Length && !Special(text[i])) i++;
-            if (i == text.Length) return text;
-            var escaped = new StringBuilder(text.Length + 16).Append(text, 0, i);
-            for (; i < text.Length; i++)
-            {
-                char c = text[i];
-                if (!Special(c)) escaped.Append(c);
-                else if (c == '&') escaped.Append("&amp;");
-                else if (c == '<') escaped.Append("&lt;");
-                else if (c == '>') escaped.Append("&gt;");
-                else if (c == '"') escaped.Append("&quot;");
-            }
-            return escaped.ToString();
-        }
-
-        private static bool Special(char c) =>
-            c is '&' or '<' or '>' or '"' or '\uFFFE' or '\uFFFF' || c < ' ' && c is not ('\t' or '\n' or '\r');
     }
 }

@@ -143,7 +143,9 @@ namespace Zelkor.Zeduva.Export.Web
     /// Templates under keys, each with the type its models must be of (any, when none is given).
     /// Compiling replaces each "{{model}}" of the template by the text of the model and each
     /// "{{model.Name}}" by the text of the model's public property of that name; a null value is
-    /// empty text.
+    /// empty text. Since a template is markup, that text goes in through <see cref="XmlText"/> as
+    /// an attribute's value would, so that it may stand in either place: the markup's characters,
+    /// both quotes, a tab and a line end written as references, what XML cannot hold left out.
     /// </summary>
     public sealed partial class KeyedTemplateEngine : ITemplateEngine, IApart
     {
@@ -167,7 +169,8 @@ namespace Zelkor.Zeduva.Export.Web
                 throw new ArgumentException($"The template '{key}' takes a model of the type {entry.ModelType.FullName}.",
                                             nameof(model));
             return Placeholder.Replace(entry.Template, match =>
-                Text(match.Groups[1].Success ? Property(model, match.Groups[1].Value) : model));
+                XmlText.Attribute(Text(match.Groups[1].Success ? Property(model, match.Groups[1].Value) : model),
+                             XmlMarks.Quote | XmlMarks.Apostrophe));
         }
 
         private static object Property(object model, string name)

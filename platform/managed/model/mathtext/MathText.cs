@@ -73,7 +73,12 @@ namespace Zelkor.Zeduva.MathText
         {
             var kind = value.Length > 0 && value.All(c => char.IsDigit(c) || c == '.') ? "mn"
                 : value.Length == 1 && !char.IsLetter(value[0]) ? "mo" : "mi";
-            writer.WriteElementString(kind, value);
+            // The token's text through the writer of every XML text of the model, which leaves out
+            // what XML cannot hold and keeps a carriage return as a reference.
+            string text = Export.XmlText.Text(value, Export.XmlMarks.None);
+            writer.WriteStartElement(kind);
+            if (text.Length > 0) writer.WriteRaw(text);
+            writer.WriteEndElement();
         }
     }
 

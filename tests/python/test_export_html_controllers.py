@@ -401,12 +401,12 @@ def test_responsive_and_video_player_controllers_write_around_an_inner_controlle
         r = e.ResponsiveHtmlController(handed(1, e.IHtmlFormattingController))
         print(attempt(lambda: r.write_shape_start(None, p.zeduva[0].shapes[0])), attempt(lambda: r.write_slide_end(g, None)))
     """).stdout.splitlines()
-    responsive = ('<meta name="viewport" content="width=device-width, initial-scale=1">'
+    responsive = ('<meta name="viewport" content="width=device-width, initial-scale=1"/>'
                   '<style>.slide{width:100%;max-width:960px;aspect-ratio:960/540}</style>')
     # The video frame holds no text.
     slide = '<div class="slide" id="slide1"><div class="shape"><p>in Arial</p></div><div class="shape">%s</div></div>'
     page = "<!DOCTYPE html><html><head>%s</head><body>%s</body></html>"
-    played = slide % '<video controls src="clips/a&amp;b.mp4"></video>'
+    played = slide % '<video controls="controls" src="clips/a&amp;b.mp4"></video>'
     markup = ('<main data-slides="1">%s<article n="1" at="-1,0,-1"><div title="Arial"><p>in Arial</p></div>'
               '<div title="film"></div></article></main>')
     null = "RuntimeError: Proxy error(System.ArgumentNullException): Value cannot be null. (Parameter '%s')"

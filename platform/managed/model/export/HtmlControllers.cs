@@ -35,14 +35,19 @@ namespace Zelkor.Zeduva.Export
 
         internal static void End(IHtmlGenerator generator) => generator.AddHtml("</div>");
 
-        /// <summary>A CSS string of the text; a "&lt;" is escaped too, so that no text ends the style element.</summary>
+        /// <summary>A CSS string of the text, less what XML cannot hold (see <see cref="XmlText"/>); a
+        /// "&lt;", a "&amp;" and the "&gt;" of a "]]&gt;" are escaped too, so that no text ends the
+        /// style element or breaks it as XML.</summary>
         internal static string CssString(string text)
         {
             var css = new StringBuilder("\"");
-            foreach (char c in text)
+            string legal = XmlText.Legal(text);
+            for (int i = 0; i < legal.Length; i++)
             {
+                char c = legal[i];
+                bool cdataEnd = c == '>' && i >= 2 && legal[i - 1] == ']' && legal[i - 2] == ']';
                 if (c == '"' || c == '\\') css.Append('\\').Append(c);
-                else if (c == '<' || c < ' ') css.Append('\\').Append(((int)c).ToString("x")).Append(' ');
+                else if (c is '<' or '&' || cdataEnd || c < ' ') css.Append('\\').Append(((int)c).ToString("x")).Append(' ');
                 else css.Append(c);
             }
             return css.Append('"').ToString();
@@ -344,7 +349,7 @@ namespace Zelkor.Zeduva.Export
             {
                 var size = g.SlideImageSize;
                 string Number(float v) => v.ToString(System.Globalization.CultureInfo.InvariantCulture);
-                g.AddHtml("<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">" +
+                g.AddHtml("<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\"/>" +
                           "<style>.slide{width:100%;max-width:" + Number(size.Width) + g.SlideImageSizeUnitCode +
                           ";aspect-ratio:" + Number(size.Width) + "/" + Number(size.Height) + "}</style>");
             });
@@ -414,7 +419,7 @@ namespace Zelkor.Zeduva.Export
             ControllerHtml.ShapeStart(ControllerHtml.Of(generator));
             string video = LinkedVideo(shape);
             if (video == null) return;
-            generator.AddHtml("<video controls src=\"");
+            generator.AddHtml("<video controls=\"controls\" src=\"");
             generator.AddAttributeValue(video);
             generator.AddHtml("\">");
         }

@@ -4,6 +4,7 @@ using System.Drawing;
 using System.Globalization;
 using System.Linq;
 using System.Reflection;
+using System.Text;
 
 namespace Zelkor.Zeduva.Export
 {
@@ -16,7 +17,7 @@ namespace Zelkor.Zeduva.Export
     /// <summary>
     /// The settings of a save-options object as the model writes them beside a document it cannot
     /// render: the options' class, then each setting that holds a value, by name in ordinal order
-    /// ("Name=value": a text quoted, a combination of flags as A|B, a colour as #AARRGGBB, a size as WxH, a list of texts as
+    /// ("Name=value": a text quoted (see <see cref="Quoted"/>), a combination of flags as A|B, a colour as #AARRGGBB, a size as WxH, a list of texts as
     /// ["a","b"], bytes as 0x and their hexadecimal digits, a class ID in its dashed form), and the settings of an
     /// options object that it holds (the layout of notes and comments) as "Holder.Name=value".
     /// Upcasts and settings without a value (a null text or object) are left out. A password is
@@ -56,7 +57,7 @@ namespace Zelkor.Zeduva.Export
         private static string Text(object value) => value switch
         {
             null => null,
-            string s => "\"" + s.Replace("\\", "\\\\").Replace("\"", "\\\"") + "\"",
+            string s => Quoted(s),
             bool b => b ? "true" : "false",
             Enum e => EnumText(e),
             Color c => "#" + c.ToArgb().ToString("X8", CultureInfo.InvariantCulture),
@@ -68,6 +69,29 @@ namespace Zelkor.Zeduva.Export
             IFormattable f when value.GetType().IsPrimitive || value is decimal => f.ToString(null, CultureInfo.InvariantCulture),
             _ => null,
         };
+
+        /// <summary>A text between double quotes, a backslash before each backslash and quote in it;
+        /// a line feed and a carriage return as \n and \r, and any other control character but a
+        /// tab, U+FFFE, U+FFFF and a surrogate that is not half of a pair as \u and its four
+        /// hexadecimal digits, so that the settings stay on one line and hold nothing that the
+        /// XML they may be written into cannot.</summary>
+        private static string Quoted(string text)
+        {
+            var quoted = new StringBuilder("\"", text.Length + 2);
+            for (int i = 0; i < text.Length; i++)
+            {
+                char c = text[i];
+                bool pair = char.IsHighSurrogate(c) && i + 1 < text.Length && char.IsLowSurrogate(text[i + 1]);
+                if (pair) quoted.Append(c).Append(text[++i]);
+                else if (c is '\\' or '"') quoted.Append('\\').Append(c);
+                else if (c == '\n') quoted.Append("\\n");
+                else if (c == '\r') quoted.Append("\\r");
+                else if (c < ' ' && c != '\t' || c is '\uFFFE' or '\uFFFF' || char.IsSurrogate(c))
+                    quoted.Append("\\u").Append(((int)c).ToString("X4", CultureInfo.InvariantCulture));
+                else quoted.Append(c);
+            }
+            return quoted.Append('"').ToString();
+        }
 
         /// <summary>An enumeration value by its name, or a combination of flags by the names of
         /// its members joined with "|"; a value that no members make up by its number.</summary>

@@ -143,7 +143,6 @@ namespace Zelkor.Zeduva.Charts
         {
             var (sheetName, first, last) = CellNames.ParseRange(formula);
             var sheet = sheetName == null ? workbook.Sheet(0) : workbook.Sheet(sheetName);
-            ChartDataWorksheet.Within(last.Row, last.Column);
             if (last.Column - first.Column > MostSeries)
                 throw new ArgumentException($"The range '{formula}' gives {last.Column - first.Column} series; a chart holds at most {MostSeries}.",
                                             nameof(formula));

@@ -70,7 +70,29 @@ namespace Zelkor.Zeduva.Charts
             return (sheet, Parse(rest));
         }
 
-        /// <summary>The worksheet (null when none is named) and the corners of a range; one cell is a range too.</summary>
+        /// <summary>The most cells that a range makes: as many as a column has. A range as large as a
+        /// worksheet (17 billion cells) would take far more memory than there is.</summary>
+        internal const int MostMade = ChartDataWorksheet.Rows;
+
+        /// <summary>The count of cells from the first to the last corner of a range.</summary>
+        internal static long Count(CellPlace first, CellPlace last) =>
+            (long)(last.Row - first.Row + 1) * (last.Column - first.Column + 1);
+
+        /// <summary>A range whose cells are made (each one an object): one of more cells than a range
+        /// makes is refused, naming it, before any is made.</summary>
+        internal static (string Sheet, CellPlace First, CellPlace Last) ParseMadeRange(string formula)
+        {
+            var (sheet, first, last) = ParseRange(formula);
+            long count = Count(first, last);
+            if (count > MostMade)
+                throw new ArgumentException($"The range '{formula}' holds {count} cells; a range gives at most {MostMade} " +
+                                            "(a whole column).", nameof(formula));
+            return (sheet, first, last);
+        }
+
+        /// <summary>The worksheet (null when none is named) and the corners of a range; one cell is a
+        /// range too. Every road to a range's cells reads it here: a corner past the worksheet is
+        /// refused, and a road that makes the cells reads it through ParseMadeRange.</summary>
         internal static (string Sheet, CellPlace First, CellPlace Last) ParseRange(string formula)
         {
             var (sheet, rest) = SplitSheet(formula);
@@ -78,8 +100,10 @@ namespace Zelkor.Zeduva.Charts
             if (corners.Length > 2) throw new ArgumentException($"'{formula}' is not a cell range such as \"A1:B3\".", nameof(formula));
             var first = Parse(corners[0]);
             var last = corners.Length == 2 ? Parse(SplitSheet(corners[1]).Text) : first;
-            return (sheet, new CellPlace(Math.Min(first.Row, last.Row), Math.Min(first.Column, last.Column)),
-                    new CellPlace(Math.Max(first.Row, last.Row), Math.Max(first.Column, last.Column)));
+            var top = new CellPlace(Math.Min(first.Row, last.Row), Math.Min(first.Column, last.Column));
+            var bottom = new CellPlace(Math.Max(first.Row, last.Row), Math.Max(first.Column, last.Column));
+            ChartDataWorksheet.Within(bottom.Row, bottom.Column);
+            return (sheet, top, bottom);
         }
 
         private static (string Sheet, string Text) SplitSheet(string reference)
@@ -127,7 +151,8 @@ namespace Zelkor.Zeduva.Charts
     /// The formulas a chart's data cell can compute: numbers, cell references (of any worksheet of
     /// the workbook), + - * / and parentheses, and SUM, AVERAGE, MIN, MAX and COUNT over
     /// references, ranges and numbers. A formula that cannot be computed, a text in arithmetic and
-    /// a reference to the cell itself give the value "#VALUE!"; an empty cell counts as 0.
+    /// a reference to the cell itself give the value "#VALUE!"; an empty cell counts as 0. A range
+    /// is read through the cells made on it, so a formula over a whole worksheet makes no cell.
     /// </summary>
     internal static partial class Formulas
     {
@@ -247,9 +272,9 @@ namespace Zelkor.Zeduva.Charts
                     case "number":
                         return double.Parse(text, NumberStyles.Float, CultureInfo.InvariantCulture);
                     case "range":
-                        var cells = Cells(text);
-                        if (cells.Count != 1) throw new Failed();
-                        var value = ValueOf(cells[0]);
+                        var range = Range(text);
+                        if (range.Count != 1) throw new Failed();
+                        var value = ValueOf(range.Sheet.CellsMade(range.First, range.Last).FirstOrDefault());
                         return value == null ? 0 : value.Number ?? throw new Failed();
                     case "function":
                         return Function(text.ToUpperInvariant(), ref at);
@@ -269,7 +294,8 @@ namespace Zelkor.Zeduva.Charts
                             (at + 1 == tokens.Count || tokens[at + 1].Text == "," || tokens[at + 1].Text == ")"))
                         {
                             // A reference or range: its numbers; texts and empty cells are left out.
-                            foreach (var referred in Cells(tokens[at++].Text))
+                            var range = Range(tokens[at++].Text);
+                            foreach (var referred in range.Sheet.CellsMade(range.First, range.Last))
                                 if (ValueOf(referred)?.Number is double n) numbers.Add(n);
                         }
                         else numbers.Add(Sum(ref at));
@@ -287,20 +313,20 @@ namespace Zelkor.Zeduva.Charts
                 };
             }
 
-            private List<ChartDataCell> Cells(string range)
+            /// <summary>The worksheet and corners of a reference or range; the cells it covers are
+            /// those made on it, as no other holds anything.</summary>
+            private (ChartDataWorksheet Sheet, CellPlace First, CellPlace Last, long Count) Range(string text)
             {
-                var (sheetName, first, last) = CellNames.ParseRange(range);
+                var (sheetName, first, last) = CellNames.ParseRange(text);
                 var sheet = sheetName == null ? cell.Worksheet : cell.Worksheet.Workbook.Sheet(sheetName);
-                var cells = new List<ChartDataCell>();
-                for (int row = first.Row; row <= last.Row; row++)
-                    for (int column = first.Column; column <= last.Column; column++)
-                        cells.Add(sheet.Cell(row, column));
-                return cells;
+                return (sheet, first, last, CellNames.Count(first, last));
             }
 
-            /// <summary>The referred cell, its formula calculated first when asked; null for an empty cell.</summary>
+            /// <summary>The referred cell, its formula calculated first when asked; null for an empty
+            /// cell (or none made).</summary>
             private ChartDataCell ValueOf(ChartDataCell referred)
             {
+                if (referred == null) return null;
                 if (open.Contains(referred)) throw new Failed();
                 if (update && referred.Formula != null) referred.Computed(Evaluate(referred, true, open));
                 if (referred.Value is string text && text == Error) throw new Failed();

@@ -61,7 +61,7 @@ namespace Zelkor.Zeduva.Charts
         /// when the range names none), row by row; hidden cells left out when asked.</summary>
         public IChartCellCollection GetCellCollection(string formula, bool skip_hidden_cells)
         {
-            var (sheetName, first, last) = CellNames.ParseRange(formula);
+            var (sheetName, first, last) = CellNames.ParseMadeRange(formula);
             var sheet = sheetName == null ? Sheet(0) : Sheet(sheetName);
             var cells = new ChartCellCollection();
             for (int row = first.Row; row <= last.Row; row++)
@@ -162,6 +162,27 @@ namespace Zelkor.Zeduva.Charts
         }
 
         private static long Key(int row, int column) => ((long)row << 32) | (uint)column;
+
+        /// <summary>The cells made so far from the first to the last place (the corners of a range),
+        /// row by row, making none: a range larger than the cells made is read through those.</summary>
+        internal IEnumerable<ChartDataCell> CellsMade(CellPlace first, CellPlace last)
+        {
+            if (CellNames.Count(first, last) <= cells.Count + (read?.Count ?? 0))
+            {
+                for (int row = first.Row; row <= last.Row; row++)
+                    for (int column = first.Column; column <= last.Column; column++)
+                    {
+                        long key = Key(row, column);
+                        if (cells.TryGetValue(key, out var cell) || read != null && read.TryGetValue(key, out cell)) yield return cell;
+                    }
+                yield break;
+            }
+            bool Inside(ChartDataCell c) =>
+                c.Row >= first.Row && c.Row <= last.Row && c.Column >= first.Column && c.Column <= last.Column;
+            var inside = cells.Values.Where(Inside);
+            if (read != null) inside = inside.Concat(read.Values.Where(Inside));
+            foreach (var cell in inside.OrderBy(c => c.Row).ThenBy(c => c.Column).ToList()) yield return cell;
+        }
 
         /// <summary>Keeps a cell that something is set on, should a read have made it.</summary>
         internal void Keep(ChartDataCell cell)

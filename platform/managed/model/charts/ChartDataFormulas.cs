@@ -151,17 +151,25 @@ namespace Zelkor.Zeduva.Charts
     /// The formulas a chart's data cell can compute: numbers, cell references (of any worksheet of
     /// the workbook), + - * / and parentheses, and SUM, AVERAGE, MIN, MAX and COUNT over
     /// references, ranges and numbers. A formula that cannot be computed, a text in arithmetic and
-    /// a reference to the cell itself give the value "#VALUE!"; an empty cell counts as 0. A range
+    /// a reference to the cell itself give the value "#VALUE!"; one whose result is not a finite
+    /// number (1E308*10, a cell's text "Infinity") gives "#NUM!", as no cell holds such a number; a
+    /// formula that refers to a cell holding either gives that. An empty cell counts as 0. A range
     /// is read through the cells made on it, so a formula over a whole worksheet makes no cell.
     /// </summary>
     internal static partial class Formulas
     {
-        internal const string Error = "#VALUE!";
+        internal const string Error = "#VALUE!", NumberError = "#NUM!";
 
         private static readonly Regex Token = new Regex(
             @"\s*(?:(?<number>[0-9]+(?:\.[0-9]*)?(?:[eE][-+]?[0-9]+)?)|(?<function>[A-Za-z]+)\s*\(|(?<range>(?:(?:'[^']+'|[A-Za-z_][A-Za-z0-9_]*)!)?\$?[A-Za-z]{1,3}\$?[0-9]{1,7}(?::\$?[A-Za-z]{1,3}\$?[0-9]{1,7})?)|(?<symbol>[-+*/(),]))");
 
-        private sealed class Failed : Exception { }
+        /// <summary>A formula that gives an error value: "#VALUE!" unless it says another.</summary>
+        private sealed class Failed : Exception
+        {
+            internal Failed(string value = Error) => Value = value;
+
+            internal string Value { get; }
+        }
 
         internal static object Evaluate(ChartDataCell cell, bool update, HashSet<ChartDataCell> open)
         {
@@ -172,9 +180,13 @@ namespace Zelkor.Zeduva.Charts
                 int at = 0;
                 double result = new Parser(cell, update, open, tokens).Sum(ref at);
                 if (at != tokens.Count) throw new Failed();
-                return result;
+                return double.IsFinite(result) ? result : NumberError;
             }
-            catch (Exception e) when (e is Failed || e is ArgumentException)
+            catch (Failed failed)
+            {
+                return failed.Value;
+            }
+            catch (ArgumentException)
             {
                 return Error;
             }
@@ -329,7 +341,8 @@ namespace Zelkor.Zeduva.Charts
                 if (referred == null) return null;
                 if (open.Contains(referred)) throw new Failed();
                 if (update && referred.Formula != null) referred.Computed(Evaluate(referred, true, open));
-                if (referred.Value is string text && text == Error) throw new Failed();
+                if (referred.Value is string text && (text == Error || text == NumberError)) throw new Failed(text);
+                if (referred.Number is double number && !double.IsFinite(number)) throw new Failed(NumberError);
                 return referred.Value == null ? null : referred;
             }
         }

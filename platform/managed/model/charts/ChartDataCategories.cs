@@ -53,7 +53,7 @@ namespace Zelkor.Zeduva.Charts
 
         internal ChartCategory AddLiteral(object value)
         {
-            var literal = new ChartCategory(null, value);
+            var literal = new ChartCategory(null, ChartCategory.Literal(value));
             base.Add(literal);
             return literal;
         }
@@ -129,10 +129,14 @@ namespace Zelkor.Zeduva.Charts
             get => cell == null ? Links.Read(this, literal) : null;
             set
             {
+                var given = Literal(value);
                 Parts.Store(this, ref cell, null);
-                literal = value;
+                literal = given;
             }
         }
+
+        /// <summary>A literal as a category keeps it: one value, a finite number where it is one.</summary>
+        internal static object Literal(object value) => ChartNumbers.Datum(value, "A category");
 
         public object Value
         {
@@ -140,7 +144,7 @@ namespace Zelkor.Zeduva.Charts
             set
             {
                 if (cell != null) cell.Value = value;
-                else literal = value;
+                else literal = Literal(value);
             }
         }
 

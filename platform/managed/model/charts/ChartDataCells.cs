@@ -52,12 +52,7 @@ namespace Zelkor.Zeduva.Charts
             get => Links.Read(this, value);
             set
             {
-                // A lent Python list or tuple arrives as a list or an array of its items.
-                if (value is List<object> or object[])
-                    throw new ArgumentException("A cell holds one value, not a list of values.");
-                if (value is double number) ChartNumbers.Finite(number, "A cell's number");
-                else if (value is float single) ChartNumbers.Finite(single, "A cell's number");
-                this.value = value;
+                this.value = ChartNumbers.Datum(value, "A cell");
                 Formula = null;
             }
         }

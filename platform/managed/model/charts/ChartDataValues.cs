@@ -44,7 +44,7 @@ namespace Zelkor.Zeduva.Charts
                 }
                 if (!LiteralKinds.Contains(value))
                     throw new ArgumentException($"This value cannot hold {value}.", nameof(value));
-                if (cells != null) literal = Literal(Data);
+                if (cells != null) literal = Checked(Literal(Data));
                 var before = cells;
                 Parts.Store(this, ref cells, null);
                 literalKind = value;
@@ -58,18 +58,13 @@ namespace Zelkor.Zeduva.Charts
             set
             {
                 if (cells != null) cells[0].Value = value;
-                else SetLiteral(Given(value));
+                else SetLiteral(ChartNumbers.Datum(value, "A value"));
             }
         }
 
-        /// <summary>A literal given: one value, a finite number where it is one.</summary>
-        private protected static object Given(object value) => value switch
-        {
-            List<object> or object[] => throw new ArgumentException("A value holds one value, not a list of values."),
-            double number => ChartNumbers.Finite(number, "A value's number"),
-            float single => ChartNumbers.Finite(single, "A value's number"),
-            _ => value,
-        };
+        /// <summary>A literal as the value keeps it: a finite number where it is one (a text that
+        /// reads as infinity too).</summary>
+        private static object Checked(object literal) => ChartNumbers.Number(literal, "A value");
 
         /// <summary>What the value's cells hold: the first cell's value.</summary>
         internal virtual object CellData() => cells[0].Value;
@@ -91,11 +86,16 @@ namespace Zelkor.Zeduva.Charts
             Moved(before);
         }
 
-        internal void SetLiteral(object data)
+        /// <summary>Makes the value a literal of the data, as the value keeps it (refused, before
+        /// anything changes, where that is a number that is not finite).</summary>
+        internal void SetLiteral(object data) => Keep(Checked(Literal(data)));
+
+        /// <summary>Makes the value the literal, which is one the value keeps.</summary>
+        private void Keep(object kept)
         {
             var before = cells;
             Parts.Store(this, ref cells, null);
-            literal = Literal(data);
+            literal = kept;
             if (literal is string && LiteralKinds.Contains(DataSourceType.STRING_LITERALS)) literalKind = DataSourceType.STRING_LITERALS;
             else if (literal is not string && LiteralKinds.Contains(DataSourceType.DOUBLE_LITERALS)) literalKind = DataSourceType.DOUBLE_LITERALS;
             Moved(before);
@@ -122,7 +122,7 @@ namespace Zelkor.Zeduva.Charts
         {
             var copy = new T();
             if (cells != null) copy.Refer(cells);
-            else copy.SetLiteral(literal);
+            else copy.Keep(copy.Literal(literal));
             return copy;
         }
 
@@ -155,7 +155,7 @@ namespace Zelkor.Zeduva.Charts
         public double AsLiteralDouble
         {
             get => ToDouble();
-            set => SetLiteral(ChartNumbers.Finite(value, "A value's number"));
+            set => SetLiteral(value);
         }
 
         public ISingleCellChartValue AsISingleCellChartValue => this;
@@ -245,7 +245,7 @@ namespace Zelkor.Zeduva.Charts
         public double AsLiteralDouble
         {
             get => ToDouble();
-            set => SetLiteral(ChartNumbers.Finite(value, "A value's number"));
+            set => SetLiteral(value);
         }
 
         public ISingleCellChartValue AsISingleCellChartValue => this;

@@ -1,4 +1,5 @@
 using System;
+using System.Collections.Generic;
 using System.Globalization;
 
 namespace Zelkor.Zeduva.Charts
@@ -8,6 +9,25 @@ namespace Zelkor.Zeduva.Charts
     /// setting, before anything changes.</summary>
     internal static class ChartNumbers
     {
+        /// <summary>One datum of a chart's data (a cell's, a value's, a category's), as it is stored:
+        /// one value, not a list of them, and a finite number where it is a number.</summary>
+        internal static object Datum(object value, string holder)
+        {
+            // A lent Python list or tuple arrives as a list or an array of its items.
+            if (value is List<object> or object[]) throw new ArgumentException($"{holder} holds one value, not a list of values.");
+            return Number(value, holder);
+        }
+
+        /// <summary>A datum that is a number, finite; any other as it is.</summary>
+        internal static object Number(object value, string holder) => value switch
+        {
+            double number => Finite(number, Possessive(holder) + " number"),
+            float single => Finite(single, Possessive(holder) + " number"),
+            _ => value,
+        };
+
+        private static string Possessive(string holder) => holder + "'s";
+
         internal static double Finite(double value, string what) =>
             double.IsInfinity(value) ? throw Refused(value, what, "a finite number") : value;
 

@@ -105,21 +105,21 @@ namespace Zelkor.Zeduva.Charts
         public bool HasTitle { get; set; }
         public string NumberFormat { get; set; }
         public bool IsNumberFormatLinkedToSource { get; set; } = true;
-        public float TickLabelRotationAngle { get; set; }
+        public float TickLabelRotationAngle { get; set => field = ChartNumbers.Finite(value, "An axis's tick label rotation"); }
         public uint TickLabelSpacing { get; set; } = 1;
         public bool IsAutomaticTickLabelSpacing { get; set; } = true;
         public uint TickMarksSpacing { get; set; } = 1;
         public bool IsAutomaticTickMarksSpacing { get; set; } = true;
         public ushort LabelOffset { get; set; } = 100;
         public AxisAggregationType AggregationType { get; set; }
-        public double BinWidth { get; set; }
+        public double BinWidth { get; set => field = ChartNumbers.Positive(value, "An axis's bin width"); }
         public uint NumberOfBins { get; set; }
         public bool IsOverflowBin { get; set; }
         public bool IsAutomaticOverflowBin { get; set; } = true;
-        public double OverflowBin { get; set; }
+        public double OverflowBin { get; set => field = ChartNumbers.Finite(value, "An axis's overflow bin"); }
         public bool IsUnderflowBin { get; set; }
         public bool IsAutomaticUnderflowBin { get; set; } = true;
-        public double UnderflowBin { get; set; }
+        public double UnderflowBin { get; set => field = ChartNumbers.Finite(value, "An axis's underflow bin"); }
 
         public IFormattedTextContainer AsIFormattedTextContainer => this;
         public IChartComponent AsIChartComponent => this;

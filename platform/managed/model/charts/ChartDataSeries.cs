@@ -376,7 +376,7 @@ namespace Zelkor.Zeduva.Charts
 
         public BubbleSizeRepresentationType BubbleSizeRepresentation { get; set; }
 
-        public double PieSplitPosition { get; set; }
+        public double PieSplitPosition { get; set => field = ChartNumbers.Finite(value, "A series group's split position"); }
 
         public PieSplitType PieSplitBy { get; set; }
 

@@ -21,13 +21,13 @@ namespace Zelkor.Zeduva.Charts
 
         public IFormat Format => format ?? Parts.Store(this, ref format, MadeOnRead.Made(() => new Format(this)));
 
-        public float X { get => x; set => Place(ref x, value); }
+        public float X { get => x; set => Place(ref x, ChartNumbers.Finite(value, "A plot area's x")); }
 
-        public float Y { get => y; set => Place(ref y, value); }
+        public float Y { get => y; set => Place(ref y, ChartNumbers.Finite(value, "A plot area's y")); }
 
-        public float Width { get => width; set => Place(ref width, value); }
+        public float Width { get => width; set => Place(ref width, ChartNumbers.Finite(value, "A plot area's width")); }
 
-        public float Height { get => height; set => Place(ref height, value); }
+        public float Height { get => height; set => Place(ref height, ChartNumbers.Finite(value, "A plot area's height")); }
 
         public float Right => x + width;
 

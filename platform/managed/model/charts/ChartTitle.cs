@@ -2,8 +2,8 @@ namespace Zelkor.Zeduva.Charts
 {
     /// <summary>
     /// The hand-written part of a chart or axis title: it lies where its chart lies, its format
-    /// and text format are its own, made on first read, its right and bottom edges follow its
-    /// position and size, and the text frame that overrides its text is made by the first
+    /// and text format are its own, made on first read, its position and size are finite numbers,
+    /// its right and bottom edges follow them, and the text frame that overrides its text is made by the first
     /// AddTextFrameForOverriding, kept, and given each later text. The rest is generated.
     /// </summary>
     public partial class ChartTitle
@@ -20,6 +20,14 @@ namespace Zelkor.Zeduva.Charts
         public ChartTitle(IChart chart) => Chart = chart;
 
         public IChart Chart { get; private set; }
+
+        public float X { get; set => field = ChartNumbers.Finite(value, "A title's x"); }
+
+        public float Y { get; set => field = ChartNumbers.Finite(value, "A title's y"); }
+
+        public float Width { get; set => field = ChartNumbers.Finite(value, "A title's width"); }
+
+        public float Height { get; set => field = ChartNumbers.Finite(value, "A title's height"); }
 
         public IBaseSlide Slide => (Chart as ISlideComponent)?.Slide;
 

@@ -103,10 +103,10 @@ namespace Zelkor.Zeduva.Charts
         public IChartTextFormat TextFormat =>
             textFormat ?? Parts.Store(this, ref textFormat, MadeOnRead.Made(() => new ChartTextFormat { Owner = this }));
 
-        public float X { get; set; }
-        public float Y { get; set; }
-        public float Width { get; set; }
-        public float Height { get; set; }
+        public float X { get; set => field = ChartNumbers.Finite(value, "A data label's x"); }
+        public float Y { get; set => field = ChartNumbers.Finite(value, "A data label's y"); }
+        public float Width { get; set => field = ChartNumbers.Finite(value, "A data label's width"); }
+        public float Height { get; set => field = ChartNumbers.Finite(value, "A data label's height"); }
         public float Right => X + Width;
         public float Bottom => Y + Height;
 

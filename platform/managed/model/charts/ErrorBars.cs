@@ -19,7 +19,7 @@ namespace Zelkor.Zeduva.Charts
         public ErrorBarType Type { get; set; }
         public ErrorBarValueType ValueType { get; set; }
         public bool HasEndCap { get; set; }
-        public float Value { get; set; }
+        public float Value { get; set => field = ChartNumbers.Finite(value, "An error bar's value"); }
 
         public IFormat Format
         {

@@ -34,9 +34,9 @@ namespace Zelkor.Zeduva.Charts
             set => Parts.Store(this, ref format, value);
         }
 
-        public double Backward { get; set; }
-        public double Forward { get; set; }
-        public double Intercept { get; set; }
+        public double Backward { get; set => field = ChartNumbers.Finite(value, "A trend line's backward"); }
+        public double Forward { get; set => field = ChartNumbers.Finite(value, "A trend line's forward"); }
+        public double Intercept { get; set => field = ChartNumbers.Finite(value, "A trend line's intercept"); }
         public bool DisplayEquation { get; set; }
         public byte Order { get; set; }
         public byte Period { get; set; }

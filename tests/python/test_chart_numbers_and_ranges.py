@@ -1,0 +1,242 @@
+"""Where a chart keeps its numbers and where its workbook makes cells: a range as large as a
+worksheet is refused at once where its cells would be made, and read without making them where a
+formula sums it; a formula whose result is not a finite number gives "#NUM!"; every route that
+stores a number of a chart (a setter, an add, a literal given as text) refuses infinity as the
+setters that refused it before do; a deck saved while those routes took such numbers still opens,
+reads and saves."""
+import pathlib
+
+import pytest
+
+# Saved by a build whose routes took them: the plot area's x, the title's width, a data label's y,
+# the error bars' value, a trend line's forward, the vertical axis's tick label rotation and
+# overflow bin (infinite) and bin width (-1), the series group's split position, a point's literal
+# given as "Infinity", a point added with -inf, a literal category of inf and one of [1, 2], and
+# cell E2 holding what the formula 1E308*10 gave.
+EARLIER = pathlib.Path(__file__).resolve().parent / "data" / "non-finite" / "chart.pptx"
+
+PRELUDE = """
+import re
+from probe import attempt
+import zelkor.zeduva as z
+c = z.charts
+inf = float("inf")
+def chart(sample=True):
+    return z.Presentation().zeduva[0].shapes.add_chart(c.ChartType.CLUSTERED_COLUMN, 10, 20, 300, 200, sample)
+def told(f):
+    # The first line of a refusal as "Exception: message", or None where f is taken.
+    said = attempt(f)
+    if not isinstance(said, str) or not said.startswith("RuntimeError"):
+        return None
+    return re.sub(r"RuntimeError: Proxy error\\(System\\.(\\w+)\\): (.*?)(?: \\(Parameter '\\w+'\\))?$", r"\\1: \\2",
+                  said.split("\\n")[0])
+"""
+
+
+@pytest.mark.fresh_process
+def test_a_range_as_large_as_a_worksheet_makes_no_cells(build):
+    # With the runtime's heap held to 1 GB (the whole worksheet's cells would take hundreds of GB):
+    # a request for the cells of a range past a whole column is refused before any is made, a
+    # whole column is taken, and formulas over the whole worksheet are computed from the cells
+    # that hold something.
+    out = build.run(prelude=PRELUDE, code="""
+        ch = chart()
+        book = ch.chart_data.chart_data_workbook
+        for formula in ("Sheet1!$A$1:$XFD$1048576", "Sheet1!$A$1:$B$524289", "Sheet1!$A$1:$XFE$1"):
+            print(told(lambda: book.get_cell_collection(formula, False)))
+        column = book.get_cell_collection("Sheet1!$E$1:$E$1048576", True)
+        print(column.count, column.get_cells_address())
+        last = book.get_cell(0, "XFD1048576")
+        for formula in ("SUM(A1:XFC1048576)", "COUNT(A1:XFD1048575)+MAX(A1:XFD1048575)", "AVERAGE(B2:D1048576)",
+                        "SUM(A1:XFD1048576)", "A1:XFD1048575+1", "SUM(A1:XFE1)"):
+            last.formula = formula
+            book.calculate_formulas()
+            print(formula, last.value)
+        print(ch.chart_data.get_range(), [p.value.to_double() for p in ch.chart_data.series[0].data_points])
+    """, env=build.env(DOTNET_GCHeapHardLimit="0x40000000"), timeout=120).stdout.splitlines()
+    assert out == [
+        "ArgumentException: The range 'Sheet1!$A$1:$XFD$1048576' holds 17179869184 cells; a range gives at most "
+        "1048576 (a whole column).",
+        "ArgumentException: The range 'Sheet1!$A$1:$B$524289' holds 1048578 cells; a range gives at most "
+        "1048576 (a whole column).",
+        "ArgumentOutOfRangeException: A worksheet has 16384 columns (A to XFD), counted from 0.",
+        "1048576 Sheet1!$E$1:$E$1048576",
+        "SUM(A1:XFC1048576) 198.0",
+        "COUNT(A1:XFD1048575)+MAX(A1:XFD1048575) 42.0",
+        "AVERAGE(B2:D1048576) 22.0",
+        # the cell itself lies in the range; a range is no number for arithmetic; past the worksheet
+        "SUM(A1:XFD1048576) #VALUE!",
+        "A1:XFD1048575+1 #VALUE!",
+        "SUM(A1:XFE1) #VALUE!",
+        "Sheet1!$A$1:$D$4 [11.0, 12.0, 13.0]",
+    ]
+
+
+# (what cells B9 and C9 of the sample chart's workbook hold, the formula of D9, what D9 gives)
+FORMULAS = [
+    ("", "", "1E308*10", "#NUM!"),
+    ("", "", "-1E308*10", "#NUM!"),
+    ("", "", "1E400", "#NUM!"),
+    ("", "", "1E308*10-1E308*10", "#NUM!"),
+    ("'Infinity'", "", "B9+1", "#NUM!"),
+    ("'Infinity'", "", "SUM(B2:B9)", "#NUM!"),
+    # an error of a cell referred to is the formula's error
+    ("", "=1E308*10", "C9*0", "#NUM!"),
+    ("", "=1E308*10", "MAX(C2:C9)", "#NUM!"),
+    ("", "=A2+1", "C9+1", "#VALUE!"),
+    # what stays finite is a number, and what gave "#VALUE!" still does
+    ("", "", "1E308+1E308/10", 1.1e308),
+    ("'text'", "", "SUM(B2:B9)", 36.0),
+    ("", "", "1/0", "#VALUE!"),
+]
+
+
+def test_a_formula_whose_result_is_not_a_finite_number_gives_num(build):
+    out = build.run(prelude=PRELUDE, code=f"""
+        ch = chart()
+        book = ch.chart_data.chart_data_workbook
+        point = ch.chart_data.series[0].data_points[0]
+        point.value.as_cell = book.get_cell(0, "D9")
+        for b9, c9, formula, _ in {FORMULAS!r}:
+            for name, held in (("B9", b9), ("C9", c9)):
+                cell = book.get_cell(0, name)
+                if held.startswith("="):
+                    cell.formula = held
+                else:
+                    cell.value = eval(held) if held else None
+            book.get_cell(0, "D9").formula = formula
+            book.calculate_formulas()
+            # the chart's point that refers to the cell reads it as no number
+            print(repr(book.get_cell(0, "D9").value), point.value.to_double())
+    """).stdout.splitlines()
+    assert out == [f"{given!r} {given if isinstance(given, float) else 'nan'}" for *_, given in FORMULAS]
+
+
+# (what is set on the sample chart `ch`, its first series `s`, its vertical axis `axis`, a literal
+# point value `lit` or its first category `cat`; what reads it back; its refusal; an everyday
+# setting that is taken)
+SETTINGS = [
+    ("ch.plot_area.x = inf", "ch.plot_area.x", "A plot area's x is a finite number", "ch.plot_area.x = 12.5"),
+    ("ch.plot_area.height = -inf", "ch.plot_area.height", "A plot area's height is a finite number",
+     "ch.plot_area.height = 12.5"),
+    ("ch.chart_title.width = inf", "ch.chart_title.width", "A title's width is a finite number",
+     "ch.chart_title.width = 12.5"),
+    ("axis.title.y = -inf", "axis.title.y", "A title's y is a finite number", "axis.title.y = 12.5"),
+    ("s.data_points[0].label.x = inf", "s.data_points[0].label.x", "A data label's x is a finite number",
+     "s.data_points[0].label.x = 12.5"),
+    ("s.data_points[0].label.height = inf", "s.data_points[0].label.height", "A data label's height is a finite number",
+     "s.data_points[0].label.height = 12.5"),
+    ("s.error_bars_y_format.value = inf", "s.error_bars_y_format.value", "An error bar's value is a finite number",
+     "s.error_bars_y_format.value = 12.5"),
+    ("trend.forward = inf", "trend.forward", "A trend line's forward is a finite number", "trend.forward = 12.5"),
+    ("trend.backward = -inf", "trend.backward", "A trend line's backward is a finite number", "trend.backward = 12.5"),
+    ("trend.intercept = inf", "trend.intercept", "A trend line's intercept is a finite number", "trend.intercept = 12.5"),
+    ("axis.tick_label_rotation_angle = inf", "axis.tick_label_rotation_angle",
+     "An axis's tick label rotation is a finite number", "axis.tick_label_rotation_angle = -45"),
+    ("axis.overflow_bin = inf", "axis.overflow_bin", "An axis's overflow bin is a finite number", "axis.overflow_bin = 12.5"),
+    ("axis.underflow_bin = -inf", "axis.underflow_bin", "An axis's underflow bin is a finite number",
+     "axis.underflow_bin = -12.5"),
+    ("axis.bin_width = inf", "axis.bin_width", "An axis's bin width is a finite number above zero", "axis.bin_width = 0.5"),
+    ("axis.bin_width = 0", "axis.bin_width", "An axis's bin width is a finite number above zero", "axis.bin_width = 2"),
+    ("axis.bin_width = -1", "axis.bin_width", "An axis's bin width is a finite number above zero", "axis.bin_width = 2"),
+    ("s.parent_series_group.pie_split_position = inf", "s.parent_series_group.pie_split_position",
+     "A series group's split position is a finite number", "s.parent_series_group.pie_split_position = 12.5"),
+    # a literal as the value keeps it: a text that reads as infinity is infinity
+    ("lit.data = 'Infinity'", "lit.data", "A value's number is a finite number", "lit.data = '12.5'"),
+    ("lit.data = '-Infinity'", "lit.data", "A value's number is a finite number", "lit.data = 12.5"),
+    ("x.data = inf", "x.data", "A value's number is a finite number", "x.data = 'twelve'"),
+    ("cat.as_literal = inf", "(cat.as_literal, cat.value, cat.use_cell)", "A category's number is a finite number",
+     "cat.as_literal = 12.5"),
+    ("cat.as_literal = [1, 2]", "(cat.as_literal, cat.value, cat.use_cell)",
+     "A category holds one value, not a list of values.", "cat.as_literal = 'twelve'"),
+    ("lit_cat.value = inf", "lit_cat.value", "A category's number is a finite number", "lit_cat.value = 12.5"),
+    ("lit_cat.value = (1, 2)", "lit_cat.value", "A category holds one value, not a list of values.",
+     "lit_cat.value = 12.5"),
+]
+
+
+@pytest.mark.parametrize("change, read, refused, everyday", SETTINGS, ids=[change for change, *_ in SETTINGS])
+def test_a_number_of_a_chart_is_refused_where_it_is_stored(build, change, read, refused, everyday):
+    out = build.run(prelude=PRELUDE, code=f"""
+        ch = chart()
+        ch.has_title = True
+        s, axis = ch.chart_data.series[0], ch.axes.vertical_axis
+        trend = s.trend_lines.add(c.TrendlineType.LINEAR)
+        lit = s.data_points[1].value
+        lit.data_source_type = c.DataSourceType.DOUBLE_LITERALS
+        x = ch.chart_data.series[0].data_points.add_data_point_for_scatter_series(1.5, 2.5).x_value
+        cat = ch.chart_data.categories[0]
+        lit_cat = ch.chart_data.categories[1]
+        lit_cat.as_literal = "literal"
+        before = repr({read})
+        print(told(lambda: exec({change!r})))
+        print(repr({read}) == before)
+        print(told(lambda: exec({everyday!r})), repr({read}) != before)
+    """).stdout.splitlines()
+    assert out[0].startswith("Argument") and refused in out[0], out
+    assert out[1:] == ["True", "None True"], out
+
+
+# (an add of the sample chart's first series' points, its arguments)
+ADDS = [(method, args) for method in ("bar", "line", "pie", "area", "radar", "doughnut", "stock", "surface")
+        for args in (("inf",),)] + [
+    ("scatter", ("inf", "1.0")),
+    ("scatter", ("1.0", "-inf")),
+    ("scatter", ("'x'", "inf")),
+    ("bubble", ("1.0", "2.0", "inf")),
+    ("bubble", ("inf", "2.0", "3.0")),
+    ("bubble", ("'x'", "inf", "3.0")),
+]
+
+
+def test_a_point_added_with_a_number_that_is_not_finite_is_refused(build):
+    out = build.run(prelude=PRELUDE, code=f"""
+        points = chart().chart_data.series[0].data_points
+        for method, args in {ADDS!r}:
+            add = getattr(points, "add_data_point_for_" + method + "_series")
+            count = len(points)
+            print(told(lambda: add(*map(eval, args))), len(points) == count)
+            finite = [a.replace("inf", "4.5") for a in args]
+            point = add(*map(eval, finite))
+            print(len(points) == count + 1, point.value.to_double() if len(args) == 1 else point.y_value.to_double())
+    """).stdout.splitlines()
+    expected = []
+    for method, args in ADDS:
+        sign = "-" if "-inf" in args else ""
+        expected += [f"ArgumentOutOfRangeException: A value's number is a finite number (or NaN, not set), "
+                     f"not {sign}Infinity. True",
+                     f"True {4.5 if len(args) == 1 else float(args[1].replace('inf', '4.5'))}"]
+    assert out == expected
+
+
+def test_a_deck_saved_with_such_numbers_opens_reads_and_saves(build):
+    # What the earlier build took reads back as it was, after a save too; a change through a route
+    # is checked as ever, and an everyday one taken.
+    out = build.run(prelude=PRELUDE, code=f"""
+        from decks import reloaded
+        def held(deck):
+            ch = [s for s in deck.zeduva[0].shapes if hasattr(s, "chart_data")][0]
+            data, axis = ch.chart_data, ch.axes.vertical_axis
+            s = data.series[0]
+            return ch, [ch.plot_area.x, ch.chart_title.width, s.data_points[0].label.y, s.error_bars_y_format.value,
+                        s.trend_lines[0].forward, axis.tick_label_rotation_angle, axis.overflow_bin, axis.bin_width,
+                        s.parent_series_group.pie_split_position, s.data_points[1].value.data,
+                        s.data_points[len(s.data_points) - 1].value.data, data.categories[3].value,
+                        list(data.categories[4].value), data.chart_data_workbook.get_cell(0, "E2").value]
+        ch, first = held(z.Presentation({str(EARLIER)!r}))
+        print(first)
+        print(held(reloaded(ch.presentation))[1] == first)
+        print(told(lambda: setattr(ch.plot_area, "x", inf)), ch.plot_area.x)
+        ch.plot_area.x = 5
+        ch.chart_data.series[0].data_points[1].value.data = 2
+        print(held(reloaded(ch.presentation))[1][:1], held(reloaded(ch.presentation))[1][9])
+        ch.chart_data.switch_row_column()
+        print(len(ch.chart_data.series), len(ch.chart_data.categories))
+    """).stdout.splitlines()
+    assert out == [
+        "[inf, -inf, inf, inf, inf, inf, inf, -1.0, inf, inf, -inf, inf, [1, 2], inf]",
+        "True",
+        "ArgumentOutOfRangeException: A plot area's x is a finite number (or NaN, not set), not Infinity. inf",
+        "[5.0] 2.0",
+        "5 3",
+    ]

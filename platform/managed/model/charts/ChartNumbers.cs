@@ -6,7 +6,9 @@ namespace Zelkor.Zeduva.Charts
 {
     /// <summary>The numbers a chart's settings take: each is finite, or NaN where NaN says "not
     /// set"; a unit is above zero and a logarithm's base above one. Another is refused, naming the
-    /// setting, before anything changes.</summary>
+    /// setting, before anything changes. The rules check what a caller gives: a copy that carries
+    /// its source's values (see <see cref="Copying.IsCarrying"/>) gives the value as the source
+    /// holds it, as a deck saved before a rule came in may hold one that the rule refuses.</summary>
     internal static class ChartNumbers
     {
         /// <summary>One datum of a chart's data (a cell's, a value's, a category's), as it is stored:
@@ -29,21 +31,24 @@ namespace Zelkor.Zeduva.Charts
         private static string Possessive(string holder) => holder + "'s";
 
         internal static double Finite(double value, string what) =>
-            double.IsInfinity(value) ? throw Refused(value, what, "a finite number") : value;
+            double.IsInfinity(value) ? Refused(value, what, "a finite number") : value;
 
         internal static float Finite(float value, string what) =>
-            float.IsInfinity(value) ? throw Refused(value, what, "a finite number") : value;
+            float.IsInfinity(value) ? (float)Refused(value, what, "a finite number") : value;
 
         internal static double Positive(double value, string what) =>
-            value <= 0 || double.IsInfinity(value) ? throw Refused(value, what, "a finite number above zero") : value;
+            value <= 0 || double.IsInfinity(value) ? Refused(value, what, "a finite number above zero") : value;
 
         internal static double Base(double value, string what) =>
-            value <= 1 || double.IsInfinity(value) ? throw Refused(value, what, "a finite number above one") : value;
+            value <= 1 || double.IsInfinity(value) ? Refused(value, what, "a finite number above one") : value;
 
         internal static float NotNegative(float value, string what) =>
-            value < 0 || float.IsInfinity(value) ? throw Refused(value, what, "a finite number of zero or more") : value;
+            value < 0 || float.IsInfinity(value) ? (float)Refused(value, what, "a finite number of zero or more") : value;
 
-        private static ArgumentOutOfRangeException Refused(double value, string what, string kind) =>
-            new ArgumentOutOfRangeException("value", $"{what} is {kind} (or NaN, not set), not {value.ToString(CultureInfo.InvariantCulture)}.");
+        /// <summary>The value where a copy carries it (a float's exactly), else the refusal of it.</summary>
+        private static double Refused(double value, string what, string kind) =>
+            Copying.IsCarrying ? value
+                : throw new ArgumentOutOfRangeException(
+                    "value", $"{what} is {kind} (or NaN, not set), not {value.ToString(CultureInfo.InvariantCulture)}.");
     }
 }

@@ -19,6 +19,29 @@ namespace Zelkor.Zeduva
     /// </summary>
     internal static partial class Copying
     {
+        /// <summary>How many copies that carry values by hand run on this thread (see <see cref="IsCarrying"/>).</summary>
+        [ThreadStatic] private static int carrying;
+
+        /// <summary>Whether a copy carries values by hand now: a copy, a split or a clone that gives
+        /// another object its source's values through their setters (a format's copy, a placeholder
+        /// clone's values read through its chain). The rules of what a setter takes check what a
+        /// caller gives; while this holds they take a value as the source held it, which a deck
+        /// saved before a rule came in may hold (see <see cref="Charts.ChartNumbers"/>).</summary>
+        internal static bool IsCarrying => carrying > 0;
+
+        /// <summary>Begins a copy that carries values by hand (see <see cref="IsCarrying"/>), till
+        /// the scope is disposed; such copies nest. (A ref struct, which no deck can hold.)</summary>
+        internal static CarryScope Carrying()
+        {
+            carrying++;
+            return default;
+        }
+
+        internal readonly ref struct CarryScope
+        {
+            public void Dispose() => carrying--;
+        }
+
         /// <summary>
         /// A deep copy of the graph that the root reaches, over the fields a save writes: the objects
         /// it owns are copied, each once (cycles included); a [Shared] field or an object of a

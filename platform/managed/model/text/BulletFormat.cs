@@ -85,6 +85,7 @@ namespace Zelkor.Zeduva
         /// other bullet keeps itself and its colour format, which is why this is no deep copy.</summary>
         internal void CopyTo(BulletFormat target)
         {
+            using var carried = Copying.Carrying();
             (target.Type, target.Char, target.Font, target.Height) = (Type, Char, Font, Height);
             Parts.Store(target, ref target.picture, picture == null ? null : Copying.Copy(picture, (this, target)));
             (target.NumberedBulletStartWith, target.NumberedBulletStyle) = (NumberedBulletStartWith, NumberedBulletStyle);

@@ -125,9 +125,10 @@ namespace Zelkor.Zeduva
         }
 
         /// <summary>Gives another format each value that this one says (not its bullet, tab stops
-        /// or characters), leaving the rest as it is.</summary>
+        /// or characters), leaving the rest as it is; each as this one holds it.</summary>
         internal void GiveSaidTo(ParagraphFormat to)
         {
+            using var carried = Copying.Carrying();
             if (Alignment != TextAlignment.NOT_DEFINED) to.Alignment = Alignment;
             if (FontAlignment != FontAlignment.DEFAULT) to.FontAlignment = FontAlignment;
             if (!float.IsNaN(SpaceWithin)) to.SpaceWithin = SpaceWithin;
@@ -146,9 +147,11 @@ namespace Zelkor.Zeduva
         /// <summary>Gives another paragraph format what this one says: its values, and copies of its
         /// bullet, tab stops and default character format (its hyperlinks too, unless `links` says
         /// not). By hand, for the other keeps itself, its bullet, tab collection and default
-        /// character format, which others may hold.</summary>
+        /// character format, which others may hold. Each value goes as this one holds it (see
+        /// <see cref="BasePortionFormat.CopyTo"/>).</summary>
         internal void CopyTo(ParagraphFormat target, bool links = true)
         {
+            using var carried = Copying.Carrying();
             (target.Alignment, target.SpaceWithin, target.SpaceBefore, target.SpaceAfter) =
                 (Alignment, SpaceWithin, SpaceBefore, SpaceAfter);
             (target.EastAsianLineBreak, target.RightToLeft, target.LatinLineBreak, target.HangingPunctuation) =

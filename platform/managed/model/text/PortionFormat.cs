@@ -41,9 +41,12 @@ namespace Zelkor.Zeduva
         /// <summary>Gives another character format every property this one keeps, its fills, lines,
         /// effects and highlight colour as copies, and where both are a run's kind of format copies
         /// of its hyperlinks (see <see cref="PortionFormat.GiveHyperlinksTo"/>) unless `links` says
-        /// not; by hand, for the other keeps itself and its owner, which is why this is no deep copy.</summary>
+        /// not; by hand, for the other keeps itself and its owner, which is why this is no deep copy.
+        /// Each value goes as this one holds it, one that its setter refuses a caller too (a font
+        /// height that a deck saved before the rule holds, see <see cref="Copying.IsCarrying"/>).</summary>
         internal void CopyTo(BasePortionFormat target, bool links = true)
         {
+            using var carried = Copying.Carrying();
             if (links && this is PortionFormat own && target is PortionFormat into) own.GiveHyperlinksTo(into);
             Parts.Store(target, ref target.effectFormat, effectFormat?.CopyFor(target));
             Parts.Store(target, ref target.fillFormat, fillFormat?.CopyFor(target));
@@ -76,9 +79,10 @@ namespace Zelkor.Zeduva
 
         /// <summary>Gives another character format each setting that this one says (a flag or kind
         /// that is not NOT_DEFINED, a size that is a number, a font or language that is named),
-        /// leaving its others as they are.</summary>
+        /// leaving its others as they are; each as this one holds it, as <see cref="CopyTo"/> gives it.</summary>
         internal void GiveSaidTo(IBasePortionFormat target)
         {
+            using var carried = Copying.Carrying();
             if (FontBold != NullableBool.NOT_DEFINED) target.FontBold = FontBold;
             if (FontItalic != NullableBool.NOT_DEFINED) target.FontItalic = FontItalic;
             if (Kumimoji != NullableBool.NOT_DEFINED) target.Kumimoji = Kumimoji;

@@ -75,6 +75,7 @@ namespace Zelkor.Zeduva
         /// for the other keeps itself, its owner and its text style, which others may hold.</summary>
         internal void CopyTo(TextFrameFormat target)
         {
+            using var carried = Copying.Carrying();
             (target.MarginLeft, target.MarginRight, target.MarginTop, target.MarginBottom) =
                 (MarginLeft, MarginRight, MarginTop, MarginBottom);
             (target.WrapText, target.AnchoringType, target.CenterText, target.TextVerticalType, target.AutofitType) =

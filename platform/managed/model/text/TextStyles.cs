@@ -44,6 +44,7 @@ namespace Zelkor.Zeduva
         /// keeps its own level formats, which others may hold.</summary>
         internal void CopyTo(TextStyle target)
         {
+            using var carried = Copying.Carrying();
             if (DefaultParagraphFormat is ParagraphFormat format && target.DefaultParagraphFormat is ParagraphFormat own)
                 format.CopyTo(own);
             for (int i = 0; i < levels.Length; ++i)

@@ -796,9 +796,12 @@ namespace Zelkor.Zeduva
 
         private static IEnumerable<IParagraph> Paragraphs(Cell cell) => cell.TextFrame.Paragraphs.Cast<IParagraph>();
 
+        /// <summary>Gives each target every value that the source says otherwise than a new format
+        /// of its type, as the source holds it.</summary>
         private static void Apply<T>(T source, IEnumerable<T> targets) where T : class
         {
             if (source == null) throw new ArgumentNullException(nameof(source));
+            using var carried = Copying.Carrying();
             var fresh = source.GetType().GetConstructor(Type.EmptyTypes)?.Invoke(null);
             var properties = new[] { typeof(T) }.Concat(typeof(T).GetInterfaces())
                 .SelectMany(i => i.GetProperties()).Where(p => p.CanRead && p.CanWrite && p.GetIndexParameters().Length == 0)

@@ -442,47 +442,42 @@ namespace Zelkor.Zeduva
         }
 
         public object[] GetThumbnails(INotesCommentsLayoutingOptions notesCommentsLayouting) =>
-            Thumbnails(null, NotesCommentsLayout.Extended(Drawn, notesCommentsLayouting));
+            Thumbnails(null, DrawingSize.OfSlide(this, notesCommentsLayouting));
 
         public object[] GetThumbnails(INotesCommentsLayoutingOptions notesCommentsLayouting, int[] zeduva) =>
-            Thumbnails(zeduva, NotesCommentsLayout.Extended(Drawn, notesCommentsLayouting));
+            Thumbnails(zeduva, DrawingSize.OfSlide(this, notesCommentsLayouting));
 
         public object[] GetThumbnails(INotesCommentsLayoutingOptions notesCommentsLayouting, float scaleX, float scaleY) =>
-            Thumbnails(null, Scaled(NotesCommentsLayout.Extended(Drawn, notesCommentsLayouting), scaleX, scaleY));
+            Thumbnails(null, DrawingSize.OfSlide(this, notesCommentsLayouting, scaleX, scaleY));
 
         public object[] GetThumbnails(INotesCommentsLayoutingOptions notesCommentsLayouting, int[] zeduva, float scaleX, float scaleY) =>
-            Thumbnails(zeduva, Scaled(NotesCommentsLayout.Extended(Drawn, notesCommentsLayouting), scaleX, scaleY));
+            Thumbnails(zeduva, DrawingSize.OfSlide(this, notesCommentsLayouting, scaleX, scaleY));
 
         public object[] GetThumbnails(INotesCommentsLayoutingOptions notesCommentsLayouting, Size imageSize) =>
-            Thumbnails(null, imageSize);
+            Thumbnails(null, DrawingSize.Asked(imageSize, "image_size"));
 
         public object[] GetThumbnails(INotesCommentsLayoutingOptions notesCommentsLayouting, int[] zeduva, Size imageSize) =>
-            Thumbnails(zeduva, imageSize);
+            Thumbnails(zeduva, DrawingSize.Asked(imageSize, "image_size"));
 
-        public object[] GetThumbnails(IRenderingOptions options) => Thumbnails(null, Laid(options));
+        public object[] GetThumbnails(IRenderingOptions options) => Thumbnails(null, DrawingSize.OfSlide(this, options?.NotesCommentsLayouting));
 
-        public object[] GetThumbnails(IRenderingOptions options, int[] zeduva) => Thumbnails(zeduva, Laid(options));
+        public object[] GetThumbnails(IRenderingOptions options, int[] zeduva) =>
+            Thumbnails(zeduva, DrawingSize.OfSlide(this, options?.NotesCommentsLayouting));
 
         public object[] GetThumbnails(IRenderingOptions options, float scaleX, float scaleY) =>
-            Thumbnails(null, Scaled(Laid(options), scaleX, scaleY));
+            Thumbnails(null, DrawingSize.OfSlide(this, options?.NotesCommentsLayouting, scaleX, scaleY));
 
         public object[] GetThumbnails(IRenderingOptions options, int[] zeduva, float scaleX, float scaleY) =>
-            Thumbnails(zeduva, Scaled(Laid(options), scaleX, scaleY));
+            Thumbnails(zeduva, DrawingSize.OfSlide(this, options?.NotesCommentsLayouting, scaleX, scaleY));
 
-        public object[] GetThumbnails(IRenderingOptions options, Size imageSize) => Thumbnails(null, imageSize);
+        public object[] GetThumbnails(IRenderingOptions options, Size imageSize) => Thumbnails(null, DrawingSize.Asked(imageSize, "image_size"));
 
-        public object[] GetThumbnails(IRenderingOptions options, int[] zeduva, Size imageSize) => Thumbnails(zeduva, imageSize);
+        public object[] GetThumbnails(IRenderingOptions options, int[] zeduva, Size imageSize) =>
+            Thumbnails(zeduva, DrawingSize.Asked(imageSize, "image_size"));
 
-        /// <summary>A whole slide of the deck as a drawing at scale 1 has it (see <see cref="ZeduvAize.Drawn"/>).</summary>
-        private Size Drawn => global::Zelkor.Zeduva.ZeduvAize.Drawn(this);
-
-        private Size Laid(IRenderingOptions options) => NotesCommentsLayout.Extended(Drawn, options?.NotesCommentsLayouting);
-
-        private static Size Scaled(Size size, float scaleX, float scaleY) =>
-            new Size((int)(size.Width * scaleX), (int)(size.Height * scaleY));
-
-        /// <summary>A bitmap of the size for each slide asked for by number, in the order asked, or for
-        /// every slide of the deck where none is named; a number the deck has no slide of is refused.</summary>
+        /// <summary>A bitmap of the size (see <see cref="DrawingSize"/>) for each slide asked for by
+        /// number, in the order asked, or for every slide of the deck where none is named; a number the
+        /// deck has no slide of is refused.</summary>
         private object[] Thumbnails(int[] zeduva, Size size)
         {
             CheckHoldsPages();

@@ -110,25 +110,4 @@ namespace Zelkor.Zeduva.Export
             return covered == bits ? string.Join("|", names) : bits.ToString(CultureInfo.InvariantCulture);
         }
     }
-
-    /// <summary>
-    /// Room that a rendered slide makes for its notes and comments: notes below the slide take a
-    /// quarter of its height when truncated and half of it in full; comments take the comments
-    /// area's width at the right, or a strip of that height below. No layout, or no room asked,
-    /// leaves the slide's size.
-    /// </summary>
-    public static class NotesCommentsLayout
-    {
-        public static Size Extended(Size slide, INotesCommentsLayoutingOptions layout)
-        {
-            if (layout == null) return slide;
-            int width = slide.Width, height = slide.Height;
-            if (layout.NotesPosition == NotesPositions.BOTTOM_TRUNCATED) height += slide.Height / 4;
-            else if (layout.NotesPosition == NotesPositions.BOTTOM_FULL) height += slide.Height / 2;
-            int area = Math.Max(0, layout.CommentsAreaWidth);
-            if (layout.CommentsPosition == CommentsPositions.RIGHT) width += area;
-            else if (layout.CommentsPosition == CommentsPositions.BOTTOM) height += area;
-            return new Size(width, height);
-        }
-    }
 }

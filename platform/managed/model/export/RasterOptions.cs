@@ -34,20 +34,4 @@ namespace Zelkor.Zeduva.Export
             _ => "SlideImageFormat",
         };
     }
-
-    /// <summary>
-    /// The size of a slide rendered with TIFF options: the image size they ask for when both its
-    /// sides are positive, else the slide's own size with room for the notes and comments their
-    /// layout asks for (see <see cref="NotesCommentsLayout"/>). No options leave the slide's size.
-    /// </summary>
-    public static class TiffRendering
-    {
-        public static Size Of(Size slide, ITiffOptions options)
-        {
-            if (options == null) return slide;
-            Size asked = options.ImageSize;
-            if (asked.Width > 0 && asked.Height > 0) return asked;
-            return NotesCommentsLayout.Extended(slide, options.NotesCommentsLayouting);
-        }
-    }
 }

@@ -104,7 +104,7 @@ namespace Zelkor.Zeduva
         public void WriteAsSvg(Stream stream, ISVGOptions svg_options)
         {
             Drawing();
-            SvgOutput.Write(stream, new Size(System.Math.Max(1, (int)Width), System.Math.Max(1, (int)Height)), new IShape[] { this }, svg_options);
+            SvgOutput.Write(stream, DrawingSize.OfShape(Width, Height, 1, 1), new IShape[] { this }, svg_options);
         }
 
         public void RemovePlaceholder() => Placeholder = null;
@@ -385,10 +385,12 @@ namespace Zelkor.Zeduva
             Reframed(new ShapeFrame(x, y, width, height, now?.FlipH ?? NullableBool.FALSE, now?.FlipV ?? NullableBool.FALSE, rotation));
         }
 
+        /// <summary>A blank bitmap of the shape's size at the scale (see <see cref="DrawingSize"/>).</summary>
         private Bitmap Thumbnail(float scaleX, float scaleY)
         {
             Drawing();
-            return new Bitmap(System.Math.Max(1, (int)(Width * scaleX)), System.Math.Max(1, (int)(Height * scaleY)));
+            Size size = DrawingSize.OfShape(Width, Height, scaleX, scaleY);
+            return new Bitmap(size.Width, size.Height);
         }
 
         /// <summary>Refuses to draw a shape of a presentation that holds only the document properties

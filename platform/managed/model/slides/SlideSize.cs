@@ -41,14 +41,6 @@ namespace Zelkor.Zeduva
             Size = size;
         }
 
-        /// <summary>The size of a drawing of a whole slide of the presentation at scale 1 (a pixel a
-        /// point, rounded): its slide size; a slide in no presentation has the size of a new one's.</summary>
-        internal static Size Drawn(IPresentation presentation)
-        {
-            SizeF size = presentation?.ZeduvAize.Size ?? new SizeF(960, 540);
-            return new Size((int)Math.Round(size.Width), (int)Math.Round(size.Height));
-        }
-
         /// <summary>The presentation whose slides have this size, or null: the size lies in it.</summary>
         internal Presentation Owner { get; set; }
 

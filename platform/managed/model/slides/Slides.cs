@@ -14,21 +14,17 @@ namespace Zelkor.Zeduva
     /// A normal slide of the model. Its number is its place in the collection that holds it,
     /// counted from the presentation's first slide number; setting the number moves it there.
     /// Thumbnails are blank bitmaps of the asked size (the whole slide is its presentation's slide
-    /// size, a pixel a point, see <see cref="ZeduvAize.Drawn"/>, with room for its notes and
-    /// comments as a layout asks, see <see cref="NotesCommentsLayout"/>, or the image size that TIFF
-    /// options ask, see <see cref="TiffRendering"/>); drawing and resetting do nothing, and SVG
-    /// output is the model's (see <see cref="SvgOutput"/>), of the same size; a slide of a deck that
-    /// holds only document properties refuses all three (see
-    /// <see cref="Zeduva.Presentation.CheckHoldsPages()"/>). It has its own
+    /// size, a pixel a point, with room for its notes and comments as a layout asks, or the image
+    /// size that TIFF options ask: every such size is worked out and checked by
+    /// <see cref="DrawingSize"/>); drawing and resetting do nothing, and SVG output is the model's
+    /// (see <see cref="SvgOutput"/>), of the size of the whole slide; a slide of a deck that holds only
+    /// document properties refuses all three (see <see cref="Zeduva.Presentation.CheckHoldsPages()"/>). It has its own
     /// notes, header-footer and theme managers. Its comments are those of its
     /// presentation's authors that are on it.
     /// </summary>
     [Shared]
     public partial class Slide : BaseSlide, ISlide, IOverrideThemeable, IHeld<SlideCollection>
     {
-        /// <summary>The whole slide as a drawing at scale 1 has it: its presentation's slide size.</summary>
-        private Size FullSize => ZeduvAize.Drawn(Presentation);
-
         /// <summary>The collection that holds the slide, or null once it is removed.</summary>
         [field: Link]
         internal SlideCollection Owner { get; set; }
@@ -39,34 +35,30 @@ namespace Zelkor.Zeduva
 
         bool IHeldItem.TakenOut { get => takenOut; set => takenOut = value; }
 
-        public Bitmap GetThumbnail(float scale_x, float scale_y) => Scaled(scale_x, scale_y);
+        public Bitmap GetThumbnail(float scale_x, float scale_y) => Blank(DrawingSize.OfSlide(Presentation, null, scale_x, scale_y));
 
-        public Bitmap GetThumbnail() => Blank(FullSize);
+        public Bitmap GetThumbnail() => Blank(DrawingSize.OfSlide(Presentation, null));
 
-        public Bitmap GetThumbnail(Size image_size) => Blank(image_size);
+        public Bitmap GetThumbnail(Size image_size) => Blank(DrawingSize.Asked(image_size, nameof(image_size)));
 
-        public Bitmap GetThumbnail(ITiffOptions options) => Blank(TiffRendering.Of(FullSize, options));
+        public Bitmap GetThumbnail(ITiffOptions options) => Blank(DrawingSize.OfTiffSlide(Presentation, options));
 
         public Bitmap GetThumbnail(INotesCommentsLayoutingOptions notes_comments_layouting) =>
-            Blank(NotesCommentsLayout.Extended(FullSize, notes_comments_layouting));
+            Blank(DrawingSize.OfSlide(Presentation, notes_comments_layouting));
 
         public Bitmap GetThumbnail(INotesCommentsLayoutingOptions notes_comments_layouting, float scale_x, float scale_y) =>
-            Scaled(NotesCommentsLayout.Extended(FullSize, notes_comments_layouting), scale_x, scale_y);
+            Blank(DrawingSize.OfSlide(Presentation, notes_comments_layouting, scale_x, scale_y));
 
-        public Bitmap GetThumbnail(INotesCommentsLayoutingOptions notes_comments_layouting, Size image_size) => Blank(image_size);
+        public Bitmap GetThumbnail(INotesCommentsLayoutingOptions notes_comments_layouting, Size image_size) =>
+            Blank(DrawingSize.Asked(image_size, nameof(image_size)));
 
         public Bitmap GetThumbnail(IRenderingOptions options) =>
-            Blank(NotesCommentsLayout.Extended(FullSize, options?.NotesCommentsLayouting));
+            Blank(DrawingSize.OfSlide(Presentation, options?.NotesCommentsLayouting));
 
         public Bitmap GetThumbnail(IRenderingOptions options, float scale_x, float scale_y) =>
-            Scaled(NotesCommentsLayout.Extended(FullSize, options?.NotesCommentsLayouting), scale_x, scale_y);
+            Blank(DrawingSize.OfSlide(Presentation, options?.NotesCommentsLayouting, scale_x, scale_y));
 
-        public Bitmap GetThumbnail(IRenderingOptions options, Size image_size) => Blank(image_size);
-
-        private Bitmap Scaled(float scaleX, float scaleY) => Scaled(FullSize, scaleX, scaleY);
-
-        private Bitmap Scaled(Size size, float scaleX, float scaleY) =>
-            Blank(new Size((int)(size.Width * scaleX), (int)(size.Height * scaleY)));
+        public Bitmap GetThumbnail(IRenderingOptions options, Size image_size) => Blank(DrawingSize.Asked(image_size, nameof(image_size)));
 
         private Bitmap Blank(Size size)
         {
@@ -74,21 +66,28 @@ namespace Zelkor.Zeduva
             return new Bitmap(size.Width, size.Height);
         }
 
+        // Nothing is drawn on the surface; the size it would be drawn at is worked out all the same,
+        // so that what no drawing could take is refused, as is what a slide of the deck refuses.
         public void RenderToGraphics(INotesCommentsLayoutingOptions notes_comments_layouting, Graphics graphics, int width, int height) =>
-            Rendered();
+            Rendered(DrawingSize.Asked(width, height, nameof(width), nameof(height)));
 
-        public void RenderToGraphics(INotesCommentsLayoutingOptions notes_comments_layouting, Graphics graphics, float scale) => Rendered();
+        public void RenderToGraphics(INotesCommentsLayoutingOptions notes_comments_layouting, Graphics graphics, float scale) =>
+            Rendered(DrawingSize.OfSlide(Presentation, notes_comments_layouting, scale, scale, nameof(scale), nameof(scale)));
 
-        public void RenderToGraphics(INotesCommentsLayoutingOptions notes_comments_layouting, Graphics graphics) => Rendered();
+        public void RenderToGraphics(INotesCommentsLayoutingOptions notes_comments_layouting, Graphics graphics) =>
+            Rendered(DrawingSize.OfSlide(Presentation, notes_comments_layouting));
 
-        public void RenderToGraphics(IRenderingOptions options, Graphics graphics) => Rendered();
+        public void RenderToGraphics(IRenderingOptions options, Graphics graphics) =>
+            Rendered(DrawingSize.OfSlide(Presentation, options?.NotesCommentsLayouting));
 
-        public void RenderToGraphics(IRenderingOptions options, Graphics graphics, float scale_x, float scale_y) => Rendered();
+        public void RenderToGraphics(IRenderingOptions options, Graphics graphics, float scale_x, float scale_y) =>
+            Rendered(DrawingSize.OfSlide(Presentation, options?.NotesCommentsLayouting, scale_x, scale_y));
 
-        public void RenderToGraphics(IRenderingOptions options, Graphics graphics, Size rendering_size) => Rendered();
+        public void RenderToGraphics(IRenderingOptions options, Graphics graphics, Size rendering_size) =>
+            Rendered(DrawingSize.Asked(rendering_size, nameof(rendering_size)));
 
-        /// <summary>The model draws nothing on the graphics: it only refuses what every drawing of the slide refuses.</summary>
-        private void Rendered() => global::Zelkor.Zeduva.Presentation.CheckHoldsPages(Presentation);
+        /// <summary>What every drawing of the slide refuses, for a drawing of the size given.</summary>
+        private void Rendered(Size size) => global::Zelkor.Zeduva.Presentation.CheckHoldsPages(Presentation);
 
         public void WriteAsSvg(Stream stream) => WriteAsSvg(stream, null);
 
@@ -96,7 +95,7 @@ namespace Zelkor.Zeduva
         {
             (Presentation as Presentation)?.Poll();
             global::Zelkor.Zeduva.Presentation.CheckHoldsPages(Presentation);
-            SvgOutput.Write(stream, FullSize, Shapes.Cast<IShape>(), svg_options);
+            SvgOutput.Write(stream, DrawingSize.OfSlide(Presentation, null), Shapes.Cast<IShape>(), svg_options);
         }
 
         /// <summary>The author's comments on this slide in their order; for a null author, those of

@@ -1,5 +1,6 @@
 """The size of every drawing: a slide's and a shape's thumbnails, a deck's thumbnails, rendering on a
-drawing surface, the SVG of a slide and of a shape, with the room a notes and comments layout takes.
+drawing surface, the SVG of a slide and of a shape, with the room a notes and comments layout takes,
+an animation's frames and an image's drawing image.
 Each is the size in points scaled first and rounded once, at least a pixel a side; a scale that is
 not a finite number above zero, a pixel size that is not above zero, and a drawing past what a
 bitmap holds are refused, naming them. The drawings past that bound are asked for in a process
@@ -7,7 +8,7 @@ whose runtime heap is held small, so that one that were drawn would fail there, 
 import pytest
 
 PRELUDE = """
-import io, math, re
+import io, math, re, struct
 import zelkor.zeduva as z
 import zelkor.pictura as P
 from probe import attempt
@@ -17,6 +18,8 @@ def deck(width=None, height=None):
     if width is not None:
         p.slide_size.set_size(width, height, z.ZeduvAizeScaleType.DO_NOT_SCALE)
     return p, p.zeduva[0]
+def png(width, height):
+    return b"\\x89PNG\\r\\n\\x1a\\n" + struct.pack(">I4sII", 13, b"IHDR", width, height) + bytes(5)
 def layouts(notes, comments, area):
     # one layout as each route takes it: alone, in rendering options, in TIFF options (no image size)
     n, r, t = e.NotesCommentsLayoutingOptions(), e.RenderingOptions(), e.TiffOptions()
@@ -64,7 +67,8 @@ def no_layout_routes(p, s, sx, sy):
     routes = {"thumbnail(sx, sy)": lambda: s.get_thumbnail(sx, sy),
               "thumbnails(None, sx, sy)": lambda: p.get_thumbnails(None, sx, sy)[0]}
     if sx == sy == 1:
-        routes.update({"thumbnail()": lambda: s.get_thumbnail(), "svg": lambda: P.Size(*map(int, svg_size(s.write_as_svg).split("x")))})
+        routes.update({"thumbnail()": lambda: s.get_thumbnail(), "svg": lambda: P.Size(*map(int, svg_size(s.write_as_svg).split("x"))),
+                       "frames": lambda: e.PresentationAnimationsGenerator(p).FRAME_SIZE})
     return routes
 def outcomes(routes):
     # the outcomes of the routes, each with the routes that gave it
@@ -219,6 +223,10 @@ LARGE = [
     (None, "shape.get_thumbnail(z.ShapeThumbnailBounds.SHAPE, 1e6, 1e6)", (30000000, 20000000)),
     (None, "setattr(shape, 'width', 1e9) or shape.write_as_svg(io.BytesIO())", (1000000000, 20)),
     (None, "setattr(shape, 'width', math.inf) or shape.get_thumbnail()", None),
+    ((30000, 30000), "e.PresentationAnimationsGenerator(p)", (30000, 30000)),
+    (None, "e.PresentationAnimationsGenerator(P.Size(70000, 1))", (70000, 1)),
+    (None, "p.images.add_image(png(70000, 70000)).system_image", (70000, 70000)),
+    (None, "z.ImageWrapperFactory().create_image_wrapper(io.BytesIO(png(2 ** 31 - 1, 1))).image", (2147483647, 1)),
 ]
 
 
@@ -234,7 +242,7 @@ def test_a_drawing_past_what_a_bitmap_holds_is_refused_at_once(build, tmp_path):
             started = time.monotonic()
             def drawn():
                 got = eval(call)
-                if got is not None:
+                if hasattr(got, "save"):
                     got.save(os.path.join({str(tmp_path)!r}, "drawn.png"))
             print(told(drawn), time.monotonic() - started < 5)
         print(os.listdir({str(tmp_path)!r}))

@@ -7,7 +7,8 @@ namespace Zelkor.Zeduva.Export
 {
     /// <summary>
     /// Prepares the animations of slides: made from a presentation, its frames have the size of
-    /// the presentation's slides; made from a frame size, that size. Running it over slides counts
+    /// the presentation's slides drawn whole (see <see cref="DrawingSize"/>); made from a frame size,
+    /// that size, and one past what a bitmap holds is refused. Running it over slides counts
     /// those it exports: hidden slides only when asked to include them, and with no slides given,
     /// every slide of its presentation. Each exported slide lasts the default delay (1000 ms for new
     /// generators). A disposed generator refuses to run, and so does one whose presentation, or the
@@ -22,11 +23,13 @@ namespace Zelkor.Zeduva.Export
         public PresentationAnimationsGenerator(Presentation presentation)
         {
             this.presentation = presentation;
-            if (presentation != null) FrameSize = Size.Round(presentation.ZeduvAize.Size);
+            if (presentation != null) FrameSize = DrawingSize.OfSlide(presentation, null);
         }
 
+        /// <summary>Frames of the size: one past what a bitmap holds is refused, one without a pixel gives none.</summary>
         public PresentationAnimationsGenerator(Size frame_size)
         {
+            if (frame_size.Width > 0 && frame_size.Height > 0) DrawingSize.Held(frame_size.Width, frame_size.Height);
             FrameSize = frame_size;
         }
 

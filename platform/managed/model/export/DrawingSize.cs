@@ -6,7 +6,8 @@ namespace Zelkor.Zeduva.Export
 {
     /// <summary>
     /// The size in pixels of every drawing the model makes: the thumbnails of a slide, of a deck's
-    /// slides and of a shape, a slide rendered on a drawing surface, the SVG of a slide or a shape.
+    /// slides and of a shape, a slide rendered on a drawing surface, the SVG of a slide or a shape,
+    /// an animation's frames and an image's drawing image.
     /// A slide is drawn a pixel a point at scale 1, with room for its notes and comments where a
     /// layout asks for it: notes below the slide take a quarter of its height when truncated and half
     /// of it in full; comments take the comments area's width at the right, or a strip of that height
@@ -77,7 +78,8 @@ namespace Zelkor.Zeduva.Export
             return Held(width, height);
         }
 
-        /// <summary>A drawing of the size in pixels, which may be empty: refused only past what a bitmap holds.</summary>
+        /// <summary>A drawing of the size in pixels that something else gives (a frame size, an
+        /// image's header), which may be empty: refused only past what a bitmap holds.</summary>
         internal static Size Held(int width, int height)
         {
             if (width < 0 || height < 0 || width > MaxSide || height > MaxSide || (long)width * height > MaxPixels)

@@ -20,10 +20,13 @@ namespace Zelkor.Zeduva
         /// stands for the data it was made of.</summary>
         private static readonly ConditionalWeakTable<Image, byte[]> drawn = new ConditionalWeakTable<Image, byte[]>();
 
+        /// <summary>The drawing image of the data: a blank bitmap of the size its header tells (empty
+        /// where it tells none); a size past what a bitmap holds is refused (see <see cref="Export.DrawingSize"/>).</summary>
         internal static Image Draw(byte[] data)
         {
             var (width, height) = SizeOf(data);
-            var image = new Bitmap(width, height);
+            Size size = Export.DrawingSize.Held(width, height);
+            var image = new Bitmap(size.Width, size.Height);
             drawn.Add(image, data);
             return image;
         }

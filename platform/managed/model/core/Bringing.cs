@@ -23,7 +23,8 @@ namespace Zelkor.Zeduva
     /// remembered beside the target, out of its saved form, for as long as the source object, the
     /// target and the copy live: the record holds the copy weakly, since the copy names its
     /// presentation, and a record that held it would keep a dropped target alive for as long as
-    /// the source lives.
+    /// the source lives. A clone of what lies in no deck back into the one it last lay in brings
+    /// what it holds of other decks so too (see <see cref="For"/>).
     /// </summary>
     internal sealed partial class Bringing
     {
@@ -53,8 +54,31 @@ namespace Zelkor.Zeduva
         internal static Bringing Into(IPresentation source, IPresentation target, bool recordsAll = false) =>
             target == null || ReferenceEquals(source, target) ? null : new Bringing(source, target, recordsAll);
 
-        /// <summary>Remembers that the copy stands for the original in the target.</summary>
-        internal void Record(object original, object copy) => brought.AddOrUpdate(original, new WeakReference<object>(copy));
+        /// <summary>What a clone of the original into the target brings along, where the source is
+        /// the presentation the original was made in or last lay in: as <see cref="Into"/>, and also
+        /// where the clone goes back into the source while the original lies outside it (a shape
+        /// taken off its page, a page the deck removed and what lies on it), since what lies in no
+        /// deck holds what it was given from any (another deck's images, set on a shape taken off
+        /// its page): the clone then holds the target's own of what it holds of other decks, and
+        /// what is the target's as it is. Null for a clone of what lies in the target, which holds
+        /// nothing of another deck.</summary>
+        internal static Bringing For(object original, IPresentation source, IPresentation target, bool recordsAll = false)
+        {
+            if (target == null) return null;
+            if (!ReferenceEquals(source, target)) return new Bringing(source, target, recordsAll);
+            return Decks.Where(original).In(target) ? null : new Bringing(source, target, false);
+        }
+
+        /// <summary>Whether the copy goes into another presentation than the source (not back into
+        /// the one its original last lay in, see <see cref="For"/>).</summary>
+        internal bool Across => !ReferenceEquals(source, target);
+
+        /// <summary>Remembers that the copy stands for the original in the target (a copy from
+        /// another presentation: what went back into its own stands for nothing there).</summary>
+        internal void Record(object original, object copy)
+        {
+            if (Across) brought.AddOrUpdate(original, new WeakReference<object>(copy));
+        }
 
         /// <summary>The copy that stands for the original in the target, while it lives.</summary>
         private bool Known(object original, out object copy)
@@ -70,6 +94,12 @@ namespace Zelkor.Zeduva
             {
                 case IPresentation:
                     return target;
+                // A clip the target holds is itself, one that left the target with its last user
+                // comes back as itself (see MediaUses.Back); any other stands for the target's own.
+                case PPImage or Video or Audio when Decks.Holds(target, value):
+                    return value;
+                case PPImage or Video or Audio when MediaUses.Back(value, target) is { } back:
+                    return back;
                 case PPImage image:
                     return target.Images.AddImage(image);
                 case Video video:

@@ -41,7 +41,7 @@ namespace Zelkor.Zeduva
             if (this is GroupShape or SmartArt.SmartArt) CheckCopyable(new IShape[] { this });
             var slide = target.Slide;
             var presentation = slide?.Presentation;
-            return Copying.Copy(this, Bringing.Into(Presentation, presentation), (Owner, null), (this.slide, slide),
+            return Copying.Copy(this, Bringing.For(this, Presentation, presentation), (Owner, null), (this.slide, slide),
                                 (Presentation, presentation));
         }
 

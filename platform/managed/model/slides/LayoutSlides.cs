@@ -61,7 +61,7 @@ namespace Zelkor.Zeduva
         /// refers to there (see <see cref="Bringing"/>).</summary>
         internal LayoutSlide CloneFor(IPresentation presentation)
         {
-            var clone = Copying.Copy(this, Bringing.Into(Presentation, presentation), (Presentation, presentation), (master, null),
+            var clone = Copying.Copy(this, Bringing.For(this, Presentation, presentation), (Presentation, presentation), (master, null),
                                      (global, null));
             clone.Presentation = presentation;
             return clone;

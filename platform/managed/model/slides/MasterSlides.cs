@@ -62,15 +62,16 @@ namespace Zelkor.Zeduva
         /// clone (see <see cref="Bringing"/>).</summary>
         internal MasterSlide CloneFor(IPresentation presentation)
         {
-            var bring = Bringing.Into(Presentation, presentation, recordsAll: true);
+            var bring = Bringing.For(this, Presentation, presentation, recordsAll: true);
             var clone = (MasterSlide)Copying.CopyAll(this, Layouts, bring, (Presentation, presentation), (global, null))(this);
             clone.Presentation = presentation;
             // Into another presentation, a master that takes its presentation's master theme takes a
             // copy of it as its own; one with a theme of its own has the copy of that theme already,
             // or the theme that lies on another master (the source, or an earlier clone of it into
             // the same presentation), which it takes a copy of.
-            var theme = OwnTheme == null && bring != null ? bring.Own(Presentation?.MasterTheme as MasterTheme) : clone.OwnTheme;
-            if (bring != null || theme?.Owner is BaseThemeManager) clone.TakeTheme(theme);
+            bool across = bring?.Across == true;
+            var theme = OwnTheme == null && across ? bring.Own(Presentation?.MasterTheme as MasterTheme) : clone.OwnTheme;
+            if (across || theme?.Owner is BaseThemeManager) clone.TakeTheme(theme);
             return clone;
         }
 

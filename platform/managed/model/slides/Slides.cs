@@ -133,7 +133,7 @@ namespace Zelkor.Zeduva
             var comments = Presentation == null || authors == null ? Array.Empty<(ICommentAuthor, Comment[])>()
                 : Presentation.CommentAuthors.ToArray().Select(author => (author, GetSlideComments(author).OfType<Comment>().ToArray()))
                     .Where(pair => pair.Item2.Length > 0).ToArray();
-            var bring = Bringing.Into(Presentation, presentation);
+            var bring = Bringing.For(this, Presentation, presentation);
             var copies = Copying.CopyAll(this, comments.SelectMany(pair => pair.Item2), bring,
                                          (Owner, null), (Presentation, presentation), (LayoutSlide, layout));
             var clone = (Slide)copies(this);

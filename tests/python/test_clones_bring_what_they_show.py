@@ -1,7 +1,10 @@
 """A clone brings what it shows: a shape, chart or page that lies in no deck (taken off its page,
 or on a page its deck removed) holds what it was given from any deck, and its clone, also into
 the deck it last lay in, shows the target's own image of the same bytes, live and reopened (the
-test build reports a save that meets another deck's image)."""
+test build reports a save that meets another deck's image). A clone of a page animates the shapes
+it copies: an effect or a trigger on a shape of another page, which decks of an earlier build hold,
+is left out of the clone, into another deck and into its own, while the source keeps its own."""
+import pathlib
 
 import pytest
 
@@ -124,3 +127,50 @@ def test_pages_and_clips_that_lie_in_no_deck_come_back_whole(build):
     """).stdout.splitlines()
     assert out == ["b'om p' True b'om p'", "b'of p' True", "0 0 0", "True True True 1 1 1"]
 
+
+SAVED = pathlib.Path(__file__).parent / "data" / "saved" / "fd406f0"
+
+
+def test_a_clone_of_a_page_animates_only_the_shapes_it_copies(build):
+    # fd406f0 let a slide animate, and be started by, shapes of another slide, and a layout animate
+    # a slide's shape. Its deck reads as that build read it and saves whole. A clone of the slide,
+    # into another deck or its own, keeps the effects and the sequence of its own shapes (on the
+    # clone's shapes) and the text animation's effect, which has no target; the effects on the other
+    # slide's shape and the sequence it starts are left out, live and reopened. So does the layout
+    # brought with the slide, and the layout's clone. The deck keeps all it had.
+    deck = SAVED / "animation_across_slides"
+    out = build.run(code=f"""
+        import json
+        import zelkor.zeduva as z
+        import saved_decks as S
+        from decks import bytes_of, reloaded
+        def line(page):
+            named = lambda effect: f"{{effect.type.name}}/{{getattr(effect.target_shape, 'name', None)}}"
+            own = all(effect.target_shape is None or effect.target_shape in page.shapes
+                      for sequence in [page.timeline.main_sequence, *page.timeline.interactive_sequences] for effect in sequence)
+            return ([named(effect) for effect in page.timeline.main_sequence],
+                    [(getattr(sequence.trigger_shape, 'name', None), [named(effect) for effect in sequence])
+                     for sequence in page.timeline.interactive_sequences], own)
+        p = z.Presentation({str(deck) + ".pptx"!r})
+        with open({str(deck) + ".json"!r}) as told:
+            want = json.load(told)
+        print(json.loads(json.dumps(S.describe(p))) == want, S.describe(reloaded(p)) == S.describe(p), bytes_of(reloaded(p)) == bytes_of(p))
+        source, layout = line(p.zeduva[0]), line(p.zeduva[0].layout_slide)
+        q = z.Presentation()
+        clones = [q.zeduva.add_clone(p.zeduva[0]), p.zeduva.add_clone(p.zeduva[0])]
+        print(line(clones[0]) == line(reloaded(q).zeduva[-1]), line(clones[1]) == line(reloaded(p).zeduva[-1]))
+        for clone in clones:
+            print(line(clone))
+        print(line(clones[0].layout_slide), line(p.layout_zeduva.add_clone(p.zeduva[0].layout_slide)))
+        print(line(p.zeduva[0]) == source, line(p.zeduva[0].layout_slide) == layout, source)
+    """).stdout.splitlines()
+    kept = "(['FADE/Own-marker', 'DISSOLVE/None'], [('Own-button-marker', ['BOUNCE/Own-marker'])], True)"
+    assert out == [
+        "True True True",
+        "True True",
+        kept,
+        kept,
+        "(['BLINK/Layout-marker'], [], True) (['BLINK/Layout-marker'], [], True)",
+        "True True (['FADE/Own-marker', 'FLY/Far-marker', 'DISSOLVE/None'], [('Own-button-marker', ['BOUNCE/Own-marker', "
+        "'SPIN/Far-marker']), ('Far-button-marker', ['ZOOM/Own-marker'])], False)",
+    ]

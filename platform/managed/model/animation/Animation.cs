@@ -9,9 +9,10 @@ namespace Zelkor.Zeduva.Animation
     /// <summary>
     /// A slide's animation: its main sequence, its interactive sequences and its text animations.
     /// The copy for a cloned slide holds copies of all three, whose effects animate the clone's
-    /// shapes.
+    /// shapes: an effect on a shape the copy did not take along (one of another page, which a deck
+    /// of an earlier build may animate), and an interactive sequence started by one, is left out.
     /// </summary>
-    public partial class AnimationTimeLine : IAnimationTimeLine, IPart
+    public partial class AnimationTimeLine : IAnimationTimeLine, IPart, ICopiedFrom
     {
         [Holds] private readonly Sequence mainSequence;
         private readonly SequenceCollection interactiveSequences;
@@ -51,6 +52,39 @@ namespace Zelkor.Zeduva.Animation
                 if (sequence?.LinkedTrigger != null && gone.Contains(sequence.LinkedTrigger)) interactiveSequences.RemoveAt(i);
                 else sequence?.RemoveTargeting(gone);
             }
+        }
+
+        /// <summary>The copy animates what the copy took along of its original's: the effects of the
+        /// shapes copied with it, and the interactive sequences that one of those starts. An effect
+        /// whose shape (or the shape of whose paragraph or chart) the copy did not take, which it
+        /// would only name, and a sequence started by such a shape, with its effects, are left out,
+        /// so that a clone of a page neither animates nor starts from a shape of another page (in
+        /// its own deck), nor holds an effect with no target or a sequence with no trigger (in
+        /// another). An effect with no target (a text animation's) stays.</summary>
+        void ICopiedFrom.Copied(object original, Func<object, object> copyOf)
+        {
+            if (original is not AnimationTimeLine from || !from.Animates) return;
+            LeaveOut(mainSequence, from.mainSequence, copyOf);
+            HashSet<object> going = null;
+            foreach (var sequence in from.interactiveSequences)
+            {
+                if (sequence is not Sequence own || copyOf(own) is not Sequence copy) continue;
+                if (own.LinkedTrigger is IShape trigger && copyOf(trigger) == null)
+                    (going ??= new HashSet<object>(ReferenceEqualityComparer.Instance)).Add(copy);
+                else LeaveOut(copy, own, copyOf);
+            }
+            for (int i = interactiveSequences.Count - 1; going != null && i >= 0; --i)
+                if (going.Contains(interactiveSequences[i])) interactiveSequences.RemoveAt(i);
+        }
+
+        /// <summary>Takes out of the copy of a sequence the copies of the effects whose target the copy did not take.</summary>
+        private static void LeaveOut(Sequence copy, Sequence original, Func<object, object> copyOf)
+        {
+            HashSet<object> going = null;
+            foreach (var effect in original)
+                if (effect?.TargetShape is IShape target && copyOf(target) == null && copyOf(effect) is { } left)
+                    (going ??= new HashSet<object>(ReferenceEqualityComparer.Instance)).Add(left);
+            if (going != null) copy.RemoveEach(going.Contains);
         }
 
         /// <summary>The shape an effect of the time line is to animate or a sequence of it to start

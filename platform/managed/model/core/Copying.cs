@@ -10,6 +10,14 @@ using static Zelkor.Zeduva.Persistence;
 
 namespace Zelkor.Zeduva
 {
+    /// <summary>A model object whose copy, once the copy is filled and told (see <see cref="ICopied"/>),
+    /// looks at what it holds against its original: `copyOf` gives the copy the copy made of an
+    /// object, or null for one it did not copy (one it only refers to).</summary>
+    internal interface ICopiedFrom
+    {
+        void Copied(object original, Func<object, object> copyOf);
+    }
+
     /// <summary>
     /// The model's deep copy of an object graph, over the fields that the saved form holds (see
     /// <see cref="Persistence"/>, whose forms of the types it reads). What a copy shares rather than
@@ -131,7 +139,7 @@ namespace Zelkor.Zeduva
             internal bool Held;
             /// <summary>A set or a dictionary, filled after the objects, so that keys hash as filled objects.</summary>
             internal bool Late;
-            internal bool Told;
+            internal bool Told, ToldFrom;
             /// <summary>Whether a value of the type was ever held by a second holder, as last told (see
             /// <see cref="HeldAlso.EverHeldTwice"/>).</summary>
             internal int HeldTwice;
@@ -152,6 +160,7 @@ namespace Zelkor.Zeduva
                 Held = form.Kept && form.Kind is Kind.List or Kind.Set or Kind.Map or Kind.Array,
                 Late = form.Kind is Kind.Set or Kind.Map,
                 Told = typeof(ICopied).IsAssignableFrom(type),
+                ToldFrom = typeof(ICopiedFrom).IsAssignableFrom(type),
             };
             if (!form.Kept || plan.Passed || plan.Struct) return plan;
             switch (form.Kind)
@@ -598,6 +607,9 @@ namespace Zelkor.Zeduva
 
             private bool Known(object original) => slots[Find(original)].Original != null;
 
+            /// <summary>The copy made of the original, or null for one not copied.</summary>
+            private object CopyMade(object original) => original != null && slots[Find(original)] is { Original: not null } slot ? slot.Copy : null;
+
             internal object Graph(object root, IEnumerable<object> along = null)
             {
                 Plan plan = PlanOf(root.GetType());
@@ -620,6 +632,9 @@ namespace Zelkor.Zeduva
                 // (A transform learns the places that hold it.)
                 foreach (ref Made item in CollectionsMarshal.AsSpan(made))
                     if (item.Plan.Told) ((ICopied)item.Copy).Copied();
+                // (A page's time line leaves out the animation of shapes the copy did not take along.)
+                for (int i = 0; i < made.Count; i++)
+                    if (made[i].Plan.ToldFrom) ((ICopiedFrom)made[i].Copy).Copied(made[i].Original, CopyMade);
                 // A copy of a part made on read that is as it was made (under the root: the root is
                 // copied to be used) is one too, so that a save leaves it out as it leaves out the
                 // original. Each original's print is compared, whatever the count of changes says

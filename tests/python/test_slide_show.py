@@ -311,11 +311,13 @@ def test_a_failed_binding_stops_only_its_own_type(build):
         ("WrpCs_IZeduvAi_A99D8870", "btp_CastAs", False), ("WrpCs_ZeduvAho_B6619729", "btp_CastTo", True), None])
 
 
-# (a slide size and how the shapes are scaled, whether the shapes can be scaled back from it)
+# (a slide size and how the shapes are scaled, whether the shapes can be scaled back from it: 960
+# by 1e-6 and 3e38 by 540 would be taken filled, but not fitted from the size given back, which
+# loses where the shapes lie)
 EDGE_SIZES = [
-    (1e-40, 540, "ENSURE_FIT", False), (1e-6, 540, "ENSURE_FIT", False), (960, 1e-6, "MAXIMIZE", True),
+    (1e-40, 540, "ENSURE_FIT", False), (1e-6, 540, "ENSURE_FIT", False), (960, 1e-6, "MAXIMIZE", False),
     (960e-44, 540e-44, "ENSURE_FIT", False), (960e-9, 540e-9, "ENSURE_FIT", True), (960e6, 540e6, "MAXIMIZE", True),
-    (960e30, 540e30, "ENSURE_FIT", True), (3e38, 540, "MAXIMIZE", True),
+    (960e30, 540e30, "ENSURE_FIT", True), (3e38, 540, "MAXIMIZE", False),
 ]
 
 

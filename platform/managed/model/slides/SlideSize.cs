@@ -99,29 +99,15 @@ namespace Zelkor.Zeduva
         /// fill), and centred. A group and the shapes in it (which lie in the slide's coordinates too)
         /// take the same transformation, so the group still holds them; a placeholder without a whole
         /// frame of its own moves with the placeholder it takes it from. The shapes are all found, and
-        /// their new frames worked out, before any is changed: a size that would make a frame that is
-        /// not finite, or one that the same factor could not take back to where it lay (within a
-        /// hundredth of a point, or a few steps of single precision where it lies far out), is
-        /// refused, and nothing changes.
+        /// their new frames worked out, before any is changed: a size is taken only where the size the
+        /// slides had can be given back afterwards, with either scale type, and from there this size
+        /// again with either (see <see cref="Takes"/>); else it is refused, and nothing changes.
         /// </summary>
         private static void Scale(Presentation presentation, SizeF from, SizeF to, bool fill)
         {
-            float across = to.Width / from.Width, down = to.Height / from.Height;
-            float factor = fill ? Math.Max(across, down) : Math.Min(across, down);
-            float dx = (to.Width - from.Width * factor) / 2, dy = (to.Height - from.Height * factor) / 2;
             var shapes = presentation.Pages.OfType<BaseSlide>().SelectMany(page => page.AllShapes())
                               .Distinct<IShape>(ReferenceEqualityComparer.Instance).ToList();
-            var scaled = new List<(IShape Shape, ShapeFrame Frame)>();
-            ShapeFrame Scaled(float x, float y, float width, float height, NullableBool flipH, NullableBool flipV, float rotation)
-            {
-                var frame = new ShapeFrame(x * factor + dx, y * factor + dy, width * factor, height * factor, flipH, flipV, rotation);
-                if (!(Back(x, frame.X, dx) && Back(y, frame.Y, dy) && Back(width, frame.Width, 0) && Back(height, frame.Height, 0)))
-                    throw new ArgumentException($"The slides' shapes cannot be scaled to a size of {to.Width} by {to.Height} points: " +
-                                                "they could not be scaled back from it.");
-                return frame;
-            }
-            bool Back(float was, float now, float offset) =>
-                float.IsFinite(now) && Math.Abs((now - offset) / factor - was) <= Math.Max(0.01f, 16 * Math.Abs(was) * (1f / (1 << 24)));
+            var scaling = new List<(IShape Shape, IShapeFrame Frame)>();
             // A placeholder that takes its frame from its base moves with the base.
             foreach (var shape in shapes.Where(shape => shape.Placeholder == null || shape.RawFrame is ShapeFrame { IsDefined: true }))
             {
@@ -129,19 +115,86 @@ namespace Zelkor.Zeduva
                 // only the frame it keeps for when it holds none.
                 if (shape is GroupShape group)
                 {
-                    if (group.KeptFrame is { } own)
-                        scaled.Add((group, Scaled(own.X, own.Y, own.Width, own.Height, own.FlipH, own.FlipV, own.Rotation)));
+                    if (group.KeptFrame is { } own) scaling.Add((group, own));
                     continue;
                 }
                 var frame = shape.Frame;
-                scaled.Add((shape, Scaled(shape.X, shape.Y, shape.Width, shape.Height, frame?.FlipH ?? NullableBool.FALSE,
-                                          frame?.FlipV ?? NullableBool.FALSE, shape.Rotation)));
+                scaling.Add((shape, new ShapeFrame(shape.X, shape.Y, shape.Width, shape.Height, frame?.FlipH ?? NullableBool.FALSE,
+                                                   frame?.FlipV ?? NullableBool.FALSE, shape.Rotation)));
             }
-            foreach (var (shape, frame) in scaled)
+            var frames = scaling.Select(each => new RectangleF(each.Frame.X, each.Frame.Y, each.Frame.Width, each.Frame.Height)).ToArray();
+            if (!Takes(frames, from, to, fill, out var scaled))
+                throw new ArgumentException($"The slides' shapes cannot be scaled to a size of {to.Width} by {to.Height} points: " +
+                                            "they could not be scaled back from it.");
+            var made = new List<(IShape Shape, ShapeFrame Frame)>();
+            for (int i = 0; i < scaling.Count; i++)
+            {
+                var (shape, was) = scaling[i];
+                made.Add((shape, new ShapeFrame(scaled[i].X, scaled[i].Y, scaled[i].Width, scaled[i].Height, was.FlipH, was.FlipV,
+                                                was.Rotation)));
+            }
+            foreach (var (shape, frame) in made)
             {
                 if (shape is GroupShape group) group.KeptFrame = frame;
                 else shape.Frame = frame;
             }
+        }
+
+        /// <summary>
+        /// Whether frames on slides of the size `from` can be scaled to the size `to` as the scale type
+        /// says (giving `scaled`): they can be scaled there and back (see <see cref="Undone"/>), and
+        /// so can the frames this gives, back to `from` with either scale type, and what each of those
+        /// gives to `to` again with either. So the size the slides had is taken back afterwards, with
+        /// either scale type, and the one that undoes this brings the shapes back.
+        /// </summary>
+        private static bool Takes(RectangleF[] frames, SizeF from, SizeF to, bool fill, out RectangleF[] scaled)
+        {
+            if (!Undone(frames, from, to, fill, out scaled)) return false;
+            foreach (bool back in new[] { false, true })
+            {
+                if (!Undone(scaled, to, from, back, out var returned)) return false;
+                foreach (bool again in new[] { false, true })
+                    if (!Undone(returned, from, to, again, out _)) return false;
+            }
+            return true;
+        }
+
+        /// <summary>
+        /// Whether frames on slides of the size `from`, scaled to the size `to` as the scale type says
+        /// (giving `scaled`), stay finite, and come back, scaled to `from` again with the other scale
+        /// type (which takes the other ratio, and so undoes the factor), within a hundredth of a
+        /// point of where they lay; or, where they lie far out or on a slide so large that single
+        /// precision holds less, within a few steps of it there.
+        /// </summary>
+        private static bool Undone(RectangleF[] frames, SizeF from, SizeF to, bool fill, out RectangleF[] scaled)
+        {
+            scaled = Scaled(frames, from, to, fill);
+            foreach (var frame in scaled)
+                if (!(float.IsFinite(frame.X) && float.IsFinite(frame.Y) && float.IsFinite(frame.Width) && float.IsFinite(frame.Height)))
+                    return false;
+            var back = Scaled(scaled, to, from, !fill);
+            float page = Math.Max(from.Width, from.Height);
+            bool Near(float was, float now) =>
+                Math.Abs(now - was) <= Math.Max(0.01f, 16 * Math.Max(Math.Abs(was), page) * (1f / (1 << 24)));
+            for (int i = 0; i < frames.Length; i++)
+                if (!(Near(frames[i].X, back[i].X) && Near(frames[i].Y, back[i].Y) && Near(frames[i].Width, back[i].Width) &&
+                      Near(frames[i].Height, back[i].Height)))
+                    return false;
+            return true;
+        }
+
+        /// <summary>The frames scaled from slides of one size into another: by the smaller ratio of new to
+        /// old (or the larger, to fill), centred.</summary>
+        private static RectangleF[] Scaled(RectangleF[] frames, SizeF from, SizeF to, bool fill)
+        {
+            float across = to.Width / from.Width, down = to.Height / from.Height;
+            float factor = fill ? Math.Max(across, down) : Math.Min(across, down);
+            float dx = (to.Width - from.Width * factor) / 2, dy = (to.Height - from.Height * factor) / 2;
+            var scaled = new RectangleF[frames.Length];
+            for (int i = 0; i < frames.Length; i++)
+                scaled[i] = new RectangleF(frames[i].X * factor + dx, frames[i].Y * factor + dy, frames[i].Width * factor,
+                                           frames[i].Height * factor);
+            return scaled;
         }
     }
 }

@@ -84,3 +84,73 @@ def test_a_slide_size_is_taken_where_the_size_it_came_from_is_taken_back(build):
     """).stdout.splitlines()
     assert out == [f"{size} {scaling} taken True (None, None) True" if taken else f"{size} {scaling} refused True"
                    for size, scaling, taken in SIZES]
+
+
+GROUPS = """
+F = z.NullableBool.FALSE
+def grouped(lines):
+    p = z.Presentation()
+    p.zeduva[0].shapes.clear()
+    g = p.zeduva[0].shapes.add_group_shape()
+    for size in {"vertical": [(0, 100), (0, 150)], "horizontal": [(100, 0), (50, 0)], "dot": [(0, 0)],
+                 "apart": [(0, 100), None]}[lines]:
+        if size is None:
+            g.shapes.add_auto_shape(z.ShapeType.LINE, 200, 50, 0, 150)
+        else:
+            g.shapes.add_auto_shape(z.ShapeType.LINE, 10, 50, *size)
+    return p, g
+def frames(g):
+    return [(s.x, s.y, s.width, s.height) for s in [g] + list(g.shapes)]
+"""
+
+# (the lines in a group, at 10, 50: "vertical" ones of no width, "horizontal" ones of no height,
+# a "dot" of neither; the changes given in turn, each taken, whose last gives back the group's frame)
+GIVEN_BACK = [
+    ("vertical", ["g.width = 300", "g.width = 0.0"]),
+    ("vertical", ["g.width = 1e6", "g.width = 0.0"]),
+    ("vertical", ["g.width = 1e38", "g.width = 0.0"]),
+    ("vertical", ["g.width, g.height = 300, 30", "g.width, g.height = 0.0, 150"]),
+    ("vertical", ["g.x = 1e20", "g.x = 10"]),
+    ("horizontal", ["g.height = 300", "g.height = 0.0"]),
+    ("horizontal", ["g.height = 1e6", "g.height = 0.0"]),
+    ("horizontal", ["g.height = 1e38", "g.height = 0.0"]),
+    ("dot", ["g.frame = z.ShapeFrame(10, 50, 300, 200, F, F, 0)", "g.frame = z.ShapeFrame(10, 50, 0, 0, F, F, 0)"]),
+]
+
+
+def test_lines_of_no_width_given_one_are_given_none_back(build):
+    # Each line grows by the width given, and comes back to none, live and reopened; the frame they
+    # had comes back exactly.
+    out = build.run(prelude=PRELUDE + GROUPS + f"CASES = {GIVEN_BACK!r}\n", code="""
+        for lines, changes in CASES:
+            p, g = grouped(lines)
+            before = frames(g)
+            told = [attempt(lambda: exec(change)) for change in changes]
+            print(lines, told, frames(g) == before, frames(reloaded(p).zeduva[0].shapes[0]) == before)
+    """).stdout.splitlines()
+    assert out == [f"{lines} {[None] * len(changes)} True True" for lines, changes in GIVEN_BACK]
+
+
+
+SIZED = "The group's shapes cannot be scaled to the size given: "
+MOVED = "The group's shapes cannot be moved to the place given: "
+# (the lines, a change that cannot be given back, and how its refusal begins)
+REFUSED = [
+    ("horizontal", "g.x = 1e20", MOVED), ("horizontal", "g.x = 1e38", MOVED), ("horizontal", "g.x = -1e20", MOVED),
+    ("vertical", "g.y = 1e20", MOVED), ("vertical", "g.y = -1e20", MOVED),
+    # lines apart, each of no width: at none they would come back each as wide as the group
+    ("apart", "g.width = 0.0", SIZED), ("vertical", "g.width = -1", SIZED),
+]
+
+
+def test_what_lines_of_no_width_cannot_be_given_back_is_refused_as_what_was_given(build):
+    # A move that single precision would lose the lines' lengths to is refused as a move, and a
+    # width they could not come back from as a size; nothing changes, live and reopened.
+    out = build.run(prelude=PRELUDE + GROUPS + f"CASES = {REFUSED!r}\n", code="""
+        for lines, change, said in CASES:
+            p, g = grouped(lines)
+            before = frames(g)
+            told = refusal(attempt(lambda: exec(change)))
+            print(lines, change, told.startswith(said), frames(g) == before, frames(reloaded(p).zeduva[0].shapes[0]) == before)
+    """).stdout.splitlines()
+    assert out == [f"{lines} {change} True True True" for lines, change, _ in REFUSED]

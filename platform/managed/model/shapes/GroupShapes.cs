@@ -51,7 +51,8 @@ namespace Zelkor.Zeduva
         /// or a box, that is not finite cannot scale them, nor can one that would make a place or
         /// size that is not finite of theirs; nor can a width or height below zero, nor one that the
         /// shapes would span none of or that they could not be scaled back from to the box they make
-        /// now (the way back is not finite): it is refused, and nothing changes.</summary>
+        /// now (see <see cref="Returns"/>): it is refused, and nothing changes. A frame of the box's
+        /// size is a move, and is refused as one.</summary>
         private protected override void Reframed(IShapeFrame value)
         {
             foreach (var (shape, frame) in Rescaled(value)) shape.ScaledTo(frame);
@@ -69,15 +70,17 @@ namespace Zelkor.Zeduva
                 return new List<(Shape Shape, ShapeFrame Frame)>();
             if (!Finite(value.X, value.Y, value.Width, value.Height) || !Finite(box.X, box.Y, box.Width, box.Height))
                 throw Unscalable();
+            bool move = value.Width == box.Width && value.Height == box.Height;
             if (value.Width < 0 || value.Height < 0) throw Unsized();
             var moved = Scaled(box, value);
+            if (moved.Any(each => !Finite(each.Frame.X, each.Frame.Y, each.Frame.Width, each.Frame.Height)))
+                throw move ? Unplaced() : Unscalable();
             foreach (var (shape, frame) in moved)
                 if (!shape.ScalesTo(frame)) throw Unscalable();
             var now = BoxOf(moved.Select(each => (IShapeFrame)each.Frame));
-            if (now is not { } made || !Back(box.Width, value.Width, made.Width) || !Back(box.Height, value.Height, made.Height))
-                throw Unsized();
-            if (!Returns(box, made, moved))
-                throw value.Width == box.Width && value.Height == box.Height ? Unplaced() : Unsized();
+            if (now is not { } made || !Back(box.Width, value.Width, made.Width) || !Back(box.Height, value.Height, made.Height) ||
+                !Returns(box, made, moved))
+                throw move ? Unplaced() : Unsized();
             return moved;
         }
 
@@ -87,12 +90,7 @@ namespace Zelkor.Zeduva
         {
             var moved = new List<(Shape Shape, ShapeFrame Frame)>();
             foreach (var shape in Leaves())
-            {
-                if (!(shape.Frame is { } frame)) continue;
-                var scaled = Scaled(box, value, frame);
-                if (!Finite(scaled.X, scaled.Y, scaled.Width, scaled.Height)) throw Unscalable();
-                moved.Add((shape, scaled));
-            }
+                if (shape.Frame is { } frame) moved.Add((shape, Scaled(box, value, frame)));
             return moved;
         }
 
@@ -111,8 +109,9 @@ namespace Zelkor.Zeduva
         /// out, a few steps of single precision there. A size so small that single precision loses
         /// where the shapes lay cannot be undone, and is refused as a size of zero is; so is a place
         /// so far out that it loses where they lay within the box (a move keeps the box's size, so
-        /// what single precision loses out there comes back whole); a size the shapes took always can
-        /// be undone, and so can the size they had.</summary>
+        /// what single precision loses out there comes back whole). A size the shapes took always can
+        /// be undone, and so can the size they had: lines of no width that took a width come back to
+        /// none.</summary>
         private static bool Returns(System.Drawing.RectangleF box, System.Drawing.RectangleF made, List<(Shape Shape, ShapeFrame Frame)> moved)
         {
             float across = Near(box.Left, box.Right), down = Near(box.Top, box.Bottom);
@@ -139,10 +138,12 @@ namespace Zelkor.Zeduva
         }
 
         /// <summary>Whether the shapes, along a side their box spanned `was` of and now spans `made`
-        /// of, given the size `given` there, can be scaled back: a side given a size is spanned (a
-        /// side that was spanned stays so), and the way back to what it was is finite.</summary>
+        /// of, given the size `given` there, can be scaled back: a side given a size is spanned, and
+        /// the way back to what it was is finite. A side given no size spans none, and its way back
+        /// grows each shape by what the side was, which brings back shapes that each spanned it all
+        /// (lines that were given a width) and no others (see <see cref="Returns"/>).</summary>
         private static bool Back(float was, float given, float made) =>
-            (made > 0 || given == 0 && was == 0) && float.IsFinite(was / System.Math.Max(made, float.Epsilon));
+            made > 0 ? float.IsFinite(was / made) : given == 0;
 
         private static bool Finite(float x, float y, float width, float height) =>
             float.IsFinite(x) && float.IsFinite(y) && float.IsFinite(width) && float.IsFinite(height);

@@ -143,7 +143,8 @@ MEMBERS = ["x", "y", "width", "height", "rotation"]
 def test_a_frame_value_set_reads_back_as_set_on_every_kind_of_shape(build, kind):
     # NaN is a value like any other: set on one member (the others kept), it reads back as NaN
     # through the shape, its frame and its raw frame, before and after a save and load, and a
-    # placeholder that says it no longer reads its base's. A number set reads back as well.
+    # placeholder that says it no longer reads its base's; but a table's width and height are the
+    # sums of its lines, which refuse it, and nothing changes. A number set reads back as well.
     out = build.run(prelude=PRELUDE, code=f"""
         import io, math
         def placed(shape, like):
@@ -165,13 +166,19 @@ def test_a_frame_value_set_reads_back_as_set_on_every_kind_of_shape(build, kind)
             shape = {KINDS[kind]}
             shape.name = "it"
             before = values(shape)
-            setattr(shape, member, float("nan"))
+            said = member
+            if "table" in {kind!r} and member in ("width", "height"):
+                said = None
+                if attempt(lambda: setattr(shape, member, float("nan"))) is None:
+                    print("taken", member)
+            else:
+                setattr(shape, member, float("nan"))
             saved = io.BytesIO()
             deck.save(saved, z.export.SaveFormat.PPTX)
             for seen in (shape, where(z.Presentation(io.BytesIO(saved.getvalue())))):
                 for m, direct, framed, raw in values(seen):
                     was = next(v for n, v, *_ in before if n == m)
-                    nan = m == member
+                    nan = m == said
                     if nan and not (math.isnan(direct) and math.isnan(framed) and math.isnan(raw)):
                         print("not NaN", member, m, direct, framed, raw)
                     if not nan and not (direct == framed == raw == was):

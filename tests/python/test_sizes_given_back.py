@@ -154,3 +154,72 @@ def test_what_lines_of_no_width_cannot_be_given_back_is_refused_as_what_was_give
             print(lines, change, told.startswith(said), frames(g) == before, frames(reloaded(p).zeduva[0].shapes[0]) == before)
     """).stdout.splitlines()
     assert out == [f"{lines} {change} True True True" for lines, change, _ in REFUSED]
+
+
+# (a route that sizes a table of columns 10, 20 and rows 5, 6 at 10, 10)
+ROUTES = [
+    "t.width, t.height = 60, 22",
+    "t.frame = z.ShapeFrame(0, 0, 60, 22, z.NullableBool.FALSE, z.NullableBool.FALSE, 0)",
+    "g = shapes.add_group_shape(); g.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 10, 10, 10, 10); "
+    "g.shapes.add_clone(t); shapes.remove(t); t = g.shapes[1]; g.width, g.height = 60, 22",
+    "t = shapes.add_clone(t, 0, 0, 60, 22)",
+    "p.slide_size.set_size(1920, 1080, S.ENSURE_FIT)",
+]
+
+
+def test_a_table_is_sized_by_its_lines_by_every_route(build):
+    # Each route doubles the table: its columns and rows double with its frame, live and reopened,
+    # and a move leaves them.
+    out = build.run(prelude=PRELUDE + f"ROUTES = {ROUTES!r}\n", code="""
+        def lines(t):
+            return t.width, t.height, [c.width for c in t.columns], [r.height for r in t.rows]
+        for route in ROUTES:
+            p = z.Presentation()
+            shapes = p.zeduva[0].shapes
+            shapes.clear()
+            t = shapes.add_table(10, 10, [10, 20], [5, 6])
+            exec(route)
+            t = next(s for s in leaves(p.zeduva[0].shapes) if isinstance(s, z.Table) and s.width == 60)
+            t.x = 200
+            again = next(s for s in leaves(reloaded(p).zeduva[0].shapes) if isinstance(s, z.Table) and s.x == 200)
+            print(lines(t), lines(again) == lines(t))
+    """).stdout.splitlines()
+    assert out == ["(60.0, 22.0, [20.0, 40.0], [10.0, 12.0]) True"] * len(ROUTES)
+
+
+# (a size of a table's frame that its lines refuse, given by its setters or its frame)
+UNFIT = [
+    ("t.width = 1e39", "width", "Infinity"), ("t.width = -5", "width", "-5"), ("t.height = -5", "height", "-5"),
+    ("t.height = float('nan')", "height", "NaN"),
+    ("t.frame = z.ShapeFrame(0, 0, float('inf'), 11, z.NullableBool.FALSE, z.NullableBool.FALSE, 0)", "width", "Infinity"),
+]
+
+
+def test_a_size_a_tables_lines_refuse_is_refused_whole(build):
+    # Nothing changes, live and reopened, and a group that holds the table still takes a size and
+    # a move; a table of no columns takes no width, and one of a column of no width none either.
+    out = build.run(prelude=PRELUDE + f"CASES = {UNFIT!r}\n", code="""
+        def lines(t):
+            return t.x, t.y, t.width, t.height, [c.width for c in t.columns], [r.height for r in t.rows]
+        p = z.Presentation()
+        shapes = p.zeduva[0].shapes
+        shapes.clear()
+        g = shapes.add_group_shape()
+        t = g.shapes.add_table(10, 10, [10, 20], [5, 6])
+        g.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 40, 10, 10, 11)
+        before = lines(t)
+        for change, side, value in CASES:
+            told = refusal(attempt(lambda: exec(change)))
+            print(told.startswith(f"A table's {side} is the sum of its ") and f"not {value}." in told,
+                  lines(t) == before, lines(reloaded(p).zeduva[0].shapes[0].shapes[0]) == before)
+        g.width, g.x = 80, 100
+        print(lines(t))
+        empty = shapes.add_table(0, 0, [0], [5])
+        print(refusal(attempt(lambda: setattr(empty, "width", 10))), empty.width, empty.columns[0].width)
+    """).stdout.splitlines()
+    assert out[:len(UNFIT)] == ["True True True"] * len(UNFIT)
+    assert out[len(UNFIT):] == [
+        "(100.0, 10.0, 60.0, 11.0, [20.0, 40.0], [5.0, 6.0])",
+        "A table's width is the sum of its columns' widths, which are none or of no size: it cannot be 10. "
+        "(Parameter 'value') 0.0 0.0",
+    ]

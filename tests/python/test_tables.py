@@ -644,28 +644,27 @@ def test_a_line_out_of_its_table_sizes_nothing_and_a_line_size_is_a_finite_numbe
 
 
 def test_a_group_size_that_a_table_in_it_cannot_take_changes_nothing(build):
-    # A table whose frame was made smaller than its lines (rows of 10, 20 and 3e38 pt in a frame of
-    # 30), in a group with a box: four times the group's height would scale the rows past single
-    # precision. It is refused before any shape moves, live and reopened, and the group takes the
-    # next size.
+    # A table of one column of no width beside a line of none in a group that spans no width: a
+    # width given grows each shape by it, which no column of the table can make. It is refused
+    # before any shape moves, live and reopened, and the group takes the next size.
     out = build.run(prelude=PRELUDE, code="""
         from decks import reloaded
         shapes = table().presentation.zeduva[0].shapes
         shapes.clear()
         g = shapes.add_group_shape()
-        box = g.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 100, 200, 40, 40)
-        t = g.shapes.add_table(100, 260, [50], [10, 20, 3e38])
-        t.height = 30
+        line = g.shapes.add_auto_shape(z.ShapeType.LINE, 100, 200, 0, 40)
+        t = g.shapes.add_table(100, 260, [0], [10, 20])
         def frames(g):
-            box, t = g.shapes
-            return [(s.x, s.y, s.width, s.height) for s in (g, box, t)], [r.height for r in t.rows]
+            line, t = g.shapes
+            return [(s.x, s.y, s.width, s.height) for s in (g, line, t)], [r.height for r in t.rows]
         before = frames(g)
-        print(attempt(lambda: setattr(g, 'height', 4 * g.height)).split(':')[0])
+        print(attempt(lambda: setattr(g, 'width', 300)).split('): ', 1)[1])
         print(frames(g) == before, frames(reloaded(g.presentation).zeduva[0].shapes[0]) == before)
-        g.height = 99
+        g.height = 180
         print(round(g.height, 3), [round(h / r, 3) for h, r in zip(frames(g)[1], before[1])])
     """).stdout.splitlines()
-    assert out == ["RuntimeError", "True True", "99.0 [1.1, 1.1, 1.1]"]
+    assert out == ["The group's shapes cannot be scaled to the frame given: a table's columns or rows could not make the size "
+                   "it would have.", "True True", "180.0 [2.0, 2.0]"]
 
 
 def test_a_table_scaled_with_its_group_scales_its_lines(build):

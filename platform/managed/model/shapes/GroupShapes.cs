@@ -76,7 +76,7 @@ namespace Zelkor.Zeduva
             if (moved.Any(each => !Finite(each.Frame.X, each.Frame.Y, each.Frame.Width, each.Frame.Height)))
                 throw move ? Unplaced() : Unscalable();
             foreach (var (shape, frame) in moved)
-                if (!shape.ScalesTo(frame)) throw Unscalable();
+                if (!shape.ScalesTo(frame)) throw Unlined();
             var now = BoxOf(moved.Select(each => (IShapeFrame)each.Frame));
             if (now is not { } made || !Back(box.Width, value.Width, made.Width) || !Back(box.Height, value.Height, made.Height) ||
                 !Returns(box, made, moved))
@@ -151,6 +151,10 @@ namespace Zelkor.Zeduva
         private static System.ArgumentException Unscalable() => new System.ArgumentException(
             "The group's shapes cannot be scaled to the frame given: the frame, the box of the shapes and what the shapes would " +
             "become must be finite numbers.");
+
+        private static System.ArgumentException Unlined() => new System.ArgumentException(
+            "The group's shapes cannot be scaled to the frame given: a table's columns or rows could not make the size it would " +
+            "have.");
 
         private static System.ArgumentException Unplaced() => new System.ArgumentException(
             "The group's shapes cannot be moved to the place given: single precision out there could not bring them back to " +

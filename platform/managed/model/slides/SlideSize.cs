@@ -133,6 +133,11 @@ namespace Zelkor.Zeduva
                 made.Add((shape, new ShapeFrame(scaled[i].X, scaled[i].Y, scaled[i].Width, scaled[i].Height, was.FlipH, was.FlipV,
                                                 was.Rotation)));
             }
+            // (A table sizes its lines with its frame, and refuses sizes they cannot take.)
+            foreach (var (shape, frame) in made)
+                if (shape is Shape model && !(shape is GroupShape) && !model.ScalesTo(frame))
+                    throw new ArgumentException($"The slides' shapes cannot be scaled to a size of {to.Width} by {to.Height} points: " +
+                                                "a table's columns or rows could not make the size it would have.");
             foreach (var (shape, frame) in made)
             {
                 if (shape is GroupShape group) group.KeptFrame = frame;

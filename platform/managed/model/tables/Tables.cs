@@ -403,29 +403,72 @@ namespace Zelkor.Zeduva
             if (resize) Resize();
         }
 
-        internal override bool ScalesTo(IShapeFrame value) =>
-            Frame is not { } was || Scales(1, was.Width, value.Width) && Scales(0, was.Height, value.Height);
-
-        /// <summary>A table that its group scales scales its columns and rows with its frame, so that
-        /// they still make it (a side of no size keeps its lines).</summary>
-        internal override void ScaledTo(IShapeFrame value)
+        /// <summary>A table's frame is as wide as its columns and as high as its rows, by whatever route
+        /// sizes it (its width, height or frame, its group, the slide size): a new width or height scales
+        /// the lines along it to make it, and one that they cannot take is refused before anything
+        /// changes (see <see cref="Unfit"/>). A size that the lines make already, or the one the frame
+        /// has (a move), leaves them.</summary>
+        private protected override void Reframed(IShapeFrame value)
         {
-            if (Frame is { } was)
+            if (Unfit(value, out double across, out double down) is { } refusal)
+                throw new ArgumentOutOfRangeException("value", refusal);
+            if (across != 1) Scale(1, across);
+            if (down != 1) Scale(0, down);
+            base.Reframed(value);
+        }
+
+        internal override bool ScalesTo(IShapeFrame value) => Unfit(value, out _, out _) == null;
+
+        /// <summary>Why the lines cannot make the frame given, or null, with the factors that scale the
+        /// columns (`across`) and the rows (`down`) to it.</summary>
+        private string Unfit(IShapeFrame value, out double across, out double down)
+        {
+            (across, down) = (1, 1);
+            if (value == null) return null;
+            var was = Frame;
+            string refusal = Unfit(1, was?.Width, value.Width, "width", "columns' widths", out across);
+            return refusal ?? Unfit(0, was?.Height, value.Height, "height", "rows' heights", out down);
+        }
+
+        /// <summary>Why the lines along the axis cannot make the size given, or null, with the factor that
+        /// scales them to it: a size is a number that single precision holds and none below zero, as a
+        /// line's is; the lines scaled to it keep such sizes, and lines of no size make no other.</summary>
+        private string Unfit(int axis, float? was, float size, string side, string lines, out double by)
+        {
+            by = 1;
+            double total = Total(axis);
+            if (size == was || size == (float)total) return null;
+            if (!float.IsFinite(size) || size < 0)
+                return $"A table's {side} is the sum of its {lines}, a finite number of points and none below zero, not {size}.";
+            if (!(total > 0))
+                return $"A table's {side} is the sum of its {lines}, which are none or of no size: it cannot be {size}.";
+            by = size / total;
+            for (int i = 0; i < Count(axis); i++)
+                if (!float.IsFinite((float)(Size(axis, i) * by)))
+                    return $"A table's {side} is the sum of its {lines}, which cannot be scaled to make {size}.";
+            return null;
+        }
+
+        /// <summary>Scales the lines along the axis by the factor, sizing the frame by nothing: what scales
+        /// them gives the frame its size.</summary>
+        private void Scale(int axis, double by)
+        {
+            scaling = true;
+            try
             {
-                if (was.Width > 0 && value.Width != was.Width)
+                for (int i = 0; i < Count(axis); i++)
                 {
-                    double across = (double)value.Width / was.Width;
-                    foreach (Column column in columns) column.width *= across;
-                    Changed(1, 0);
-                }
-                if (was.Height > 0 && value.Height != was.Height)
-                {
-                    double down = (double)value.Height / was.Height;
-                    foreach (Row row in rows) row.MinimalHeight *= down;
+                    if (axis == 0) ((Row)rows[i]).MinimalHeight *= by;
+                    else ((Column)columns[i]).width *= by;
                 }
             }
-            base.ScaledTo(value);
+            finally { scaling = false; }
+            Changed(axis, 0);
         }
+
+        /// <summary>Whether the lines are being scaled to a new frame, which sizes them all before the
+        /// frame takes its size.</summary>
+        [NonSerialized] private bool scaling;
 
         internal void Resize()
         {
@@ -469,6 +512,7 @@ namespace Zelkor.Zeduva
         /// where the table has columns and leaves that to the change that puts it in.</summary>
         internal void LineResized(int axis, CellCollection line)
         {
+            if (scaling) return;
             int at = line.Count > 0 || Count(1 - axis) == 0 ? IndexOfLine(axis, line) : -1;
             if (at < 0) return;
             Changed(axis, at);
@@ -491,6 +535,7 @@ namespace Zelkor.Zeduva
         /// is sized by what puts it in.</summary>
         internal void Fits(int axis, CellCollection line, double was, double size, string name)
         {
+            if (scaling) return;
             if (line.Count == 0 && Count(1 - axis) > 0 || IndexOfLine(axis, line) < 0) return;
             if (!float.IsFinite((float)(Total(axis) - was + size))) throw Overflowing(size, name);
         }

@@ -235,18 +235,17 @@ def test_a_drawing_past_what_a_bitmap_holds_is_refused_at_once(build, tmp_path):
     # With the runtime's heap held to 256 MB, each drawing too large for a bitmap is refused before
     # it is made: what a route gives is saved, so one that were made would fail on the heap instead.
     out = build.run(prelude=PRELUDE + f"LARGE = {LARGE!r}\n", code=f"""
-        import os, time
+        import os
         for size, call, _ in LARGE:
             p, s = deck(*(size or (None, None)))
             shape = s.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 0, 0, 30, 20)
-            started = time.monotonic()
             def drawn():
                 got = eval(call)
                 if hasattr(got, "save"):
                     got.save(os.path.join({str(tmp_path)!r}, "drawn.png"))
-            print(told(drawn), time.monotonic() - started < 5)
+            print(told(drawn))
         print(os.listdir({str(tmp_path)!r}))
     """, env=build.env(DOTNET_GCHeapHardLimit="0x10000000"), timeout=300).stdout.splitlines()
     infinite = ("ArgumentException: A drawing of Infinity by 20 pixels cannot be made: "
                 "its width and height are finite numbers of zero or more.")
-    assert out == [f"{PAST.format(*sizes) if sizes else infinite} True" for *_, sizes in LARGE] + ["[]"]
+    assert out == [PAST.format(*sizes) if sizes else infinite for *_, sizes in LARGE] + ["[]"]

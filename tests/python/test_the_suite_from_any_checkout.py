@@ -19,12 +19,16 @@ SECOND_USER = [
      f"refuse_open[{setting}-second user]" for setting in ("protected_symlinks", "protected_regular", "protected_fifos")]
 
 # Runs as root in the namespace: a fresh /tmp, the checkout (and a build outside it) bound there
-# read-only, then the command in the checkout.
+# read-only, then the command in the checkout. Both are held open before the fresh /tmp hides what
+# lay there (a checkout under /tmp among it), and bound from what is held.
 UNDER_TMP = """set -e
+exec 3<"$0"
+if [ "$1" != - ]; then exec 4<"$1"; fi
 mount -t tmpfs -o mode=1777 zelkor-tests /tmp
 mkdir /tmp/checkout /tmp/build
-mount --bind "$0" /tmp/checkout && mount -o remount,bind,ro /tmp/checkout
-if [ "$1" != - ]; then mount --bind "$1" /tmp/build && mount -o remount,bind,ro /tmp/build; fi
+mount --no-canonicalize --bind /proc/self/fd/3 /tmp/checkout && mount -o remount,bind,ro /tmp/checkout
+if [ "$1" != - ]; then mount --no-canonicalize --bind /proc/self/fd/4 /tmp/build && mount -o remount,bind,ro /tmp/build; fi
+exec 3<&- 4<&-
 shift
 cd /tmp/checkout
 exec "$@"

@@ -32,6 +32,8 @@ HOLDERS = {
     "Notes": lambda p: first(p.zeduva[0].notes_slide_manager.notes_slide.notes_text_frame),
     "Master": lambda p: first(last(p.masters[0]).text_frame),
     "Layout": lambda p: first(last(p.layout_zeduva[1]).text_frame),
+    "NotesMaster": lambda p: first(last(p.master_notes_slide_manager.master_notes_slide).text_frame),
+    "Handout": lambda p: first(last(p.master_handout_slide_manager.master_handout_slide).text_frame),
 }
 def deck():
     p = z.Presentation()
@@ -55,6 +57,8 @@ def deck():
     box(notes.shapes)
     box(p.masters[0].shapes)
     box(p.layout_zeduva[1].shapes)
+    box(p.master_notes_slide_manager.set_default_master_notes_slide().shapes)
+    box(p.master_handout_slide_manager.set_default_master_handout_slide().shapes)
     for face, where in HOLDERS.items():
         where(p).latin_font = z.FontData(face)
     return p
@@ -72,7 +76,8 @@ def test_each_holder_s_face_is_listed_live_and_reopened(build):
         print(names(z.Presentation()))
     """).stdout.splitlines()
     from_holders = str(sorted(["Box", "Deep", "Cell", "Node", "Title", "AxisTitle", "Label", "User", "Legend",
-                               "AxisLabels", "ChartText", "SeriesLabels", "NotesShape", "Notes", "Master", "Layout"]))
+                               "AxisLabels", "ChartText", "SeriesLabels", "NotesShape", "Notes", "Master", "Layout",
+                               "NotesMaster", "Handout"]))
     assert out == [from_holders, from_holders, "[]"]
 
 

@@ -36,7 +36,8 @@ namespace Zelkor.Zeduva
         /// The text of the presentation, as the walk of its text frames with masters finds it (see
         /// <see cref="Util.TextFrames"/>: the slides' shapes at any depth in groups, tables' cells,
         /// diagrams' nodes, charts' overriding frames and user shapes, notes pages, masters and
-        /// layouts), then the text the charts met on that walk format themselves (see
+        /// layouts, the notes and handout masters), then the text the charts met on that walk
+        /// format themselves (see
         /// <see cref="ChartText"/>): for each, the character formats that it takes its faces from,
         /// nearest first, and the theme in effect where it lies. A run's are its own and those it
         /// inherits (its paragraph's, the text styles of its frame, master and presentation); a
@@ -45,7 +46,7 @@ namespace Zelkor.Zeduva
         /// </summary>
         private IEnumerable<(List<IBasePortionFormat> Chain, Theme.ThemeSchemes Theme)> Texts()
         {
-            foreach (var frame in Util.TextFrames.Of(presentation, withMasters: true))
+            foreach (var frame in Util.TextFrames.Of(presentation, withMasters: true, everyPage: true))
                 foreach (IParagraph paragraph in frame.Paragraphs)
                     foreach (IPortion portion in paragraph.Portions)
                     {
@@ -54,7 +55,7 @@ namespace Zelkor.Zeduva
                         if (format is PortionFormat own) chain.AddRange(own.Inherited().Formats);
                         yield return (chain, Theme.Theme.At(format));
                     }
-            foreach (var chart in Util.TextFrames.ChartsOf(presentation, withMasters: true))
+            foreach (var chart in Util.TextFrames.ChartsOf(presentation, withMasters: true, everyPage: true))
             {
                 var theme = Theme.Theme.InEffect(chart);
                 yield return (new List<IBasePortionFormat>(), theme);

@@ -201,26 +201,31 @@ namespace Zelkor.Zeduva.Util
     /// </summary>
     internal static class TextFrames
     {
-        internal static IEnumerable<ITextFrame> Of(IPresentation presentation, bool withMasters)
+        internal static IEnumerable<ITextFrame> Of(IPresentation presentation, bool withMasters, bool everyPage = false)
         {
             var seen = new HashSet<ITextFrame>(ReferenceEqualityComparer.Instance);
-            foreach (var page in Pages(presentation, withMasters))
+            foreach (var page in Pages(presentation, withMasters, everyPage))
                 foreach (var frame in OfPage(page))
                     if (seen.Add(frame)) yield return frame;
         }
 
         /// <summary>The charts on the pages of the walk, at any depth in groups, in its order.</summary>
-        internal static IEnumerable<Charts.Chart> ChartsOf(IPresentation presentation, bool withMasters) =>
-            Pages(presentation, withMasters).SelectMany(page => Tree.PreOrder(((BaseSlide)page).OwnShapes, Under))
-                                            .OfType<Charts.Chart>();
+        internal static IEnumerable<Charts.Chart> ChartsOf(IPresentation presentation, bool withMasters, bool everyPage = false) =>
+            Pages(presentation, withMasters, everyPage).SelectMany(page => Tree.PreOrder(((BaseSlide)page).OwnShapes, Under))
+                                                       .OfType<Charts.Chart>();
 
         /// <summary>The pages of the walk: each slide, then its notes page where it has one; with
-        /// masters, then the masters and the layouts.</summary>
-        private static IEnumerable<IBaseSlide> Pages(IPresentation presentation, bool withMasters)
+        /// masters, then the masters and the layouts; for every page (what the deck's fonts are
+        /// read from), then also the notes master and the handout master where the deck has them.</summary>
+        private static IEnumerable<IBaseSlide> Pages(IPresentation presentation, bool withMasters, bool everyPage)
         {
             IEnumerable<IBaseSlide> pages = presentation.Zeduva.Cast<IBaseSlide>()
                 .SelectMany(slide => slide is Slide own && own.OwnNotes is INotesSlide notes ? new[] { slide, notes } : new[] { slide });
-            return withMasters ? pages.Concat(presentation.Masters.Cast<IBaseSlide>()).Concat(presentation.LayoutZeduva.Cast<IBaseSlide>()) : pages;
+            if (withMasters) pages = pages.Concat(presentation.Masters.Cast<IBaseSlide>()).Concat(presentation.LayoutZeduva.Cast<IBaseSlide>());
+            if (everyPage)
+                pages = pages.Concat(new IBaseSlide[] { presentation.MasterNotesSlideManager.MasterNotesSlide,
+                                                        presentation.MasterHandoutSlideManager.MasterHandoutSlide }.OfType<BaseSlide>());
+            return pages;
         }
 
         private static IEnumerable<ITextFrame> OfPage(IBaseSlide page)

@@ -29,7 +29,7 @@ namespace Zelkor.Zeduva
     /// options' output saver as a file of its own (see <see cref="XamlExport"/>). All custom XML parts
     /// are the presentation's, then those of its slides, layouts and masters. Thumbnails are blank
     /// bitmaps (one for the whole presentation, or one for each slide number asked), with room for
-    /// the notes and comments that a layout asks for (see <see cref="NotesCommentsLayout"/>); printing records
+    /// the notes and comments that a layout asks for (see <see cref="DrawingSize"/>); printing records
     /// the job. A deck that holds only the document properties of an encrypted deck refuses all of
     /// these, and the drawings of its slides and shapes, before anything is written (see
     /// <see cref="CheckHoldsPages()"/>).

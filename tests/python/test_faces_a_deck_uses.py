@@ -5,7 +5,7 @@ of an HTML export) follow it."""
 
 PRELUDE = """
 import zelkor.zeduva as z
-from decks import reloaded
+from decks import bytes_of, reloaded
 C = z.charts
 def first(frame):
     return frame.paragraphs[0].portions[0].portion_format
@@ -70,15 +70,16 @@ def names(p):
 def test_each_holder_s_face_is_listed_live_and_reopened(build):
     out = build.run(prelude=PRELUDE, code="""
         p = deck()
+        before = bytes_of(p)
         print(names(p))
-        print(names(reloaded(p)))
+        print(names(reloaded(p)), bytes_of(p) == before)
         # A slide's text that names no face lists none: the default theme gives no minor face.
         print(names(z.Presentation()))
     """).stdout.splitlines()
     from_holders = str(sorted(["Box", "Deep", "Cell", "Node", "Title", "AxisTitle", "Label", "User", "Legend",
                                "AxisLabels", "ChartText", "SeriesLabels", "NotesShape", "Notes", "Master", "Layout",
                                "NotesMaster", "Handout"]))
-    assert out == [from_holders, from_holders, "[]"]
+    assert out == [from_holders, from_holders + " True", "[]"]
 
 
 def test_each_form_of_replace_font_replaces_each_holder_s_face(build):

@@ -125,7 +125,7 @@ class WarmWorker:
         self.answers, answers = os.pipe()
         with open(self.log, "wb") as log:
             self.process = subprocess.Popen(
-                [interpreter, "-c", f"import warm_worker; warm_worker.serve({requests}, {answers}, {os.getpid()})"],
+                [interpreter, "-c", f"import warm_worker; warm_worker.serve({requests}, {answers})"],
                 env=env, pass_fds=(requests, answers), stdin=subprocess.DEVNULL, stdout=log, stderr=log,
                 start_new_session=True)
         os.close(requests)

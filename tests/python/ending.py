@@ -8,15 +8,20 @@ ends, and what it started with it.
   ignored.
 - Every process it starts through subprocess (subprocess.run, Popen, and xdist's workers) is killed
   when it ends, however it ends, SIGKILL among the ways: the child asks the kernel for it
-  (PR_SET_PDEATHSIG) before it runs its program. So a run that a test starts, and all that run
-  starts in its turn, ends with the test's process. A process that must outlive its starter (the
-  keeper that puts a setting back) is started by `outliving`.
+  (PR_SET_PDEATHSIG) before it runs its program. The kernel sends that signal when the thread that
+  forked the child ends, not its process, so a child of any thread but the main one is forked by a
+  thread that lasts as long as the process: a child that a test starts from a thread that then
+  returns lives on until the process ends. So a run that a test starts, and all that run starts in
+  its turn, ends with the test's process. A process that must outlive its starter (the keeper that
+  puts a setting back) is started by `outliving`.
 
 conftest installs it; a run of pytest that the suite starts takes it with `-p ending`."""
 import ctypes
 import os
 import signal
+import queue
 import subprocess
+import threading
 import time
 
 PR_SET_PDEATHSIG = 1
@@ -65,9 +70,51 @@ def _ending_with(parent, then):
     return step
 
 
+# The thread that forks the children of every thread but the main one, and its process: it waits
+# for work for as long as the process runs, so that what it forks ends with the process, not with
+# the thread that asked for it. A child process made by os.fork has none until it asks.
+_forker = (None, None)
+_forker_made = threading.Lock()
+
+
+def _forks():
+    global _forker
+    with _forker_made:
+        pid, work = _forker
+        if pid != os.getpid():
+            work = queue.Queue()
+            threading.Thread(target=lambda: [job() for job in iter(work.get, None)], name="ending: forks children",
+                             daemon=True).start()
+            _forker = (os.getpid(), work)
+    return work
+
+
+def _on_a_lasting_thread(start):
+    """start(), run on the main thread or on the thread that forks for the others, which this
+    thread waits for; what it raises is raised here."""
+    if threading.current_thread() is threading.main_thread():
+        return start()
+    done, outcome = threading.Event(), []
+
+    def job():
+        try:
+            outcome.append((start(), None))
+        except BaseException as error:
+            outcome.append((None, error))
+        finally:
+            done.set()
+    _forks().put(job)
+    done.wait()
+    result, error = outcome[0]
+    if error is not None:
+        raise error
+    return result
+
+
 class _EndsWithItsStarter(_plain_popen):
     def __init__(self, *args, preexec_fn=None, **kwargs):
-        super().__init__(*args, preexec_fn=_ending_with(os.getpid(), preexec_fn), **kwargs)
+        step = _ending_with(os.getpid(), preexec_fn)
+        _on_a_lasting_thread(lambda: super(_EndsWithItsStarter, self).__init__(*args, preexec_fn=step, **kwargs))
         global _started
         _started = {pid: child for pid, child in _started.items() if child.returncode is None}
         _started[self.pid] = self

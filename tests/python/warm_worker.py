@@ -263,12 +263,10 @@ def _serve_one(request, snapshot):
     return {"status": status, "unfit": unfit, "faults": faults}
 
 
-def serve(requests, answers, parent=None):
-    """Answers requests until the pipe closes; the first answer says whether the warm imports worked."""
-    # The worker ends with the process that started it, however that one ends (mid-snippet too).
-    _libc.prctl(1, signal.SIGKILL)  # PR_SET_PDEATHSIG
-    if parent is not None and os.getppid() != parent:
-        return
+def serve(requests, answers):
+    """Answers requests until the pipe closes; the first answer says whether the warm imports worked.
+    The worker ends with the process that started it, however that one ends (mid-snippet too), as
+    every child of the suite's processes does (ending.py)."""
     reader = io.open(requests, "r", encoding="utf-8", closefd=True)
     writer = io.open(answers, "w", encoding="utf-8", closefd=True)
 

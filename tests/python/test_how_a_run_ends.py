@@ -1,0 +1,109 @@
+"""How a run of the suite ends, as a person running it meets it: what a test starts lives until the
+test's process ends, whichever thread started it, and not after; an interruption's report names
+the test that was running; and scripts/test ends with its suite when the suite is interrupted."""
+import concurrent.futures
+import os
+import pathlib
+import signal
+import subprocess
+import sys
+import textwrap
+import time
+import uuid
+
+import pytest
+
+HERE = pathlib.Path(__file__).resolve().parent
+ROOT = HERE.parent.parent
+MARK = "ZELKOR_TESTS_RUN_MARK"
+
+
+def marked(mark):
+    """The pids of the processes whose environment holds the mark."""
+    found, needle = [], f"{MARK}={mark}".encode()
+    for entry in os.scandir("/proc"):
+        if entry.name.isdigit():
+            try:
+                with open(f"/proc/{entry.name}/environ", "rb") as environ:
+                    if needle in environ.read().split(b"\0"):
+                        found.append(int(entry.name))
+            except OSError:
+                pass  # gone, or a kernel thread's
+    return found
+
+
+def until(condition, timeout):
+    deadline = time.monotonic() + timeout
+    while not condition():
+        if time.monotonic() > deadline:
+            return False
+        time.sleep(0.05)
+    return True
+
+
+def _defaults():
+    """The child's step before its program: the signals a run is ended by, as a terminal's job has
+    them (whatever this run was started with, nohup say)."""
+    for number in (signal.SIGINT, signal.SIGHUP, signal.SIGTERM):
+        signal.signal(number, signal.SIG_DFL)
+
+
+def start_pytest(tmp_path, mark, *args, **variables):
+    """A run of pytest in its own session on the files in tmp_path, with the suite's ending plugin
+    (and the variables given added to its environment)."""
+    (tmp_path / "pytest.ini").write_text("[pytest]\n")
+    env = dict(os.environ, PYTHONPATH=str(HERE), **{MARK: mark}, **variables)
+    return subprocess.Popen([sys.executable, "-m", "pytest", "-c", str(tmp_path / "pytest.ini"), "-p", "ending",
+                             "-p", "no:cacheprovider", "--basetemp", str(tmp_path / "temp"), "-q", *args],
+                            cwd=str(tmp_path), env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                            start_new_session=True, preexec_fn=_defaults)
+
+
+def finished(run, timeout):
+    try:
+        return run.communicate(timeout=timeout)[0].decode("utf-8", "replace")
+    finally:
+        try:
+            os.killpg(run.pid, signal.SIGKILL)
+        except ProcessLookupError:
+            pass
+        run.wait()
+
+
+CHILDREN_OF_THREADS = """
+import concurrent.futures, subprocess, sys, threading, time
+
+def sleeper():
+    return subprocess.Popen([sys.executable, '-c', 'import time; time.sleep(600)'])
+
+def test_children_of_threads_that_returned():
+    children = []
+    thread = threading.Thread(target=lambda: children.append(sleeper()))
+    thread.start()
+    thread.join()
+    with concurrent.futures.ThreadPoolExecutor(1) as pool:
+        children.append(pool.submit(sleeper).result())
+    time.sleep(0.5)
+    assert [child.poll() for child in children] == [None, None]
+"""
+
+
+@pytest.mark.parametrize("workers", ["0", "1"])
+def test_a_child_started_from_a_thread_lives_until_its_process_ends_and_not_after(tmp_path, workers):
+    (tmp_path / "test_threads.py").write_text(textwrap.dedent(CHILDREN_OF_THREADS))
+    mark = uuid.uuid4().hex
+    output = finished(start_pytest(tmp_path, mark, "-n", workers, str(tmp_path / "test_threads.py")), 120)
+    assert "1 passed" in output, output
+    # The sleepers went with the run's process, though nothing waited for them.
+    assert until(lambda: not marked(mark), 10), (marked(mark), output)
+
+
+def test_a_warm_worker_started_from_a_thread_serves_the_main_thread_after_it(build):
+    own = type(build)(build.root, build.interpreter)
+    try:
+        with concurrent.futures.ThreadPoolExecutor(1) as pool:
+            assert pool.submit(own.run, "print('from a thread')").result().stdout.strip() == "from a thread"
+        time.sleep(0.3)
+        assert own.run("print('from the main thread')").stdout.strip() == "from the main thread"
+    finally:
+        own.close()

@@ -54,6 +54,8 @@ def _interrupted(signum, frame):
                 pass
     now, last = time.monotonic(), _last
     _last = now
+    # The report of the interruption names the line of the test that was running, not this one.
+    __tracebackhide__ = True
     if last is None or now - last > 1.0:
         raise KeyboardInterrupt(f"ended by signal {signum}")
 

@@ -107,3 +107,26 @@ def test_a_warm_worker_started_from_a_thread_serves_the_main_thread_after_it(bui
         assert own.run("print('from the main thread')").stdout.strip() == "from the main thread"
     finally:
         own.close()
+
+
+WAITS = """
+import os, pathlib, time
+
+def test_waits():
+    pathlib.Path(os.environ['READY']).touch()
+    time.sleep(600)
+"""
+
+
+def test_an_interruption_is_reported_at_the_line_of_the_test_that_ran(tmp_path):
+    (tmp_path / "test_waits.py").write_text(textwrap.dedent(WAITS))
+    ready = tmp_path / "ready"
+    run = start_pytest(tmp_path, uuid.uuid4().hex, "-n", "0", str(tmp_path / "test_waits.py"), READY=str(ready))
+    try:
+        assert until(ready.exists, 60)
+        os.killpg(run.pid, signal.SIGINT)
+    finally:
+        output = finished(run, 30)
+    assert run.returncode == 2, output
+    assert f"{tmp_path / 'test_waits.py'}:6: KeyboardInterrupt" in output, output
+    assert "ending.py" not in output, output

@@ -4,6 +4,16 @@
 set -euo pipefail
 
 ZK_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+
+# A Ctrl-C ends the script as soon as the step it interrupted has ended, with that step's status
+# (pytest's 2, say), or 130 where the step took it and ended well; SIGTERM and SIGHUP (a terminal
+# that goes) end it at once, as they do by default.
+trap 'zk_status=$?; exit $((zk_status == 0 ? 130 : zk_status))' INT
+
+# zk_interrupted <status>: whether a run of the tests ended with this status was interrupted
+# (pytest's 2) or ended by a signal; the scripts then end at once with that status.
+zk_interrupted() { (($1 == 2 || $1 > 128)); }
+
 ZK_BUILD="${ZK_BUILD:-$ZK_ROOT/build}"
 ZK_PYTHON="${ZK_PYTHON:-/usr/bin/python3}"
 

@@ -130,3 +130,47 @@ def test_an_interruption_is_reported_at_the_line_of_the_test_that_ran(tmp_path):
     assert run.returncode == 2, output
     assert f"{tmp_path / 'test_waits.py'}:6: KeyboardInterrupt" in output, output
     assert "ending.py" not in output, output
+
+
+# scripts/test on a selection of its own: a stand-in for cmake (the tree is taken as built) and for
+# the C++ unit tests, and a suite of one test that waits to be interrupted.
+SUITE_OPTIONS = """
+def pytest_addoption(parser):
+    parser.addoption("--build-dir")
+"""
+
+
+@pytest.mark.parametrize("signum, workers, status", [
+    (signal.SIGINT, "0", 2),
+    (signal.SIGINT, "1", 2),
+    (signal.SIGHUP, "0", -signal.SIGHUP),
+    (signal.SIGTERM, "1", -signal.SIGTERM),
+], ids=lambda value: value.name if isinstance(value, signal.Signals) else None)
+def test_scripts_test_ends_with_its_interrupted_suite(tmp_path, signum, workers, status):
+    bin_folder, tree = tmp_path / "bin", tmp_path / "build"
+    for stand_in in (bin_folder / "cmake", tree / "tests" / "cpp" / "zk_host_tests"):
+        stand_in.parent.mkdir(parents=True, exist_ok=True)
+        stand_in.write_text("#!/bin/sh\nexit 0\n")
+        stand_in.chmod(0o755)
+    (tree / "build.ninja").touch()
+    (tmp_path / "conftest.py").write_text(textwrap.dedent(SUITE_OPTIONS))
+    (tmp_path / "test_waits.py").write_text(textwrap.dedent(WAITS))
+    (tmp_path / "pytest.ini").write_text("[pytest]\n")
+    ready, mark = tmp_path / "ready", uuid.uuid4().hex
+    env = dict(os.environ, PATH=f"{bin_folder}{os.pathsep}{os.environ['PATH']}", PYTHONPATH=str(HERE),
+               ZK_BUILD=str(tree), ZK_PYTHON=sys.executable, ZK_TEST_JOBS=workers, ZK_PYTHONS="", READY=str(ready),
+               **{MARK: mark})
+    run = subprocess.Popen([str(ROOT / "scripts" / "test"), str(tmp_path / "test_waits.py"), "-c",
+                            str(tmp_path / "pytest.ini"), "-p", "ending", "--basetemp", str(tmp_path / "temp")],
+                           cwd=str(tmp_path), env=env, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                           stderr=subprocess.STDOUT, start_new_session=True, preexec_fn=_defaults)
+    try:
+        assert until(ready.exists, 60)
+        time.sleep(0.2)
+        # As a terminal sends it: to the whole foreground group.
+        os.killpg(run.pid, signum)
+    finally:
+        output = finished(run, 30)
+    assert run.returncode == status, output
+    assert "production tree" not in output, output
+    assert until(lambda: not marked(mark), 10), marked(mark)

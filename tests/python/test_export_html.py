@@ -3,6 +3,8 @@ formatters that the factory methods make and what a save writes with each; the g
 overloads and slide facts; the formatting controller's hooks; the text-to-HTML options and what a
 paragraph collection's conversion makes of them; and the surfaces and binding orders of these
 types."""
+import pytest
+
 import binding_checks
 from interpreter_messages import missing_argument, too_many_keywords
 from probe import binding_failure
@@ -243,6 +245,48 @@ def test_notes_and_comments_are_written_where_the_layout_says(build):
         head + shape + '<div class="notes truncated" style="max-height:135px;overflow:hidden">' + notes +
         '<aside class="comments bottom" style="min-height:200px;background-color:#FFFFCC">' + comment + empty,
     ]
+
+
+@pytest.mark.parametrize("width, height, drawn, notes", [
+    (960, 540, "960/540", 135),
+    (960, 1000, "960/1000", 250),
+    (841.9, 595.3, "842/595", 149),
+])
+def test_the_html_of_a_deck_is_drawn_at_its_slide_size(build, width, height, drawn, notes):
+    # The slide image that the responsive controller's style and the truncated notes follow is the
+    # slide drawn whole at scale 1, and the notes hold the room that a thumbnail with the same
+    # layout leaves below the slide, rounded as it is; each export gives equal bytes twice.
+    out = build.run(prelude=PRELUDE + f"SIZE = ({width!r}, {height!r})\n", code="""
+        import re
+        p = z.Presentation()
+        p.slide_size.set_size(*SIZE, z.ZeduvAizeScaleType.DO_NOT_SCALE)
+        p.zeduva[0].notes_slide_manager.add_notes_slide().notes_text_frame.text = "n"
+        o = e.HtmlOptions()
+        o.notes_comments_layouting.notes_position = e.NotesPositions.BOTTOM_TRUNCATED
+        slide, layout = p.zeduva[0], o.notes_comments_layouting
+        room = slide.get_thumbnail(layout).height - slide.get_thumbnail().height
+        for formatter in (None, e.HtmlFormatter.create_custom_formatter(e.ResponsiveHtmlController())):
+            if formatter:
+                o.html_formatter = formatter
+            written = saved(p, o)
+            print(written == saved(p, o), re.findall(r"max-width:[^;]*|aspect-ratio:[^}]*|max-height:[^;]*", written))
+        print(room)
+    """).stdout.splitlines()
+    held = f"max-height:{notes}px"
+    assert out == [f"True [{held!r}]", f"True ['max-width:{width:.0f}px', 'aspect-ratio:{drawn}', {held!r}]", str(notes)]
+
+
+def test_the_html_of_a_slide_past_what_a_drawing_holds_is_refused_as_its_thumbnail_is(build):
+    out = build.run(prelude=PRELUDE, code="""
+        p = z.Presentation()
+        p.slide_size.set_size(70000, 100, z.ZeduvAizeScaleType.DO_NOT_SCALE)
+        buffer = io.BytesIO()
+        print(attempt(lambda: p.save(buffer, e.SaveFormat.HTML, e.HtmlOptions())), buffer.getvalue())
+        print(attempt(lambda: p.zeduva[0].get_thumbnail()))
+    """).stdout.splitlines()
+    refused = ("RuntimeError: Proxy error(System.ArgumentException): A drawing of 70000 by 100 pixels is past what a "
+               "bitmap holds: at most 65535 pixels a side and 536870884 in all.")
+    assert out == [refused + " b''", refused]
 
 
 def test_the_generator_takes_html_text_and_attribute_values_in_every_overload(build):

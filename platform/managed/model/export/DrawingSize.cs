@@ -7,7 +7,8 @@ namespace Zelkor.Zeduva.Export
     /// <summary>
     /// The size in pixels of every drawing the model makes: the thumbnails of a slide, of a deck's
     /// slides and of a shape, a slide rendered on a drawing surface, the SVG of a slide or a shape,
-    /// an animation's frames and an image's drawing image.
+    /// the slide image of HTML output and the room its notes take, an animation's frames and an
+    /// image's drawing image.
     /// A slide is drawn a pixel a point at scale 1, with room for its notes and comments where a
     /// layout asks for it: notes below the slide take a quarter of its height when truncated and half
     /// of it in full; comments take the comments area's width at the right, or a strip of that height
@@ -41,6 +42,16 @@ namespace Zelkor.Zeduva.Export
             Scale(scaleX, scaleXName);
             Scale(scaleY, scaleYName);
             return Rounded(Laid(presentation, layout), scaleX, scaleY);
+        }
+
+        /// <summary>The pixels that a slide of the presentation drawn whole at scale 1 gives its notes
+        /// below it where the position asks for room (truncated or in full): what the slide and its
+        /// notes take less what the slide alone takes, each rounded as a drawing is; 0 for none.</summary>
+        internal static int NotesRoom(IPresentation presentation, NotesPositions position)
+        {
+            SizeF slide = SlideOf(presentation);
+            var alone = Rounded((slide.Width, slide.Height), 1, 1);
+            return Rounded((slide.Width, slide.Height + Notes(slide, position)), 1, 1).Height - alone.Height;
         }
 
         /// <summary>A slide of the presentation drawn with TIFF options: at the image size they ask
@@ -91,16 +102,26 @@ namespace Zelkor.Zeduva.Export
         /// presentation's) with the room for notes and comments that the layout asks for.</summary>
         private static (double Width, double Height) Laid(IPresentation presentation, INotesCommentsLayoutingOptions layout)
         {
-            SizeF slide = presentation?.ZeduvAize.Size ?? new SizeF(960, 540);
+            SizeF slide = SlideOf(presentation);
             double width = slide.Width, height = slide.Height;
             if (layout == null) return (width, height);
-            if (layout.NotesPosition == NotesPositions.BOTTOM_TRUNCATED) height += slide.Height / 4.0;
-            else if (layout.NotesPosition == NotesPositions.BOTTOM_FULL) height += slide.Height / 2.0;
+            height += Notes(slide, layout.NotesPosition);
             int area = Math.Max(0, layout.CommentsAreaWidth);
             if (layout.CommentsPosition == CommentsPositions.RIGHT) width += area;
             else if (layout.CommentsPosition == CommentsPositions.BOTTOM) height += area;
             return (width, height);
         }
+
+        private static SizeF SlideOf(IPresentation presentation) => presentation?.ZeduvAize.Size ?? new SizeF(960, 540);
+
+        /// <summary>The points that notes below a slide take at the position: a quarter of its
+        /// height when truncated, half of it in full.</summary>
+        private static double Notes(SizeF slide, NotesPositions position) => position switch
+        {
+            NotesPositions.BOTTOM_TRUNCATED => slide.Height / 4.0,
+            NotesPositions.BOTTOM_FULL => slide.Height / 2.0,
+            _ => 0,
+        };
 
         private static void Scale(float scale, string name)
         {

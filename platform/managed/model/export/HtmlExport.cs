@@ -124,7 +124,8 @@ namespace Zelkor.Zeduva.Export
     /// without a style sheet when they have none). A shape's part holds its text, a paragraph
     /// element per paragraph, and then the parts of the shapes that lie in it (a group's, at any
     /// depth).
-    /// The generator's slide facts follow the slide being written.
+    /// The generator's slide facts follow the slide being written; its slide image is the deck's
+    /// slide drawn whole at scale 1 (see <see cref="DrawingSize"/>), refused as that drawing is.
     /// </summary>
     public static class HtmlExport
     {
@@ -140,7 +141,11 @@ namespace Zelkor.Zeduva.Export
             }
             var formatter = options.HtmlFormatter as HtmlFormatter ?? HtmlFormatter.CreateDocumentFormatter(null, false);
             var controller = formatter.Controller;
-            var generator = new HtmlGenerator(new SizeF(960, 540), -1, -1, -1);
+            // The slide image is the slide drawn whole at scale 1, and truncated notes are held to
+            // the room that a drawing of the slide with them gives them.
+            var generator = new HtmlGenerator(DrawingSize.OfSlide(presentation, null), -1, -1, -1);
+            int notesRoom = options.NotesCommentsLayouting?.NotesPosition == NotesPositions.BOTTOM_TRUNCATED
+                ? DrawingSize.NotesRoom(presentation, NotesPositions.BOTTOM_TRUNCATED) : 0;
             if (formatter.Kind == "Custom")
             {
                 controller?.WriteDocumentStart(generator, presentation);
@@ -188,7 +193,7 @@ namespace Zelkor.Zeduva.Export
                     else generator.AddHtml("<div class=\"shape\">");
                     WriteText(generator, shape);
                 }
-                if (layout != null && layout.NotesPosition != NotesPositions.NONE) WriteNotes(generator, slide, layout);
+                if (layout != null && layout.NotesPosition != NotesPositions.NONE) WriteNotes(generator, slide, layout, notesRoom);
                 if (layout?.CommentsPosition == CommentsPositions.BOTTOM) WriteComments(generator, slide, layout);
                 if (formatter.Kind == "Custom") controller?.WriteSlideEnd(generator, slide);
                 else generator.AddHtml(formatter.Kind == "SlideShow" ? "</section>" : "</div>");
@@ -199,14 +204,14 @@ namespace Zelkor.Zeduva.Export
         }
 
         /// <summary>The slide's notes below its shapes, a paragraph element per paragraph; truncated
-        /// notes are held to the room a rendered slide gives them (a quarter of its height), and
-        /// a slide without notes writes none.</summary>
-        private static void WriteNotes(HtmlGenerator generator, ISlide slide, INotesCommentsLayoutingOptions layout)
+        /// notes are held to the room given, what a drawing of the slide gives them (a quarter of
+        /// its height, see <see cref="DrawingSize.NotesRoom"/>), and a slide without notes writes none.</summary>
+        private static void WriteNotes(HtmlGenerator generator, ISlide slide, INotesCommentsLayoutingOptions layout, int room)
         {
             var frame = slide.NotesSlideManager?.NotesSlide?.NotesTextFrame;
             if (frame == null) return;
             generator.AddHtml(layout.NotesPosition == NotesPositions.BOTTOM_TRUNCATED
-                ? $"<div class=\"notes truncated\" style=\"max-height:{(int)generator.SlideImageSize.Height / 4}px;overflow:hidden\">"
+                ? $"<div class=\"notes truncated\" style=\"max-height:{room}px;overflow:hidden\">"
                 : "<div class=\"notes\">");
             foreach (IParagraph paragraph in frame.Paragraphs)
             {

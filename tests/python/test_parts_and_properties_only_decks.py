@@ -12,6 +12,12 @@ e, C, S = z.export, z.charts, z.smartart
 SF = e.SaveFormat
 def listed(deck):
     return [x.xml_as_string for x in deck.all_custom_xml_parts]
+def math(deck):
+    # A math paragraph of one block, put in a new math portion of the deck's first shape.
+    portion = z.mathtext.MathPortion()
+    deck.zeduva[0].shapes[0].text_frame.paragraphs[0].portions.add(portion)
+    portion.math_paragraph.add(z.mathtext.MathBlock(z.mathtext.MathematicalText("x")))
+    return portion.math_paragraph
 def refusal(f):
     told = attempt(f)
     return told.replace("RuntimeError: Proxy error(", "").replace("): ", " ") if isinstance(told, str) else "not refused"
@@ -72,6 +78,9 @@ WRITERS = [
     ("slide as SVG", "d.zeduva[0].write_as_svg(out)"),
     ("shape thumbnail", "d.zeduva[0].shapes[0].get_thumbnail()"),
     ("shape as SVG", "d.zeduva[0].shapes[0].write_as_svg(out, e.SVGOptions())"),
+    ("paragraphs as HTML", "out.write(d.zeduva[0].shapes[0].text_frame.paragraphs.export_to_html(0, 1, None).encode())"),
+    ("math paragraph as MathML", "math(d).write_as_math_ml(out)"),
+    ("math block as MathML", "math(d)[0].write_as_math_ml(out)"),
     ("low-code SVG", "z.lowcode.Convert.to_svg(d, None)"),
     ("low-code PDF", 'z.lowcode.Convert.to_pdf(d, "copy.pdf")'),
     ("animations", "e.PresentationAnimationsGenerator(d).run(None)"),

@@ -51,6 +51,11 @@ namespace Zelkor.Zeduva.MathText
             stream.Flush();
         }
 
+        /// <summary>Refuses to write math of a deck that holds only the document properties of the
+        /// deck it was loaded from, as every writer of its pages does (see
+        /// <see cref="Zeduva.Presentation.CheckHoldsPages()"/>); math that lies in no deck is written.</summary>
+        internal static void CheckDeck(object math) => global::Zelkor.Zeduva.Presentation.CheckHoldsPages(Decks.Of(math));
+
         private static long Weight(IMathElement element) => 1 + ((element as MathematicalText)?.Value?.Length ?? 0);
 
         /// <summary>The elements one after another: mathematical text as its token, any other element
@@ -191,7 +196,11 @@ namespace Zelkor.Zeduva.MathText
             return copy;
         }
 
-        public void WriteAsMathMl(Stream stream) => MathMl.Write(stream, false, elements, this);
+        public void WriteAsMathMl(Stream stream)
+        {
+            MathMl.CheckDeck(this);
+            MathMl.Write(stream, false, elements, this);
+        }
 
         private IMathElement Checked(IMathElement item) => Placed(item, nameof(item), this, holder);
     }
@@ -466,7 +475,11 @@ namespace Zelkor.Zeduva.MathText
         /// <summary>A new paragraph is centred as a group, as written math is by default.</summary>
         public MathJustification Justification { get; set; } = MathJustification.CENTERED_AS_GROUP;
 
-        public void WriteAsMathMl(Stream stream) => MathMl.Write(stream, true, this);
+        public void WriteAsMathMl(Stream stream)
+        {
+            MathMl.CheckDeck(this);
+            MathMl.Write(stream, true, this);
+        }
     }
 
     public partial class MathParagraphFactory

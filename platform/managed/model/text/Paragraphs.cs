@@ -252,8 +252,11 @@ namespace Zelkor.Zeduva
             }
         }
 
+        /// <summary>The HTML of the paragraphs asked for, refused as every writer of a deck's pages
+        /// is where the deck holds only the document properties of the one it was loaded from.</summary>
         public string ExportToHtml(int first_paragraph_index, int paragraphs_count, ITextToHtmlConversionOptions options)
         {
+            global::Zelkor.Zeduva.Presentation.CheckHoldsPages(Decks.Of(this));
             if (first_paragraph_index < 0 || paragraphs_count < 0 || first_paragraph_index + paragraphs_count > Count)
                 throw new ArgumentOutOfRangeException(nameof(paragraphs_count));
             return Export.TextToHtml.Apply(PlainHtml.Write(this.Skip(first_paragraph_index).Take(paragraphs_count)), options);

@@ -212,6 +212,52 @@ def test_the_factory_methods_make_formatters_that_a_save_writes_with(build):
     ]
 
 
+# (a formatter's style sheet, the sheet it writes, whether that lies in a CDATA section)
+STYLE_SHEETS = [
+    ("h1 > p { color: red }", "h1 > p { color: red }", False),
+    ("p{color:red}\x01\ufffe", "p{color:red}", False),
+    ('p{font-family:"A&B"}', 'p{font-family:"A&B"}', True),
+    (".a{&:hover{color:red}}", ".a{&:hover{color:red}}", True),
+    ('p::after{content:"1 < 2"}', 'p::after{content:"1 < 2"}', True),
+    ('p::after{content:"]]>"}', 'p::after{content:"]]\\3e "}', True),
+    ("p{}</style><b>x</b>", "p{}<\\/style><b>x<\\/b>", True),
+]
+
+
+@pytest.mark.parametrize("css, sheet, section", STYLE_SHEETS)
+def test_a_formatters_style_sheet_parses_as_xml_and_as_the_same_sheet_in_html(build, css, sheet, section):
+    # Each formatter's document parses as XML after the first line; its style element holds the
+    # sheet as it was written (what XML cannot hold left out) both to an XML reader and to an HTML
+    # reader, which ends the element where the XML reader does; each export gives equal bytes twice.
+    out = build.run(prelude=PRELUDE + f"CSS = {css!r}\n", code="""
+        import html.parser
+        import xml.etree.ElementTree as ET
+        class Styles(html.parser.HTMLParser):
+            def __init__(self):
+                super().__init__(convert_charrefs=True)
+                self.at, self.read = None, []
+            def handle_starttag(self, tag, attributes):
+                self.at = tag
+            def handle_data(self, data):
+                if self.at == "style":
+                    self.read.append(data)
+            def handle_endtag(self, tag):
+                self.at = None
+        for make in (e.HtmlFormatter.create_document_formatter, e.HtmlFormatter.create_slide_show_formatter):
+            o = e.HtmlOptions()
+            o.html_formatter = make(CSS, False)
+            written = saved(deck(), o)
+            line, document = written.split("\\n", 1)
+            styles = Styles()
+            styles.feed(document)
+            print(written == saved(deck(), o), ascii(document[document.index("<head>") + 6:document.index("</head>")]),
+                  ascii([s.text for s in ET.fromstring(document).iter("style")]), ascii(styles.read))
+    """).stdout.splitlines()
+    raw = "/*<![CDATA[*/" + sheet + "/*]]>*/" if section else sheet
+    read = "/**/" + sheet + "/**/" if section else sheet
+    assert out == [f"True {ascii('<style>' + raw + '</style>')} {ascii([read])} {ascii([raw])}"] * 2
+
+
 def test_notes_and_comments_are_written_where_the_layout_says(build):
     out = build.run(prelude=PRELUDE, code="""
         import datetime

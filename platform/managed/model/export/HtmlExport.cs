@@ -153,7 +153,7 @@ namespace Zelkor.Zeduva.Export
             else
             {
                 generator.AddHtml("<!DOCTYPE html><html><head>");
-                if (!string.IsNullOrEmpty(formatter.Css)) generator.AddHtml("<style>" + formatter.Css + "</style>");
+                if (!string.IsNullOrEmpty(formatter.Css)) generator.AddHtml(StyleElement(formatter.Css));
                 generator.AddHtml(formatter.Kind == "SlideShow" ? "</head><body class=\"slideshow\">" : "</head><body>");
             }
             for (int i = 0; i < slides.Count; i++)
@@ -202,6 +202,31 @@ namespace Zelkor.Zeduva.Export
             else generator.AddHtml("</body></html>");
             return generator.Html + "\n";
         }
+
+        /// <summary>
+        /// The style element of a formatter's sheet, which parses as XML and which an HTML reader
+        /// takes as the same sheet: what XML cannot hold is left out (see <see cref="XmlText.Legal"/>);
+        /// a sheet that then holds a "&lt;", a "&amp;" or a "]]&gt;" lies in a CDATA section whose
+        /// marks stand in CSS comments, with the "&gt;" of a "]]&gt;" and the "/" of a "&lt;/" as
+        /// CSS escapes, so that neither ends the section or the element; another is written as it is.
+        /// </summary>
+        private static string StyleElement(string css)
+        {
+            string sheet = XmlText.Legal(css);
+            if (sheet.IndexOfAny(Markup) < 0 && !sheet.Contains("]]>", StringComparison.Ordinal))
+                return "<style>" + sheet + "</style>";
+            var element = new StringBuilder("<style>/*<![CDATA[*/", sheet.Length + 40);
+            for (int i = 0; i < sheet.Length; i++)
+            {
+                char c = sheet[i];
+                if (c == '>' && i >= 2 && sheet[i - 1] == ']' && sheet[i - 2] == ']') element.Append("\\3e ");
+                else if (c == '/' && i >= 1 && sheet[i - 1] == '<') element.Append("\\/");
+                else element.Append(c);
+            }
+            return element.Append("/*]]>*/</style>").ToString();
+        }
+
+        private static readonly char[] Markup = { '<', '&' };
 
         /// <summary>The slide's notes below its shapes, a paragraph element per paragraph; truncated
         /// notes are held to the room given, what a drawing of the slide gives them (a quarter of

@@ -240,3 +240,46 @@ def test_a_deck_saved_with_such_numbers_opens_reads_and_saves(build):
         "[5.0] 2.0",
         "5 3",
     ]
+
+
+
+# (a value of the earlier deck's chart, made to refer to its cell E2; what lets go of the cell)
+LET_GO = [
+    ("data.series[1].data_points[0].value", "v.as_cell = None"),
+    ("data.series[1].data_points[0].value", "v.data_source_type = c.DataSourceType.DOUBLE_LITERALS"),
+    ("data.series[1].data_points[0].value",
+     "data.series[1].data_points.data_source_type_for_values = c.DataSourceType.DOUBLE_LITERALS"),
+    ("data.series[2].data_points[1].error_bars_custom_values.y_plus", "v.as_cell = None"),
+    ("data.series[2].data_points[2].x_value", "v.as_cell = None"),
+    ("data.series[2].data_points[2].x_value", "v.data_source_type = c.DataSourceType.DOUBLE_LITERALS"),
+]
+
+
+@pytest.mark.parametrize("value, let_go", LET_GO, ids=[f"{value}|{let_go}" for value, let_go in LET_GO])
+def test_a_value_lets_go_of_a_number_the_deck_holds(build, value, let_go):
+    # E2 of the earlier deck holds infinity: a value that refers to it lets go of it as the deck
+    # holds it, which a save keeps; the value's setters still refuse infinity from a caller.
+    out = build.run(prelude=PRELUDE, code=f"""
+        from decks import reloaded
+        def chart_of(deck):
+            return [s for s in deck.zeduva[0].shapes if hasattr(s, "chart_data")][0]
+        deck = z.Presentation({str(EARLIER)!r})
+        data = chart_of(deck).chart_data
+        e2 = data.chart_data_workbook.get_cell(0, "E2")
+        v = {value}
+        v.as_cell = e2
+        print(v.data_source_type.name, v.to_double())
+        print(told(lambda: exec({let_go!r})))
+        print(v.data_source_type.name, v.as_cell, v.data, v.to_double(), e2.value)
+        data = chart_of(reloaded(deck)).chart_data
+        print({value}.data)
+        print(told(lambda: setattr(v, "as_literal_double", -inf)), v.data)
+    """).stdout.splitlines()
+    assert out == [
+        "WORKSHEET inf",
+        "None",
+        "DOUBLE_LITERALS None inf inf inf",
+        "inf",
+        "ArgumentOutOfRangeException: A value's number is a finite number (or NaN, not set), not -Infinity. inf",
+    ]
+

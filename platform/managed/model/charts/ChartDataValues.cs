@@ -44,7 +44,7 @@ namespace Zelkor.Zeduva.Charts
                 }
                 if (!LiteralKinds.Contains(value))
                     throw new ArgumentException($"This value cannot hold {value}.", nameof(value));
-                if (cells != null) literal = Checked(Literal(Data));
+                if (cells != null) literal = Literal(Data);
                 var before = cells;
                 Parts.Store(this, ref cells, null);
                 literalKind = value;
@@ -77,7 +77,7 @@ namespace Zelkor.Zeduva.Charts
         {
             if (referred == null || referred.Length == 0 || referred.Contains(null))
             {
-                if (cells != null) SetLiteral(Data);
+                if (cells != null) LetGo();
                 return;
             }
             foreach (var cell in referred) ChartDataCell.OfChartOf(this, cell);
@@ -86,9 +86,14 @@ namespace Zelkor.Zeduva.Charts
             Moved(before);
         }
 
-        /// <summary>Makes the value a literal of the data, as the value keeps it (refused, before
-        /// anything changes, where that is a number that is not finite).</summary>
+        /// <summary>Makes the value a literal of the data a caller gives, as the value keeps it
+        /// (refused, before anything changes, where that is a number that is not finite).</summary>
         internal void SetLiteral(object data) => Keep(Checked(Literal(data)));
+
+        /// <summary>Makes the value a literal of what its cells hold, as it reads them: a number
+        /// that a deck holds is let go of as the deck holds it, as a load gives it, whatever the
+        /// rules of what a caller gives.</summary>
+        private void LetGo() => Keep(Literal(Data));
 
         /// <summary>Makes the value the literal, which is one the value keeps.</summary>
         private void Keep(object kept)

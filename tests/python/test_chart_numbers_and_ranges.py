@@ -283,3 +283,56 @@ def test_a_value_lets_go_of_a_number_the_deck_holds(build, value, let_go):
         "ArgumentOutOfRangeException: A value's number is a finite number (or NaN, not set), not -Infinity. inf",
     ]
 
+
+# (a text that cell F2 of the sample chart's workbook holds, what a chart's value reads it as, what
+# the formula F2+1 gives, what a literal of a point's value given the text holds or its refusal)
+TEXTS = [
+    ("1e999", "nan", "#NUM!", "not Infinity"),
+    ("Infinity", "nan", "#NUM!", "not Infinity"),
+    (" INFINITY ", "nan", "#NUM!", "not Infinity"),
+    ("-1E999", "nan", "#NUM!", "not -Infinity"),
+    ("-infinity", "nan", "#NUM!", "not -Infinity"),
+    # what spells a finite number, or none, reads as it did
+    (" 12.5 ", "12.5", "13.5", "12.5"),
+    ("twelve", "nan", "#VALUE!", "nan"),
+]
+
+
+def test_a_text_read_as_a_number_of_a_chart_follows_the_finite_rule(build):
+    # A cell holds the text as a text; every value of a chart that reads it as a number reads a text
+    # that spells one that is not finite as no number (a point's, a histogram point's, an error
+    # bar's, a scatter point's x value that refers to it or holds it), as the formula that refers to
+    # it gives "#NUM!"; a value let go of the cell keeps what it read, and a point's literal given
+    # such a text refuses it as it refuses that number.
+    out = build.run(prelude=PRELUDE, code=f"""
+        ch = chart()
+        book = ch.chart_data.chart_data_workbook
+        points = ch.chart_data.series[0].data_points
+        f2, g2 = book.get_cell(0, "F2"), book.get_cell(0, "G2")
+        lit = points[2].value
+        lit.data_source_type = c.DataSourceType.DOUBLE_LITERALS
+        for text, *_ in {TEXTS!r}:
+            f2.value = text
+            g2.formula = "F2+1"
+            book.calculate_formulas()
+            point, bar = points[0].value, points[1].error_bars_custom_values.y_plus
+            point.as_cell = bar.as_cell = f2
+            x_cell = points.add_data_point_for_scatter_series(f2, 1.0).x_value
+            x_text = points.add_data_point_for_scatter_series(text, 1.0).x_value
+            x_set = points.add_data_point_for_scatter_series(1.0, 1.0).x_value
+            x_set.as_literal_string = text
+            held = [point, points.add_data_point_for_histogram_series(f2).value, bar, x_cell, x_text, x_set]
+            reads = {{str(v.to_double()) for v in held}}
+            print(f2.value == text == x_text.data == x_set.data, reads, g2.value)
+            point.as_cell = None
+            x_cell.as_cell = None
+            print(point.data_source_type.name, point.to_double(), repr(x_cell.data), x_cell.to_double())
+            said = told(lambda: setattr(lit, "data", text))
+            print(said or lit.data)
+    """).stdout.splitlines()
+    expected = []
+    for text, reads, formula, literal in TEXTS:
+        expected += [f"True {{{reads!r}}} {formula}", f"DOUBLE_LITERALS {reads} {text!r} {reads}",
+                     f"ArgumentOutOfRangeException: A value's number is a finite number (or NaN, not set), {literal}."
+                     if literal.startswith("not") else literal]
+    assert out == expected

@@ -122,15 +122,9 @@ namespace Zelkor.Zeduva.Charts
             PresetNumberFormat = 0;
         }
 
-        /// <summary>The value as a number: a number itself, a str that reads as one, else null.</summary>
-        internal double? Number => value switch
-        {
-            null => null,
-            bool => null,
-            string text => double.TryParse(text, NumberStyles.Float, CultureInfo.InvariantCulture, out var n) ? n : null,
-            IConvertible number when value is not DateTime => number.ToDouble(CultureInfo.InvariantCulture),
-            _ => null,
-        };
+        /// <summary>The value as a number, as a chart reads one (<see cref="ChartNumbers.Read"/>):
+        /// a number itself, a text that reads as one, else null.</summary>
+        internal double? Number => ChartNumbers.Read(value);
 
         /// <summary>The value as text, as a cell shows it ("" for an empty cell).</summary>
         internal string Text => value switch

@@ -62,15 +62,18 @@ namespace Zelkor.Zeduva.Charts
             }
         }
 
-        /// <summary>A literal as the value keeps it: a finite number where it is one (a text that
-        /// reads as infinity too).</summary>
+        /// <summary>A literal as the value keeps it: a finite number where it is one.</summary>
         private static object Checked(object literal) => ChartNumbers.Number(literal, "A value");
 
         /// <summary>What the value's cells hold: the first cell's value.</summary>
         internal virtual object CellData() => cells[0].Value;
 
-        /// <summary>The literal the value keeps of some data.</summary>
+        /// <summary>The literal the value keeps of some data, as it reads the data.</summary>
         internal virtual object Literal(object data) => data;
+
+        /// <summary>The datum a caller gives for the value's literal, before the value keeps it:
+        /// as it is, where the value keeps a text as text.</summary>
+        internal virtual object Given(object data) => data;
 
         /// <summary>Makes the value refer to the cells (none: a literal of what they held).</summary>
         internal void Refer(params ChartDataCell[] referred)
@@ -88,7 +91,7 @@ namespace Zelkor.Zeduva.Charts
 
         /// <summary>Makes the value a literal of the data a caller gives, as the value keeps it
         /// (refused, before anything changes, where that is a number that is not finite).</summary>
-        internal void SetLiteral(object data) => Keep(Checked(Literal(data)));
+        internal void SetLiteral(object data) => Keep(Checked(Literal(Given(data))));
 
         /// <summary>Makes the value a literal of what its cells hold, as it reads them: a number
         /// that a deck holds is let go of as the deck holds it, as a load gives it, whatever the
@@ -131,14 +134,8 @@ namespace Zelkor.Zeduva.Charts
             return copy;
         }
 
-        internal static double ToNumber(object data) => data switch
-        {
-            null => double.NaN,
-            bool => double.NaN,
-            string text => double.TryParse(text, NumberStyles.Float, CultureInfo.InvariantCulture, out var n) ? n : double.NaN,
-            IConvertible number when data is not DateTime => number.ToDouble(CultureInfo.InvariantCulture),
-            _ => double.NaN,
-        };
+        /// <summary>Data as a chart reads it as a number; NaN for none.</summary>
+        internal static double ToNumber(object data) => ChartNumbers.Read(data) ?? double.NaN;
     }
 
     /// <summary>A number of a data point (its value, y value, bubble size...): a cell's number or a
@@ -148,6 +145,9 @@ namespace Zelkor.Zeduva.Charts
         internal override DataSourceType[] LiteralKinds => new[] { DataSourceType.DOUBLE_LITERALS };
 
         internal override object Literal(object data) => ToNumber(data);
+
+        /// <summary>A text given reads as the number it spells, which is held to the rule.</summary>
+        internal override object Given(object data) => data is string text ? ChartNumbers.Given(text, "A value") : data;
 
         public double ToDouble() => ToNumber(Data);
 

@@ -30,6 +30,31 @@ namespace Zelkor.Zeduva.Charts
 
         private static string Possessive(string holder) => holder + "'s";
 
+        /// <summary>A datum read as a chart's number: the one reading of a text as a number, which
+        /// a chart's values and its workbook's formulas share. A number is as it is held (one that is
+        /// not finite only where a deck saved before the rules came in holds it); a text is the number
+        /// it spells in invariant form (blanks around it, "Infinity" in any case) where that is
+        /// finite, and NaN, a number error, where it is not ("1e999", " -INFINITY "): a value that
+        /// refers to it reads no number, a formula that refers to it gives "#NUM!". What is no number
+        /// (none, a truth value, a date, another text) is null.</summary>
+        internal static double? Read(object data) => data switch
+        {
+            null => null,
+            bool => null,
+            string text => Spelled(text) is double number ? (double.IsFinite(number) ? number : double.NaN) : null,
+            IConvertible number when data is not DateTime => number.ToDouble(CultureInfo.InvariantCulture),
+            _ => null,
+        };
+
+        /// <summary>A text that a caller gives a value that keeps numbers only, as the number it
+        /// spells, held to the rule as a number given is (refused, naming the holder, where it is
+        /// not finite); NaN where it spells none.</summary>
+        internal static double Given(string text, string holder) =>
+            Spelled(text) is double number ? Finite(number, Possessive(holder) + " number") : double.NaN;
+
+        private static double? Spelled(string text) =>
+            double.TryParse(text, NumberStyles.Float, CultureInfo.InvariantCulture, out var number) ? number : null;
+
         internal static double Finite(double value, string what) =>
             double.IsInfinity(value) ? Refused(value, what, "a finite number") : value;
 

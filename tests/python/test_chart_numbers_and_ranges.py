@@ -336,3 +336,37 @@ def test_a_text_read_as_a_number_of_a_chart_follows_the_finite_rule(build):
                      f"ArgumentOutOfRangeException: A value's number is a finite number (or NaN, not set), {literal}."
                      if literal.startswith("not") else literal]
     assert out == expected
+
+
+
+# (a format of the sample chart `ch`, the same format of a slide's shape `sh`, the number set on
+# both; whether it is taken)
+FORMATS = [
+    ("ch.chart_data.series[0].format.line", "sh.line_format", "width", True),
+    ("ch.text_format.text_block_format", "sh.text_frame.text_frame_format", "rotation_angle", True),
+    ("ch.text_format.paragraph_format", "sh.text_frame.paragraphs[0].paragraph_format", "space_before", True),
+    ("ch.text_format.portion_format", "sh.text_frame.paragraphs[0].portions[0].portion_format", "font_height", False),
+]
+
+
+def test_a_charts_formats_take_the_numbers_the_same_formats_take_on_a_slide(build):
+    # The finite rule covers a chart's data and settings, not the format types its parts share with
+    # every shape: those follow their own rules in a chart as on a slide (a font height's refuses
+    # infinity, a line's width takes it), and a deck saves and opens with what they took.
+    out = build.run(prelude=PRELUDE, code=f"""
+        from decks import reloaded
+        ch = chart()
+        deck = ch.presentation
+        sh = deck.zeduva[0].shapes.add_auto_shape(z.ShapeType.RECTANGLE, 10, 10, 100, 100)
+        sh.text_frame.text = "text"
+        for in_chart, on_slide, number, _ in {FORMATS!r}:
+            said = [told(lambda: setattr(eval(f), number, -inf)) for f in (in_chart, on_slide)]
+            print(said[0] == said[1], said[0] is None)
+        shapes = reloaded(deck).zeduva[0].shapes
+        ch = [s for s in shapes if hasattr(s, "chart_data")][0]
+        sh = shapes[len(shapes) - 1]
+        for in_chart, on_slide, number, _ in {FORMATS!r}:
+            print(getattr(eval(in_chart), number), getattr(eval(on_slide), number))
+    """).stdout.splitlines()
+    # what a font height refused leaves is what it was: not set
+    assert out == [f"True {taken}" for *_, taken in FORMATS] + ["-inf -inf" if taken else "nan nan" for *_, taken in FORMATS]

@@ -66,6 +66,8 @@ GONE = [
                "picture_fill(tb.rows[1][1].cell_format.fill_format, p.images.add_image(IMAGE))", "tb.columns.remove_at(1, False)"),
     ("images", "c = sh.add_chart(z.charts.ChartType.CLUSTERED_COLUMN, 0, 0, 100, 100); "
                "picture_fill(c.chart_data.series[0].format.fill, p.images.add_image(IMAGE))", "c.chart_data.series.remove_at(0)"),
+    ("images", "c = sh.add_chart(z.charts.ChartType.CLUSTERED_COLUMN, 0, 0, 100, 100); c.chart_data.set_range('A1:C3'); "
+               "picture_fill(c.chart_data.series[1].format.fill, p.images.add_image(IMAGE))", "c.chart_data.set_range('A1:C3')"),
     ("images", "c = sh.add_chart(z.charts.ChartType.CLUSTERED_COLUMN, 0, 0, 100, 100); "
                "picture_fill(c.chart_data.series[1].data_points[0].format.fill, p.images.add_image(IMAGE))",
      "c.chart_data.series[1].data_points.remove_at(0)"),

@@ -1,4 +1,5 @@
 using System;
+using System.Collections;
 using System.Collections.Generic;
 using System.IO;
 using System.Linq;
@@ -106,9 +107,11 @@ namespace Zelkor.Zeduva.Charts
         }
 
         /// <summary>The cells that the categories and the series (their names and points) refer to.</summary>
-        private IEnumerable<ChartDataCell> Cells() =>
-            categories.Cast<ChartCategory>().Select(c => c.Cell)
-                .Concat(series.Cast<ChartSeries>().SelectMany(s => (s.NameValue.Cells ?? Array.Empty<ChartDataCell>())
+        private IEnumerable<ChartDataCell> Cells() => Cells(categories.Cast<ChartCategory>(), series.Cast<ChartSeries>());
+
+        private static IEnumerable<ChartDataCell> Cells(IEnumerable<ChartCategory> categories, IEnumerable<ChartSeries> series) =>
+            categories.Select(c => c.Cell)
+                .Concat(series.SelectMany(s => (s.NameValue.Cells ?? Array.Empty<ChartDataCell>())
                     .Concat(s.Points.Cast<ChartDataPoint>().SelectMany(p => new BaseChartValue[] { p.X, p.Y, p.Bubble, p.Main, p.Size, p.Shade })
                         .Where(v => v?.Cell != null).Select(v => v.Cell))))
                 .Where(c => c != null);
@@ -138,29 +141,75 @@ namespace Zelkor.Zeduva.Charts
         /// the categories, its first row after the first column the series' names, and the cells
         /// below each name that series' values. The series keep the type of the first series there
         /// was (else the chart's). A range past the worksheet, or one that would give more series or
-        /// points than a chart holds, is refused before anything changes.</summary>
+        /// points than a chart holds, is refused before anything changes. The new data is built
+        /// aside and put in place whole, so a range whose data the memory left cannot hold is
+        /// refused with the data as it was (and the cells its reads made let go of).</summary>
         public void SetRange(string formula)
         {
             var (sheetName, first, last) = CellNames.ParseRange(formula);
             var sheet = sheetName == null ? workbook.Sheet(0) : workbook.Sheet(sheetName);
-            if (last.Column - first.Column > MostSeries)
-                throw new ArgumentException($"The range '{formula}' gives {last.Column - first.Column} series; a chart holds at most {MostSeries}.",
+            int count = last.Column - first.Column, points = last.Row - first.Row;
+            if (count > MostSeries)
+                throw new ArgumentException($"The range '{formula}' gives {count} series; a chart holds at most {MostSeries}.",
                                             nameof(formula));
-            if (last.Row - first.Row > MostPoints)
-                throw new ArgumentException($"The range '{formula}' gives {last.Row - first.Row} points a series; a series holds at most " +
+            if (points > MostPoints)
+                throw new ArgumentException($"The range '{formula}' gives {points} points a series; a series holds at most " +
                                             $"{MostPoints}.", nameof(formula));
             var type = series.Count > 0 ? ((ChartSeries)series[0]).Type : chart?.Type ?? ChartType.CLUSTERED_COLUMN;
+            // The range's cells that this call made, row by row, to let go of should it fail.
+            var made = new BitArray((points + 1) * (count + 1));
+            (ChartCategory[] Categories, ChartSeries[] Series, string Spans) taken;
+            try
+            {
+                taken = Take(sheet, first, last, type, made);
+            }
+            catch (Exception failed)
+            {
+                for (int i = 0; i < made.Length; i++)
+                    if (made[i]) sheet.Unmade(first.Row + i / (count + 1), first.Column + i % (count + 1));
+                if (failed is OutOfMemoryException)
+                    throw new InsufficientMemoryException($"The range '{formula}' gives {count} series of {points} points, more than " +
+                                                          "the memory left holds; the chart's data stays as it was.", failed);
+                throw;
+            }
+            // (Putting them in place makes no more than lists of the series and categories it
+            // takes out: the collections' room was made aside.)
             series.Clear();
             categories.Clear();
-            for (int row = first.Row + 1; row <= last.Row; row++) categories.Add(sheet.Cell(row, first.Column));
+            foreach (var category in taken.Categories) categories.Took(category);
+            foreach (var one in taken.Series) series.Add(one);
+            range = formula;
+            rangeSpans = taken.Spans;
+        }
+
+        /// <summary>A range's categories and series, and the spans of their cells, built without
+        /// changing the chart's data (its reads make the cells not made yet, marked in `made`), with
+        /// room made for them in the collections.</summary>
+        private (ChartCategory[], ChartSeries[], string) Take(ChartDataWorksheet sheet, CellPlace first, CellPlace last, ChartType type,
+                                                              BitArray made)
+        {
+            int width = last.Column - first.Column + 1;
+            ChartDataCell Read(int row, int column)
+            {
+                var cell = sheet.Cell(row, column, out bool fresh);
+                if (fresh) made[(row - first.Row) * width + column - first.Column] = true;
+                return cell;
+            }
+            var taken = new ChartCategory[last.Row - first.Row];
+            for (int row = first.Row + 1; row <= last.Row; row++)
+                taken[row - first.Row - 1] = new ChartCategory(Read(row, first.Column), null);
+            var built = new ChartSeries[width - 1];
             for (int column = first.Column + 1; column <= last.Column; column++)
             {
-                var added = (ChartSeries)series.Add(sheet.Cell(first.Row, column), type);
+                var added = built[column - first.Column - 1] = new ChartSeries(this, type) { Order = column - first.Column - 1 };
+                added.NameValue.Refer(Read(first.Row, column));
                 for (int row = first.Row + 1; row <= last.Row; row++)
-                    added.Points.AddFrom(sheet.Cell(row, first.Column), sheet.Cell(row, column));
+                    added.Points.AddFrom(Read(row, first.Column), Read(row, column));
             }
-            range = formula;
-            rangeSpans = Spans();
+            categories.Reserve(taken.Length);
+            series.Reserve(built.Length);
+            // (The cells all lie on the one worksheet, so their span is the spans' text.)
+            return (taken, built, Span(Cells(taken, built), sheet.Name) ?? "");
         }
 
         /// <summary>Makes the series the categories and the categories the series: the new series

@@ -58,6 +58,12 @@ namespace Zelkor.Zeduva.Charts
             return literal;
         }
 
+        /// <summary>Adds a category made for the collection (of its chart's cells).</summary>
+        internal void Took(ChartCategory category) => base.Add(category);
+
+        /// <summary>Makes room for the count of categories, so that adding up to it makes nothing.</summary>
+        internal void Reserve(int count) => (Items as List<IChartCategory>)?.EnsureCapacity(count);
+
         public ICollection AsICollection => this;
 
         public IEnumerable AsIEnumerable => this;

@@ -67,6 +67,9 @@ namespace Zelkor.Zeduva.Charts
 
         public new void Remove(IChartSeries value) => base.Remove(value);
 
+        /// <summary>Makes room for the count of series, so that adding up to it makes nothing.</summary>
+        internal void Reserve(int count) => (Items as List<IChartSeries>)?.EnsureCapacity(count);
+
         public ICollection AsICollection => this;
 
         public IEnumerable AsIEnumerable => this;

@@ -161,6 +161,24 @@ namespace Zelkor.Zeduva.Charts
             return cell;
         }
 
+        /// <summary>The cell, as <see cref="Cell(int, int)"/> gives it; whether this read made it.</summary>
+        internal ChartDataCell Cell(int row, int column, out bool made)
+        {
+            Within(row, column);
+            long key = Key(row, column);
+            made = false;
+            if (cells.TryGetValue(key, out var cell)) return cell;
+            read ??= new Dictionary<long, ChartDataCell>();
+            if (read.TryGetValue(key, out cell)) return cell;
+            read[key] = cell = new ChartDataCell(this, row, column);
+            made = true;
+            return cell;
+        }
+
+        /// <summary>Lets go of a cell that a read made and nothing refers to (what made it failed),
+        /// where nothing was set on it since.</summary>
+        internal void Unmade(int row, int column) => read?.Remove(Key(row, column));
+
         private static long Key(int row, int column) => ((long)row << 32) | (uint)column;
 
         /// <summary>The cells made so far from the first to the last place (the corners of a range),

@@ -189,7 +189,8 @@ namespace Zelkor.Zeduva.Util
 
     /// <summary>
     /// The one walk over the text frames of a presentation's slides, in order: for each slide, the
-    /// text frames of its shapes (groups' included, right after the group), then those of its notes
+    /// text frames of its shapes (every shape <see cref="Tree.Shapes"/> reaches: a group's right after
+    /// the group, those drawn over a chart right after the chart's own), then those of its notes
     /// page's shapes and its notes text frame; with masters, then those of each master and each
     /// layout. A shape's text frames are an auto shape's own, a table's cells' row by row, a
     /// diagram's nodes' (each before its children) and a chart's: the frames that override the
@@ -197,7 +198,9 @@ namespace Zelkor.Zeduva.Util
     /// shapes drawn over it. Each frame comes once. Nothing is made on the way but what a read of
     /// the frames themselves makes (a chart's parts and a slide's notes are looked at where they are).
     /// The charts it meets on the way, in the same order, hold text of their own besides (a legend's,
-    /// an axis's labels), which <see cref="ChartsOf"/> gives.
+    /// an axis's labels), which <see cref="ChartsOf"/> gives. Every reader of the text of a page or of
+    /// some shapes takes its frames from here (<see cref="OfPage"/>, <see cref="OfShapes"/>), so that
+    /// each reaches the text the others reach.
     /// </summary>
     internal static class TextFrames
     {
@@ -211,7 +214,7 @@ namespace Zelkor.Zeduva.Util
 
         /// <summary>The charts on the pages of the walk, at any depth in groups, in its order.</summary>
         internal static IEnumerable<Charts.Chart> ChartsOf(IPresentation presentation, bool withMasters, bool everyPage = false) =>
-            Pages(presentation, withMasters, everyPage).SelectMany(page => Tree.PreOrder(((BaseSlide)page).OwnShapes, Under))
+            Pages(presentation, withMasters, everyPage).SelectMany(page => Tree.Shapes(((BaseSlide)page).OwnShapes))
                                                        .OfType<Charts.Chart>();
 
         /// <summary>The pages of the walk: each slide, then its notes page where it has one; with
@@ -228,21 +231,26 @@ namespace Zelkor.Zeduva.Util
             return pages;
         }
 
-        private static IEnumerable<ITextFrame> OfPage(IBaseSlide page)
+        /// <summary>The text frames of a page: those of its shapes (see <see cref="OfShapes"/>), then,
+        /// for a notes page, its notes text frame.</summary>
+        internal static IEnumerable<ITextFrame> OfPage(IBaseSlide page)
         {
-            var frames = Shapes(((BaseSlide)page).OwnShapes);
+            var frames = OfShapes(((BaseSlide)page).OwnShapes);
             return page is INotesSlide notes ? frames.Append(notes.NotesTextFrame) : frames;
         }
 
-        /// <summary>The text frames of the shapes and of every shape under them, in order.</summary>
-        private static IEnumerable<ITextFrame> Shapes(IEnumerable<IShape> shapes) =>
-            Tree.PreOrder(shapes, Under).SelectMany(Own).Where(frame => frame != null);
+        /// <summary>The text frames of the shapes and of every shape that lies in one, in the order of
+        /// <see cref="Tree.Shapes"/>, each shape's own (see <see cref="Own"/>) where the walk meets it.</summary>
+        internal static IEnumerable<ITextFrame> OfShapes(IEnumerable<IShape> shapes) =>
+            Tree.Shapes(shapes).SelectMany(Own).Where(frame => frame != null);
 
-        /// <summary>The shapes that lie in a shape: a group's, and those drawn over a chart.</summary>
+        /// <summary>The shapes that lie in a shape as the exports write them: a group's, and those
+        /// drawn over a chart (their group left out).</summary>
         internal static IEnumerable<IShape> Under(IShape shape) =>
             shape is Charts.Chart chart ? chart.OwnUserShapes : GroupShape.ShapesOf(shape);
 
-        /// <summary>The text frames a shape holds itself (null for an auto shape without one).</summary>
+        /// <summary>The text frames a shape holds itself (null for an auto shape without one). A shape
+        /// that draws a diagram's node holds none: its text is the node's, which the diagram holds.</summary>
         internal static IEnumerable<ITextFrame> Own(IShape shape) => shape switch
         {
             IAutoShape auto => new[] { auto.TextFrame },

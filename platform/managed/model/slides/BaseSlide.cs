@@ -13,16 +13,16 @@ namespace Zelkor.Zeduva
     {
         [MadeOnRead] private ICustomData customData;
 
-        /// <summary>Joins the equally formatted runs of every text frame on the page, groups' included.</summary>
+        /// <summary>Joins the equally formatted runs of every text frame of the page's shapes.</summary>
         public void JoinPortionsWithSameFormatting() => JoinPortionsWithSameFormatting(Shapes);
 
-        /// <summary>Joins the equally formatted runs of the text frames of the shapes, groups' included
-        /// (none for no collection).</summary>
+        /// <summary>Joins the equally formatted runs of every text frame of the shapes and of the shapes
+        /// in them, as the text frame walk finds them (none for no collection).</summary>
         public void JoinPortionsWithSameFormatting(IShapeCollection collection)
         {
             if (collection == null) return;
-            foreach (var shape in DepthFirst(collection))
-                (shape as IAutoShape)?.TextFrame?.JoinPortionsWithSameFormatting();
+            foreach (var frame in Util.TextFrames.OfShapes(collection.Cast<IShape>()).ToList())
+                frame.JoinPortionsWithSameFormatting();
         }
 
         public bool Equals(IBaseSlide slide) => ReferenceEquals(this, slide);

@@ -1,0 +1,94 @@
+"""Every reader of a deck's shapes, text or links reaches each place that holds them: a shape in a
+group, a shape drawn over a chart, a chart title's overriding text, a diagram's node (and the shape
+that draws it), a table's cell, on a slide, its notes page, a layout and a master alike."""
+
+PRELUDE = """
+import io
+import zelkor.zeduva as z
+from decks import bytes_of, reloaded
+C = z.charts
+R = z.ShapeType.RECTANGLE
+LINK = "http://x/"
+def chart(shapes, y):
+    return shapes.add_chart(C.ChartType.CLUSTERED_COLUMN, 0, y, 10, 10)
+def group(shapes, y):
+    g = shapes.add_group_shape()
+    g.shapes.add_auto_shape(R, 0, y, 10, 10)
+    return g
+def user(shapes, y):
+    c = chart(shapes, y)
+    c.user_shapes.shapes.add_auto_shape(R, 0, y, 10, 10)
+    return c
+def title(shapes, y):
+    c = chart(shapes, y)
+    c.has_title = True
+    c.chart_title.add_text_frame_for_overriding("")
+    return c
+def diagram(shapes, y):
+    d = shapes.add_smart_art(0, y, 10, 10, z.smartart.SmartArtLayoutType.BASIC_BLOCK_LIST)
+    d.nodes.add_node()
+    return d
+def table(shapes, y):
+    return shapes.add_table(0, y, [10], [10])
+def boxed(box):
+    return box, box.text_frame
+# Each place that holds text: what adds it to a page's shapes at a height (as one shape on the
+# page), and what finds in that shape the shape that the place is (None where it is no shape) and
+# the text frame of its text.
+HOLDERS = {
+    "group": (group, lambda top: boxed(top.shapes[0])),
+    "user": (user, lambda top: boxed(top.user_shapes.shapes[0])),
+    "title": (title, lambda top: (None, top.chart_title.text_frame_for_overriding)),
+    "node": (diagram, lambda top: (top.nodes[0].shapes[0], top.nodes[0].text_frame)),
+    "cell": (table, lambda top: (None, top.rows[0][0].text_frame)),
+}
+def pages(p):
+    s = p.zeduva[0]
+    return {"slide": s, "notes": s.notes_slide_manager.notes_slide, "layout": s.layout_slide,
+            "master": s.layout_slide.master_slide}
+def held(p):
+    # "<page>-<holder>": (its shape or None, its text frame)
+    return {f"{name}-{holder}": find(page.shapes[i])
+            for name, page in pages(p).items() for i, (holder, (_, find)) in enumerate(HOLDERS.items())}
+def deck(links=True):
+    # Every holder on every page and nothing else there, each lower on its page than the one before
+    # it. A holder's text is two runs of one format, "<page> " and "<holder>"; a holder that is a
+    # shape is named <page>-<holder> by its alternative text. With links, the first run links to
+    # LINK<page>-<holder> and a holder that is a shape to LINK<page>-<holder>-shape on a mouse-over.
+    p = z.Presentation()
+    p.zeduva[0].notes_slide_manager.add_notes_slide()
+    for page in pages(p).values():
+        page.shapes.clear()
+        for i, (add, _) in enumerate(HOLDERS.values()):
+            add(page.shapes, 100 - 10 * i)
+    for name, (shape, frame) in held(p).items():
+        frame.text = name.split("-")[0] + " "
+        frame.paragraphs[0].portions.add(z.Portion(name.split("-")[1]))
+        if shape is not None:
+            shape.alternative_text = name
+        if links:
+            frame.paragraphs[0].portions[0].portion_format.hyperlink_manager.set_external_hyperlink_click(LINK + name)
+            if shape is not None:
+                shape.hyperlink_manager.set_external_hyperlink_mouse_over(LINK + name + "-shape")
+    pages(p)["notes"].notes_text_frame.text = "notes text"
+    return p
+def runs(frame):
+    return [portion.text for portion in frame.paragraphs[0].portions]
+"""
+
+HOLDERS = ("group", "user", "title", "node", "cell")
+SHAPES = ("group", "user", "node")
+PAGES = ("slide", "notes", "layout", "master")
+
+
+def test_joining_runs_joins_those_of_every_holder(build):
+    out = build.run(prelude=PRELUDE, code="""
+        p = deck(links=False)
+        for page in pages(p).values():
+            page.join_portions_with_same_formatting()
+        print({name: runs(frame) for name, (_, frame) in held(p).items() if len(runs(frame)) != 1})
+        q = deck(links=False)
+        q.join_portions_with_same_formatting()
+        print([runs(frame) for name, (_, frame) in held(q).items() if name.startswith("slide")])
+    """).stdout.splitlines()
+    assert out == ["{}", str([[f"slide {h}"] for h in HOLDERS])]

@@ -81,6 +81,17 @@ SHAPES = ("group", "user", "node")
 PAGES = ("slide", "notes", "layout", "master")
 
 
+def test_a_shape_is_found_by_its_alternative_text_and_collected_wherever_it_lies(build):
+    out = build.run(prelude=PRELUDE, code="""
+        p = deck()
+        for name, page in pages(p).items():
+            print([page.find_shape_by_alt_text(f"{name}-{h}").alternative_text for h in %r])
+        print([z.util.SlideUtil.find_shape(p, "slide-" + h).alternative_text for h in %r])
+        print([s.alternative_text for s in z.lowcode.Collect.shapes(p) if s.alternative_text])
+    """ % (SHAPES, SHAPES)).stdout.splitlines()
+    assert out == [str([f"{page}-{h}" for h in SHAPES]) for page in PAGES + ("slide", "slide")]
+
+
 def test_joining_runs_joins_those_of_every_holder(build):
     out = build.run(prelude=PRELUDE, code="""
         p = deck(links=False)

@@ -6,8 +6,9 @@ using Zelkor.Zeduva.Export;
 
 namespace Zelkor.Zeduva.LowCode
 {
-    /// <summary>The shapes of a presentation: those of every slide in slide order, each group
-    /// followed by its own shapes.</summary>
+    /// <summary>The shapes of a presentation: every shape of every slide in slide order, in the
+    /// order of <see cref="Tree.Shapes"/> (a group followed by its own shapes, a chart by the shapes
+    /// drawn over it, a diagram by the shapes that draw its nodes).</summary>
     public sealed partial class Collect
     {
         private Collect() { }
@@ -15,7 +16,7 @@ namespace Zelkor.Zeduva.LowCode
         public static IEnumerable<Shape> Shapes(Presentation pres)
         {
             if (pres == null) throw new ArgumentNullException(nameof(pres));
-            return pres.Zeduva.OfType<BaseSlide>().SelectMany(slide => slide.AllShapes()).OfType<Shape>().ToList();
+            return pres.Zeduva.OfType<BaseSlide>().SelectMany(slide => Tree.Shapes(slide.OwnShapes)).OfType<Shape>().ToList();
         }
     }
 

@@ -7,8 +7,10 @@ namespace Zelkor.Zeduva
 {
     /// <summary>What every slide shares. A slide is its own themeable object and slide component,
     /// and the slide of itself; two slides are equal when they are the same object. Finding a shape
-    /// by its alternative text searches the page's shapes in order, a group's shapes right after the
-    /// group. A copy of a page's content holds copies of its shapes and controls.</summary>
+    /// by its alternative text searches every shape the page holds in the order of
+    /// <see cref="Tree.Shapes"/> (a group's shapes right after the group, the shapes drawn over a
+    /// chart and those that draw a diagram's nodes right after it). A copy of a page's content holds
+    /// copies of its shapes and controls.</summary>
     public partial class BaseSlide : IBaseSlide, IThemeable, ISlideComponent, IPresentationComponent
     {
         [MadeOnRead] private ICustomData customData;
@@ -32,13 +34,13 @@ namespace Zelkor.Zeduva
 
         /// <summary>The first shape whose alternative text is the text, or null (also for a null text).</summary>
         public IShape FindShapeByAltText(string alt_text) =>
-            alt_text == null ? null : AllShapes().FirstOrDefault(shape => shape.AlternativeText == alt_text);
+            alt_text == null ? null : Tree.Shapes(OwnShapes).FirstOrDefault(shape => shape.AlternativeText == alt_text);
 
-        /// <summary>The page's shapes in order, each group followed by its own shapes.</summary>
-        internal IEnumerable<IShape> AllShapes() => DepthFirst(Shapes);
-
-        private static IEnumerable<IShape> DepthFirst(IShapeCollection shapes) =>
-            Tree.PreOrder(shapes.Cast<IShape>(), GroupShape.ShapesOf);
+        /// <summary>The page's shapes in order, each group followed by its own shapes: those that a
+        /// change of the page places, scales or gives its deck (the shapes drawn over a chart and those
+        /// that draw a diagram's nodes go with their chart and node). A reader takes
+        /// <see cref="Tree.Shapes"/>.</summary>
+        internal IEnumerable<IShape> AllShapes() => Tree.PreOrder(Shapes.Cast<IShape>(), GroupShape.ShapesOf);
 
         /// <summary>Refuses, before a copy of the page changes anything, a page whose shapes a copy
         /// cannot take along: a shape more levels deep in groups than a copy goes, or a group that

@@ -69,7 +69,7 @@ namespace Zelkor.Zeduva.Util
 
     /// <summary>
     /// Slide utilities: finding a shape by its alternative text (on the slides of a presentation in
-    /// order, or on one slide, groups searched after the group itself); aligning shapes to the slide
+    /// order, or on one slide, as the slide finds it); aligning shapes to the slide
     /// or to the box that holds them all, or distributing them evenly across it; replacing text in
     /// every portion of the text frames of a presentation's slides (with masters, also of its masters
     /// and layouts; see <see cref="TextFrames"/>), giving each portion changed the settings that a

@@ -92,6 +92,36 @@ def test_a_shape_is_found_by_its_alternative_text_and_collected_wherever_it_lies
     assert out == [str([f"{page}-{h}" for h in SHAPES]) for page in PAGES + ("slide", "slide")]
 
 
+def test_the_hyperlink_queries_find_and_remove_every_link(build):
+    out = build.run(prelude=PRELUDE, code="""
+        def urls(q):
+            return ([c.hyperlink_click.external_url[len(LINK):] for c in q.get_hyperlink_clicks()],
+                    [c.hyperlink_mouse_over.external_url[len(LINK):] for c in q.get_hyperlink_mouse_overs()],
+                    len(q.get_any_hyperlinks()))
+        def kept(deck):
+            # The holders that still hold a link, as they hold it, not as the queries find it.
+            return sorted(name for name, (shape, frame) in held(deck).items()
+                          if frame.paragraphs[0].portions[0].portion_format.hyperlink_click is not None
+                          or shape is not None and shape.hyperlink_mouse_over is not None)
+        p = deck()
+        for page in pages(p).values():
+            print(urls(page.hyperlink_queries))
+        print(urls(p.hyperlink_queries), urls(reloaded(p).hyperlink_queries) == urls(p.hyperlink_queries))
+        p.hyperlink_queries.remove_all_hyperlinks()
+        print(sorted(kept(p)))
+        for page in pages(p).values():
+            page.hyperlink_queries.remove_all_hyperlinks()
+        print(kept(p), kept(reloaded(p)))
+    """).stdout.splitlines()
+    def found(page):
+        return str(([f"{page}-{h}" for h in HOLDERS], [f"{page}-{h}-shape" for h in SHAPES], len(HOLDERS) + len(SHAPES)))
+    assert out[:4] == [found(page) for page in PAGES]
+    assert out[4] == found("slide") + " True"
+    # the presentation's queries are those of its slides
+    assert out[5] == str(sorted(f"{page}-{h}" for page in PAGES[1:] for h in HOLDERS))
+    assert out[6] == "[] []"
+
+
 def test_joining_runs_joins_those_of_every_holder(build):
     out = build.run(prelude=PRELUDE, code="""
         p = deck(links=False)

@@ -158,10 +158,12 @@ namespace Zelkor.Zeduva
 
     /// <summary>
     /// The hyperlinks of a presentation, slide or text frame: the containers whose managers hold a
-    /// click, a mouse-over or either hyperlink, in document order. Under a slide that is each shape,
-    /// then the portions of its text (an auto shape's, a table's cells' row by row, a diagram's
-    /// nodes'), then the shapes of a group, as deep as they go; a text frame's are its portions'.
-    /// The queries lie where what they query lies.
+    /// click, a mouse-over or either hyperlink, in document order. Under a slide that is each shape
+    /// that <see cref="Tree.Shapes"/> reaches, then the portions of its text frames as the text frame
+    /// walk finds them (an auto shape's, a table's cells' row by row, a diagram's nodes', a chart's
+    /// overriding frames), then the shapes in it (a group's, those drawn over a chart, those that
+    /// draw a diagram's nodes), as deep as they go; a text frame's are its portions'. The queries lie
+    /// where what they query lies.
     /// </summary>
     public partial class HyperlinkQueries : IHyperlinkQueries, IPart
     {
@@ -185,20 +187,15 @@ namespace Zelkor.Zeduva
             Managers.Concat(Under(containers?.Invoke() ?? Enumerable.Empty<IHyperlinkContainer>())
                             .Select(container => container.HyperlinkManager).OfType<HyperlinkManager>());
 
-        /// <summary>The containers and all under them, in document order.</summary>
+        /// <summary>The containers and all under them, in document order: a shape, then the portions
+        /// of its own text, then the shapes in it.</summary>
         private static IEnumerable<IHyperlinkContainer> Under(IEnumerable<IHyperlinkContainer> containers) =>
-            Tree.PreOrder(containers, container => container is IShape shape
-                              ? GroupShape.ShapesOf(shape).Cast<IHyperlinkContainer>()
-                              : Enumerable.Empty<IHyperlinkContainer>())
-                .SelectMany(container => TextsOf(container).SelectMany(PortionsOf).Prepend(container));
+            containers.SelectMany(container => container is IShape shape
+                                      ? Tree.Shapes(new[] { shape }).SelectMany(Held)
+                                      : new[] { container });
 
-        private static IEnumerable<ITextFrame> TextsOf(IHyperlinkContainer container) => container switch
-        {
-            IAutoShape shape => new[] { shape.TextFrame },
-            Table table => table.Cells().Select(cell => cell.TextFrame),
-            SmartArt.SmartArt diagram => diagram.Walk().Select(node => node.TextFrame),
-            _ => Enumerable.Empty<ITextFrame>(),
-        };
+        private static IEnumerable<IHyperlinkContainer> Held(IShape shape) =>
+            Util.TextFrames.Own(shape).SelectMany(PortionsOf).Prepend(shape);
 
         /// <summary>The formats of a text's portions, which carry the text's hyperlinks.</summary>
         internal static IEnumerable<IHyperlinkContainer> PortionsOf(ITextFrame text) =>

@@ -122,6 +122,22 @@ def test_the_hyperlink_queries_find_and_remove_every_link(build):
     assert out[6] == "[] []"
 
 
+def test_the_text_of_a_presentation_holds_every_holder_s_text(build):
+    out = build.run(prelude=PRELUDE, code="""
+        data = bytes_of(deck())
+        M = z.TextExtractionArrangingMode
+        for mode in (M.UNARRANGED, M.ARRANGED):
+            t = z.PresentationFactory().get_presentation_text(io.BytesIO(data), mode).zeduva_text[0]
+            print([text.split("\\n") for text in (t.text, t.notes_text, t.layout_text, t.master_text)])
+    """).stdout.splitlines()
+    def texts(page):
+        return [f"{page} {h}" for h in HOLDERS] + (["notes text"] if page == "notes" else [])
+    # each holder lies higher on its page than the one before it
+    def arranged(page):
+        return [f"{page} {h}" for h in reversed(HOLDERS)] + (["notes text"] if page == "notes" else [])
+    assert out == [str([texts(page) for page in PAGES]), str([arranged(page) for page in PAGES])]
+
+
 def test_joining_runs_joins_those_of_every_holder(build):
     out = build.run(prelude=PRELUDE, code="""
         p = deck(links=False)

@@ -85,9 +85,11 @@ namespace Zelkor.Zeduva
 
     /// <summary>
     /// The text of a presentation when it was read: one slide text per slide, in the slides'
-    /// order. A slide's text is the text of its shapes, arranged (top to bottom, then left to right)
-    /// or in drawing order, one line per shape that holds text; so are the texts of its layout, its
-    /// master and its notes (the notes text last).
+    /// order. A slide's text is the text of every shape that holds text of its own, as the text frame
+    /// walk finds it (an auto shape's, a table's cells', a diagram's nodes', a chart's overriding
+    /// frames, at any depth: in groups, drawn over a chart), the shapes arranged (top to bottom, then
+    /// left to right) or in the walk's order, one line per text frame that holds text; so are the
+    /// texts of its layout, its master and its notes (the notes text last).
     /// </summary>
     public partial class PresentationText : IPresentationText
     {
@@ -121,22 +123,15 @@ namespace Zelkor.Zeduva
 
         private static string TextOf(IBaseSlide slide, TextExtractionArrangingMode mode)
         {
-            if (slide == null) return "";
-            var shapes = Flat(slide.Shapes.Cast<IShape>());
-            if (mode == TextExtractionArrangingMode.ARRANGED) shapes = shapes.OrderBy(s => s.Y).ThenBy(s => s.X);
-            var texts = shapes.Select(TextOf);
-            if (slide is INotesSlide notes) texts = texts.Append(NonEmpty(notes.NotesTextFrame?.Text));
-            return string.Join("\n", texts.Where(text => text != null));
+            if (slide is not BaseSlide page) return "";
+            // Only the shapes that hold text of their own are arranged (a group, a picture or the
+            // shape that draws a diagram's node holds none).
+            var held = Tree.Shapes(page.OwnShapes).Select(shape => (Shape: shape, Frames: Util.TextFrames.Own(shape).ToList()))
+                           .Where(shape => shape.Frames.Count > 0);
+            if (mode == TextExtractionArrangingMode.ARRANGED) held = held.OrderBy(s => s.Shape.Y).ThenBy(s => s.Shape.X);
+            var frames = held.SelectMany(shape => shape.Frames);
+            if (slide is INotesSlide notes) frames = frames.Append(notes.NotesTextFrame);
+            return string.Join("\n", frames.Select(frame => frame?.Text).Where(text => !string.IsNullOrEmpty(text)));
         }
-
-        /// <summary>The shapes, those of a group in the group's place.</summary>
-        private static IEnumerable<IShape> Flat(IEnumerable<IShape> shapes) =>
-            Tree.PreOrder(shapes, GroupShape.ShapesOf).Where(s => !(s is IGroupShape));
-
-        /// <summary>The text a shape holds: an auto shape's text frame's text; none for other shapes
-        /// and for an empty frame.</summary>
-        private static string TextOf(IShape shape) => NonEmpty((shape as IAutoShape)?.TextFrame?.Text);
-
-        private static string NonEmpty(string text) => string.IsNullOrEmpty(text) ? null : text;
     }
 }

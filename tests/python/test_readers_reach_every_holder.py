@@ -149,3 +149,12 @@ def test_joining_runs_joins_those_of_every_holder(build):
         print([runs(frame) for name, (_, frame) in held(q).items() if name.startswith("slide")])
     """).stdout.splitlines()
     assert out == ["{}", str([[f"slide {h}"] for h in HOLDERS])]
+
+
+def test_the_text_boxes_of_a_page_are_those_of_every_auto_shape_on_it(build):
+    out = build.run(prelude=PRELUDE, code="""
+        p = deck()
+        for page in pages(p).values():
+            print([frame.text for frame in z.util.SlideUtil.get_all_text_boxes(page)])
+    """).stdout.splitlines()
+    assert out == [str([f"{page} group", f"{page} user"]) for page in PAGES]

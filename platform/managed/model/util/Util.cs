@@ -73,7 +73,8 @@ namespace Zelkor.Zeduva.Util
     /// or to the box that holds them all, or distributing them evenly across it; replacing text in
     /// every portion of the text frames of a presentation's slides (with masters, also of its masters
     /// and layouts; see <see cref="TextFrames"/>), giving each portion changed the settings that a
-    /// format defines; and listing those text frames, or a slide's text boxes.
+    /// format defines; and listing those text frames, or a slide's text boxes (the text frames of the
+    /// auto shapes that <see cref="Tree.Shapes"/> reaches on it).
     /// </summary>
     public sealed partial class SlideUtil
     {
@@ -128,7 +129,8 @@ namespace Zelkor.Zeduva.Util
 
         public static ITextFrame[] GetAllTextBoxes(IBaseSlide slide) =>
             (slide ?? throw new ArgumentNullException(nameof(slide))) is BaseSlide page
-                ? page.AllShapes().OfType<IAutoShape>().Select(shape => shape.TextFrame).Where(frame => frame != null).ToArray()
+                ? Tree.Shapes(page.OwnShapes).OfType<IAutoShape>().Select(shape => shape.TextFrame).Where(frame => frame != null)
+                      .ToArray()
                 : Array.Empty<ITextFrame>();
 
         public static ITextFrame[] GetAllTextFrames(IPresentation pres, bool withMasters) =>

@@ -158,3 +158,26 @@ def test_the_text_boxes_of_a_page_are_those_of_every_auto_shape_on_it(build):
             print([frame.text for frame in z.util.SlideUtil.get_all_text_boxes(page)])
     """).stdout.splitlines()
     assert out == [str([f"{page} group", f"{page} user"]) for page in PAGES]
+
+
+def test_readers_make_nothing_where_nothing_was_made(build):
+    # A chart whose shapes drawn over it were never read, and a diagram whose nodes' shapes were
+    # never read, hold none for every reader, and the readers leave the deck's bytes as they were.
+    out = build.run(prelude=PRELUDE, code="""
+        p = z.Presentation()
+        s = p.zeduva[0]
+        s.shapes.clear()
+        c = chart(s.shapes, 0)
+        d = s.shapes.add_smart_art(0, 0, 10, 10, z.smartart.SmartArtLayoutType.BASIC_BLOCK_LIST)
+        d.nodes.add_node().text_frame.text = "node"
+        data = bytes_of(p)
+        u = z.util.SlideUtil
+        M = z.TextExtractionArrangingMode
+        reads = [len(s.hyperlink_queries.get_any_hyperlinks()), len(p.hyperlink_queries.get_any_hyperlinks()),
+                 len(u.get_all_text_boxes(s)), len(u.get_all_text_frames(p, False)), s.find_shape_by_alt_text("x"),
+                 z.PresentationFactory().get_presentation_text(io.BytesIO(data), M.ARRANGED).zeduva_text[0].text,
+                 # last, so that it meets what any read before it made
+                 len(list(z.lowcode.Collect.shapes(p)))]
+        print(reads, bytes_of(p) == data)
+    """).stdout.splitlines()
+    assert out == ["[0, 0, 0, 1, None, 'node', 2] True"]

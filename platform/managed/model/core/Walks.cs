@@ -126,8 +126,9 @@ namespace Zelkor.Zeduva
         /// holds none here, and none is made.</summary>
         internal static IEnumerable<IShape> Shapes(IEnumerable<IShape> shapes) => PreOrder(shapes, Within);
 
-        /// <summary>The shapes right within a shape (see <see cref="Shapes"/>).</summary>
-        private static IEnumerable<IShape> Within(IShape shape) => shape switch
+        /// <summary>The shapes right within a shape (see <see cref="Shapes"/>), for a walk whose
+        /// roots are not all shapes.</summary>
+        internal static IEnumerable<IShape> Within(IShape shape) => shape switch
         {
             Charts.Chart { UserShapesMade: { } drawn } => new IShape[] { drawn },
             SmartArt.SmartArt diagram => diagram.DrawingShapes,

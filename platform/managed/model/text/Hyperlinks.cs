@@ -190,12 +190,10 @@ namespace Zelkor.Zeduva
         /// <summary>The containers and all under them, in document order: a shape, then the portions
         /// of its own text, then the shapes in it.</summary>
         private static IEnumerable<IHyperlinkContainer> Under(IEnumerable<IHyperlinkContainer> containers) =>
-            containers.SelectMany(container => container is IShape shape
-                                      ? Tree.Shapes(new[] { shape }).SelectMany(Held)
-                                      : new[] { container });
-
-        private static IEnumerable<IHyperlinkContainer> Held(IShape shape) =>
-            Util.TextFrames.Own(shape).SelectMany(PortionsOf).Prepend(shape);
+            Tree.PreOrder(containers, container => container is IShape shape ? Tree.Within(shape) : Enumerable.Empty<IShape>())
+                .SelectMany(container => container is IShape shape
+                                ? Util.TextFrames.Own(shape).SelectMany(PortionsOf).Prepend(shape)
+                                : new[] { container });
 
         /// <summary>The formats of a text's portions, which carry the text's hyperlinks.</summary>
         internal static IEnumerable<IHyperlinkContainer> PortionsOf(ITextFrame text) =>

@@ -243,8 +243,20 @@ namespace Zelkor.Zeduva.Util
 
         /// <summary>The text frames of the shapes and of every shape that lies in one, in the order of
         /// <see cref="Tree.Shapes"/>, each shape's own (see <see cref="Own"/>) where the walk meets it.</summary>
-        internal static IEnumerable<ITextFrame> OfShapes(IEnumerable<IShape> shapes) =>
-            Tree.Shapes(shapes).SelectMany(Own).Where(frame => frame != null);
+        internal static IEnumerable<ITextFrame> OfShapes(IEnumerable<IShape> shapes)
+        {
+            foreach (var shape in Tree.Shapes(shapes))
+            {
+                // An auto shape, most shapes, holds one frame: taken without the list of Own.
+                if (shape is IAutoShape auto)
+                {
+                    if (auto.TextFrame is { } own) yield return own;
+                    continue;
+                }
+                foreach (var frame in Own(shape))
+                    if (frame != null) yield return frame;
+            }
+        }
 
         /// <summary>The shapes that lie in a shape as the exports write them: a group's, and those
         /// drawn over a chart (their group left out).</summary>

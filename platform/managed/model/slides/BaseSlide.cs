@@ -23,7 +23,7 @@ namespace Zelkor.Zeduva
         public void JoinPortionsWithSameFormatting(IShapeCollection collection)
         {
             if (collection == null) return;
-            foreach (var frame in Util.TextFrames.OfShapes(collection.Cast<IShape>()).ToList())
+            foreach (var frame in Util.TextFrames.OfShapes(collection.Cast<IShape>()))
                 frame.JoinPortionsWithSameFormatting();
         }
 

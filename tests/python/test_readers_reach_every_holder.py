@@ -51,7 +51,7 @@ def held(p):
     return {f"{name}-{holder}": find(page.shapes[i])
             for name, page in pages(p).items() for i, (holder, (_, find)) in enumerate(HOLDERS.items())}
 def deck(links=True):
-    # Every holder on every page and nothing else there, each lower on its page than the one before
+    # Every holder on every page and nothing else there, each higher on its page than the one before
     # it. A holder's text is two runs of one format, "<page> " and "<holder>"; a holder that is a
     # shape is named <page>-<holder> by its alternative text. With links, the first run links to
     # LINK<page>-<holder> and a holder that is a shape to LINK<page>-<holder>-shape on a mouse-over.
@@ -108,7 +108,7 @@ def test_the_hyperlink_queries_find_and_remove_every_link(build):
             print(urls(page.hyperlink_queries))
         print(urls(p.hyperlink_queries), urls(reloaded(p).hyperlink_queries) == urls(p.hyperlink_queries))
         p.hyperlink_queries.remove_all_hyperlinks()
-        print(sorted(kept(p)))
+        print(kept(p))
         for page in pages(p).values():
             page.hyperlink_queries.remove_all_hyperlinks()
         print(kept(p), kept(reloaded(p)))

@@ -13,32 +13,10 @@ import uuid
 
 import pytest
 
+from run_marks import MARK, marked, until
+
 HERE = pathlib.Path(__file__).resolve().parent
 ROOT = HERE.parent.parent
-MARK = "ZELKOR_TESTS_RUN_MARK"
-
-
-def marked(mark):
-    """The pids of the processes whose environment holds the mark."""
-    found, needle = [], f"{MARK}={mark}".encode()
-    for entry in os.scandir("/proc"):
-        if entry.name.isdigit():
-            try:
-                with open(f"/proc/{entry.name}/environ", "rb") as environ:
-                    if needle in environ.read().split(b"\0"):
-                        found.append(int(entry.name))
-            except OSError:
-                pass  # gone, or a kernel thread's
-    return found
-
-
-def until(condition, timeout):
-    deadline = time.monotonic() + timeout
-    while not condition():
-        if time.monotonic() > deadline:
-            return False
-        time.sleep(0.05)
-    return True
 
 
 def _defaults():

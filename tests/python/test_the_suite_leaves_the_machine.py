@@ -14,10 +14,10 @@ import uuid
 import pytest
 
 import kernel_guards
+from run_marks import MARK, marked, until
 
 HERE = pathlib.Path(__file__).resolve().parent
 KNOB = pathlib.Path("/proc/sys/fs/protected_symlinks")
-MARK = "ZELKOR_TESTS_RUN_MARK"
 
 HELD = """
 import os, subprocess, sys
@@ -38,35 +38,6 @@ def test_runs_a_run_that_holds_a_guard(tmp_path):
     subprocess.run([sys.executable, '-m', 'pytest', '-c', str(here / 'pytest.ini'), '-p', 'ending', '-p', 'no:cacheprovider',
                     '-n', '0', '--basetemp', str(tmp_path / 'temp'), '-q', str(here / 'test_held.py')], cwd=str(here))
 """
-
-
-def marked(mark):
-    """{pid: (parent, uid, command line)} of the processes whose environment holds the mark."""
-    found, needle = {}, f"{MARK}={mark}".encode()
-    for entry in os.scandir("/proc"):
-        if not entry.name.isdigit():
-            continue
-        try:
-            with open(f"/proc/{entry.name}/environ", "rb") as environ:
-                if needle not in environ.read().split(b"\0"):
-                    continue
-            with open(f"/proc/{entry.name}/status") as status:
-                fields = dict(line.split(":", 1) for line in status if ":" in line)
-            with open(f"/proc/{entry.name}/cmdline", "rb") as cmdline:
-                command = cmdline.read().replace(b"\0", b" ").decode("utf-8", "replace")
-        except OSError:
-            continue  # gone, or a kernel thread's
-        found[int(entry.name)] = (int(fields["PPid"]), int(fields["Uid"].split()[0]), command)
-    return found
-
-
-def until(condition, timeout):
-    deadline = time.monotonic() + timeout
-    while not condition():
-        if time.monotonic() > deadline:
-            return False
-        time.sleep(0.05)
-    return True
 
 
 def _with_sigint(ignored):

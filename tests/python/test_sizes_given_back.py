@@ -86,6 +86,44 @@ def test_a_slide_size_is_taken_where_the_size_it_came_from_is_taken_back(build):
                    for size, scaling, taken in SIZES]
 
 
+def test_one_frame_that_cannot_be_given_back_refuses_the_size_for_every_slide(build):
+    # Four slides of frames that a slide 1 point wide and 1000 high, filled, gives back, and on the
+    # third a box at a fractional place that it would not (taken there and back again with either
+    # scale type, it stays; taken back fitted and there again fitted, it does not): the size is
+    # refused, and no frame of any page changes, live and reopened, before the box or after it.
+    # Without the box the size is taken, and the first slide's shapes move as the factor says.
+    out = build.run(prelude=PRELUDE, code="""
+        def deck(odd):
+            p = z.Presentation()
+            for _ in range(3):
+                p.zeduva.add_empty_slide(p.layout_zeduva[5])
+            for i, slide in enumerate(p.zeduva):
+                slide.shapes.clear()
+                slide.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 100, 100, 200, 100)
+                g = slide.shapes.add_group_shape()
+                g.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 0, 0, 960, 540)
+                g.shapes.add_auto_shape(z.ShapeType.ELLIPSE, 400, 300, 0, 0)
+                if i == 2 and odd:
+                    slide.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 50.3, 50.7, 100.1, 40.9)
+            return p
+        p = deck(True)
+        before = state(p)
+        print(refusal(attempt(lambda: p.slide_size.set_size(1, 1000, S.MAXIMIZE))))
+        print(state(p) == before, state(reloaded(p)) == before)
+        p = deck(False)
+        print(attempt(lambda: p.slide_size.set_size(1, 1000, S.MAXIMIZE)), state(p)[0])
+        k = 1000 / 540
+        box = p.zeduva[0].shapes[0]
+        print(abs(box.x - (100 * k + (1 - 960 * k) / 2)) < 0.01, abs(box.width - 200 * k) < 0.01)
+    """).stdout.splitlines()
+    assert out == [
+        "The slides' shapes cannot be scaled to a size of 1 by 1000 points: they could not be scaled back from it.",
+        "True True",
+        "None (1.0, 1000.0)",
+        "True True",
+    ]
+
+
 GROUPS = """
 F = z.NullableBool.FALSE
 def grouped(lines):

@@ -2,6 +2,7 @@ using System;
 using System.Collections.Generic;
 using System.Drawing;
 using System.Linq;
+using System.Runtime.CompilerServices;
 
 namespace Zelkor.Zeduva
 {
@@ -101,37 +102,31 @@ namespace Zelkor.Zeduva
         /// frame of its own moves with the placeholder it takes it from. The shapes are all found, and
         /// their new frames worked out, before any is changed: a size is taken only where the size the
         /// slides had can be given back afterwards, with either scale type, and from there this size
-        /// again with either (see <see cref="Takes"/>); else it is refused, and nothing changes.
+        /// again with either (see <see cref="WaysBack"/>); else it is refused, and nothing changes.
         /// </summary>
         private static void Scale(Presentation presentation, SizeF from, SizeF to, bool fill)
         {
             var shapes = presentation.Pages.OfType<BaseSlide>().SelectMany(page => page.AllShapes())
                               .Distinct<IShape>(ReferenceEqualityComparer.Instance).ToList();
-            var scaling = new List<(IShape Shape, IShapeFrame Frame)>();
+            var ways = new WaysBack(from, to, fill);
+            var made = new List<(IShape Shape, ShapeFrame Frame)>();
             // A placeholder that takes its frame from its base moves with the base.
             foreach (var shape in shapes.Where(shape => shape.Placeholder == null || shape.RawFrame is ShapeFrame { IsDefined: true }))
             {
+                Box scaled;
                 // A group's frame is the box of its shapes, which move themselves: the group scales
                 // only the frame it keeps for when it holds none.
                 if (shape is GroupShape group)
                 {
-                    if (group.KeptFrame is { } own) scaling.Add((group, own));
+                    if (group.KeptFrame is not { } own) continue;
+                    if (!ways.Take(new Box(own.X, own.Y, own.Width, own.Height), out scaled)) throw Unscaled(to);
+                    made.Add((shape, new ShapeFrame(scaled.X, scaled.Y, scaled.Width, scaled.Height, own.FlipH, own.FlipV, own.Rotation)));
                     continue;
                 }
                 var frame = shape.Frame;
-                scaling.Add((shape, new ShapeFrame(shape.X, shape.Y, shape.Width, shape.Height, frame?.FlipH ?? NullableBool.FALSE,
-                                                   frame?.FlipV ?? NullableBool.FALSE, shape.Rotation)));
-            }
-            var frames = scaling.Select(each => new RectangleF(each.Frame.X, each.Frame.Y, each.Frame.Width, each.Frame.Height)).ToArray();
-            if (!Takes(frames, from, to, fill, out var scaled))
-                throw new ArgumentException($"The slides' shapes cannot be scaled to a size of {to.Width} by {to.Height} points: " +
-                                            "they could not be scaled back from it.");
-            var made = new List<(IShape Shape, ShapeFrame Frame)>();
-            for (int i = 0; i < scaling.Count; i++)
-            {
-                var (shape, was) = scaling[i];
-                made.Add((shape, new ShapeFrame(scaled[i].X, scaled[i].Y, scaled[i].Width, scaled[i].Height, was.FlipH, was.FlipV,
-                                                was.Rotation)));
+                if (!ways.Take(new Box(shape.X, shape.Y, shape.Width, shape.Height), out scaled)) throw Unscaled(to);
+                made.Add((shape, new ShapeFrame(scaled.X, scaled.Y, scaled.Width, scaled.Height, frame?.FlipH ?? NullableBool.FALSE,
+                                                frame?.FlipV ?? NullableBool.FALSE, shape.Rotation)));
             }
             // (A table sizes its lines with its frame, and refuses sizes they cannot take.)
             foreach (var (shape, frame) in made)
@@ -145,61 +140,127 @@ namespace Zelkor.Zeduva
             }
         }
 
+        /// <summary>The refusal of a size that a frame could not be scaled back from.</summary>
+        private static ArgumentException Unscaled(SizeF to) =>
+            new ArgumentException($"The slides' shapes cannot be scaled to a size of {to.Width} by {to.Height} points: " +
+                                  "they could not be scaled back from it.");
+
         /// <summary>
-        /// Whether frames on slides of the size `from` can be scaled to the size `to` as the scale type
-        /// says (giving `scaled`): they can be scaled there and back (see <see cref="Undone"/>), and
-        /// so can the frames this gives, back to `from` with either scale type, and what each of those
-        /// gives to `to` again with either. So the size the slides had is taken back afterwards, with
-        /// either scale type, and the one that undoes this brings the shapes back.
+        /// The ways a frame goes between the size the slides had (`from`) and the new one (`to`)
+        /// before the new size is taken: scaled to `to` as the scale type says, it comes back, scaled
+        /// back with the other scale type (which takes the other ratio, and so undoes the factor); so
+        /// does the frame this gives, scaled back to `from` with either scale type and there again
+        /// with the other; and so does each of those, scaled to `to` again with either and back with
+        /// the other (see <see cref="Box.Near"/>); and no frame on the way is other than finite. So
+        /// the size the slides had is taken back afterwards, with either scale type, and the one that
+        /// undoes this brings the shapes back. The four scalings are worked out once for all frames,
+        /// and each frame on the way once, however many of the ways it lies on. (Ref structs, as the
+        /// frames are: a few numbers on their way, which no save meets; their steps are inlined, as a
+        /// call would cost more than the arithmetic it holds.)
         /// </summary>
-        private static bool Takes(RectangleF[] frames, SizeF from, SizeF to, bool fill, out RectangleF[] scaled)
+        private readonly ref struct WaysBack
         {
-            if (!Undone(frames, from, to, fill, out scaled)) return false;
-            foreach (bool back in new[] { false, true })
+            private readonly Scaling thereFitted, thereFilled, backFitted, backFilled;
+            private readonly float fromPage, toPage;
+            private readonly bool fill;
+
+            internal WaysBack(SizeF from, SizeF to, bool fill)
             {
-                if (!Undone(scaled, to, from, back, out var returned)) return false;
-                foreach (bool again in new[] { false, true })
-                    if (!Undone(returned, from, to, again, out _)) return false;
+                thereFitted = new Scaling(from, to, false);
+                thereFilled = new Scaling(from, to, true);
+                backFitted = new Scaling(to, from, false);
+                backFilled = new Scaling(to, from, true);
+                fromPage = Math.Max(from.Width, from.Height);
+                toPage = Math.Max(to.Width, to.Height);
+                this.fill = fill;
             }
-            return true;
+
+            /// <summary>Whether the frame is taken to the new size, and where (`scaled`).</summary>
+            internal bool Take(Box frame, out Box scaled)
+            {
+                scaled = (fill ? thereFilled : thereFitted).Of(frame);
+                if (!scaled.Finite) return false;
+                Box fitted = backFitted.Of(scaled), filled = backFilled.Of(scaled);
+                if (!frame.Near(fill ? fitted : filled, frame.Tolerance(fromPage))) return false;
+                var near = scaled.Tolerance(toPage);
+                return Returns(scaled, near, fitted, false) && Returns(scaled, near, filled, true);
+            }
+
+            /// <summary>Whether a frame taken back from the new size (`returned`, the way `filled`
+            /// says) is taken there again with either scale type, and the one that undoes the way
+            /// back gives the frame it was taken from (`scaled`, within `near`).</summary>
+            [MethodImpl(MethodImplOptions.AggressiveInlining)]
+            private bool Returns(Box scaled, Box near, Box returned, bool filled)
+            {
+                if (!returned.Finite) return false;
+                Box fitted = thereFitted.Of(returned), filledAgain = thereFilled.Of(returned);
+                if (!fitted.Finite || !filledAgain.Finite || !scaled.Near(filled ? fitted : filledAgain, near)) return false;
+                var tolerance = returned.Tolerance(fromPage);
+                return returned.Near(backFilled.Of(fitted), tolerance) && returned.Near(backFitted.Of(filledAgain), tolerance);
+            }
         }
 
-        /// <summary>
-        /// Whether frames on slides of the size `from`, scaled to the size `to` as the scale type says
-        /// (giving `scaled`), stay finite, and come back, scaled to `from` again with the other scale
-        /// type (which takes the other ratio, and so undoes the factor), within a hundredth of a
-        /// point of where they lay; or, where they lie far out or on a slide so large that single
-        /// precision holds less, within a few steps of it there.
-        /// </summary>
-        private static bool Undone(RectangleF[] frames, SizeF from, SizeF to, bool fill, out RectangleF[] scaled)
+        /// <summary>How frames are scaled from slides of one size into another: by the smaller ratio of
+        /// new to old (or the larger, to fill), centred.</summary>
+        private readonly ref struct Scaling
         {
-            scaled = Scaled(frames, from, to, fill);
-            foreach (var frame in scaled)
-                if (!(float.IsFinite(frame.X) && float.IsFinite(frame.Y) && float.IsFinite(frame.Width) && float.IsFinite(frame.Height)))
-                    return false;
-            var back = Scaled(scaled, to, from, !fill);
-            float page = Math.Max(from.Width, from.Height);
-            bool Near(float was, float now) =>
-                Math.Abs(now - was) <= Math.Max(0.01f, 16 * Math.Max(Math.Abs(was), page) * (1f / (1 << 24)));
-            for (int i = 0; i < frames.Length; i++)
-                if (!(Near(frames[i].X, back[i].X) && Near(frames[i].Y, back[i].Y) && Near(frames[i].Width, back[i].Width) &&
-                      Near(frames[i].Height, back[i].Height)))
-                    return false;
-            return true;
+            private readonly float factor, dx, dy;
+
+            internal Scaling(SizeF from, SizeF to, bool fill)
+            {
+                float across = to.Width / from.Width, down = to.Height / from.Height;
+                factor = fill ? Math.Max(across, down) : Math.Min(across, down);
+                dx = (to.Width - from.Width * factor) / 2;
+                dy = (to.Height - from.Height * factor) / 2;
+            }
+
+            [MethodImpl(MethodImplOptions.AggressiveInlining)]
+            internal Box Of(Box frame) => new Box(frame.X * factor + dx, frame.Y * factor + dy, frame.Width * factor, frame.Height * factor);
         }
 
-        /// <summary>The frames scaled from slides of one size into another: by the smaller ratio of new to
-        /// old (or the larger, to fill), centred.</summary>
-        private static RectangleF[] Scaled(RectangleF[] frames, SizeF from, SizeF to, bool fill)
+        /// <summary>A frame's place and size, on its way to another slide size.</summary>
+        private readonly ref struct Box
         {
-            float across = to.Width / from.Width, down = to.Height / from.Height;
-            float factor = fill ? Math.Max(across, down) : Math.Min(across, down);
-            float dx = (to.Width - from.Width * factor) / 2, dy = (to.Height - from.Height * factor) / 2;
-            var scaled = new RectangleF[frames.Length];
-            for (int i = 0; i < frames.Length; i++)
-                scaled[i] = new RectangleF(frames[i].X * factor + dx, frames[i].Y * factor + dy, frames[i].Width * factor,
-                                           frames[i].Height * factor);
-            return scaled;
+            internal readonly float X, Y, Width, Height;
+
+            [MethodImpl(MethodImplOptions.AggressiveInlining)]
+            internal Box(float x, float y, float width, float height)
+            {
+                X = x;
+                Y = y;
+                Width = width;
+                Height = height;
+            }
+
+            internal bool Finite
+            {
+                [MethodImpl(MethodImplOptions.AggressiveInlining)]
+                get => float.IsFinite(X) && float.IsFinite(Y) && float.IsFinite(Width) && float.IsFinite(Height);
+            }
+
+            /// <summary>Whether the frame, scaled to another size and back, comes back (`now`) within a
+            /// hundredth of a point of where it lay; or, where it lies far out or on a slide so large
+            /// that single precision holds less, within a few steps of it there (the frame's
+            /// <see cref="Tolerance"/> on that slide).</summary>
+            [MethodImpl(MethodImplOptions.AggressiveInlining)]
+            internal bool Near(Box now, Box tolerance) =>
+                Math.Abs(now.X - X) <= tolerance.X && Math.Abs(now.Y - Y) <= tolerance.Y &&
+                Math.Abs(now.Width - Width) <= tolerance.Width && Math.Abs(now.Height - Height) <= tolerance.Height;
+
+            /// <summary>How far from each of its values the finite frame may come back on a slide whose
+            /// larger side is `page` (see <see cref="Near"/>).</summary>
+            [MethodImpl(MethodImplOptions.AggressiveInlining)]
+            internal Box Tolerance(float page) => new Box(Of(X, page), Of(Y, page), Of(Width, page), Of(Height, page));
+
+            // (Neither the size of a finite value nor a page is NaN: the larger of two is the one not
+            // less than the other, and the steps are not NaN either.)
+            [MethodImpl(MethodImplOptions.AggressiveInlining)]
+            private static float Of(float value, float page)
+            {
+                float size = Math.Abs(value);
+                float steps = 16 * (size > page ? size : page) * (1f / (1 << 24));
+                return steps > 0.01f ? steps : 0.01f;
+            }
         }
     }
 }

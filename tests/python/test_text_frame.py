@@ -3,6 +3,8 @@ interface, the highlighting options and theirs), a shape's and a notes slide's f
 split into paragraphs and portions and joined back, highlighting that splits the matching runs and
 colours them, joining runs of equal formatting, the overloads that decide a call, the refusals
 before anything reaches the managed side, and which bindings the frame's host state asks."""
+import json
+
 import probe
 from interpreter_messages import missing_argument, noargs
 
@@ -135,6 +137,36 @@ def test_highlighting_splits_the_matching_runs_and_colours_them(build):
     colour = {"highlight_text": "FFFF00", "highlight_regex": "FF0000"}
     assert out == [f"True {paragraphs} {marked} {[colour[call.split('(')[0]]] if marked else []}"
                    for call, _, paragraphs, marked in cases]
+
+
+def test_highlighting_a_long_run_splits_it_at_every_match(build):
+    # A paragraph of a run of 100,051 characters holding a match each 100, whose last begins in
+    # it and ends in the bold run after it, an empty run, and an italic run of two matches side by
+    # side: each match is its own run (the empty run where a match begins with them), highlighted,
+    # every other part keeps its text, and every part the format of the run it was cut from.
+    blocks = 1000
+    out = build.run(prelude=PRELUDE, code=f"""
+        import json
+        for call in ("highlight_text('key', YELLOW)", "highlight_regex('k.y', YELLOW, None)"):
+            p, slide, shape, frame = shape_frame("")
+            portions = frame.paragraphs[0].portions
+            for text, bold, italic in (("x" * 50 + ("key" + "." * 97) * {blocks} + "k", False, False),
+                                       ("ey" + "." * 10, True, False), ("", False, False), ("keykeyz", False, True)):
+                portions.add(z.Portion(text))
+                portions[portions.count - 1].portion_format.font_bold = z.NullableBool.TRUE if bold else z.NullableBool.FALSE
+                portions[portions.count - 1].portion_format.font_italic = z.NullableBool.TRUE if italic else z.NullableBool.FALSE
+            before = frame.text
+            eval("frame." + call)
+            print(frame.text == before, json.dumps([
+                (r.text, r.portion_format.highlight_color.color == YELLOW, r.portion_format.font_bold.name,
+                 r.portion_format.font_italic.name) for r in portions]))
+    """).stdout.splitlines()
+    plain, marked = ("FALSE", "FALSE"), ("TRUE", "FALSE")
+    expected = ([["x" * 50, False, *plain]] + [["key", True, *plain], ["." * 97, False, *plain]] * blocks
+                + [["k", True, *plain], ["ey", True, *marked], ["." * 10, False, *marked], ["", True, *plain]]
+                + [["key", True, "FALSE", "TRUE"]] * 2 + [["z", False, "FALSE", "TRUE"]])
+    assert [line.split(" ", 1)[0] for line in out] == ["True", "True"]
+    assert [json.loads(line.split(" ", 1)[1]) for line in out] == [expected, expected]
 
 
 def test_joining_merges_neighbours_of_equal_format(build):

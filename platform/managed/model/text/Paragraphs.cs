@@ -84,37 +84,43 @@ namespace Zelkor.Zeduva
             }
         }
 
-        /// <summary>Highlights the characters from `start` on, `length` of them: the portions are
-        /// split where the stretch begins and ends, and those inside it take the colour.</summary>
-        internal void Highlight(int start, int length, Color color)
+        /// <summary>
+        /// Highlights stretches of the text, given by their bounds (each stretch's first character
+        /// and the one after its last, stretch after stretch; none empty, none over another): the
+        /// portions are split where each stretch begins and ends, and those that begin inside one
+        /// (an empty portion where it begins too) take the colour. One pass over the portions: a
+        /// portion is cut at each bound inside it in turn, the part before the bound keeping its
+        /// text and the part after it a copy of that part, and its parts take the colour once it is
+        /// cut, so that no part is copied from one that took it.
+        /// </summary>
+        internal void Highlight(List<int> bounds, Color color)
         {
-            int first = SplitAt(start), end = SplitAt(start + length);
-            for (int i = first; i < end; ++i)
+            int bound = 0, stretch = 0, at = 0;
+            for (int i = 0; i < portions.Count && stretch < bounds.Count;)
             {
-                if (portions[i] is Portion portion) CharacterFormat.SetHighlight(portion.Format, color);
-            }
-        }
-
-        /// <summary>The index of the portion that begins at the character offset, splitting the
-        /// portion that runs across it; the count of portions at the end of the text.</summary>
-        private int SplitAt(int offset)
-        {
-            int at = 0;
-            for (int i = 0; i < portions.Count; ++i)
-            {
-                var text = portions[i].Text;
-                if (offset == at) return i;
-                if (offset < at + text.Length)
+                IPortion part = portions[i];
+                string text = part.Text;
+                int end = at + text.Length, from = at, parts = 1;
+                // (A bound at the portion's start, or where the stretch before ended, cuts nothing.)
+                for (; bound < bounds.Count && bounds[bound] < end; ++bound)
                 {
-                    var tail = Portion.Copy(portions[i]);
-                    tail.Text = text.Substring(offset - at);
-                    portions[i].Text = text.Substring(0, offset - at);
-                    portions.Insert(i + 1, tail);
-                    return i + 1;
+                    if (bounds[bound] <= from) continue;
+                    part.Text = text.Substring(from - at, bounds[bound] - from);
+                    part = Portion.Copy(part);
+                    portions.Insert(i + parts++, part);
+                    from = bounds[bound];
                 }
-                at += text.Length;
+                if (parts > 1) part.Text = text.Substring(from - at);
+                for (int begins = at; parts > 0; --parts, ++i)
+                {
+                    // (The stretches that end where the part begins are behind it.)
+                    while (stretch < bounds.Count && bounds[stretch + 1] <= begins) stretch += 2;
+                    if (stretch < bounds.Count && bounds[stretch] <= begins && portions[i] is Portion portion)
+                        CharacterFormat.SetHighlight(portion.Format, color);
+                    begins += portions[i].Text.Length;
+                }
+                at = end;
             }
-            return portions.Count;
         }
 
         /// <summary>The top left corner of the paragraph's line.</summary>

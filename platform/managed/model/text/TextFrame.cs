@@ -50,12 +50,21 @@ namespace Zelkor.Zeduva
         private void Highlight(string pattern, Color color, ITextHighlightingOptions options)
         {
             var regex = new Regex(pattern, options?.CaseSensitive == true ? RegexOptions.None : RegexOptions.IgnoreCase);
+            bool whole = options?.WholeWordsOnly == true;
+            var bounds = new List<int>();
             foreach (var paragraph in paragraphs.OfType<Paragraph>())
             {
                 var text = paragraph.Text;
-                var matches = regex.Matches(text).Where(m => m.Length > 0 && (options?.WholeWordsOnly != true
-                    || !InWord(text, m.Index - 1) && !InWord(text, m.Index + m.Length))).ToList();
-                foreach (var match in matches) paragraph.Highlight(match.Index, match.Length, color);
+                bounds.Clear();
+                foreach (Match match in regex.Matches(text))
+                {
+                    if (match.Length > 0 && (!whole || !InWord(text, match.Index - 1) && !InWord(text, match.Index + match.Length)))
+                    {
+                        bounds.Add(match.Index);
+                        bounds.Add(match.Index + match.Length);
+                    }
+                }
+                if (bounds.Count > 0) paragraph.Highlight(bounds, color);
             }
         }
 

@@ -9,7 +9,7 @@ namespace Zelkor.Zeduva.Charts
     /// shapes drawn over it, each made on first read and kept. Whether it was made with sample data
     /// is kept for its data.
     /// </summary>
-    public partial class Chart : GraphicalObject, IChart, IKeepsShapeId, IUpgraded
+    public partial class Chart : GraphicalObject, IChart, IKeepsShapeId, IUpgraded, Theme.IThemeManaged
     {
         [MadeOnRead] private ChartTitle chartTitle;
         [MadeOnRead] private Legend legend;
@@ -131,6 +131,8 @@ namespace Zelkor.Zeduva.Charts
         }
 
         [MadeOnRead] private IOverrideThemeManager themeManager;
+
+        Theme.IThemeManager Theme.IThemeManaged.OwnThemeManager => themeManager;
 
         public IOverrideThemeManager ThemeManager =>
             themeManager ?? Parts.Store(this, ref themeManager, MadeOnRead.Made(() => new ChartThemeManager { Owner = this }));

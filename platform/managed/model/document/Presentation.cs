@@ -308,6 +308,9 @@ namespace Zelkor.Zeduva
         public ITextStyle DefaultTextStyle =>
             defaultTextStyle ?? Parts.Store(this, ref defaultTextStyle, MadeOnRead.Made(() => new TextStyle(this)));
 
+        /// <summary>The default text style where it is made, else null.</summary>
+        internal ITextStyle OwnDefaultTextStyle => defaultTextStyle;
+
         public IImageCollection Images { get; } = new ImageCollection();
 
         public IAudioCollection Audios { get; } = new AudioCollection();

@@ -16,7 +16,7 @@ namespace Zelkor.Zeduva
     /// <see cref="Presentation.DrawPageId"/>); a clone draws anew.
     /// </summary>
     [Shared]
-    public partial class LayoutSlide : BaseSlide, ILayoutSlide, IOverrideThemeable, ICopied, IHeldItem
+    public partial class LayoutSlide : BaseSlide, ILayoutSlide, IOverrideThemeable, ICopied, IHeldItem, Theme.IThemeManaged
     {
         private IMasterSlide master;
 
@@ -107,6 +107,8 @@ namespace Zelkor.Zeduva
             ((make ? HeaderFooterManager : headerFooterManager) as BaseSlideHeaderFooterManager)?.Page;
 
         [MadeOnRead] private IOverrideThemeManager themeManager;
+
+        IThemeManager Theme.IThemeManaged.OwnThemeManager => themeManager;
 
         public IOverrideThemeManager ThemeManager
         {

@@ -16,7 +16,7 @@ namespace Zelkor.Zeduva
     /// its layouts' are (see <see cref="Presentation.DrawPageId"/>); a clone draws anew.
     /// </summary>
     [Shared]
-    public partial class MasterSlide : BaseSlide, IMasterSlide, IMasterThemeable, ICopied, IHeldItem
+    public partial class MasterSlide : BaseSlide, IMasterSlide, IMasterThemeable, ICopied, IHeldItem, Theme.IThemeManaged
     {
         public MasterSlide() => Layouts = new MasterLayoutSlideCollection(this);
 
@@ -130,6 +130,13 @@ namespace Zelkor.Zeduva
 
         public ITextStyle OtherStyle => otherStyle ?? Parts.Store(this, ref otherStyle, MadeOnRead.Made(() => new TextStyle(this)));
 
+        /// <summary>The master's styles where they are made, else null.</summary>
+        internal ITextStyle OwnTitleStyle => titleStyle;
+
+        internal ITextStyle OwnBodyStyle => bodyStyle;
+
+        internal ITextStyle OwnOtherStyle => otherStyle;
+
         public IMasterLayoutSlideCollection LayoutZeduva => Layouts;
 
         public bool Preserve { get; set; }
@@ -137,6 +144,8 @@ namespace Zelkor.Zeduva
         public bool HasDependingZeduva => Depending().Any();
 
         [MadeOnRead] private IMasterThemeManager themeManager;
+
+        IThemeManager Theme.IThemeManaged.OwnThemeManager => themeManager;
 
         public IMasterThemeManager ThemeManager
         {

@@ -6,7 +6,7 @@ namespace Zelkor.Zeduva
     /// slide it annotates and is in that slide's presentation. A copy of the slide has a copy of its
     /// notes. It lies where its slide lies; once its slide's manager removed it, under what was
     /// removed.</summary>
-    public partial class NotesSlide : BaseSlide, INotesSlide, IOverrideThemeable, IRestored, ICopied, IHeldItem
+    public partial class NotesSlide : BaseSlide, INotesSlide, IOverrideThemeable, IRestored, ICopied, IHeldItem, Theme.IThemeManaged
     {
         object IHeldItem.Collection => ParentSlide;
 
@@ -38,6 +38,8 @@ namespace Zelkor.Zeduva
             notesTextFrame ?? Parts.Store(this, ref notesTextFrame, MadeOnRead.Made(() => new TextFrame(this)));
 
         [MadeOnRead] private IOverrideThemeManager themeManager;
+
+        IThemeManager Theme.IThemeManaged.OwnThemeManager => themeManager;
 
         public IOverrideThemeManager ThemeManager
         {
@@ -81,7 +83,7 @@ namespace Zelkor.Zeduva
     /// <summary>The master of the notes pages, with the text style of the notes. It lies in its
     /// presentation; once its manager removed it, under what was removed.</summary>
     [Shared]
-    public partial class MasterNotesSlide : BaseSlide, IMasterNotesSlide, IMasterThemeable, IRestored, ICopied, IHeldItem
+    public partial class MasterNotesSlide : BaseSlide, IMasterNotesSlide, IMasterThemeable, IRestored, ICopied, IHeldItem, Theme.IThemeManaged
     {
         object IHeldItem.Collection => Presentation;
 
@@ -103,6 +105,8 @@ namespace Zelkor.Zeduva
 
         [MadeOnRead] private IMasterThemeManager themeManager;
 
+        IThemeManager Theme.IThemeManaged.OwnThemeManager => themeManager;
+
         public IMasterThemeManager ThemeManager
         {
             get => themeManager ?? Parts.Store(this, ref themeManager, MadeOnRead.Made(() => new MasterThemeManager { Owner = this }));
@@ -112,6 +116,9 @@ namespace Zelkor.Zeduva
         [MadeOnRead] private ITextStyle notesStyle;
 
         public ITextStyle NotesStyle => notesStyle ?? Parts.Store(this, ref notesStyle, MadeOnRead.Made(() => new TextStyle(this)));
+
+        /// <summary>The notes style where it is made, else null.</summary>
+        internal ITextStyle OwnNotesStyle => notesStyle;
 
         public IBaseSlide AsIBaseSlide => this;
 
@@ -159,7 +166,7 @@ namespace Zelkor.Zeduva
     /// <summary>The master of the handout pages. It lies in its presentation; once its manager
     /// removed it, under what was removed.</summary>
     [Shared]
-    public partial class MasterHandoutSlide : BaseSlide, IMasterHandoutSlide, IMasterThemeable, IRestored, ICopied, IHeldItem
+    public partial class MasterHandoutSlide : BaseSlide, IMasterHandoutSlide, IMasterThemeable, IRestored, ICopied, IHeldItem, Theme.IThemeManaged
     {
         object IHeldItem.Collection => Presentation;
 
@@ -180,6 +187,8 @@ namespace Zelkor.Zeduva
         private void Holds() => (HeaderFooterManager as BaseHandoutNotesSlideHeaderFooterManager)?.Of(this);
 
         [MadeOnRead] private IMasterThemeManager themeManager;
+
+        IThemeManager Theme.IThemeManaged.OwnThemeManager => themeManager;
 
         public IMasterThemeManager ThemeManager
         {

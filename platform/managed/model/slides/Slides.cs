@@ -23,7 +23,7 @@ namespace Zelkor.Zeduva
     /// presentation's authors that are on it.
     /// </summary>
     [Shared]
-    public partial class Slide : BaseSlide, ISlide, IOverrideThemeable, IHeld<SlideCollection>
+    public partial class Slide : BaseSlide, ISlide, IOverrideThemeable, IHeld<SlideCollection>, Theme.IThemeManaged
     {
         /// <summary>The collection that holds the slide, or null once it is removed.</summary>
         [field: Link]
@@ -169,6 +169,8 @@ namespace Zelkor.Zeduva
         internal override HeaderFooterPage HeaderFooterTexts(bool make) => (HeaderFooterManager as BaseSlideHeaderFooterManager)?.Page;
 
         [MadeOnRead] private IOverrideThemeManager themeManager;
+
+        IThemeManager Theme.IThemeManaged.OwnThemeManager => themeManager;
 
         public IOverrideThemeManager ThemeManager =>
             themeManager ?? Parts.Store(this, ref themeManager, MadeOnRead.Made(() => new SlideThemeManager { Owner = this }));

@@ -52,7 +52,7 @@ namespace Zelkor.Zeduva
                     {
                         var format = (IBasePortionFormat)portion.PortionFormat;
                         var chain = new List<IBasePortionFormat> { format };
-                        if (format is PortionFormat own) chain.AddRange(own.Inherited().Formats);
+                        if (format is PortionFormat own) chain.AddRange(own.Inherited(making: false).Formats);
                         yield return (chain, Theme.Theme.At(format));
                     }
             foreach (var chart in Util.TextFrames.ChartsOf(presentation, withMasters: true, everyPage: true))

@@ -54,6 +54,11 @@ namespace Zelkor.Zeduva
         public IPortionFormat DefaultPortionFormat =>
             defaultPortionFormat ?? MadeOnRead.Part(this, ref defaultPortionFormat, () => new PortionFormat { Owner = this });
 
+        /// <summary>The default character format of a paragraph format: with `making`, as read; else
+        /// where it is made, and null where it is not (it says nothing then).</summary>
+        internal static IPortionFormat DefaultCharacters(IParagraphFormat format, bool making) =>
+            making || format is not ParagraphFormat own ? format?.DefaultPortionFormat : own.defaultPortionFormat;
+
         /// <summary>The values in effect for this format alone, read now.</summary>
         public IParagraphFormatEffectiveData GetEffective()
         {
@@ -69,17 +74,21 @@ namespace Zelkor.Zeduva
         /// presentation's notes master where it has one; then the presentation's default style;
         /// each style at the paragraph's level and then by default. With each format comes, for the
         /// paragraph of a base's text, the format of that paragraph's first portion, which the
-        /// characters inherit before the paragraph's own default (null for a style).
+        /// characters inherit before the paragraph's own default (null for a style). Without
+        /// `making`, what is not made yet (a frame's format or text style, a paragraph's format, a
+        /// master's or the presentation's style) is left out rather than made, as it says nothing:
+        /// a base paragraph whose format is not made comes with a null format.
         /// </summary>
-        internal static List<(IParagraphFormat Format, IBasePortionFormat Run)> Inherited(Paragraph paragraph)
+        internal static List<(IParagraphFormat Format, IBasePortionFormat Run)> Inherited(Paragraph paragraph, bool making = true)
         {
             var formats = new List<(IParagraphFormat, IBasePortionFormat)>();
-            int level = LevelOf(paragraph);
+            int level = LevelOf(paragraph, making);
             var holder = paragraph.Owner?.Frame?.Owner;
             var slide = holder?.Slide;
-            if (paragraph.Owner?.Frame is { } frame) AddStyle(formats, frame.TextFrameFormat.TextStyle, level);
+            if (paragraph.Owner?.Frame is { } frame)
+                AddStyle(formats, making ? frame.TextFrameFormat.TextStyle : (frame.OwnFormat as TextFrameFormat)?.OwnStyle, level);
             if (holder is Shape { Placeholder: not null } filled)
-                foreach (var under in PlaceholderChain.Bases(filled)) AddBaseText(formats, under, level);
+                foreach (var under in PlaceholderChain.Bases(filled)) AddBaseText(formats, under, level, making);
             var master = slide switch
             {
                 IMasterSlide own => own,
@@ -90,38 +99,43 @@ namespace Zelkor.Zeduva
             if (master != null)
                 AddStyle(formats, (holder as IShape)?.Placeholder?.Type switch
                 {
-                    PlaceholderType.TITLE or PlaceholderType.CENTERED_TITLE => master.TitleStyle,
-                    null => master.OtherStyle,
-                    _ => master.BodyStyle,
+                    PlaceholderType.TITLE or PlaceholderType.CENTERED_TITLE => making ? master.TitleStyle : (master as MasterSlide)?.OwnTitleStyle,
+                    null => making ? master.OtherStyle : (master as MasterSlide)?.OwnOtherStyle,
+                    _ => making ? master.BodyStyle : (master as MasterSlide)?.OwnBodyStyle,
                 }, level);
             var presentation = (holder as IPresentationComponent)?.Presentation ?? slide?.Presentation;
             if (holder is INotesSlide && presentation?.MasterNotesSlideManager?.MasterNotesSlide is { } notesMaster)
-                AddStyle(formats, notesMaster.NotesStyle, level);
-            if (presentation != null) AddStyle(formats, presentation.DefaultTextStyle, level);
+                AddStyle(formats, making ? notesMaster.NotesStyle : (notesMaster as MasterNotesSlide)?.OwnNotesStyle, level);
+            if (presentation != null)
+                AddStyle(formats, making ? presentation.DefaultTextStyle : (presentation as Presentation)?.OwnDefaultTextStyle, level);
             return formats;
         }
 
-        /// <summary>The outline level of the paragraph, as the text styles number them.</summary>
-        private static int LevelOf(IParagraph paragraph) =>
-            Math.Clamp((int)paragraph.ParagraphFormat.Depth, 0, TextStyle.MaxLevelCount - 1);
+        /// <summary>The outline level of the paragraph, as the text styles number them (that of a
+        /// paragraph whose format is not made, read without `making`, is the first).</summary>
+        private static int LevelOf(Paragraph paragraph, bool making = true) =>
+            Math.Clamp((int)((making ? paragraph.ParagraphFormat : paragraph.OwnFormat)?.Depth ?? 0), 0, TextStyle.MaxLevelCount - 1);
 
-        /// <summary>Adds what a text style gives text of the level, then by default.</summary>
+        /// <summary>Adds what a text style gives text of the level, then by default (nothing for no style).</summary>
         private static void AddStyle(List<(IParagraphFormat, IBasePortionFormat)> formats, ITextStyle style, int level)
         {
+            if (style == null) return;
             formats.Add((style.GetLevel(level), null));
             formats.Add((style.DefaultParagraphFormat, null));
         }
 
         /// <summary>Adds what the text of a base placeholder gives text of the level: its first
         /// paragraph of that level (with the format of that paragraph's first portion), then its
-        /// frame's text style.</summary>
-        internal static void AddBaseText(List<(IParagraphFormat, IBasePortionFormat)> formats, Shape under, int level)
+        /// frame's text style; without `making`, as <see cref="Inherited"/> says.</summary>
+        internal static void AddBaseText(List<(IParagraphFormat, IBasePortionFormat)> formats, Shape under, int level,
+                                         bool making = true)
         {
             if (!((under as AutoShape)?.OwnTextFrame is TextFrame frame)) return;
-            var paragraph = frame.Paragraphs.OfType<Paragraph>().FirstOrDefault(p => LevelOf(p) == level);
+            var paragraph = frame.Paragraphs.OfType<Paragraph>().FirstOrDefault(p => LevelOf(p, making) == level);
             if (paragraph != null)
-                formats.Add((paragraph.ParagraphFormat, paragraph.Portions.Cast<IPortion>().FirstOrDefault()?.PortionFormat));
-            AddStyle(formats, frame.TextFrameFormat.TextStyle, level);
+                formats.Add((making ? paragraph.ParagraphFormat : paragraph.OwnFormat,
+                             paragraph.Portions.Cast<IPortion>().FirstOrDefault()?.PortionFormat));
+            AddStyle(formats, making ? frame.TextFrameFormat.TextStyle : (frame.OwnFormat as TextFrameFormat)?.OwnStyle, level);
         }
 
         /// <summary>Gives another format each value that this one says (not its bullet, tab stops

@@ -396,26 +396,31 @@ namespace Zelkor.Zeduva
         /// of each, after the format of the first portion of a base placeholder's paragraph; and
         /// (told by the flag) the text colour of the theme in effect where the text lies (see
         /// <see cref="Theme.Theme.At"/>). The default character format of a paragraph inherits the
-        /// same but itself. A format of neither inherits nothing.
+        /// same but itself. A format of neither inherits nothing. Without `making`, the formats
+        /// not made yet are left out rather than made (see <see cref="ParagraphFormat.Inherited"/>):
+        /// they say nothing.
         /// </summary>
-        internal (List<IBasePortionFormat> Formats, bool TextColor) Inherited()
+        internal (List<IBasePortionFormat> Formats, bool TextColor) Inherited(bool making = true)
         {
             var formats = new List<IBasePortionFormat>();
             var paragraph = Run?.Owner?.Paragraph ?? (Owner as ParagraphFormat)?.Owner as Paragraph;
             if (paragraph == null) return (formats, false);
-            if (Run != null) formats.Add(paragraph.ParagraphFormat.DefaultPortionFormat);
-            formats.AddRange(CharactersOf(ParagraphFormat.Inherited(paragraph)));
+            if (Run != null && ParagraphFormat.DefaultCharacters(making ? paragraph.ParagraphFormat : paragraph.OwnFormat, making) is { } own)
+                formats.Add(own);
+            formats.AddRange(CharactersOf(ParagraphFormat.Inherited(paragraph, making), making));
             return (formats, true);
         }
 
         /// <summary>The character formats of paragraph formats that text inherits from, in their
-        /// order: for each, the format of the portion that comes with it, then its default.</summary>
-        internal static IEnumerable<IBasePortionFormat> CharactersOf(IEnumerable<(IParagraphFormat Format, IBasePortionFormat Run)> formats)
+        /// order: for each, the format of the portion that comes with it, then its default (without
+        /// `making`, where it is made).</summary>
+        internal static IEnumerable<IBasePortionFormat> CharactersOf(IEnumerable<(IParagraphFormat Format, IBasePortionFormat Run)> formats,
+                                                                    bool making = true)
         {
             foreach (var (format, run) in formats)
             {
                 if (run != null) yield return run;
-                yield return format.DefaultPortionFormat;
+                if (ParagraphFormat.DefaultCharacters(format, making) is { } characters) yield return characters;
             }
         }
 

@@ -60,13 +60,29 @@ namespace Zelkor.Zeduva.Theme
             _ => null,
         };
 
-        /// <summary>The override theme in force on a page or chart, or null.</summary>
+        /// <summary>The override theme in force on a page or chart, or null. Read without making the
+        /// page's theme manager, nor a slide's override theme: one not made yet holds none, or an
+        /// empty one, which is in force nowhere.</summary>
         private static ITheme Overriding(IThemeable themeable) => themeable switch
         {
+            IThemeManaged managed => managed.OwnThemeManager switch
+            {
+                BaseOverrideThemeManager own => own.InForce,
+                IMasterThemeManager { IsOverrideThemeEnabled: true } master => master.OverrideTheme,
+                IOverrideThemeManager { IsOverrideThemeEnabled: true } other => other.OverrideTheme,
+                _ => null,
+            },
             IOverrideThemeable own => own.ThemeManager is { IsOverrideThemeEnabled: true } manager ? manager.OverrideTheme : null,
             IMasterThemeable master => master.ThemeManager is { IsOverrideThemeEnabled: true } manager ? manager.OverrideTheme : null,
             _ => null,
         };
+    }
+
+    /// <summary>A page or chart that tells the theme manager it made, without making one (null
+    /// where it made none).</summary>
+    internal interface IThemeManaged
+    {
+        IThemeManager OwnThemeManager { get; }
     }
 
     /// <summary>The colour, font and format schemes of a theme in effect, each null where none
@@ -233,6 +249,10 @@ namespace Zelkor.Zeduva.Theme
         }
 
         public bool IsOverrideThemeEnabled => OverrideTheme is IOverrideTheme theme && !theme.IsEmpty;
+
+        /// <summary>The override theme where it is in force, read without making it (one not made
+        /// yet is empty).</summary>
+        internal IOverrideTheme InForce => overrideTheme is { IsEmpty: false } theme ? theme : null;
 
         public void ApplyColorScheme(IExtraColorScheme scheme)
         {

@@ -1,7 +1,7 @@
-"""The faces a presentation's text uses are those of every text its pages show, wherever it lies:
-listed by the fonts manager and replaced there by each form of replace_font, live and in the deck
-saved and reopened; the routes that take the same list (compressing the embedded faces, the fonts
-of an HTML export) follow it."""
+"""The faces a presentation's text uses are those of every text its pages show, wherever it lies,
+its runs', its paragraphs' end marks' and bullets': listed by the fonts manager and replaced there
+by each form of replace_font, live and in the deck saved and reopened; the routes that take the
+same list (compressing the embedded faces, the fonts of an HTML export) follow it."""
 
 PRELUDE = """
 import zelkor.zeduva as z
@@ -140,3 +140,56 @@ def test_the_routes_that_take_the_list_follow_it(build):
         print(sorted(re.findall(r'@font-face[{]font-family:"([^"]+)"', html.getvalue().decode())) == sorted(HOLDERS))
     """).stdout.splitlines()
     assert out == ["['Cell', 'Legend', 'Notes', 'Layout']", "True"]
+
+
+def test_a_paragraph_s_end_mark_and_bullet_faces_are_listed_and_replaced(build):
+    # Each holder's first paragraph names a face by its end mark and by its bullet; its frame's
+    # style names one by the bullet of the paragraph's level too, which the paragraph's own bullet
+    # hides: that face is not in use, but replacing it replaces it all the same.
+    out = build.run(prelude=PRELUDE, code="""
+        FRAMES = {
+            "Box": lambda p: p.zeduva[0].shapes[0].text_frame,
+            "Cell": lambda p: p.zeduva[0].shapes[2].rows[0][1].text_frame,
+            "Node": lambda p: p.zeduva[0].shapes[3].nodes[0].child_nodes[0].text_frame,
+            "Title": lambda p: chart(p).chart_title.text_frame_for_overriding,
+            "Notes": lambda p: p.zeduva[0].notes_slide_manager.notes_slide.notes_text_frame,
+            "Master": lambda p: last(p.masters[0]).text_frame,
+        }
+        PLACES = {
+            "End": (lambda frame: frame.paragraphs[0].end_paragraph_portion_format, "latin_font"),
+            "Bullet": (lambda frame: frame.paragraphs[0].paragraph_format.bullet, "font"),
+            "Level": (lambda frame: frame.text_frame_format.text_style.get_level(0).bullet, "font"),
+        }
+        def marked():
+            p = deck()
+            for holder, frame in FRAMES.items():
+                for place, (at, face) in PLACES.items():
+                    setattr(at(frame(p)), face, z.FontData(holder + "." + place))
+            return p
+        def faces(p):
+            return {f"{holder}.{place}": getattr(at(frame(p)), face).font_name
+                    for holder, frame in FRAMES.items() for place, (at, face) in PLACES.items()}
+        p = marked()
+        before = bytes_of(p)
+        listed = set(names(p)) - set(HOLDERS)
+        print(sorted(listed) == sorted(f"{h}.{place}" for h in FRAMES for place in ("End", "Bullet")),
+              set(names(reloaded(p))) - set(HOLDERS) == listed, bytes_of(p) == before)
+        V = z.FontData("Verdana")
+        def rules(names):
+            each = z.FontSubstRuleCollection()
+            for name in names:
+                each.add(z.FontSubstRule(z.FontData(name), V, z.FontSubstCondition.ALWAYS))
+            return each
+        forms = {
+            "faces": lambda fm, names: [fm.replace_font(z.FontData(name), V) for name in names],
+            "rule": lambda fm, names: [fm.replace_font(z.FontSubstRule(z.FontData(name), V)) for name in names],
+            "rules": lambda fm, names: fm.replace_font(rules(names)),
+        }
+        for form, replace in forms.items():
+            p = marked()
+            replace(p.fonts_manager, list(faces(p)))
+            for deck_now in (p, reloaded(p)):
+                kept = [name for name, face in faces(deck_now).items() if face != "Verdana"]
+                print(form, set(names(deck_now)) - set(HOLDERS), kept)
+    """).stdout.splitlines()
+    assert out == ["True True True"] + [f"{form} {{'Verdana'}} []" for form in ("faces", "rule", "rules") for _ in range(2)]

@@ -37,30 +37,41 @@ namespace Zelkor.Zeduva
         /// <see cref="Util.TextFrames"/>: the slides' shapes at any depth in groups, tables' cells,
         /// diagrams' nodes, charts' overriding frames and user shapes, notes pages, masters and
         /// layouts, the notes and handout masters), then the text the charts met on that walk
-        /// format themselves (see
-        /// <see cref="ChartText"/>): for each, the character formats that it takes its faces from,
-        /// nearest first, and the theme in effect where it lies. A run's are its own and those it
+        /// format themselves (see <see cref="ChartText"/>): for each, the character formats that it
+        /// takes its faces from, nearest first, the theme in effect where it lies, and whether it
+        /// falls back on the theme's faces where they name none. A run's are its own and those it
         /// inherits (its paragraph's, the text styles of its frame, master and presentation); a
-        /// chart's are first none (its text shows the theme's faces where no format of it names
-        /// one, as an axis's labels do), then each of its text formats alone, which inherits nothing.
+        /// paragraph's end mark's is its own format alone, which shows a face only where it names
+        /// one; a chart's are first none (its text shows the theme's faces where no format of it
+        /// names one, as an axis's labels do), then each of its text formats alone, which inherits
+        /// nothing. The formats are read where they are made: one not made says nothing, and a
+        /// read makes none (see <see cref="PortionFormat.Inherited"/>).
         /// </summary>
-        private IEnumerable<(List<IBasePortionFormat> Chain, Theme.ThemeSchemes Theme)> Texts()
+        private IEnumerable<(List<IBasePortionFormat> Chain, Theme.ThemeSchemes Theme, bool FallsBack)> Texts(Paragraph paragraph)
         {
-            foreach (var frame in Util.TextFrames.Of(presentation, withMasters: true, everyPage: true))
-                foreach (IParagraph paragraph in frame.Paragraphs)
-                    foreach (IPortion portion in paragraph.Portions)
-                    {
-                        var format = (IBasePortionFormat)portion.PortionFormat;
-                        var chain = new List<IBasePortionFormat> { format };
-                        if (format is PortionFormat own) chain.AddRange(own.Inherited(making: false).Formats);
-                        yield return (chain, Theme.Theme.At(format));
-                    }
-            foreach (var chart in Util.TextFrames.ChartsOf(presentation, withMasters: true, everyPage: true))
+            List<IBasePortionFormat> inherited = null;
+            foreach (IPortion portion in paragraph.Portions)
             {
-                var theme = Theme.Theme.InEffect(chart);
-                yield return (new List<IBasePortionFormat>(), theme);
-                foreach (var format in ChartText.Formats(chart)) yield return (new List<IBasePortionFormat> { format }, theme);
+                var format = (IBasePortionFormat)portion.PortionFormat;
+                var chain = new List<IBasePortionFormat> { format };
+                // (What a run inherits is its paragraph's, the same for each of its runs.)
+                if (format is PortionFormat own) chain.AddRange(inherited ??= own.Inherited(making: false).Formats);
+                yield return (chain, Theme.Theme.At(format), true);
             }
+            if (paragraph.EndParagraphPortionFormat is IBasePortionFormat end)
+                yield return (new List<IBasePortionFormat> { end }, Theme.Theme.At(end), false);
+        }
+
+        /// <summary>The bullets that a paragraph's bullet takes its font from, nearest first: its
+        /// own, then those of the formats it inherits from (see <see cref="ParagraphFormat.Inherited"/>),
+        /// where they are made.</summary>
+        private static List<IBulletFormat> Bullets(Paragraph paragraph)
+        {
+            var formats = new List<IParagraphFormat>();
+            if (paragraph.OwnFormat != null) formats.Add(paragraph.OwnFormat);
+            foreach (var (format, _) in ParagraphFormat.Inherited(paragraph, making: false))
+                if (format != null) formats.Add(format);
+            return ParagraphFormatEffectiveData.Bullets(formats);
         }
 
         /// <summary>The kinds of script a character format names a face for (Latin, East Asian,
@@ -79,26 +90,54 @@ namespace Zelkor.Zeduva
         /// not give).</summary>
         private sealed record Source(IFontData Face, Action<IFontData> Replace);
 
-        /// <summary>For each text (see <see cref="Texts"/>) and each kind of script, the places its
-        /// face comes from, nearest first: each format of its chain that names a face, then the theme
-        /// font that text takes where they name none. A theme font's place is the slot of the font
-        /// scheme in effect for the text that gives its face (minor or major; Latin, East Asian or complex script),
-        /// else the reference itself. The first place holds the face in effect; the others what it
+        /// <summary>For each text and each kind of script, the places its face comes from, nearest
+        /// first: each format of its chain that names a face, then, for a text that falls back on
+        /// the theme's faces, the theme font that text takes where they name none (see
+        /// <see cref="Texts"/>); and for each paragraph, before its runs, the places of its
+        /// bullet's font: the font of each bullet it takes it from that names one (see
+        /// <see cref="Bullets"/>). A theme font's place is the slot of the font scheme in effect for
+        /// the text that gives its face (minor or major; Latin, East Asian or complex script), else
+        /// the reference itself. The first place holds the face in effect; the others what it
         /// hides, which shows once the nearer ones go. Listing and replacing faces both walk these
         /// places, so that a replaced face is in use nowhere.</summary>
         private IEnumerable<List<Source>> Sources()
         {
-            foreach (var (chain, theme) in Texts())
-            {
-                foreach (var script in Scripts)
+            foreach (var frame in Util.TextFrames.Of(presentation, withMasters: true, everyPage: true))
+                foreach (IParagraph each in frame.Paragraphs)
                 {
-                    var sources = new List<Source>();
-                    foreach (var link in chain)
-                        if (link != null && script.Get(link) is { } face)
-                            sources.Add(Through(theme, face, font => script.Set(link, font)));
-                    if (script.Otherwise != null) sources.Add(Through(theme, script.Otherwise, null));
-                    yield return sources;
+                    if (each is not Paragraph paragraph) continue;
+                    var bullets = Bullets(paragraph);
+                    if (bullets.Exists(bullet => bullet.Font != null))
+                    {
+                        var theme = Theme.Theme.At(paragraph);
+                        var sources = new List<Source>();
+                        foreach (var bullet in bullets)
+                            if (bullet.Font is { } face) sources.Add(Through(theme, face, font => bullet.Font = font));
+                        yield return sources;
+                    }
+                    foreach (var text in Texts(paragraph))
+                        foreach (var sources in Places(text)) yield return sources;
                 }
+            foreach (var chart in Util.TextFrames.ChartsOf(presentation, withMasters: true, everyPage: true))
+            {
+                var theme = Theme.Theme.InEffect(chart);
+                foreach (var sources in Places((new List<IBasePortionFormat>(), theme, true))) yield return sources;
+                foreach (var format in ChartText.Formats(chart))
+                    foreach (var sources in Places((new List<IBasePortionFormat> { format }, theme, true))) yield return sources;
+            }
+        }
+
+        /// <summary>The places of a text's face, script by script (see <see cref="Sources"/>).</summary>
+        private static IEnumerable<List<Source>> Places((List<IBasePortionFormat> Chain, Theme.ThemeSchemes Theme, bool FallsBack) text)
+        {
+            foreach (var script in Scripts)
+            {
+                var sources = new List<Source>();
+                foreach (var link in text.Chain)
+                    if (link != null && script.Get(link) is { } face)
+                        sources.Add(Through(text.Theme, face, font => script.Set(link, font)));
+                if (text.FallsBack && script.Otherwise != null) sources.Add(Through(text.Theme, script.Otherwise, null));
+                yield return sources;
             }
         }
 

@@ -193,3 +193,39 @@ def test_a_paragraph_s_end_mark_and_bullet_faces_are_listed_and_replaced(build):
                 print(form, set(names(deck_now)) - set(HOLDERS), kept)
     """).stdout.splitlines()
     assert out == ["True True True"] + [f"{form} {{'Verdana'}} []" for form in ("faces", "rule", "rules") for _ in range(2)]
+
+
+def test_a_chart_s_points_faces_are_found_by_every_route_that_brings_the_points(build):
+    # Of a series' many points, three hold text formats (two labels, a legend entry): their faces
+    # come in the walk's order, on a deck reopened or copied too, with a label made after a
+    # listing, and not once their point is removed.
+    out = build.run(prelude=PRELUDE, code="""
+        def order(p):
+            return [f.font_name for f in p.fonts_manager.get_fonts()]
+        def labelled(points, index, face):
+            points[index].label.text_format.portion_format.latin_font = z.FontData(face)
+        p = z.Presentation()
+        s = p.zeduva[0]
+        s.shapes.clear()
+        points = s.shapes.add_chart(C.ChartType.CLUSTERED_COLUMN, 0, 0, 10, 10).chart_data.series[0].data_points
+        for i in range(300):
+            points.add_data_point_for_bar_series(i)
+        labelled(points, 40, "P40")
+        points[3].related_legend_entry.text_format.portion_format.latin_font = z.FontData("E3")
+        labelled(points, 250, "P250")
+        print(order(p))
+        reopened = reloaded(p)
+        copied = z.Presentation()
+        copied.zeduva.add_clone(s)
+        print(order(reopened), order(copied))
+        labelled(points, 7, "P7")
+        labelled(copied.zeduva[1].shapes[0].chart_data.series[0].data_points, 100, "P100")
+        print(order(p), order(copied))
+        points.remove_at(250)
+        reopened.fonts_manager.replace_font(z.FontData("P40"), z.FontData("Verdana"))
+        print(order(p), order(reopened))
+    """).stdout.splitlines()
+    assert out == ["['P250', 'P40', 'E3']",
+                   "['P250', 'P40', 'E3'] ['P250', 'P40', 'E3']",
+                   "['P250', 'P40', 'P7', 'E3'] ['P250', 'P100', 'P40', 'E3']",
+                   "['P40', 'P7', 'E3'] ['P250', 'Verdana', 'E3']"]

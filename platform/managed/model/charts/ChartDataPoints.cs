@@ -21,6 +21,13 @@ namespace Zelkor.Zeduva.Charts
         private DataSourceType forX, forY, forBubbleSizes, forValues;
         [MadeOnRead] private IDataSourceTypeForErrorBarsCustomValues forErrorBars;
 
+        /// <summary>The points that may hold a part that a chart's text format can lie in, as far as
+        /// the collection knows them: each point that made a part, or came in holding one, since
+        /// the collection was made, with repeats and points it let go of since; null where it does
+        /// not know them (a collection loaded or copied), until a look goes through all its points
+        /// once. Not saved, not copied.</summary>
+        [NonSerialized] private List<ChartDataPoint> holdingText = new List<ChartDataPoint>();
+
         public ChartDataPointCollection() { }
 
         internal ChartDataPointCollection(ChartSeries series) => Series = series;
@@ -132,6 +139,38 @@ namespace Zelkor.Zeduva.Charts
             forErrorBars ??
                 Parts.Store(this, ref forErrorBars, MadeOnRead.Made(() => new DataSourceTypeForErrorBarsCustomValues { Owner = this }));
 
+        /// <summary>The point made a part (see <see cref="holdingText"/>).</summary>
+        internal void Took(ChartDataPoint point) => holdingText?.Add(point);
+
+        /// <summary>Whether the list is the one that holds the points.</summary>
+        internal bool Lists(object list) => ReferenceEquals(list, Items);
+
+        /// <summary>The points that hold a part that a chart's text format can lie in (see
+        /// <see cref="ChartDataPoint.HoldsText"/>), in their order: found among those the
+        /// collection knows of (see <see cref="holdingText"/>), so that a look for a chart's text
+        /// costs what those points hold, not every point.</summary>
+        internal List<ChartDataPoint> HoldingText()
+        {
+            var found = new List<ChartDataPoint>();
+            if (holdingText == null)
+            {
+                foreach (ChartDataPoint point in Items)
+                    if (point.HoldsText) found.Add(point);
+            }
+            else
+            {
+                foreach (var point in holdingText)
+                    if (ReferenceEquals(point.Owner, this) && point.HoldsText) found.Add(point);
+                found.Sort((a, b) => a.Index.CompareTo(b.Index));
+                int kept = 0;
+                for (int i = 0; i < found.Count; i++)
+                    if (kept == 0 || !ReferenceEquals(found[i], found[kept - 1])) found[kept++] = found[i];
+                found.RemoveRange(kept, found.Count - kept);
+            }
+            holdingText = new List<ChartDataPoint>(found);
+            return found;
+        }
+
         public ICollection AsICollection => this;
 
         public IEnumerable AsIEnumerable => this;
@@ -142,6 +181,7 @@ namespace Zelkor.Zeduva.Charts
             base.InsertItem(index, item);
             point.Owner = this;
             Renumber(index);
+            if (holdingText != null && point.HoldsText) holdingText.Add(point);
         }
 
         /// <summary>(The series answers at once: the climb asks each holder for an interface.)</summary>
@@ -233,6 +273,22 @@ namespace Zelkor.Zeduva.Charts
         /// <summary>The point's label where one was made, else null.</summary>
         internal IDataLabel OwnLabel => label;
 
+        /// <summary>Whether the point holds a part that a chart's text format can lie in (see
+        /// <see cref="ChartText.CanHold"/>): of its parts made on read (its values hold numbers,
+        /// texts and cells, which are links). Each of them, made, tells the collection (see
+        /// <see cref="ChartDataPointCollection.Took"/>).</summary>
+        internal bool HoldsText =>
+            Text(label) || Text(relatedLegendEntry) || Text(dataPointLevels) || Text(format) || Text(marker) || Text(errorBarsCustomValues);
+
+        private static bool Text(object part) => part != null && ChartText.CanHold(part.GetType());
+
+        /// <summary>The part, which the point made: its collection is told.</summary>
+        private T Took<T>(T part)
+        {
+            Owner?.Took(this);
+            return part;
+        }
+
         public ChartDataPoint() { }
 
         [field: Link]
@@ -283,9 +339,9 @@ namespace Zelkor.Zeduva.Charts
 
         public IErrorBarsCustomValues ErrorBarsCustomValues =>
             errorBarsCustomValues ??
-                Parts.Store(this, ref errorBarsCustomValues, MadeOnRead.Made(() => new ErrorBarsCustomValues { Owner = this }));
+                Took(Parts.Store(this, ref errorBarsCustomValues, MadeOnRead.Made(() => new ErrorBarsCustomValues { Owner = this })));
 
-        public IDataLabel Label => label ?? Parts.Store(this, ref label, MadeOnRead.Made(() => new DataLabel(this)));
+        public IDataLabel Label => label ?? Took(Parts.Store(this, ref label, MadeOnRead.Made(() => new DataLabel(this))));
 
         public bool IsBubble3D { get; set; }
 
@@ -294,21 +350,21 @@ namespace Zelkor.Zeduva.Charts
         /// <summary>The point's own format (a pie slice's fill, say), made on first read and replaceable.</summary>
         public IFormat Format
         {
-            get => format ?? Parts.Store(this, ref format, MadeOnRead.Made(() => new Format { Owner = this }));
-            set => Parts.Store(this, ref format, value);
+            get => format ?? Took(Parts.Store(this, ref format, MadeOnRead.Made(() => new Format { Owner = this })));
+            set => Took(Parts.Store(this, ref format, value));
         }
 
-        public IMarker Marker => marker ?? Parts.Store(this, ref marker, MadeOnRead.Made(() => new Marker { Owner = this }));
+        public IMarker Marker => marker ?? Took(Parts.Store(this, ref marker, MadeOnRead.Made(() => new Marker { Owner = this })));
 
         public bool SetAsTotal { get; set; }
 
         public ILegendEntryProperties RelatedLegendEntry =>
             relatedLegendEntry ??
-                Parts.Store(this, ref relatedLegendEntry, MadeOnRead.Made(() => new LegendEntryProperties { Holder = this }));
+                Took(Parts.Store(this, ref relatedLegendEntry, MadeOnRead.Made(() => new LegendEntryProperties { Holder = this })));
 
         public IChartDataPointLevelsManager DataPointLevels =>
             dataPointLevels ??
-                Parts.Store(this, ref dataPointLevels, MadeOnRead.Made(() => new ChartDataPointLevelsManager { Owner = this }));
+                Took(Parts.Store(this, ref dataPointLevels, MadeOnRead.Made(() => new ChartDataPointLevelsManager { Owner = this })));
 
         public bool InvertIfNegative { get; set; }
 

@@ -186,9 +186,10 @@ namespace Zelkor.Zeduva.Charts
         public IChartDataPointCollection DataPoints => Points;
 
         /// <summary>The text frames of the series' own: its points' labels', then its trend lines',
-        /// where one was added (read without making a label or a collection).</summary>
+        /// where one was added (read without making a label or a collection; of the points, those
+        /// that hold a part text lies in, see <see cref="ChartDataPointCollection.HoldingText"/>).</summary>
         internal IEnumerable<ITextFrame> OwnTextFrames() =>
-            Points.OfType<ChartDataPoint>().Select(point => point.OwnLabel?.TextFrameForOverriding)
+            Points.HoldingText().Select(point => point.OwnLabel?.TextFrameForOverriding)
                 .Concat((trendLines as TrendlineCollection)?.Select(line => line.TextFrameForOverriding) ?? Enumerable.Empty<ITextFrame>())
                 .Where(frame => frame != null);
 

@@ -1,5 +1,6 @@
 using System;
 using System.Collections.Generic;
+using System.Collections.ObjectModel;
 using System.Linq;
 using System.Text;
 using Zelkor.Zeduva.Export;
@@ -32,48 +33,6 @@ namespace Zelkor.Zeduva
 
         public IFontFallBackRulesCollection FontFallBackRulesCollection { get; set => Parts.Store(this, ref field, value); }
 
-        /// <summary>
-        /// The text of the presentation, as the walk of its text frames with masters finds it (see
-        /// <see cref="Util.TextFrames"/>: the slides' shapes at any depth in groups, tables' cells,
-        /// diagrams' nodes, charts' overriding frames and user shapes, notes pages, masters and
-        /// layouts, the notes and handout masters), then the text the charts met on that walk
-        /// format themselves (see <see cref="ChartText"/>): for each, the character formats that it
-        /// takes its faces from, nearest first, the theme in effect where it lies, and whether it
-        /// falls back on the theme's faces where they name none. A run's are its own and those it
-        /// inherits (its paragraph's, the text styles of its frame, master and presentation); a
-        /// paragraph's end mark's is its own format alone, which shows a face only where it names
-        /// one; a chart's are first none (its text shows the theme's faces where no format of it
-        /// names one, as an axis's labels do), then each of its text formats alone, which inherits
-        /// nothing. The formats are read where they are made: one not made says nothing, and a
-        /// read makes none (see <see cref="PortionFormat.Inherited"/>).
-        /// </summary>
-        private IEnumerable<(List<IBasePortionFormat> Chain, Theme.ThemeSchemes Theme, bool FallsBack)> Texts(Paragraph paragraph)
-        {
-            List<IBasePortionFormat> inherited = null;
-            foreach (IPortion portion in paragraph.Portions)
-            {
-                var format = (IBasePortionFormat)portion.PortionFormat;
-                var chain = new List<IBasePortionFormat> { format };
-                // (What a run inherits is its paragraph's, the same for each of its runs.)
-                if (format is PortionFormat own) chain.AddRange(inherited ??= own.Inherited(making: false).Formats);
-                yield return (chain, Theme.Theme.At(format), true);
-            }
-            if (paragraph.EndParagraphPortionFormat is IBasePortionFormat end)
-                yield return (new List<IBasePortionFormat> { end }, Theme.Theme.At(end), false);
-        }
-
-        /// <summary>The bullets that a paragraph's bullet takes its font from, nearest first: its
-        /// own, then those of the formats it inherits from (see <see cref="ParagraphFormat.Inherited"/>),
-        /// where they are made.</summary>
-        private static List<IBulletFormat> Bullets(Paragraph paragraph)
-        {
-            var formats = new List<IParagraphFormat>();
-            if (paragraph.OwnFormat != null) formats.Add(paragraph.OwnFormat);
-            foreach (var (format, _) in ParagraphFormat.Inherited(paragraph, making: false))
-                if (format != null) formats.Add(format);
-            return ParagraphFormatEffectiveData.Bullets(formats);
-        }
-
         /// <summary>The kinds of script a character format names a face for (Latin, East Asian,
         /// complex script, symbol), each with the theme font that text takes where its formats
         /// name none (none for symbols).</summary>
@@ -85,88 +44,160 @@ namespace Zelkor.Zeduva
             (f => f.SymbolFont, (f, face) => f.SymbolFont = face, null),
         };
 
-        /// <summary>A place that a run takes a face from: the face it holds, and how it is given
-        /// another (null where it cannot be: a theme font that no format names and the theme does
-        /// not give).</summary>
-        private sealed record Source(IFontData Face, Action<IFontData> Replace);
-
-        /// <summary>For each text and each kind of script, the places its face comes from, nearest
-        /// first: each format of its chain that names a face, then, for a text that falls back on
-        /// the theme's faces, the theme font that text takes where they name none (see
-        /// <see cref="Texts"/>); and for each paragraph, before its runs, the places of its
-        /// bullet's font: the font of each bullet it takes it from that names one (see
-        /// <see cref="Bullets"/>). A theme font's place is the slot of the font scheme in effect for
-        /// the text that gives its face (minor or major; Latin, East Asian or complex script), else
-        /// the reference itself. The first place holds the face in effect; the others what it
-        /// hides, which shows once the nearer ones go. Listing and replacing faces both walk these
-        /// places, so that a replaced face is in use nowhere.</summary>
-        private IEnumerable<List<Source>> Sources()
+        /// <summary>A place that text takes a face from: the face it holds, and what gives it
+        /// another: a character format (the slot its script's, see <see cref="Scripts"/>), a
+        /// bullet, or the fonts of a font scheme (the slot 0 to 2 their Latin, East Asian or
+        /// complex-script face); no holder where it cannot be given one (a theme font that no format
+        /// names and the theme does not give).</summary>
+        private static void Replace((IFontData Face, object Holder, int Slot) source, IFontData face)
         {
+            switch (source.Holder)
+            {
+                case IBasePortionFormat format:
+                    Scripts[source.Slot].Set(format, face);
+                    break;
+                case IBulletFormat bullet:
+                    bullet.Font = face;
+                    break;
+                case IFonts fonts:
+                    Theme.ThemeFonts.Set(fonts, source.Slot, face);
+                    break;
+            }
+        }
+
+        /// <summary>
+        /// Each place that the text of the presentation takes a face from, told whether it is the
+        /// nearest of its text and script, which holds the face in effect; the others hold what it
+        /// hides, which shows once the nearer ones go. Listing and replacing faces both walk these
+        /// places, so that a replaced face is in use nowhere. The text is that of the walk of text
+        /// frames with masters (see <see cref="Util.TextFrames"/>: the slides' shapes at any depth
+        /// in groups, tables' cells, diagrams' nodes, charts' overriding frames and user shapes,
+        /// notes pages, masters and layouts, the notes and handout masters), paragraph by
+        /// paragraph, then the text the charts met on that walk format themselves (see
+        /// <see cref="ChartText"/>). A paragraph's places are first those of its bullet's font: the
+        /// font of each bullet it takes it from, its own and then those it inherits, that names
+        /// one; then,
+        /// script by script, those of each run: the character formats of its chain that name a face
+        /// (its own, then those it inherits: its paragraph's, the text styles of its frame, master
+        /// and presentation), then the theme font that text takes where they name none; then those
+        /// of its end mark, its own format alone, which falls back on no theme font. A chart's are
+        /// first the theme's faces (its text shows them where no format of it names one, as an
+        /// axis's labels do), then each of its text formats alone, which inherits nothing. A theme
+        /// font's place is the slot of the font scheme in effect where the text lies that gives its
+        /// face (minor or major; Latin, East Asian or complex script), else the reference itself.
+        /// The formats are read where they are made: one not made says nothing, and the walk makes
+        /// none (see <see cref="ParagraphFormat.Inherited"/>).
+        /// </summary>
+        private void Walk(Action<(IFontData Face, object Holder, int Slot), bool> met)
+        {
+            // (By index where the collections are the model's own: a walk of every run of a deck
+            // makes no enumerator for each.)
             foreach (var frame in Util.TextFrames.Of(presentation, withMasters: true, everyPage: true))
-                foreach (IParagraph each in frame.Paragraphs)
+                if (frame.Paragraphs is Collection<IParagraph> paragraphs)
                 {
-                    if (each is not Paragraph paragraph) continue;
-                    var bullets = Bullets(paragraph);
-                    if (bullets.Exists(bullet => bullet.Font != null))
-                    {
-                        var theme = Theme.Theme.At(paragraph);
-                        var sources = new List<Source>();
-                        foreach (var bullet in bullets)
-                            if (bullet.Font is { } face) sources.Add(Through(theme, face, font => bullet.Font = font));
-                        yield return sources;
-                    }
-                    foreach (var text in Texts(paragraph))
-                        foreach (var sources in Places(text)) yield return sources;
+                    for (int i = 0; i < paragraphs.Count; i++)
+                        if (paragraphs[i] is Paragraph paragraph) Walk(paragraph, met);
+                }
+                else
+                {
+                    foreach (IParagraph each in frame.Paragraphs)
+                        if (each is Paragraph paragraph) Walk(paragraph, met);
                 }
             foreach (var chart in Util.TextFrames.ChartsOf(presentation, withMasters: true, everyPage: true))
             {
                 var theme = Theme.Theme.InEffect(chart);
-                foreach (var sources in Places((new List<IBasePortionFormat>(), theme, true))) yield return sources;
-                foreach (var format in ChartText.Formats(chart))
-                    foreach (var sources in Places((new List<IBasePortionFormat> { format }, theme, true))) yield return sources;
+                Places(null, null, theme, true, met);
+                foreach (var format in ChartText.Formats(chart)) Places(format, null, theme, true, met);
             }
         }
 
-        /// <summary>The places of a text's face, script by script (see <see cref="Sources"/>).</summary>
-        private static IEnumerable<List<Source>> Places((List<IBasePortionFormat> Chain, Theme.ThemeSchemes Theme, bool FallsBack) text)
+        /// <summary>The places of a paragraph's faces (see <see cref="Walk"/>): its bullet's, from its
+        /// own bullet and then those of the formats it inherits from (as
+        /// <see cref="ParagraphFormat.Inherited"/> gives them), where they are made; its runs'; its
+        /// end mark's.</summary>
+        private static void Walk(Paragraph paragraph, Action<(IFontData Face, object Holder, int Slot), bool> met)
         {
-            foreach (var script in Scripts)
+            var inherited = ParagraphFormat.Inherited(paragraph, making: false);
+            Theme.ThemeSchemes? theme = null;
+            bool nearest = true;
+            void Bullet(IBulletFormat bullet)
             {
-                var sources = new List<Source>();
-                foreach (var link in text.Chain)
-                    if (link != null && script.Get(link) is { } face)
-                        sources.Add(Through(text.Theme, face, font => script.Set(link, font)));
-                if (text.FallsBack && script.Otherwise != null) sources.Add(Through(text.Theme, script.Otherwise, null));
-                yield return sources;
+                if (bullet?.Font is not { } face) return;
+                theme ??= Theme.Theme.At(paragraph);
+                met(Through(theme.Value, face, bullet, 0), nearest);
+                nearest = false;
+            }
+            Bullet((paragraph.OwnFormat as ParagraphFormat)?.OwnBullet);
+            foreach (var (format, _) in inherited) Bullet(format is ParagraphFormat own ? own.OwnBullet : format?.Bullet);
+            // (What a run inherits is its paragraph's, the same for each of its runs.)
+            List<IBasePortionFormat> runs = null;
+            var portions = (Collection<IPortion>)paragraph.Portions;
+            for (int i = 0; i < portions.Count; i++)
+            {
+                var format = (IBasePortionFormat)portions[i].PortionFormat;
+                var chain = format is PortionFormat ? runs ??= PortionFormat.RunsInherit(paragraph, inherited, making: false) : null;
+                Places(format, chain, Theme.Theme.At(format), true, met);
+            }
+            if (paragraph.EndParagraphPortionFormat is IBasePortionFormat end) Places(end, null, Theme.Theme.At(end), false, met);
+        }
+
+        /// <summary>The places of a text's face, script by script (see <see cref="Walk"/>): the
+        /// format's own, then those of the chain it inherits (none for none), then, where the text
+        /// falls back on the theme's faces, the theme font it takes where they name none.</summary>
+        private static void Places(IBasePortionFormat own, List<IBasePortionFormat> inherited, Theme.ThemeSchemes theme, bool fallsBack,
+                                   Action<(IFontData Face, object Holder, int Slot), bool> met)
+        {
+            for (int slot = 0; slot < Scripts.Length; slot++)
+            {
+                var script = Scripts[slot];
+                bool nearest = true;
+                if (own != null && script.Get(own) is { } face)
+                {
+                    met(Through(theme, face, own, slot), true);
+                    nearest = false;
+                }
+                if (inherited != null)
+                    foreach (var link in inherited)
+                        if (link != null && script.Get(link) is { } hidden)
+                        {
+                            met(Through(theme, hidden, link, slot), nearest);
+                            nearest = false;
+                        }
+                if (fallsBack && script.Otherwise != null) met(Through(theme, script.Otherwise, null, slot), nearest);
             }
         }
 
-        /// <summary>The place of a face that a format names: for a theme font, the slot of the
-        /// theme's font scheme that gives its face, where the scheme gives one; else the format's
-        /// own slot, which <paramref name="own"/> sets.</summary>
-        private static Source Through(Theme.ThemeSchemes theme, IFontData font, Action<IFontData> own)
+        /// <summary>The place of a face that a holder names: for a theme font, the slot of the
+        /// theme's font scheme that gives its face, where the scheme gives one; else the holder's
+        /// own.</summary>
+        private static (IFontData Face, object Holder, int Slot) Through(Theme.ThemeSchemes theme, IFontData font, object holder, int slot)
         {
             var (fonts, index) = Theme.ThemeFonts.Slot(font, theme.Fonts);
-            return fonts != null && Theme.ThemeFonts.Get(fonts, index) is { } face
-                ? new Source(face, replacement => Theme.ThemeFonts.Set(fonts, index, replacement))
-                : new Source(font, own);
+            return fonts != null && Theme.ThemeFonts.Get(fonts, index) is { } face ? (face, fonts, index) : (font, holder, slot);
         }
 
-        /// <summary>The faces in effect for the text, run by run and script by script, in that
-        /// order, with repeats: for each, the face of its nearest place; none where that is a theme
-        /// font that the theme does not give.</summary>
-        private IEnumerable<IFontData> FacesInEffect() =>
-            from sources in Sources()
-            where sources.Count > 0 && !Theme.ThemeFonts.IsReference(sources[0].Face)
-            select sources[0].Face;
+        /// <summary>The faces in effect for the text, each once, in the order first met: for each
+        /// text and script, the face of its nearest place; none where that is a theme font that
+        /// the theme does not give (see <see cref="Walk"/>). Their names go to `names`.</summary>
+        internal List<IFontData> FacesInEffect(HashSet<string> names = null)
+        {
+            var faces = new List<IFontData>();
+            names ??= new HashSet<string>();
+            Walk((source, nearest) =>
+            {
+                if (nearest && !Theme.ThemeFonts.IsReference(source.Face) && names.Add(FontData.NameOf(source.Face))) faces.Add(source.Face);
+            });
+            return faces;
+        }
 
         /// <summary>Each face in effect in the text once, in the order first met, then the embedded
         /// faces not used.</summary>
         public IFontData[] GetFonts()
         {
-            var fonts = new List<IFontData>();
-            foreach (var font in FacesInEffect().Concat(embedded))
-                if (!fonts.Any(f => FontData.NameOf(f) == FontData.NameOf(font))) fonts.Add(font);
+            var names = new HashSet<string>();
+            var fonts = FacesInEffect(names);
+            foreach (var font in embedded)
+                if (names.Add(FontData.NameOf(font))) fonts.Add(font);
             return fonts.ToArray();
         }
 
@@ -187,7 +218,7 @@ namespace Zelkor.Zeduva
             embedded.RemoveAll(f => FontData.NameOf(f) == FontData.NameOf(font_data));
 
         /// <summary>Gives the destination face to every place the text takes the source face from
-        /// (see <see cref="Sources"/>): the character formats that name it, the text's own and
+        /// (see <see cref="Walk"/>): the character formats that name it, the text's own and
         /// those it inherits from, and the slots of the font schemes in effect that give it for a
         /// theme font. So the face is replaced wherever it came from, hidden places included.</summary>
         public void ReplaceFont(IFontData source_font, IFontData dest_font)
@@ -195,9 +226,12 @@ namespace Zelkor.Zeduva
             if (source_font == null) throw new ArgumentNullException(nameof(source_font));
             if (dest_font == null) throw new ArgumentNullException(nameof(dest_font));
             string name = FontData.NameOf(source_font);
-            var found = Sources().SelectMany(sources => sources)
-                                 .Where(source => source.Replace != null && FontData.NameOf(source.Face) == name).ToList();
-            foreach (var source in found) source.Replace(dest_font);
+            var found = new List<(IFontData Face, object Holder, int Slot)>();
+            Walk((source, _) =>
+            {
+                if (source.Holder != null && FontData.NameOf(source.Face) == name) found.Add(source);
+            });
+            foreach (var source in found) Replace(source, dest_font);
         }
 
         /// <summary>Replaces the rule's source face by its destination face, whatever the rule's

@@ -191,7 +191,7 @@ namespace Zelkor.Zeduva
     /// and the default character format are their effective views along the same chain.</summary>
     public partial class ParagraphFormatEffectiveData : IParagraphFormatEffectiveData
     {
-        internal static List<IBulletFormat> Bullets(IEnumerable<IParagraphFormat> formats) =>
+        private static List<IBulletFormat> Bullets(IEnumerable<IParagraphFormat> formats) =>
             formats.Select(f => f is ParagraphFormat own ? own.OwnBullet : f.Bullet).Where(b => b != null).ToList();
 
         /// <summary>The kind of bullet in effect of a paragraph, its depth, and for a numbered one its

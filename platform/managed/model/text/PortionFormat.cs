@@ -405,10 +405,21 @@ namespace Zelkor.Zeduva
             var formats = new List<IBasePortionFormat>();
             var paragraph = Run?.Owner?.Paragraph ?? (Owner as ParagraphFormat)?.Owner as Paragraph;
             if (paragraph == null) return (formats, false);
-            if (Run != null && ParagraphFormat.DefaultCharacters(making ? paragraph.ParagraphFormat : paragraph.OwnFormat, making) is { } own)
-                formats.Add(own);
-            formats.AddRange(CharactersOf(ParagraphFormat.Inherited(paragraph, making), making));
+            var inherited = ParagraphFormat.Inherited(paragraph, making);
+            if (Run != null) return (RunsInherit(paragraph, inherited, making), true);
+            formats.AddRange(CharactersOf(inherited, making));
             return (formats, true);
+        }
+
+        /// <summary>What the characters of each run of the paragraph inherit (see <see cref="Inherited"/>),
+        /// from what the paragraph's format inherits (as <see cref="ParagraphFormat.Inherited"/> gives it).</summary>
+        internal static List<IBasePortionFormat> RunsInherit(Paragraph paragraph, List<(IParagraphFormat Format, IBasePortionFormat Run)> inherited,
+                                                             bool making)
+        {
+            var formats = new List<IBasePortionFormat>();
+            if (ParagraphFormat.DefaultCharacters(making ? paragraph.ParagraphFormat : paragraph.OwnFormat, making) is { } own) formats.Add(own);
+            formats.AddRange(CharactersOf(inherited, making));
+            return formats;
         }
 
         /// <summary>The character formats of paragraph formats that text inherits from, in their

@@ -98,11 +98,11 @@ namespace Zelkor.Zeduva.Charts
         void ICopied.Copied() => Worksheet?.Brought(this);
 
         /// <summary>Gives the cell its formula's value; with update_values, the formulas of the
-        /// cells it refers to are calculated first, else their present values are used.</summary>
+        /// cells it refers to (through others too) are calculated first, each once, else their
+        /// present values are used.</summary>
         public void Calculate(bool update_values)
         {
-            if (Formula == null) return;
-            value = Formulas.Evaluate(this, update_values, new HashSet<ChartDataCell>());
+            if (Formula != null) Formulas.Calculate(new[] { this }, update_values);
         }
 
         /// <summary>The cell's A1 name, "B2".</summary>

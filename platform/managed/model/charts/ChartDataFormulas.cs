@@ -153,8 +153,11 @@ namespace Zelkor.Zeduva.Charts
     /// references, ranges and numbers. A formula that cannot be computed, a text in arithmetic and
     /// a reference to the cell itself give the value "#VALUE!"; one whose result is not a finite
     /// number (1E308*10, a cell's text "Infinity") gives "#NUM!", as no cell holds such a number; a
-    /// formula that refers to a cell holding either gives that. An empty cell counts as 0. A range
-    /// is read through the cells made on it, so a formula over a whole worksheet makes no cell.
+    /// formula that refers to a cell holding either gives that. A formula is read from the left,
+    /// and the first error it meets is its value: the references after it are not read. A formula
+    /// that refers to itself through the references it reads (a cycle) gives "#VALUE!", as does
+    /// every other formula of the cycle. An empty cell counts as 0. A range is read through the
+    /// cells made on it, so a formula over a whole worksheet makes no cell.
     /// </summary>
     internal static partial class Formulas
     {
@@ -163,39 +166,66 @@ namespace Zelkor.Zeduva.Charts
         private static readonly Regex Token = new Regex(
             @"\s*(?:(?<number>[0-9]+(?:\.[0-9]*)?(?:[eE][-+]?[0-9]+)?)|(?<function>[A-Za-z]+)\s*\(|(?<range>(?:(?:'[^']+'|[A-Za-z_][A-Za-z0-9_]*)!)?\$?[A-Za-z]{1,3}\$?[0-9]{1,7}(?::\$?[A-Za-z]{1,3}\$?[0-9]{1,7})?)|(?<symbol>[-+*/(),]))");
 
-        /// <summary>A formula that gives an error value: "#VALUE!" unless it says another.</summary>
-        private sealed class Failed : Exception
+        /// <summary>Where a formula cannot be read on: its reading stops there with "#VALUE!".</summary>
+        private sealed class Unreadable : Exception
         {
-            internal Failed(string value = Error) => Value = value;
-
-            internal string Value { get; }
         }
 
-        internal static object Evaluate(ChartDataCell cell, bool update, HashSet<ChartDataCell> open)
+        /// <summary>
+        /// Gives each of the cells its formula's value. With update, each cell with a formula that
+        /// one of them refers to (through others too) is given its value before the formula that
+        /// reads it goes on, each formula computed once; without, the cells they refer to are read
+        /// as they are. A reading that needs a cell not yet calculated waits while that cell's is
+        /// taken, on a stack of the calculation's own, so that a chain of any length takes no deeper
+        /// call. The cells that lead to each other through the references their readings read are
+        /// found as the strongly connected parts of those references (Tarjan's walk): a reading that
+        /// meets a cell of a part not yet complete is one of a cycle, and gives "#VALUE!".
+        /// </summary>
+        internal static void Calculate(IEnumerable<ChartDataCell> cells, bool update)
         {
-            try
+            var reached = new Dictionary<ChartDataCell, Parser>();
+            var open = new HashSet<ChartDataCell>();   // the cells reached whose part is not complete
+            var held = new Stack<Parser>();            // the same, in the order they were reached
+            var path = new Stack<Parser>();            // the readings waiting, each for the one above it
+
+            void Reach(ChartDataCell cell)
             {
+                var reading = new Parser(cell, update, open, reached.Count);
+                reached.Add(cell, reading);
                 open.Add(cell);
-                var tokens = Tokens(cell.Formula.Trim().TrimStart('='));
-                int at = 0;
-                double result = new Parser(cell, update, open, tokens).Sum(ref at);
-                if (at != tokens.Count) throw new Failed();
-                return double.IsFinite(result) ? result : NumberError;
+                held.Push(reading);
+                path.Push(reading);
             }
-            catch (Failed failed)
+
+            foreach (var start in cells)
             {
-                return failed.Value;
-            }
-            catch (ArgumentException)
-            {
-                return Error;
-            }
-            finally
-            {
-                open.Remove(cell);
+                if (start.Formula == null || reached.ContainsKey(start)) continue;
+                Reach(start);
+                while (path.Count > 0)
+                {
+                    var reading = path.Peek();
+                    if (reading.Run(reached) is { } needed)
+                    {
+                        Reach(needed);
+                        continue;
+                    }
+                    reading.Cell.Computed(reading.Result);
+                    path.Pop();
+                    if (path.Count > 0) path.Peek().Low = Math.Min(path.Peek().Low, reading.Low);
+                    if (reading.Low != reading.Index) continue;
+                    // The readings held from this one on lead to each other: each that leads to
+                    // another met it unfinished and gave "#VALUE!".
+                    Parser member;
+                    do
+                    {
+                        member = held.Pop();
+                        open.Remove(member.Cell);
+                    } while (member != reading);
+                }
             }
         }
 
+        /// <summary>The tokens of a formula; null for one that cannot be read.</summary>
         private static List<(string Kind, string Text)> Tokens(string formula)
         {
             var tokens = new List<(string, string)>();
@@ -206,7 +236,7 @@ namespace Zelkor.Zeduva.Charts
                 if (!match.Success || match.Index != at)
                 {
                     if (formula.Substring(at).Trim().Length == 0) break;
-                    throw new Failed();
+                    return null;
                 }
                 string kind = new[] { "number", "function", "range", "symbol" }.First(k => match.Groups[k].Success);
                 tokens.Add((kind, match.Groups[kind].Value));
@@ -215,20 +245,100 @@ namespace Zelkor.Zeduva.Charts
             return tokens;
         }
 
+        /// <summary>A step of a formula's reading, in the order the reading takes them.</summary>
+        private enum Step : byte
+        {
+            /// <summary>A number that the formula writes (Number).</summary>
+            Number,
+            /// <summary>The number of a reference's cell (Target: the cell, null where none is made).</summary>
+            Cell,
+            Negate,
+            Add,
+            Subtract,
+            Multiply,
+            Divide,
+            /// <summary>A function's arguments begin.</summary>
+            Arguments,
+            /// <summary>The value above is the next of its arguments.</summary>
+            Argument,
+            /// <summary>The numbers of a reference or range given as an argument (Target: its cells made).</summary>
+            Range,
+            /// <summary>The function (Target: its name) of the arguments above.</summary>
+            Call,
+            /// <summary>An error value (Target) here.</summary>
+            Fail,
+            /// <summary>The formula cannot be read on from here.</summary>
+            Unreadable,
+        }
+
+        /// <summary>What a cell that a reading refers to gives it.</summary>
+        private enum Content : byte
+        {
+            Nothing,
+            Number,
+            Text,
+            /// <summary>An error value, or a cell of a cycle with the reading ("#VALUE!").</summary>
+            Error,
+            /// <summary>A cell whose formula is to be calculated first.</summary>
+            Waited,
+        }
+
+        /// <summary>A cell's formula read for a calculation: read once into its steps, which it then
+        /// takes in order, waiting where it needs a cell's value that is not yet calculated, till it
+        /// has its value.</summary>
         private sealed partial class Parser
         {
             private readonly ChartDataCell cell;
+            // Whether a cell with a formula that it refers to is calculated before it is read.
             private readonly bool update;
+            // The cells reached whose part is not complete: a reference to one is one of a cycle.
             private readonly HashSet<ChartDataCell> open;
             private readonly List<(string Kind, string Text)> tokens;
 
-            internal Parser(ChartDataCell cell, bool update, HashSet<ChartDataCell> open, List<(string, string)> tokens)
+            [NonSerialized] private List<(Step Step, double Number, object Target)> steps;
+            [NonSerialized] private int taken;          // the steps taken
+            [NonSerialized] private int within;         // the cells of a range step taken
+            [NonSerialized] private List<double> values;
+            [NonSerialized] private List<List<double>> arguments;
+
+            internal Parser(ChartDataCell cell, bool update, HashSet<ChartDataCell> open, int index)
             {
                 this.cell = cell;
                 this.update = update;
                 this.open = open;
-                this.tokens = tokens;
+                Index = Low = index;
+                tokens = Tokens(cell.Formula.Trim().TrimStart('='));
+                steps = new List<(Step, double, object)>();
+                try
+                {
+                    if (tokens == null) throw new Unreadable();
+                    int at = 0;
+                    Sum(ref at);
+                    if (at != tokens.Count) throw new Unreadable();
+                }
+                catch (Unreadable)
+                {
+                    Write(Step.Unreadable);
+                }
+                catch (ArgumentException)
+                {
+                    // A reference that names no cell: past the worksheet, or of no worksheet there is.
+                    Write(Step.Unreadable);
+                }
+                values = new List<double>();
+                arguments = new List<List<double>>();
             }
+
+            internal ChartDataCell Cell => cell;
+
+            /// <summary>Its place in the order the calculation reached the cells.</summary>
+            [field: NonSerialized] internal int Index { get; }
+
+            /// <summary>The least place of a cell of an unfinished part that it leads to.</summary>
+            [field: NonSerialized] internal int Low { get; set; }
+
+            /// <summary>The formula's value, once its reading has ended.</summary>
+            [field: NonSerialized] internal object Result { get; private set; }
 
             private bool Next(ref int at, string symbol)
             {
@@ -240,64 +350,86 @@ namespace Zelkor.Zeduva.Charts
                 return false;
             }
 
-            internal double Sum(ref int at)
+            private void Write(Step step, double number = 0, object target = null) => steps.Add((step, number, target));
+
+            private void Sum(ref int at)
             {
-                double value = Product(ref at);
+                Product(ref at);
                 while (true)
                 {
-                    if (Next(ref at, "+")) value += Product(ref at);
-                    else if (Next(ref at, "-")) value -= Product(ref at);
-                    else return value;
+                    if (Next(ref at, "+")) Product(ref at, Step.Add);
+                    else if (Next(ref at, "-")) Product(ref at, Step.Subtract);
+                    else return;
                 }
             }
 
-            private double Product(ref int at)
+            /// <summary>A product, then the step that takes it.</summary>
+            private void Product(ref int at, Step then)
             {
-                double value = Factor(ref at);
+                Product(ref at);
+                Write(then);
+            }
+
+            private void Product(ref int at)
+            {
+                Factor(ref at);
                 while (true)
                 {
-                    if (Next(ref at, "*")) value *= Factor(ref at);
-                    else if (Next(ref at, "/"))
-                    {
-                        double divisor = Factor(ref at);
-                        if (divisor == 0) throw new Failed();
-                        value /= divisor;
-                    }
-                    else return value;
+                    if (Next(ref at, "*")) Factor(ref at, Step.Multiply);
+                    else if (Next(ref at, "/")) Factor(ref at, Step.Divide);
+                    else return;
                 }
             }
 
-            private double Factor(ref int at)
+            /// <summary>A factor, then the step that takes it.</summary>
+            private void Factor(ref int at, Step then)
             {
-                if (Next(ref at, "-")) return -Factor(ref at);
-                if (Next(ref at, "+")) return Factor(ref at);
+                Factor(ref at);
+                Write(then);
+            }
+
+            private void Factor(ref int at)
+            {
+                if (Next(ref at, "-"))
+                {
+                    Factor(ref at, Step.Negate);
+                    return;
+                }
+                if (Next(ref at, "+"))
+                {
+                    Factor(ref at);
+                    return;
+                }
                 if (Next(ref at, "("))
                 {
-                    double value = Sum(ref at);
-                    if (!Next(ref at, ")")) throw new Failed();
-                    return value;
+                    Sum(ref at);
+                    if (!Next(ref at, ")")) throw new Unreadable();
+                    return;
                 }
-                if (at >= tokens.Count) throw new Failed();
+                if (at >= tokens.Count) throw new Unreadable();
                 var (kind, text) = tokens[at++];
                 switch (kind)
                 {
                     case "number":
-                        return double.Parse(text, NumberStyles.Float, CultureInfo.InvariantCulture);
+                        Write(Step.Number, double.Parse(text, NumberStyles.Float, CultureInfo.InvariantCulture));
+                        return;
                     case "range":
-                        var range = Range(text);
-                        if (range.Count != 1) throw new Failed();
-                        var value = ValueOf(range.Sheet.CellsMade(range.First, range.Last).FirstOrDefault());
-                        return value == null ? 0 : value.Number ?? throw new Failed();
+                        var (sheet, first, last) = Range(text);
+                        // A range is no number: one of more cells than one is an error in arithmetic.
+                        if (CellNames.Count(first, last) != 1) Write(Step.Fail, target: Error);
+                        else Write(Step.Cell, target: sheet.CellsMade(first, last).FirstOrDefault());
+                        return;
                     case "function":
-                        return Function(text.ToUpperInvariant(), ref at);
+                        Function(text.ToUpperInvariant(), ref at);
+                        return;
                     default:
-                        throw new Failed();
+                        throw new Unreadable();
                 }
             }
 
-            private double Function(string name, ref int at)
+            private void Function(string name, ref int at)
             {
-                var numbers = new List<double>();
+                Write(Step.Arguments);
                 if (!Next(ref at, ")"))
                 {
                     do
@@ -305,45 +437,166 @@ namespace Zelkor.Zeduva.Charts
                         if (at < tokens.Count && tokens[at].Kind == "range" &&
                             (at + 1 == tokens.Count || tokens[at + 1].Text == "," || tokens[at + 1].Text == ")"))
                         {
-                            // A reference or range: its numbers; texts and empty cells are left out.
-                            var range = Range(tokens[at++].Text);
-                            foreach (var referred in range.Sheet.CellsMade(range.First, range.Last))
-                                if (ValueOf(referred)?.Number is double n) numbers.Add(n);
+                            var (sheet, first, last) = Range(tokens[at++].Text);
+                            Write(Step.Range, target: sheet.CellsMade(first, last).ToList());
                         }
-                        else numbers.Add(Sum(ref at));
+                        else
+                        {
+                            Sum(ref at);
+                            Write(Step.Argument);
+                        }
                     } while (Next(ref at, ","));
-                    if (!Next(ref at, ")")) throw new Failed();
+                    if (!Next(ref at, ")")) throw new Unreadable();
                 }
-                return name switch
-                {
-                    "SUM" => numbers.Sum(),
-                    "AVERAGE" when numbers.Count > 0 => numbers.Average(),
-                    "MIN" => numbers.Count == 0 ? 0 : numbers.Min(),
-                    "MAX" => numbers.Count == 0 ? 0 : numbers.Max(),
-                    "COUNT" => numbers.Count,
-                    _ => throw new Failed(),
-                };
+                Write(Step.Call, target: name);
             }
 
             /// <summary>The worksheet and corners of a reference or range; the cells it covers are
             /// those made on it, as no other holds anything.</summary>
-            private (ChartDataWorksheet Sheet, CellPlace First, CellPlace Last, long Count) Range(string text)
+            private (ChartDataWorksheet Sheet, CellPlace First, CellPlace Last) Range(string text)
             {
                 var (sheetName, first, last) = CellNames.ParseRange(text);
-                var sheet = sheetName == null ? cell.Worksheet : cell.Worksheet.Workbook.Sheet(sheetName);
-                return (sheet, first, last, CellNames.Count(first, last));
+                return (sheetName == null ? cell.Worksheet : cell.Worksheet.Workbook.Sheet(sheetName), first, last);
             }
 
-            /// <summary>The referred cell, its formula calculated first when asked; null for an empty
-            /// cell (or none made).</summary>
-            private ChartDataCell ValueOf(ChartDataCell referred)
+            /// <summary>Takes the reading's steps from where it stopped: null once it has its value
+            /// (Result), else the cell with a formula it needs first, which the calculation has not
+            /// reached.</summary>
+            internal ChartDataCell Run(Dictionary<ChartDataCell, Parser> reached)
             {
-                if (referred == null) return null;
-                if (open.Contains(referred)) throw new Failed();
-                if (update && referred.Formula != null) referred.Computed(Evaluate(referred, true, open));
-                if (referred.Value is string text && (text == Error || text == NumberError)) throw new Failed(text);
-                if (referred.Number is double number && !double.IsFinite(number)) throw new Failed(NumberError);
-                return referred.Value == null ? null : referred;
+                while (Result == null)
+                {
+                    if (taken == steps.Count)
+                    {
+                        double result = values[^1];
+                        End(double.IsFinite(result) ? result : NumberError);
+                        break;
+                    }
+                    var (step, number, target) = steps[taken];
+                    switch (step)
+                    {
+                        case Step.Number:
+                            values.Add(number);
+                            break;
+                        case Step.Cell:
+                            var referred = (ChartDataCell)target;
+                            switch (Read(referred, reached, out double read, out string error))
+                            {
+                                case Content.Waited: return referred;
+                                case Content.Text: End(Error); continue;
+                                case Content.Error: End(error); continue;
+                            }
+                            values.Add(read);
+                            break;
+                        case Step.Negate:
+                            values[^1] = -values[^1];
+                            break;
+                        case Step.Add:
+                        case Step.Subtract:
+                        case Step.Multiply:
+                        case Step.Divide:
+                            double right = values[^1];
+                            values.RemoveAt(values.Count - 1);
+                            if (step == Step.Divide && right == 0)
+                            {
+                                End(Error);
+                                continue;
+                            }
+                            values[^1] = step switch
+                            {
+                                Step.Add => values[^1] + right,
+                                Step.Subtract => values[^1] - right,
+                                Step.Multiply => values[^1] * right,
+                                _ => values[^1] / right,
+                            };
+                            break;
+                        case Step.Arguments:
+                            arguments.Add(new List<double>());
+                            break;
+                        case Step.Argument:
+                            arguments[^1].Add(values[^1]);
+                            values.RemoveAt(values.Count - 1);
+                            break;
+                        case Step.Range:
+                            // Its numbers; texts and empty cells are left out.
+                            var cells = (List<ChartDataCell>)target;
+                            for (; within < cells.Count && Result == null; within++)
+                            {
+                                switch (Read(cells[within], reached, out double n, out string failed))
+                                {
+                                    case Content.Waited: return cells[within];
+                                    case Content.Number: arguments[^1].Add(n); break;
+                                    case Content.Error: End(failed); break;
+                                }
+                            }
+                            within = 0;
+                            if (Result != null) continue;
+                            break;
+                        case Step.Call:
+                            var numbers = arguments[^1];
+                            arguments.RemoveAt(arguments.Count - 1);
+                            switch ((string)target)
+                            {
+                                case "SUM": values.Add(numbers.Sum()); break;
+                                case "AVERAGE" when numbers.Count > 0: values.Add(numbers.Average()); break;
+                                case "MIN": values.Add(numbers.Count == 0 ? 0 : numbers.Min()); break;
+                                case "MAX": values.Add(numbers.Count == 0 ? 0 : numbers.Max()); break;
+                                case "COUNT": values.Add(numbers.Count); break;
+                                default: End(Error); continue;
+                            }
+                            break;
+                        case Step.Fail:
+                            End((string)target);
+                            continue;
+                        default:
+                            End(Error);
+                            continue;
+                    }
+                    taken++;
+                }
+                return null;
+            }
+
+            /// <summary>Ends the reading with its value, and lets go of what it read with.</summary>
+            private void End(object result)
+            {
+                Result = result;
+                steps = null;
+                values = null;
+                arguments = null;
+            }
+
+            /// <summary>What the referred cell gives the reading: its number or its error value; with
+            /// update, a cell whose formula the calculation has not reached waits for it; a cell of an
+            /// unfinished part is one of a cycle with this one, which gives "#VALUE!".</summary>
+            private Content Read(ChartDataCell referred, Dictionary<ChartDataCell, Parser> reached, out double number, out string error)
+            {
+                number = 0;
+                error = null;
+                if (referred == null) return Content.Nothing;
+                if (open.Contains(referred))
+                {
+                    Low = Math.Min(Low, reached[referred].Index);
+                    error = Error;
+                    return Content.Error;
+                }
+                if (update && referred.Formula != null && !reached.ContainsKey(referred)) return Content.Waited;
+                if (referred.Value is string text && (text == Error || text == NumberError))
+                {
+                    error = text;
+                    return Content.Error;
+                }
+                if (referred.Number is double held)
+                {
+                    if (!double.IsFinite(held))
+                    {
+                        error = NumberError;
+                        return Content.Error;
+                    }
+                    number = held;
+                    return Content.Number;
+                }
+                return referred.Value == null ? Content.Nothing : Content.Text;
             }
         }
     }

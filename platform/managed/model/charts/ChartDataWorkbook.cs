@@ -79,13 +79,10 @@ namespace Zelkor.Zeduva.Charts
             foreach (var cell in Sheet(sheet_index).Cells) cell.Empty();
         }
 
-        /// <summary>Gives every cell with a formula the formula's value, the cells it refers to first.</summary>
-        public void CalculateFormulas()
-        {
-            foreach (ChartDataWorksheet sheet in Sheets)
-                foreach (var cell in sheet.Cells.Where(c => c.Formula != null).ToList())
-                    cell.Calculate(true);
-        }
+        /// <summary>Gives every cell with a formula the formula's value, each computed once, the cells
+        /// it refers to first.</summary>
+        public void CalculateFormulas() =>
+            Formulas.Calculate(Sheets.Cast<ChartDataWorksheet>().SelectMany(sheet => sheet.Cells.Where(c => c.Formula != null)).ToList(), true);
 
         internal ChartDataWorksheet Sheet(int index)
         {

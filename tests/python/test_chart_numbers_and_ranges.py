@@ -1,6 +1,7 @@
 """Where a chart keeps its numbers and where its workbook makes cells: a range as large as a
 worksheet is refused at once where its cells would be made, and read without making them where a
-formula sums it; a formula whose result is not a finite number gives "#NUM!"; every route that
+formula sums it; a part of a formula whose value is not a finite number gives "#NUM!" wherever
+it stands (COUNT leaves it out), and an average of finite numbers is finite; every route that
 stores a number of a chart (a setter, an add, a literal given as text) refuses infinity as the
 setters that refused it before do; a deck saved while those routes took such numbers still opens,
 reads and saves."""
@@ -78,12 +79,26 @@ FORMULAS = [
     ("", "", "-1E308*10", "#NUM!"),
     ("", "", "1E400", "#NUM!"),
     ("", "", "1E308*10-1E308*10", "#NUM!"),
+    # a part that is not finite is "#NUM!" wherever it stands: inside a function, under a division
+    ("", "", "MIN(1E308*10, 5)", "#NUM!"),
+    ("", "", "1/(1E308*10)", "#NUM!"),
+    ("", "", "0*1E400", "#NUM!"),
+    ("", "", "SUM(1E308, 1E308)/10", "#NUM!"),
     ("'Infinity'", "", "B9+1", "#NUM!"),
     ("'Infinity'", "", "SUM(B2:B9)", "#NUM!"),
     # an error of a cell referred to is the formula's error
     ("", "=1E308*10", "C9*0", "#NUM!"),
     ("", "=1E308*10", "MAX(C2:C9)", "#NUM!"),
+    ("", "=1E308*10", "MIN(C9, 5)", "#NUM!"),
     ("", "=A2+1", "C9+1", "#VALUE!"),
+    # an average of finite numbers is finite, though their sum is not
+    ("", "", "AVERAGE(1E308, 1E308)", 1e308),
+    ("1E308", "=1E308", "AVERAGE(B9, C9, 1E308)", 1e308),
+    ("", "", "AVERAGE(-1E308, -1E308, 1E308)", -1e308 / 3),
+    # COUNT counts numbers: a part or a cell whose value is an error is left out, but not a cycle
+    ("", "", "COUNT(1E308*10, 5, 1/0)", 1.0),
+    ("", "=1E308*10", "COUNT(C9, C2:C9, 5)", 4.0),
+    ("", "=D9", "COUNT(C9, 5)", "#VALUE!"),
     # what stays finite is a number, and what gave "#VALUE!" still does
     ("", "", "1E308+1E308/10", 1.1e308),
     ("'text'", "", "SUM(B2:B9)", 36.0),

@@ -150,14 +150,17 @@ namespace Zelkor.Zeduva.Charts
     /// <summary>
     /// The formulas a chart's data cell can compute: numbers, cell references (of any worksheet of
     /// the workbook), + - * / and parentheses, and SUM, AVERAGE, MIN, MAX and COUNT over
-    /// references, ranges and numbers. A formula that cannot be computed, a text in arithmetic and
-    /// a reference to the cell itself give the value "#VALUE!"; one whose result is not a finite
-    /// number (1E308*10, a cell's text "Infinity") gives "#NUM!", as no cell holds such a number; a
-    /// formula that refers to a cell holding either gives that. A formula is read from the left,
-    /// and the first error it meets is its value: the references after it are not read. A formula
-    /// that refers to itself through the references it reads (a cycle) gives "#VALUE!", as does
-    /// every other formula of the cycle. An empty cell counts as 0. A range is read through the
-    /// cells made on it, so a formula over a whole worksheet makes no cell.
+    /// references, ranges and numbers. Each part of a formula (a number it writes, a cell it refers
+    /// to, an operator's or a function's result) has a value: a part whose value is not a finite
+    /// number (1E400, 1E308*10, a sum past the largest number, a cell's text "Infinity") is the error
+    /// "#NUM!" wherever it stands, as no cell holds such a number; a text or a range in arithmetic, a
+    /// division by 0, a function that is none of these and an average of no numbers are "#VALUE!";
+    /// a cell holding an error gives it. A formula is read from the left, and the first error it
+    /// meets is its value (the references after it are not read), but COUNT counts the numbers of
+    /// its arguments and leaves an argument or a cell whose value is an error out. A formula that
+    /// cannot be read gives "#VALUE!", as does one that refers to itself through the references it
+    /// reads (a cycle), and every other formula of the cycle. An empty cell counts as 0. A range is
+    /// read through the cells made on it, so a formula over a whole worksheet makes no cell.
     /// </summary>
     internal static partial class Formulas
     {
@@ -259,9 +262,14 @@ namespace Zelkor.Zeduva.Charts
             Divide,
             /// <summary>A function's arguments begin.</summary>
             Arguments,
-            /// <summary>The value above is the next of its arguments.</summary>
+            /// <summary>An argument of COUNT begins: an error in it leaves it out, the reading going
+            /// on at the step its Number gives (the one after its end).</summary>
+            Counted,
+            /// <summary>The value above is the next of its arguments (Number: 1 where it ends one of
+            /// COUNT's).</summary>
             Argument,
-            /// <summary>The numbers of a reference or range given as an argument (Target: its cells made).</summary>
+            /// <summary>The numbers of a reference or range given as an argument (Target: its cells
+            /// made; Number: 1 for COUNT's, which leaves a cell holding an error out).</summary>
             Range,
             /// <summary>The function (Target: its name) of the arguments above.</summary>
             Call,
@@ -277,8 +285,9 @@ namespace Zelkor.Zeduva.Charts
             Nothing,
             Number,
             Text,
-            /// <summary>An error value, or a cell of a cycle with the reading ("#VALUE!").</summary>
             Error,
+            /// <summary>A cell of a cycle with the reading.</summary>
+            Cycle,
             /// <summary>A cell whose formula is to be calculated first.</summary>
             Waited,
         }
@@ -300,6 +309,9 @@ namespace Zelkor.Zeduva.Charts
             [NonSerialized] private int within;         // the cells of a range step taken
             [NonSerialized] private List<double> values;
             [NonSerialized] private List<List<double>> arguments;
+            // The arguments of COUNT being read: where each goes on, and the values and arguments before it.
+            [NonSerialized] private List<(int End, int Values, int Arguments)> counted;
+            [NonSerialized] private List<int> counting;   // while written: the Counted steps not yet ended
 
             internal Parser(ChartDataCell cell, bool update, HashSet<ChartDataCell> open, int index)
             {
@@ -309,6 +321,7 @@ namespace Zelkor.Zeduva.Charts
                 Index = Low = index;
                 tokens = Tokens(cell.Formula.Trim().TrimStart('='));
                 steps = new List<(Step, double, object)>();
+                counting = new List<int>();
                 try
                 {
                     if (tokens == null) throw new Unreadable();
@@ -316,17 +329,17 @@ namespace Zelkor.Zeduva.Charts
                     Sum(ref at);
                     if (at != tokens.Count) throw new Unreadable();
                 }
-                catch (Unreadable)
+                catch (Exception e) when (e is Unreadable or ArgumentException)
                 {
+                    // An ArgumentException: a reference that names no cell (past the worksheet, or of no
+                    // worksheet there is). An argument of COUNT left out before it goes on here.
+                    foreach (int begun in counting) steps[begun] = (Step.Counted, steps.Count, null);
                     Write(Step.Unreadable);
                 }
-                catch (ArgumentException)
-                {
-                    // A reference that names no cell: past the worksheet, or of no worksheet there is.
-                    Write(Step.Unreadable);
-                }
+                counting = null;
                 values = new List<double>();
                 arguments = new List<List<double>>();
+                counted = new List<(int, int, int)>();
             }
 
             internal ChartDataCell Cell => cell;
@@ -429,6 +442,7 @@ namespace Zelkor.Zeduva.Charts
 
             private void Function(string name, ref int at)
             {
+                bool count = name == "COUNT";
                 Write(Step.Arguments);
                 if (!Next(ref at, ")"))
                 {
@@ -438,7 +452,17 @@ namespace Zelkor.Zeduva.Charts
                             (at + 1 == tokens.Count || tokens[at + 1].Text == "," || tokens[at + 1].Text == ")"))
                         {
                             var (sheet, first, last) = Range(tokens[at++].Text);
-                            Write(Step.Range, target: sheet.CellsMade(first, last).ToList());
+                            Write(Step.Range, count ? 1 : 0, sheet.CellsMade(first, last).ToList());
+                        }
+                        else if (count)
+                        {
+                            counting.Add(steps.Count);
+                            Write(Step.Counted);
+                            Sum(ref at);
+                            Write(Step.Argument, 1);
+                            int begun = counting[^1];
+                            counting.RemoveAt(counting.Count - 1);
+                            steps[begun] = (Step.Counted, steps.Count, null);
                         }
                         else
                         {
@@ -468,85 +492,94 @@ namespace Zelkor.Zeduva.Charts
                 {
                     if (taken == steps.Count)
                     {
-                        double result = values[^1];
-                        End(double.IsFinite(result) ? result : NumberError);
+                        End(values[^1]);
                         break;
                     }
                     var (step, number, target) = steps[taken];
                     switch (step)
                     {
                         case Step.Number:
-                            values.Add(number);
+                            if (!Put(number)) continue;
                             break;
                         case Step.Cell:
                             var referred = (ChartDataCell)target;
                             switch (Read(referred, reached, out double read, out string error))
                             {
                                 case Content.Waited: return referred;
-                                case Content.Text: End(Error); continue;
-                                case Content.Error: End(error); continue;
+                                case Content.Cycle: End(Error); continue;
+                                case Content.Text: Fail(Error); continue;
+                                case Content.Error: Fail(error); continue;
                             }
-                            values.Add(read);
+                            if (!Put(read)) continue;
                             break;
                         case Step.Negate:
-                            values[^1] = -values[^1];
+                            if (!Put(-Take())) continue;
                             break;
                         case Step.Add:
                         case Step.Subtract:
                         case Step.Multiply:
                         case Step.Divide:
-                            double right = values[^1];
-                            values.RemoveAt(values.Count - 1);
+                            double right = Take(), left = Take();
                             if (step == Step.Divide && right == 0)
                             {
-                                End(Error);
+                                Fail(Error);
                                 continue;
                             }
-                            values[^1] = step switch
-                            {
-                                Step.Add => values[^1] + right,
-                                Step.Subtract => values[^1] - right,
-                                Step.Multiply => values[^1] * right,
-                                _ => values[^1] / right,
-                            };
+                            if (!Put(step switch
+                                {
+                                    Step.Add => left + right,
+                                    Step.Subtract => left - right,
+                                    Step.Multiply => left * right,
+                                    _ => left / right,
+                                }))
+                                continue;
                             break;
                         case Step.Arguments:
                             arguments.Add(new List<double>());
                             break;
+                        case Step.Counted:
+                            counted.Add(((int)number, values.Count, arguments.Count));
+                            break;
                         case Step.Argument:
-                            arguments[^1].Add(values[^1]);
-                            values.RemoveAt(values.Count - 1);
+                            arguments[^1].Add(Take());
+                            if (number == 1) counted.RemoveAt(counted.Count - 1);
                             break;
                         case Step.Range:
-                            // Its numbers; texts and empty cells are left out.
+                            // Its numbers; texts and empty cells are left out, and errors by COUNT.
                             var cells = (List<ChartDataCell>)target;
-                            for (; within < cells.Count && Result == null; within++)
+                            int at = taken;
+                            for (; within < cells.Count && taken == at && Result == null; within++)
                             {
                                 switch (Read(cells[within], reached, out double n, out string failed))
                                 {
                                     case Content.Waited: return cells[within];
+                                    case Content.Cycle: End(Error); break;
+                                    case Content.Error when number == 0: Fail(failed); break;
+                                    case Content.Number when ErrorOf(n) is { } wrong:
+                                        if (number == 0) Fail(wrong);
+                                        break;
                                     case Content.Number: arguments[^1].Add(n); break;
-                                    case Content.Error: End(failed); break;
                                 }
                             }
                             within = 0;
-                            if (Result != null) continue;
+                            if (taken != at || Result != null) continue;
                             break;
                         case Step.Call:
                             var numbers = arguments[^1];
                             arguments.RemoveAt(arguments.Count - 1);
-                            switch ((string)target)
+                            bool given = (string)target switch
                             {
-                                case "SUM": values.Add(numbers.Sum()); break;
-                                case "AVERAGE" when numbers.Count > 0: values.Add(numbers.Average()); break;
-                                case "MIN": values.Add(numbers.Count == 0 ? 0 : numbers.Min()); break;
-                                case "MAX": values.Add(numbers.Count == 0 ? 0 : numbers.Max()); break;
-                                case "COUNT": values.Add(numbers.Count); break;
-                                default: End(Error); continue;
-                            }
+                                "SUM" => Put(numbers.Sum()),
+                                "AVERAGE" when numbers.Count > 0 => Put(Mean(numbers)),
+                                "MIN" => Put(numbers.Count == 0 ? 0 : numbers.Min()),
+                                "MAX" => Put(numbers.Count == 0 ? 0 : numbers.Max()),
+                                "COUNT" => Put(numbers.Count),
+                                _ => Fail(Error),
+                            };
+                            if (!given) continue;
                             break;
                         case Step.Fail:
-                            End((string)target);
+                            Fail((string)target);
                             continue;
                         default:
                             End(Error);
@@ -557,6 +590,55 @@ namespace Zelkor.Zeduva.Charts
                 return null;
             }
 
+            /// <summary>The error a part whose value is the number gives: "#NUM!" for one that is not
+            /// finite, else none. Every part's value passes here: a number the formula writes, a
+            /// cell's number, an operator's and a function's result.</summary>
+            private static string ErrorOf(double value) => double.IsFinite(value) ? null : NumberError;
+
+            /// <summary>Puts a part's value above the others, or fails with its error.</summary>
+            private bool Put(double value)
+            {
+                if (ErrorOf(value) is { } error) return Fail(error);
+                values.Add(value);
+                return true;
+            }
+
+            private double Take()
+            {
+                double value = values[^1];
+                values.RemoveAt(values.Count - 1);
+                return value;
+            }
+
+            /// <summary>A part whose value is the error: the argument of COUNT that holds it is left
+            /// out, the reading going on after it; else the formula's value is the error.</summary>
+            private bool Fail(string error)
+            {
+                if (counted.Count == 0)
+                {
+                    End(error);
+                    return false;
+                }
+                var (end, heldValues, heldArguments) = counted[^1];
+                counted.RemoveAt(counted.Count - 1);
+                values.RemoveRange(heldValues, values.Count - heldValues);
+                arguments.RemoveRange(heldArguments, arguments.Count - heldArguments);
+                taken = end;
+                return false;
+            }
+
+            /// <summary>The mean of finite numbers, which is finite: where their sum passes the largest
+            /// number, it is that of the numbers scaled down by a power of two (which is exact) and
+            /// scaled back, held between the least and the greatest of them against rounding.</summary>
+            private static double Mean(List<double> numbers)
+            {
+                double mean = numbers.Average();
+                if (double.IsFinite(mean)) return mean;
+                double scaled = 0;
+                foreach (double n in numbers) scaled += Math.ScaleB(n, -64);
+                return Math.Clamp(Math.ScaleB(scaled / numbers.Count, 64), numbers.Min(), numbers.Max());
+            }
+
             /// <summary>Ends the reading with its value, and lets go of what it read with.</summary>
             private void End(object result)
             {
@@ -564,11 +646,12 @@ namespace Zelkor.Zeduva.Charts
                 steps = null;
                 values = null;
                 arguments = null;
+                counted = null;
             }
 
             /// <summary>What the referred cell gives the reading: its number or its error value; with
             /// update, a cell whose formula the calculation has not reached waits for it; a cell of an
-            /// unfinished part is one of a cycle with this one, which gives "#VALUE!".</summary>
+            /// unfinished part is one of a cycle with this one.</summary>
             private Content Read(ChartDataCell referred, Dictionary<ChartDataCell, Parser> reached, out double number, out string error)
             {
                 number = 0;
@@ -577,8 +660,7 @@ namespace Zelkor.Zeduva.Charts
                 if (open.Contains(referred))
                 {
                     Low = Math.Min(Low, reached[referred].Index);
-                    error = Error;
-                    return Content.Error;
+                    return Content.Cycle;
                 }
                 if (update && referred.Formula != null && !reached.ContainsKey(referred)) return Content.Waited;
                 if (referred.Value is string text && (text == Error || text == NumberError))
@@ -588,11 +670,6 @@ namespace Zelkor.Zeduva.Charts
                 }
                 if (referred.Number is double held)
                 {
-                    if (!double.IsFinite(held))
-                    {
-                        error = NumberError;
-                        return Content.Error;
-                    }
                     number = held;
                     return Content.Number;
                 }

@@ -228,6 +228,8 @@ namespace Zelkor.Zeduva.Charts
             }
         }
 
+        private static readonly string[] Kinds = { "number", "function", "range", "symbol" };
+
         /// <summary>The tokens of a formula; null for one that cannot be read.</summary>
         private static List<(string Kind, string Text)> Tokens(string formula)
         {
@@ -241,8 +243,13 @@ namespace Zelkor.Zeduva.Charts
                     if (formula.Substring(at).Trim().Length == 0) break;
                     return null;
                 }
-                string kind = new[] { "number", "function", "range", "symbol" }.First(k => match.Groups[k].Success);
-                tokens.Add((kind, match.Groups[kind].Value));
+                foreach (string kind in Kinds)
+                {
+                    var group = match.Groups[kind];
+                    if (!group.Success) continue;
+                    tokens.Add((kind, group.Value));
+                    break;
+                }
                 at += match.Length;
             }
             return tokens;
@@ -302,7 +309,7 @@ namespace Zelkor.Zeduva.Charts
             private readonly bool update;
             // The cells reached whose part is not complete: a reference to one is one of a cycle.
             private readonly HashSet<ChartDataCell> open;
-            private readonly List<(string Kind, string Text)> tokens;
+            private List<(string Kind, string Text)> tokens;   // while the steps are written
 
             [NonSerialized] private List<(Step Step, double Number, object Target)> steps;
             [NonSerialized] private int taken;          // the steps taken
@@ -320,8 +327,7 @@ namespace Zelkor.Zeduva.Charts
                 this.open = open;
                 Index = Low = index;
                 tokens = Tokens(cell.Formula.Trim().TrimStart('='));
-                steps = new List<(Step, double, object)>();
-                counting = new List<int>();
+                steps = new List<(Step, double, object)>(tokens == null ? 1 : tokens.Count + 1);
                 try
                 {
                     if (tokens == null) throw new Unreadable();
@@ -333,13 +339,12 @@ namespace Zelkor.Zeduva.Charts
                 {
                     // An ArgumentException: a reference that names no cell (past the worksheet, or of no
                     // worksheet there is). An argument of COUNT left out before it goes on here.
-                    foreach (int begun in counting) steps[begun] = (Step.Counted, steps.Count, null);
+                    foreach (int begun in counting ?? new List<int>()) steps[begun] = (Step.Counted, steps.Count, null);
                     Write(Step.Unreadable);
                 }
+                tokens = null;
                 counting = null;
                 values = new List<double>();
-                arguments = new List<List<double>>();
-                counted = new List<(int, int, int)>();
             }
 
             internal ChartDataCell Cell => cell;
@@ -456,7 +461,7 @@ namespace Zelkor.Zeduva.Charts
                         }
                         else if (count)
                         {
-                            counting.Add(steps.Count);
+                            (counting ??= new List<int>()).Add(steps.Count);
                             Write(Step.Counted);
                             Sum(ref at);
                             Write(Step.Argument, 1);
@@ -535,10 +540,10 @@ namespace Zelkor.Zeduva.Charts
                                 continue;
                             break;
                         case Step.Arguments:
-                            arguments.Add(new List<double>());
+                            (arguments ??= new List<List<double>>()).Add(new List<double>());
                             break;
                         case Step.Counted:
-                            counted.Add(((int)number, values.Count, arguments.Count));
+                            (counted ??= new List<(int, int, int)>()).Add(((int)number, values.Count, arguments.Count));
                             break;
                         case Step.Argument:
                             arguments[^1].Add(Take());
@@ -614,7 +619,7 @@ namespace Zelkor.Zeduva.Charts
             /// out, the reading going on after it; else the formula's value is the error.</summary>
             private bool Fail(string error)
             {
-                if (counted.Count == 0)
+                if (counted == null || counted.Count == 0)
                 {
                     End(error);
                     return false;

@@ -4,17 +4,20 @@ commit):
 
     taskset -c 0 /usr/bin/python3 bench/workbook_calculation.py [OTHER_CHECKOUT] [ROUNDS]
 
-The workbooks: running totals (B[i] a number, C[i] = C[i-1] + B[i]) over 200 and 2,000 rows, and a
-chain of two-term formulas (H[i] = H[i+1] + H[i+2], the last two 1) of 16, 24 and 32 cells, each
-calculated after a first calculation five times (once where the first took half a second), the
-best of them all. A size whose smaller one took more than a tenth of a second is not run, so that
-a tree whose cost grows with the chain's paths, not its cells, stops at 24 rather than taking half
-a minute at 32. Fresh interpreters of each checkout's build/production tree (its build/ where it
-has none) take turns, ROUNDS times (default 5), their runtime compiling each method once,
-optimised, on its first call; a row gives each tree's best figure and this tree's over the
-other's. The lines after the table give each tree's growth: the time of 2,000 rows over that of
-200 (a cost that follows the cells and their references gives about 10; the bound is 15), and of
-24 and 32 cells over that of 16 (the bound is 4 at 32).
+The workbooks: 2,000 formulas that refer to numbers alone (C[i] = B[i]*2 + SUM(B1:B3): what a
+workbook without chains costs, the same on a tree that computes a formula again where another
+refers to it; timed first, it also settles the process, so that the first size of the chains is
+not timed in a process newer than the next), running totals (B[i] a number, C[i] = C[i-1] + B[i])
+over 200 and 2,000 rows, and a chain of two-term formulas (H[i] = H[i+1] + H[i+2], the last two
+1) of 16, 24 and 32 cells. Each is calculated after a first calculation five times (once where the
+first took half a second), the best of them all. A size whose smaller one took more than a tenth
+of a second is not run, so that a tree whose cost grows with the chain's paths, not its cells,
+stops at 24 rather than taking half a minute at 32. Fresh interpreters of each checkout's
+build/production tree (its build/ where it has none) take turns, ROUNDS times (default 5), their
+runtime compiling each method once, optimised, on its first call; a row gives each tree's best
+figure and this tree's over the other's. The lines after the table give each tree's growth: the
+time of 2,000 rows over that of 200 (a cost that follows the cells and their references gives
+about 10; the bound is 15), and of 24 and 32 cells over that of 16 (the bound is 4 at 32).
 """
 import os
 
@@ -45,6 +48,13 @@ def two_term_chain(cells):
         book.get_cell(0, f"H{i}").formula = f"=H{i + 1}+H{i + 2}" if i <= cells - 2 else "=1"
     return book
 
+def numbers_only(rows):
+    book = workbook()
+    for i in range(1, rows + 1):
+        book.get_cell(0, f"B{i}", i)
+        book.get_cell(0, f"C{i}").formula = f"=B{i}*2+SUM(B1:B3)"
+    return book
+
 def calculation(book):
     start = time.perf_counter()
     book.calculate_formulas()
@@ -56,7 +66,8 @@ def calculation(book):
     return min(spent)
 
 rows = {}
-for kind, make, sizes in (("running totals, rows", running_totals, (200, 2000)),
+for kind, make, sizes in (("formulas of numbers alone, rows", numbers_only, (2000,)),
+                          ("running totals, rows", running_totals, (200, 2000)),
                           ("two-term chain, cells", two_term_chain, (16, 24, 32))):
     for size in sizes:
         rows[f"{kind}: {size}"] = spent = calculation(make(size))

@@ -64,14 +64,17 @@ namespace Zelkor.Zeduva.Export
             else handlers[event_type] = handler;
         }
 
-        public override string ToString()
+        public override string ToString() => AppendTo(new StringBuilder()).ToString();
+
+        /// <summary>Appends the start tag to the builder.</summary>
+        internal StringBuilder AppendTo(StringBuilder tag)
         {
-            var tag = new StringBuilder("<g");
-            if (Id != null) tag.Append(" id=\"").Append(XmlText.Attribute(Id, XmlMarks.Quote)).Append('"');
+            tag.Append("<g");
+            if (Id != null) tag.Append(" id=\"").AppendAttribute(Id, XmlMarks.Quote).Append('"');
             foreach (var (kind, script) in handlers)
                 tag.Append(' ').Append(kind.ToString().Replace("_", "").ToLowerInvariant())
-                   .Append("=\"").Append(XmlText.Attribute(script, XmlMarks.Quote)).Append('"');
-            return tag.Append('>').ToString();
+                   .Append("=\"").AppendAttribute(script, XmlMarks.Quote).Append('"');
+            return tag.Append('>');
         }
     }
 
@@ -102,7 +105,7 @@ namespace Zelkor.Zeduva.Export
                 }
                 var group = new SvgShape();
                 controller?.FormatShape(group, shape);
-                svg.Append(group).Append('\n');
+                group.AppendTo(svg).Append('\n');
                 foreach (ITextFrame frame in TextFrames.Own(shape))
                 {
                     if (frame == null) continue;
@@ -110,8 +113,9 @@ namespace Zelkor.Zeduva.Export
                     {
                         var span = new SvgTSpan();
                         (controller as ISvgShapeAndTextFormattingController)?.FormatText(span, portion, frame);
-                        svg.Append("<text><tspan").Append(span.Id == null ? "" : " id=\"" + XmlText.Attribute(span.Id, XmlMarks.Quote) + "\"")
-                           .Append('>').Append(XmlText.Text(portion.Text ?? "", XmlMarks.Quote)).Append("</tspan></text>\n");
+                        svg.Append("<text><tspan");
+                        if (span.Id != null) svg.Append(" id=\"").AppendAttribute(span.Id, XmlMarks.Quote).Append('"');
+                        svg.Append('>').AppendText(portion.Text, XmlMarks.Quote).Append("</tspan></text>\n");
                     }
                 }
             }

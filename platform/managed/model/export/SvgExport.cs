@@ -1,4 +1,5 @@
 using System;
+using System.Buffers;
 using System.Collections.Generic;
 using System.Drawing;
 using System.IO;
@@ -119,8 +120,21 @@ namespace Zelkor.Zeduva.Export
                     }
                 }
             }
-            byte[] bytes = Encoding.UTF8.GetBytes(svg.Append("</svg>\n").ToString());
-            stream.Write(bytes, 0, bytes.Length);
+            svg.Append("</svg>\n");
+            // Encoded a part of the builder at a time into a lent buffer, and written at once.
+            byte[] bytes = ArrayPool<byte>.Shared.Rent(Encoding.UTF8.GetMaxByteCount(svg.Length));
+            try
+            {
+                Encoder encoder = Encoding.UTF8.GetEncoder();
+                int length = 0;
+                foreach (ReadOnlyMemory<char> part in svg.GetChunks()) length += encoder.GetBytes(part.Span, bytes.AsSpan(length), false);
+                length += encoder.GetBytes(ReadOnlySpan<char>.Empty, bytes.AsSpan(length), true);
+                stream.Write(bytes, 0, length);
+            }
+            finally
+            {
+                ArrayPool<byte>.Shared.Return(bytes);
+            }
         }
     }
 }

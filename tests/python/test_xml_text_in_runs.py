@@ -1,6 +1,7 @@
 """The XML text writer takes a text in runs of characters written as they are, looked at one by one
 and then searched for: a character that needs work anywhere in a run, and next to runs of other
-characters, is written as a character at that place in a short text is."""
+characters, is written as a character at that place in a short text is; and the HTML a save writes
+a part at a time is the document whole."""
 
 PRELUDE = """
 import io
@@ -86,3 +87,25 @@ def test_a_mark_anywhere_in_a_run_is_written_as_in_a_short_text(build):
     template = lambda text: written(text, False, True).replace("'", "&#39;")
     assert out == [ascii([written(t, False), written(t, True), written(t, True, True), template(t)]) for t in TEXTS]
 
+
+def test_a_long_html_document_is_written_whole(build, tmp_path):
+    # 300 slides of two boxes whose paragraphs hold letters of two and three bytes and marks, much
+    # more than the save holds before it writes what it has into its bytes; the file a save to a
+    # path writes holds the same bytes as the stream.
+    out = build.run(prelude=PRELUDE + f"PATH = {str(tmp_path / 'deck.html')!r}\n", code="""
+        p = blank(300)
+        for n, slide in enumerate(p.zeduva):
+            for b in range(2):
+                frame = slide.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 0, 0, 100, 50).text_frame
+                put(frame, "%d.%d \\u4e2d\\u0430 & \\U0001f600 " % (n, b) * 20)
+        buffer = io.BytesIO()
+        p.save(buffer, e.SaveFormat.HTML, e.HtmlOptions())
+        p.save(PATH, e.SaveFormat.HTML, e.HtmlOptions())
+        with open(PATH, "rb") as saved:
+            print(ascii(document(p).decode()), buffer.getvalue() == saved.read())
+    """).stdout.splitlines()
+    paragraph = lambda n, b: written("%d.%d \u4e2d\u0430 & \U0001f600 " % (n, b) * 20, True)
+    slides = "".join('<div class="slide" id="slide%d">' % (n + 1) +
+                     "".join('<div class="shape"><p>%s</p></div>' % paragraph(n, b) for b in range(2)) + "</div>"
+                     for n in range(300))
+    assert out == [ascii("<!DOCTYPE html><html><head></head><body>" + slides + "</body></html>\n") + " True"]

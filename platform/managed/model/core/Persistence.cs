@@ -206,11 +206,11 @@ namespace Zelkor.Zeduva
             return form;
         }
 
-        /// <summary>What a save writes to: blocks small enough for the collector to take as any
-        /// small object, so that a save of a large deck allocates nothing large but its result
-        /// (a buffer that doubles would allocate three times that, in the large object heap, each
-        /// of whose allocations brings a full collection nearer).</summary>
-        private sealed class Blocks : Stream
+        /// <summary>What a save (and an HTML export) writes to: blocks small enough for the collector
+        /// to take as any small object, so that a save of a large deck allocates nothing large but
+        /// its result (a buffer that doubles would allocate three times that, in the large object
+        /// heap, each of whose allocations brings a full collection nearer).</summary>
+        internal sealed class Blocks : Stream
         {
             private const int Size = 64 * 1024;
             private readonly List<byte[]> blocks;
@@ -254,6 +254,12 @@ namespace Zelkor.Zeduva
                 if (++current == blocks.Count) blocks.Add(new byte[Size]);
                 block = blocks[current];
                 used = 0;
+            }
+
+            /// <summary>Writes what was written into the stream, a block at a time.</summary>
+            internal void WriteTo(Stream stream)
+            {
+                for (int i = 0; i <= current; i++) stream.Write(blocks[i], 0, i < current ? Size : used);
             }
 
             /// <summary>What was written, with `room` bytes more after it; its length.</summary>

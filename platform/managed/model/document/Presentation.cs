@@ -367,8 +367,8 @@ namespace Zelkor.Zeduva
 
         public void Save(Stream stream, int[] zeduva, SaveFormat format, ISaveOptions options)
         {
-            byte[] bytes = Saved(zeduva, format, options);
-            stream.Write(bytes, 0, bytes.Length);
+            byte[] bytes = Saved(zeduva, format, options, stream);
+            if (bytes != null) stream.Write(bytes, 0, bytes.Length);
         }
 
         /// <summary>Refuses a deck that holds only the document properties of the encrypted deck it
@@ -391,7 +391,9 @@ namespace Zelkor.Zeduva
             if (number < 1 || number > Zeduva.Count) throw new ArgumentOutOfRangeException(name, $"The presentation has no slide {number}.");
         }
 
-        private byte[] Saved(int[] zeduva, SaveFormat format, ISaveOptions options)
+        /// <summary>The bytes of the save, or null where a stream is given for an HTML export: the
+        /// export, once whole, goes into the stream as the blocks it was written into.</summary>
+        private byte[] Saved(int[] zeduva, SaveFormat format, ISaveOptions options, Stream into = null)
         {
             Poll();
             CheckHoldsPages();
@@ -407,9 +409,21 @@ namespace Zelkor.Zeduva
                 }
             }
             if (!Enum.GetNames(typeof(LoadFormat)).Contains(format.ToString()))
-                return Encoding.UTF8.GetBytes(SavedMark + " " + format + (zeduva == null ? "" : " " + string.Join(",", zeduva)) +
-                                              SavedOptions.Describe(options) + "\n" +
-                                              (format == SaveFormat.HTML && options is IHtmlOptions html ? HtmlExport.Document(this, zeduva, html) : ""));
+            {
+                string line = SavedMark + " " + format + (zeduva == null ? "" : " " + string.Join(",", zeduva)) +
+                              SavedOptions.Describe(options) + "\n";
+                if (format != SaveFormat.HTML || options is not IHtmlOptions html) return Encoding.UTF8.GetBytes(line);
+                // The document goes into blocks of bytes as it is written, not into a string copied whole.
+                var bytes = new Persistence.Blocks();
+                using (var writer = new StreamWriter(bytes, new UTF8Encoding(false), 16 * 1024, leaveOpen: true))
+                {
+                    writer.Write(line);
+                    HtmlExport.Document(this, zeduva, html, writer);
+                }
+                if (into == null) return bytes.ToArray(0, out _);
+                bytes.WriteTo(into);
+                return null;
+            }
             byte kind = DeckFile.KindOf(format);
             // What the lists that tell nothing, of the holders a change touched, hold is counted before the deck is written.
             Reach.Settle();

@@ -1,6 +1,7 @@
 using System;
 using System.Collections.Generic;
 using System.Drawing;
+using System.IO;
 using System.Linq;
 using System.Text;
 using Zelkor.Zeduva.Util;
@@ -54,11 +55,17 @@ namespace Zelkor.Zeduva.Export
     /// beyond the basic plane as references, as HTML output always had them). A part of a
     /// character array outside the array is refused. The slide facts are those of the slide being
     /// written: its 0-based index and those of its neighbours (-1 where there is none), and the
-    /// slide image size in pixels.
+    /// slide image size in pixels. The generator of an export moves what it holds into the
+    /// export's writer whenever it holds a few pages of it (see <see cref="WritesInto"/>).
     /// </summary>
     public partial class HtmlGenerator : IHtmlGenerator, IApart
     {
+        /// <summary>How many characters the generator of an export holds before it moves them into
+        /// the export's writer.</summary>
+        private const int Held = 16 * 1024;
+
         private readonly StringBuilder html = new StringBuilder();
+        [NonSerialized] private TextWriter into;
 
         public HtmlGenerator() : this(new SizeF(0, 0), -1, -1, -1) { }
 
@@ -70,22 +77,51 @@ namespace Zelkor.Zeduva.Export
             NextSlideIndex = next;
         }
 
-        /// <summary>What has been added so far.</summary>
+        /// <summary>What has been added so far (by a generator that writes into an export's writer,
+        /// since it last moved what it held into it).</summary>
         public string Html => html.ToString();
 
-        public void AddHtml(string html) => this.html.Append(html);
+        /// <summary>From now on, what is added goes into the writer (from time to time, and the
+        /// rest by <see cref="WriteRest"/>).</summary>
+        internal void WritesInto(TextWriter writer) => into = writer;
+
+        /// <summary>Moves what the generator holds into the writer it writes into.</summary>
+        internal void WriteRest()
+        {
+            into?.Write(html);
+            html.Clear();
+        }
+
+        private void Added()
+        {
+            if (into != null && html.Length >= Held) WriteRest();
+        }
+
+        public void AddHtml(string html)
+        {
+            this.html.Append(html);
+            Added();
+        }
 
         public void AddHtml(char[] html) => AddHtml(Part(html, 0, html?.Length ?? 0));
 
         public void AddHtml(char[] html, int startIndex, int length) => AddHtml(Part(html, startIndex, length));
 
-        public void AddText(string text) => html.Append(XmlText.Text(text, XmlMarks.Html));
+        public void AddText(string text)
+        {
+            html.AppendText(text, XmlMarks.Html);
+            Added();
+        }
 
         public void AddText(char[] text) => AddText(Part(text, 0, text?.Length ?? 0));
 
         public void AddText(char[] text, int startIndex, int length) => AddText(Part(text, startIndex, length));
 
-        public void AddAttributeValue(string value) => html.Append(XmlText.Attribute(value, XmlMarks.Html));
+        public void AddAttributeValue(string value)
+        {
+            html.AppendAttribute(value, XmlMarks.Html);
+            Added();
+        }
 
         public void AddAttributeValue(char[] value) => AddAttributeValue(Part(value, 0, value?.Length ?? 0));
 
@@ -126,10 +162,11 @@ namespace Zelkor.Zeduva.Export
     /// depth).
     /// The generator's slide facts follow the slide being written; its slide image is the deck's
     /// slide drawn whole at scale 1 (see <see cref="DrawingSize"/>), refused as that drawing is.
+    /// The document, and a line feed after it, go into the writer given as they are written.
     /// </summary>
     public static class HtmlExport
     {
-        public static string Document(IPresentation presentation, int[] numbers, IHtmlOptions options)
+        internal static void Document(IPresentation presentation, int[] numbers, IHtmlOptions options, TextWriter into)
         {
             var all = presentation.Zeduva.Cast<ISlide>().ToList();
             var slides = new List<ISlide>();
@@ -144,6 +181,7 @@ namespace Zelkor.Zeduva.Export
             // The slide image is the slide drawn whole at scale 1, and truncated notes are held to
             // the room that a drawing of the slide with them gives them.
             var generator = new HtmlGenerator(DrawingSize.OfSlide(presentation, null), -1, -1, -1);
+            generator.WritesInto(into);
             int notesRoom = options.NotesCommentsLayouting?.NotesPosition == NotesPositions.BOTTOM_TRUNCATED
                 ? DrawingSize.NotesRoom(presentation, NotesPositions.BOTTOM_TRUNCATED) : 0;
             if (formatter.Kind == "Custom")
@@ -200,7 +238,8 @@ namespace Zelkor.Zeduva.Export
             }
             if (formatter.Kind == "Custom") controller?.WriteDocumentEnd(generator, presentation);
             else generator.AddHtml("</body></html>");
-            return generator.Html + "\n";
+            generator.AddHtml("\n");
+            generator.WriteRest();
         }
 
         /// <summary>

@@ -7,6 +7,18 @@ PRELUDE = """
 import zelkor.zeduva as z
 from decks import bytes_of, reloaded
 C = z.charts
+# The three forms of replace_font, each replacing the faces named by Verdana.
+V = z.FontData("Verdana")
+def rules(faces):
+    each = z.FontSubstRuleCollection()
+    for face in faces:
+        each.add(z.FontSubstRule(z.FontData(face), V, z.FontSubstCondition.ALWAYS))
+    return each
+FORMS = {
+    "faces": lambda fm, faces: [fm.replace_font(z.FontData(face), V) for face in faces],
+    "rule": lambda fm, faces: [fm.replace_font(z.FontSubstRule(z.FontData(face), V)) for face in faces],
+    "rules": lambda fm, faces: fm.replace_font(rules(faces)),
+}
 def first(frame):
     return frame.paragraphs[0].portions[0].portion_format
 def chart(p):
@@ -84,18 +96,7 @@ def test_each_holder_s_face_is_listed_live_and_reopened(build):
 
 def test_each_form_of_replace_font_replaces_each_holder_s_face(build):
     out = build.run(prelude=PRELUDE, code="""
-        V = z.FontData("Verdana")
-        def rules(faces):
-            each = z.FontSubstRuleCollection()
-            for face in faces:
-                each.add(z.FontSubstRule(z.FontData(face), V, z.FontSubstCondition.ALWAYS))
-            return each
-        forms = {
-            "faces": lambda fm, faces: [fm.replace_font(z.FontData(face), V) for face in faces],
-            "rule": lambda fm, faces: [fm.replace_font(z.FontSubstRule(z.FontData(face), V)) for face in faces],
-            "rules": lambda fm, faces: fm.replace_font(rules(faces)),
-        }
-        for form, replace in forms.items():
+        for form, replace in FORMS.items():
             p = deck()
             replace(p.fonts_manager, list(HOLDERS))
             for deck_now in (p, reloaded(p)):
@@ -174,18 +175,7 @@ def test_a_paragraph_s_end_mark_and_bullet_faces_are_listed_and_replaced(build):
         listed = set(names(p)) - set(HOLDERS)
         print(sorted(listed) == sorted(f"{h}.{place}" for h in FRAMES for place in ("End", "Bullet")),
               set(names(reloaded(p))) - set(HOLDERS) == listed, bytes_of(p) == before)
-        V = z.FontData("Verdana")
-        def rules(names):
-            each = z.FontSubstRuleCollection()
-            for name in names:
-                each.add(z.FontSubstRule(z.FontData(name), V, z.FontSubstCondition.ALWAYS))
-            return each
-        forms = {
-            "faces": lambda fm, names: [fm.replace_font(z.FontData(name), V) for name in names],
-            "rule": lambda fm, names: [fm.replace_font(z.FontSubstRule(z.FontData(name), V)) for name in names],
-            "rules": lambda fm, names: fm.replace_font(rules(names)),
-        }
-        for form, replace in forms.items():
+        for form, replace in FORMS.items():
             p = marked()
             replace(p.fonts_manager, list(faces(p)))
             for deck_now in (p, reloaded(p)):

@@ -183,7 +183,7 @@ a = z.animation
 E, S, T = a.EffectType, a.EffectSubtype, a.EffectTriggerType
 def animated():
     # Two slides: the first animates a box (and a paragraph of it), a button, a star in a group, a
-    # chart and a shape of the second slide; interactive sequences start from the button and the
+    # chart, a shape drawn over it and a shape of the second slide; interactive sequences start from the button and the
     # star; the second slide animates the box.
     p = z.Presentation()
     s = p.zeduva[0]
@@ -195,8 +195,10 @@ def animated():
     group = s.shapes.add_group_shape()
     star = group.shapes.add_auto_shape(z.ShapeType.FIVE_POINTED_STAR, 0, 0, 20, 20)
     chart = s.shapes.add_chart(z.charts.ChartType.CLUSTERED_COLUMN, 400, 10, 200, 100)
+    drawn = chart.user_shapes.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 0, 0, 20, 20)
     far = other.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 0, 0, 10, 10)
-    for x, name in ((box, "box"), (button, "button"), (group, "group"), (star, "star"), (chart, "chart"), (far, "far")):
+    for x, name in ((box, "box"), (button, "button"), (group, "group"), (star, "star"), (chart, "chart"),
+                    (drawn, "drawn"), (far, "far")):
         x.name = name
     line = s.timeline
     main = line.main_sequence
@@ -205,6 +207,7 @@ def animated():
     main.add_effect(button, E.SPIN, S.NONE, T.ON_CLICK)
     main.add_effect(star, E.WIPE, S.DOWN, T.ON_CLICK)
     main.add_effect(chart, a.EffectChartMajorGroupingType.BY_SERIES, 0, E.FADE, S.NONE, T.ON_CLICK)
+    main.add_effect(drawn, E.ZOOM, S.NONE, T.ON_CLICK)
     line.text_animation_collection.add().add_effect(E.DISSOLVE, S.NONE, T.ON_CLICK)
     line.interactive_sequences.add(button).add_effect(box, E.BOUNCE, S.NONE, T.ON_CLICK)
     line.interactive_sequences.add(star).add_effect(button, E.SWIVEL, S.NONE, T.ON_CLICK)
@@ -222,7 +225,7 @@ def reloaded(p):
     return z.Presentation(io.BytesIO(saved.getvalue()))
 """
 
-FIRST = ["FADE/box", "FLY/box", "SPIN/button", "WIPE/star", "FADE/chart", "DISSOLVE"]
+FIRST = ["FADE/box", "FLY/box", "SPIN/button", "WIPE/star", "FADE/chart", "ZOOM/drawn", "DISSOLVE"]
 TRIGGERED = [["button", "BOUNCE/box"], ["star", "SWIVEL/button"]]
 
 
@@ -238,7 +241,8 @@ REMOVALS = [
     ("group.shapes.remove(star)", without("star"), TRIGGERED[:1], ["ZOOM/far"]),
     ("group.shapes.remove_at(0)", without("star"), TRIGGERED[:1], ["ZOOM/far"]),
     ("group.shapes.clear()", without("star"), TRIGGERED[:1], ["ZOOM/far"]),
-    ("s.shapes.remove(chart)", without("chart"), TRIGGERED, ["ZOOM/far"]),
+    ("s.shapes.remove(chart)", without("chart", "drawn"), TRIGGERED, ["ZOOM/far"]),
+    ("chart.user_shapes.shapes.remove(drawn)", without("drawn"), TRIGGERED, ["ZOOM/far"]),
     ("s.shapes.clear()", ["DISSOLVE"], [], ["ZOOM/far"]),
     ("other.shapes.remove(far)", FIRST, TRIGGERED, []),
     ("p.zeduva.remove(other)", FIRST, TRIGGERED, None),

@@ -114,7 +114,7 @@ namespace Zelkor.Zeduva
             var masters = deck?.Masters as IList<IMasterSlide>;
             if (own is not { Animates: true } && slides is not { AnimatesAny: true } && !Animate(layouts, own) && !Animate(masters, own))
                 return;
-            var gone = Tree.PreOrder(shapes, Under).ToHashSet<IShape>(ReferenceEqualityComparer.Instance);
+            var gone = Tree.Shapes(shapes).ToHashSet<IShape>(ReferenceEqualityComparer.Instance);
             if (gone.Count == 0) return;
             own?.Removed(gone);
             if (deck == null) return;
@@ -170,10 +170,6 @@ namespace Zelkor.Zeduva
                         (lines ??= new()).Add(line);
             }
         }
-
-        /// <summary>The shapes that go with a shape: a group's, and those that draw a diagram's nodes.</summary>
-        private static IEnumerable<IShape> Under(IShape shape) =>
-            shape is SmartArt.SmartArt diagram ? diagram.DrawingShapes : GroupShape.ShapesOf(shape);
 
         public BaseSlide() => ZeduvAhowTransition = new ZeduvAhow.ZeduvAhowTransition { Owner = this };
 

@@ -1,9 +1,37 @@
-"""The processes of a run that a test starts, found by a mark in their environment, which every
-process the run starts inherits: what is left of the run once it has ended, whatever its parents."""
+"""A run of pytest that a test starts, and its processes, found by a mark in their environment,
+which every process the run starts inherits: what is left of the run once it has ended, whatever
+its parents."""
 import os
+import pathlib
+import signal
+import subprocess
+import sys
 import time
 
+HERE = pathlib.Path(__file__).resolve().parent
 MARK = "ZELKOR_TESTS_RUN_MARK"
+
+
+def as_a_terminal_job(sigint_ignored=False):
+    """The child's step before pytest: SIGINT as a terminal's job has it, or as a shell's background
+    job (ignored), and SIGHUP and SIGTERM as they are by default (whatever this run was started
+    with, nohup say)."""
+    def step():
+        signal.signal(signal.SIGINT, signal.SIG_IGN if sigint_ignored else signal.SIG_DFL)
+        for number in (signal.SIGHUP, signal.SIGTERM):
+            signal.signal(number, signal.SIG_DFL)
+    return step
+
+
+def start_pytest(folder, mark, *args, sigint_ignored=False, **variables):
+    """A run of pytest in its own session on files in the folder, with the suite's ending plugin,
+    its processes marked (and the variables given added to their environment)."""
+    (folder / "pytest.ini").write_text("[pytest]\n")
+    env = dict(os.environ, PYTHONPATH=str(HERE), **{MARK: mark}, **variables)
+    return subprocess.Popen([sys.executable, "-m", "pytest", "-c", str(folder / "pytest.ini"), "-p", "ending",
+                             "-p", "no:cacheprovider", "--basetemp", str(folder / "temp"), "-q", *args],
+                            cwd=str(folder), env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                            start_new_session=True, preexec_fn=as_a_terminal_job(sigint_ignored))
 
 
 def marked(mark):

@@ -13,28 +13,10 @@ import uuid
 
 import pytest
 
-from run_marks import MARK, marked, until
+from run_marks import MARK, as_a_terminal_job, marked, start_pytest, until
 
 HERE = pathlib.Path(__file__).resolve().parent
 ROOT = HERE.parent.parent
-
-
-def _defaults():
-    """The child's step before its program: the signals a run is ended by, as a terminal's job has
-    them (whatever this run was started with, nohup say)."""
-    for number in (signal.SIGINT, signal.SIGHUP, signal.SIGTERM):
-        signal.signal(number, signal.SIG_DFL)
-
-
-def start_pytest(tmp_path, mark, *args, **variables):
-    """A run of pytest in its own session on the files in tmp_path, with the suite's ending plugin
-    (and the variables given added to its environment)."""
-    (tmp_path / "pytest.ini").write_text("[pytest]\n")
-    env = dict(os.environ, PYTHONPATH=str(HERE), **{MARK: mark}, **variables)
-    return subprocess.Popen([sys.executable, "-m", "pytest", "-c", str(tmp_path / "pytest.ini"), "-p", "ending",
-                             "-p", "no:cacheprovider", "--basetemp", str(tmp_path / "temp"), "-q", *args],
-                            cwd=str(tmp_path), env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
-                            start_new_session=True, preexec_fn=_defaults)
 
 
 def finished(run, timeout):
@@ -141,7 +123,7 @@ def test_scripts_test_ends_with_its_interrupted_suite(tmp_path, signum, workers,
     run = subprocess.Popen([str(ROOT / "scripts" / "test"), str(tmp_path / "test_waits.py"), "-c",
                             str(tmp_path / "pytest.ini"), "-p", "ending", "--basetemp", str(tmp_path / "temp")],
                            cwd=str(tmp_path), env=env, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
-                           stderr=subprocess.STDOUT, start_new_session=True, preexec_fn=_defaults)
+                           stderr=subprocess.STDOUT, start_new_session=True, preexec_fn=as_a_terminal_job())
     try:
         assert until(ready.exists, 60)
         time.sleep(0.2)

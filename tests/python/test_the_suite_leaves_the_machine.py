@@ -5,8 +5,6 @@ either run is left."""
 import os
 import pathlib
 import signal
-import subprocess
-import sys
 import textwrap
 import time
 import uuid
@@ -14,9 +12,8 @@ import uuid
 import pytest
 
 import kernel_guards
-from run_marks import MARK, marked, until
+from run_marks import marked, start_pytest, until
 
-HERE = pathlib.Path(__file__).resolve().parent
 KNOB = pathlib.Path("/proc/sys/fs/protected_symlinks")
 
 HELD = """
@@ -38,16 +35,6 @@ def test_runs_a_run_that_holds_a_guard(tmp_path):
     subprocess.run([sys.executable, '-m', 'pytest', '-c', str(here / 'pytest.ini'), '-p', 'ending', '-p', 'no:cacheprovider',
                     '-n', '0', '--basetemp', str(tmp_path / 'temp'), '-q', str(here / 'test_held.py')], cwd=str(here))
 """
-
-
-def _with_sigint(ignored):
-    """The child's step before pytest: SIGINT as a shell's background job has it, or as a terminal's,
-    and SIGHUP and SIGTERM as they are by default (whatever this run was started with, nohup say)."""
-    def step():
-        signal.signal(signal.SIGINT, signal.SIG_IGN if ignored else signal.SIG_DFL)
-        for number in (signal.SIGHUP, signal.SIGTERM):
-            signal.signal(number, signal.SIG_DFL)
-    return step
 
 
 CASES = [
@@ -77,19 +64,14 @@ def test_a_run_ended_by_a_signal_mid_test_puts_the_guard_back_and_leaves_no_proc
         pytest.skip(f"only a run with {kernel_guards.ASKED}=1 turns a setting of the whole machine on")
     (tmp_path / "test_held.py").write_text(textwrap.dedent(HELD))
     (tmp_path / "test_runs.py").write_text(textwrap.dedent(RUNS))
-    (tmp_path / "pytest.ini").write_text("[pytest]\n")
     mark = uuid.uuid4().hex
-    env = dict(os.environ, PYTHONPATH=str(HERE), **{MARK: mark, kernel_guards.LOCK: f"zelkor-tests-{mark}"})
     test = "test_held.py" if run_ended == "holding" else "test_runs.py"
     # The suite's own lock, held so that no other test turns a guard on or off meanwhile.
     with kernel_guards.machine_lock():
         if KNOB.read_text().strip() != "0":
             pytest.skip("fs.protected_symlinks is on already: no run changes it")
-        run = subprocess.Popen([sys.executable, "-m", "pytest", "-c", str(tmp_path / "pytest.ini"), "-p", "ending",
-                                "-p", "no:cacheprovider", "-n", workers, "--basetemp", str(tmp_path / "temp"), "-q",
-                                str(tmp_path / test)],
-                               cwd=str(tmp_path), env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
-                               start_new_session=True, preexec_fn=_with_sigint(sigint_ignored))
+        run = start_pytest(tmp_path, mark, "-n", workers, str(tmp_path / test), sigint_ignored=sigint_ignored,
+                           **{kernel_guards.LOCK: f"zelkor-tests-{mark}"})
         try:
             def holding():
                 found = marked(mark)

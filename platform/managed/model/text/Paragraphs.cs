@@ -335,7 +335,7 @@ namespace Zelkor.Zeduva
                 {
                     var highlight = portion is Portion p ? CharacterFormat.Highlight(p.Format) : Color.Empty;
                     html.Append(highlight.IsEmpty ? "<span>" : $"<span style=\"background-color:#{highlight.R:X2}{highlight.G:X2}{highlight.B:X2}\">");
-                    html.Append(XmlText.Text(portion.Text, XmlMarks.Html)).Append("</span>");
+                    html.AppendText(portion.Text, XmlMarks.Html).Append("</span>");
                 }
                 html.Append("</p>");
             }

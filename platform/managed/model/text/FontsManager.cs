@@ -118,13 +118,13 @@ namespace Zelkor.Zeduva
         private static void Walk(Paragraph paragraph, Action<(IFontData Face, object Holder, int Slot), bool> met)
         {
             var inherited = ParagraphFormat.Inherited(paragraph, making: false);
-            Theme.ThemeSchemes? theme = null;
+            // (The theme in effect is the paragraph's for its bullet, its runs and its end mark.)
+            var theme = Theme.Theme.At(paragraph);
             bool nearest = true;
             void Bullet(IBulletFormat bullet)
             {
                 if (bullet?.Font is not { } face) return;
-                theme ??= Theme.Theme.At(paragraph);
-                met(Through(theme.Value, face, bullet, 0), nearest);
+                met(Through(theme, face, bullet, 0), nearest);
                 nearest = false;
             }
             Bullet((paragraph.OwnFormat as ParagraphFormat)?.OwnBullet);
@@ -136,9 +136,9 @@ namespace Zelkor.Zeduva
             {
                 var format = (IBasePortionFormat)portions[i].PortionFormat;
                 var chain = format is PortionFormat ? runs ??= PortionFormat.RunsInherit(paragraph, inherited, making: false) : null;
-                Places(format, chain, Theme.Theme.At(format), true, met);
+                Places(format, chain, theme, true, met);
             }
-            if (paragraph.EndParagraphPortionFormat is IBasePortionFormat end) Places(end, null, Theme.Theme.At(end), false, met);
+            if (paragraph.EndParagraphPortionFormat is IBasePortionFormat end) Places(end, null, theme, false, met);
         }
 
         /// <summary>The places of a text's face, script by script (see <see cref="Walk"/>): the

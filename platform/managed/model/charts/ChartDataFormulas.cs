@@ -318,7 +318,6 @@ namespace Zelkor.Zeduva.Charts
             [NonSerialized] private List<List<double>> arguments;
             // The arguments of COUNT being read: where each goes on, and the values and arguments before it.
             [NonSerialized] private List<(int End, int Values, int Arguments)> counted;
-            [NonSerialized] private List<int> counting;   // while written: the Counted steps not yet ended
 
             internal Parser(ChartDataCell cell, bool update, HashSet<ChartDataCell> open, int index)
             {
@@ -339,11 +338,12 @@ namespace Zelkor.Zeduva.Charts
                 {
                     // An ArgumentException: a reference that names no cell (past the worksheet, or of no
                     // worksheet there is). An argument of COUNT left out before it goes on here.
-                    foreach (int begun in counting ?? new List<int>()) steps[begun] = (Step.Counted, steps.Count, null);
+                    // (A Counted step that has not ended yet goes on at 0.)
+                    for (int i = 0; i < steps.Count; i++)
+                        if (steps[i].Step == Step.Counted && steps[i].Number == 0) steps[i] = (Step.Counted, steps.Count, null);
                     Write(Step.Unreadable);
                 }
                 tokens = null;
-                counting = null;
                 values = new List<double>();
             }
 
@@ -461,12 +461,10 @@ namespace Zelkor.Zeduva.Charts
                         }
                         else if (count)
                         {
-                            (counting ??= new List<int>()).Add(steps.Count);
+                            int begun = steps.Count;
                             Write(Step.Counted);
                             Sum(ref at);
                             Write(Step.Argument, 1);
-                            int begun = counting[^1];
-                            counting.RemoveAt(counting.Count - 1);
                             steps[begun] = (Step.Counted, steps.Count, null);
                         }
                         else

@@ -148,17 +148,9 @@ namespace Zelkor.Zeduva.Charts
                 throw new ArgumentOutOfRangeException(nameof(column), column, $"A worksheet has {Columns} columns (A to XFD), counted from 0.");
         }
 
-        internal ChartDataCell Cell(int row, int column)
-        {
-            Within(row, column);
-            long key = Key(row, column);
-            if (cells.TryGetValue(key, out var cell)) return cell;
-            read ??= new Dictionary<long, ChartDataCell>();
-            if (!read.TryGetValue(key, out cell)) read[key] = cell = new ChartDataCell(this, row, column);
-            return cell;
-        }
+        internal ChartDataCell Cell(int row, int column) => Cell(row, column, out _);
 
-        /// <summary>The cell, as <see cref="Cell(int, int)"/> gives it; whether this read made it.</summary>
+        /// <summary>The cell at the place, made by this read where none was; whether it was.</summary>
         internal ChartDataCell Cell(int row, int column, out bool made)
         {
             Within(row, column);

@@ -71,3 +71,26 @@ def test_a_chain_deeper_than_calls_can_go(build):
         print(value("A1"), value("A2"), value(f"A{rows}"))
     """).stdout.splitlines()
     assert out == ["2.0 50000.0", "50009.0", "#VALUE! #VALUE! #VALUE!"]
+
+
+# (a formula nested as deep as the reading goes, or past it; its value)
+NESTED = [
+    ("(" * 1000 + "1" + ")" * 1000, 1.0),
+    ("SUM(" * 1000 + "1" + ")" * 1000, 1.0),
+    ("(" * 100000 + "1" + ")" * 100000, "#VALUE!"),
+    ("-" * 100000 + "1", "#VALUE!"),
+    ("COUNT(" * 100000 + "1" + ")" * 100000, "#VALUE!"),
+]
+
+
+def test_a_formula_nested_past_the_reading_gives_value_error(build):
+    # A formula nested deeper than its reading goes is unreadable, not a stack that overflows and
+    # ends the process; a formula that refers to it gives its error.
+    out = build.run(prelude=PRELUDE, code=f"""
+        book.get_cell(0, "B1").formula = "=A1+1"
+        for formula, _ in {NESTED!r}:
+            book.get_cell(0, "A1").formula = formula
+            book.calculate_formulas()
+            print(value("A1"), value("B1"))
+    """).stdout.splitlines()
+    assert out == [f"{given} {given + 1 if isinstance(given, float) else given}" for _, given in NESTED]

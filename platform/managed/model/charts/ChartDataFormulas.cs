@@ -318,6 +318,10 @@ namespace Zelkor.Zeduva.Charts
             [NonSerialized] private List<List<double>> arguments;
             // The arguments of COUNT being read: where each goes on, and the values and arguments before it.
             [NonSerialized] private List<(int End, int Values, int Arguments)> counted;
+            [NonSerialized] private int nesting;          // while written: the factors the reading is in
+
+            /// <summary>The deepest nesting of parentheses, signs and functions a formula can have.</summary>
+            internal const int MostNesting = 1000;
 
             internal Parser(ChartDataCell cell, bool update, HashSet<ChartDataCell> open, int index)
             {
@@ -406,7 +410,23 @@ namespace Zelkor.Zeduva.Charts
                 Write(then);
             }
 
+            /// <summary>A factor, nested in no more than <see cref="MostNesting"/> others: the reading of
+            /// a formula calls itself once a level, and a formula nested deeper is unreadable, not a
+            /// stack that overflows and ends the process.</summary>
             private void Factor(ref int at)
+            {
+                if (nesting++ > MostNesting) throw new Unreadable();
+                try
+                {
+                    Nested(ref at);
+                }
+                finally
+                {
+                    nesting--;
+                }
+            }
+
+            private void Nested(ref int at)
             {
                 if (Next(ref at, "-"))
                 {

@@ -253,31 +253,33 @@ def test_a_range_past_what_a_chart_holds_is_refused_at_once_and_changes_nothing(
 
 @pytest.mark.fresh_process
 def test_a_range_within_its_bounds_is_taken_whole_or_changes_nothing(build):
-    # With the runtime's heap held to 1 GB: 255 series of 32000 points are within what a chart
+    # With the runtime's heap held to 256 MB: 255 series of 32000 points are within what a chart
     # holds, but not within the memory. The data is built aside, so the chart holds the whole new
-    # range or exactly what it held (a Python reference to a series stays in its group), and a
-    # range set after it is taken.
+    # range or exactly what it held (a Python reference to a series stays in its group; a save
+    # writes the bytes it wrote before), and a range set after it is taken.
     out = build.run(prelude=PRELUDE, code="""
-        data = chart(True).chart_data
+        from decks import bytes_of
+        ch = chart(True)
+        data = ch.chart_data
         first = data.series[0]
         def state():
             return (data.get_range(), len(data.series), len(data.categories), [s.name.as_literal_string for s in data.series[:3]],
                     data.series[0].data_points[1].value.to_double(), len(data.series_groups),
                     first.parent_series_group and len(first.parent_series_group.series))
-        before = state()
+        before, saved = state(), bytes_of(ch.presentation)
         told = attempt(lambda: data.set_range("A1:IV32001"))
         if told is None:
             print(state()[:3] == ("A1:IV32001", 255, 32000))
         else:
             print(told.split("\\n")[0])
-            print(state() == before, state())
+            print(state() == before, bytes_of(ch.presentation) == saved, state())
         data.set_range("Sheet1!$A$1:$C$3")
         print(state())
-    """, env=build.env(DOTNET_GCHeapHardLimit="0x40000000"), timeout=120).stdout.splitlines()
+    """, env=build.env(DOTNET_GCHeapHardLimit="0x10000000"), timeout=120).stdout.splitlines()
     kept = "('Sheet1!$A$1:$D$4', 3, 3, ['Series 1', 'Series 2', 'Series 3'], 12.0, 1, 3)"
     assert out[:-1] in (["True"], [
         "RuntimeError: Proxy error(System.InsufficientMemoryException): The range 'A1:IV32001' gives 255 series of 32000 "
-        "points, more than the memory left holds; the chart's data stays as it was.", f"True {kept}"])
+        "points, more than the memory left holds; the chart's data stays as it was.", f"True True {kept}"])
     assert out[-1] == "('Sheet1!$A$1:$C$3', 2, 2, ['Series 1', 'Series 2'], 12.0, 1, None)"
 
 

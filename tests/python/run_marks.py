@@ -34,6 +34,19 @@ def start_pytest(folder, mark, *args, sigint_ignored=False, **variables):
                             start_new_session=True, preexec_fn=as_a_terminal_job(sigint_ignored))
 
 
+def finished(run, timeout):
+    """The output of a run started in its own session, once it has ended (within the timeout); what
+    is left of its session is killed then, however it ended."""
+    try:
+        return run.communicate(timeout=timeout)[0].decode("utf-8", "replace")
+    finally:
+        try:
+            os.killpg(run.pid, signal.SIGKILL)
+        except ProcessLookupError:
+            pass
+        run.wait()
+
+
 def marked(mark):
     """{pid: (parent, uid, command line)} of the processes whose environment holds the mark."""
     found, needle = {}, f"{MARK}={mark}".encode()

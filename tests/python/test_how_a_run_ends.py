@@ -13,21 +13,10 @@ import uuid
 
 import pytest
 
-from run_marks import MARK, as_a_terminal_job, marked, start_pytest, until
+from run_marks import MARK, as_a_terminal_job, finished, marked, start_pytest, until
 
 HERE = pathlib.Path(__file__).resolve().parent
 ROOT = HERE.parent.parent
-
-
-def finished(run, timeout):
-    try:
-        return run.communicate(timeout=timeout)[0].decode("utf-8", "replace")
-    finally:
-        try:
-            os.killpg(run.pid, signal.SIGKILL)
-        except ProcessLookupError:
-            pass
-        run.wait()
 
 
 CHILDREN_OF_THREADS = """

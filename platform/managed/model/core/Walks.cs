@@ -122,9 +122,10 @@ namespace Zelkor.Zeduva
             new InvalidOperationException($"The {node.GetType().Name} holds itself.");
 
         /// <summary>The shapes and every shape that lies in one, at any depth, each before those in
-        /// it: a group's shapes, the group of the shapes drawn over a chart (then those), and the
-        /// shapes that draw a diagram's nodes. A chart or a diagram whose shapes were never made
-        /// holds none here, and none is made.</summary>
+        /// it: a group's shapes, the group of the shapes drawn over a chart (then those), the
+        /// shapes that draw a diagram's nodes, and a summary zoom's sections. A chart or a diagram
+        /// whose shapes were never made holds none here, and none is made. The shapes that a change
+        /// of the page places or scales are fewer (see <see cref="BaseSlide.AllShapes"/>).</summary>
         internal static IEnumerable<IShape> Shapes(IEnumerable<IShape> shapes) => PreOrder(shapes, Within);
 
         /// <summary>The shapes right within a shape (see <see cref="Shapes"/>), for a walk whose
@@ -133,6 +134,7 @@ namespace Zelkor.Zeduva
         {
             Charts.Chart { UserShapesMade: { } drawn } => new IShape[] { drawn },
             SmartArt.SmartArt diagram => diagram.DrawingShapes,
+            SummaryZoomFrame { SummaryZoomCollection: SummaryZoomSectionCollection sections } => sections,
             _ => GroupShape.ShapesOf(shape),
         };
     }

@@ -238,9 +238,9 @@ namespace Zelkor.Zeduva
 
         /// <summary>The custom XML parts of the presentation, then of each page and of every shape it
         /// holds, at any depth (see <see cref="Tree.Shapes"/>: in groups, drawn over charts, drawing
-        /// diagrams' nodes), in order: each slide with its notes page after it, the layouts, the
-        /// masters, the notes master and the handout master. A page or shape that never made its
-        /// custom data holds none, and none is made.</summary>
+        /// diagrams' nodes, a summary zoom's sections), in order: each slide with its notes page after
+        /// it, the layouts, the masters, the notes master and the handout master. A page or shape
+        /// that never made its custom data holds none, and none is made.</summary>
         public ICustomXmlPart[] AllCustomXmlParts
         {
             get

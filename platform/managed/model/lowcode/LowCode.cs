@@ -8,7 +8,7 @@ namespace Zelkor.Zeduva.LowCode
 {
     /// <summary>The shapes of a presentation: every shape of every slide in slide order, in the
     /// order of <see cref="Tree.Shapes"/> (a group followed by its own shapes, a chart by the shapes
-    /// drawn over it, a diagram by the shapes that draw its nodes).</summary>
+    /// drawn over it, a diagram by the shapes that draw its nodes, a summary zoom by its sections).</summary>
     public sealed partial class Collect
     {
         private Collect() { }

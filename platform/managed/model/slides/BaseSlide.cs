@@ -9,8 +9,8 @@ namespace Zelkor.Zeduva
     /// and the slide of itself; two slides are equal when they are the same object. Finding a shape
     /// by its alternative text searches every shape the page holds in the order of
     /// <see cref="Tree.Shapes"/> (a group's shapes right after the group, the shapes drawn over a
-    /// chart and those that draw a diagram's nodes right after it). A copy of a page's content holds
-    /// copies of its shapes and controls.</summary>
+    /// chart, those that draw a diagram's nodes and a summary zoom's sections right after it). A copy
+    /// of a page's content holds copies of its shapes and controls.</summary>
     public partial class BaseSlide : IBaseSlide, IThemeable, ISlideComponent, IPresentationComponent
     {
         [MadeOnRead] private ICustomData customData;
@@ -37,9 +37,9 @@ namespace Zelkor.Zeduva
             alt_text == null ? null : Tree.Shapes(OwnShapes).FirstOrDefault(shape => shape.AlternativeText == alt_text);
 
         /// <summary>The page's shapes in order, each group followed by its own shapes: those that a
-        /// change of the page places, scales or gives its deck (the shapes drawn over a chart and those
-        /// that draw a diagram's nodes go with their chart and node). A reader takes
-        /// <see cref="Tree.Shapes"/>.</summary>
+        /// change of the page places, scales or gives its deck (the shapes drawn over a chart, those
+        /// that draw a diagram's nodes and a summary zoom's sections go with their chart, node and
+        /// zoom). A reader takes <see cref="Tree.Shapes"/>.</summary>
         internal IEnumerable<IShape> AllShapes() => Tree.PreOrder(Shapes.Cast<IShape>(), GroupShape.ShapesOf);
 
         /// <summary>Refuses, before a copy of the page changes anything, a page whose shapes a copy
@@ -114,7 +114,9 @@ namespace Zelkor.Zeduva
             var masters = deck?.Masters as IList<IMasterSlide>;
             if (own is not { Animates: true } && slides is not { AnimatesAny: true } && !Animate(layouts, own) && !Animate(masters, own))
                 return;
-            var gone = Tree.Shapes(shapes).ToHashSet<IShape>(ReferenceEqualityComparer.Instance);
+            // (A summary zoom's sections are left out: an effect on one stays as it was when its zoom goes.)
+            var gone = Tree.Shapes(shapes).Where(shape => shape is not SummaryZoomSection)
+                           .ToHashSet<IShape>(ReferenceEqualityComparer.Instance);
             if (gone.Count == 0) return;
             own?.Removed(gone);
             if (deck == null) return;

@@ -162,8 +162,8 @@ namespace Zelkor.Zeduva
     /// that <see cref="Tree.Shapes"/> reaches, then the portions of its text frames as the text frame
     /// walk finds them (an auto shape's, a table's cells' row by row, a diagram's nodes', a chart's
     /// overriding frames), then the shapes in it (a group's, those drawn over a chart, those that
-    /// draw a diagram's nodes), as deep as they go; a text frame's are its portions'. The queries lie
-    /// where what they query lies.
+    /// draw a diagram's nodes, a summary zoom's sections), as deep as they go; a text frame's are its
+    /// portions'. The queries lie where what they query lies.
     /// </summary>
     public partial class HyperlinkQueries : IHyperlinkQueries, IPart
     {

@@ -1,7 +1,7 @@
 """Every reader of a deck's shapes, text or links reaches each place that holds them: a shape in a
 group, a shape drawn over a chart, a chart title's overriding text, a diagram's node (and the shape
 that draws it), a table's cell, a summary zoom's section, on a slide, its notes page, a layout and a
-master alike."""
+master alike, and a notes page's notes text."""
 
 PRELUDE = """
 import io
@@ -53,9 +53,12 @@ def pages(p):
     return {"slide": s, "notes": s.notes_slide_manager.notes_slide, "layout": s.layout_slide,
             "master": s.layout_slide.master_slide}
 def held(p):
-    # "<page>-<holder>": (its shape or None, its text frame or None)
-    return {f"{name}-{holder}": find(page.shapes[i])
-            for name, page in pages(p).items() for i, (holder, (_, find)) in enumerate(HOLDERS.items())}
+    # "<page>-<holder>": (its shape or None, its text frame or None); "notes-text": the notes page's
+    # notes text, a holder of its own
+    found = {f"{name}-{holder}": find(page.shapes[i])
+             for name, page in pages(p).items() for i, (holder, (_, find)) in enumerate(HOLDERS.items())}
+    found["notes-text"] = (None, pages(p)["notes"].notes_text_frame)
+    return found
 def deck(links=True):
     # Every holder on every page and nothing else there, each higher on its page than the one before
     # it. A holder's text is two runs of one format, "<page> " and "<holder>"; a holder that is a
@@ -80,7 +83,6 @@ def deck(links=True):
             shape.custom_data.custom_xml_parts.add(f"<{name}/>")
             if links:
                 shape.hyperlink_manager.set_external_hyperlink_mouse_over(LINK + name + "-shape")
-    pages(p)["notes"].notes_text_frame.text = "notes text"
     return p
 def runs(frame):
     return [portion.text for portion in frame.paragraphs[0].portions]
@@ -90,6 +92,11 @@ HOLDERS = ("group", "user", "title", "node", "cell", "zoom")
 TEXTS = ("group", "user", "title", "node", "cell")
 SHAPES = ("group", "user", "node", "zoom")
 PAGES = ("slide", "notes", "layout", "master")
+
+
+def texts(page):
+    # The holders of text on a page, in order, the notes text last on the notes page.
+    return [f"{page}-{h}" for h in TEXTS] + (["notes-text"] if page == "notes" else [])
 
 
 def test_a_shape_is_found_collected_and_its_custom_xml_listed_wherever_it_lies(build):
@@ -131,11 +138,11 @@ def test_the_hyperlink_queries_find_and_remove_every_link(build):
         print(kept(p), kept(reloaded(p)))
     """).stdout.splitlines()
     def found(page):
-        return str(([f"{page}-{h}" for h in TEXTS], [f"{page}-{h}-shape" for h in SHAPES], len(TEXTS) + len(SHAPES)))
+        return str((texts(page), [f"{page}-{h}-shape" for h in SHAPES], len(texts(page)) + len(SHAPES)))
     assert out[:4] == [found(page) for page in PAGES]
     assert out[4] == found("slide") + " True"
     # the presentation's queries are those of its slides
-    assert out[5] == str(sorted(f"{page}-{h}" for page in PAGES[1:] for h in HOLDERS))
+    assert out[5] == str(sorted([f"{page}-{h}" for page in PAGES[1:] for h in HOLDERS] + ["notes-text"]))
     assert out[6] == "[] []"
 
 
@@ -156,6 +163,7 @@ def test_the_text_of_a_presentation_holds_every_holder_s_text(build):
 
 
 def test_joining_runs_joins_those_of_every_holder(build):
+    # A page's join is that of its shapes: a notes page's leaves its notes text as it is.
     out = build.run(prelude=PRELUDE, code="""
         p = deck(links=False)
         for page in pages(p).values():
@@ -165,7 +173,7 @@ def test_joining_runs_joins_those_of_every_holder(build):
         q.join_portions_with_same_formatting()
         print([runs(frame) for name, (_, frame) in held(q).items() if name.startswith("slide") and frame is not None])
     """).stdout.splitlines()
-    assert out == ["{}", str([[f"slide {h}"] for h in TEXTS])]
+    assert out == [str({"notes-text": ["notes ", "text"]}), str([[f"slide {h}"] for h in TEXTS])]
 
 
 def test_the_text_boxes_of_a_page_are_those_of_every_auto_shape_on_it(build):
@@ -178,12 +186,14 @@ def test_the_text_boxes_of_a_page_are_those_of_every_auto_shape_on_it(build):
 
 
 def test_readers_make_nothing_where_nothing_was_made(build):
-    # A chart whose shapes drawn over it were never read, and a diagram whose nodes' shapes were
-    # never read, hold none for every reader, nor does a summary zoom's section hold links or custom
-    # data it was never given, and the readers leave the deck's bytes as they were.
+    # A chart whose shapes drawn over it were never read, a diagram whose nodes' shapes were never
+    # read, and a notes page whose notes text was never read, hold none for every reader, nor does a
+    # summary zoom's section hold links or custom data it was never given, and the readers leave the
+    # deck's bytes as they were.
     out = build.run(prelude=PRELUDE, code="""
         p = z.Presentation()
         s = p.zeduva[0]
+        n = s.notes_slide_manager.add_notes_slide()
         s.shapes.clear()
         c = chart(s.shapes, 0)
         d = s.shapes.add_smart_art(0, 0, 10, 10, z.smartart.SmartArtLayoutType.BASIC_BLOCK_LIST)
@@ -194,11 +204,12 @@ def test_readers_make_nothing_where_nothing_was_made(build):
         u = z.util.SlideUtil
         M = z.TextExtractionArrangingMode
         reads = [len(s.hyperlink_queries.get_any_hyperlinks()), len(p.hyperlink_queries.get_any_hyperlinks()),
-                 len(p.all_custom_xml_parts),
+                 len(n.hyperlink_queries.get_any_hyperlinks()), len(p.all_custom_xml_parts),
                  len(u.get_all_text_boxes(s)), len(u.get_all_text_frames(p, False)), s.find_shape_by_alt_text("x"),
                  z.PresentationFactory().get_presentation_text(io.BytesIO(data), M.ARRANGED).zeduva_text[0].text,
                  # last, so that it meets what any read before it made
                  len(list(z.lowcode.Collect.shapes(p)))]
         print(reads, bytes_of(p) == data)
     """).stdout.splitlines()
-    assert out == ["[0, 0, 0, 0, 1, None, 'node', 4] True"]
+    # the text frames: the node's and the notes page's notes text
+    assert out == ["[0, 0, 0, 0, 0, 2, None, 'node', 4] True"]

@@ -188,7 +188,8 @@ namespace Zelkor.Zeduva
         {
             get =>
                 hyperlinkQueries ??
-                    Parts.Store(this, ref hyperlinkQueries, new HyperlinkQueries(() => Shapes.Cast<IShape>()) { Owner = this });
+                    Parts.Store(this, ref hyperlinkQueries,
+                                new HyperlinkQueries(() => Shapes.Cast<IShape>(), () => Util.TextFrames.OwnOfPage(this)) { Owner = this });
             set => Parts.Store(this, ref hyperlinkQueries, value);
         }
 

@@ -162,8 +162,9 @@ namespace Zelkor.Zeduva
     /// that <see cref="Tree.Shapes"/> reaches, then the portions of its text frames as the text frame
     /// walk finds them (an auto shape's, a table's cells' row by row, a diagram's nodes', a chart's
     /// overriding frames), then the shapes in it (a group's, those drawn over a chart, those that
-    /// draw a diagram's nodes, a summary zoom's sections), as deep as they go; a text frame's are its
-    /// portions'. The queries lie where what they query lies.
+    /// draw a diagram's nodes, a summary zoom's sections), as deep as they go; after the shapes, the
+    /// portions of the text frames the page holds itself (a notes page's notes text); a text frame's
+    /// are its portions'. The queries lie where what they query lies.
     /// </summary>
     public partial class HyperlinkQueries : IHyperlinkQueries, IPart
     {
@@ -173,18 +174,23 @@ namespace Zelkor.Zeduva
         object IPart.Owner { get => Owner; set => Owner = value; }
 
         private readonly System.Func<IEnumerable<IHyperlinkContainer>> containers;
+        private readonly System.Func<IEnumerable<ITextFrame>> frames;
 
         public HyperlinkQueries() { }
 
         /// <summary>The queries of the containers that `containers` gives (the shapes of a slide or
-        /// of every slide of a presentation) and of all under them, besides the managers in
+        /// of every slide of a presentation) and of all under them, then of the portions of the text
+        /// frames that `frames` gives (those a page holds itself), besides the managers in
         /// Managers.</summary>
-        internal HyperlinkQueries(System.Func<IEnumerable<IHyperlinkContainer>> containers) => this.containers = containers;
+        internal HyperlinkQueries(System.Func<IEnumerable<IHyperlinkContainer>> containers,
+                                  System.Func<IEnumerable<ITextFrame>> frames = null) =>
+            (this.containers, this.frames) = (containers, frames);
 
         public List<HyperlinkManager> Managers { get; } = new List<HyperlinkManager>();
 
         private IEnumerable<HyperlinkManager> All =>
             Managers.Concat(Under(containers?.Invoke() ?? Enumerable.Empty<IHyperlinkContainer>())
+                            .Concat((frames?.Invoke() ?? Enumerable.Empty<ITextFrame>()).SelectMany(PortionsOf))
                             .Select(container => container.HyperlinkManager).OfType<HyperlinkManager>());
 
         /// <summary>The containers and all under them, in document order: a shape, then the portions

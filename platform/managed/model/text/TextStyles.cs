@@ -129,8 +129,7 @@ namespace Zelkor.Zeduva
             var held = Tree.Shapes(page.OwnShapes).Select(shape => (Shape: shape, Frames: Util.TextFrames.Own(shape).ToList()))
                            .Where(shape => shape.Frames.Count > 0);
             if (mode == TextExtractionArrangingMode.ARRANGED) held = held.OrderBy(s => s.Shape.Y).ThenBy(s => s.Shape.X);
-            var frames = held.SelectMany(shape => shape.Frames);
-            if (slide is INotesSlide notes) frames = frames.Append(notes.NotesTextFrame);
+            var frames = held.SelectMany(shape => shape.Frames).Concat(Util.TextFrames.OwnOfPage(slide));
             return string.Join("\n", frames.Select(frame => frame?.Text).Where(text => !string.IsNullOrEmpty(text)));
         }
     }

@@ -201,8 +201,8 @@ namespace Zelkor.Zeduva.Util
     /// the frames themselves makes (a chart's parts and a slide's notes are looked at where they are).
     /// The charts it meets on the way, in the same order, hold text of their own besides (a legend's,
     /// an axis's labels), which <see cref="ChartsOf"/> gives. Every reader of the text of a page or of
-    /// some shapes takes its frames from here (<see cref="OfPage"/>, <see cref="OfShapes"/>), so that
-    /// each reaches the text the others reach.
+    /// some shapes takes its frames from here (<see cref="OfPage"/>, <see cref="OfShapes"/>,
+    /// <see cref="OwnOfPage"/>), so that each reaches the text the others reach.
     /// </summary>
     internal static class TextFrames
     {
@@ -233,13 +233,18 @@ namespace Zelkor.Zeduva.Util
             return pages;
         }
 
-        /// <summary>The text frames of a page: those of its shapes (see <see cref="OfShapes"/>), then,
-        /// for a notes page, its notes text frame.</summary>
+        /// <summary>The text frames of a page: those of its shapes (see <see cref="OfShapes"/>), then
+        /// those it holds itself (see <see cref="OwnOfPage"/>).</summary>
         internal static IEnumerable<ITextFrame> OfPage(IBaseSlide page)
         {
             var frames = OfShapes(((BaseSlide)page).OwnShapes);
-            return page is INotesSlide notes ? frames.Append(notes.NotesTextFrame) : frames;
+            return page is INotesSlide ? frames.Concat(OwnOfPage(page)) : frames;
         }
+
+        /// <summary>The text frames a page holds itself, outside its shapes: a notes page's notes text
+        /// frame; none on another page.</summary>
+        internal static IEnumerable<ITextFrame> OwnOfPage(IBaseSlide page) =>
+            page is INotesSlide notes ? new[] { notes.NotesTextFrame } : Enumerable.Empty<ITextFrame>();
 
         /// <summary>The text frames of the shapes and of every shape that lies in one, in the order of
         /// <see cref="Tree.Shapes"/>, each shape's own (see <see cref="Own"/>) where the walk meets it.</summary>

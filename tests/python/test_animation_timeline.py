@@ -183,7 +183,7 @@ a = z.animation
 E, S, T = a.EffectType, a.EffectSubtype, a.EffectTriggerType
 def animated():
     # Two slides: the first animates a box (and a paragraph of it), a button, a star in a group, a
-    # chart, a shape drawn over it and a shape of the second slide; interactive sequences start from the button and the
+    # chart, a shape drawn over it, a summary zoom's section and a shape of the second slide; interactive sequences start from the button and the
     # star; the second slide animates the box.
     p = z.Presentation()
     s = p.zeduva[0]
@@ -196,9 +196,11 @@ def animated():
     star = group.shapes.add_auto_shape(z.ShapeType.FIVE_POINTED_STAR, 0, 0, 20, 20)
     chart = s.shapes.add_chart(z.charts.ChartType.CLUSTERED_COLUMN, 400, 10, 200, 100)
     drawn = chart.user_shapes.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 0, 0, 20, 20)
+    zoom = s.shapes.add_summary_zoom_frame(400, 200, 100, 50)
+    section = zoom.summary_zoom_collection.add_summary_zoom_section(p.sections.add_section("all", s))
     far = other.shapes.add_auto_shape(z.ShapeType.RECTANGLE, 0, 0, 10, 10)
     for x, name in ((box, "box"), (button, "button"), (group, "group"), (star, "star"), (chart, "chart"),
-                    (drawn, "drawn"), (far, "far")):
+                    (drawn, "drawn"), (zoom, "zoom"), (section, "section"), (far, "far")):
         x.name = name
     line = s.timeline
     main = line.main_sequence
@@ -208,6 +210,7 @@ def animated():
     main.add_effect(star, E.WIPE, S.DOWN, T.ON_CLICK)
     main.add_effect(chart, a.EffectChartMajorGroupingType.BY_SERIES, 0, E.FADE, S.NONE, T.ON_CLICK)
     main.add_effect(drawn, E.ZOOM, S.NONE, T.ON_CLICK)
+    main.add_effect(section, E.APPEAR, S.NONE, T.ON_CLICK)
     line.text_animation_collection.add().add_effect(E.DISSOLVE, S.NONE, T.ON_CLICK)
     line.interactive_sequences.add(button).add_effect(box, E.BOUNCE, S.NONE, T.ON_CLICK)
     line.interactive_sequences.add(star).add_effect(button, E.SWIVEL, S.NONE, T.ON_CLICK)
@@ -225,7 +228,7 @@ def reloaded(p):
     return z.Presentation(io.BytesIO(saved.getvalue()))
 """
 
-FIRST = ["FADE/box", "FLY/box", "SPIN/button", "WIPE/star", "FADE/chart", "ZOOM/drawn", "DISSOLVE"]
+FIRST = ["FADE/box", "FLY/box", "SPIN/button", "WIPE/star", "FADE/chart", "ZOOM/drawn", "APPEAR/section", "DISSOLVE"]
 TRIGGERED = [["button", "BOUNCE/box"], ["star", "SWIVEL/button"]]
 
 
@@ -243,6 +246,7 @@ REMOVALS = [
     ("group.shapes.clear()", without("star"), TRIGGERED[:1], ["ZOOM/far"]),
     ("s.shapes.remove(chart)", without("chart", "drawn"), TRIGGERED, ["ZOOM/far"]),
     ("chart.user_shapes.shapes.remove(drawn)", without("drawn"), TRIGGERED, ["ZOOM/far"]),
+    ("s.shapes.remove(zoom)", without("section"), TRIGGERED, ["ZOOM/far"]),
     ("s.shapes.clear()", ["DISSOLVE"], [], ["ZOOM/far"]),
     ("other.shapes.remove(far)", FIRST, TRIGGERED, []),
     ("p.zeduva.remove(other)", FIRST, TRIGGERED, None),

@@ -114,9 +114,7 @@ namespace Zelkor.Zeduva
             var masters = deck?.Masters as IList<IMasterSlide>;
             if (own is not { Animates: true } && slides is not { AnimatesAny: true } && !Animate(layouts, own) && !Animate(masters, own))
                 return;
-            // (A summary zoom's sections are left out: an effect on one stays as it was when its zoom goes.)
-            var gone = Tree.Shapes(shapes).Where(shape => shape is not SummaryZoomSection)
-                           .ToHashSet<IShape>(ReferenceEqualityComparer.Instance);
+            var gone = Tree.Shapes(shapes).ToHashSet<IShape>(ReferenceEqualityComparer.Instance);
             if (gone.Count == 0) return;
             own?.Removed(gone);
             if (deck == null) return;

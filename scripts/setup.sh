@@ -11,7 +11,8 @@ ZK_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 trap 'zk_status=$?; exit $((zk_status == 0 ? 130 : zk_status))' INT
 
 # zk_interrupted <status>: whether a run of the tests ended with this status was interrupted
-# (pytest's 2) or ended by a signal; the scripts then end at once with that status.
+# (pytest's 2: a Ctrl-C, or a test file that could not be collected) or ended by a signal; the
+# scripts then end at once with that status.
 zk_interrupted() { (($1 == 2 || $1 > 128)); }
 
 ZK_BUILD="${ZK_BUILD:-$ZK_ROOT/build}"

@@ -74,3 +74,15 @@ def until(condition, timeout):
             return False
         time.sleep(0.05)
     return True
+
+
+def stand_in_build(folder):
+    """(a folder to put in front of PATH, a build tree) with which the scripts take every tree as
+    built: stand-ins for cmake, which does nothing, and for the C++ unit tests, which pass."""
+    bin_folder, tree = folder / "bin", folder / "build"
+    for stand_in in (bin_folder / "cmake", tree / "tests" / "cpp" / "zk_host_tests"):
+        stand_in.parent.mkdir(parents=True, exist_ok=True)
+        stand_in.write_text("#!/bin/sh\nexit 0\n")
+        stand_in.chmod(0o755)
+    (tree / "build.ninja").touch()
+    return bin_folder, tree

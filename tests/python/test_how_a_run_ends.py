@@ -13,7 +13,7 @@ import uuid
 
 import pytest
 
-from run_marks import MARK, as_a_terminal_job, finished, marked, start_pytest, until
+from run_marks import MARK, as_a_terminal_job, finished, marked, stand_in_build, start_pytest, until
 
 HERE = pathlib.Path(__file__).resolve().parent
 ROOT = HERE.parent.parent
@@ -81,8 +81,8 @@ def test_an_interruption_is_reported_at_the_line_of_the_test_that_ran(tmp_path):
     assert "ending.py" not in output, output
 
 
-# scripts/test on a selection of its own: a stand-in for cmake (the tree is taken as built) and for
-# the C++ unit tests, and a suite of one test that waits to be interrupted.
+# scripts/test on a selection of its own, with stand-ins for cmake and the C++ unit tests, and a
+# suite of one test that waits to be interrupted.
 SUITE_OPTIONS = """
 def pytest_addoption(parser):
     parser.addoption("--build-dir")
@@ -96,12 +96,7 @@ def pytest_addoption(parser):
     (signal.SIGTERM, "1", -signal.SIGTERM),
 ], ids=lambda value: value.name if isinstance(value, signal.Signals) else None)
 def test_scripts_test_ends_with_its_interrupted_suite(tmp_path, signum, workers, status):
-    bin_folder, tree = tmp_path / "bin", tmp_path / "build"
-    for stand_in in (bin_folder / "cmake", tree / "tests" / "cpp" / "zk_host_tests"):
-        stand_in.parent.mkdir(parents=True, exist_ok=True)
-        stand_in.write_text("#!/bin/sh\nexit 0\n")
-        stand_in.chmod(0o755)
-    (tree / "build.ninja").touch()
+    bin_folder, tree = stand_in_build(tmp_path)
     (tmp_path / "conftest.py").write_text(textwrap.dedent(SUITE_OPTIONS))
     (tmp_path / "test_waits.py").write_text(textwrap.dedent(WAITS))
     (tmp_path / "pytest.ini").write_text("[pytest]\n")

@@ -6,8 +6,8 @@ and scripts/test would go on to the production tree and the other Python version
 pytest's in both: each file's "ERROR collecting" section, and "Interrupted: N errors during
 collection". --continue-on-collection-errors runs the tests, as it does without workers.
 
-The checkout's root conftest.py installs it; a run of pytest that the suite starts takes it with
-`-p collection_errors`."""
+The checkout's root conftest.py installs it, so that every run of pytest in the checkout has it,
+whatever it names."""
 import pytest
 
 

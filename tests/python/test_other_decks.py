@@ -134,11 +134,13 @@ print({read})
 def test_every_change_that_takes_a_model_object_admits_it(build):
     # Over the generated entries: each model object (or array of them, or value of any type) that
     # a change is given passes the admission, but in the clones, which copy their source, and CopyTo, which fills
-    # the array it is given.
+    # the array it is given; what a removal is given passes the removal's own, and is handed over
+    # to nothing.
     taken = re.compile(r"\(Zelkor\.Zeduva\.[\w.]+\)Handles\.Target(?:OrNull)?\(|Items = Zelkor\.WrpGen\.Generic\."
                        r"GenericFeeds\.Array<global::Zelkor\.Zeduva\.|Elements\.FromPython\(")
     admitted = re.compile(r"Zelkor\.Zeduva\.Decks\.Admitted(?:Items|Value)?\(")
-    unchecked, checked = [], 0
+    sought = re.compile(r"Zelkor\.Zeduva\.Decks\.Sought\(")
+    unchecked, checked, removals = [], 0, 0
     for source in sorted((pathlib.Path(build.root) / "generated" / "cs" / "zeduva").glob("*.cs")):
         for line in source.read_text().splitlines():
             work = re.search(r"private static \S+ (\w+)_\(IntPtr handle[^)]*\) \{ (.*) \}$", line)
@@ -149,9 +151,13 @@ def test_every_change_that_takes_a_model_object_admits_it(build):
                 continue
             given = len(taken.findall(body))
             checked += given
-            if len(admitted.findall(body)) != given:
+            if re.search(r"^call_\d+_Remove", entry):
+                removals += given
+                if len(sought.findall(body)) != given or admitted.search(body) or "Decks.Stored" in body:
+                    unchecked.append(f"{source.name}: {entry}")
+            elif len(admitted.findall(body)) != given:
                 unchecked.append(f"{source.name}: {entry}")
-    assert unchecked == [] and checked > 0
+    assert unchecked == [] and checked > 0 and removals > 0
 
 
 # A deck of every kind of content: every object in it tells that it lies in that deck, so that

@@ -85,6 +85,9 @@ def cs_result(type_name, by_name):
 # or copy into what they are given (CopyTo: an array, a text frame), or take only the bytes of
 # what they are given (ReplaceImage: another image's), and admit nothing.
 UNADMITTED = re.compile(r"Clone|^CopyTo$|^ReplaceImage$")
+# The methods that take out what they are given (an item, a section, a node, the shape whose
+# effects go), which they only look for: see `sought`.
+REMOVALS = re.compile(r"^Remove")
 GENERIC_ID = re.compile(r"_([0-9A-F]{8})$")
 
 
@@ -135,6 +138,18 @@ def admitted(param, name, type_name, by_name, ctor=False):
     else:
         param.stored = stored
         param.expression = f'Zelkor.Zeduva.Decks.Admitted{admit}(Handles.Target(handle), {param.expression}, "{camel_case(name)}")'
+    param.summary = param.expression
+    return param
+
+
+def sought(param, name, type_name, by_name):
+    """The parameter of a removal that names a model object to take out: taken as it is, never
+    brought or copied, with a change's refusals (platform/managed/model/core/Decks.cs), and handed
+    over to nothing, as nothing is stored. Any other is admitted as a change's (see `admitted`)."""
+    target = getattr(value_kind(type_name, by_name), "target", None)
+    if type_name == "object" or target is None or target.kind not in ("class", "interface"):
+        return admitted(param, name, type_name, by_name)
+    param.expression = f'Zelkor.Zeduva.Decks.Sought(Handles.Target(handle), {param.expression}, "{camel_case(name)}")'
     param.summary = param.expression
     return param
 
@@ -264,7 +279,9 @@ def emit_cs_wrapper(item, by_name):
             lines += entry(member.entry, params, None, made, False, True)
         elif member.kind in ("method", "smethod"):
             target = model if member.kind == "smethod" else "Target(handle)"
-            if member.kind == "method" and not member.reads and not UNADMITTED.search(name):
+            if member.kind == "method" and not member.reads and REMOVALS.search(name):
+                params = [sought(p, n, t, by_name) for p, (n, t) in zip(params, member.params)]
+            elif member.kind == "method" and not member.reads and not UNADMITTED.search(name):
                 params = [admitted(p, n, t, by_name) for p, (n, t) in zip(params, member.params)]
             elif not member.reads:
                 on = "Handles.Target(handle)" if member.kind == "method" else "null"

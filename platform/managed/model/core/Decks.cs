@@ -419,6 +419,27 @@ namespace Zelkor.Zeduva
             return Brought(target, value, from.Deck, into);
         }
 
+        /// <summary>The value that a removal called on the target takes for what it is to take out
+        /// (an item, a section, a node, the shape whose effects go): the value itself, which the
+        /// removal only looks for, so that one the target does not hold (taken out before, or
+        /// another deck's) is found nowhere and takes nothing out. It is never brought nor copied:
+        /// a copy of what left the deck would bring back the clips that left with it, for a copy
+        /// that nothing holds. What a change refuses of the value a removal refuses too (a page or
+        /// shape its deck removed, a place of another deck), before anything changes; and nothing
+        /// is handed over after it (see <see cref="Stored"/>), as nothing was stored: an item taken
+        /// out and handed over would lie with the collection again, with the clips it uses. (Given
+        /// nothing, what Python made keeps its mark: see <see cref="Pristine"/>.)</summary>
+        internal static T Sought<T>(object target, T value, string name) where T : class
+        {
+            if (value == null || target == null || value is string or ValueType or PPImage or Video or Audio || !Model(value))
+                return value;
+            var from = Where(value);
+            Check(value, from, "A removal was given");
+            if (from.Lie is Lie.Free or Lie.UnderFree or Lie.Removed) RefuseGone(target, value, from, name);
+            else if (from.Lie == Lie.Deck && DeckOf(Where(target)) is { } into && !ReferenceEquals(from.Deck, into)) RefusePlace(value, name);
+            return value;
+        }
+
         private static IPresentation DeckOf(Place place) => place.Lie == Lie.Deck ? place.Deck : null;
 
         private static bool Model(object value) => Persistence.ModelType(value.GetType());

@@ -390,6 +390,78 @@ for shared, own in SHARED_PARTS.values():
         KEPT += [("images", TWO_CHARTS + shared, route.format(c=c, s=c + "s")) for c in "cd"]
 
 
+# An item of each collection a user removes from, holding the deck's only clip (`c` the collection,
+# `i` the item), the routes that take it out (the collection's own, the item's, the item set over
+# and the model's own that take it along), the removal that names it again, and what that removal
+# tells, given the item and given a like item of another deck: content is taken, a place of
+# another deck refused, and a page or shape its deck removed refused as every change refuses it.
+ANOTHER = "The object is in another presentation."
+CHART_ITEM = "k = sh.add_chart(z.charts.ChartType.CLUSTERED_COLUMN, 0, 0, 100, 100); cs = k.chart_data.series[0]; "
+MATH_ITEM = ("m = z.mathtext.MathPortion(); box(p, 'x').text_frame.paragraphs[0].portions.add(m); m = m.math_paragraph; "
+             "m.add(z.mathtext.MathBlock(z.mathtext.MathematicalText('a'))); m.add(z.mathtext.MathBlock(z.mathtext.MathematicalText('b'))); ")
+TAKEN_OUT = [
+    ("images", CHART_ITEM + "c = cs.data_points; i = c[0]; picture_fill(i.format.fill, p.images.add_image(IMAGE))",
+     ["c.remove(i)", "c.remove_at(0)", "c.clear()", "i.remove()"], "c.remove({})", ["taken", ANOTHER]),
+    ("images", CHART_ITEM + "c = k.chart_data.series; i = cs; picture_fill(i.format.fill, p.images.add_image(IMAGE))",
+     ["c.remove(i)", "c.remove_at(0)", "c.clear()"], "c.remove({})", ["taken", ANOTHER]),
+    ("images", CHART_ITEM + "c = cs.trend_lines; i = c.add(z.charts.TrendlineType.LINEAR); "
+                            "picture_fill(i.format.fill, p.images.add_image(IMAGE))", ["c.remove(i)"], "c.remove({})", ["taken", ANOTHER]),
+    ("images", "x = box(p, 'x'); c = x.text_frame.paragraphs; c.add(z.Paragraph()); i = c[0]; "
+               "picture_fill(i.portions[0].portion_format.fill_format, p.images.add_image(IMAGE))",
+     ["c.remove(i)", "c.remove_at(0)", "c.clear()", "x.text_frame.text = 'z'"], "c.remove({})", ["taken", "taken"]),
+    ("images", "q = box(p, 'x').text_frame.paragraphs[0]; c = q.portions; c.add(z.Portion('y')); i = c[1]; "
+               "picture_fill(i.portion_format.fill_format, p.images.add_image(IMAGE))",
+     ["c.remove(i)", "c.remove_at(1)", "c.clear()", "c[1] = z.Portion('w')", "q.text = 'z'"], "c.remove({})",
+     ["taken", "taken"]),
+    ("images", MATH_ITEM + "c = m[0]; i = c[0]; picture_fill(i.format.fill_format, p.images.add_image(IMAGE))",
+     ["c.remove(i)", "c.remove_at(0)", "c.clear()", "c[0] = z.mathtext.MathematicalText('d')"], "c.remove({})",
+     ["taken", "taken"]),
+    ("images", MATH_ITEM + "c = m; i = m[0]; picture_fill(i[0].format.fill_format, p.images.add_image(IMAGE))",
+     ["c.remove(i)", "c.remove_at(0)", "c.clear()", "c[0] = z.mathtext.MathBlock(z.mathtext.MathematicalText('d'))"],
+     "c.remove({})", ["taken", "taken"]),
+    ("images", "c = sh.add_smart_art(0, 0, 100, 100, z.smartart.SmartArtLayoutType.BASIC_CYCLE).nodes; i = c.add_node(); "
+               "picture_fill(i.bullet_fill_format, p.images.add_image(IMAGE))",
+     ["c.remove_node(i)", "c.remove_node(len(c) - 1)", "i.remove()"], "c.remove_node({})",
+     ["the node is not in this collection", ANOTHER]),
+    ("audios", "x = box(p, 'x'); c = s.timeline.main_sequence; i = effect(p, x); i.sound = p.audios.add_audio(CLIP)",
+     ["c.remove(i)", "c.remove_at(0)", "c.clear()", "sh.remove(x)"], "c.remove({})", ["taken", ANOTHER]),
+    ("images", "c = sh; i = frame(sh, p.images.add_image(IMAGE))", ["c.remove(i)", "c.remove_at(len(c) - 1)", "c.clear()"],
+     "c.remove({})", ["The shape was removed from its presentation.", ANOTHER]),
+    ("images", "c = p.zeduva; i = t; frame(t.shapes, p.images.add_image(IMAGE))", ["c.remove(i)", "c.remove_at(1)", "i.remove()"],
+     "c.remove({})", ["The slide was removed from its presentation.", "The slide is in another presentation."]),
+]
+
+
+@pytest.mark.parametrize("collection, made, routes, again, told", TAKEN_OUT)
+def test_an_item_removed_again_takes_nothing_out(build, collection, made, routes, again, told):
+    # Once an item is out, a removal that names it again, or names a like item of another deck,
+    # finds nothing: it takes nothing out and brings nothing in (no clip of the item's comes back,
+    # live or reopened), refused where the collection's kind refuses what it does not hold, and
+    # the deck cleared later stays sound.
+    out = build.run(prelude=PRELUDE, code=f"""
+        def tried(code, scope):
+            try:
+                exec(code, scope)
+                return 'taken'
+            except RuntimeError as error:
+                return str(error).split('): ')[1].split(' (Parameter')[0]
+        for route in {routes!r}:
+            scope, other = fresh(globals()), fresh(globals())
+            exec({made!r}, scope)
+            exec({made!r}, other)
+            p = scope['p']
+            print(marked(p, {collection!r}))
+            exec(route, scope)
+            data = bytes_of(p)
+            scope['other'] = other['i']
+            answers = [tried({again!r}.format(item), scope) for item in ('i', 'other')]
+            print(answers, bytes_of(p) == data, marked(p, {collection!r}), marked(reloaded(p), {collection!r}))
+            scope['sh'].clear()
+            print(marked(p, {collection!r}), marked(reloaded(p), {collection!r}))
+    """).stdout.splitlines()
+    assert out == ["(1, True)", f"{told} True (0, False) (0, False)", "(0, False) (0, False)"] * len(routes)
+
+
 @pytest.mark.parametrize("collection, users, gone", KEPT)
 def test_a_clip_still_used_or_never_used_stays(build, collection, users, gone):
     out = build.run(prelude=PRELUDE, code=f"""

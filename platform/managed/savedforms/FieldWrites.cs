@@ -237,30 +237,9 @@ namespace Zelkor.Zeduva.SavedForms
                 written.Append(";\n        }\n");
             }
             code.Append("                default:\n                    fields = null;\n                    return null;\n")
-                .Append("            }\n        }\n\n")
-                .Append("        /// <summary>The types' names, in their ordinal order, each ended by a line feed.</summary>\n")
-                .Append("        private static global::System.ReadOnlySpan<byte> Names => \"").Append(string.Concat(entries.Select(entry => entry.Name + "\\n"))).Append("\"u8;\n\n")
-                .Append("        /// <summary>Where each name begins in Names, and where the last ends: four bytes each,\n")
-                .Append("        /// the low first.</summary>\n")
-                .Append("        private static global::System.ReadOnlySpan<byte> Starts => new byte[] { ")
-                .Append(string.Join(", ", Starts(entries).SelectMany(start => new[] { start & 0xff, (start >> 8) & 0xff, (start >> 16) & 0xff, start >> 24 })))
-                .Append(" };\n\n")
-                .Append("        private static int Start(global::System.ReadOnlySpan<byte> starts, int n) =>\n")
-                .Append("            starts[4 * n] | starts[4 * n + 1] << 8 | starts[4 * n + 2] << 16 | starts[4 * n + 3] << 24;\n\n")
-                .Append("        /// <summary>The number of the type of that name among the names, or -1: a search in\n")
-                .Append("        /// halves, which calls nothing (each method a process calls first costs it its binding).</summary>\n")
-                .Append("        private static int Find(string name)\n        {\n")
-                .Append("            if (name == null) return -1;\n")
-                .Append("            global::System.ReadOnlySpan<byte> names = Names, starts = Starts;\n")
-                .Append("            for (int low = 0, high = ").Append(entries.Count - 1).Append("; low <= high;)\n            {\n")
-                .Append("                int middle = (low + high) >>> 1, at = Start(starts, middle), length = Start(starts, middle + 1) - at - 1, order = 0;\n")
-                .Append("                for (int i = 0; order == 0 && i < length && i < name.Length; i++) order = names[at + i] - name[i];\n")
-                .Append("                if (order == 0) order = length - name.Length;\n")
-                .Append("                if (order == 0) return middle;\n")
-                .Append("                if (order < 0) low = middle + 1;\n")
-                .Append("                else high = middle - 1;\n")
-                .Append("            }\n            return -1;\n        }\n\n")
-                .Append("        private static readonly ").Append(WriteType).Append(" Nothing = static (writer, form, written, at, overriding) => { };\n\n")
+                .Append("            }\n        }\n\n");
+            Search(code, entries.Select(entry => entry.Name).ToList());
+            code.Append("        private static readonly ").Append(WriteType).Append(" Nothing = static (writer, form, written, at, overriding) => { };\n\n")
                 .Append("        /// <summary>The write of a type the registry cannot name, bound on the type itself.</summary>\n")
                 .Append("        private static ").Append(WriteType).Append(" OnType(global::System.Type type) =>\n")
                 .Append("            type.GetMethod(\"WriteDeclaredSavedFields\", global::System.Reflection.BindingFlags.Static |\n")
@@ -278,13 +257,42 @@ namespace Zelkor.Zeduva.SavedForms
             code.Append("}\n");
         }
 
-        /// <summary>Where each entry's name begins in the names (each ended by a line feed), and
-        /// where the last ends.</summary>
-        private static IEnumerable<int> Starts(List<Entry> entries)
+        /// <summary>The search of a type's number among the names (in their ordinal order), as
+        /// members of the class being written: the names in one text of bytes, where each begins,
+        /// and Find, a search in halves that calls nothing.</summary>
+        internal static void Search(StringBuilder code, List<string> names)
+        {
+            code.Append("        /// <summary>The types' names, in their ordinal order, each ended by a line feed.</summary>\n")
+                .Append("        private static global::System.ReadOnlySpan<byte> Names => \"").Append(string.Concat(names.Select(name => name + "\\n"))).Append("\"u8;\n\n")
+                .Append("        /// <summary>Where each name begins in Names, and where the last ends: four bytes each,\n")
+                .Append("        /// the low first.</summary>\n")
+                .Append("        private static global::System.ReadOnlySpan<byte> Starts => new byte[] { ")
+                .Append(string.Join(", ", Starts(names).SelectMany(start => new[] { start & 0xff, (start >> 8) & 0xff, (start >> 16) & 0xff, start >> 24 })))
+                .Append(" };\n\n")
+                .Append("        private static int Start(global::System.ReadOnlySpan<byte> starts, int n) =>\n")
+                .Append("            starts[4 * n] | starts[4 * n + 1] << 8 | starts[4 * n + 2] << 16 | starts[4 * n + 3] << 24;\n\n")
+                .Append("        /// <summary>The number of the type of that name among the names, or -1: a search in\n")
+                .Append("        /// halves, which calls nothing (each method a process calls first costs it its binding).</summary>\n")
+                .Append("        private static int Find(string name)\n        {\n")
+                .Append("            if (name == null) return -1;\n")
+                .Append("            global::System.ReadOnlySpan<byte> names = Names, starts = Starts;\n")
+                .Append("            for (int low = 0, high = ").Append(names.Count - 1).Append("; low <= high;)\n            {\n")
+                .Append("                int middle = (low + high) >>> 1, at = Start(starts, middle), length = Start(starts, middle + 1) - at - 1, order = 0;\n")
+                .Append("                for (int i = 0; order == 0 && i < length && i < name.Length; i++) order = names[at + i] - name[i];\n")
+                .Append("                if (order == 0) order = length - name.Length;\n")
+                .Append("                if (order == 0) return middle;\n")
+                .Append("                if (order < 0) low = middle + 1;\n")
+                .Append("                else high = middle - 1;\n")
+                .Append("            }\n            return -1;\n        }\n\n");
+        }
+
+        /// <summary>Where each name begins in the names (each ended by a line feed), and where the
+        /// last ends.</summary>
+        private static IEnumerable<int> Starts(List<string> names)
         {
             int at = 0;
             yield return at;
-            foreach (Entry entry in entries) yield return at += entry.Name.Length + 1;
+            foreach (string name in names) yield return at += name.Length + 1;
         }
 
         /// <summary>Opens the type's namespace and a partial declaration of it and of each type it is

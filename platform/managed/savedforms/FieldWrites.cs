@@ -75,6 +75,13 @@ namespace Zelkor.Zeduva.SavedForms
                 foreach (ReachedTypes.Counted counted in reached.OrderBy(counted => MetadataName(counted.Type), System.StringComparer.Ordinal))
                     Counted(code, counted, roots, few);
             }
+            if (compilation.GetTypeByMetadataName("Zelkor.Zeduva.ChartText") is { } chartText)
+            {
+                // The names of the types whose objects the walk of a chart's text goes into (see ChartTextHolders).
+                int depth = Open(code, chartText);
+                Search(code, ChartTextHolders.Names(compilation, plan));
+                Close(code, depth);
+            }
             Registry(code, plan, version);
             output.AddSource("FieldWrites.g.cs", code.ToString());
         }
@@ -990,7 +997,7 @@ namespace Zelkor.Zeduva.SavedForms
             /// <summary>The instance fields of the type that a saved form may hold (Persistence.Saved): not
             /// [NonSerialized], not pointers, not of value types a save does not keep (those whose
             /// type arguments decide included).</summary>
-            private IEnumerable<IFieldSymbol> SavedFields(INamedTypeSymbol type)
+            internal IEnumerable<IFieldSymbol> SavedFields(INamedTypeSymbol type)
             {
                 foreach (ISymbol member in type.GetMembers())
                 {

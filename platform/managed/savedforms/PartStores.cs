@@ -129,9 +129,13 @@ namespace Zelkor.Zeduva.SavedForms
             if (!MayLieInDeck(holder)) return false;
             if (Has(field, "System.NonSerializedAttribute")) return false;
             if (!HoldsObjects(field.Type)) return false;
-            if (Has(field, "Zelkor.Zeduva.HoldsAttribute")) return true;
-            return !Has(field, "Zelkor.Zeduva.LinkAttribute") && !IsPlace(field.Type);
+            return !Link(field);
         }
+
+        /// <summary>Whether the field is a link by the model's rule (its Links): declared as a place
+        /// of a deck or as `object` and not [Holds], or declared [Link].</summary>
+        internal static bool Link(IFieldSymbol field) =>
+            !Has(field, "Zelkor.Zeduva.HoldsAttribute") && (Has(field, "Zelkor.Zeduva.LinkAttribute") || IsPlace(field.Type));
 
         /// <summary>Whether objects of the class may lie in a deck: a public class of the model, or one
         /// of its interfaces (not the machinery of saves, copies and looks), that is not IApart.</summary>

@@ -274,13 +274,13 @@ namespace Zelkor.Zeduva.Charts
         internal IDataLabel OwnLabel => label;
 
         /// <summary>Whether the point holds a part that a chart's text format can lie in (see
-        /// <see cref="ChartText.CanHold"/>): of its parts made on read (its values hold numbers,
+        /// <see cref="ChartText.Holds"/>): of its parts made on read (its values hold numbers,
         /// texts and cells, which are links). Each of them, made, tells the collection (see
         /// <see cref="ChartDataPointCollection.Took"/>).</summary>
         internal bool HoldsText =>
             Text(label) || Text(relatedLegendEntry) || Text(dataPointLevels) || Text(format) || Text(marker) || Text(errorBarsCustomValues);
 
-        private static bool Text(object part) => part != null && ChartText.CanHold(part.GetType());
+        private static bool Text(object part) => part != null && ChartText.Holds(part.GetType());
 
         /// <summary>The part, which the point made: its collection is told.</summary>
         private T Took<T>(T part)

@@ -185,10 +185,10 @@ namespace Zelkor.Zeduva
     /// the shapes drawn over the chart and the text frames that override its texts, whose text the
     /// text frame walk finds. Nothing is made on the way. The walk costs what the parts that can hold
     /// a text format hold, not the chart's data: it passes over an object whose class cannot hold
-    /// one (see <see cref="CanHold"/>: values, cells, the workbook), and of a series' points goes
+    /// one (see <see cref="Holds"/>: values, cells, the workbook), and of a series' points goes
     /// only into those that hold a part that can (see <see cref="Charts.ChartDataPointCollection.HoldingText"/>).
     /// </summary>
-    internal static class ChartText
+    internal static partial class ChartText
     {
         internal static List<Charts.ChartPortionFormat> Formats(Charts.Chart chart)
         {
@@ -220,207 +220,33 @@ namespace Zelkor.Zeduva
                     foreach (var point in points.HoldingText()) walk.Push(point, owner);
                     return false;
                 }
-                return CanHold(value.GetType());
+                return Holds(value.GetType());
             }
         }
 
         /// <summary>
-        /// Whether an object of the class can hold a chart's character format where the walk goes
-        /// (through the saved fields that are no links and the items of lists, arrays, sets and maps,
-        /// into no shape and no text frame), decided once for each class, with every type its
-        /// places reach, from the types those places declare: a place of a class or interface of
-        /// the model can hold an object of any class of the model that takes its place, one of a
-        /// generic type of the framework what the types it names can, one of `object` or another
-        /// class of the framework anything, and a text, a number or another value without places
-        /// nothing. A class whose places hold values and links alone (a value, a cell, a
-        /// workbook) cannot.
+        /// Whether an object of the class, or what a place declared as the type holds, can hold a
+        /// chart's character format where the walk goes (through the saved fields that are no links
+        /// and the items of lists, arrays, sets and maps, into no shape and no text frame). For a
+        /// type of the model the build worked it out, from the types the places of each class that
+        /// can take its place declare (see the compiler extension's ChartTextHolders), and wrote
+        /// the names of those that can (<see cref="Find"/>); a class it did not see (one of the
+        /// compiler's own, which no saved field holds) cannot. An array or a generic type of the
+        /// framework can where a type it names can, `object` and another class of the framework
+        /// can, a text, a number or another value of the framework cannot. Told once for each type.
         /// </summary>
-        internal static bool CanHold(Type type) => Decided.TryGetValue(type, out bool can) ? can : Decide(type);
+        internal static bool Holds(Type type) => Told.TryGetValue(type, out bool can) ? can : Told.GetOrAdd(type, Tell);
 
-        private static readonly System.Collections.Concurrent.ConcurrentDictionary<Type, bool> Decided = new();
-        private static readonly object Deciding = new object();
+        private static readonly System.Collections.Concurrent.ConcurrentDictionary<Type, bool> Told = new();
 
-        /// <summary>The classes of the model that stand for each of its types met (see <see cref="ClassesOf"/>).</summary>
-        private static Dictionary<Type, List<Type>> classes;
-
-        private static bool Decide(Type start)
+        private static bool Tell(Type type)
         {
-            lock (Deciding)
-            {
-                if (Decided.TryGetValue(start, out bool known)) return known;
-                // The types reached from the start, each with the types its objects' places declare.
-                var next = new Dictionary<Type, List<Type>> { [start] = null };
-                var holding = new Queue<Type>();
-                var open = new Stack<Type>();
-                open.Push(start);
-                while (open.Count > 0)
-                {
-                    var type = open.Pop();
-                    var to = new List<Type>();
-                    if (Steps(type, to)) holding.Enqueue(type);
-                    next[type] = to;
-                    foreach (var reached in to)
-                        if (Decided.TryGetValue(reached, out bool decided))
-                        {
-                            if (decided) holding.Enqueue(type);
-                        }
-                        else if (next.TryAdd(reached, null)) open.Push(reached);
-                }
-                // Back from what can hold one to what reaches it.
-                var back = new Dictionary<Type, List<Type>>();
-                foreach (var (type, to) in next)
-                    foreach (var reached in to)
-                    {
-                        if (!back.TryGetValue(reached, out var from)) back[reached] = from = new List<Type>();
-                        from.Add(type);
-                    }
-                var can = new HashSet<Type>();
-                while (holding.Count > 0)
-                {
-                    var type = holding.Dequeue();
-                    if (!can.Add(type)) continue;
-                    if (back.TryGetValue(type, out var from))
-                        foreach (var each in from) holding.Enqueue(each);
-                }
-                foreach (var type in next.Keys) Decided[type] = can.Contains(type);
-                return Decided[start];
-            }
-        }
-
-        /// <summary>Adds the types that the places of an object of the type declare; whether the
-        /// type itself takes a character format of a chart, or anything.</summary>
-        private static bool Steps(Type type, List<Type> to)
-        {
-            if (type == typeof(string) || type.IsPointer || type.IsPrimitive || type.IsEnum) return false;
-            if (type.IsAssignableFrom(typeof(Charts.ChartPortionFormat))) return true;
-            if (typeof(IShape).IsAssignableFrom(type) || typeof(ITextFrame).IsAssignableFrom(type)) return false;
-            if (Nullable.GetUnderlyingType(type) is { } inner)
-            {
-                to.Add(inner);
-                return false;
-            }
-            if (type.IsArray)
-            {
-                to.Add(type.GetElementType());
-                return false;
-            }
-            if (type.Assembly != typeof(Charts.ChartPortionFormat).Assembly)
-            {
-                if (type.IsGenericType)
-                {
-                    to.AddRange(type.GetGenericArguments());
-                    return false;
-                }
-                if (!type.IsValueType) return true;
-                // (A value of the framework: what its fields declare.)
-                to.AddRange(Array.ConvertAll(Intake.Looked(type).LookedFields ?? Array.Empty<System.Reflection.FieldInfo>(), field => field.FieldType));
-                return false;
-            }
-            foreach (var one in ClassesOf(type))
-            {
-                Form form = Intake.Looked(one);
-                if (!form.Kept || form.Flat) continue;
-                if (form.Kind is Kind.Fields or Kind.Struct)
-                {
-                    for (int i = 0; i < form.LookedFields.Length; i++)
-                        if (!form.LookedLinks[i]) to.Add(form.LookedFields[i].FieldType);
-                }
-                else if (form.Kind is Kind.Array or Kind.List or Kind.Set or Kind.Map && form.LookedItems)
-                {
-                    to.Add(form.Item);
-                    if (form.Key != null) to.Add(form.Key);
-                }
-            }
-            return false;
-        }
-
-        /// <summary>The classes of the model that can stand for one of its types: the type itself
-        /// where it is a class or a struct, and each class that derives from it or implements it,
-        /// found by the module's metadata (see <see cref="Classes"/>).</summary>
-        private static List<Type> ClassesOf(Type type)
-        {
-            classes ??= new Dictionary<Type, List<Type>>();
-            if (classes.TryGetValue(type, out var known)) return known;
-            var found = new List<Type>();
-            if (!type.IsAbstract && !type.IsInterface) found.Add(type);
-            var definition = type.IsConstructedGenericType ? type.GetGenericTypeDefinition() : type;
-            if (!type.IsSealed && !type.IsValueType && definition.Module == typeof(Charts.ChartPortionFormat).Module)
-                foreach (var one in Classes.Under(definition))
-                    if (one != type && type.IsAssignableFrom(one)) found.Add(one);
-            return classes[type] = found;
-        }
-
-        /// <summary>
-        /// Which classes of the model's module derive from or implement which of its types, read
-        /// from the module's metadata once: a type is made only where it stands for a type that the
-        /// walk meets, not every type of the module, which would cost a process its first listing
-        /// of a chart's text several times over. By row of a type, the rows of the types right
-        /// under it (that name it as their base or an interface), and whether each row is a class
-        /// that can be made.
-        /// </summary>
-        private static class Classes
-        {
-            private static Module module;
-            private static System.Reflection.Metadata.MetadataReader reader;
-            private static List<int>[] under;
-            private static bool[] made;
-
-            private static unsafe void Read(Module of)
-            {
-                if (!System.Reflection.Metadata.AssemblyExtensions.TryGetRawMetadata(of.Assembly, out byte* blob, out int length))
-                    throw new InvalidOperationException("The model's metadata cannot be read.");
-                reader = new System.Reflection.Metadata.MetadataReader(blob, length);
-                int rows = reader.TypeDefinitions.Count + 1;
-                under = new List<int>[rows];
-                made = new bool[rows];
-                foreach (var handle in reader.TypeDefinitions)
-                {
-                    var type = reader.GetTypeDefinition(handle);
-                    int row = System.Reflection.Metadata.Ecma335.MetadataTokens.GetRowNumber(handle);
-                    made[row] = (type.Attributes & (TypeAttributes.Abstract | TypeAttributes.Interface)) == 0 && type.GetGenericParameters().Count == 0;
-                    Add(type.BaseType, row);
-                    foreach (var face in type.GetInterfaceImplementations()) Add(reader.GetInterfaceImplementation(face).Interface, row);
-                }
-                module = of;
-            }
-
-            /// <summary>Takes the row as one right under the type that the handle names, where it
-            /// is one of the module's (a generic type by its definition).</summary>
-            private static void Add(System.Reflection.Metadata.EntityHandle over, int row)
-            {
-                if (over.IsNil) return;
-                if (over.Kind == System.Reflection.Metadata.HandleKind.TypeSpecification)
-                {
-                    var blob = reader.GetBlobReader(reader.GetTypeSpecification((System.Reflection.Metadata.TypeSpecificationHandle)over).Signature);
-                    if (blob.ReadSignatureTypeCode() != System.Reflection.Metadata.SignatureTypeCode.GenericTypeInstance) return;
-                    blob.ReadSignatureTypeCode();
-                    over = blob.ReadTypeHandle();
-                }
-                if (over.Kind != System.Reflection.Metadata.HandleKind.TypeDefinition) return;
-                int at = System.Reflection.Metadata.Ecma335.MetadataTokens.GetRowNumber(over);
-                (under[at] ??= new List<int>()).Add(row);
-            }
-
-            /// <summary>The classes that can be made under the type (one of the module's, a generic
-            /// type by its definition), at any depth.</summary>
-            internal static IEnumerable<Type> Under(Type type)
-            {
-                if (module == null) Read(type.Module);
-                var seen = new HashSet<int>();
-                var open = new Stack<int>();
-                open.Push(type.MetadataToken & 0xFFFFFF);
-                while (open.Count > 0)
-                {
-                    int row = open.Pop();
-                    if (under[row] == null) continue;
-                    foreach (int one in under[row])
-                        if (seen.Add(one))
-                        {
-                            open.Push(one);
-                            if (made[one]) yield return module.ResolveType(0x02000000 | one);
-                        }
-                }
-            }
+            if (type.IsArray) return Holds(type.GetElementType());
+            if (type.Assembly == typeof(Charts.ChartPortionFormat).Assembly)
+                return Find(type.IsConstructedGenericType ? type.GetGenericTypeDefinition().FullName : type.FullName) >= 0;
+            if (type == typeof(string) || type.IsPointer) return false;
+            if (type.IsGenericType) return Array.Exists(type.GetGenericArguments(), Holds);
+            return !type.IsValueType;
         }
     }
 }

@@ -3,6 +3,8 @@ its runs', its paragraphs' end marks' and bullets': listed by the fonts manager 
 by each form of replace_font, live and in the deck saved and reopened; the routes that take the
 same list (compressing the embedded faces, the fonts of an HTML export) follow it."""
 
+import pytest
+
 PRELUDE = """
 import zelkor.zeduva as z
 from decks import bytes_of, reloaded
@@ -219,3 +221,43 @@ def test_a_chart_s_points_faces_are_found_by_every_route_that_brings_the_points(
                    "['P250', 'P40', 'E3'] ['P250', 'P40', 'E3']",
                    "['P250', 'P40', 'P7', 'E3'] ['P250', 'P100', 'P40', 'E3']",
                    "['P40', 'P7', 'E3'] ['P250', 'Verdana', 'E3']"]
+
+
+@pytest.mark.fresh_process
+def test_every_text_format_of_a_chart_is_listed_in_the_walk_s_order_by_a_process_s_first_listing(build):
+    # Each place of a chart's own text names a face of its own. The process's first listing, whose
+    # walk meets every class of the chart for the first time, lists each, in the walk's order; so
+    # do the deck reopened and a copy of its slide.
+    out = build.run(prelude=PRELUDE, code="""
+        p = z.Presentation()
+        s = p.zeduva[0]
+        s.shapes.clear()
+        c = s.shapes.add_chart(C.ChartType.CLUSTERED_COLUMN, 0, 0, 10, 10)
+        c.has_title = c.has_legend = c.has_data_table = c.axes.vertical_axis.has_title = True
+        axes, series = c.axes, c.chart_data.series
+        trend = series[1].trend_lines.add(C.TrendlineType.LINEAR)
+        PLACES = {
+            "Chart": c.text_format,
+            "Title": c.chart_title.text_format,
+            "Legend": c.legend.text_format,
+            "Entry": c.legend.entries[1].text_format,
+            "Table": c.chart_data_table.text_format,
+            "Horizontal": axes.horizontal_axis.text_format,
+            "Vertical": axes.vertical_axis.text_format,
+            "AxisTitle": axes.vertical_axis.title.text_format,
+            "Labels": series[0].labels.default_data_label_format.text_format,
+            "Label": series[2].data_points[1].label.text_format,
+            "Trend": trend.text_format,
+            "TrendEntry": trend.related_legend_entry.text_format,
+        }
+        for face, format in PLACES.items():
+            format.portion_format.latin_font = z.FontData(face)
+        def order(p):
+            return [f.font_name for f in p.fonts_manager.get_fonts()]
+        print(order(p))
+        copied = z.Presentation()
+        copied.zeduva.add_clone(s)
+        print(order(reloaded(p)) == order(p), order(copied) == order(p))
+    """).stdout.splitlines()
+    assert out == [str(["Label", "Entry", "TrendEntry", "Trend", "Labels", "Chart", "AxisTitle", "Vertical", "Horizontal", "Table",
+                        "Legend", "Title"]), "True True"]

@@ -6,13 +6,14 @@ second checkout's production tree (a build of another commit):
 Each tree runs in fresh interpreters of its production build, one round each in turn, ROUNDS times
 (default 5); a row gives each tree's best round and the ratio of this checkout's to the other's.
 
-The rows: listing the faces of a deck of one chart whose one series has 1,000, 10,000 and 100,000
-data points (a few of its texts naming faces), and of one whose workbook holds as many cells more,
-the best of a few listings after a first (what the listing costs should follow the chart's text
-formats, not its data); a deck of 300 and of 3,000 slides of 9 boxes of text, its first listing,
-a later one, the first replace_font after those listings and a later one, and what the first
-listing adds to the process's peak memory, per run of text (what a read makes of the deck stays
-with it).
+The rows: the process's first listing of the faces of a deck of one chart whose one series has
+1,000 data points (a few of its texts naming faces), which meets the chart's classes for the first
+time; listing the faces of such a deck of 1,000, 10,000 and 100,000 points, and of one whose
+workbook holds as many cells more, the best of a few listings after a first (what the listing
+costs should follow the chart's text formats, not its data); a deck of 300 and of 3,000 slides of
+9 boxes of text, its first listing, a later one, the first replace_font after those listings and a
+later one, and what the first listing adds to the process's peak memory, per run of text (what a
+read makes of the deck stays with it).
 """
 import os
 
@@ -51,7 +52,9 @@ def chart(points=0, cells=0):
 
 for count in (1000, 10000, 100000):
     fonts = chart(points=count).fonts_manager
-    fonts.get_fonts()
+    first = timed(fonts.get_fonts)
+    if count == 1000:
+        rows["a process's first get_fonts, a chart of 1000 points"] = first
     rows["get_fonts, a chart of %d points" % count] = best(fonts.get_fonts)
 for count in (1000, 100000):
     fonts = chart(cells=count).fonts_manager
@@ -108,8 +111,10 @@ def main():
         if not figures:
             continue
         points = figures["get_fonts, a chart of 100000 points"] / figures["get_fonts, a chart of 1000 points"]
+        chart = figures["a process's first get_fonts, a chart of 1000 points"] / figures["get_fonts, a chart of 1000 points"]
         first = figures["first get_fonts, 3000 slides of 9 boxes"] / figures["a later get_fonts, 3000 slides of 9 boxes"]
-        print("%s: 100,000 points over 1,000: x%.1f; a first listing of 3,000 slides over a later one: x%.2f" % (tree, points, first))
+        print("%s: 100,000 points over 1,000: x%.1f; a process's first listing of a chart over a later one: x%.1f; "
+              "a first listing of 3,000 slides over a later one: x%.2f" % (tree, points, chart, first))
 
 
 if __name__ == "__main__":

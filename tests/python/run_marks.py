@@ -47,6 +47,16 @@ def finished(run, timeout):
         run.wait()
 
 
+def left_when_ended(run, mark, timeout):
+    """The marked processes (as marked() gives them) left once the run's own process has ended,
+    within the timeout, and what it started has had ten seconds to go; the run's process is among
+    them if it has not ended. Read before finished(), which kills all that is left of the run's
+    session: the processes it started without a session of their own among them."""
+    until(lambda: run.poll() is not None, timeout)
+    until(lambda: not marked(mark), 10)
+    return marked(mark)
+
+
 def marked(mark):
     """{pid: (parent, uid, command line)} of the processes whose environment holds the mark."""
     found, needle = {}, f"{MARK}={mark}".encode()

@@ -13,7 +13,7 @@ import uuid
 
 import pytest
 
-from run_marks import MARK, as_a_terminal_job, finished, marked, stand_in_build, start_pytest, until
+from run_marks import MARK, as_a_terminal_job, finished, left_when_ended, marked, stand_in_build, start_pytest, until
 
 HERE = pathlib.Path(__file__).resolve().parent
 ROOT = HERE.parent.parent
@@ -41,10 +41,14 @@ def test_children_of_threads_that_returned():
 def test_a_child_started_from_a_thread_lives_until_its_process_ends_and_not_after(tmp_path, workers):
     (tmp_path / "test_threads.py").write_text(textwrap.dedent(CHILDREN_OF_THREADS))
     mark = uuid.uuid4().hex
-    output = finished(start_pytest(tmp_path, mark, "-n", workers, str(tmp_path / "test_threads.py")), 120)
+    run = start_pytest(tmp_path, mark, "-n", workers, str(tmp_path / "test_threads.py"))
+    try:
+        left = left_when_ended(run, mark, 120)
+    finally:
+        output = finished(run, 30)
     assert "1 passed" in output, output
     # The sleepers went with the run's process, though nothing waited for them.
-    assert until(lambda: not marked(mark), 10), (marked(mark), output)
+    assert not left, (left, output)
 
 
 def test_a_warm_worker_started_from_a_thread_serves_the_main_thread_after_it(build):
@@ -113,8 +117,9 @@ def test_scripts_test_ends_with_its_interrupted_suite(tmp_path, signum, workers,
         time.sleep(0.2)
         # As a terminal sends it: to the whole foreground group.
         os.killpg(run.pid, signum)
+        left = left_when_ended(run, mark, 30)
     finally:
         output = finished(run, 30)
     assert run.returncode == status, output
     assert "production tree" not in output, output
-    assert until(lambda: not marked(mark), 10), marked(mark)
+    assert not left, (left, output)

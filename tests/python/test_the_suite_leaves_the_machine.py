@@ -12,7 +12,7 @@ import uuid
 import pytest
 
 import kernel_guards
-from run_marks import finished, marked, start_pytest, until
+from run_marks import finished, left_when_ended, marked, start_pytest, until
 
 KNOB = pathlib.Path("/proc/sys/fs/protected_symlinks")
 
@@ -93,7 +93,9 @@ def test_a_run_ended_by_a_signal_mid_test_puts_the_guard_back_and_leaves_no_proc
                     (child,) = [pid for pid, (_, _, command) in found.items() if "test_held.py" in command]
                 assert found[child][0] != run.pid
                 os.kill(found[child][0], signum)
+            left = left_when_ended(run, mark, 60)
         finally:
             output = finished(run, 60)
-        assert until(lambda: not marked(mark) and KNOB.read_text().strip() == "0", 10), (KNOB.read_text(), marked(mark), output)
+        assert not left, (left, output)
+        assert until(lambda: KNOB.read_text().strip() == "0", 10), (KNOB.read_text(), output)
     assert sorted(os.listdir(tmp_path)) == ["pytest.ini", "temp", "test_held.py", "test_runs.py"]

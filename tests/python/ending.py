@@ -10,7 +10,8 @@ ends, and what it started with it.
   when it ends, however it ends, SIGKILL among the ways: the child asks the kernel for it
   (PR_SET_PDEATHSIG) before it runs its program. The kernel sends that signal when the thread that
   forked the child ends, not its process, so a child of any thread but the main one is forked by a
-  thread that lasts as long as the process: a child that a test starts from a thread that then
+  thread that lasts as long as the process, with the signal mask of the thread that asked (a child
+  takes its mask from the thread that forks it): a child that a test starts from a thread that then
   returns lives on until the process ends. So a run that a test starts, and all that run starts in
   its turn, ends with the test's process. A process that must outlive its starter (the keeper that
   puts a setting back) is started by `outliving`.
@@ -93,17 +94,21 @@ def _forks():
 
 def _on_a_lasting_thread(start):
     """start(), run on the main thread or on the thread that forks for the others, which this
-    thread waits for; what it raises is raised here."""
+    thread waits for, with this thread's signal mask (which a child takes from the thread that
+    forks it); what it raises is raised here."""
     if threading.current_thread() is threading.main_thread():
         return start()
+    mask = signal.pthread_sigmask(signal.SIG_BLOCK, ())
     done, outcome = threading.Event(), []
 
     def job():
+        own = signal.pthread_sigmask(signal.SIG_SETMASK, mask)
         try:
             outcome.append((start(), None))
         except BaseException as error:
             outcome.append((None, error))
         finally:
+            signal.pthread_sigmask(signal.SIG_SETMASK, own)
             done.set()
     _forks().put(job)
     done.wait()

@@ -51,6 +51,28 @@ def test_a_child_started_from_a_thread_lives_until_its_process_ends_and_not_afte
     assert not left, (left, output)
 
 
+def blocked_in_a_child(block):
+    """(the signals that a new thread blocks, those that a child it starts through subprocess
+    starts with), the thread blocking SIGTERM first where asked."""
+    def start():
+        if block:
+            signal.pthread_sigmask(signal.SIG_BLOCK, {signal.SIGTERM})
+        own = {int(number) for number in signal.pthread_sigmask(signal.SIG_BLOCK, [])}
+        status = subprocess.run(["cat", "/proc/self/status"], capture_output=True, text=True, check=True).stdout
+        (bits,) = [int(line.split()[1], 16) for line in status.splitlines() if line.startswith("SigBlk:")]
+        return own, {number for number in range(1, 65) if bits >> (number - 1) & 1}
+    with concurrent.futures.ThreadPoolExecutor(1) as pool:
+        return pool.submit(start).result(60)
+
+
+@pytest.mark.parametrize("order", [(True, False), (False, True)], ids=["blocking first", "blocking last"])
+def test_a_child_of_a_thread_starts_with_that_threads_signal_mask(order):
+    for block in order:
+        own, child = blocked_in_a_child(block)
+        assert (signal.SIGTERM in own) == block
+        assert child == own
+
+
 def test_a_warm_worker_started_from_a_thread_serves_the_main_thread_after_it(build):
     own = type(build)(build.root, build.interpreter)
     try:

@@ -9,10 +9,12 @@ ends, and what it started with it.
 - Every process it starts through subprocess (subprocess.run, Popen, and xdist's workers) is killed
   when it ends, however it ends, SIGKILL among the ways: the child asks the kernel for it
   (PR_SET_PDEATHSIG) before it runs its program. The kernel sends that signal when the thread that
-  forked the child ends, not its process, so a child of any thread but the main one is forked by a
-  thread that lasts as long as the process, with the signal mask of the thread that asked (a child
-  takes its mask from the thread that forks it): a child that a test starts from a thread that then
-  returns lives on until the process ends. So a run that a test starts, and all that run starts in
+  forked the child ends, not its process, so a child of any thread but the main one is forked by
+  one of the plugin's threads, which last as long as the process, with the signal mask of the
+  thread that asked (a child takes its mask from the thread that forks it): a child that a test
+  starts from a thread that then returns lives on until the process ends. A start goes to one of
+  those threads that is idle, or to a new one, so that the starts of different threads run side by
+  side. So a run that a test starts, and all that run starts in
   its turn, ends with the test's process. A process that must outlive its starter (the keeper that
   puts a setting back) is started by `outliving`.
 
@@ -73,29 +75,46 @@ def _ending_with(parent, then):
     return step
 
 
-# The thread that forks the children of every thread but the main one, and its process: it waits
-# for work for as long as the process runs, so that what it forks ends with the process, not with
-# the thread that asked for it. A child process made by os.fork has none until it asks.
-_forker = (None, None)
-_forker_made = threading.Lock()
+class _LastingThreads:
+    """The threads of one process that fork the children of every thread but the main one. Each
+    waits for work for as long as the process runs, so that what it forks ends with the process,
+    not with the thread that asked for it. A start goes to a thread that is idle, or to a new one
+    when none is, so that no start waits for another's (a preexec_fn that never returns holds one
+    thread)."""
+
+    def __init__(self):
+        self.pid = os.getpid()
+        self.work = queue.Queue()
+        # The threads that wait for work and have none coming: each start takes one, or makes one.
+        self.idle = 0
+        self.counted = threading.Lock()
+
+    def run(self, job):
+        with self.counted:
+            new = self.idle == 0
+            if not new:
+                self.idle -= 1
+        if new:
+            threading.Thread(target=self.serve, name="ending: forks children", daemon=True).start()
+        self.work.put(job)
+
+    def serve(self):
+        for job in iter(self.work.get, None):
+            job()
+            with self.counted:
+                self.idle += 1
 
 
-def _forks():
-    global _forker
-    with _forker_made:
-        pid, work = _forker
-        if pid != os.getpid():
-            work = queue.Queue()
-            threading.Thread(target=lambda: [job() for job in iter(work.get, None)], name="ending: forks children",
-                             daemon=True).start()
-            _forker = (os.getpid(), work)
-    return work
+# A child process made by os.fork has none of its parent's threads: it makes its own when it first
+# asks (and never touches its parent's, whose lock another thread may have held at the fork).
+_lasting = _LastingThreads()
 
 
 def _on_a_lasting_thread(start):
-    """start(), run on the main thread or on the thread that forks for the others, which this
-    thread waits for, with this thread's signal mask (which a child takes from the thread that
-    forks it); what it raises is raised here."""
+    """start(), run on the main thread or on a lasting thread, which this thread waits for, with
+    this thread's signal mask (which a child takes from the thread that forks it); what it raises
+    is raised here."""
+    global _lasting
     if threading.current_thread() is threading.main_thread():
         return start()
     mask = signal.pthread_sigmask(signal.SIG_BLOCK, ())
@@ -110,7 +129,9 @@ def _on_a_lasting_thread(start):
         finally:
             signal.pthread_sigmask(signal.SIG_SETMASK, own)
             done.set()
-    _forks().put(job)
+    if _lasting.pid != os.getpid():
+        _lasting = _LastingThreads()
+    _lasting.run(job)
     done.wait()
     result, error = outcome[0]
     if error is not None:

@@ -4,6 +4,7 @@ the test that was running; and scripts/test ends with its suite when the suite i
 import concurrent.futures
 import os
 import pathlib
+import select
 import signal
 import subprocess
 import sys
@@ -71,6 +72,54 @@ def test_a_child_of_a_thread_starts_with_that_threads_signal_mask(order):
         own, child = blocked_in_a_child(block)
         assert (signal.SIGTERM in own) == block
         assert child == own
+
+
+def test_a_start_from_a_thread_does_not_wait_for_another_threads():
+    # The first child's step before its program says it runs, then waits for a byte that the test
+    # writes once the second child has started and ended.
+    running, said = os.pipe()
+    held, release = os.pipe()
+    try:
+        with concurrent.futures.ThreadPoolExecutor(2) as pool:
+            first = pool.submit(subprocess.run, ["true"], preexec_fn=lambda: (os.write(said, b"."), os.read(held, 1)))
+            try:
+                assert select.select([running], [], [], 60)[0]
+                assert pool.submit(subprocess.run, ["true"]).result(30).returncode == 0
+                assert not first.done()
+            finally:
+                os.write(release, b".")
+            assert first.result(60).returncode == 0
+    finally:
+        for fd in (running, said, held, release):
+            os.close(fd)
+
+
+# A process that takes the plugin, whose thread starts a child before and after a fork: the forked
+# child has none of the threads that fork for the others, and makes its own.
+FORKS = """
+import os, subprocess, threading
+import ending
+
+def from_a_thread():
+    done = []
+    thread = threading.Thread(target=lambda: done.append(subprocess.run(['true']).returncode), daemon=True)
+    thread.start()
+    thread.join(30)
+    return done == [0]
+
+ending.install()
+assert from_a_thread()
+child = os.fork()
+if child == 0:
+    os._exit(0 if from_a_thread() else 1)
+print(os.waitpid(child, 0)[1])
+"""
+
+
+def test_a_forked_child_starts_children_from_its_threads():
+    done = subprocess.run([sys.executable, "-c", FORKS], env=dict(os.environ, PYTHONPATH=str(HERE)),
+                          capture_output=True, text=True, timeout=120)
+    assert (done.returncode, done.stdout) == (0, "0\n"), done.stderr
 
 
 def test_a_warm_worker_started_from_a_thread_serves_the_main_thread_after_it(build):

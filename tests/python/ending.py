@@ -33,8 +33,9 @@ _prctl = ctypes.CDLL(None, use_errno=True).prctl
 _plain_popen = subprocess.Popen
 
 
-# The processes started through subprocess that were running when last looked at, by pid.
-_started = {}
+# The processes started through subprocess that were running when last looked at. The starts of
+# several threads change it at once, each in one step, in place.
+_started = set()
 
 
 # When the last signal came: one that follows within a second is the same ending, reaching this
@@ -49,7 +50,7 @@ def _interrupted(signum, frame):
     # Passed on to what it started, as a terminal's SIGINT reaches its whole group: an xdist worker
     # ends its test as this process does, and the rest end at once. A process not yet reaped keeps
     # its pid, so the signal reaches no other.
-    for child in list(_started.values()):
+    for child in list(_started):
         if child.returncode is None:
             try:
                 os.kill(child.pid, signum)
@@ -143,9 +144,8 @@ class _EndsWithItsStarter(_plain_popen):
     def __init__(self, *args, preexec_fn=None, **kwargs):
         step = _ending_with(os.getpid(), preexec_fn)
         _on_a_lasting_thread(lambda: super(_EndsWithItsStarter, self).__init__(*args, preexec_fn=step, **kwargs))
-        global _started
-        _started = {pid: child for pid, child in _started.items() if child.returncode is None}
-        _started[self.pid] = self
+        _started.difference_update([child for child in list(_started) if child.returncode is not None])
+        _started.add(self)
 
 
 def outliving(*args, **kwargs):

@@ -14,9 +14,11 @@ ends, and what it started with it.
   thread that asked (a child takes its mask from the thread that forks it): a child that a test
   starts from a thread that then returns lives on until the process ends. A start goes to one of
   those threads that is idle, or to a new one, so that the starts of different threads run side by
-  side. So a run that a test starts, and all that run starts in
-  its turn, ends with the test's process. A process that must outlive its starter (the keeper that
-  puts a setting back) is started by `outliving`.
+  side. So a run of pytest that a test starts with this plugin, and what that run starts through
+  subprocess in its turn, ends with the test's process. Nothing else is killed: a process started
+  otherwise (os.fork, os.posix_spawn, multiprocessing) or by a process without the plugin (a
+  shell's background job) can outlive this one. A process that must outlive its starter (the keeper
+  that puts a setting back) is started by `outliving`.
 
 conftest installs it; a run of pytest that the suite starts takes it with `-p ending`."""
 import ctypes

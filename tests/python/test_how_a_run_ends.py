@@ -1,5 +1,7 @@
-"""How a run of the suite ends, as a person running it meets it: what a test starts lives until the
-test's process ends, whichever thread started it, and not after; an interruption's report names
+"""How a run of the suite ends, as a person running it meets it: what a test starts through
+subprocess lives until the test's process ends, whichever thread started it, and not after,
+however the process ends; a child of a thread starts as it would without the suite's plugin (with
+its thread's signal mask, not waiting for another thread's start); an interruption's report names
 the test that was running; and scripts/test ends with its suite when the suite is interrupted."""
 import concurrent.futures
 import os
@@ -49,6 +51,65 @@ def test_a_child_started_from_a_thread_lives_until_its_process_ends_and_not_afte
         output = finished(run, 30)
     assert "1 passed" in output, output
     # The sleepers went with the run's process, though nothing waited for them.
+    assert not left, (left, output)
+
+
+# A test that starts a sleeper from the main thread, one from a thread that returns, and a run of
+# pytest with the plugin whose test starts one in its turn, then fails when asked or waits.
+STARTS = """
+import os, pathlib, subprocess, sys, threading, time
+
+SLEEPER = [sys.executable, '-c', 'import time; time.sleep(600)']
+
+def test_starts_children(tmp_path):
+    here = pathlib.Path(__file__).parent
+    subprocess.Popen(SLEEPER)
+    thread = threading.Thread(target=subprocess.Popen, args=(SLEEPER,))
+    thread.start()
+    thread.join()
+    subprocess.Popen([sys.executable, '-m', 'pytest', '-c', str(here / 'pytest.ini'), '-p', 'ending', '-p', 'no:cacheprovider',
+                      '-q', '--basetemp', str(tmp_path / 'nested'), str(here / 'nested' / 'test_sleeps.py')])
+    stop = pathlib.Path(os.environ['STOP'])
+    while not stop.exists():
+        time.sleep(0.05)
+    assert False
+"""
+
+NESTED = """
+import subprocess, sys, time
+
+def test_sleeps():
+    subprocess.Popen([sys.executable, '-c', 'import time; time.sleep(600)'])
+    time.sleep(600)
+"""
+
+
+@pytest.mark.parametrize("end, workers", [
+    ("fails", "0"),
+    (signal.SIGINT, "0"),
+    (signal.SIGHUP, "0"),
+    (signal.SIGTERM, "1"),
+    (signal.SIGKILL, "0"),
+    (signal.SIGKILL, "1"),
+], ids=lambda value: value.name if isinstance(value, signal.Signals) else None)
+def test_what_a_run_starts_through_subprocess_ends_with_it_however_it_ends(tmp_path, end, workers):
+    (tmp_path / "test_starts.py").write_text(textwrap.dedent(STARTS))
+    (tmp_path / "nested").mkdir()
+    (tmp_path / "nested" / "test_sleeps.py").write_text(textwrap.dedent(NESTED))
+    mark, stop = uuid.uuid4().hex, tmp_path / "stop"
+    run = start_pytest(tmp_path, mark, "-n", workers, str(tmp_path / "test_starts.py"), STOP=str(stop))
+    try:
+        assert until(lambda: sum("time.sleep(600)" in command for _, _, command in marked(mark).values()) == 3, 60), \
+            marked(mark)
+        if end == "fails":
+            stop.touch()
+        else:
+            # To the run's own process alone: what it started is the plugin's to end.
+            os.kill(run.pid, end)
+        left = left_when_ended(run, mark, 30)
+    finally:
+        output = finished(run, 30)
+    assert run.returncode != 0, output
     assert not left, (left, output)
 
 

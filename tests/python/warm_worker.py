@@ -266,7 +266,7 @@ def _serve_one(request, snapshot):
 def serve(requests, answers):
     """Answers requests until the pipe closes; the first answer says whether the warm imports worked.
     The worker ends with the process that started it, however that one ends (mid-snippet too), as
-    every child of the suite's processes does (ending.py)."""
+    every child that the suite's processes start through subprocess does (ending.py)."""
     reader = io.open(requests, "r", encoding="utf-8", closefd=True)
     writer = io.open(answers, "w", encoding="utf-8", closefd=True)
 

@@ -73,10 +73,16 @@ def test_a_chain_deeper_than_calls_can_go(build):
     assert out == ["2.0 50000.0", "50009.0", "#VALUE! #VALUE! #VALUE!"]
 
 
-# (a formula nested as deep as the reading goes, or past it; its value)
+# (a formula nested as deep as the reading goes, or past it; its value), with B2:B4 10, 20 and 30
 NESTED = [
     ("(" * 1000 + "1" + ")" * 1000, 1.0),
     ("SUM(" * 1000 + "1" + ")" * 1000, 1.0),
+    ("SUM(" * 1001 + "1" + ")" * 1001, "#VALUE!"),
+    # a reference or a range that an argument is by itself is bound as a number is
+    ("SUM(" * 1000 + "B2" + ")" * 1000, 10.0),
+    ("SUM(" * 1001 + "B2" + ")" * 1001, "#VALUE!"),
+    ("SUM(" * 1000 + "B2:B4" + ")" * 1000, 60.0),
+    ("SUM(" * 1001 + "B2:B4" + ")" * 1001, "#VALUE!"),
     ("(" * 100000 + "1" + ")" * 100000, "#VALUE!"),
     ("-" * 100000 + "1", "#VALUE!"),
     ("COUNT(" * 100000 + "1" + ")" * 100000, "#VALUE!"),
@@ -88,6 +94,8 @@ def test_a_formula_nested_past_the_reading_gives_value_error(build):
     # ends the process; a formula that refers to it gives its error.
     out = build.run(prelude=PRELUDE, code=f"""
         book.get_cell(0, "B1").formula = "=A1+1"
+        for name, number in (("B2", 10), ("B3", 20), ("B4", 30)):
+            book.get_cell(0, name, number)
         for formula, _ in {NESTED!r}:
             book.get_cell(0, "A1").formula = formula
             book.calculate_formulas()

@@ -410,12 +410,11 @@ namespace Zelkor.Zeduva.Charts
                 Write(then);
             }
 
-            /// <summary>A factor, nested in no more than <see cref="MostNesting"/> others: the reading of
-            /// a formula calls itself once a level, and a formula nested deeper is unreadable, not a
-            /// stack that overflows and ends the process.</summary>
+            /// <summary>A factor: the reading of a formula calls itself once a level.</summary>
             private void Factor(ref int at)
             {
-                if (nesting++ > MostNesting) throw new Unreadable();
+                Bound();
+                nesting++;
                 try
                 {
                     Nested(ref at);
@@ -424,6 +423,15 @@ namespace Zelkor.Zeduva.Charts
                 {
                     nesting--;
                 }
+            }
+
+            /// <summary>Refuses a part nested in more than <see cref="MostNesting"/> others, whatever it
+            /// is: a formula nested deeper is unreadable, not a stack that overflows and ends the
+            /// process. Each road to a part passes here: a factor, and a reference or range that is an
+            /// argument by itself (read whole, with no factor of its own).</summary>
+            private void Bound()
+            {
+                if (nesting > MostNesting) throw new Unreadable();
             }
 
             private void Nested(ref int at)
@@ -476,6 +484,7 @@ namespace Zelkor.Zeduva.Charts
                         if (at < tokens.Count && tokens[at].Kind == "range" &&
                             (at + 1 == tokens.Count || tokens[at + 1].Text == "," || tokens[at + 1].Text == ")"))
                         {
+                            Bound();
                             var (sheet, first, last) = Range(tokens[at++].Text);
                             Write(Step.Range, count ? 1 : 0, sheet.CellsMade(first, last).ToList());
                         }

@@ -2,7 +2,8 @@
 that chains of formulas (running totals, a chain of two-term sums, a range over many formulas) give
 their values, through chains deeper than a call of each into the next could go; a formula that
 meets an error gives it, a cell's calculate(True) brings up to date what it reaches and no more,
-and every formula of a cycle of references, and what refers to one, gives "#VALUE!"."""
+and every formula of a cycle of references, and what refers to one, gives "#VALUE!"; a formula
+spelt as a spreadsheet takes it gives what its plain spelling gives."""
 
 PRELUDE = """
 import zelkor.zeduva as z
@@ -102,3 +103,34 @@ def test_a_formula_nested_past_the_reading_gives_value_error(build):
             print(value("A1"), value("B1"))
     """).stdout.splitlines()
     assert out == [f"{given} {given + 1 if isinstance(given, float) else given}" for _, given in NESTED]
+
+
+# (a formula as a spreadsheet takes it, its plain spelling, their value), with B2:B4 10, 20 and 30
+SPELLINGS = [
+    ("=.5*B2", "=0.5*B2", 5.0),
+    ("=-.25+B3", "=-0.25+B3", 19.75),
+    ("=sheet1!B2", "=Sheet1!B2", 10.0),
+    ("='sheet1'!B4", "=Sheet1!B4", 30.0),
+    ("=SUM(SHEET1!B2:B4)", "=SUM(Sheet1!B2:B4)", 60.0),
+    ("=SUM(B2 : B4)", "=SUM(B2:B4)", 60.0),
+    ("=COUNT(sheet1!$B$2 :$B$3, B4: B4)", "=COUNT(Sheet1!$B$2:$B$3, B4:B4)", 3.0),
+    ("=b2", "=B2", 10.0),
+    ("=sum(b2:b4)", "=SUM(B2:B4)", 60.0),
+    # a worksheet the workbook lacks is none in any case
+    ("=sheet2!B2", "=Sheet2!B2", "#VALUE!"),
+]
+
+
+def test_a_formula_spelt_as_a_spreadsheet_takes_it(build):
+    out = build.run(prelude=PRELUDE, code=f"""
+        for name, number in (("B2", 10), ("B3", 20), ("B4", 30)):
+            book.get_cell(0, name, number)
+        for spellings in {[row[:2] for row in SPELLINGS]!r}:
+            values = []
+            for formula in spellings:
+                book.get_cell(0, "A1").formula = formula
+                book.calculate_formulas()
+                values.append(value("A1"))
+            print(*values)
+    """).stdout.splitlines()
+    assert out == [f"{given} {given}" for *_, given in SPELLINGS]

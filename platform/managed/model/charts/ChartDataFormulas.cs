@@ -150,7 +150,9 @@ namespace Zelkor.Zeduva.Charts
     /// <summary>
     /// The formulas a chart's data cell can compute: numbers, cell references (of any worksheet of
     /// the workbook), + - * / and parentheses, and SUM, AVERAGE, MIN, MAX and COUNT over
-    /// references, ranges and numbers. Each part of a formula (a number it writes, a cell it refers
+    /// references, ranges and numbers, spelt as a spreadsheet takes them: functions, columns and
+    /// worksheets named in any case, a number begun at its point (".5"), blanks between the parts
+    /// and around a range's colon. Each part of a formula (a number it writes, a cell it refers
     /// to, an operator's or a function's result) has a value: a part whose value is not a finite
     /// number (1E400, 1E308*10, a sum past the largest number, a cell's text "Infinity") is the error
     /// "#NUM!" wherever it stands, as no cell holds such a number; a text or a range in arithmetic, a
@@ -166,8 +168,10 @@ namespace Zelkor.Zeduva.Charts
     {
         internal const string Error = "#VALUE!", NumberError = "#NUM!";
 
+        // A number begun at its point (".5") is the last that a token is tried as, so that the
+        // others cost what they did.
         private static readonly Regex Token = new Regex(
-            @"\s*(?:(?<number>[0-9]+(?:\.[0-9]*)?(?:[eE][-+]?[0-9]+)?)|(?<function>[A-Za-z]+)\s*\(|(?<range>(?:(?:'[^']+'|[A-Za-z_][A-Za-z0-9_]*)!)?\$?[A-Za-z]{1,3}\$?[0-9]{1,7}(?::\$?[A-Za-z]{1,3}\$?[0-9]{1,7})?)|(?<symbol>[-+*/(),]))");
+            @"\s*(?:(?<number>[0-9]+(?:\.[0-9]*)?(?:[eE][-+]?[0-9]+)?)|(?<function>[A-Za-z]+)\s*\(|(?<range>(?:(?:'[^']+'|[A-Za-z_][A-Za-z0-9_]*)!)?\$?[A-Za-z]{1,3}\$?[0-9]{1,7}(?:\s*:\s*\$?[A-Za-z]{1,3}\$?[0-9]{1,7})?)|(?<symbol>[-+*/(),])|(?<number>\.[0-9]+(?:[eE][-+]?[0-9]+)?))");
 
         /// <summary>Where a formula cannot be read on: its reading stops there with "#VALUE!".</summary>
         private sealed class Unreadable : Exception
@@ -507,12 +511,12 @@ namespace Zelkor.Zeduva.Charts
                 Write(Step.Call, target: name);
             }
 
-            /// <summary>The worksheet and corners of a reference or range; the cells it covers are
-            /// those made on it, as no other holds anything.</summary>
+            /// <summary>The worksheet (named in any case) and corners of a reference or range; the cells
+            /// it covers are those made on it, as no other holds anything.</summary>
             private (ChartDataWorksheet Sheet, CellPlace First, CellPlace Last) Range(string text)
             {
                 var (sheetName, first, last) = CellNames.ParseRange(text);
-                return (sheetName == null ? cell.Worksheet : cell.Worksheet.Workbook.Sheet(sheetName), first, last);
+                return (sheetName == null ? cell.Worksheet : cell.Worksheet.Workbook.Sheet(sheetName, anyCase: true), first, last);
             }
 
             /// <summary>Takes the reading's steps from where it stopped: null once it has its value

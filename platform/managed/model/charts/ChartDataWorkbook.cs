@@ -91,10 +91,14 @@ namespace Zelkor.Zeduva.Charts
             return (ChartDataWorksheet)Sheets[index];
         }
 
-        internal ChartDataWorksheet Sheet(string name)
+        /// <summary>The worksheet of the name; with anyCase, of the name in any case, as a formula
+        /// names it in a spreadsheet (the one spelt so first, should names differ in case alone).</summary>
+        internal ChartDataWorksheet Sheet(string name, bool anyCase = false)
         {
             if (name == null) throw new ArgumentNullException(nameof(name));
-            return Sheets.Cast<ChartDataWorksheet>().FirstOrDefault(s => s.Name == name) ??
+            ChartDataWorksheet Find(StringComparison comparison) =>
+                Sheets.Cast<ChartDataWorksheet>().FirstOrDefault(s => string.Equals(s.Name, name, comparison));
+            return Find(StringComparison.Ordinal) ?? (anyCase ? Find(StringComparison.OrdinalIgnoreCase) : null) ??
                    throw new ArgumentException($"The workbook has no worksheet named '{name}'.", nameof(name));
         }
 

@@ -36,34 +36,23 @@ namespace Zelkor.Zeduva.SavedForms
             var places = new Places(compilation, plan, format, shape, frame, types);
             // The types reached from the model's, each with the types its objects' places declare.
             var next = new Dictionary<ITypeSymbol, List<ITypeSymbol>>(SymbolEqualityComparer.Default);
-            var holding = new Queue<ITypeSymbol>();
+            var holding = new List<ITypeSymbol>();
             var open = new Stack<ITypeSymbol>(types);
             while (open.Count > 0)
             {
                 ITypeSymbol type = open.Pop();
                 if (next.ContainsKey(type)) continue;
                 var to = new List<ITypeSymbol>();
-                if (places.Of(type, to)) holding.Enqueue(type);
+                if (places.Of(type, to)) holding.Add(type);
                 next[type] = to;
                 foreach (ITypeSymbol reached in to)
                     if (!next.ContainsKey(reached)) open.Push(reached);
             }
-            // Back from what can hold one to what reaches it.
+            // Back from what can hold one to what reaches it, as the classes that keep a count are found.
             var back = new Dictionary<ITypeSymbol, List<ITypeSymbol>>(SymbolEqualityComparer.Default);
             foreach (var step in next)
-                foreach (ITypeSymbol reached in step.Value)
-                {
-                    if (!back.TryGetValue(reached, out var from)) back[reached] = from = new List<ITypeSymbol>();
-                    from.Add(step.Key);
-                }
-            var can = new HashSet<ITypeSymbol>(SymbolEqualityComparer.Default);
-            while (holding.Count > 0)
-            {
-                ITypeSymbol type = holding.Dequeue();
-                if (!can.Add(type)) continue;
-                if (back.TryGetValue(type, out var from))
-                    foreach (ITypeSymbol each in from) holding.Enqueue(each);
-            }
+                foreach (ITypeSymbol reached in step.Value) ReachedTypes.Add(back, reached, step.Key);
+            var can = ReachedTypes.Reaching(holding, type => back.TryGetValue(type, out var from) ? from : Enumerable.Empty<ITypeSymbol>());
             return can.OfType<INamedTypeSymbol>().Where(places.Source)
                 .Select(type => FieldWritesGenerator.MetadataName(type.OriginalDefinition))
                 .Distinct().OrderBy(name => name, System.StringComparer.Ordinal).ToList();

@@ -109,36 +109,39 @@ namespace Zelkor.Zeduva.SavedForms
 
         private static HashSet<INamedTypeSymbol> Counting(List<INamedTypeSymbol> classes)
         {
-            var counting = new HashSet<INamedTypeSymbol>(SymbolEqualityComparer.Default);
-            // Which classes are of each type (a class, a base, an interface), and which classes hold
-            // places of each declared type.
-            var ofType = new Dictionary<ITypeSymbol, List<INamedTypeSymbol>>(SymbolEqualityComparer.Default);
+            // Which classes hold places of each declared type, and which name a clip or are one.
             var holdersOf = new Dictionary<ITypeSymbol, List<INamedTypeSymbol>>(SymbolEqualityComparer.Default);
-            var next = new Stack<INamedTypeSymbol>();
+            var naming = new List<INamedTypeSymbol>();
             foreach (INamedTypeSymbol type in classes)
             {
-                foreach (ITypeSymbol one in TypesOf(type)) Add(ofType, one, type);
                 bool names = false;
                 foreach (ITypeSymbol declared in Places(type, ref names)) Add(holdersOf, declared.OriginalDefinition, type);
-                if (names || IsClip(type)) next.Push(type);
+                if (names || IsClip(type)) naming.Add(type);
             }
-            while (next.Count > 0)
-            {
-                INamedTypeSymbol reached = next.Pop();
-                if (!counting.Add(reached)) continue;
-                // Whatever holds a place of a type this class is of may reach a clip through it.
-                foreach (ITypeSymbol one in TypesOf(reached))
-                    if (holdersOf.TryGetValue(one, out var holders))
-                        foreach (INamedTypeSymbol holder in holders)
-                            if (!counting.Contains(holder)) next.Push(holder);
-            }
-            return counting;
+            // Whatever holds a place of a type a class that counts is of may reach a clip through it.
+            return Reaching(naming, reached => TypesOf(reached).SelectMany(one => holdersOf.TryGetValue(one, out var holders) ? holders : Enumerable.Empty<INamedTypeSymbol>()));
         }
 
-        private static void Add(Dictionary<ITypeSymbol, List<INamedTypeSymbol>> map, ITypeSymbol key, INamedTypeSymbol type)
+        /// <summary>The types that reach one of the seeds, the seeds among them: each type once, and
+        /// the types that reach it right from it (those that hold a place it can take, say).</summary>
+        internal static HashSet<T> Reaching<T>(IEnumerable<T> seeds, System.Func<T, IEnumerable<T>> from) where T : class, ITypeSymbol
         {
-            if (!map.TryGetValue(key, out var list)) map[key] = list = new List<INamedTypeSymbol>();
-            list.Add(type);
+            var found = new HashSet<T>(SymbolEqualityComparer.Default);
+            var next = new Stack<T>(seeds);
+            while (next.Count > 0)
+            {
+                T reached = next.Pop();
+                if (!found.Add(reached)) continue;
+                foreach (T one in from(reached))
+                    if (!found.Contains(one)) next.Push(one);
+            }
+            return found;
+        }
+
+        internal static void Add<TKey, T>(Dictionary<TKey, List<T>> map, TKey key, T value)
+        {
+            if (!map.TryGetValue(key, out var list)) map[key] = list = new List<T>();
+            list.Add(value);
         }
 
         /// <summary>The class, its bases and the interfaces it has, as their definitions.</summary>
